@@ -1,0 +1,81 @@
+# Helpers that keep every module's CMakeLists.txt to a few lines.
+#
+# vantrel_module(<target> [FLAVOURED] [SOURCE_DIRS dirs...] [DEPS targets...] [LIBS libraries...])
+#   Builds a static library from every .cpp file under the current folder (or under SOURCE_DIRS,
+#   relative to the repository root). DEPS are other Vantrel modules, LIBS external libraries.
+#   FLAVOURED modules are compiled twice: <target> for the client (VANTREL_HEADLESS=0) and
+#   <target>_headless for the dedicated server (VANTREL_HEADLESS=1); the headless flavour links the
+#   headless flavour of every dependency that has one.
+#
+# vantrel_test(<name> [DEPS targets...] [LIBS libraries...])
+#   Builds test_<name> from every .cpp file in the current folder and registers its cases with CTest.
+#
+# vantrel_bench(<name> [DEPS targets...])
+#   Builds bench_<name> from every .cpp file in the current folder against Google Benchmark.
+
+set(VANTREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+
+function(_vantrel_flavour_deps out headless)
+    set(result "")
+    foreach(dep IN LISTS ARGN)
+        if(headless AND TARGET ${dep}_headless)
+            list(APPEND result ${dep}_headless)
+        else()
+            list(APPEND result ${dep})
+        endif()
+    endforeach()
+    set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+function(_vantrel_library target headless sources deps libs)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${VANTREL_ROOT} ${VANTREL_GENERATED_ROOT})
+    target_compile_options(${target} PRIVATE ${VANTREL_WARNINGS})
+    target_compile_definitions(${target} PUBLIC VANTREL_HEADLESS=${headless})
+    _vantrel_flavour_deps(fdeps ${headless} ${deps})
+    target_link_libraries(${target} PUBLIC ${fdeps} ${libs})
+endfunction()
+
+function(vantrel_module target)
+    cmake_parse_arguments(M "FLAVOURED" "" "SOURCE_DIRS;DEPS;LIBS" ${ARGN})
+    set(sources "")
+    if(M_SOURCE_DIRS)
+        foreach(dir IN LISTS M_SOURCE_DIRS)
+            file(GLOB_RECURSE found CONFIGURE_DEPENDS ${VANTREL_ROOT}/${dir}/*.cpp)
+            list(APPEND sources ${found})
+        endforeach()
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    if(NOT sources)
+        # A module with headers only so far still gives its users a target to link.
+        set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+        file(WRITE ${stub} "// no sources yet\n")
+        set(sources ${stub})
+    endif()
+    _vantrel_library(${target} 0 "${sources}" "${M_DEPS}" "${M_LIBS}")
+    if(M_FLAVOURED)
+        _vantrel_library(${target}_headless 1 "${sources}" "${M_DEPS}" "${M_LIBS}")
+    endif()
+endfunction()
+
+function(vantrel_test name)
+    cmake_parse_arguments(T "" "" "DEPS;LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(test_${name} ${sources})
+    target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS})
+    target_include_directories(test_${name} PRIVATE ${VANTREL_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(test_${name} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(test_${name}
+        DISCOVERY_TIMEOUT 120
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "VANTREL_SOURCE_DIR=${VANTREL_ROOT};VANTREL_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+function(vantrel_bench name)
+    cmake_parse_arguments(B "" "" "DEPS;LIBS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(bench_${name} ${sources})
+    target_compile_options(bench_${name} PRIVATE ${VANTREL_WARNINGS})
+    target_link_libraries(bench_${name} PRIVATE ${B_DEPS} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
