@@ -8,7 +8,7 @@
 #   headless flavour of every dependency that has one.
 #
 # vantrel_test(<name> [DEPS targets...] [LIBS libraries...])
-#   Builds test_<name> from every .cpp file in the current folder and registers its cases with CTest.
+#   Builds test_<name> from every .cpp file directly in the current folder and registers its cases with CTest.
 #
 # vantrel_bench(<name> [DEPS targets...])
 #   Builds bench_<name> from every .cpp file in the current folder against Google Benchmark.
@@ -18,6 +18,10 @@ set(VANTREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initial
 function(_vantrel_flavour_deps out headless)
     set(result "")
     foreach(dep IN LISTS ARGN)
+        if(dep MATCHES "^vantrel_" AND NOT TARGET ${dep})
+            message(STATUS "${dep} is not part of this tree yet; not linked")
+            continue()
+        endif()
         if(headless AND TARGET ${dep}_headless)
             list(APPEND result ${dep}_headless)
         else()
@@ -61,7 +65,7 @@ endfunction()
 
 function(vantrel_test name)
     cmake_parse_arguments(T "" "" "DEPS;LIBS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(test_${name} ${sources})
     target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS})
     target_include_directories(test_${name} PRIVATE ${VANTREL_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -74,7 +78,7 @@ endfunction()
 
 function(vantrel_bench name)
     cmake_parse_arguments(B "" "" "DEPS;LIBS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(bench_${name} ${sources})
     target_compile_options(bench_${name} PRIVATE ${VANTREL_WARNINGS})
     target_link_libraries(bench_${name} PRIVATE ${B_DEPS} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
