@@ -5,7 +5,8 @@
 #   relative to the repository root). DEPS are other Vantrel modules, LIBS external libraries.
 #   FLAVOURED modules are compiled twice: <target> for the client (VANTREL_HEADLESS=0) and
 #   <target>_headless for the dedicated server (VANTREL_HEADLESS=1); the headless flavour links the
-#   headless flavour of every dependency that has one.
+#   headless flavour of every dependency that has one. Only flavoured modules (and what links them) see
+#   VANTREL_HEADLESS, so code that asks for the build's flavour belongs in a flavoured module.
 #
 # vantrel_test(<name> [DEPS targets...] [LIBS libraries...])
 #   Builds test_<name> from every .cpp file directly in the current folder and registers its cases with CTest.
@@ -31,11 +32,13 @@ function(_vantrel_flavour_deps out headless)
     set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-function(_vantrel_library target headless sources deps libs)
+function(_vantrel_library target headless flavoured sources deps libs)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${VANTREL_ROOT} ${VANTREL_GENERATED_ROOT})
     target_compile_options(${target} PRIVATE ${VANTREL_WARNINGS})
-    target_compile_definitions(${target} PUBLIC VANTREL_HEADLESS=${headless})
+    if(flavoured)
+        target_compile_definitions(${target} PUBLIC VANTREL_HEADLESS=${headless})
+    endif()
     _vantrel_flavour_deps(fdeps ${headless} ${deps})
     target_link_libraries(${target} PUBLIC ${fdeps} ${libs})
 endfunction()
@@ -57,15 +60,18 @@ function(vantrel_module target)
         file(WRITE ${stub} "// no sources yet\n")
         set(sources ${stub})
     endif()
-    _vantrel_library(${target} 0 "${sources}" "${M_DEPS}" "${M_LIBS}")
+    _vantrel_library(${target} 0 "${M_FLAVOURED}" "${sources}" "${M_DEPS}" "${M_LIBS}")
     if(M_FLAVOURED)
-        _vantrel_library(${target}_headless 1 "${sources}" "${M_DEPS}" "${M_LIBS}")
+        _vantrel_library(${target}_headless 1 TRUE "${sources}" "${M_DEPS}" "${M_LIBS}")
     endif()
 endfunction()
 
 function(vantrel_test name)
     cmake_parse_arguments(T "" "" "DEPS;LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
     add_executable(test_${name} ${sources})
     target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS})
     target_include_directories(test_${name} PRIVATE ${VANTREL_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -79,6 +85,9 @@ endfunction()
 function(vantrel_bench name)
     cmake_parse_arguments(B "" "" "DEPS;LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
     add_executable(bench_${name} ${sources})
     target_compile_options(bench_${name} PRIVATE ${VANTREL_WARNINGS})
     target_link_libraries(bench_${name} PRIVATE ${B_DEPS} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
