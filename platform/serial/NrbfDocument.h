@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/serial/NrbfObject.h"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Vantrel::Platform::Serial
+{
+
+// The object graph of one stream: libraries, objects by id and the root. The reader fills it with the
+// stream's ids; a producer adds objects with ids of its own choosing (Add numbers them 1, 2, ...), and the
+// writer lays them out and numbers them in stream order. References are ids, so a graph with loops is
+// harmless to hold; whoever walks it follows ids with the checks of its own schema.
+class NrbfDocument
+{
+public:
+    ObjectId RootId() const { return _rootId; }
+    void SetRootId(ObjectId id) { _rootId = id; }
+    std::int32_t HeaderId() const { return _headerId; }
+    void SetHeaderId(std::int32_t id) { _headerId = id; }
+
+    // Libraries, in the order they were added. Adding an id twice throws std::invalid_argument.
+    void AddLibrary(ObjectId id, std::string name);
+    const std::string* FindLibrary(ObjectId id) const;
+    const std::vector<std::pair<ObjectId, std::string>>& Libraries() const { return _libraries; }
+
+    // Adds an object under the next id that neither an object nor a library uses, and returns that id.
+    ObjectId Add(NrbfObject::Content content);
+    // Adds an object under the given id; 0 and an id already taken throw std::invalid_argument.
+    void Insert(ObjectId id, NrbfObject::Content content);
+    void Reserve(std::size_t objects);
+
+    bool Contains(ObjectId id) const { return _index.contains(id); }
+    const NrbfObject* Find(ObjectId id) const;
+    const ClassObject* FindClass(ObjectId id) const;
+    const StringObject* FindString(ObjectId id) const;
+    const ArrayObject* FindArray(ObjectId id) const;
+    const NrbfObject* Root() const { return Find(_rootId); }
+
+    // Objects in the order they were added.
+    const std::vector<NrbfObject>& Objects() const { return _objects; }
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+private:
+    ObjectId _rootId = 1;
+    std::int32_t _headerId = -1;
+    ObjectId _nextId = 1;
+    std::vector<std::pair<ObjectId, std::string>> _libraries;
+    std::vector<NrbfObject> _objects;
+    std::unordered_map<ObjectId, std::size_t> _index;
+};
+
+} // namespace Vantrel::Platform::Serial
