@@ -1,0 +1,129 @@
+#include "platform/engine/Application.h"
+
+#include "platform/engine/ApplicationState.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PlayerPrefsStore.h"
+#include "platform/engine/World.h"
+
+namespace Vantrel::Platform
+{
+
+namespace
+{
+ApplicationState& State()
+{
+    return Engine::Require().App();
+}
+const ApplicationState* StateOrNull()
+{
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? &engine->App() : nullptr;
+}
+} // namespace
+
+int Application::TargetFrameRate()
+{
+    return StateOrNull() ? StateOrNull()->targetFrameRate : -1;
+}
+void Application::SetTargetFrameRate(int frameRate)
+{
+    State().targetFrameRate = frameRate;
+}
+
+std::string Application::PersistentDataPath()
+{
+    return StateOrNull() ? StateOrNull()->persistentDataPath : ApplicationState::DefaultPersistentDataPath();
+}
+
+void Application::SetPersistentDataPath(std::string path)
+{
+    Engine& engine = Engine::Require();
+    if (engine.App().persistentDataPath == path)
+    {
+        return;
+    }
+    engine.Prefs().Flush();
+    engine.App().persistentDataPath = std::move(path);
+    engine.Prefs().Reset();
+}
+
+std::string Application::ContentPath()
+{
+    return StateOrNull() ? StateOrNull()->contentPath : ApplicationState::DefaultContentPath();
+}
+void Application::SetContentPath(std::string path)
+{
+    State().contentPath = std::move(path);
+}
+
+std::string Application::Version()
+{
+    return StateOrNull() ? StateOrNull()->version : ApplicationState().version;
+}
+void Application::SetVersion(std::string version)
+{
+    State().version = std::move(version);
+}
+
+std::string Application::Platform()
+{
+#if VANTREL_HEADLESS
+    return "LinuxServer";
+#else
+    return "Linux";
+#endif
+}
+
+bool Application::IsDevelopmentBuild()
+{
+#if defined(VANTREL_DEVELOPMENT_BUILD) && VANTREL_DEVELOPMENT_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool Application::IsFocused()
+{
+    return StateOrNull() ? StateOrNull()->focused : false;
+}
+
+void Application::SetFocused(bool focused)
+{
+    Engine& engine = Engine::Require();
+    if (engine.App().focused == focused)
+    {
+        return;
+    }
+    engine.App().focused = focused;
+    engine.GetWorld().BroadcastApplicationFocus(focused);
+}
+
+bool Application::IsPlaying()
+{
+    return Engine::Current() != nullptr;
+}
+
+void Application::Quit(int exitCode)
+{
+    Engine& engine = Engine::Require();
+    if (engine.App().quitRequested)
+    {
+        return;
+    }
+    engine.App().quitRequested = true;
+    engine.App().exitCode = exitCode;
+    engine.GetWorld().BroadcastApplicationQuit();
+}
+
+bool Application::IsQuitRequested()
+{
+    return StateOrNull() ? StateOrNull()->quitRequested : false;
+}
+
+int Application::ExitCode()
+{
+    return StateOrNull() ? StateOrNull()->exitCode : 0;
+}
+
+} // namespace Vantrel::Platform

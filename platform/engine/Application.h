@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace Vantrel::Platform
+{
+
+// Application settings and state of the current engine.
+class Application
+{
+public:
+    Application() = delete;
+
+    // -1: the platform default.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int frameRate);
+
+    // Where saved data lives (player preferences, level files). Defaults to $XDG_DATA_HOME/vantrel or
+    // ~/.local/share/vantrel; tests point it at a temporary folder. Changing it saves unsaved preferences to
+    // the old place and reads them from the new one on next use.
+    static std::string PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    // The game's content folder ($VANTREL_CONTENT_DIR, else "content").
+    static std::string ContentPath();
+    static void SetContentPath(std::string path);
+
+    static std::string Version();
+    static void SetVersion(std::string version);
+    // "Linux", or "LinuxServer" in the headless build.
+    static std::string Platform();
+    static bool IsDevelopmentBuild();
+
+    static bool IsFocused();
+    // Called by the platform layer: on a change, OnApplicationFocus runs on every active, enabled behaviour.
+    static void SetFocused(bool focused);
+
+    // True while an engine runs.
+    static bool IsPlaying();
+    // Requests the main loop to stop with the exit code; the first call also runs OnApplicationQuit on every
+    // awake behaviour (later calls change nothing).
+    static void Quit(int exitCode = 0);
+    static bool IsQuitRequested();
+    static int ExitCode();
+};
+
+} // namespace Vantrel::Platform

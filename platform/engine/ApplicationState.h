@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace Vantrel::Platform
+{
+
+// The engine's application settings and quit state, read through Application.
+class ApplicationState
+{
+public:
+    ApplicationState();
+
+    int targetFrameRate = -1;
+    std::string persistentDataPath;
+    std::string contentPath;
+    std::string version;
+    bool focused = true;
+    bool quitRequested = false;
+    int exitCode = 0;
+
+    // $XDG_DATA_HOME/vantrel, else $HOME/.local/share/vantrel, else ./vantrel-data.
+    static std::string DefaultPersistentDataPath();
+    // $VANTREL_CONTENT_DIR, else "content".
+    static std::string DefaultContentPath();
+};
+
+} // namespace Vantrel::Platform

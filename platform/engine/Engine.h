@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/engine/FrameStage.h"
+#include "platform/engine/HookHandle.h"
+
+#include <functional>
+#include <memory>
+
+namespace Vantrel::Platform
+{
+
+class World;
+class SceneSystem;
+class FrameClock;
+class ApplicationState;
+class PlayerPrefsStore;
+class PrefabStore;
+class LogRouter;
+class StageCallbacks;
+
+// The engine context. Constructing one makes it current (Engine::Current()); destroying it destroys every
+// object (OnDisable and OnDestroy run), saves unsaved player preferences and restores the previous current
+// engine. The static accessors (Time, Application, SceneManager, PlayerPrefs, PrefabRegistry, Debug) read the
+// current engine. Main thread only.
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine, or null.
+    static Engine* Current();
+    // The current engine; throws std::logic_error when there is none.
+    static Engine& Require();
+
+    // One frame, stage by stage:
+    //   time advances (scaled delta = dt * time scale, unscaled delta = dt, frame count + 1)
+    //   1. FrameStage::Input
+    //   2. FrameStage::Tasks
+    //   3. Start for behaviours not yet started, then Update of every active and enabled behaviour
+    //   4. FrameStage::FixedNetwork
+    //   5. LateUpdate
+    //   6. FrameStage::Render
+    //   7. FrameStage::EndOfFrame, then deferred destruction, then the scene loads and unloads advance
+    // Not re-entrant: calling Step from inside a frame throws std::logic_error.
+    void Step(float dt);
+
+    // Registers a callback for a stage; callbacks of a stage run in registration order. The handle removes
+    // it.
+    [[nodiscard]] HookHandle AddStageCallback(FrameStage stage, std::function<void()> callback);
+
+    bool IsStepping() const { return _stepping; }
+
+    World& GetWorld() { return *_world; }
+    SceneSystem& Scenes() { return *_scenes; }
+    FrameClock& Clock() { return *_clock; }
+    ApplicationState& App() { return *_app; }
+    PlayerPrefsStore& Prefs() { return *_prefs; }
+    PrefabStore& Prefabs() { return *_prefabs; }
+    LogRouter& Logs() { return *_logs; }
+
+private:
+    Engine* _previous;
+    bool _stepping = false;
+    std::unique_ptr<LogRouter> _logs;
+    std::unique_ptr<FrameClock> _clock;
+    std::unique_ptr<ApplicationState> _app;
+    std::unique_ptr<PlayerPrefsStore> _prefs;
+    std::shared_ptr<StageCallbacks> _stages;
+    std::unique_ptr<World> _world;
+    std::unique_ptr<SceneSystem> _scenes;
+    std::unique_ptr<PrefabStore> _prefabs;
+};
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/PrefabStore.h"
+
+#include <string>
+#include <string_view>
+
+namespace Vantrel::Platform
+{
+
+class GameObject;
+class Transform;
+
+// Prefabs of the current engine by content address. A builder creates a fresh object tree and returns its
+// root; Instantiate names the root like the builder did with "(Clone)" appended (as every engine copy is
+// named), places it under `parent` and then wakes the whole tree (Awake, OnEnable), so that the builder can
+// wire its components before any of them wakes.
+class PrefabRegistry
+{
+public:
+    using Builder = PrefabStore::Builder;
+
+    PrefabRegistry() = delete;
+
+    static void Register(std::string address, Builder builder);
+    static bool Unregister(std::string_view address);
+    static bool Contains(std::string_view address);
+    // Null (and an error log) when nothing is registered under the address.
+    static GameObject* Instantiate(std::string_view address, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+};
+
+} // namespace Vantrel::Platform

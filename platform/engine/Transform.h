@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Vantrel::Platform
+{
+
+enum class Space
+{
+    World,
+    Self,
+};
+
+// Position, rotation and scale of a GameObject and its place in the hierarchy: a parent and ordered children.
+// Local values are stored; world values are derived through the parents (y up, left-handed, degrees).
+class Transform : public Component
+{
+public:
+    Transform();
+    ~Transform() override;
+
+    // ---- hierarchy
+    Transform* Parent() const { return _parent; }
+    // Moves this transform under `parent` (to the scene root when null), as the last child. With
+    // worldPositionStays the world position, rotation and scale are kept, otherwise the local ones.
+    // Refused (error log) when `parent` is this transform or one of its descendants.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    std::size_t ChildCount() const { return _children.size(); }
+    Transform& GetChild(std::size_t index) const { return *_children.at(index); }
+    const std::vector<Transform*>& Children() const { return _children; }
+    // Index among the parent's children (among the scene's roots for a root).
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+    // A descendant by relative path of child names ("Child/Leaf"), inactive ones included; null when absent.
+    Transform* Find(std::string_view path) const;
+    void DetachChildren();
+
+    // ---- local values
+    const Vector3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    const Vector3& LocalScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& euler) { _localRotation = Quaternion::Euler(euler); }
+
+    // ---- world values
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // The product of the scales down the hierarchy (exact without rotated non-uniform parents).
+    Vector3 LossyScale() const;
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    void SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
+
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    Vector3 TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerAngles, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::Up());
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::Up())
+    {
+        LookAt(target.Position(), worldUp);
+    }
+
+protected:
+    Transform(const Transform& other);
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class SceneSystem;
+
+    void AttachTo(Transform* parent, int siblingIndex);
+    void DetachFromParent();
+
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition = Vector3::Zero();
+    Quaternion _localRotation = Quaternion::Identity();
+    Vector3 _localScale = Vector3::One();
+};
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Platform
+{
+
+class Engine;
+
+// The engine's object store and lifecycle machinery: owns every GameObject, keeps the flat list of active
+// and enabled behaviours that the frame loop updates, runs the activation callbacks and the deferred
+// destruction. Used through GameObject, Behaviour and Object; not meant to be called by game code.
+class World
+{
+public:
+    using TransformFactory = std::function<std::unique_ptr<Transform>()>;
+
+    explicit World(Engine& engine);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+
+    int NextInstanceId() { return ++_lastInstanceId; }
+    std::uint64_t NextSequence() { return ++_lastSequence; }
+    const GameObject* Constructing() const { return _constructing; }
+    void SetConstructing(const GameObject* owner) { _constructing = owner; }
+
+    // ---- creation and building
+    GameObject& CreateGameObject(std::string name, Transform* parent, const TransformFactory& factory);
+    // While a hold is open, new root objects stay inactive; EndHold activates them (Awake, OnEnable).
+    void BeginHold();
+    void EndHold();
+    GameObject& Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
+
+    // ---- activation
+    void RefreshActivation(GameObject& top);
+    void OnComponentAttached(Component& component);
+    void SetBehaviourEnabled(Behaviour& behaviour, bool enabled);
+
+    // ---- destruction
+    void RequestDestroy(Object& object, float delaySeconds);
+    // Runs the requested destructions (and those they request in turn) and frees the objects.
+    void ProcessDestroyQueue();
+    // Destroys an object tree now (OnDisable, OnDestroy, removal); for scene unloads and teardown.
+    void DestroyNow(GameObject& root);
+    void DestroyAll();
+
+    // ---- frame
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    void CompactUpdateList();
+    void BroadcastApplicationQuit();
+    void BroadcastApplicationFocus(bool hasFocus);
+
+    // ---- queries
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+    // Objects of loaded scenes, in creation order, without those being destroyed.
+    std::vector<GameObject*> LoadedGameObjects(bool includeInactive) const;
+    std::size_t ActiveBehaviourCount() const { return _updates.size() - _holes; }
+
+private:
+    struct Delayed
+    {
+        Ref<Object> object;
+        double dueTime;
+    };
+
+    bool ParentActive(const GameObject& object) const;
+    void Propagate(GameObject& object, bool parentActive, std::vector<GameObject*>& changed);
+    void Dispatch(const std::vector<GameObject*>& changed);
+    void ActivateBehaviour(Behaviour& behaviour);
+    void DeactivateBehaviour(Behaviour& behaviour);
+    void Register(Behaviour& behaviour);
+    void Unregister(Behaviour& behaviour);
+    void DestroyComponentNow(Component& component);
+    void FreeMarked();
+    GameObject& CloneTree(const GameObject& original, Transform* parent, CloneMap& map,
+                          std::vector<Component*>& copies);
+    template <class Fn> void Guarded(Behaviour& behaviour, Fn&& fn);
+
+    Engine& _engine;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Behaviour*> _updates;
+    std::size_t _holes = 0;
+    int _iterating = 0;
+    bool _startPending = false;
+    std::vector<Ref<Object>> _destroyQueue;
+    std::vector<Delayed> _delayed;
+    std::vector<std::vector<Ref<GameObject>>> _holds;
+    const GameObject* _constructing = nullptr;
+    int _lastInstanceId = 0;
+    std::uint64_t _lastSequence = 0;
+    bool _freePending = false;
+};
+
+} // namespace Vantrel::Platform
