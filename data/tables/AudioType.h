@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/tables/EnumTraits.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Vantrel::Engine::Data
+{
+
+// Sound channel of a sound record and of a playing sound.
+enum class AudioType : int32_t
+{
+    Music = 0,
+    Sound = 1,
+    UISound = 2,
+};
+
+template <> struct EnumTraits<AudioType>
+{
+    static constexpr std::array<EnumEntry<AudioType>, 3> Entries{{
+        EnumEntry<AudioType>{AudioType::Music, "Music"},
+        EnumEntry<AudioType>{AudioType::Sound, "Sound"},
+        EnumEntry<AudioType>{AudioType::UISound, "UISound"},
+    }};
+};
+
+} // namespace Vantrel::Engine::Data
