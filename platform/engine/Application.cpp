@@ -67,11 +67,7 @@ void Application::SetVersion(std::string version)
 
 std::string Application::Platform()
 {
-#if VANTREL_HEADLESS
-    return "LinuxServer";
-#else
     return "Linux";
-#endif
 }
 
 bool Application::IsDevelopmentBuild()

@@ -26,7 +26,7 @@ public:
 
     static std::string Version();
     static void SetVersion(std::string version);
-    // "Linux", or "LinuxServer" in the headless build.
+    // "Linux" (the engine library is the same in the client and the headless build).
     static std::string Platform();
     static bool IsDevelopmentBuild();
 

@@ -46,13 +46,16 @@ Engine::Engine()
 Engine::~Engine()
 {
     // Objects are destroyed while this engine is still current, so callbacks can use every accessor.
+    // Engines nest: the one current before this one becomes current again (an engine destroyed out of order
+    // leaves the current one in place).
+    Engine* const currentBefore = g_current.load();
     g_current.store(this);
     _world->DestroyAll();
     _prefs->Flush();
     _prefabs.reset();
     _scenes.reset();
     _world.reset();
-    g_current.store(_previous);
+    g_current.store(currentBefore == this ? _previous : currentBefore);
 }
 
 Engine* Engine::Current()

@@ -20,8 +20,8 @@ class StageCallbacks;
 
 // The engine context. Constructing one makes it current (Engine::Current()); destroying it destroys every
 // object (OnDisable and OnDestroy run), saves unsaved player preferences and restores the previous current
-// engine. The static accessors (Time, Application, SceneManager, PlayerPrefs, PrefabRegistry, Debug) read the
-// current engine. Main thread only.
+// engine (engines nest, last constructed first destroyed). The static accessors (Time, Application,
+// SceneManager, PlayerPrefs, PrefabRegistry, Debug) read the current engine. Main thread only.
 class Engine
 {
 public:

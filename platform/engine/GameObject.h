@@ -319,6 +319,16 @@ template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactiv
     return result;
 }
 
+// Free forms of the object queries, for code outside components.
+template <class T> T* FindObjectOfType(bool includeInactive = false)
+{
+    return Object::FindObjectOfType<T>(includeInactive);
+}
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+{
+    return Object::FindObjectsOfType<T>(includeInactive);
+}
+
 } // namespace Vantrel::Platform
 
 #include "platform/engine/Transform.h"
