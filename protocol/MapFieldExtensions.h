@@ -13,7 +13,8 @@ public:
     // `mapField` whose keys `other` lacks stay as they were; `other` is not changed. This is the map merge of
     // the generated MergeFrom, available on its own.
     template <typename Key, typename Value>
-    static void MergeFrom(google::protobuf::Map<Key, Value>& mapField, const google::protobuf::Map<Key, Value>& other)
+    static void MergeFrom(google::protobuf::Map<Key, Value>& mapField,
+                          const google::protobuf::Map<Key, Value>& other)
     {
         if (&mapField == &other)
         {

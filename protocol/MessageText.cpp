@@ -14,8 +14,8 @@ std::string MessageText::ToJson(const google::protobuf::Message& message)
     options.preserve_proto_field_names = false;
     if (!google::protobuf::util::MessageToJsonString(message, &json, options).ok())
     {
-        // A value that the JSON mapping cannot express (a timestamp outside its range, text that is not UTF-8)
-        // must not cost the log line: fall back to the library's one-line debug form.
+        // A value that the JSON mapping cannot express (a timestamp outside its range, text that is not
+        // UTF-8) must not cost the log line: fall back to the library's one-line debug form.
         return message.GetTypeName() + " { " + message.ShortDebugString() + " }";
     }
     return json;

@@ -10,8 +10,8 @@ class Message;
 namespace Vantrel::Commons
 {
 
-// The text form of a protocol message: its proto3 JSON mapping (JSON field names, enumerations by name, fields
-// at their defaults left out). Meant for log lines only.
+// The text form of a protocol message: its proto3 JSON mapping (JSON field names, enumerations by name,
+// fields at their defaults left out). Meant for log lines only.
 class MessageText
 {
 public:

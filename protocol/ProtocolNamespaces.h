@@ -9,7 +9,8 @@
 // system header that defines them as macros breaks those headers, so the two never meet in one translation
 // unit.
 #if defined(None) || defined(Status) || defined(Bool) || defined(Success)
-#error "A window-system macro (None, Status, Bool or Success) is defined; keep protocol headers apart from it."
+#error                                                                                                       \
+    "A window-system macro (None, Status, Bool or Success) is defined; keep protocol headers apart from it."
 #endif
 
 namespace commons

@@ -22,13 +22,15 @@ public:
     // Throws std::out_of_range when `values` has no entry at the position found, and whatever the record
     // merge throws for a record whose property lists do not pair up.
     static int32_t GetValue(const ::commons::GamePlayData& gamePlayData, ::commons::Mission_Type missionType,
-                            ::commons::Mission_Merge_Type mergeType, ::commons::Mission_Measure_Type measureType,
+                            ::commons::Mission_Merge_Type mergeType,
+                            ::commons::Mission_Measure_Type measureType,
                             const std::vector<Property>& properties = {});
 
     // As above for a play record that may be absent: throws std::invalid_argument naming "gamePlayData" when
     // it is.
     static int32_t GetValue(const ::commons::GamePlayData* gamePlayData, ::commons::Mission_Type missionType,
-                            ::commons::Mission_Merge_Type mergeType, ::commons::Mission_Measure_Type measureType,
+                            ::commons::Mission_Merge_Type mergeType,
+                            ::commons::Mission_Measure_Type measureType,
                             const std::vector<Property>& properties = {});
 };
 

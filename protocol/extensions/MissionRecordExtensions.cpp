@@ -18,7 +18,8 @@ int32_t WrappingAdd(int32_t a, int32_t b)
 
 } // namespace
 
-void MissionRecordExtensions::MergeRecord(::commons::MissionRecord& record, const ::commons::MissionRecord& other)
+void MissionRecordExtensions::MergeRecord(::commons::MissionRecord& record,
+                                          const ::commons::MissionRecord& other)
 {
     if (other.mergetype() != record.mergetype() || other.measuretype() != record.measuretype())
     {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <grpcpp/impl/service_type.h>
+
+#include <deque>
+#include <string>
+
+namespace Vantrel::Testing
+{
+
+class ScriptedServer;
+
+// One gRPC service object that carries every procedure of the protocol's services (by the kinds their
+// descriptors declare) with raw-byte handlers that hand each call to the scripted server.
+class ScriptedService final : public grpc::Service
+{
+public:
+    explicit ScriptedService(ScriptedServer& server);
+
+private:
+    std::deque<std::string> _paths; // method paths, kept for the handlers' lifetime
+};
+
+} // namespace Vantrel::Testing
