@@ -369,4 +369,41 @@ TEST_F(GameObjectTest, ExceptionInUpdateIsLoggedAndFrameContinues)
     EXPECT_EQ(Object::FindObjectsOfType<Recorder>()[1]->updates, 1);
 }
 
+struct IDamageable
+{
+    virtual ~IDamageable() = default;
+    virtual int Health() const = 0;
+};
+
+class Crate : public Behaviour, public IDamageable
+{
+public:
+    int Health() const override { return 3; }
+};
+
+TEST_F(GameObjectTest, RefToAnInterfaceAndConversionToBase)
+{
+    Crate& crate = GameObject::Create("Crate").AddComponent<Crate>();
+    Ref<IDamageable> damageable(static_cast<IDamageable*>(&crate));
+    Ref<Behaviour> behaviour = Ref<Crate>(crate);
+    EXPECT_EQ(damageable->Health(), 3);
+    EXPECT_TRUE(behaviour == &crate);
+    EXPECT_EQ(behaviour.As<IDamageable>().Get(), damageable.Get());
+    Object::Destroy(crate.gameObject());
+    engine.Step(0.016f);
+    EXPECT_TRUE(damageable == nullptr);
+    EXPECT_TRUE(behaviour == nullptr);
+    EXPECT_THROW((void)damageable->Health(), std::logic_error);
+}
+
+TEST_F(GameObjectTest, DontDestroyOnLoadOnAChildKeepsItsRoot)
+{
+    GameObject& root = GameObject::Create("Root");
+    GameObject& child = GameObject::Create("Child", &root.Transform());
+    Object::DontDestroyOnLoad(child);
+    EXPECT_TRUE(root.GetScene().IsPersistent());
+    EXPECT_TRUE(child.GetScene().IsPersistent());
+    EXPECT_TRUE(logs.Contains(LogType::Warning, "not a root"));
+}
+
 } // namespace
