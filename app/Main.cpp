@@ -1,0 +1,91 @@
+// Entry point of the client (vantrel) and of the dedicated match server (vantrel-server): the same code,
+// built in the two flavours. Until a race runs, the program brings up the engine and the persistent objects,
+// reads its command line, logs what it was given and exits.
+
+#include "framework/debug/DebugPrint.h"
+#include "framework/tools/CommandLineUtils.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+
+#include <array>
+#include <exception>
+#include <string>
+
+namespace
+{
+
+using Vantrel::Core::CommandLineUtils;
+using Vantrel::Core::DebugPrint;
+
+// The dedicated server's options, as given on its command line.
+constexpr std::array kServerOptions = {
+    "-session",
+    "-stage",
+    "-region",
+    "-mapCreatorId",
+    "-mapName",
+    "-orchestrator-address",
+    "-orchestrator-cert",
+    "-server-type",
+    "-enable-bots",
+    "-difficulty-as-nickname",
+    "-easy-bot-until-mmr",
+    "-normal-bot-until-mmr",
+};
+
+void LogCommandLine()
+{
+    for (const char* option : kServerOptions)
+    {
+        std::string value;
+        if (CommandLineUtils::TryGetArg(value, {option}))
+        {
+            DebugPrint::Log("CommandLine", std::string(option) + " " + value);
+        }
+    }
+    for (const auto& [name, value] : CommandLineUtils::GetArgumentList("-P"))
+    {
+        DebugPrint::Log("CommandLine", "session property " + name + " = " + value);
+    }
+}
+
+int Run()
+{
+    Vantrel::Platform::Engine engine;
+    Vantrel::Platform::Application::SetTargetFrameRate(60);
+
+    DebugPrint::Instance().Init(false);
+    DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +
+                    " starting, version " + Vantrel::Platform::Application::Version());
+    LogCommandLine();
+
+    // Let the logger's writer flush what was logged, one record per frame.
+    constexpr float kFrame = 1.0f / 60.0f;
+    for (int frame = 0;
+         frame < 600 && DebugPrint::HasInstance() && DebugPrint::Instance().PendingFileRecords() > 0; ++frame)
+    {
+        engine.Step(kFrame);
+    }
+    DebugPrint::Log("Shutting down");
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    Vantrel::Platform::Application::Quit(0);
+    return Vantrel::Platform::Application::ExitCode();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CommandLineUtils::SetArgs(argc, argv);
+    try
+    {
+        return Run();
+    }
+    catch (const std::exception& error)
+    {
+        Vantrel::Platform::Debug::LogError(std::string("Fatal: ") + error.what());
+        return 1;
+    }
+}
