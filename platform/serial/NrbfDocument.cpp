@@ -8,7 +8,7 @@ namespace Vantrel::Platform::Serial
 
 void NrbfDocument::AddLibrary(ObjectId id, std::string name)
 {
-    if (id == 0 || FindLibrary(id) != nullptr || Contains(id))
+    if (id == 0 || FindLibrary(id) != nullptr)
     {
         throw std::invalid_argument("library id " + std::to_string(id) + " is zero or already used");
     }
@@ -50,6 +50,12 @@ void NrbfDocument::Reserve(std::size_t objects)
 }
 
 const NrbfObject* NrbfDocument::Find(ObjectId id) const
+{
+    auto it = _index.find(id);
+    return it == _index.end() ? nullptr : &_objects[it->second];
+}
+
+NrbfObject* NrbfDocument::Find(ObjectId id)
 {
     auto it = _index.find(id);
     return it == _index.end() ? nullptr : &_objects[it->second];

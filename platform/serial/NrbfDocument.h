@@ -23,7 +23,8 @@ public:
     std::int32_t HeaderId() const { return _headerId; }
     void SetHeaderId(std::int32_t id) { _headerId = id; }
 
-    // Libraries, in the order they were added. Adding an id twice throws std::invalid_argument.
+    // Libraries, in the order they were added; their ids are apart from object ids. Adding an id twice throws
+    // std::invalid_argument.
     void AddLibrary(ObjectId id, std::string name);
     const std::string* FindLibrary(ObjectId id) const;
     const std::vector<std::pair<ObjectId, std::string>>& Libraries() const { return _libraries; }
@@ -36,6 +37,7 @@ public:
 
     bool Contains(ObjectId id) const { return _index.contains(id); }
     const NrbfObject* Find(ObjectId id) const;
+    NrbfObject* Find(ObjectId id);
     const ClassObject* FindClass(ObjectId id) const;
     const StringObject* FindString(ObjectId id) const;
     const ArrayObject* FindArray(ObjectId id) const;

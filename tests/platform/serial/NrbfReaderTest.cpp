@@ -269,6 +269,15 @@ TEST(NrbfReader, RefusesRecordsNestedBeyondTheDepthLimit)
     EXPECT_NO_THROW(NrbfReader(limits).Read(b.Bytes()));
 }
 
+TEST(NrbfReader, KeepsLibraryIdsApartFromObjectIds)
+{
+    NrbfBytes b;
+    b.Header().String(2, "x").Library(2, "L").U8(5).I32(1).Str("C").I32(1).Str("M").U8(1).I32(2).Ref(2).End();
+    const NrbfDocument doc = NrbfReader().Read(b.Bytes());
+    EXPECT_EQ(*doc.FindLibrary(2), "L");
+    EXPECT_EQ(doc.FindString(2)->Text, "x");
+}
+
 TEST(NrbfReader, KeepsReferenceLoopsWithoutFollowingThem)
 {
     NrbfBytes b;
