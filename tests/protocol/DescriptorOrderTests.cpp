@@ -3,13 +3,17 @@
 #include "definition/admob_handler.grpc.pb.h"
 #include "definition/common.pb.h"
 #include "definition/internal_account.grpc.pb.h"
+#include "definition/orchestrator.pb.h"
 #include "definition/sync.grpc.pb.h"
+#include "protocol/MapFieldExtensions.h"
+#include "protocol/ProtocolNamespaces.h"
 #include "protocol/ProtocolSchema.h"
 
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vantrel::Tests
@@ -226,7 +230,7 @@ const std::vector<FileCase>& Files()
     return files;
 }
 
-TEST(SchemaFiles, TheTwentyFilesWithTheirPackagesImportsEnumsMessagesAndServices)
+TEST(ProtocolSchemaFiles, TheTwentyFilesWithTheirPackagesImportsEnumsMessagesAndServices)
 {
     const auto& files = ProtocolSchema::Files();
     ASSERT_EQ(files.size(), Files().size());
@@ -253,7 +257,7 @@ TEST(SchemaFiles, TheTwentyFilesWithTheirPackagesImportsEnumsMessagesAndServices
     }
 }
 
-TEST(SchemaFiles, EveryDependencyIsAnotherSchemaFileOrAWellKnownType)
+TEST(ProtocolSchemaFiles, EveryDependencyIsAnotherSchemaFileOrAWellKnownType)
 {
     for (const auto* file : ProtocolSchema::Files())
     {
@@ -267,7 +271,7 @@ TEST(SchemaFiles, EveryDependencyIsAnotherSchemaFileOrAWellKnownType)
     }
 }
 
-TEST(CommonFile, GeneratedMessagesFindTheirDescriptorsByIndex)
+TEST(ProtocolCommonFile, GeneratedMessagesFindTheirDescriptorsByIndex)
 {
     const auto* file = commons::UserState::descriptor()->file();
     EXPECT_EQ(commons::BaseRequest::descriptor()->index(), 0);
@@ -286,7 +290,7 @@ TEST(CommonFile, GeneratedMessagesFindTheirDescriptorsByIndex)
     EXPECT_EQ(commons::UserState::descriptor()->FindFieldByName("claimableTasks")->message_type(), entry);
 }
 
-TEST(CommonFile, MissionScopesThreeMessagesEachWithATypeEnumAndItsOwnType)
+TEST(ProtocolCommonFile, MissionScopesThreeMessagesEachWithATypeEnumAndItsOwnType)
 {
     const auto* mission = commons::Mission::descriptor();
     EXPECT_EQ(mission->field_count(), 0);
@@ -303,7 +307,7 @@ TEST(CommonFile, MissionScopesThreeMessagesEachWithATypeEnumAndItsOwnType)
     EXPECT_EQ(mission->enum_type(0)->FindValueByNumber(15)->name(), "MatchCount");
 }
 
-TEST(CommonFile, FieldNamesKeepTheSchemaSpelling)
+TEST(ProtocolCommonFile, FieldNamesKeepTheSchemaSpelling)
 {
     EXPECT_EQ(commons::UserData::descriptor()->FindFieldByNumber(15)->name(), "Ranked");
     EXPECT_EQ(commons::Product::descriptor()->FindFieldByNumber(1)->name(), "product_id");
@@ -321,7 +325,7 @@ struct MethodCase
     std::string response;
 };
 
-TEST(Procedures, EveryServiceDeclaresItsProceduresInOrderWithTheirPathsAndKinds)
+TEST(ProtocolProcedures, EveryServiceDeclaresItsProceduresInOrderWithTheirPathsAndKinds)
 {
     const auto U = MethodKind::Unary;
     const auto C = MethodKind::ClientStreaming;
@@ -425,7 +429,7 @@ TEST(Procedures, EveryServiceDeclaresItsProceduresInOrderWithTheirPathsAndKinds)
     }
 }
 
-TEST(Procedures, UnknownPathsFindNoMethod)
+TEST(ProtocolProcedures, UnknownPathsFindNoMethod)
 {
     for (const char* path : {"", "/", "frontend.Sync/Sync", "/frontend.Sync/", "/frontend.Sync/Nope",
                              "/commons.Sync/Sync", "/frontend.Nope/Sync"})
@@ -434,7 +438,7 @@ TEST(Procedures, UnknownPathsFindNoMethod)
     }
 }
 
-TEST(Procedures, GeneratedStubsAndServerBasesExistForEveryKindIncludingSchemaOnlyServices)
+TEST(ProtocolProcedures, GeneratedStubsAndServerBasesExistForEveryKindIncludingSchemaOnlyServices)
 {
     // The generated method names are the paths the stubs call.
     EXPECT_STREQ(frontend::Sync::service_full_name(), "frontend.Sync");
@@ -444,6 +448,18 @@ TEST(Procedures, GeneratedStubsAndServerBasesExistForEveryKindIncludingSchemaOnl
     frontend::AdmobHandlerService::Service adPayoutBase;
     EXPECT_TRUE(internalAccountBase.has_synchronous_methods());
     EXPECT_TRUE(adPayoutBase.has_synchronous_methods());
+}
+
+TEST(ProtocolNamespaces, GeneratedTypesAreReachableUnderTheProgramsNamespaces)
+{
+    static_assert(std::is_same_v<Vantrel::Commons::UserState, ::commons::UserState>);
+    static_assert(std::is_same_v<Vantrel::Frontend::Sync::Stub, ::frontend::Sync::Stub>);
+    static_assert(std::is_same_v<Vantrel::Orchestrator::Response, ::orchestrator::Response>);
+    static_assert(std::is_same_v<Vantrel::Commons::Mission::Type, ::commons::Mission_Type>);
+    // The program's own helpers stand beside them.
+    Vantrel::Commons::UserState state;
+    Vantrel::Commons::MapFieldExtensions::MergeFrom(*state.mutable_claimabletasks(), state.claimabletasks());
+    EXPECT_EQ(Vantrel::Commons::ProtocolSchema::Files().front()->package(), "commons");
 }
 
 } // namespace

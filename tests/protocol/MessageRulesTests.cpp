@@ -14,6 +14,7 @@
 #include "protocol/ProtocolSchema.h"
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/duration.pb.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,7 +35,7 @@ template <typename M> M Parse(const std::string& bytes)
     return message;
 }
 
-TEST(MessageDefaults, EveryMessageOfTheSchemaAtItsDefaultsIsZeroBytesAndZeroBytesParseToIt)
+TEST(ProtocolDefaults, EveryMessageOfTheSchemaAtItsDefaultsIsZeroBytesAndZeroBytesParseToIt)
 {
     int messages = 0;
     for (const auto* file : Commons::ProtocolSchema::Files())
@@ -53,7 +54,7 @@ TEST(MessageDefaults, EveryMessageOfTheSchemaAtItsDefaultsIsZeroBytesAndZeroByte
     EXPECT_GT(messages, 120);
 }
 
-TEST(MessageDefaults, AbsentAndPresentButEmptyMessageFieldsDiffer)
+TEST(ProtocolDefaults, AbsentAndPresentButEmptyMessageFieldsDiffer)
 {
     const auto absent = Parse<frontend::SelectHeroResponse>("");
     EXPECT_FALSE(absent.has_userstate());
@@ -63,7 +64,7 @@ TEST(MessageDefaults, AbsentAndPresentButEmptyMessageFieldsDiffer)
     EXPECT_FALSE(MessageEquality::Equals(absent, present));
 }
 
-TEST(RepeatedFields, PackedAndUnpackedFormsAreReadInWireOrderAndWrittenPacked)
+TEST(ProtocolRepeatedFields, PackedAndUnpackedFormsAreReadInWireOrderAndWrittenPacked)
 {
     // Packed 1, 2, 300 followed by the single element 7.
     const auto state = Parse<commons::UserState>(Bytes({34, 4, 1, 2, 172, 2, 32, 7}));
@@ -83,14 +84,14 @@ TEST(RepeatedFields, PackedAndUnpackedFormsAreReadInWireOrderAndWrittenPacked)
     EXPECT_EQ(play.keys(3), commons::Mission_Type_ItemAttack);
 }
 
-TEST(RepeatedFields, PropertyListsOfUnequalLengthDecode)
+TEST(ProtocolRepeatedFields, PropertyListsOfUnequalLengthDecode)
 {
     const auto record = Parse<commons::MissionRecord>(Bytes({34, 2, 1, 2, 42, 1, 7}));
     EXPECT_EQ(record.propertykeys_size(), 2);
     EXPECT_EQ(record.propertyvalues_size(), 1);
 }
 
-TEST(UnknownFields, AnUndeclaredFieldSurvivesAndIsWrittenAfterTheDeclaredOnes)
+TEST(ProtocolUnknownFields, AnUndeclaredFieldSurvivesAndIsWrittenAfterTheDeclaredOnes)
 {
     // Field 6 of the account state is not declared.
     const auto state = Parse<commons::UserState>(Bytes({48, 5, 10, 0}));
@@ -111,7 +112,7 @@ TEST(UnknownFields, AnUndeclaredFieldSurvivesAndIsWrittenAfterTheDeclaredOnes)
     EXPECT_EQ(merged.trailid(), "t");
 }
 
-TEST(UnknownFields, ADeclaredNumberWithAnotherWireTypeIsKeptAsUnknown)
+TEST(ProtocolUnknownFields, ADeclaredNumberWithAnotherWireTypeIsKeptAsUnknown)
 {
     // selectedHeroId (7) is a string; a varint under number 7 does not go into it.
     const auto state = Parse<commons::UserState>(Bytes({56, 1}));
@@ -119,7 +120,7 @@ TEST(UnknownFields, ADeclaredNumberWithAnotherWireTypeIsKeptAsUnknown)
     EXPECT_EQ(state.SerializeAsString(), Bytes({56, 1}));
 }
 
-TEST(UnknownFields, MessagesDifferingOnlyInUnknownFieldsAreUnequal)
+TEST(ProtocolUnknownFields, MessagesDifferingOnlyInUnknownFieldsAreUnequal)
 {
     const auto plain = Parse<commons::UserState>(Bytes({10, 0}));
     const auto extra = Parse<commons::UserState>(Bytes({10, 0, 48, 5}));
@@ -127,7 +128,7 @@ TEST(UnknownFields, MessagesDifferingOnlyInUnknownFieldsAreUnequal)
     EXPECT_TRUE(MessageEquality::Equals(extra, Parse<commons::UserState>(Bytes({10, 0, 48, 5}))));
 }
 
-TEST(Enumerations, NumbersTheSchemaDoesNotNameArePreserved)
+TEST(ProtocolEnumerations, NumbersTheSchemaDoesNotNameArePreserved)
 {
     const auto mission = Parse<commons::DailyMission>(Bytes({24, 16}));
     EXPECT_EQ(static_cast<int>(mission.type()), 16);
@@ -142,7 +143,7 @@ TEST(Enumerations, NumbersTheSchemaDoesNotNameArePreserved)
     EXPECT_EQ(static_cast<int>(standby.matchmode()), 9);
 }
 
-TEST(Decoding, LaterOccurrencesReplaceScalarsAndMergeMessages)
+TEST(ProtocolDecoding, LaterOccurrencesReplaceScalarsAndMergeMessages)
 {
     EXPECT_EQ(Parse<frontend::RerollMissionRequest>(Bytes({8, 1, 8, 2})).missionnumber(), 2);
 
@@ -155,7 +156,7 @@ TEST(Decoding, LaterOccurrencesReplaceScalarsAndMergeMessages)
     EXPECT_TRUE(Parse<commons::UserData>(Bytes({120, 2})).ranked());
 }
 
-TEST(Decoding, MapEntriesReplaceEarlierKeysAndMayLackKeyOrValue)
+TEST(ProtocolDecoding, MapEntriesReplaceEarlierKeysAndMayLackKeyOrValue)
 {
     const auto state = Parse<commons::UserState>(
         Bytes({42, 5, 10, 1, 'a', 16, 1, 42, 5, 10, 1, 'a', 16, 2, 42, 0, 42, 3, 10, 1, 'b'}));
@@ -165,7 +166,7 @@ TEST(Decoding, MapEntriesReplaceEarlierKeysAndMayLackKeyOrValue)
     EXPECT_EQ(state.claimabletasks().at("b"), 0);
 }
 
-TEST(Decoding, MalformedInputFailsTheParse)
+TEST(ProtocolDecoding, MalformedInputFailsTheParse)
 {
     const std::string cases[] = {
         Bytes({10, 5, 1}),                                            // length beyond the end
@@ -181,7 +182,7 @@ TEST(Decoding, MalformedInputFailsTheParse)
     }
 }
 
-TEST(Merge, UserStateMergesFieldByField)
+TEST(ProtocolMerge, UserStateMergesFieldByField)
 {
     commons::UserState target;
     target.mutable_userdata()->set_gold(10);
@@ -217,7 +218,7 @@ TEST(Merge, UserStateMergesFieldByField)
     EXPECT_EQ(target.GetReflection()->GetUnknownFields(target).field_count(), 1);
 }
 
-TEST(Merge, MissionRecordKeepsNonDefaultsAndAppendsProperties)
+TEST(ProtocolMerge, MissionRecordKeepsNonDefaultsAndAppendsProperties)
 {
     commons::MissionRecord record;
     record.set_measuretype(commons::Mission_Measure_Type_Time);
@@ -238,7 +239,7 @@ TEST(Merge, MissionRecordKeepsNonDefaultsAndAppendsProperties)
     EXPECT_EQ(record.measuretype(), commons::Mission_Measure_Type_Count);
 }
 
-TEST(Copy, IsDeepAndCarriesUnknownFields)
+TEST(ProtocolCopy, IsDeepAndCarriesUnknownFields)
 {
     auto original = Parse<commons::UserState>(Bytes({48, 5}));
     original.mutable_userdata()->set_gold(1);
@@ -253,7 +254,7 @@ TEST(Copy, IsDeepAndCarriesUnknownFields)
     EXPECT_EQ(copy.SerializeAsString().substr(copy.ByteSizeLong() - 2), Bytes({48, 5}));
 }
 
-TEST(Equality, FloatsCompareByBitPatternAndEqualMessagesHashEqually)
+TEST(ProtocolEquality, FloatsCompareByBitPatternAndEqualMessagesHashEqually)
 {
     commons::UserData nanA;
     commons::UserData nanB;
@@ -285,7 +286,7 @@ TEST(Equality, FloatsCompareByBitPatternAndEqualMessagesHashEqually)
     EXPECT_EQ(MessageEquality::Hash(a), MessageEquality::Hash(b));
 }
 
-TEST(Products, ANegativeZeroPriceReadsAsZero)
+TEST(ProtocolProducts, ANegativeZeroPriceReadsAsZero)
 {
     // The backend may send -0; the reader compares the price with 0 and finds it equal.
     commons::Product product;
@@ -295,7 +296,7 @@ TEST(Products, ANegativeZeroPriceReadsAsZero)
     EXPECT_TRUE(std::signbit(decoded.price()));
 }
 
-TEST(Timestamps, EpochAndTheUnsetEndTimeTravelPresent)
+TEST(ProtocolTimestamps, EpochAndTheUnsetEndTimeTravelPresent)
 {
     frontend::SyncRequest request;
     request.mutable_lastupdated()->set_seconds(0);
@@ -313,7 +314,7 @@ TEST(Timestamps, EpochAndTheUnsetEndTimeTravelPresent)
     EXPECT_EQ(read.matchendtimestamp().seconds(), -62135596800LL);
 }
 
-TEST(TextForm, IsTheProto3JsonMapping)
+TEST(ProtocolTextForm, IsTheProto3JsonMapping)
 {
     commons::UserData data;
     data.set_nickname("Bo");
@@ -331,9 +332,14 @@ TEST(TextForm, IsTheProto3JsonMapping)
     frontend::AdRewardPayoutRequest payout;
     payout.set_callback_url("u");
     EXPECT_EQ(Commons::MessageText::ToJson(payout), R"({"callbackUrl":"u"})");
+
+    // A restock period as the product record keeps it.
+    google::protobuf::Duration restock;
+    restock.set_seconds(3600);
+    EXPECT_EQ(Commons::MessageText::ToJson(restock), R"("3600s")");
 }
 
-TEST(TextForm, FallsBackToTheDebugFormForValuesJsonCannotHold)
+TEST(ProtocolTextForm, FallsBackToTheDebugFormForValuesJsonCannotHold)
 {
     commons::RewardedAd ad;
     ad.mutable_expiration()->set_seconds(std::numeric_limits<int64_t>::max());

@@ -69,7 +69,7 @@ struct ValueCase
     int32_t expected;
 };
 
-TEST(GetValue, CombinesTheMatchingRecordsFromZero)
+TEST(GamePlayDataGetValue, CombinesTheMatchingRecordsFromZero)
 {
     const std::vector<ValueCase> cases{
         {"totals of 3 and 4", {Record(Total, Count, 3), Record(Total, Count, 4)}, Total, Count, {}, 7},
@@ -123,7 +123,7 @@ TEST(GetValue, CombinesTheMatchingRecordsFromZero)
     }
 }
 
-TEST(GetValue, UsesOnlyTheFirstPositionOfTheMissionTypeAndZeroWhenAbsent)
+TEST(GamePlayDataGetValue, UsesOnlyTheFirstPositionOfTheMissionTypeAndZeroWhenAbsent)
 {
     commons::GamePlayData data;
     data.add_keys(commons::Mission_Type_MatchCount);
@@ -141,7 +141,7 @@ TEST(GetValue, UsesOnlyTheFirstPositionOfTheMissionTypeAndZeroWhenAbsent)
               0);
 }
 
-TEST(GetValue, FailsForAnAbsentPlayRecordOrMissingRecords)
+TEST(GamePlayDataGetValue, FailsForAnAbsentPlayRecordOrMissingRecords)
 {
     EXPECT_THROW(GamePlayDataExtensions::GetValue(nullptr, commons::Mission_Type_GameWin, Total, Count),
                  std::invalid_argument);
@@ -157,7 +157,7 @@ TEST(GetValue, FailsForAnAbsentPlayRecordOrMissingRecords)
               0);
 }
 
-TEST(MergeRecord, LeavesTheRecordUnchangedUnlessRulesAndPropertiesMatch)
+TEST(MissionRecordMerge, LeavesTheRecordUnchangedUnlessRulesAndPropertiesMatch)
 {
     auto record = Record(Total, Count, 1, {{Hero, 7}});
     MissionRecordExtensions::MergeRecord(record, Record(Max, Count, 5, {{Hero, 7}}));
@@ -177,7 +177,7 @@ TEST(MergeRecord, LeavesTheRecordUnchangedUnlessRulesAndPropertiesMatch)
     EXPECT_EQ(odd.measurevalue(), 1);
 }
 
-TEST(MergeRecord, PropertyListsThatDoNotPairUpAreOutOfRange)
+TEST(MissionRecordMerge, PropertyListsThatDoNotPairUpAreOutOfRange)
 {
     auto record = Record(Total, Count, 1);
     record.add_propertykeys(Hero); // no value for it
@@ -198,7 +198,7 @@ TEST(MergeRecord, PropertyListsThatDoNotPairUpAreOutOfRange)
     EXPECT_EQ(record.measurevalue(), 1);
 }
 
-TEST(PlayerEntry, GetUidIsTheUserIdUnchanged)
+TEST(PlayerEntryUid, GetUidIsTheUserIdUnchanged)
 {
     commons::PlayerEntry entry;
     EXPECT_EQ(PlayerEntryExtensions::GetUid(entry), "");
@@ -207,7 +207,7 @@ TEST(PlayerEntry, GetUidIsTheUserIdUnchanged)
     EXPECT_THROW(PlayerEntryExtensions::GetUid(nullptr), std::invalid_argument);
 }
 
-TEST(MapField, MergeFromSetsTheOtherEntriesAndKeepsTheRest)
+TEST(MapFieldMerge, MergeFromSetsTheOtherEntriesAndKeepsTheRest)
 {
     commons::UserState target;
     commons::UserState other;

@@ -435,11 +435,11 @@ std::vector<WireCase> Cases()
     return cases;
 }
 
-class WireFormat : public testing::TestWithParam<WireCase>
+class ProtocolWireFormat : public testing::TestWithParam<WireCase>
 {
 };
 
-TEST_P(WireFormat, EncodesToTheGoldenBytes)
+TEST_P(ProtocolWireFormat, EncodesToTheGoldenBytes)
 {
     const auto message = GetParam().make();
     const std::string bytes = message->SerializeAsString();
@@ -447,7 +447,7 @@ TEST_P(WireFormat, EncodesToTheGoldenBytes)
     EXPECT_EQ(message->ByteSizeLong(), GetParam().bytes.size());
 }
 
-TEST_P(WireFormat, DecodesTheGoldenBytesToTheSameMessage)
+TEST_P(ProtocolWireFormat, DecodesTheGoldenBytesToTheSameMessage)
 {
     const auto expected = GetParam().make();
     std::unique_ptr<Message> decoded(expected->New());
@@ -456,7 +456,7 @@ TEST_P(WireFormat, DecodesTheGoldenBytesToTheSameMessage)
     EXPECT_EQ(Hex(decoded->SerializeAsString()), Hex(GetParam().bytes));
 }
 
-INSTANTIATE_TEST_SUITE_P(GoldenBytes, WireFormat, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(GoldenBytes, ProtocolWireFormat, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<WireCase>& info)
                          {
                              std::string name;
