@@ -39,6 +39,12 @@ class ScriptedService;
 // default script; a procedure without either answers UNIMPLEMENTED with an empty detail. Every call is
 // recorded: method path, metadata, each request read, how it ended. Thread-safe; the server stops when
 // destroyed.
+//
+//     Testing::ScriptedServer server;
+//     server.Enqueue("/frontend.Sync/Sync", Testing::CallScript().Answer(syncResponse));
+//     auto channel = grpc::CreateChannel(server.Address(), grpc::InsecureChannelCredentials());
+//     ... call through the generated stub ...
+//     EXPECT_EQ(server.Calls("/frontend.Sync/Sync").at(0).Header("token"), "id-token");
 class ScriptedServer
 {
 public:
