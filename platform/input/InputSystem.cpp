@@ -1,0 +1,258 @@
+#include "platform/input/InputSystem.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+
+#include <algorithm>
+
+namespace Vantrel::Platform
+{
+
+namespace
+{
+InputSystem* g_current = nullptr;
+
+bool IsMouseKey(KeyCode key)
+{
+    const int k = static_cast<int>(key);
+    return k >= static_cast<int>(KeyCode::Mouse0) && k <= static_cast<int>(KeyCode::Mouse6);
+}
+} // namespace
+
+InputSystem::InputSystem(Engine& engine) : _previous(g_current)
+{
+    _hook = engine.AddStageCallback(FrameStage::Input, [this] { BeginFrame(); });
+    g_current = this;
+}
+
+InputSystem::~InputSystem()
+{
+    _hook.Reset();
+    if (g_current == this)
+    {
+        g_current = _previous;
+    }
+}
+
+InputSystem* InputSystem::Current()
+{
+    return g_current;
+}
+
+void InputSystem::PressKey(KeyCode key)
+{
+    if (key != KeyCode::None)
+    {
+        _queue.push_back({Kind::KeyDown, key});
+    }
+}
+
+void InputSystem::ReleaseKey(KeyCode key)
+{
+    if (key != KeyCode::None)
+    {
+        _queue.push_back({Kind::KeyUp, key});
+    }
+}
+
+void InputSystem::TapKey(KeyCode key)
+{
+    PressKey(key);
+    ReleaseKey(key);
+}
+
+void InputSystem::TypeText(std::string_view text)
+{
+    if (!text.empty())
+    {
+        Pending event{Kind::Text};
+        event.text = std::string(text);
+        _queue.push_back(std::move(event));
+    }
+}
+
+void InputSystem::MoveMouse(const Vector2& position)
+{
+    _queue.push_back({Kind::MouseMove, KeyCode::None, 0, position});
+}
+
+void InputSystem::PressMouseButton(int button)
+{
+    PressKey(MouseButtonKey(button));
+}
+
+void InputSystem::ReleaseMouseButton(int button)
+{
+    ReleaseKey(MouseButtonKey(button));
+}
+
+void InputSystem::ScrollMouse(const Vector2& delta)
+{
+    _queue.push_back({Kind::Scroll, KeyCode::None, 0, delta});
+}
+
+void InputSystem::BeginTouch(int fingerId, const Vector2& position)
+{
+    _queue.push_back({Kind::TouchBegin, KeyCode::None, fingerId, position});
+}
+
+void InputSystem::MoveTouch(int fingerId, const Vector2& position)
+{
+    _queue.push_back({Kind::TouchMove, KeyCode::None, fingerId, position});
+}
+
+void InputSystem::EndTouch(int fingerId)
+{
+    _queue.push_back({Kind::TouchEnd, KeyCode::None, fingerId});
+}
+
+void InputSystem::CancelTouch(int fingerId)
+{
+    _queue.push_back({Kind::TouchCancel, KeyCode::None, fingerId});
+}
+
+Touch* InputSystem::FindTouch(int fingerId)
+{
+    auto it = std::find_if(_touches.begin(), _touches.end(),
+                           [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    return it == _touches.end() ? nullptr : &*it;
+}
+
+void InputSystem::BeginFrame()
+{
+    const float dt = Time::UnscaledDeltaTime();
+    _down.clear();
+    _up.clear();
+    _inputString.clear();
+    _scrollDelta = Vector2::Zero();
+    _changedKeys.clear();
+    _changedFingers.clear();
+    _buttonChanged = false;
+
+    // Touches that ended last frame are gone; the others stand still until an event moves them.
+    std::erase_if(_touches, [](const Touch& t)
+                  { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& touch : _touches)
+    {
+        touch.phase = TouchPhase::Stationary;
+        touch.deltaPosition = Vector2::Zero();
+        touch.deltaTime += dt;
+    }
+
+    while (!_queue.empty())
+    {
+        if (!Apply(_queue.front()))
+        {
+            break;
+        }
+        _queue.pop_front();
+    }
+}
+
+bool InputSystem::Apply(const Pending& event)
+{
+    switch (event.kind)
+    {
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+    {
+        if (_changedKeys.count(event.key) != 0)
+        {
+            return false;
+        }
+        const bool press = event.kind == Kind::KeyDown;
+        const bool held = _held.count(event.key) != 0;
+        if (press == held)
+        {
+            return true; // already in that state: nothing happens
+        }
+        _changedKeys.insert(event.key);
+        if (IsMouseKey(event.key))
+        {
+            _buttonChanged = true;
+        }
+        if (press)
+        {
+            _held.insert(event.key);
+            _down.insert(event.key);
+        }
+        else
+        {
+            _held.erase(event.key);
+            _up.insert(event.key);
+        }
+        return true;
+    }
+    case Kind::Text:
+        _inputString += event.text;
+        return true;
+    case Kind::MouseMove:
+        if (_buttonChanged)
+        {
+            return false;
+        }
+        _mousePosition = event.value;
+        return true;
+    case Kind::Scroll:
+        _scrollDelta += event.value;
+        return true;
+    case Kind::TouchBegin:
+    {
+        if (_changedFingers.count(event.finger) != 0)
+        {
+            return false;
+        }
+        if (FindTouch(event.finger) != nullptr)
+        {
+            return true; // the finger is already down
+        }
+        Touch touch;
+        touch.fingerId = event.finger;
+        touch.position = event.value;
+        touch.rawPosition = event.value;
+        touch.phase = TouchPhase::Began;
+        _touches.push_back(touch);
+        _changedFingers.insert(event.finger);
+        return true;
+    }
+    case Kind::TouchMove:
+    {
+        Touch* touch = FindTouch(event.finger);
+        if (touch == nullptr)
+        {
+            return true; // no such finger: ignored
+        }
+        if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended ||
+            touch->phase == TouchPhase::Canceled)
+        {
+            return false;
+        }
+        touch->deltaPosition += event.value - touch->position;
+        touch->position = event.value;
+        touch->phase = TouchPhase::Moved;
+        touch->deltaTime = 0.0f;
+        _changedFingers.insert(event.finger);
+        return true;
+    }
+    case Kind::TouchEnd:
+    case Kind::TouchCancel:
+    {
+        Touch* touch = FindTouch(event.finger);
+        if (touch == nullptr)
+        {
+            return true;
+        }
+        if (_changedFingers.count(event.finger) != 0)
+        {
+            return false;
+        }
+        touch->phase = event.kind == Kind::TouchEnd ? TouchPhase::Ended : TouchPhase::Canceled;
+        touch->deltaTime = 0.0f;
+        _changedFingers.insert(event.finger);
+        return true;
+    }
+    }
+    return true;
+}
+
+} // namespace Vantrel::Platform
