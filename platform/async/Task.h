@@ -71,8 +71,10 @@ public:
 // the main thread, in the frame stage that polls them). Failures, cancellations included, are carried by the
 // task and rethrown where it is awaited or its result is read.
 //
-// A Task is a shared handle: copies refer to the same operation. One coroutine at a time may co_await it;
-// once it has completed it may be awaited and read any number of times. Dropping every handle does not stop
+// A Task is a shared handle: copies refer to the same operation. Any number of coroutines may co_await it
+// (they resume in the order they started waiting), and once completed it may be read any number of times.
+// A result is moved out to the awaiter holding the only handle and copied otherwise; a move-only result is
+// moved out to the first reader. Dropping every handle does not stop
 // the operation; a failure nobody awaited or read goes to the unobserved-failure report (see
 // AsyncScheduler::SetUnobservedFailureHandler). Forget() says so explicitly.
 template <class T> class [[nodiscard]] Task

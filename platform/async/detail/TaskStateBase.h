@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
 namespace Vantrel::Platform::Detail
 {
@@ -13,7 +14,8 @@ void ReportUnobservedFailure(std::exception_ptr failure) noexcept;
 
 // The completion state shared by a Task and whatever completes it (its coroutine, a completion source, a
 // scheduler wait). Reference counted; the last release destroys it and reports a failure nobody observed.
-// Completion may happen on any thread; one coroutine at a time may wait for it.
+// Completion may happen on any thread. Any number of coroutines may wait for it; they resume in the order
+// they started waiting.
 class TaskStateBase
 {
 public:
@@ -43,8 +45,8 @@ public:
     bool IsCanceled() const noexcept { return IsCompleted() && _canceled; }
     bool IsCompletedSuccessfully() const noexcept { return IsCompleted() && _failure == nullptr; }
 
-    // Makes `awaiter` the coroutine to resume on completion. False when the task completed in the meantime
-    // (the awaiter then goes on at once). Throws std::logic_error when another coroutine already waits.
+    // Adds `awaiter` to the coroutines to resume on completion. False when the task completed in the meantime
+    // (the awaiter then goes on at once).
     bool SetContinuation(std::coroutine_handle<> awaiter);
 
     // The failure, marking it observed; null when the task succeeded or is still running.
@@ -58,20 +60,24 @@ public:
     void MarkObserved() noexcept { _observed.store(true, std::memory_order_relaxed); }
 
 protected:
-    virtual ~TaskStateBase() = default;
+    virtual ~TaskStateBase() { delete _more; }
     virtual void Destroy() noexcept = 0;
 
     // Records a failure (before Complete).
     void SetFailure(std::exception_ptr failure) noexcept;
-    // Publishes the completion; returns the waiting coroutine (null handle when none).
+    // Publishes the completion and returns the coroutine to resume next (null handle when none). With
+    // several waiting, all but the last are resumed here, in order, and the last is returned.
     std::coroutine_handle<> Complete() noexcept
     {
-        void* previous = _continuation.exchange(CompletedMark(), std::memory_order_acq_rel);
+        void* previous = _continuation.exchange(CompletedMark(), std::memory_order_seq_cst);
+        std::coroutine_handle<> first;
         if (previous != nullptr && previous != CompletedMark())
-            return std::coroutine_handle<>::from_address(previous);
-        return {};
+            first = std::coroutine_handle<>::from_address(previous);
+        if (!_hasMore.load(std::memory_order_seq_cst))
+            return first;
+        return ResumeAllButLast(first);
     }
-    // Completes and resumes a waiting coroutine on this thread.
+    // Completes and resumes the waiting coroutines on this thread.
     void CompleteAndResume() noexcept
     {
         if (auto next = Complete())
@@ -80,12 +86,19 @@ protected:
 
 private:
     void* CompletedMark() const noexcept { return const_cast<TaskStateBase*>(this); }
+    std::coroutine_handle<> ResumeAllButLast(std::coroutine_handle<> first) noexcept;
+    void Lock() noexcept;
+    void Unlock() noexcept { _moreLock.clear(std::memory_order_release); }
 
     std::atomic<std::uint32_t> _refs{1};
     std::atomic<void*> _continuation{nullptr};
     std::exception_ptr _failure;
     bool _canceled = false;
     std::atomic<bool> _observed{false};
+    // Coroutines that started waiting after the first, guarded by a spin lock (rarely used).
+    std::atomic<bool> _hasMore{false};
+    std::atomic_flag _moreLock = ATOMIC_FLAG_INIT;
+    std::vector<std::coroutine_handle<>>* _more = nullptr;
 };
 
 } // namespace Vantrel::Platform::Detail

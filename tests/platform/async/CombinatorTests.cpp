@@ -51,6 +51,12 @@ TEST_F(CombinatorTest, WhenAllKeepsTheOrderOfTheTasks)
     Frames(1);
     EXPECT_EQ(std::make_tuple(5, std::string("text")), mixed.GetResult());
 
+    // The same task twice is fine.
+    Task<int> twice = After(0.1f, 8);
+    Task<std::vector<int>> repeated = WhenAll(std::vector<Task<int>>{twice, twice});
+    Frames(1);
+    EXPECT_THAT(repeated.GetResult(), ElementsAre(8, 8));
+
     EXPECT_TRUE(WhenAll(std::vector<Task<void>>{}).IsCompletedSuccessfully());
     EXPECT_TRUE(WhenAll(std::vector<Task<int>>{}).GetResult().empty());
 }

@@ -136,23 +136,33 @@ TEST_F(TaskTest, CopiesShareOneOperationAndCompletedTasksCanBeReadAgain)
     EXPECT_EQ("shared", b.GetResult());
 }
 
-Task<void> AwaitTwice(Task<int> task, int& sum)
+Task<void> AddWhenDone(Task<int> task, std::vector<int>& seen, int tag)
 {
-    sum += co_await task;
+    seen.push_back(tag * 100 + co_await task);
 }
 
-TEST_F(TaskTest, OnlyOneCoroutineMayWaitForARunningTask)
+TEST_F(TaskTest, SeveralCoroutinesMayWaitForOneTask)
 {
     TaskCompletionSource<int> source;
     Task<int> shared = source.GetTask();
-    int sum = 0;
-    Task<void> first = AwaitTwice(shared, sum);
-    Task<void> second = AwaitTwice(shared, sum);
-    ASSERT_TRUE(second.IsFaulted());
-    EXPECT_THROW(second.GetResult(), std::logic_error);
+    std::vector<int> seen;
+    Task<void> first = AddWhenDone(shared, seen, 1);
+    Task<void> second = AddWhenDone(shared, seen, 2);
+    Task<void> third = AddWhenDone(shared, seen, 3);
+    EXPECT_TRUE(seen.empty());
     source.SetResult(4);
-    EXPECT_TRUE(first.IsCompletedSuccessfully());
-    EXPECT_EQ(4, sum);
+    // In the order they started waiting, each with the result.
+    EXPECT_THAT(seen, ElementsAre(104, 204, 304));
+    EXPECT_TRUE(first.IsCompletedSuccessfully() && second.IsCompletedSuccessfully() &&
+                third.IsCompletedSuccessfully());
+
+    // The same, with a coroutine task completed by a frame wait.
+    seen.clear();
+    Task<int> later = AddThrough(1, 1);
+    Task<void> a = AddWhenDone(later, seen, 5);
+    Task<void> b = AddWhenDone(later, seen, 6);
+    Frames(6);
+    EXPECT_THAT(seen, ElementsAre(502, 602));
 }
 
 TEST_F(TaskTest, CompletionSourceWrapsCallbacksAndCarriesFailures)

@@ -129,6 +129,27 @@ TEST_F(ThreadTest, WaitsStartedOnThePoolAreRegisteredOnTheMainThread)
     EXPECT_GT(task.GetResult(), 0);
 }
 
+Task<void> CountWhenDone(Task<int> task, std::atomic<int>& resumed)
+{
+    resumed += co_await task;
+}
+
+TEST_F(ThreadTest, AwaitersJoiningWhileAnotherThreadCompletesAllResume)
+{
+    for (int round = 0; round < 200; ++round)
+    {
+        TaskCompletionSource<int> source;
+        Task<int> task = source.GetTask();
+        std::atomic<int> resumed{0};
+        std::thread completer([&] { source.SetResult(1); });
+        std::vector<Task<void>> waiters;
+        for (int i = 0; i < 8; ++i)
+            waiters.push_back(CountWhenDone(task, resumed));
+        completer.join();
+        ASSERT_EQ(8, resumed.load()) << "round " << round;
+    }
+}
+
 TEST_F(ThreadTest, PostedWorkRunsInTheNextTasksPump)
 {
     AsyncScheduler& scheduler = AsyncScheduler::Current();
