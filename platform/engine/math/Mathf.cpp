@@ -1,5 +1,7 @@
 #include "platform/engine/math/Mathf.h"
 
+#include "platform/engine/Time.h"
+
 namespace Vantrel::Platform
 {
 
@@ -92,6 +94,17 @@ int Mathf::ClosestPowerOfTwo(int value)
     if (prev == 0)
         return next;
     return (value - prev) < (next - value) ? prev : next;
+}
+
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed)
+{
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::DeltaTime());
+}
+
+float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                             float maxSpeed)
+{
+    return SmoothDampAngle(current, target, currentVelocity, smoothTime, maxSpeed, Time::DeltaTime());
 }
 
 } // namespace Vantrel::Platform

@@ -86,19 +86,15 @@ struct Mathf
     // Critically damped spring towards target; currentVelocity carries the state between calls.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime);
+    // With the current frame's delta (Time::DeltaTime()), as the engine's own overloads.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float deltaTime)
-    {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
-    }
+                            float maxSpeed = Infinity);
     // As SmoothDamp, taking the shorter way around the circle (degrees).
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                                  float maxSpeed, float deltaTime);
+    // With the current frame's delta (Time::DeltaTime()), as the engine's own overloads.
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float deltaTime)
-    {
-        return SmoothDampAngle(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
-    }
+                                 float maxSpeed = Infinity);
 
     // |b - a| < max(1e-6 * max(|a|, |b|), 8 * Epsilon).
     static bool Approximately(float a, float b)

@@ -1,5 +1,7 @@
 #include "platform/engine/math/Vector2.h"
 
+#include "platform/engine/Time.h"
+
 #include "platform/engine/math/MathFormat.h"
 
 namespace Vantrel::Platform
@@ -72,6 +74,12 @@ Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vecto
 std::string Vector2::ToString() const
 {
     return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ")";
+}
+
+Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
+                            float smoothTime, float maxSpeed)
+{
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::DeltaTime());
 }
 
 } // namespace Vantrel::Platform

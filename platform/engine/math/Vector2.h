@@ -96,11 +96,9 @@ struct Vector2
     static Vector2 Reflect(const Vector2& inDirection, const Vector2& inNormal);
     static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
+    // With the current frame's delta (Time::DeltaTime()), as the engine's own overloads.
     static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
-                              float smoothTime, float deltaTime)
-    {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
-    }
+                              float smoothTime, float maxSpeed = Mathf::Infinity);
 
     // "(x, y)" with two decimals, in the invariant locale.
     std::string ToString() const;

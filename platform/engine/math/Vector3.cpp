@@ -1,5 +1,7 @@
 #include "platform/engine/math/Vector3.h"
 
+#include "platform/engine/Time.h"
+
 #include "platform/engine/math/MathFormat.h"
 
 namespace Vantrel::Platform
@@ -152,6 +154,12 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vecto
 std::string Vector3::ToString() const
 {
     return "(" + FormatFixed(x, 2) + ", " + FormatFixed(y, 2) + ", " + FormatFixed(z, 2) + ")";
+}
+
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                            float smoothTime, float maxSpeed)
+{
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::DeltaTime());
 }
 
 } // namespace Vantrel::Platform

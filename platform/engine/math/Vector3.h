@@ -113,11 +113,9 @@ struct Vector3
     static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
+    // With the current frame's delta (Time::DeltaTime()), as the engine's own overloads.
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                              float smoothTime, float deltaTime)
-    {
-        return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
-    }
+                              float smoothTime, float maxSpeed = Mathf::Infinity);
 
     // "(x, y, z)" with two decimals, in the invariant locale.
     std::string ToString() const;

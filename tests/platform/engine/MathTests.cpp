@@ -1,3 +1,4 @@
+#include "platform/engine/Engine.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Color.h"
@@ -87,7 +88,7 @@ TEST(MathfTest, SmoothDampConvergesWithoutOvershoot)
     float previous = value;
     for (int i = 0; i < 300; ++i)
     {
-        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, 1.0f / 60.0f);
+        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, Mathf::Infinity, 1.0f / 60.0f);
         EXPECT_LE(value, 10.0f);
         EXPECT_GE(value, previous);
         previous = value;
@@ -101,8 +102,24 @@ TEST(MathfTest, SmoothDampConvergesWithoutOvershoot)
 
     // The angle version takes the short way round: 350 -> 10 moves up through 360.
     velocity = 0.0f;
-    const float angle = Mathf::SmoothDampAngle(350.0f, 10.0f, velocity, 0.1f, 0.05f);
+    const float angle = Mathf::SmoothDampAngle(350.0f, 10.0f, velocity, 0.1f, Mathf::Infinity, 0.05f);
     EXPECT_GT(angle, 350.0f);
+}
+
+TEST(MathfTest, SmoothDampWithoutADeltaReadsTheFrameTime)
+{
+    Engine engine;
+    engine.Step(0.1f);
+    float velocity = 0.0f;
+    float expectedVelocity = 0.0f;
+    const float expected = Mathf::SmoothDamp(0.0f, 5.0f, expectedVelocity, 0.5f, Mathf::Infinity, 0.1f);
+    EXPECT_EQ(expected, Mathf::SmoothDamp(0.0f, 5.0f, velocity, 0.5f));
+    EXPECT_EQ(expectedVelocity, velocity);
+    Vector3 explicitVelocity;
+    Vector3 frameVelocity;
+    const Vector3 explicitStep =
+        Vector3::SmoothDamp({}, {5, 0, 0}, explicitVelocity, 0.5f, Mathf::Infinity, 0.1f);
+    EXPECT_TRUE(explicitStep.ExactlyEquals(Vector3::SmoothDamp({}, {5, 0, 0}, frameVelocity, 0.5f)));
 }
 
 TEST(Vector3Test, EqualityIsApproximate)
