@@ -422,6 +422,11 @@ void AsyncScheduler::Shutdown()
         _shuttingDown = true;
     }
     const auto report = [this](std::exception_ptr failure) { ReportUnobserved(std::move(failure)); };
+    // Code resumed from here that starts a wait finds this scheduler (and fails at once), not another
+    // engine's: the engine may no longer be current.
+    std::optional<Binding> binding;
+    if (IsMainThread())
+        binding.emplace(*this);
     // Routines first: their frames hold tasks and tokens.
     std::vector<std::unique_ptr<Detail::RoutineRunner>> routines;
     routines.swap(_routines);

@@ -177,8 +177,29 @@ TEST_F(WaitTest, DestroyingTheEngineCancelsPendingWaits)
             co_return "canceled";
         }
     }({});
-    ASSERT_EQ(1u, AsyncScheduler::Current().PendingWaitCount());
+    // Code that waits again after the cancellation fails at once instead of moving to the first engine.
+    Task<std::string> retrying = []() -> Task<std::string>
+    {
+        try
+        {
+            co_await Delay(100.0f);
+        }
+        catch (const OperationCanceledException&)
+        {
+        }
+        try
+        {
+            co_await Delay(1.0f);
+            co_return "waited elsewhere";
+        }
+        catch (const OperationCanceledException&)
+        {
+            co_return "canceled twice";
+        }
+    }();
+    ASSERT_EQ(2u, AsyncScheduler::Current().PendingWaitCount());
     engine2.reset();
+    EXPECT_EQ("canceled twice", retrying.GetResult());
     ASSERT_TRUE(pending.IsCompleted());
     EXPECT_EQ("canceled", pending.GetResult());
     // The first engine and its scheduler are current again.
