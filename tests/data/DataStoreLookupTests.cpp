@@ -198,6 +198,11 @@ struct ExpSpanCase
     float Span;
 };
 
+void PrintTo(const ExpSpanCase& c, std::ostream* out)
+{
+    *out << c.Name;
+}
+
 class ExpSpanLookup : public DataStoreLookupTest, public ::testing::WithParamInterface<ExpSpanCase>
 {
 };
