@@ -1,8 +1,8 @@
 // Conversion of a data set ten times the size of the shipped one, and the store's hot lookups.
 //
-// The shipped set is taken as about 20 runners of 30 levels, 100 skill level documents of 10 levels, 60 items,
-// 400 effects, 200 sounds, 100 skins, 200 missions, 300 rewards and contents, 100 products, 120 account levels and
-// 150 battle-pass rows; the benchmark data set holds ten times each.
+// The shipped set is taken as about 20 runners of 30 levels, 100 skill level documents of 10 levels, 60
+// items, 400 effects, 200 sounds, 100 skins, 200 missions, 300 rewards and contents, 100 products, 120
+// account levels and 150 battle-pass rows; the benchmark data set holds ten times each.
 
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataStore.h"
@@ -34,7 +34,8 @@ std::string SkillDocument(int skillId)
         text += "{\"level\":" + std::to_string(level) + ",\"move_speed\":" + std::to_string(10 + level) +
                 ".5,\"target_damage\":" + std::to_string(skillId % 7 + level) +
                 ",\"hit_range_radius\":1.25,\"life_time\":3,\"destruction_type\":1,"
-                "\"buffs\":[{\"buff_id\":1,\"buff_duration\":2.5},{\"owner_buff_id\":2,\"owner_buff_duration\":1}]}";
+                "\"buffs\":[{\"buff_id\":1,\"buff_duration\":2.5},{\"owner_buff_id\":2,\"owner_buff_"
+                "duration\":1}]}";
     }
     return text + "]";
 }
@@ -166,10 +167,10 @@ std::shared_ptr<GameDataAsset> BuildGameData()
     }
     for (int i = 0; i < 50 * Scale; ++i)
     {
-        asset->GamePlayConsts.push_back(
-            std::make_shared<GamePlayConsts>(GamePlayConsts{"const_" + std::to_string(i), static_cast<float>(i)}));
-        asset->GameConfigData.push_back(
-            std::make_shared<GameConfigData>(GameConfigData{"config_" + std::to_string(i), std::to_string(i)}));
+        asset->GamePlayConsts.push_back(std::make_shared<GamePlayConsts>(
+            GamePlayConsts{"const_" + std::to_string(i), static_cast<float>(i)}));
+        asset->GameConfigData.push_back(std::make_shared<GameConfigData>(
+            GameConfigData{"config_" + std::to_string(i), std::to_string(i)}));
     }
     return asset;
 }
@@ -195,7 +196,8 @@ const std::shared_ptr<GameDataAsset>& GameData()
 
 DataStore& LoadedStore()
 {
-    static DataStore* store = [] {
+    static DataStore* store = []
+    {
         static DataStore instance;
         instance.ConvertToData(*GameData());
         instance.ConvertToData(*BuildAnimationData());
