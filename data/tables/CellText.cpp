@@ -141,37 +141,4 @@ bool CellText::TryParse(std::string_view text, std::string& value)
     return true;
 }
 
-bool CellText::TryParse(std::string_view text, Platform::Vector3& value)
-{
-    value = Platform::Vector3::Zero();
-    std::string stripped;
-    stripped.reserve(text.size());
-    for (const char c : text)
-    {
-        if (c != '(' && c != ')')
-        {
-            stripped.push_back(c);
-        }
-    }
-    const auto pieces = Split(Trim(stripped), ",");
-    if (pieces.size() != 3)
-    {
-        return false;
-    }
-    bool all = true;
-    for (size_t i = 0; i < 3; ++i)
-    {
-        float component = 0.0f;
-        if (ParseNumber(pieces[i], component))
-        {
-            value[i] = component;
-        }
-        else
-        {
-            all = false;
-        }
-    }
-    return all;
-}
-
 } // namespace Vantrel::Engine::Data

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/tables/EnumTraits.h"
-#include "platform/engine/math/Vector3.h"
 
 #include <cstdint>
 #include <string>
@@ -33,10 +32,6 @@ public:
     static bool TryParse(std::string_view text, bool& value);
     // The text as it stands (not trimmed); always succeeds.
     static bool TryParse(std::string_view text, std::string& value);
-    // Three numbers separated by commas, with or without parentheses; value holds the components that were
-    // read (0 for the others) whatever the result, and the result is true only when all three were read.
-    static bool TryParse(std::string_view text, Platform::Vector3& value);
-
     // An enum member's name (exact case) or a number.
     template <NamedEnum E> static bool TryParse(std::string_view text, E& value)
     {

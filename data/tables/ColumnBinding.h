@@ -4,6 +4,7 @@
 #include "data/tables/DataFormatException.h"
 #include "data/tables/IColumnBinding.h"
 #include "data/tables/SheetRow.h"
+#include "framework/tools/StringExtensions.h"
 #include "platform/engine/math/Vector3.h"
 
 #include <optional>
@@ -189,7 +190,7 @@ private:
         else if constexpr (std::is_same_v<F, Platform::Vector3>)
         {
             // A vector cell always reads: the components that do not read stay 0.
-            CellText::TryParse(text, value);
+            value = Tools::StringExtensions::ToVector3(std::string(text));
             return true;
         }
         else
