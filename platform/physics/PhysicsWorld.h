@@ -1,0 +1,148 @@
+#pragma once
+
+#include "platform/engine/HookHandle.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/physics/CollisionFlags.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Vantrel::Platform
+{
+
+class BodyIntegrator;
+class BulletScene;
+class CharacterController;
+class Collider;
+class CollisionRules;
+class Component;
+class ControllerMotor;
+class Engine;
+class KinematicPusher;
+class PhysicsQueries;
+class Rigidbody;
+class TriggerTracker;
+struct ColliderSlot;
+struct MotorContact;
+
+// The physics world of one Engine: the Bullet collision world with every registered collider, the layer
+// collision matrix, the ignored collider pairs, the trigger contacts, the bodies and the settings. Made on
+// first use and destroyed with its engine. Game code uses it through the static Physics class and the
+// components; the components call the registration functions below. Main thread only.
+//
+// Stepping: Simulate(step) takes the transforms over (SyncTransforms), lets moved solid colliders push the
+// character controllers in their way, moves the dynamic bodies and then delivers the trigger callbacks.
+// With AutoSimulation (the default) the world steps itself in the FixedNetwork stage of every frame, by
+// Time::FixedDeltaTime() steps for the scaled time that passed; the network layer turns it off and calls
+// Simulate once per tick instead.
+class PhysicsWorld
+{
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the current engine, made on first use; null when no engine is running.
+    static PhysicsWorld* Current();
+    static std::shared_ptr<PhysicsWorld> CurrentShared();
+    // The world of an engine, made on first use.
+    static PhysicsWorld& Of(Engine& engine);
+    static std::shared_ptr<PhysicsWorld> SharedOf(Engine& engine);
+
+    Engine& GetEngine() const { return _engine; }
+
+    // ---- settings
+    const Vector3& Gravity() const { return _gravity; }
+    void SetGravity(const Vector3& gravity);
+    bool QueriesHitTriggers() const { return _queriesHitTriggers; }
+    void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+    // Whether ray casts hit mesh triangles from behind.
+    bool QueriesHitBackfaces() const { return _queriesHitBackfaces; }
+    void SetQueriesHitBackfaces(bool hit) { _queriesHitBackfaces = hit; }
+    bool AutoSimulation() const { return _autoSimulation; }
+    void SetAutoSimulation(bool automatic);
+    // When set, every query and every Move first takes the transforms over (slow with many colliders).
+    bool AutoSyncTransforms() const { return _autoSyncTransforms; }
+    void SetAutoSyncTransforms(bool automatic) { _autoSyncTransforms = automatic; }
+
+    // ---- collision rules
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    // Kept while either collider is disabled; forgotten when either is destroyed.
+    void IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore);
+    bool GetIgnoreCollision(const Collider& collider1, const Collider& collider2) const;
+
+    // ---- stepping
+    void SyncTransforms();
+    void Simulate(float step);
+    // Steps run since the world was made.
+    std::uint64_t StepCount() const { return _stepCount; }
+
+    // ---- registry
+    std::size_t ColliderCount() const { return _slots.size(); }
+    std::size_t RigidbodyCount() const { return _rigidbodies.size(); }
+
+    // ---- used by the components
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    // Leaves the world for good (from a destructor): no walk through the object's hierarchy.
+    void Drop(Collider& collider);
+    void Forget(Collider& collider);
+    void RefreshShape(Collider& collider);
+    void RefreshFilter(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Drop(Rigidbody& body);
+    CollisionFlags Move(CharacterController& controller, const Vector3& motion);
+
+    // ---- internal parts
+    BulletScene& Scene() { return *_scene; }
+    CollisionRules& Rules() { return *_rules; }
+    PhysicsQueries& Queries();
+    const std::vector<ColliderSlot*>& Slots() const { return _slots; }
+    // Takes a collider's transform over now (its pose, scale and layer).
+    void SyncSlot(ColliderSlot& slot);
+    // What every query does first (synchronises when AutoSyncTransforms is set).
+    void BeforeQuery();
+
+private:
+    void AutoStep();
+    ColliderSlot& SlotFor(Collider& collider);
+    void Leave(Collider& collider, bool walkHierarchy);
+    void FindCarrier(const ColliderSlot& slot, Component*& carrier, Rigidbody*& rigidbody) const;
+    void BuildShape(ColliderSlot& slot);
+    void PlaceObject(ColliderSlot& slot);
+    // Finds the body that carries a collider and updates the bookkeeping when it changed.
+    void UpdateCarrier(ColliderSlot& slot);
+    void UpdateCarriersBelow(const Component& root);
+    // Drops every collider's link to a carrier that is going away, without walking the hierarchy.
+    void DetachFrom(const Component& carrier);
+    bool Touching(ColliderSlot& a, ColliderSlot& b);
+    void UpdateTriggers();
+    void DeliverHits(CharacterController& controller, const std::vector<MotorContact>& contacts);
+
+    Engine& _engine;
+    std::unique_ptr<BulletScene> _scene;
+    std::unique_ptr<CollisionRules> _rules;
+    std::unique_ptr<TriggerTracker> _triggers;
+    std::unique_ptr<PhysicsQueries> _queries;
+    std::unique_ptr<ControllerMotor> _motor;
+    std::unique_ptr<KinematicPusher> _pusher;
+    std::unique_ptr<BodyIntegrator> _bodies;
+    std::vector<ColliderSlot*> _slots;
+    std::vector<ColliderSlot*> _controllers;
+    std::vector<Rigidbody*> _rigidbodies;
+    Vector3 _gravity{0.0f, -9.81f, 0.0f};
+    bool _queriesHitTriggers = true;
+    bool _queriesHitBackfaces = false;
+    bool _autoSimulation = true;
+    bool _autoSyncTransforms = false;
+    bool _simulating = false;
+    float _accumulator = 0.0f;
+    std::uint64_t _stepCount = 0;
+    HookHandle _stageHook;
+};
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <functional>
+#include <memory>
+
+namespace Vantrel::Platform
+{
+
+struct ColliderSlot;
+
+// The Bullet collision world and what it stands on (configuration, dispatcher, broadphase). Static colliders
+// go into the broadphase's static group, so that pairs of two static colliders are never made; the pair
+// filter decides which other pairs the broadphase keeps (the trigger contacts are looked for among those).
+class BulletScene
+{
+public:
+    using PairFilter = std::function<bool(const ColliderSlot&, const ColliderSlot&)>;
+
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btCollisionWorld& World() { return *_world; }
+    const btCollisionWorld& World() const { return *_world; }
+
+    void SetPairFilter(PairFilter filter);
+
+    void Add(ColliderSlot& slot);
+    void Remove(ColliderSlot& slot);
+    // Re-enters the object so that the broadphase applies its group and the pair filter again.
+    void Refilter(ColliderSlot& slot);
+    void UpdateBounds(ColliderSlot& slot);
+
+    // Brings the broadphase's pairs up to date and returns them.
+    btBroadphasePairArray& UpdatePairs();
+
+private:
+    class FilterCallback;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btDbvtBroadphase> _broadphase;
+    std::unique_ptr<btCollisionWorld> _world;
+    std::unique_ptr<FilterCallback> _filter;
+};
+
+} // namespace Vantrel::Platform

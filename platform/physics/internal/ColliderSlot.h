@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/engine/math/Vector3.h"
+#include "platform/physics/internal/WorldPose.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace Vantrel::Platform
+{
+
+class CharacterController;
+class Collider;
+class Component;
+class Rigidbody;
+
+// The physics world's record of one collider: its Bullet object and shape, the pose and layer it was last
+// synchronised with, and the body that carries it. Owned by the collider, kept across disable and enable.
+struct ColliderSlot
+{
+    explicit ColliderSlot(Collider& owner);
+    ColliderSlot(const ColliderSlot&) = delete;
+    ColliderSlot& operator=(const ColliderSlot&) = delete;
+
+    Collider& collider;
+    // Set when the collider is a character controller.
+    CharacterController* controller = nullptr;
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    // The transform's pose at the last synchronisation and the scale the shape was built for.
+    WorldPose pose;
+    Vector3 shapeScale = Vector3::One();
+    // The Bullet pose before the last synchronisation that moved it (for pushing controllers).
+    btTransform previous = btTransform::getIdentity();
+    bool moved = false;
+    int layer = 0;
+    bool trigger = false;
+    // The component that moves this collider as a whole: the Rigidbody or CharacterController on its object
+    // or the nearest one above it; null for a static collider.
+    Component* carrier = nullptr;
+    Rigidbody* rigidbody = nullptr;
+    bool registered = false;
+    std::size_t index = 0;
+    std::uint64_t sequence = 0;
+    int instanceId = 0;
+    // How many ignored pairs name this collider (skips the lookup when zero).
+    int ignoredPairs = 0;
+
+    bool IsStatic() const { return carrier == nullptr; }
+    // Whether the two share a carrier (parts of one body never touch each other).
+    bool SameBody(const ColliderSlot& other) const { return carrier != nullptr && carrier == other.carrier; }
+};
+
+inline ColliderSlot* SlotOf(const btCollisionObject* object)
+{
+    return object != nullptr ? static_cast<ColliderSlot*>(object->getUserPointer()) : nullptr;
+}
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace Vantrel::Platform
+{
+
+class Collider;
+struct ColliderSlot;
+
+// The trigger contacts between physics steps. Each step hands over the pairs that overlap now; every pair
+// then gets exactly one callback: enter (new), stay (still there) or exit (gone). Callbacks go out ordered by
+// the pair's creation sequence (older collider first, then the other), the older collider's handlers first.
+// A collider that leaves the world ends its contacts at once with exit callbacks.
+class TriggerTracker
+{
+public:
+    using SlotPair = std::pair<ColliderSlot*, ColliderSlot*>;
+
+    void Step(std::vector<SlotPair> current);
+    void Drop(ColliderSlot& slot);
+    std::size_t ContactCount() const { return _pairs.size(); }
+    bool Touching(const ColliderSlot& a, const ColliderSlot& b) const;
+
+private:
+    enum class Kind
+    {
+        Enter,
+        Stay,
+        Exit,
+    };
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct Contact
+    {
+        ColliderSlot* a = nullptr;
+        ColliderSlot* b = nullptr;
+        Ref<Collider> refA;
+        Ref<Collider> refB;
+        bool entered = false;
+    };
+    struct Pending
+    {
+        Key key;
+        Kind kind;
+        Contact contact;
+    };
+
+    static Key KeyOf(const ColliderSlot& a, const ColliderSlot& b);
+    void Deliver(const Key& key, Kind kind, const Contact& contact);
+    bool StillCurrent(const Key& key, Kind kind) const;
+
+    std::map<Key, Contact> _pairs;
+};
+
+} // namespace Vantrel::Platform
