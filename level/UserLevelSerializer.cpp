@@ -158,7 +158,11 @@ std::size_t ListCapacity(std::size_t size)
 class Builder
 {
 public:
-    Builder() { _doc.AddLibrary(LibraryId, UserLevelSerializer::LibraryName); }
+    explicit Builder(std::size_t objects)
+    {
+        _doc.AddLibrary(LibraryId, UserLevelSerializer::LibraryName);
+        _doc.Reserve(objects);
+    }
 
     NrbfDocument Take(ObjectId root)
     {
@@ -923,9 +927,37 @@ std::optional<R> FromDocument(const NrbfDocument& document, std::vector<std::str
     }
 }
 
+// A rough count of the objects a level makes, so the document is laid out once.
+std::size_t ObjectEstimate(const UserLevelMetaData&)
+{
+    return 16;
+}
+
+std::size_t ObjectEstimate(const UserLevelData& level)
+{
+    std::size_t count = 128;
+    if (level.ChunkSaves)
+    {
+        for (const auto& chunk : *level.ChunkSaves)
+        {
+            count += 8 + (chunk.TileSaves ? chunk.TileSaves->size() * 3 : 0);
+        }
+    }
+    auto add = [&count](const auto& list) { count += list ? list->size() * 4 : 0; };
+    add(level.WireSaves);
+    add(level.ClimbSaves);
+    add(level.DecorationSaves);
+    add(level.SpawnPointSaves);
+    add(level.MovingPlatformSaves);
+    add(level.ItemBoxSaves);
+    add(level.CheckPointSaves);
+    add(level.WindmillSaves);
+    return count;
+}
+
 template <class R> NrbfDocument ToDocumentOf(const R& record)
 {
-    Builder builder;
+    Builder builder(ObjectEstimate(record));
     const ObjectId root = builder.Record(record);
     return builder.Take(root);
 }

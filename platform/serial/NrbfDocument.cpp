@@ -24,7 +24,12 @@ const std::string* NrbfDocument::FindLibrary(ObjectId id) const
 
 ObjectId NrbfDocument::Add(NrbfObject::Content content)
 {
-    while (Contains(_nextId) || FindLibrary(_nextId) != nullptr)
+    // Ids above every id taken so far are free; below it, look.
+    while (_nextId <= _maxId && (Contains(_nextId) || FindLibrary(_nextId) != nullptr))
+    {
+        ++_nextId;
+    }
+    while (FindLibrary(_nextId) != nullptr)
     {
         ++_nextId;
     }
@@ -33,32 +38,45 @@ ObjectId NrbfDocument::Add(NrbfObject::Content content)
     return id;
 }
 
-void NrbfDocument::Insert(ObjectId id, NrbfObject::Content content)
+std::size_t NrbfDocument::Insert(ObjectId id, NrbfObject::Content content)
 {
-    if (id == 0 || Contains(id))
+    if (id == 0 || !_index.Insert(id, static_cast<std::int64_t>(_objects.size())))
     {
         throw std::invalid_argument("object id " + std::to_string(id) + " is zero or already used");
     }
-    _index.emplace(id, _objects.size());
+    _maxId = std::max(_maxId, id);
     _objects.push_back(NrbfObject{id, std::move(content)});
+    return _objects.size() - 1;
+}
+
+bool NrbfDocument::TryInsert(ObjectId id, NrbfObject::Content content, std::size_t& position)
+{
+    if (id == 0 || !_index.Insert(id, static_cast<std::int64_t>(_objects.size())))
+    {
+        return false;
+    }
+    _maxId = std::max(_maxId, id);
+    position = _objects.size();
+    _objects.push_back(NrbfObject{id, std::move(content)});
+    return true;
 }
 
 void NrbfDocument::Reserve(std::size_t objects)
 {
     _objects.reserve(objects);
-    _index.reserve(objects);
+    _index.Reserve(objects);
 }
 
 const NrbfObject* NrbfDocument::Find(ObjectId id) const
 {
-    auto it = _index.find(id);
-    return it == _index.end() ? nullptr : &_objects[it->second];
+    const auto position = _index.Find(id);
+    return position ? &_objects[static_cast<std::size_t>(*position)] : nullptr;
 }
 
 NrbfObject* NrbfDocument::Find(ObjectId id)
 {
-    auto it = _index.find(id);
-    return it == _index.end() ? nullptr : &_objects[it->second];
+    const auto position = _index.Find(id);
+    return position ? &_objects[static_cast<std::size_t>(*position)] : nullptr;
 }
 
 const ClassObject* NrbfDocument::FindClass(ObjectId id) const

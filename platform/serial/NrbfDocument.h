@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/serial/IdIndex.h"
 #include "platform/serial/NrbfObject.h"
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,11 +31,14 @@ public:
 
     // Adds an object under the next id that neither an object nor a library uses, and returns that id.
     ObjectId Add(NrbfObject::Content content);
-    // Adds an object under the given id; 0 and an id already taken throw std::invalid_argument.
-    void Insert(ObjectId id, NrbfObject::Content content);
+    // Adds an object under the given id and returns its position in Objects(); 0 and an id already taken
+    // throw std::invalid_argument.
+    std::size_t Insert(ObjectId id, NrbfObject::Content content);
+    // The same without throwing: false (and nothing added) for 0 or an id already taken.
+    bool TryInsert(ObjectId id, NrbfObject::Content content, std::size_t& position);
     void Reserve(std::size_t objects);
 
-    bool Contains(ObjectId id) const { return _index.contains(id); }
+    bool Contains(ObjectId id) const { return _index.Find(id).has_value(); }
     const NrbfObject* Find(ObjectId id) const;
     NrbfObject* Find(ObjectId id);
     const ClassObject* FindClass(ObjectId id) const;
@@ -46,14 +49,17 @@ public:
     // Objects in the order they were added.
     const std::vector<NrbfObject>& Objects() const { return _objects; }
     std::size_t ObjectCount() const { return _objects.size(); }
+    // The object at a position of Objects(), to fill in after Insert.
+    NrbfObject& ObjectAt(std::size_t position) { return _objects.at(position); }
 
 private:
     ObjectId _rootId = 1;
     std::int32_t _headerId = -1;
     ObjectId _nextId = 1;
+    ObjectId _maxId = 0;
     std::vector<std::pair<ObjectId, std::string>> _libraries;
     std::vector<NrbfObject> _objects;
-    std::unordered_map<ObjectId, std::size_t> _index;
+    IdIndex _index;
 };
 
 } // namespace Vantrel::Platform::Serial

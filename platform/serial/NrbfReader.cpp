@@ -7,8 +7,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Vantrel::Platform::Serial
@@ -33,6 +31,7 @@ public:
             Fail("stream of " + std::to_string(_data.size()) + " bytes exceeds the limit", 0);
         }
         ReadHeader();
+        _doc.Reserve(std::min<std::size_t>(_data.size() / 16, 1u << 16));
         while (true)
         {
             const std::size_t offset = _pos;
@@ -185,7 +184,9 @@ private:
         return value;
     }
 
-    ObjectId NewObjectId(const char* what)
+    // Reads a new object's id and takes its place in the document at once (the content follows), so that an
+    // id used again inside the object's own record is caught as well.
+    ObjectId NewObjectId(const char* what, std::size_t& slot)
     {
         const std::size_t offset = _pos;
         const ObjectId id = I32(what);
@@ -193,13 +194,13 @@ private:
         {
             Fail(std::string("object id 0 in ") + what, offset);
         }
-        if (!_ids.insert(id).second)
-        {
-            Fail("object id " + std::to_string(id) + " is used twice", offset);
-        }
-        if (_ids.size() > _limits.MaxObjects)
+        if (_doc.ObjectCount() >= _limits.MaxObjects)
         {
             Fail("too many objects", offset);
+        }
+        if (!_doc.TryInsert(id, StringObject{}, slot))
+        {
+            Fail("object id " + std::to_string(id) + " is used twice", offset);
         }
         return id;
     }
@@ -291,10 +292,11 @@ private:
         return static_cast<BinaryType>(type);
     }
 
-    std::shared_ptr<const ClassDefinition> ReadClassLayout(bool system, bool inPlace, ObjectId& id)
+    std::shared_ptr<const ClassDefinition> ReadClassLayout(bool system, bool inPlace, ObjectId& id,
+                                                           std::size_t& slot)
     {
         auto def = std::make_shared<ClassDefinition>();
-        id = NewObjectId("a class record");
+        id = NewObjectId("a class record", slot);
         def->Name = LengthPrefixedString("a class name");
         const std::size_t countOffset = _pos;
         const std::int32_t count = Count("member count", _limits.MaxMembers);
@@ -322,7 +324,8 @@ private:
         {
             def->LibraryId = KnownLibrary("a class record");
         }
-        _classes.emplace(id, def);
+        _classes.Insert(id, static_cast<std::int64_t>(_classList.size()));
+        _classList.push_back(def);
         return def;
     }
 
@@ -396,11 +399,11 @@ private:
         }
     }
 
-    ArrayObject ReadBinaryArray(ObjectId& id)
+    ArrayObject ReadBinaryArray(ObjectId& id, std::size_t& slot)
     {
         ArrayObject array;
         array.Form = RecordType::BinaryArray;
-        id = NewObjectId("an array record");
+        id = NewObjectId("an array record", slot);
         const std::size_t typeOffset = _pos;
         const std::uint8_t arrayType = U8("an array record");
         if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset))
@@ -443,11 +446,11 @@ private:
         return array;
     }
 
-    ArrayObject ReadSingleArray(RecordType form, ObjectId& id)
+    ArrayObject ReadSingleArray(RecordType form, ObjectId& id, std::size_t& slot)
     {
         ArrayObject array;
         array.Form = form;
-        id = NewObjectId("an array record");
+        id = NewObjectId("an array record", slot);
         const std::size_t lengthOffset = _pos;
         const std::int32_t length = Count("array length", std::numeric_limits<std::int32_t>::max());
         array.Lengths = {length};
@@ -473,6 +476,7 @@ private:
             Fail("records nested too deeply", offset);
         }
         ObjectId id = 0;
+        std::size_t slot = 0;
         NrbfObject::Content content;
         switch (type)
         {
@@ -480,44 +484,45 @@ private:
         case RecordType::SystemClassWithMembersAndTypes:
         {
             ClassObject object;
-            object.Class = ReadClassLayout(type == RecordType::SystemClassWithMembersAndTypes, inPlace, id);
+            object.Class =
+                ReadClassLayout(type == RecordType::SystemClassWithMembersAndTypes, inPlace, id, slot);
             ReadMembers(object);
             content = std::move(object);
             break;
         }
         case RecordType::ClassWithId:
         {
-            id = NewObjectId("a class record");
+            id = NewObjectId("a class record", slot);
             const std::size_t metaOffset = _pos;
             const ObjectId metadata = I32("a class record");
-            auto it = _classes.find(metadata);
-            if (it == _classes.end())
+            const auto known = _classes.Find(metadata);
+            if (!known)
             {
                 Fail("class record refers to unknown class metadata id " + std::to_string(metadata),
                      metaOffset);
             }
             ClassObject object;
-            object.Class = it->second;
+            object.Class = _classList[static_cast<std::size_t>(*known)];
             ReadMembers(object);
             content = std::move(object);
             break;
         }
         case RecordType::BinaryObjectString:
-            id = NewObjectId("a string record");
+            id = NewObjectId("a string record", slot);
             content = StringObject{LengthPrefixedString("a string record")};
             break;
         case RecordType::BinaryArray:
-            content = ReadBinaryArray(id);
+            content = ReadBinaryArray(id, slot);
             break;
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
         case RecordType::ArraySingleString:
-            content = ReadSingleArray(type, id);
+            content = ReadSingleArray(type, id, slot);
             break;
         default:
             Fail("unexpected " + RecordName(static_cast<std::uint8_t>(type)), offset);
         }
-        _doc.Insert(id, std::move(content));
+        _doc.ObjectAt(slot).Value = std::move(content);
         --_depth;
         return id;
     }
@@ -618,8 +623,8 @@ private:
     std::size_t _totalElements = 0;
     int _depth = 0;
     NrbfDocument _doc;
-    std::unordered_set<ObjectId> _ids;
-    std::unordered_map<ObjectId, std::shared_ptr<const ClassDefinition>> _classes;
+    IdIndex _classes;
+    std::vector<std::shared_ptr<const ClassDefinition>> _classList;
     std::vector<std::pair<ObjectId, std::size_t>> _references;
 };
 

@@ -24,18 +24,18 @@ public:
         }
         _out.reserve(_doc.ObjectCount() * 16 + 64);
         const ObjectId rootId = _next++;
-        _streamIds.emplace(root->Id, rootId);
+        _streamIds.Insert(root->Id, rootId);
         Byte(RecordType::SerializedStreamHeader);
         I32(rootId);
         I32(_doc.HeaderId());
         I32(1);
         I32(0);
-        _queue.push_back(root);
+        _queue.emplace_back(root, rootId);
         while (!_queue.empty())
         {
-            const NrbfObject* object = _queue.front();
+            const auto [object, id] = _queue.front();
             _queue.pop_front();
-            WriteObject(*object, _streamIds.at(object->Id));
+            WriteObject(*object, id);
         }
         Byte(RecordType::MessageEnd);
         return std::move(_out);
@@ -246,17 +246,16 @@ private:
             throw std::invalid_argument("reference to missing object id " +
                                         std::to_string(value.AsReference()));
         }
-        auto known = _streamIds.find(target->Id);
-        if (known != _streamIds.end())
+        if (const auto known = _streamIds.Find(target->Id))
         {
             Byte(RecordType::MemberReference);
-            I32(known->second);
+            I32(static_cast<ObjectId>(*known));
             return;
         }
         if (const StringObject* text = target->AsString())
         {
             const ObjectId id = _next++;
-            _streamIds.emplace(target->Id, id);
+            _streamIds.Insert(target->Id, id);
             Byte(RecordType::BinaryObjectString);
             I32(id);
             String(text->Text);
@@ -270,14 +269,14 @@ private:
                 throw std::invalid_argument("value types nested too deeply");
             }
             const ObjectId id = -(_next++);
-            _streamIds.emplace(target->Id, id);
+            _streamIds.Insert(target->Id, id);
             WriteClass(*object, id);
             --_depth;
             return;
         }
         const ObjectId id = _next++;
-        _streamIds.emplace(target->Id, id);
-        _queue.push_back(target);
+        _streamIds.Insert(target->Id, id);
+        _queue.emplace_back(target, id);
         Byte(RecordType::MemberReference);
         I32(id);
     }
@@ -433,10 +432,10 @@ private:
     std::vector<std::uint8_t> _out;
     ObjectId _next = 1;
     int _depth = 0;
-    std::unordered_map<ObjectId, ObjectId> _streamIds;
+    IdIndex _streamIds;
     std::unordered_map<ObjectId, ObjectId> _libraryIds;
     std::unordered_map<const ClassDefinition*, ObjectId> _classRecords;
-    std::deque<const NrbfObject*> _queue;
+    std::deque<std::pair<const NrbfObject*, ObjectId>> _queue;
 };
 
 } // namespace
