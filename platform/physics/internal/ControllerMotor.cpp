@@ -7,6 +7,8 @@
 #include "platform/physics/internal/ColliderSlot.h"
 #include "platform/physics/internal/CollisionRules.h"
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -191,7 +193,8 @@ Vector3 ControllerMotor::MoveStraight(ColliderSlot& slot, const Vector3& center,
 }
 
 ControllerMotor::Attempt ControllerMotor::Passes(ColliderSlot& slot, const Vector3& center,
-                                                 const Vector3& motion, float step, float walkable) const
+                                                 const Vector3& motion, float step, float walkable,
+                                                 const Settings& settings) const
 {
     Attempt attempt;
     attempt.center = center;
@@ -220,7 +223,10 @@ ControllerMotor::Attempt ControllerMotor::Passes(ColliderSlot& slot, const Vecto
 
     if (side.SqrMagnitude() > kTinyDistance * kTinyDistance)
     {
-        SidePass(slot, attempt, side, walkable);
+        // Ground higher than a step above the feet is a wall, whatever its slope.
+        const auto* capsule = static_cast<const btCapsuleShape*>(slot.object.getCollisionShape());
+        const float feet = center.y - (capsule->getHalfHeight() + capsule->getRadius());
+        SidePass(slot, attempt, side, walkable, feet + std::max(step, settings.stepOffset) + 1e-4f);
     }
 
     // Down: the downward motion and the step given back.
@@ -232,8 +238,8 @@ ControllerMotor::Attempt ControllerMotor::Passes(ColliderSlot& slot, const Vecto
     return attempt;
 }
 
-void ControllerMotor::SidePass(ColliderSlot& slot, Attempt& attempt, const Vector3& side,
-                               float walkable) const
+void ControllerMotor::SidePass(ColliderSlot& slot, Attempt& attempt, const Vector3& side, float walkable,
+                               float stepTop) const
 {
     const Vector3 wanted = side.Normalized();
     Vector3 remaining = side;
@@ -255,7 +261,7 @@ void ControllerMotor::SidePass(ColliderSlot& slot, Attempt& attempt, const Vecto
         attempt.center += direction * moved;
         attempt.contacts.push_back(MotorContact{hit.slot, hit.point, hit.normal, direction, moved});
         Vector3 left = direction * (length - moved);
-        if (hit.normal.y >= walkable)
+        if (hit.normal.y >= walkable && hit.point.y <= stepTop)
         {
             // Walkable ground met from the side: follow its surface.
             left -= hit.normal * Vector3::Dot(left, hit.normal);
@@ -330,12 +336,12 @@ Vector3 ControllerMotor::Move(ColliderSlot& slot, const Vector3& center, const V
     const bool sideways = motion.x * motion.x + motion.z * motion.z > kTinyDistance * kTinyDistance;
     const float step = sideways ? std::max(settings.stepOffset, 0.0f) : 0.0f;
 
-    Attempt attempt = Passes(slot, start, motion, step, walkable);
+    Attempt attempt = Passes(slot, start, motion, step, walkable, settings);
     // A step that ends on a surface too steep to stand on would let the controller climb it: move again
     // without the step.
     if (step > 0.0f && attempt.steep && attempt.center.y > start.y + std::max(motion.y, 0.0f) + 1e-4f)
     {
-        attempt = Passes(slot, start, motion, 0.0f, walkable);
+        attempt = Passes(slot, start, motion, 0.0f, walkable, settings);
     }
     flags = attempt.flags;
     contacts = std::move(attempt.contacts);

@@ -75,8 +75,10 @@ private:
                    const ColliderSlot* ignored) const;
     static float Advance(const SweepHit& hit, const Vector3& direction);
     Attempt Passes(ColliderSlot& slot, const Vector3& center, const Vector3& motion, float step,
-                   float walkable) const;
-    void SidePass(ColliderSlot& slot, Attempt& attempt, const Vector3& side, float walkable) const;
+                   float walkable, const Settings& settings) const;
+    // Ground met above `stepTop` (a world height) counts as a wall.
+    void SidePass(ColliderSlot& slot, Attempt& attempt, const Vector3& side, float walkable,
+                  float stepTop) const;
     void DownPass(ColliderSlot& slot, Attempt& attempt, float distance, float walkable) const;
 
     PhysicsWorld& _world;
