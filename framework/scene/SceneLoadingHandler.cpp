@@ -1,5 +1,22 @@
 #include "framework/scene/SceneLoadingHandler.h"
 
+#include "framework/debug/DebugPrint.h"
+#include "framework/tools/CommandLineUtils.h"
+#include "framework/tools/LogText.h"
+#include "framework/tools/StopwatchUtils.h"
+#include "framework/tools/Utils.h"
+#include "platform/async/Routines.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
 #include <utility>
 
 namespace Vantrel::Core
@@ -74,8 +91,325 @@ void SceneLoadingHandler::InitScene(const std::string& sceneToLoad,
 void SceneLoadingHandler::LoadScene(const std::string& sceneToLoad,
                                     std::shared_ptr<ISceneHandler> sceneHandler)
 {
-    (void)sceneToLoad;
-    (void)sceneHandler;
+    Statics& state = State();
+    // The back key stays idle until the new scene's handler sets its own scene type.
+    state.services->SetLoadingSceneType();
+    state.sceneToLoad = sceneToLoad;
+    // Everything not kept across loads goes with the old scene.
+    Platform::SceneManager::LoadScene(kEmptyScene, Platform::LoadSceneMode::Single);
+    state.asyncLoadingScene =
+        Platform::SceneManager::LoadSceneAsync(kLoadingScene, Platform::LoadSceneMode::Additive);
+    if (state.asyncLoadingScene)
+    {
+        state.asyncLoadingScene->SetPriority(1);
+        state.asyncLoadingScene->SetAllowSceneActivation(true);
+    }
+    state.nextSceneHandler = std::move(sceneHandler);
+    state.services->ClearOptimizeDebugger();
+}
+
+// ---- set-up -----------------------------------------------------------------------------------------------
+
+void SceneLoadingHandler::SetBackground(Platform::Image* loadingBg,
+                                        std::shared_ptr<Platform::Sprite> spriteLoadingKr,
+                                        std::shared_ptr<Platform::Sprite> spriteLoadingKwm)
+{
+    _loadingBg = Platform::Ref<Platform::Image>(loadingBg);
+    _spriteLoadingKr = std::move(spriteLoadingKr);
+    _spriteLoadingKwm = std::move(spriteLoadingKwm);
+}
+
+void SceneLoadingHandler::SetLoadingUI(Platform::GameObject* loadingUI, Platform::Text* loadingTxt,
+                                       Platform::Image* progressBarImg, ProgressBar progressBar)
+{
+    _loadingUI = Platform::Ref<Platform::GameObject>(loadingUI);
+    _loadingTxt = Platform::Ref<Platform::Text>(loadingTxt);
+    _loadingProgressBarImg = Platform::Ref<Platform::Image>(progressBarImg);
+    _loadingProgressBar = std::move(progressBar);
+}
+
+void SceneLoadingHandler::SetLoadingGameInfoUI(ILoadingGameInfoUI* loadingGameInfoUI,
+                                               Platform::Text* loadingGameInfoTxt,
+                                               Platform::Image* progressBarImg, ProgressBar progressBar)
+{
+    _loadingGameInfoUI = Platform::Ref<ILoadingGameInfoUI>(loadingGameInfoUI);
+    _loadingGameInfoTxt = Platform::Ref<Platform::Text>(loadingGameInfoTxt);
+    _loadingGameInfoProgressBarImg = Platform::Ref<Platform::Image>(progressBarImg);
+    _loadingGameInfoProgressBar = std::move(progressBar);
+}
+
+// ---- progress ---------------------------------------------------------------------------------------------
+
+void SceneLoadingHandler::SetProgress(const std::string& text, float percentage)
+{
+    const bool match = State().sceneToLoad == kLevelScene;
+    Platform::Text* label = match ? _loadingGameInfoTxt.Get() : _loadingTxt.Get();
+    Platform::Image* fill = match ? _loadingGameInfoProgressBarImg.Get() : _loadingProgressBarImg.Get();
+    const ProgressBar& bar = match ? _loadingGameInfoProgressBar : _loadingProgressBar;
+    if (label != nullptr)
+    {
+        label->SetText(text);
+    }
+    if (bar)
+    {
+        bar(percentage);
+    }
+    if (fill != nullptr)
+    {
+        fill->SetFillAmount(percentage);
+    }
+}
+
+void SceneLoadingHandler::Initialization()
+{
+    SetProgress("", 0.0f);
+    _totalLoadCount = 0;
+}
+
+Platform::GameObject* SceneLoadingHandler::LoadingGameInfoObject() const
+{
+    ILoadingGameInfoUI* panel = _loadingGameInfoUI.Get();
+    auto* component = dynamic_cast<Platform::Component*>(panel);
+    return component != nullptr ? &component->gameObject() : nullptr;
+}
+
+// ---- the sequence -----------------------------------------------------------------------------------------
+
+void SceneLoadingHandler::Awake()
+{
+    if (Platform::GameObject* panel = _loadingUI.Get())
+    {
+        panel->Transform().SetLocalScale(Platform::Vector3::One());
+    }
+    if (Platform::Image* background = _loadingBg.Get())
+    {
+        background->SetSprite(_spriteLoadingKr);
+    }
+}
+
+void SceneLoadingHandler::Start()
+{
+    _currentScene = Platform::SceneManager::GetActiveScene();
+    if (!State().sceneToLoad.empty())
+    {
+        Platform::StartRoutine(*this, LoadAsynchronously());
+    }
+    State().services->ResetGamePlayData();
+}
+
+Platform::Routine SceneLoadingHandler::WaitForLocalRunner()
+{
+    ISceneLoadingServices& services = *State().services;
+    while (true)
+    {
+        try
+        {
+            if (services.HasGameManager() && (services.IsSessionServer() || services.IsLocalAgentReady()))
+            {
+                co_return;
+            }
+        }
+        catch (...)
+        {
+            Platform::Debug::LogError("time out waiting for local agent spawn " +
+                                      Tools::Utils::DescribeFailure(std::current_exception()));
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+Platform::Routine SceneLoadingHandler::LoadAsynchronously()
+{
+    Statics& state = State();
+    // Keeps the services alive for the whole switch, even when they are replaced meanwhile.
+    const std::shared_ptr<ISceneLoadingServices> services = state.services;
+    const std::string sceneToLoad = state.sceneToLoad;
+
+    // 1.
+    Tools::StopwatchUtils::StartStopwatch(kStopwatchKey);
+    Platform::Time::SetTimeScale(1.0f);
+    if (services->HasSyncedLoadingManager())
+    {
+        services->ResetSyncedLoading();
+    }
+    Initialization();
+    const Platform::Scene loadingScene = gameObject().GetScene();
+
+    // 2.
+    while (state.asyncLoadingScene && !state.asyncLoadingScene->IsDone())
+    {
+        co_yield nullptr;
+    }
+
+    // 3.
+    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    {
+        services->SendScreenView("LoadingUI", sceneToLoad, {});
+    }
+
+    // 4.
+    Platform::SceneManager::SetActiveScene(loadingScene);
+    if (Platform::GameObject* panel = LoadingGameInfoObject())
+    {
+        const bool match = sceneToLoad == kLevelScene;
+        panel->SetActive(match);
+        if (match)
+        {
+            _loadingGameInfoUI->UpdateUI();
+        }
+    }
+
+    // 5.
+    if (_currentScene.IsValid() && !(_currentScene == loadingScene))
+    {
+        if (auto unload = Platform::SceneManager::UnloadSceneAsync(_currentScene))
+        {
+            while (!unload->IsDone())
+            {
+                co_yield nullptr;
+            }
+        }
+    }
+
+    // 6.
+    if (state.currentSceneHandler)
+    {
+        state.currentSceneHandler->Release();
+    }
+    co_yield nullptr;
+
+    // 7.
+    std::shared_ptr<Platform::AsyncOperation> load =
+        Platform::SceneManager::LoadSceneAsync(sceneToLoad, Platform::LoadSceneMode::Additive);
+    if (load)
+    {
+        while (!load->IsDone())
+        {
+            co_yield nullptr;
+        }
+    }
+    const Platform::Scene loadedScene = Platform::SceneManager::GetSceneByName(sceneToLoad);
+
+    // 8.
+    int stepCount = 0;
+    const std::shared_ptr<ISceneHandler> next = state.nextSceneHandler;
+
+    // 9.
+    if (next)
+    {
+        SetProgress("Initializing...", 0.0f);
+        services->SetSceneManagerReady(true);
+        DebugPrint::Log("LoadAsynchronously", "Preload next scene with track");
+        co_yield next->PreLoad();
+
+        _totalLoadCount = next->TotalLoadCount();
+        SetProgress("0%", 0.0f);
+        DebugPrint::Log("LoadAsynchronously",
+                        "Load next scene with total load count " + std::to_string(_totalLoadCount));
+
+        Platform::Task<void> loading = next->Load();
+        int previousPlayerCount = 0;
+        while (true)
+        {
+            if (sceneToLoad == kLevelScene)
+            {
+                try
+                {
+                    const int count = services->AllPlayerInfoCount();
+                    if (count != previousPlayerCount)
+                    {
+                        if (ILoadingGameInfoUI* panel = _loadingGameInfoUI.Get())
+                        {
+                            panel->UpdateUI();
+                        }
+                        previousPlayerCount = count;
+                    }
+                }
+                catch (const std::exception& e)
+                {
+                    // The match manager is not spawned yet; its player count is read again next frame.
+                    Platform::Debug::LogWarning(e.what());
+                }
+            }
+            ++stepCount;
+            if (!loading.IsValid() || loading.IsCompletedSuccessfully())
+            {
+                break;
+            }
+            if (loading.IsFaulted())
+            {
+                Platform::Debug::LogError(Tools::Utils::DescribeFailure(loading.Exception()));
+                break;
+            }
+            const float fraction = static_cast<float>(stepCount) / static_cast<float>(_totalLoadCount);
+            const float shown = std::min(std::floor(fraction * 100.0f), 100.0f);
+            SetProgress(std::to_string(static_cast<int>(shown)) + "%", fraction);
+            co_yield nullptr;
+        }
+    }
+
+    // 10.
+    services->SetSceneManagerReady(true);
+    if (next)
+    {
+        co_yield next->SwitchSceneWrapper(loadedScene);
+    }
+
+    // 11.
+    SetProgress("100%", 1.0f);
+    if (load)
+    {
+        load->SetAllowSceneActivation(true);
+    }
+    Platform::SceneManager::SetActiveScene(loadedScene);
+    co_yield nullptr;
+
+    // 12.
+    state.currentSceneHandler = state.nextSceneHandler;
+    if (const std::shared_ptr<ISceneHandler> current = state.currentSceneHandler)
+    {
+        co_yield current->Init();
+    }
+
+    // 13.
+    state.onEverySceneLoaded.Invoke();
+
+    // 14.
+    if (state.gameManagerScenes.contains(sceneToLoad))
+    {
+        SetProgress("Waiting for others...", 1.0f);
+        co_yield WaitForLocalRunner();
+        if (services->HasSyncedLoadingManager())
+        {
+            services->SyncedLoadingOnLocalLoaded();
+            while (!services->SyncedLoadingAllSynced())
+            {
+                co_yield nullptr;
+            }
+        }
+        services->GameManagerOnLocalLoaded();
+    }
+
+    // 15.
+    services->PreUnloadLoadingScene().Forget();
+    Platform::SceneManager::UnloadSceneAsync(loadingScene);
+    if (const std::shared_ptr<ISceneHandler> current = state.currentSceneHandler)
+    {
+        current->NetworkSpawnReady();
+    }
+
+    // 16.
+    const std::shared_ptr<Tools::Stopwatch> stopwatch = Tools::StopwatchUtils::StopStopwatch(kStopwatchKey);
+    const float seconds = stopwatch ? static_cast<float>(stopwatch->ElapsedMilliseconds()) / 1000.0f : 0.0f;
+    DebugPrint::Log("SceneLoadingHandler.LoadAsynchronously " + sceneToLoad + ": " +
+                    Tools::ToLogText(seconds) + "s");
+
+    // 17.
+    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    {
+        services->SendScreenView(sceneToLoad, sceneToLoad, {{"loading_time", seconds}});
+    }
 }
 
 } // namespace Vantrel::Core
