@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Vantrel::Platform::Content
+{
+
+// How a content system finds its built-in catalog, where it caches remote files and how it fetches them.
+struct ContentSettings
+{
+    // The catalog of the content shipped with the program, relative to the runtime path (or absolute).
+    std::string BuiltInCatalog = "Android/catalog_vantrel.json";
+    // The content shipped with the program; empty: Application::ContentPath().
+    std::string RuntimePath;
+    // The cache of downloaded files; empty: "<persistent data path>/ContentCache".
+    std::string CacheFolder;
+
+    // Transfers. A connection must be made within ConnectTimeoutSeconds; a transfer slower than
+    // LowSpeedLimitBytes per second for LowSpeedTimeSeconds is given up; TotalTimeoutSeconds (0: none) bounds
+    // a whole transfer.
+    long ConnectTimeoutSeconds = 10;
+    long LowSpeedLimitBytes = 1;
+    long LowSpeedTimeSeconds = 20;
+    long TotalTimeoutSeconds = 0;
+    // A file is fetched at most this many times when a transfer fails for a reason that may pass (a dropped
+    // connection, a time-out, a server error, a copy that is cut short or altered); the wait before the next
+    // try starts at RetryDelaySeconds and doubles each time. Missing files (4xx answers) are not retried.
+    int MaxDownloadAttempts = 3;
+    float RetryDelaySeconds = 0.5f;
+    // Upper bound of a file whose catalog gives no size, and of a remote catalog.
+    std::int64_t MaxUnsizedFileBytes = 512ll * 1024 * 1024;
+    // Threads for transfers, file reads and asset decoding.
+    int WorkerThreads = 3;
+};
+
+} // namespace Vantrel::Platform::Content

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib
+{
+class Server;
+}
+
+namespace Vantrel::Platform::Content::Testing
+{
+
+// A small HTTP server on 127.0.0.1 (an ephemeral port) serving files from memory, counting the requests of
+// every path and misbehaving on demand.
+class ContentTestServer
+{
+public:
+    enum class Behaviour
+    {
+        Serve,  // 200 with the body
+        Status, // answer with the given status and no body
+        Drop,   // announce the whole body, send half of it, close the connection
+        Stall,  // send the headers and part of the body, then nothing until the server stops
+    };
+
+    ContentTestServer();
+    ~ContentTestServer();
+    ContentTestServer(const ContentTestServer&) = delete;
+    ContentTestServer& operator=(const ContentTestServer&) = delete;
+
+    int Port() const { return _port; }
+    // "http://127.0.0.1:<port>" followed by the path ("/a/b.bin").
+    std::string Url(const std::string& path) const;
+
+    void Put(const std::string& path, std::string body);
+    void SetBehaviour(const std::string& path, Behaviour behaviour, int status = 500);
+    // Requests of a path so far.
+    int Requests(const std::string& path) const;
+    int TotalRequests() const;
+
+private:
+    struct File
+    {
+        std::string body;
+        Behaviour behaviour = Behaviour::Serve;
+        int status = 500;
+        int requests = 0;
+    };
+
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    int _port = 0;
+    mutable std::mutex _mutex;
+    std::condition_variable _stopping;
+    bool _stopped = false;
+    std::map<std::string, File> _files;
+    int _unknownRequests = 0;
+};
+
+} // namespace Vantrel::Platform::Content::Testing
