@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+
+namespace Vantrel::Platform
+{
+class RectTransform;
+class LayoutGroup;
+} // namespace Vantrel::Platform
+
+namespace Vantrel::Core
+{
+
+// Forces an immediate layout pass on its object's layout group; screens call Rebuild after changing the
+// children of a layout.
+class UILayoutGroupRebuild : public Platform::Behaviour
+{
+public:
+    void Rebuild();
+
+protected:
+    void Start() override;
+
+private:
+    void TakeFields();
+
+    Platform::Ref<Platform::RectTransform> _layoutGroup;
+    Platform::Ref<Platform::LayoutGroup> _layoutGroupComponent;
+    bool _taken = false;
+};
+
+} // namespace Vantrel::Core
