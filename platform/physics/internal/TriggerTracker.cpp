@@ -18,6 +18,10 @@ std::vector<ITriggerHandler*> HandlersOf(const ColliderSlot& slot)
     std::vector<ITriggerHandler*> handlers;
     auto collect = [&handlers](const GameObject& object)
     {
+        if (object.IsBeingDestroyed())
+        {
+            return;
+        }
         for (std::size_t i = 0; i < object.ComponentCount(); ++i)
         {
             Component& component = object.ComponentAt(i);
@@ -72,60 +76,56 @@ void TriggerTracker::Step(std::vector<SlotPair> current)
     pending.reserve(found.size() + _pairs.size());
     std::map<Key, Contact> next;
     auto old = _pairs.begin();
+    auto ended = [&pending](const std::pair<const Key, Contact>& entry)
+    {
+        if (entry.second.Entered())
+        {
+            pending.push_back(Pending{entry.first, Kind::Exit, entry.second});
+        }
+    };
     for (const auto& [key, slots] : found)
     {
         for (; old != _pairs.end() && old->first < key; ++old)
         {
-            if (old->second.entered)
-            {
-                pending.push_back(Pending{old->first, Kind::Exit, old->second});
-            }
+            ended(*old);
         }
         if (old != _pairs.end() && old->first == key)
         {
             next.emplace_hint(next.end(), key, old->second);
-            pending.push_back(Pending{key, old->second.entered ? Kind::Stay : Kind::Enter, {}});
+            pending.push_back(Pending{key, old->second.Entered() ? Kind::Stay : Kind::Enter, {}});
             ++old;
         }
         else
         {
-            Contact contact{slots.first, slots.second, Ref<Collider>(slots.first->collider),
-                            Ref<Collider>(slots.second->collider), false};
+            Contact contact;
+            contact.a = slots.first;
+            contact.b = slots.second;
+            contact.refA = Ref<Collider>(slots.first->collider);
+            contact.refB = Ref<Collider>(slots.second->collider);
             next.emplace_hint(next.end(), key, contact);
             pending.push_back(Pending{key, Kind::Enter, {}});
         }
     }
     for (; old != _pairs.end(); ++old)
     {
-        if (old->second.entered)
-        {
-            pending.push_back(Pending{old->first, Kind::Exit, old->second});
-        }
+        ended(*old);
     }
     _pairs = std::move(next);
 
     for (Pending& event : pending)
     {
-        if (event.kind == Kind::Exit)
+        switch (event.kind)
         {
-            Deliver(event.key, Kind::Exit, event.contact);
-            continue;
+        case Kind::Enter:
+            Enter(event.key);
+            break;
+        case Kind::Stay:
+            Stay(event.key);
+            break;
+        case Kind::Exit:
+            Exit(event.key, event.contact);
+            break;
         }
-        auto it = _pairs.find(event.key);
-        if (it == _pairs.end())
-        {
-            continue; // ended by a callback of this step
-        }
-        if (event.kind == Kind::Enter)
-        {
-            if (it->second.entered)
-            {
-                continue;
-            }
-            it->second.entered = true;
-        }
-        const Contact contact = it->second;
-        Deliver(event.key, event.kind, contact);
     }
 }
 
@@ -134,37 +134,86 @@ bool TriggerTracker::StillCurrent(const Key& key, Kind kind) const
     return kind == Kind::Exit || _pairs.count(key) > 0;
 }
 
-void TriggerTracker::Deliver(const Key& key, Kind kind, const Contact& contact)
+bool TriggerTracker::DeliverSide(const Key& key, Kind kind, ColliderSlot& self, const Ref<Collider>& selfRef,
+                                 const Ref<Collider>& otherRef)
 {
-    auto call = [&](ColliderSlot& self, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef)
+    if (selfRef.Get() == nullptr || otherRef.Get() == nullptr)
     {
-        if (selfRef.Get() == nullptr || otherRef.Get() == nullptr)
+        return StillCurrent(key, kind);
+    }
+    for (ITriggerHandler* handler : HandlersOf(self))
+    {
+        Collider* other = otherRef.Get();
+        if (other == nullptr || !StillCurrent(key, kind))
         {
-            return;
+            return false;
         }
-        for (ITriggerHandler* handler : HandlersOf(self))
+        switch (kind)
         {
-            Collider* other = otherRef.Get();
-            if (other == nullptr || !StillCurrent(key, kind))
-            {
-                return;
-            }
-            switch (kind)
-            {
-            case Kind::Enter:
-                handler->OnTriggerEnter(*other);
-                break;
-            case Kind::Stay:
-                handler->OnTriggerStay(*other);
-                break;
-            case Kind::Exit:
-                handler->OnTriggerExit(*other);
-                break;
-            }
+        case Kind::Enter:
+            handler->OnTriggerEnter(*other);
+            break;
+        case Kind::Stay:
+            handler->OnTriggerStay(*other);
+            break;
+        case Kind::Exit:
+            handler->OnTriggerExit(*other);
+            break;
         }
-    };
-    call(*contact.a, contact.refA, contact.refB);
-    call(*contact.b, contact.refB, contact.refA);
+    }
+    return StillCurrent(key, kind);
+}
+
+void TriggerTracker::Enter(const Key& key)
+{
+    auto it = _pairs.find(key);
+    if (it == _pairs.end() || it->second.Entered())
+    {
+        return;
+    }
+    it->second.enteredA = true;
+    const Contact contact = it->second;
+    if (!DeliverSide(key, Kind::Enter, *contact.a, contact.refA, contact.refB))
+    {
+        return;
+    }
+    it = _pairs.find(key);
+    if (it == _pairs.end())
+    {
+        return;
+    }
+    it->second.enteredB = true;
+    DeliverSide(key, Kind::Enter, *contact.b, contact.refB, contact.refA);
+}
+
+void TriggerTracker::Stay(const Key& key)
+{
+    auto it = _pairs.find(key);
+    if (it == _pairs.end())
+    {
+        return;
+    }
+    const Contact contact = it->second;
+    if (contact.enteredA && !DeliverSide(key, Kind::Stay, *contact.a, contact.refA, contact.refB))
+    {
+        return;
+    }
+    if (contact.enteredB)
+    {
+        DeliverSide(key, Kind::Stay, *contact.b, contact.refB, contact.refA);
+    }
+}
+
+void TriggerTracker::Exit(const Key& key, const Contact& contact)
+{
+    if (contact.enteredA)
+    {
+        DeliverSide(key, Kind::Exit, *contact.a, contact.refA, contact.refB);
+    }
+    if (contact.enteredB)
+    {
+        DeliverSide(key, Kind::Exit, *contact.b, contact.refB, contact.refA);
+    }
 }
 
 void TriggerTracker::Drop(ColliderSlot& slot)
@@ -174,7 +223,7 @@ void TriggerTracker::Drop(ColliderSlot& slot)
     {
         if (it->second.a == &slot || it->second.b == &slot)
         {
-            if (it->second.entered)
+            if (it->second.Entered())
             {
                 ended.emplace_back(it->first, it->second);
             }
@@ -187,7 +236,7 @@ void TriggerTracker::Drop(ColliderSlot& slot)
     }
     for (const auto& [key, contact] : ended)
     {
-        Deliver(key, Kind::Exit, contact);
+        Exit(key, contact);
     }
 }
 

@@ -41,7 +41,10 @@ private:
         ColliderSlot* b = nullptr;
         Ref<Collider> refA;
         Ref<Collider> refB;
-        bool entered = false;
+        // Which sides have heard the enter callback (only those hear stay and exit).
+        bool enteredA = false;
+        bool enteredB = false;
+        bool Entered() const { return enteredA || enteredB; }
     };
     struct Pending
     {
@@ -51,7 +54,12 @@ private:
     };
 
     static Key KeyOf(const ColliderSlot& a, const ColliderSlot& b);
-    void Deliver(const Key& key, Kind kind, const Contact& contact);
+    // Calls one side's handlers; false when the contact ended meanwhile.
+    bool DeliverSide(const Key& key, Kind kind, ColliderSlot& self, const Ref<Collider>& selfRef,
+                     const Ref<Collider>& otherRef);
+    void Enter(const Key& key);
+    void Stay(const Key& key);
+    void Exit(const Key& key, const Contact& contact);
     bool StillCurrent(const Key& key, Kind kind) const;
 
     std::map<Key, Contact> _pairs;

@@ -14,7 +14,8 @@ constexpr float kSkin = 0.08f;
 
 using KinematicTest = PhysicsLevel;
 
-// ---- platforms that carry -------------------------------------------------------------------------------------
+// ---- platforms that carry
+// -------------------------------------------------------------------------------------
 
 struct LiftCase
 {
@@ -42,7 +43,8 @@ TEST_P(LiftTest, RisingPlatformCarriesTheControllerUp)
         const float top = c.speed * kTick * static_cast<float>(tick);
         platform.transform().SetPosition({0.0f, top - 0.25f, 0.0f});
         Physics::Simulate(kTick);
-        EXPECT_GE(Feet(controller).y, top - 1e-3f) << c.name << ", tick " << tick << ": fell into the platform";
+        EXPECT_GE(Feet(controller).y, top - 1e-3f)
+            << c.name << ", tick " << tick << ": fell into the platform";
         EXPECT_TRUE(HasFlags(controller.Move({0.0f, -0.02f, 0.0f}), CollisionFlags::Below)) << c.name << tick;
         EXPECT_NEAR(Feet(controller).y, top + kSkin, 0.01f) << c.name << ", tick " << tick;
     }
@@ -74,7 +76,8 @@ TEST_F(KinematicTest, PlatformMovedWithItsRidersKeepsThemStanding)
     EXPECT_NEAR(Feet(rider).y, top.y + kSkin, 0.01f);
 }
 
-// ---- pushers --------------------------------------------------------------------------------------------------
+// ---- pushers
+// --------------------------------------------------------------------------------------------------
 
 class PusherTest : public PhysicsLevel, public ::testing::WithParamInterface<float>
 {
@@ -100,9 +103,9 @@ TEST_P(PusherTest, MovingWallPushesWithoutPassingThrough)
     EXPECT_TRUE(controller.IsGrounded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, PusherTest, ::testing::Values(4.0f, 28.0f, 60.0f), [](const auto& info) {
-    return "speed_" + std::to_string(static_cast<int>(info.param));
-});
+INSTANTIATE_TEST_SUITE_P(Speeds, PusherTest, ::testing::Values(4.0f, 28.0f, 60.0f),
+                         [](const auto& info)
+                         { return "speed_" + std::to_string(static_cast<int>(info.param)); });
 
 // The angle of a point in the x-y plane, in [0, 360) degrees.
 float PolarAngle(const Vector3& p)
@@ -148,9 +151,9 @@ TEST_P(ArmTest, TurningArmSweepsTheControllerAlong)
     EXPECT_GT(PolarAngle(Feet(controller) + Vector3(0.0f, 1.0f, 0.0f)), 170.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, ArmTest, ::testing::Values(180.0f, 360.0f, 720.0f), [](const auto& info) {
-    return "deg_" + std::to_string(static_cast<int>(info.param));
-});
+INSTANTIATE_TEST_SUITE_P(Speeds, ArmTest, ::testing::Values(180.0f, 360.0f, 720.0f),
+                         [](const auto& info)
+                         { return "deg_" + std::to_string(static_cast<int>(info.param)); });
 
 TEST_F(KinematicTest, MovePositionIsAppliedAtTheStepAndPushes)
 {

@@ -37,7 +37,8 @@ std::set<std::string> Names(const std::vector<RaycastHit>& hits)
     return names;
 }
 
-// ---- rays -----------------------------------------------------------------------------------------------------
+// ---- rays
+// -----------------------------------------------------------------------------------------------------
 
 struct RayCase
 {
@@ -57,7 +58,8 @@ protected:
         PhysicsLevel::SetUp();
         AddBox("Near", {3.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f});
         AddBox("Far", {6.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 3.0f});
-        AddBox("Turned", {0.0f, 5.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, "Ground", Quaternion::Euler(0.0f, 0.0f, 45.0f));
+        AddBox("Turned", {0.0f, 5.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, "Ground",
+               Quaternion::Euler(0.0f, 0.0f, 45.0f));
         GameObject& ball = GameObject::Create("Ball");
         ball.Transform().SetPosition({0.0f, -4.0f, 0.0f});
         ball.AddComponent<SphereCollider>().SetRadius(1.0f);
@@ -78,7 +80,8 @@ TEST_P(RayTest, ReturnsTheNearestHitWithItsNormal)
     ASSERT_TRUE(found) << c.name;
     EXPECT_EQ(hit.collider->gameObject().Name(), c.hit) << c.name;
     EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
-    EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 1e-3f) << c.name << " normal " << hit.normal.ToString();
+    EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 1e-3f)
+        << c.name << " normal " << hit.normal.ToString();
     EXPECT_NEAR(Vector3::Distance(hit.point, c.origin + c.direction.Normalized() * c.distance), 0.0f, 1e-3f);
     EXPECT_EQ(hit.transform(), &hit.collider->transform());
 }
@@ -90,10 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RayCase{"nearest_of_two", {0, 0, 0}, {1, 0, 0}, "Near", 2.5f, {-1, 0, 0}},
                       RayCase{"from_the_far_side", {10, 0, 0}, {-1, 0, 0}, "Far", 3.5f, {1, 0, 0}},
                       RayCase{"over_the_near_box", {0, 1, 0}, {1, 0, 0}, "Far", 5.5f, {-1, 0, 0}},
-                      RayCase{"turned_box_face", {-3.0f * kHalf, 5.0f - 3.0f * kHalf, 0}, {1, 1, 0}, "Turned",
-                              2.0f, {-kHalf, -kHalf, 0}},
+                      RayCase{"turned_box_face",
+                              {-3.0f * kHalf, 5.0f - 3.0f * kHalf, 0},
+                              {1, 1, 0},
+                              "Turned",
+                              2.0f,
+                              {-kHalf, -kHalf, 0}},
                       RayCase{"sphere", {0, 0, 0}, {0, -2, 0}, "Ball", 3.0f, {0, 1, 0}},
-                      RayCase{"started_inside_is_not_reported", {3, 0, 0}, {1, 0, 0}, "Far", 2.5f, {-1, 0, 0}},
+                      RayCase{
+                          "started_inside_is_not_reported", {3, 0, 0}, {1, 0, 0}, "Far", 2.5f, {-1, 0, 0}},
                       RayCase{"miss", {0, 0, 0}, {0, 0, 1}, nullptr, 0.0f, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -166,7 +174,8 @@ TEST_F(QueryTest, ColliderRaycastSeesOnlyThatCollider)
     EXPECT_FALSE(near.Raycast(Vector3::Zero(), Vector3::Left(), hit, 10.0f));
 }
 
-// ---- masks and triggers ---------------------------------------------------------------------------------------
+// ---- masks and triggers
+// ---------------------------------------------------------------------------------------
 
 // Three colliders at the same spot in the query's way: "Wall" (Ground), "Runner" (Player) and "Zone" (a
 // trigger on Default).
@@ -210,16 +219,20 @@ const std::vector<std::pair<const char*, Query>>& Queries()
              return Names(Physics::SphereCastAll({0, 0, 0}, 0.2f, Vector3::Right(), 10.0f, m, t));
          }},
         {"BoxCastAll",
-         [](int m, QueryTriggerInteraction t) {
+         [](int m, QueryTriggerInteraction t)
+         {
              return Names(Physics::BoxCastAll({0, 0, 0}, {0.2f, 0.2f, 0.2f}, Vector3::Right(),
                                               Quaternion::Identity(), 10.0f, m, t));
          }},
         {"CapsuleCastAll",
          [](int m, QueryTriggerInteraction t) {
-             return Names(Physics::CapsuleCastAll({0, -0.2f, 0}, {0, 0.2f, 0}, 0.1f, Vector3::Right(), 10.0f, m, t));
+             return Names(
+                 Physics::CapsuleCastAll({0, -0.2f, 0}, {0, 0.2f, 0}, 0.1f, Vector3::Right(), 10.0f, m, t));
          }},
         {"OverlapSphere",
-         [](int m, QueryTriggerInteraction t) { return Names(Physics::OverlapSphere({4, 0, 0}, 0.1f, m, t)); }},
+         [](int m, QueryTriggerInteraction t) {
+             return Names(Physics::OverlapSphere({4, 0, 0}, 0.1f, m, t));
+         }},
         {"OverlapBox",
          [](int m, QueryTriggerInteraction t) {
              return Names(Physics::OverlapBox({4, 0, 0}, {0.1f, 0.1f, 0.1f}, Quaternion::Identity(), m, t));
@@ -242,16 +255,18 @@ TEST_P(FilterTest, CastsAndOverlapsRespectLayerMasksAndTheTriggerChoice)
     }
     // The single forms and the checks agree with the sets.
     RaycastHit hit;
-    EXPECT_EQ(Physics::Raycast({0, 0, 0}, Vector3::Right(), hit, 10.0f, c.mask, c.triggers), !c.expected.empty());
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, Vector3::Right(), hit, 10.0f, c.mask, c.triggers),
+              !c.expected.empty());
     EXPECT_EQ(Physics::SphereCast({0, 0, 0}, 0.2f, Vector3::Right(), hit, 10.0f, c.mask, c.triggers),
               !c.expected.empty());
-    EXPECT_EQ(Physics::BoxCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, Vector3::Right(), hit, Quaternion::Identity(), 10.0f,
-                               c.mask, c.triggers),
+    EXPECT_EQ(Physics::BoxCast({0, 0, 0}, {0.2f, 0.2f, 0.2f}, Vector3::Right(), hit, Quaternion::Identity(),
+                               10.0f, c.mask, c.triggers),
               !c.expected.empty());
     EXPECT_EQ(Physics::CheckBox({4, 0, 0}, {0.1f, 0.1f, 0.1f}, Quaternion::Identity(), c.mask, c.triggers),
               !c.expected.empty());
     EXPECT_EQ(Physics::CheckSphere({4, 0, 0}, 0.1f, c.mask, c.triggers), !c.expected.empty());
-    EXPECT_EQ(Physics::CheckCapsule({4, -0.1f, 0}, {4, 0.1f, 0}, 0.1f, c.mask, c.triggers), !c.expected.empty());
+    EXPECT_EQ(Physics::CheckCapsule({4, -0.1f, 0}, {4, 0.1f, 0}, 0.1f, c.mask, c.triggers),
+              !c.expected.empty());
 }
 
 const int kGround = LayerMask::GetMask({"Ground"});
@@ -264,9 +279,14 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"all_layers", ~0, QueryTriggerInteraction::Collide, true, {"Wall", "Runner", "Zone"}},
         FilterCase{"ground_only", kGround, QueryTriggerInteraction::Collide, true, {"Wall"}},
         FilterCase{"player_only", kPlayer, QueryTriggerInteraction::Collide, true, {"Runner"}},
-        FilterCase{"ground_and_player", kGround | kPlayer, QueryTriggerInteraction::Collide, true, {"Wall", "Runner"}},
+        FilterCase{"ground_and_player",
+                   kGround | kPlayer,
+                   QueryTriggerInteraction::Collide,
+                   true,
+                   {"Wall", "Runner"}},
         FilterCase{"triggers_ignored", ~0, QueryTriggerInteraction::Ignore, true, {"Wall", "Runner"}},
-        FilterCase{"global_choice_on", ~0, QueryTriggerInteraction::UseGlobal, true, {"Wall", "Runner", "Zone"}},
+        FilterCase{
+            "global_choice_on", ~0, QueryTriggerInteraction::UseGlobal, true, {"Wall", "Runner", "Zone"}},
         FilterCase{"global_choice_off", ~0, QueryTriggerInteraction::UseGlobal, false, {"Wall", "Runner"}},
         FilterCase{"trigger_layer_only", kDefault, QueryTriggerInteraction::Collide, false, {"Zone"}},
         FilterCase{"trigger_layer_ignored", kDefault, QueryTriggerInteraction::Ignore, true, {}},
@@ -284,7 +304,8 @@ TEST_F(FilterLevel, DefaultRaycastLayersLeaveOutIgnoreRaycast)
     EXPECT_FALSE(Physics::CheckSphere({4, 0, 0}, 0.1f));
 }
 
-// ---- shape casts --------------------------------------------------------------------------------------------
+// ---- shape casts
+// --------------------------------------------------------------------------------------------
 
 TEST_F(QueryTest, ShapeCastsReportDistanceNormalAndPoint)
 {
@@ -322,7 +343,8 @@ TEST_F(QueryTest, CastsStartingInsideAColliderReportItOnlyInTheAllForm)
     EXPECT_NEAR(all[1].distance, 3.25f, 2e-3f);
 }
 
-// ---- overlaps ------------------------------------------------------------------------------------------------
+// ---- overlaps
+// ------------------------------------------------------------------------------------------------
 
 TEST_F(QueryTest, TouchingCollidersOverlapAndResultsComeInCreationOrder)
 {
