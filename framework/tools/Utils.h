@@ -17,12 +17,18 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace Vantrel::Platform
+{
+class Sprite;
+}
 
 namespace Vantrel::Tools
 {
@@ -116,6 +122,15 @@ public:
     static std::string GetAppVersion();
     // "name<color=#RRGGBB>#tag</color>" for "name#tag"; the text itself without a '#'; "" for "".
     static std::string RunnerTagToRichText(std::string_view runnerTag, const Platform::Color& tagColor);
+
+    // ---- sprites from image bytes
+
+    // Null for an empty array; otherwise a new 32-bit RGBA texture without mipmaps holding the decoded PNG or
+    // JPEG picture and a sprite covering all of it, pivot at the bottom-left corner, default pixels per unit.
+    // Bytes that do not decode are not reported (the texture stays as it was made).
+    static std::shared_ptr<Platform::Sprite> GetSprite(const std::vector<std::uint8_t>& bytes);
+    // Reads the file's bytes on the thread pool and returns GetSprite of them.
+    static Platform::Task<std::shared_ptr<Platform::Sprite>> GetSpriteAsync(std::string spritePath);
 
     // ---- dedicated server
 

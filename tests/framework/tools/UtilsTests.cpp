@@ -9,6 +9,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
 #include "platform/serial/ClassObject.h"
 
 #include <gtest/gtest.h>
@@ -391,6 +393,35 @@ TEST_F(UtilsFileTest, CopyFileFromAMissingSourceFailsAndKeepsTheDestination)
     EXPECT_TRUE(task.IsFaulted());
     EXPECT_THROW(task.GetResult(), fs::filesystem_error);
     EXPECT_EQ(ReadFile(dst), "keep me");
+}
+
+TEST_F(UtilsFileTest, SpritesFromImageBytes)
+{
+    EXPECT_EQ(Utils::GetSprite({}), nullptr);
+    Vantrel::Platform::Texture2D source(3, 2);
+    source.SetPixel(0, 0, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    const std::vector<std::uint8_t> png = source.EncodeToPNG();
+    auto sprite = Utils::GetSprite(png);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Texture()->Width(), 3);
+    EXPECT_EQ(sprite->Texture()->Height(), 2);
+    EXPECT_EQ(sprite->Texture()->Format(), Vantrel::Platform::TextureFormat::RGBA32);
+    EXPECT_FALSE(sprite->Texture()->MipChain());
+    EXPECT_EQ(sprite->Pivot(), Vantrel::Platform::Vector2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(sprite->PixelsPerUnit(), 100.0f);
+
+    // Bytes that are no picture still give a sprite, and no failure.
+    EXPECT_NE(Utils::GetSprite({1, 2, 3}), nullptr);
+
+    const std::string path = folder / "thumb.png";
+    WriteFile(path, std::string(png.begin(), png.end()));
+    auto task = Utils::GetSpriteAsync(path);
+    Drive(engine, task);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(task.GetResult()->Texture()->Width(), 3);
+    auto missing = Utils::GetSpriteAsync(folder / "missing.png");
+    Drive(engine, missing);
+    EXPECT_THROW(missing.GetResult(), fs::filesystem_error);
 }
 
 // ---- button guards ----------------------------------------------------------------------------------------
