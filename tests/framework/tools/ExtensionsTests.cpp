@@ -1,4 +1,5 @@
 #include "framework/tools/AsyncTaskExtensions.h"
+#include "framework/tools/ButtonExtensions.h"
 #include "framework/tools/ClassTypeReference.h"
 #include "framework/tools/ComponentExtensions.h"
 #include "framework/tools/EnumExtensions.h"
@@ -20,6 +21,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/EventSubscription.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 
@@ -654,4 +658,56 @@ TEST(ClassTypeReferenceTest, OnlyClassTypesAreAccepted)
     reference.SetType(std::nullopt);
     EXPECT_EQ(reference.Type(), nullptr);
     EXPECT_EQ(reference.ClassRef(), "");
+}
+
+// ---- control listeners ------------------------------------------------------------------------------------
+
+TEST(ButtonExtensionsTest, CodeListenersComeAndGoWhileBuildTimeListenersStay)
+{
+    Engine engine;
+    auto& button = GameObject::Create("Button").AddComponent<Vantrel::Platform::Button>();
+    auto& toggleA = GameObject::Create("ToggleA").AddComponent<Vantrel::Platform::Toggle>();
+    auto& toggleB = GameObject::Create("ToggleB").AddComponent<Vantrel::Platform::Toggle>();
+    auto& slider = GameObject::Create("Slider").AddComponent<Vantrel::Platform::Slider>();
+    int built = 0;
+    int clicks = 0;
+    std::vector<bool> toggled;
+    std::vector<float> slid;
+    button.OnClick().AddPersistentListener([&] { ++built; });
+
+    ButtonExtensions::AddListener(&button, [&] { ++clicks; });
+    ButtonExtensions::AddListener(&button, std::function<void()>());
+    const std::vector<Vantrel::Platform::Toggle*> toggles{&toggleA, nullptr, &toggleB};
+    ButtonExtensions::AddListener(&toggles, [&](bool on) { toggled.push_back(on); });
+    ButtonExtensions::AddListener(&slider, [&](float v) { slid.push_back(v); });
+    // Null controls and arrays do nothing.
+    ButtonExtensions::AddListener(static_cast<Vantrel::Platform::Button*>(nullptr), [&] { ++clicks; });
+    ButtonExtensions::AddListener(static_cast<const std::vector<Vantrel::Platform::Toggle*>*>(nullptr),
+                                  [](bool) {});
+    ButtonExtensions::RemoveAllListeners(static_cast<Vantrel::Platform::Slider*>(nullptr));
+
+    button.OnClick().Invoke();
+    toggleA.OnValueChanged().Invoke(true);
+    toggleB.OnValueChanged().Invoke(false);
+    slider.OnValueChanged().Invoke(0.5f);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(toggled, (std::vector<bool>{true, false}));
+    EXPECT_EQ(slid, std::vector<float>{0.5f});
+
+    ButtonExtensions::RemoveAllListeners(&button);
+    ButtonExtensions::RemoveAllListeners(&toggles);
+    ButtonExtensions::RemoveAllListeners(&slider);
+    button.OnClick().Invoke();
+    toggleA.OnValueChanged().Invoke(true);
+    slider.OnValueChanged().Invoke(1.0f);
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(toggled.size(), 2u);
+    EXPECT_EQ(slid.size(), 1u);
+
+    // A destroyed control is left alone.
+    Vantrel::Platform::Object::Destroy(button);
+    ButtonExtensions::AddListener(&button, [&] { ++clicks; });
+    EXPECT_EQ(button.OnClick().GetPersistentEventCount(), 1);
 }
