@@ -1,0 +1,71 @@
+#include "platform/net/ClientTimeline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vantrel::Platform::Net
+{
+namespace
+{
+
+constexpr double kResyncTicks = 30.0;
+constexpr double kSafetyTicks = 2.0;
+
+} // namespace
+
+void ClientTimeline::Advance(double seconds)
+{
+    if (_synchronised)
+    {
+        _estimate += seconds * _tickRate;
+    }
+}
+
+void ClientTimeline::OnSnapshot(Tick serverTick, double roundTripSeconds)
+{
+    // When the snapshot arrives the server has moved on by about half a round trip.
+    const double measured = static_cast<double>(serverTick.Raw) + roundTripSeconds * 0.5 * _tickRate;
+    const double error = measured - _estimate;
+    if (!_synchronised || std::abs(error) > kResyncTicks)
+    {
+        _estimate = measured;
+        _synchronised = true;
+        return;
+    }
+    _jitterTicks = _jitterTicks * 0.95 + std::abs(error) * 0.05;
+    _estimate += error * 0.05;
+}
+
+double ClientTimeline::Target(double roundTripSeconds) const
+{
+    return _estimate + roundTripSeconds * 0.5 * _tickRate + kSafetyTicks + 2.0 * _jitterTicks;
+}
+
+void ClientTimeline::DueInputTicks(double roundTripSeconds, std::vector<Tick>& out, int maxTicks)
+{
+    if (!_synchronised)
+    {
+        return;
+    }
+    const auto target = static_cast<std::int32_t>(std::floor(Target(roundTripSeconds)));
+    if (target - _lastInput.Raw > 3 * maxTicks)
+    {
+        _lastInput = Tick(target - 1);
+    }
+    for (int i = 0; i < maxTicks && _lastInput.Raw < target; ++i)
+    {
+        _lastInput = Tick(_lastInput.Raw + 1);
+        out.push_back(_lastInput);
+    }
+}
+
+void ClientTimeline::SkipAhead(double roundTripSeconds)
+{
+    if (_synchronised)
+    {
+        _lastInput = Tick(
+            std::max(_lastInput.Raw, static_cast<std::int32_t>(std::floor(Target(roundTripSeconds))) - 1));
+    }
+}
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/net/Tick.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vantrel::Platform::Net
+{
+
+// A client's idea of the server's tick, from the snapshots it receives, and of the ticks whose inputs it must
+// send now so that they reach the server shortly before the server simulates them: half a round trip plus a
+// safety margin that grows with the jitter seen on the snapshots' arrival.
+class ClientTimeline
+{
+public:
+    explicit ClientTimeline(int tickRate) : _tickRate(tickRate) {}
+
+    void Advance(double seconds);
+    void OnSnapshot(Tick serverTick, double roundTripSeconds);
+    bool IsSynchronised() const { return _synchronised; }
+    double EstimatedServerTick() const { return _estimate; }
+    // Appends the ticks whose input is due, in ascending order, at most maxTicks of them; a tick is never
+    // due twice. Far behind, it skips ahead instead of catching up tick by tick.
+    void DueInputTicks(double roundTripSeconds, std::vector<Tick>& out, int maxTicks = 8);
+    // Time has jumped (the application was paused): the next due tick is the target itself.
+    void SkipAhead(double roundTripSeconds);
+    Tick LastInputTick() const { return _lastInput; }
+
+private:
+    double Target(double roundTripSeconds) const;
+
+    double _tickRate;
+    double _estimate = 0.0;
+    double _jitterTicks = 0.0;
+    bool _synchronised = false;
+    Tick _lastInput;
+};
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,241 @@
+#include "platform/net/EnetTransport.h"
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace Vantrel::Platform::Net
+{
+namespace
+{
+
+constexpr std::size_t kChannels = 2;
+// Peer time-outs: give up on a silent peer after 3 to 8 seconds.
+constexpr enet_uint32 kTimeoutLimit = 32;
+constexpr enet_uint32 kTimeoutMinimum = 3000;
+constexpr enet_uint32 kTimeoutMaximum = 8000;
+// Close waits this long for peers to acknowledge the disconnection.
+constexpr auto kCloseGrace = std::chrono::milliseconds(250);
+
+ConnectionId IdOf(const ENetPeer* peer)
+{
+    return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+} // namespace
+
+EnetTransport::EnetTransport() = default;
+
+EnetTransport::~EnetTransport()
+{
+    Close();
+}
+
+void EnetTransport::Configure(ENetPeer* peer) const
+{
+    enet_peer_timeout(peer, kTimeoutLimit, kTimeoutMinimum, kTimeoutMaximum);
+}
+
+ShutdownReason EnetTransport::Listen(const TransportEndpoint& endpoint, int maxConnections,
+                                     std::string& error)
+{
+    if (!_library.IsReady() || _host != nullptr)
+    {
+        error = _library.IsReady() ? "the transport is already in use" : "ENet could not be initialised";
+        return ShutdownReason::Error;
+    }
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = endpoint.Address.Port;
+    if (!endpoint.Address.Host.empty() && endpoint.Address.Host != "0.0.0.0" &&
+        enet_address_set_host(&address, endpoint.Address.Host.c_str()) != 0)
+    {
+        error = "cannot resolve " + endpoint.Address.Host;
+        return ShutdownReason::Error;
+    }
+    _host = enet_host_create(&address, static_cast<std::size_t>(maxConnections > 0 ? maxConnections : 1),
+                             kChannels, 0, 0);
+    if (_host == nullptr)
+    {
+        error = "cannot listen on UDP port " + std::to_string(endpoint.Address.Port);
+        return ShutdownReason::Error;
+    }
+    _boundPort = _host->address.port;
+    return ShutdownReason::Ok;
+}
+
+ShutdownReason EnetTransport::Connect(const TransportEndpoint& endpoint, std::string& error)
+{
+    if (!_library.IsReady() || _host != nullptr)
+    {
+        error = _library.IsReady() ? "the transport is already in use" : "ENet could not be initialised";
+        return ShutdownReason::Error;
+    }
+    ENetAddress address{};
+    if (enet_address_set_host(&address, endpoint.Address.Host.c_str()) != 0)
+    {
+        error = "cannot resolve " + endpoint.Address.Host;
+        return ShutdownReason::Error;
+    }
+    address.port = endpoint.Address.Port;
+    _host = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    if (_host == nullptr)
+    {
+        error = "cannot open a UDP socket";
+        return ShutdownReason::Error;
+    }
+    ENetPeer* peer = enet_host_connect(_host, &address, kChannels, 0);
+    if (peer == nullptr)
+    {
+        error = "cannot start connecting to " + endpoint.Address.ToString();
+        return ShutdownReason::Error;
+    }
+    const ConnectionId id = _nextConnection++;
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    Configure(peer);
+    _peers[id] = peer;
+    return ShutdownReason::Ok;
+}
+
+void EnetTransport::Send(ConnectionId connection, TransportChannel channel,
+                         std::span<const std::uint8_t> data)
+{
+    const auto it = _peers.find(connection);
+    if (_host == nullptr || it == _peers.end())
+    {
+        return;
+    }
+    const bool reliable = channel == TransportChannel::Reliable;
+    ENetPacket* packet = enet_packet_create(
+        data.data(), data.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
+    if (packet == nullptr)
+    {
+        return;
+    }
+    if (enet_peer_send(it->second, reliable ? 0 : 1, packet) != 0)
+    {
+        enet_packet_destroy(packet);
+    }
+}
+
+void EnetTransport::Disconnect(ConnectionId connection)
+{
+    const auto it = _peers.find(connection);
+    if (it == _peers.end())
+    {
+        return;
+    }
+    enet_peer_disconnect_later(it->second, 0);
+    it->second->data = nullptr;
+    _peers.erase(it);
+}
+
+void EnetTransport::Poll(std::vector<TransportEvent>& events)
+{
+    if (_host == nullptr)
+    {
+        return;
+    }
+    ENetEvent event;
+    while (enet_host_service(_host, &event, 0) > 0)
+    {
+        switch (event.type)
+        {
+        case ENET_EVENT_TYPE_CONNECT:
+        {
+            ConnectionId id = IdOf(event.peer);
+            if (id == 0)
+            {
+                id = _nextConnection++;
+                event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+                Configure(event.peer);
+                _peers[id] = event.peer;
+            }
+            events.push_back(
+                TransportEvent{TransportEvent::Kind::Connected, id, TransportChannel::Reliable, {}});
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE:
+        {
+            const ConnectionId id = IdOf(event.peer);
+            if (id != 0 && _peers.count(id) != 0)
+            {
+                TransportEvent received{TransportEvent::Kind::Received,
+                                        id,
+                                        event.channelID == 0 ? TransportChannel::Reliable
+                                                             : TransportChannel::Unreliable,
+                                        {}};
+                received.Data.assign(event.packet->data, event.packet->data + event.packet->dataLength);
+                events.push_back(std::move(received));
+            }
+            enet_packet_destroy(event.packet);
+            break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT:
+        {
+            const ConnectionId id = IdOf(event.peer);
+            if (id != 0 && _peers.erase(id) != 0)
+            {
+                events.push_back(
+                    TransportEvent{TransportEvent::Kind::Disconnected, id, TransportChannel::Reliable, {}});
+            }
+            event.peer->data = nullptr;
+            break;
+        }
+        case ENET_EVENT_TYPE_NONE:
+            break;
+        }
+    }
+}
+
+void EnetTransport::Flush()
+{
+    if (_host != nullptr)
+    {
+        enet_host_flush(_host);
+    }
+}
+
+void EnetTransport::Close()
+{
+    if (_host == nullptr)
+    {
+        return;
+    }
+    for (auto& [id, peer] : _peers)
+    {
+        (void)id;
+        enet_peer_disconnect_later(peer, 0);
+        peer->data = nullptr;
+    }
+    _peers.clear();
+    enet_host_flush(_host);
+    // Give the peers a moment to receive what is queued and the disconnection.
+    const auto until = std::chrono::steady_clock::now() + kCloseGrace;
+    ENetEvent event;
+    while (std::chrono::steady_clock::now() < until)
+    {
+        bool anyConnected = false;
+        for (std::size_t i = 0; i < _host->peerCount; ++i)
+        {
+            const ENetPeerState state = _host->peers[i].state;
+            if (state != ENET_PEER_STATE_DISCONNECTED && state != ENET_PEER_STATE_ZOMBIE)
+            {
+                anyConnected = true;
+            }
+        }
+        if (!anyConnected)
+        {
+            break;
+        }
+        if (enet_host_service(_host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+        {
+            enet_packet_destroy(event.packet);
+        }
+    }
+    enet_host_destroy(_host);
+    _host = nullptr;
+}
+
+} // namespace Vantrel::Platform::Net

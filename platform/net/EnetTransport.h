@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/net/EnetLibrary.h"
+#include "platform/net/INetTransport.h"
+
+#include <cstdint>
+#include <map>
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace Vantrel::Platform::Net
+{
+
+// The transport of real processes: ENet over UDP. Channel 0 carries the reliable data (ENet's reliable,
+// ordered packets), channel 1 the unreliable data (unsequenced packets). A server binds the endpoint's port
+// (on the endpoint's host address, or every interface when that is empty); a client connects to the
+// endpoint's address. The session name and region are left to the runner's own handshake.
+class EnetTransport final : public INetTransport
+{
+public:
+    EnetTransport();
+    ~EnetTransport() override;
+    EnetTransport(const EnetTransport&) = delete;
+    EnetTransport& operator=(const EnetTransport&) = delete;
+
+    ShutdownReason Listen(const TransportEndpoint& endpoint, int maxConnections, std::string& error) override;
+    ShutdownReason Connect(const TransportEndpoint& endpoint, std::string& error) override;
+    void Send(ConnectionId connection, TransportChannel channel, std::span<const std::uint8_t> data) override;
+    void Disconnect(ConnectionId connection) override;
+    void Poll(std::vector<TransportEvent>& events) override;
+    void Flush() override;
+    void Close() override;
+
+    // The port a listening transport is bound to (0 before Listen).
+    std::uint16_t BoundPort() const { return _boundPort; }
+
+private:
+    void Configure(ENetPeer* peer) const;
+
+    EnetLibrary _library;
+    ENetHost* _host = nullptr;
+    std::map<ConnectionId, ENetPeer*> _peers;
+    ConnectionId _nextConnection = 1;
+    std::uint16_t _boundPort = 0;
+};
+
+} // namespace Vantrel::Platform::Net

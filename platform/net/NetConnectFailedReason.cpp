@@ -1,0 +1,20 @@
+#include "platform/net/NetConnectFailedReason.h"
+
+namespace Vantrel::Platform::Net
+{
+
+const char* NetConnectFailedReasonName(NetConnectFailedReason reason)
+{
+    switch (reason)
+    {
+    case NetConnectFailedReason::Timeout:
+        return "Timeout";
+    case NetConnectFailedReason::ServerFull:
+        return "ServerFull";
+    case NetConnectFailedReason::ServerRefused:
+        return "ServerRefused";
+    }
+    return "Unknown";
+}
+
+} // namespace Vantrel::Platform::Net

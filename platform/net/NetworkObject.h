@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/Ref.h"
+#include "platform/net/NetworkId.h"
+#include "platform/net/PlayerRef.h"
+#include "platform/net/Tick.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Platform::Net
+{
+
+class NetworkBehaviour;
+class NetworkRunner;
+
+// The networked identity of a scene object: its id, its state authority (the host or server) and input
+// authority (the player whose inputs drive it, none for bots and world objects), and the state of the
+// NetworkBehaviours on it and below it (down to a nested NetworkObject), in hierarchy order.
+//
+// An object template carries a NetworkObject with a template name, its network identity, under which the
+// template table knows it (NetworkPrefabTable). Instances are made by the runner's object provider, spawned
+// by the state authority (NetworkRunner::Spawn) and appear on every peer. Objects placed in a scene are
+// registered when the scene finishes loading.
+class NetworkObject : public Cloneable<NetworkObject>
+{
+public:
+    NetworkObject() = default;
+    explicit NetworkObject(std::string templateName) : _templateName(std::move(templateName)) {}
+    NetworkObject(const NetworkObject& other);
+
+    NetworkId Id() const { return _id; }
+    PlayerRef StateAuthority() const { return _stateAuthority; }
+    PlayerRef InputAuthority() const { return _inputAuthority; }
+    // This peer is the object's state authority (the host, server or single-player peer).
+    bool HasStateAuthority() const;
+    // This peer's local player is the object's input authority.
+    bool HasInputAuthority() const;
+    // Attached to a running runner: from the before-spawn hook until it is despawned.
+    bool IsValid() const;
+    // Spawned has run on this peer and the object has not been despawned.
+    bool IsSpawned() const { return _spawned && IsValid(); }
+    NetworkRunner* Runner() const { return _runner; }
+    bool IsSceneObject() const { return _sceneObject; }
+    // The tick of the state authority at which the object was spawned.
+    Tick SpawnTick() const { return _spawnTick; }
+
+    const std::string& TemplateName() const { return _templateName; }
+    void SetTemplateName(std::string name) { _templateName = std::move(name); }
+
+    // State authority: hands the object's input to another player (none removes it). Every peer's behaviours
+    // get InputAuthorityChanged.
+    void AssignInputAuthority(PlayerRef player);
+    void RemoveInputAuthority() { AssignInputAuthority(PlayerRef::None()); }
+
+    // The networked behaviours in state order (valid once attached).
+    std::vector<NetworkBehaviour*> NetworkedBehaviours() const;
+    std::size_t StateWordCount() const { return _words.size(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class NetworkRunner;
+    friend class NetworkBehaviour;
+
+    // Finds the behaviours, lays out and zeroes the state.
+    void Attach(NetworkRunner& runner, NetworkId id, PlayerRef stateAuthority, PlayerRef inputAuthority,
+                Tick spawnTick);
+    void Detach();
+    void SetInputAuthorityLocal(PlayerRef player);
+    std::span<std::uint32_t> Words() { return _words; }
+    std::span<const std::uint32_t> Words() const { return _words; }
+    // Whether words received for this object hold valid values for all its properties.
+    bool ValidateWords(std::span<const std::uint32_t> words) const;
+    // Copies received words into the state, keeping the previous words for rendering.
+    void ApplyWords(std::span<const std::uint32_t> words, Tick tick, double arrivalTime);
+    // The change baseline becomes the current state, without callbacks.
+    void ResetChangeBaseline();
+    // Runs the change callbacks of everything that changed since the last detection.
+    void DetectChanges();
+
+    NetworkRunner* _runner = nullptr;
+    NetworkId _id;
+    PlayerRef _stateAuthority;
+    PlayerRef _inputAuthority;
+    Tick _spawnTick;
+    std::string _templateName;
+    std::uint32_t _templateId = 0;
+    std::string _sceneKey; // scene name and index for objects placed in a scene
+    bool _sceneObject = false;
+    bool _spawned = false;
+    bool _spawning = false;
+    bool _despawnRequested = false;
+    std::vector<Ref<NetworkBehaviour>> _behaviours;
+    std::vector<std::uint32_t> _words;
+    std::vector<std::uint32_t> _detected;
+    // The two newest snapshots applied, for interpolated rendering on peers that follow snapshots.
+    std::vector<std::uint32_t> _renderFrom;
+    Tick _renderFromTick;
+    Tick _renderToTick;
+    double _renderToArrival = 0.0;
+};
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,32 @@
+#include "platform/net/NetworkObjectProviderDefault.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkPrefabTable.h"
+#include "platform/net/NetworkRunner.h"
+
+namespace Vantrel::Platform::Net
+{
+
+NetworkObject* NetworkObjectProviderDefault::AcquireInstance(NetworkRunner& runner,
+                                                             NetworkPrefabId templateId)
+{
+    NetworkObject* templateObject = runner.Templates().TryGetTemplate(templateId);
+    if (templateObject == nullptr)
+    {
+        return nullptr;
+    }
+    GameObject& copy = Object::Instantiate(templateObject->gameObject());
+    copy.SetActive(true);
+    return copy.GetComponent<NetworkObject>();
+}
+
+void NetworkObjectProviderDefault::ReleaseInstance(NetworkRunner& runner, NetworkObject& instance,
+                                                   bool isSceneObject)
+{
+    (void)runner;
+    (void)isSceneObject;
+    Object::Destroy(&instance.gameObject());
+}
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,349 @@
+#pragma once
+
+#include "platform/async/Task.h"
+#include "platform/async/TaskCompletionSource.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/HookHandle.h"
+#include "platform/engine/LoadSceneMode.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/net/ClientConnection.h"
+#include "platform/net/ClientTimeline.h"
+#include "platform/net/GameMode.h"
+#include "platform/net/INetTransport.h"
+#include "platform/net/INetworkObjectProvider.h"
+#include "platform/net/INetworkRunnerCallbacks.h"
+#include "platform/net/INetworkSceneManager.h"
+#include "platform/net/InterfaceRef.h"
+#include "platform/net/NetworkId.h"
+#include "platform/net/NetworkInput.h"
+#include "platform/net/PlayerRef.h"
+#include "platform/net/RoundTripEstimator.h"
+#include "platform/net/RpcInfo.h"
+#include "platform/net/RpcSources.h"
+#include "platform/net/RpcTargets.h"
+#include "platform/net/SessionInfo.h"
+#include "platform/net/ShutdownReason.h"
+#include "platform/net/StartGameArgs.h"
+#include "platform/net/StartGameResult.h"
+#include "platform/net/StateHistory.h"
+#include "platform/net/Tick.h"
+#include "platform/net/WireProtocol.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Vantrel::Platform
+{
+class GameObject;
+}
+
+namespace Vantrel::Platform::Net
+{
+
+class ByteReader;
+class ByteWriter;
+class NetworkBehaviour;
+class NetworkObject;
+class NetworkPrefabTable;
+class RpcBase;
+
+// The session runner: one peer of a tick-based, server-authoritative session at a fixed tick rate (60 by
+// default). A component; the game adds it to a scene object and starts it in one of four modes:
+// - Single: one local player and no network; this peer is the state authority.
+// - Host: the state authority with a local player; clients connect to it.
+// - Server: the state authority without a local player (a dedicated server).
+// - Client: connects to a host or server and follows its state.
+//
+// The state authority simulates: every tick it collects the inputs, runs FixedUpdateNetwork of every spawned
+// object and runs the change callbacks of what changed; then it sends each client a snapshot,
+// delta-compressed against the newest state that client acknowledged, over the unreliable channel. Spawns,
+// despawns, remote procedure calls and authority changes travel reliably and in order. Clients do not
+// predict: their objects follow the snapshots (IsForward is always true, IsResimulation false), transforms
+// are interpolated for rendering, and their input is sent redundantly for the ticks the server is about to
+// simulate. States are kept per tick on both sides.
+//
+// Everything runs on the main thread: the runner updates in the frame's FixedNetwork stage, where it
+// receives, simulates and sends, and calls Render of the spawned objects in the Render stage. Callbacks (see
+// INetworkRunnerCallbacks) and remote procedure calls arrive during that update.
+class NetworkRunner : public Behaviour
+{
+public:
+    using OnBeforeSpawned = std::function<void(NetworkRunner& runner, NetworkObject& object)>;
+
+    NetworkRunner();
+    ~NetworkRunner() override;
+
+    // Starts a session. Single, Host and Server complete at once; a client completes once the server has
+    // admitted it, or with the failure (the connect-failed callback runs as well once the server answered).
+    Task<StartGameResult> StartGame(StartGameArgs args);
+    // Ends the session: a host or server tells its clients the reason first (the game's own reason codes pass
+    // through unchanged), every object is despawned on this peer (Despawned with hasState false) and handed
+    // back to the object provider, the shutdown callback runs with the reason, and with destroyGameObject the
+    // runner's scene object is destroyed. Called during the runner's update it takes effect at the end of it.
+    Task<> Shutdown(bool destroyGameObject = true, ShutdownReason reason = ShutdownReason::Ok);
+
+    bool IsRunning() const { return _running; }
+    // A session ran on this runner and has ended.
+    bool IsShutdown() const { return _shutDown; }
+    GameMode Mode() const { return _mode; }
+    // The state authority of the session: host, dedicated server or single-player peer.
+    bool IsServer() const;
+    // A client of a host or server.
+    bool IsClient() const { return _mode == GameMode::Client && _running; }
+    // This peer has a local player (false on a dedicated server).
+    bool IsPlayer() const { return _running && _mode != GameMode::Server; }
+    bool IsSinglePlayer() const { return _running && _mode == GameMode::Single; }
+    PlayerRef LocalPlayer() const { return _localPlayer; }
+    // The players of the session by ascending reference.
+    std::vector<PlayerRef> ActivePlayers() const;
+    bool IsPlayerValid(PlayerRef player) const;
+
+    // The current tick: on the state authority the tick being or last simulated; on a client the newest
+    // snapshot applied, except inside the input callback where it is the tick whose input is collected. 0
+    // when no session runs (no simulation).
+    Net::Tick Tick() const { return _running ? _tick : Net::Tick(); }
+    // Seconds per tick.
+    float DeltaTime() const { return _deltaTime; }
+    int TickRate() const { return _tickRate; }
+    // Tick() in seconds.
+    float SimulationTime() const { return static_cast<float>(Tick().Raw) * _deltaTime; }
+    bool IsForward() const { return true; }
+    bool IsResimulation() const { return false; }
+
+    // State authority: spawns an instance of a registered template at the given place, with `inputAuthority`
+    // as its input authority. The before-spawn hook runs synchronously once the instance has its state and
+    // before it is live (before Spawned). Returns the object, or null (with an error log) when this peer is
+    // no state authority, the template is not in the template table or the provider gave no instance.
+    NetworkObject* Spawn(NetworkObject& templateObject, std::optional<Vector3> position = std::nullopt,
+                         std::optional<Quaternion> rotation = std::nullopt,
+                         PlayerRef inputAuthority = PlayerRef::None(), OnBeforeSpawned onBeforeSpawned = {});
+    NetworkObject* Spawn(GameObject& templateObject, std::optional<Vector3> position = std::nullopt,
+                         std::optional<Quaternion> rotation = std::nullopt,
+                         PlayerRef inputAuthority = PlayerRef::None(), OnBeforeSpawned onBeforeSpawned = {});
+    // State authority: despawns the object on every peer. Refused (with an error log) elsewhere.
+    void Despawn(NetworkObject& object);
+    bool TryFindObject(NetworkId id, NetworkObject*& object) const;
+    // The spawned objects in spawn order.
+    std::vector<NetworkObject*> SpawnedObjects() const;
+
+    // State authority: the object that represents a player (known to every peer).
+    void SetPlayerObject(PlayerRef player, NetworkObject* object);
+    bool TryGetPlayerObject(PlayerRef player, NetworkObject*& object) const;
+    // State authority: ends a player's connection; it is reported as left.
+    void Disconnect(PlayerRef player);
+    // The round-trip time to a player in seconds (on a client: to the server, for its own player); 0 unknown.
+    double GetPlayerRtt(PlayerRef player) const;
+
+    // State authority, during a tick: the tick's input record of a player.
+    bool TryGetInputForPlayer(PlayerRef player, NetworkInput& input) const;
+    template <class T> bool TryGetInputForPlayer(PlayerRef player, T& input) const
+    {
+        NetworkInput record;
+        return TryGetInputForPlayer(player, record) && record.TryGet(input);
+    }
+
+    SessionInfo& Session() { return _session; }
+    const SessionInfo& Session() const { return _session; }
+    const std::string& SessionName() const { return _session.Name(); }
+    const std::string& Region() const { return _session.Region(); }
+
+    void AddCallbacks(INetworkRunnerCallbacks& callbacks);
+    void RemoveCallbacks(INetworkRunnerCallbacks& callbacks);
+
+    // A client catching up after a pause: the input clock moves on by `seconds` (no input is made for the
+    // skipped ticks) and NoSimulation follows. Nothing on other runners.
+    void FastForward(float seconds);
+    // One step that receives and applies the newest state without simulating or collecting input.
+    void NoSimulation();
+
+    // The scene-manager hook tells the runner that a networked scene starts loading.
+    void NotifySceneLoadStart();
+    // Registers the networked objects placed in a scene (done by itself when a scene finishes loading); the
+    // state authority spawns them, clients attach them to the server's spawns.
+    void RegisterSceneObjects(Scene scene);
+
+    INetworkObjectProvider& ObjectProvider();
+    INetworkSceneManager* SceneManager() const { return _sceneManager.Get(); }
+    NetworkPrefabTable& Templates() const;
+
+    // Counters for tests and measurements.
+    struct Statistics
+    {
+        std::uint64_t SnapshotsSent = 0;
+        std::uint64_t SnapshotBytesSent = 0;
+        std::uint64_t SnapshotsApplied = 0;
+        std::uint64_t InputsMissing = 0;
+        std::uint64_t RefusedRpcs = 0;
+        std::uint64_t MalformedPackets = 0;
+        std::uint64_t DroppedConnections = 0;
+    };
+    const Statistics& GetStatistics() const { return _statistics; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class NetworkBehaviour;
+    friend class NetworkObject;
+    friend class SessionInfo;
+
+    // A reliable message for clients, sent in order at the end of the update.
+    struct QueuedMessage
+    {
+        std::vector<std::uint8_t> bytes;
+        bool broadcast = true;
+        std::vector<PlayerRef> recipients; // when not broadcast
+    };
+    struct PendingShutdown
+    {
+        bool destroyGameObject;
+        ShutdownReason reason;
+        TaskCompletionSource<> done;
+    };
+
+    // ---- frame
+    void Step();
+    void RenderObjects();
+    void PollTransport();
+    void RunTick();
+    void CaptureAndSendSnapshots();
+    void SendInputs();
+    void ApplyNewestSnapshot();
+    void FlushReliable();
+    void CollectLocalInput(NetworkInput& input, Net::Tick tick);
+
+    // ---- objects
+    NetworkObject* SpawnInstance(NetworkObject& instance, std::uint32_t templateId, PlayerRef inputAuthority,
+                                 const OnBeforeSpawned& onBeforeSpawned, const std::string& sceneKey);
+    void FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify);
+    void ForgetDestroyed(NetworkObject& object);
+    WireProtocol::Spawn SpawnMessage(const NetworkObject& object) const;
+    void AttachRemote(const WireProtocol::Spawn& message);
+    void OnSceneLoaded(Scene scene, LoadSceneMode mode);
+    void SetInputAuthority(NetworkObject& object, PlayerRef player);
+    void RunChangeDetection();
+
+    // ---- remote procedure calls
+    void CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
+                 const std::function<void(ByteWriter&)>& encode,
+                 const std::function<void(const RpcInfo&)>& invokeHere);
+    std::uint8_t LocalRoles(const NetworkObject& object) const;
+    static std::uint8_t RolesOf(const NetworkObject& object, PlayerRef player);
+    bool HandleClientRpc(ClientConnection& from, const WireProtocol::RpcCall& call);
+    void HandleServerRpc(const WireProtocol::RpcCall& call);
+
+    // ---- server side
+    ShutdownReason StartServer(std::string& error);
+    void OnClientConnected(ConnectionId connection);
+    void OnClientDisconnected(ConnectionId connection);
+    void OnClientMessage(ClientConnection& client, TransportChannel channel,
+                         std::span<const std::uint8_t> data);
+    void AdmitClient(ClientConnection& client, const WireProtocol::Hello& hello);
+    void RefuseClient(ClientConnection& client, NetConnectFailedReason reason);
+    void DropClient(ClientConnection& client, ShutdownReason reason, const std::string& why);
+    void SendReliable(ConnectionId connection, std::vector<std::uint8_t> message);
+    void BroadcastReliable(const std::vector<std::uint8_t>& message, PlayerRef except = PlayerRef::None());
+    void QueueReliable(std::vector<std::uint8_t> message, std::vector<PlayerRef> recipients);
+    void QueueReliableBroadcast(std::vector<std::uint8_t> message);
+    ClientConnection* FindClient(PlayerRef player);
+    PlayerRef AllocatePlayer() const;
+    void AddPlayer(PlayerRef player);
+    void RemovePlayer(PlayerRef player);
+
+    // ---- client side
+    ShutdownReason StartClient(std::string& error);
+    void OnServerMessage(TransportChannel channel, std::span<const std::uint8_t> data);
+    void OnWelcome(const WireProtocol::Welcome& welcome);
+    void OnSnapshot(ByteReader& reader);
+    void FailConnect(NetConnectFailedReason reason, ShutdownReason result, const std::string& message);
+
+    // ---- lifecycle
+    void CompleteStart(StartGameResult result);
+    void DoShutdown(bool destroyGameObject, ShutdownReason reason, bool notifyPeers);
+    void ResetSession();
+    void ForEachCallback(const std::function<void(INetworkRunnerCallbacks&)>& call);
+    std::uint32_t NowMs() const;
+
+    // settings of the running session
+    GameMode _mode = GameMode::Single;
+    int _tickRate = 60;
+    float _deltaTime = 1.0f / 60.0f;
+    StartGameArgs _args;
+    InterfaceRef<INetworkObjectProvider> _provider;
+    std::unique_ptr<INetworkObjectProvider> _defaultProvider;
+    InterfaceRef<INetworkSceneManager> _sceneManager;
+    NetworkPrefabTable* _templates = nullptr;
+    std::shared_ptr<INetTransport> _transport;
+    SessionInfo _session;
+
+    // state
+    bool _running = false;
+    bool _starting = false;
+    bool _shutDown = false;
+    bool _updating = false;
+    bool _shuttingDown = false;
+    std::optional<TaskCompletionSource<StartGameResult>> _startSource;
+    std::unique_ptr<PendingShutdown> _pendingShutdown;
+    Net::Tick _tick;
+    double _localTime = 0.0;
+    double _accumulator = 0.0;
+    double _startedAt = 0.0;
+    PlayerRef _localPlayer;
+    PlayerRef _hostPlayer;
+    std::vector<PlayerRef> _players;
+    std::map<PlayerRef, NetworkId> _playerObjects;
+    std::vector<InterfaceRef<INetworkRunnerCallbacks>> _callbacks;
+    HookHandle _stepHook;
+    HookHandle _renderHook;
+    std::uint64_t _sceneLoadedSubscription = 0;
+
+    // objects
+    std::uint32_t _nextId = 1;
+    std::map<std::uint32_t, Ref<NetworkObject>> _objects;
+    std::vector<Ref<NetworkObject>> _spawnOrder;
+    std::map<std::string, Ref<NetworkObject>> _sceneObjects; // registered, waiting (client) or spawned
+    std::map<std::string, WireProtocol::Spawn>
+        _pendingSceneSpawns; // client: spawns of scene objects not loaded
+
+    // ticks
+    bool _simulating = false;
+    std::unordered_map<PlayerRef, NetworkInput> _tickInputs;
+    bool _collectingInput = false;
+    bool _pendingLocalJoin = false;
+
+    // server
+    std::map<ConnectionId, ClientConnection> _clients;
+    std::vector<QueuedMessage> _reliableQueue;
+    StateHistory _history{64};
+    bool _tickedThisFrame = false;
+
+    // client
+    ConnectionId _serverConnection = 0;
+    bool _connected = false;
+    bool _welcomed = false;
+    std::optional<ShutdownReason> _serverShutdownReason;
+    ClientTimeline _timeline{60};
+    RoundTripEstimator _serverRtt;
+    StateHistory _received{64};
+    std::optional<Net::Tick> _pendingApply; // the newest rebuilt frame not yet applied
+    Net::Tick _newestApplied;
+    std::uint32_t _serverTime = 0;
+    double _serverTimeArrival = 0.0;
+    bool _hasServerTime = false;
+    std::map<std::int32_t, NetworkInput> _sentInputs;
+
+    Statistics _statistics;
+};
+
+} // namespace Vantrel::Platform::Net

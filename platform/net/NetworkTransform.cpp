@@ -1,0 +1,77 @@
+#include "platform/net/NetworkTransform.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+
+namespace Vantrel::Platform::Net
+{
+
+void NetworkTransform::Spawned()
+{
+    if (HasStateAuthority())
+    {
+        CopyFromEngine();
+    }
+    else
+    {
+        CopyToEngine(_position.Get(), _rotation.Get());
+    }
+}
+
+void NetworkTransform::Teleport(const Vector3& position, std::optional<Quaternion> rotation)
+{
+    if (!HasStateAuthority())
+    {
+        Debug::LogError("NetworkTransform.Teleport: only the state authority moves the object");
+        return;
+    }
+    CopyToEngine(position, rotation.value_or(transform().Rotation()));
+    CopyFromEngine();
+    _teleportCount = _teleportCount.Get() + 1;
+}
+
+void NetworkTransform::CopyFromEngine()
+{
+    _position = transform().Position();
+    _rotation = transform().Rotation();
+}
+
+void NetworkTransform::CopyToEngine(const Vector3& position, const Quaternion& rotation)
+{
+    OnBeforeCopyToEngine();
+    transform().SetPositionAndRotation(position, rotation);
+    OnAfterCopyToEngine();
+}
+
+void NetworkTransform::NetworkAfterTick()
+{
+    if (HasStateAuthority())
+    {
+        CopyFromEngine();
+    }
+}
+
+void NetworkTransform::NetworkBeforeRender()
+{
+    if (HasStateAuthority())
+    {
+        return;
+    }
+    const std::uint32_t* from = nullptr;
+    const std::uint32_t* to = nullptr;
+    float alpha = 1.0f;
+    if (!_interpolate || !TryGetRenderSnapshots(from, to, alpha) ||
+        WordCodec<std::int32_t>::Read(from + _teleportCount.WordOffset()) !=
+            WordCodec<std::int32_t>::Read(to + _teleportCount.WordOffset()))
+    {
+        CopyToEngine(_position.Get(), _rotation.Get());
+        return;
+    }
+    const Vector3 a = WordCodec<Vector3>::Read(from + _position.WordOffset());
+    const Vector3 b = WordCodec<Vector3>::Read(to + _position.WordOffset());
+    const Quaternion ra = WordCodec<Quaternion>::Read(from + _rotation.WordOffset());
+    const Quaternion rb = WordCodec<Quaternion>::Read(to + _rotation.WordOffset());
+    CopyToEngine(Vector3::LerpUnclamped(a, b, alpha), Quaternion::Slerp(ra, rb, alpha));
+}
+
+} // namespace Vantrel::Platform::Net

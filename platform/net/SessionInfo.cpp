@@ -1,0 +1,37 @@
+#include "platform/net/SessionInfo.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/net/NetworkRunner.h"
+
+namespace Vantrel::Platform::Net
+{
+
+void SessionInfo::SetIsOpen(bool open)
+{
+    if (_runner == nullptr || !_runner->IsServer())
+    {
+        Debug::LogWarning("SessionInfo: only the state authority opens or closes the session");
+        return;
+    }
+    if (_open != open)
+    {
+        _open = open;
+        _runner->QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::SessionFlags{_open, _visible}));
+    }
+}
+
+void SessionInfo::SetIsVisible(bool visible)
+{
+    if (_runner == nullptr || !_runner->IsServer())
+    {
+        Debug::LogWarning("SessionInfo: only the state authority shows or hides the session");
+        return;
+    }
+    if (_visible != visible)
+    {
+        _visible = visible;
+        _runner->QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::SessionFlags{_open, _visible}));
+    }
+}
+
+} // namespace Vantrel::Platform::Net

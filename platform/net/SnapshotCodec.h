@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Vantrel::Platform::Net
+{
+
+class ByteReader;
+class ByteWriter;
+class StateFrame;
+
+// Delta compression of state frames. A snapshot describes a frame against a baseline frame both sides hold
+// (the newest one the receiver acknowledged), or against nothing:
+//   removed objects: count, then ids as ascending differences;
+//   objects that changed or are new: count, then per object its id difference shifted left by one with the
+//   low bit set for a new object; a new object follows with its word count and words, a changed one with a
+//   bit mask of its changed words and, per changed word, the zig-zag coded difference to the baseline word.
+// Unchanged objects of the baseline are left out. All numbers are LEB128.
+class SnapshotCodec
+{
+public:
+    SnapshotCodec() = delete;
+
+    // Limits a decoder accepts.
+    static constexpr std::size_t kMaxObjects = 1u << 16;
+    static constexpr std::size_t kMaxObjectWords = 1u << 16;
+
+    static void Encode(const StateFrame& current, const StateFrame* baseline, ByteWriter& writer);
+    // Rebuilds the frame the sender encoded into `out` (its tick is left to the caller). False, with `out`
+    // unusable, for a malformed snapshot: truncated or oversized counts, ids out of order, a removed or
+    // changed object the baseline lacks, a new object the baseline has, mask bits past an object's words,
+    // bytes left.
+    static bool Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out);
+};
+
+} // namespace Vantrel::Platform::Net

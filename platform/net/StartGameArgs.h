@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/net/GameMode.h"
+#include "platform/net/NetAddress.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Platform::Net
+{
+
+class INetTransport;
+class INetworkObjectProvider;
+class INetworkSceneManager;
+class NetworkPrefabTable;
+
+// What NetworkRunner::StartGame starts. Settings left alone keep these defaults.
+struct StartGameArgs
+{
+    GameMode Mode = GameMode::Single;
+    std::string SessionName;
+    // Kept in lower case.
+    std::string Region;
+    // The session's maximum of players (the host's own player included).
+    int PlayerCount = 4;
+    // Makes and takes back object instances; none: instantiate from the template and destroy.
+    INetworkObjectProvider* ObjectProvider = nullptr;
+    INetworkSceneManager* SceneManager = nullptr;
+    // Client: the server to connect to. Host, server: the port to listen on.
+    NetAddress Address;
+    // Where the session's traffic goes; none: ENet over UDP.
+    std::shared_ptr<INetTransport> Transport;
+    // Handed to the server's connect-request listeners.
+    std::vector<std::uint8_t> ConnectionToken;
+    // The template table; none: NetworkPrefabTable::Global().
+    NetworkPrefabTable* Templates = nullptr;
+    int TickRate = 60;
+    // A client gives up joining after this long without the server's welcome.
+    double ConnectTimeoutSeconds = 10.0;
+};
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/net/NetworkId.h"
+#include "platform/net/Tick.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Vantrel::Platform::Net
+{
+
+// The networked state of every object of a session at one tick: the objects' words by ascending id.
+class StateFrame
+{
+public:
+    struct Entry
+    {
+        NetworkId Id;
+        std::uint32_t Offset;
+        std::uint32_t Count;
+    };
+
+    Tick FrameTick;
+
+    void Clear()
+    {
+        FrameTick = Tick();
+        _entries.clear();
+        _words.clear();
+    }
+    void Reserve(std::size_t objects, std::size_t words)
+    {
+        _entries.reserve(objects);
+        _words.reserve(words);
+    }
+    // Appends an object; ids must be appended in ascending order.
+    void Append(NetworkId id, std::span<const std::uint32_t> words);
+    // Appends an object with `count` zero words and returns them to fill.
+    std::span<std::uint32_t> AppendZeroed(NetworkId id, std::size_t count);
+
+    const Entry* Find(NetworkId id) const;
+    std::span<const std::uint32_t> WordsOf(const Entry& entry) const
+    {
+        return std::span<const std::uint32_t>(_words.data() + entry.Offset, entry.Count);
+    }
+    std::span<std::uint32_t> MutableWordsOf(const Entry& entry)
+    {
+        return std::span<std::uint32_t>(_words.data() + entry.Offset, entry.Count);
+    }
+    const std::vector<Entry>& Entries() const { return _entries; }
+    std::size_t WordCount() const { return _words.size(); }
+
+private:
+    std::vector<Entry> _entries;
+    std::vector<std::uint32_t> _words;
+};
+
+} // namespace Vantrel::Platform::Net
