@@ -1,0 +1,35 @@
+#include "platform/ui/Font.h"
+
+namespace Vantrel::Platform
+{
+
+Font::Font(std::string name, float advanceEm, float lineHeightEm)
+    : _name(std::move(name)), _advanceEm(advanceEm), _lineHeightEm(lineHeightEm)
+{
+}
+
+float Font::Advance(char32_t character, float fontSize) const
+{
+    if (character == U'\n' || character == U'\r')
+    {
+        return 0.0f;
+    }
+    if (character == U'\t')
+    {
+        return 4.0f * _advanceEm * fontSize;
+    }
+    return _advanceEm * fontSize;
+}
+
+float Font::LineHeight(float fontSize) const
+{
+    return _lineHeightEm * fontSize;
+}
+
+std::shared_ptr<const Font> Font::Default()
+{
+    static const std::shared_ptr<const Font> font = std::make_shared<const Font>("Default");
+    return font;
+}
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Vantrel::Platform
+{
+
+// The metrics a text is measured with. The built-in font gives every character the same advance (half the
+// font size) and lines 1.2 font sizes apart, so layouts are the same on every machine and in headless runs;
+// a renderer with real fonts supplies fonts with their own metrics.
+class Font
+{
+public:
+    explicit Font(std::string name, float advanceEm = 0.5f, float lineHeightEm = 1.2f);
+    virtual ~Font() = default;
+
+    const std::string& Name() const { return _name; }
+    // Horizontal advance of one character at the given size.
+    virtual float Advance(char32_t character, float fontSize) const;
+    // Distance between two baselines at the given size (line spacing 1).
+    virtual float LineHeight(float fontSize) const;
+
+    // The built-in font (shared, immutable).
+    static std::shared_ptr<const Font> Default();
+
+private:
+    std::string _name;
+    float _advanceEm;
+    float _lineHeightEm;
+};
+
+} // namespace Vantrel::Platform

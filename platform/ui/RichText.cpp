@@ -1,0 +1,275 @@
+#include "platform/ui/RichText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace Vantrel::Platform
+{
+
+namespace
+{
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string_view Unquote(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+bool ParseMonospace(std::string_view value, float& amount, bool& inEm)
+{
+    value = Unquote(value);
+    inEm = false;
+    if (value.size() >= 2 && Lower(value.substr(value.size() - 2)) == "em")
+    {
+        inEm = true;
+        value.remove_suffix(2);
+    }
+    else if (value.size() >= 2 && Lower(value.substr(value.size() - 2)) == "px")
+    {
+        value.remove_suffix(2);
+    }
+    if (value.empty())
+    {
+        return false;
+    }
+    float parsed = 0.0f;
+    const char* end = value.data() + value.size();
+    const auto result = std::from_chars(value.data(), end, parsed);
+    if (result.ec != std::errc() || result.ptr != end || !(parsed >= 0.0f))
+    {
+        return false;
+    }
+    amount = parsed;
+    return true;
+}
+
+struct Style
+{
+    std::vector<Color> colors;
+    std::vector<std::pair<float, bool>> monospace;
+    int bold = 0;
+    int italic = 0;
+
+    TextRun Run() const
+    {
+        TextRun run;
+        if (!colors.empty())
+        {
+            run.hasColor = true;
+            run.color = colors.back();
+        }
+        if (!monospace.empty())
+        {
+            run.monospace = monospace.back().first;
+            run.monospaceInEm = monospace.back().second;
+        }
+        run.bold = bold > 0;
+        run.italic = italic > 0;
+        return run;
+    }
+};
+
+// Applies the tag between '<' and '>' to the style; false when it is not a recognised tag.
+bool ApplyTag(std::string_view tag, Style& style)
+{
+    if (tag.empty())
+    {
+        return false;
+    }
+    const bool closing = tag.front() == '/';
+    if (closing)
+    {
+        tag.remove_prefix(1);
+    }
+    std::string_view name = tag;
+    std::string_view value;
+    bool hasValue = false;
+    if (const auto eq = tag.find('='); eq != std::string_view::npos)
+    {
+        name = tag.substr(0, eq);
+        value = tag.substr(eq + 1);
+        hasValue = true;
+    }
+    const std::string key = Lower(name);
+    if (closing)
+    {
+        if (hasValue)
+        {
+            return false;
+        }
+        if (key == "color")
+        {
+            if (!style.colors.empty())
+            {
+                style.colors.pop_back();
+            }
+            return true;
+        }
+        if (key == "mspace")
+        {
+            if (!style.monospace.empty())
+            {
+                style.monospace.pop_back();
+            }
+            return true;
+        }
+        if (key == "b")
+        {
+            style.bold = std::max(0, style.bold - 1);
+            return true;
+        }
+        if (key == "i")
+        {
+            style.italic = std::max(0, style.italic - 1);
+            return true;
+        }
+        return false;
+    }
+    if (key == "color" && hasValue)
+    {
+        Color color;
+        if (!RichText::TryParseColor(Unquote(value), color))
+        {
+            return false;
+        }
+        style.colors.push_back(color);
+        return true;
+    }
+    if (key == "mspace" && hasValue)
+    {
+        float amount = 0.0f;
+        bool inEm = false;
+        if (!ParseMonospace(value, amount, inEm))
+        {
+            return false;
+        }
+        style.monospace.emplace_back(amount, inEm);
+        return true;
+    }
+    if (key == "b" && !hasValue)
+    {
+        ++style.bold;
+        return true;
+    }
+    if (key == "i" && !hasValue)
+    {
+        ++style.italic;
+        return true;
+    }
+    return false;
+}
+
+void Append(std::vector<TextRun>& runs, const Style& style, std::string_view text)
+{
+    if (text.empty())
+    {
+        return;
+    }
+    TextRun run = style.Run();
+    if (!runs.empty() && runs.back().SameStyle(run))
+    {
+        runs.back().text.append(text);
+        return;
+    }
+    run.text.assign(text);
+    runs.push_back(std::move(run));
+}
+} // namespace
+
+bool RichText::TryParseColor(std::string_view value, Color& color)
+{
+    if (!value.empty() && value.front() == '#')
+    {
+        return Color::TryParseHtmlString(value, color);
+    }
+    static const std::pair<const char*, Color> names[] = {
+        {"black", Color(0, 0, 0, 1)},
+        {"blue", Color(0, 0, 1, 1)},
+        {"brown", Color(0.6470588f, 0.1647059f, 0.1647059f, 1)},
+        {"cyan", Color(0, 1, 1, 1)},
+        {"gray", Color(0.5019608f, 0.5019608f, 0.5019608f, 1)},
+        {"green", Color(0, 1, 0, 1)},
+        {"grey", Color(0.5019608f, 0.5019608f, 0.5019608f, 1)},
+        {"lightblue", Color(0.6784314f, 0.8470588f, 0.9019608f, 1)},
+        {"magenta", Color(1, 0, 1, 1)},
+        {"orange", Color(1, 0.5019608f, 0, 1)},
+        {"purple", Color(0.627451f, 0.1254902f, 0.9411765f, 1)},
+        {"red", Color(1, 0, 0, 1)},
+        {"white", Color(1, 1, 1, 1)},
+        {"yellow", Color(1, 1, 0, 1)},
+    };
+    const std::string key = Lower(value);
+    for (const auto& [name, c] : names)
+    {
+        if (key == name)
+        {
+            color = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<TextRun> RichText::Parse(std::string_view text, bool richText)
+{
+    std::vector<TextRun> runs;
+    Style style;
+    if (!richText)
+    {
+        Append(runs, style, text);
+        return runs;
+    }
+    std::size_t literalStart = 0;
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        if (text[i] != '<')
+        {
+            ++i;
+            continue;
+        }
+        const std::size_t close = text.find('>', i + 1);
+        const std::size_t nextOpen = text.find('<', i + 1);
+        if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close))
+        {
+            ++i; // a '<' that opens no tag is text
+            continue;
+        }
+        Style next = style;
+        if (!ApplyTag(text.substr(i + 1, close - i - 1), next))
+        {
+            ++i;
+            continue;
+        }
+        Append(runs, style, text.substr(literalStart, i - literalStart));
+        style = std::move(next);
+        i = close + 1;
+        literalStart = i;
+    }
+    Append(runs, style, text.substr(literalStart));
+    return runs;
+}
+
+std::string RichText::Strip(std::string_view text)
+{
+    std::string out;
+    for (const TextRun& run : Parse(text, true))
+    {
+        out += run.text;
+    }
+    return out;
+}
+
+} // namespace Vantrel::Platform
