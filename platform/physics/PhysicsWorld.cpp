@@ -145,6 +145,8 @@ PhysicsWorld::~PhysicsWorld()
     for (ColliderSlot* slot : _slots)
     {
         slot->registered = false;
+        slot->pending = false;
+        slot->inScene = false;
     }
     for (Rigidbody* body : _rigidbodies)
     {
@@ -526,6 +528,7 @@ void PhysicsWorld::SyncTransforms()
             movers.push_back(&slot);
         }
     }
+    _scene->Prepare();
     _pusher->Push(movers, _controllers);
     for (ColliderSlot* slot : moved)
     {
@@ -662,6 +665,7 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, const Vector3
     {
         SyncSlot(slot);
         slot.moved = false;
+        _scene->Prepare();
     }
     if (!(motion.SqrMagnitude() >= controller._minMoveDistance * controller._minMoveDistance) ||
         !std::isfinite(motion.SqrMagnitude()))

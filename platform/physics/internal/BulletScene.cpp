@@ -2,6 +2,9 @@
 
 #include "platform/physics/internal/ColliderSlot.h"
 
+#include <numeric>
+#include <utility>
+
 namespace Vantrel::Platform
 {
 
@@ -57,31 +60,88 @@ void BulletScene::SetPairFilter(PairFilter filter)
 
 void BulletScene::Add(ColliderSlot& slot)
 {
+    if (slot.pending || slot.inScene)
+    {
+        return;
+    }
+    slot.pending = true;
+    _waiting.push_back(&slot);
+}
+
+void BulletScene::Enter(ColliderSlot& slot)
+{
     const bool isStatic = slot.IsStatic();
     const int group = isStatic ? btBroadphaseProxy::StaticFilter : btBroadphaseProxy::DefaultFilter;
     const int mask = isStatic ? (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter)
                               : btBroadphaseProxy::AllFilter;
     _world->addCollisionObject(&slot.object, group, mask);
+    slot.inScene = true;
+    ++_addedSinceRebuild;
 }
 
 void BulletScene::Remove(ColliderSlot& slot)
 {
-    _world->removeCollisionObject(&slot.object);
+    if (slot.pending)
+    {
+        slot.pending = false;
+        std::erase(_waiting, &slot);
+    }
+    if (slot.inScene)
+    {
+        _world->removeCollisionObject(&slot.object);
+        slot.inScene = false;
+    }
 }
 
 void BulletScene::Refilter(ColliderSlot& slot)
 {
-    Remove(slot);
-    Add(slot);
+    if (slot.inScene)
+    {
+        _world->removeCollisionObject(&slot.object);
+        slot.inScene = false;
+        Enter(slot);
+    }
 }
 
 void BulletScene::UpdateBounds(ColliderSlot& slot)
 {
-    _world->updateSingleAabb(&slot.object);
+    if (slot.inScene)
+    {
+        _world->updateSingleAabb(&slot.object);
+    }
+}
+
+void BulletScene::Prepare()
+{
+    if (!_waiting.empty())
+    {
+        std::vector<ColliderSlot*> batch = std::exchange(_waiting, {});
+        // A fixed scattered order: stepping through the batch by a stride coprime with its size.
+        const std::size_t count = batch.size();
+        std::size_t stride = count > 2 ? (count * 5) / 8 + 1 : 1;
+        while (std::gcd(stride, count) != 1)
+        {
+            ++stride;
+        }
+        for (std::size_t i = 0, at = 0; i < count; ++i, at = (at + stride) % count)
+        {
+            ColliderSlot& slot = *batch[at];
+            slot.pending = false;
+            Enter(slot);
+        }
+    }
+    if (_addedSinceRebuild > kRebuildAfter)
+    {
+        // Small leaf groups keep the rebuild quick (the default groups cost far more than they gain).
+        _broadphase->m_sets[0].optimizeTopDown(8);
+        _broadphase->m_sets[1].optimizeTopDown(8);
+        _addedSinceRebuild = 0;
+    }
 }
 
 btBroadphasePairArray& BulletScene::UpdatePairs()
 {
+    Prepare();
     _broadphase->calculateOverlappingPairs(_dispatcher.get());
     return _broadphase->getOverlappingPairCache()->getOverlappingPairArray();
 }

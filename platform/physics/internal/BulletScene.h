@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -36,6 +37,12 @@ public:
 
     // Brings the broadphase's pairs up to date and returns them.
     btBroadphasePairArray& UpdatePairs();
+    // Enters the waiting objects; rebuilds the broadphase trees after many came in since the last time.
+    // Everything that asks the Bullet world something calls this first.
+    void Prepare();
+
+    // Objects added since the trees were last rebuilt beyond which Prepare rebuilds them.
+    static constexpr int kRebuildAfter = 64;
 
 private:
     class FilterCallback;
@@ -44,7 +51,11 @@ private:
     std::unique_ptr<btCollisionDispatcher> _dispatcher;
     std::unique_ptr<btDbvtBroadphase> _broadphase;
     std::unique_ptr<btCollisionWorld> _world;
+    void Enter(ColliderSlot& slot);
+
     std::unique_ptr<FilterCallback> _filter;
+    std::vector<ColliderSlot*> _waiting;
+    int _addedSinceRebuild = 0;
 };
 
 } // namespace Vantrel::Platform

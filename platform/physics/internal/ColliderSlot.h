@@ -44,6 +44,9 @@ struct ColliderSlot
     Component* carrier = nullptr;
     Rigidbody* rigidbody = nullptr;
     bool registered = false;
+    // Waiting to enter the Bullet world (the scene adds new objects in batches) / in it.
+    bool pending = false;
+    bool inScene = false;
     std::size_t index = 0;
     std::uint64_t sequence = 0;
     int instanceId = 0;

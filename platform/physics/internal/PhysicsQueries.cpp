@@ -8,7 +8,9 @@
 #include "platform/physics/internal/ColliderSlot.h"
 #include "platform/physics/internal/QueryShape.h"
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +117,64 @@ private:
     bool _all;
     RayHitData _closest;
     std::unordered_map<ColliderSlot*, RayHitData> _hits;
+};
+
+// Walks the broadphase along a ray and tests the candidates: boxes with Bullet's ray-box routine in the box's
+// own frame (a ray that starts inside a box does not hit it), every other shape with Bullet's single-object
+// ray test. Results go to a RayCollector.
+class RayProbe : public btBroadphaseRayCallback
+{
+public:
+    RayProbe(const btVector3& from, const btVector3& to, RayCollector& collector, const SlotFilter& filter)
+        : _from(from), _to(to), _collector(collector), _filter(filter)
+    {
+        btVector3 direction = to - from;
+        direction.normalize();
+        for (int i = 0; i < 3; ++i)
+        {
+            m_rayDirectionInverse[i] =
+                direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < btScalar(0) ? 1u : 0u;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override
+    {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!_filter.Accepts(SlotOf(object)))
+        {
+            return true;
+        }
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+        {
+            const btTransform& pose = object->getWorldTransform();
+            const btTransform inverse = pose.inverse();
+            const btVector3 extents = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            btScalar fraction = 1;
+            btVector3 normal(0, 0, 0);
+            if (btRayAabb(inverse(_from), inverse(_to), -extents, extents, fraction, normal) &&
+                !normal.isZero())
+            {
+                // The routine's normal points into the box.
+                btCollisionWorld::LocalRayResult result(object, nullptr, pose.getBasis() * -normal, fraction);
+                _collector.addSingleResult(result, true);
+            }
+            return true;
+        }
+        const btTransform from(btQuaternion::getIdentity(), _from);
+        const btTransform to(btQuaternion::getIdentity(), _to);
+        btCollisionWorld::rayTestSingle(from, to, const_cast<btCollisionObject*>(object), shape,
+                                        object->getWorldTransform(), _collector);
+        return true;
+    }
+
+private:
+    btVector3 _from;
+    btVector3 _to;
+    RayCollector& _collector;
+    const SlotFilter& _filter;
 };
 
 struct CastHitData
@@ -277,6 +337,7 @@ float PhysicsQueries::CastLength(const Vector3& origin, float maxDistance) const
 bool PhysicsQueries::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                              int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit) const
 {
+    _world.Scene().Prepare();
     const Vector3 dir = direction.Normalized();
     if (dir.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f))
     {
@@ -287,7 +348,8 @@ bool PhysicsQueries::Raycast(const Vector3& origin, const Vector3& direction, fl
     RayCollector collector(filter, false, _world.QueriesHitBackfaces());
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + dir * length);
-    _world.Scene().World().rayTest(from, to, collector);
+    RayProbe probe(from, to, collector, filter);
+    _world.Scene().World().getBroadphase()->rayTest(from, to, probe);
     const RayHitData& best = collector.Closest();
     if (best.slot == nullptr)
     {
@@ -305,6 +367,7 @@ void PhysicsQueries::RaycastAll(const Vector3& origin, const Vector3& direction,
                                 int layerMask, QueryTriggerInteraction triggers,
                                 std::vector<RaycastHit>& hits) const
 {
+    _world.Scene().Prepare();
     hits.clear();
     const Vector3 dir = direction.Normalized();
     if (dir.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f))
@@ -314,7 +377,10 @@ void PhysicsQueries::RaycastAll(const Vector3& origin, const Vector3& direction,
     const float length = CastLength(origin, maxDistance);
     const SlotFilter filter{layerMask, HitsTriggers(triggers), nullptr};
     RayCollector collector(filter, true, _world.QueriesHitBackfaces());
-    _world.Scene().World().rayTest(ToBullet(origin), ToBullet(origin + dir * length), collector);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + dir * length);
+    RayProbe probe(from, to, collector, filter);
+    _world.Scene().World().getBroadphase()->rayTest(from, to, probe);
     std::unordered_map<const Collider*, std::uint64_t> order;
     for (const auto& [slot, data] : collector.All())
     {
@@ -328,6 +394,7 @@ void PhysicsQueries::RaycastAll(const Vector3& origin, const Vector3& direction,
 bool PhysicsQueries::Cast(const QueryShape& shape, const Vector3& direction, float maxDistance, int layerMask,
                           QueryTriggerInteraction triggers, RaycastHit* hit) const
 {
+    _world.Scene().Prepare();
     const Vector3 dir = direction.Normalized();
     if (dir.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f))
     {
@@ -359,6 +426,7 @@ void PhysicsQueries::CastAll(const QueryShape& shape, const Vector3& direction, 
                              int layerMask, QueryTriggerInteraction triggers,
                              std::vector<RaycastHit>& hits) const
 {
+    _world.Scene().Prepare();
     hits.clear();
     const Vector3 dir = direction.Normalized();
     if (dir.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f))
@@ -404,6 +472,7 @@ void PhysicsQueries::Overlapping(const QueryShape& shape, int layerMask, bool tr
 void PhysicsQueries::Overlap(const QueryShape& shape, int layerMask, QueryTriggerInteraction triggers,
                              std::vector<Collider*>& colliders) const
 {
+    _world.Scene().Prepare();
     colliders.clear();
     std::vector<ColliderSlot*> found;
     Overlapping(shape, layerMask, HitsTriggers(triggers), found, false);
@@ -418,6 +487,7 @@ void PhysicsQueries::Overlap(const QueryShape& shape, int layerMask, QueryTrigge
 
 bool PhysicsQueries::Check(const QueryShape& shape, int layerMask, QueryTriggerInteraction triggers) const
 {
+    _world.Scene().Prepare();
     std::vector<ColliderSlot*> found;
     Overlapping(shape, layerMask, HitsTriggers(triggers), found, true);
     return !found.empty();
@@ -426,6 +496,7 @@ bool PhysicsQueries::Check(const QueryShape& shape, int layerMask, QueryTriggerI
 bool PhysicsQueries::RaycastOne(const ColliderSlot& slot, const Vector3& origin, const Vector3& direction,
                                 float maxDistance, RaycastHit& hit) const
 {
+    _world.Scene().Prepare();
     const Vector3 dir = direction.Normalized();
     if (!slot.registered || dir.SqrMagnitude() == 0.0f || !(maxDistance > 0.0f))
     {
