@@ -59,13 +59,22 @@ void ClientTimeline::DueInputTicks(double roundTripSeconds, std::vector<Tick>& o
     }
 }
 
-void ClientTimeline::SkipAhead(double roundTripSeconds)
+void ClientTimeline::Resynchronise(Tick serverTick, double ageSeconds, double roundTripSeconds)
 {
-    if (_synchronised)
+    _estimate = static_cast<double>(serverTick.Raw) + (ageSeconds + roundTripSeconds * 0.5) * _tickRate;
+    _synchronised = true;
+}
+
+void ClientTimeline::SkipAhead(double roundTripSeconds, double maxSeconds)
+{
+    if (!_synchronised)
     {
-        _lastInput = Tick(
-            std::max(_lastInput.Raw, static_cast<std::int32_t>(std::floor(Target(roundTripSeconds))) - 1));
+        return;
     }
+    const auto target = static_cast<std::int32_t>(std::floor(Target(roundTripSeconds))) - 1;
+    const auto limit =
+        _lastInput.Raw + static_cast<std::int32_t>(std::ceil(std::max(0.0, maxSeconds) * _tickRate));
+    _lastInput = Tick(std::max(_lastInput.Raw, std::min(target, limit)));
 }
 
 } // namespace Vantrel::Platform::Net

@@ -23,8 +23,11 @@ public:
     // Appends the ticks whose input is due, in ascending order, at most maxTicks of them; a tick is never
     // due twice. Far behind, it skips ahead instead of catching up tick by tick.
     void DueInputTicks(double roundTripSeconds, std::vector<Tick>& out, int maxTicks = 8);
-    // Time has jumped (the application was paused): the next due tick is the target itself.
-    void SkipAhead(double roundTripSeconds);
+    // The newest snapshot is of serverTick and arrived `age` seconds ago: the estimate follows it at once.
+    void Resynchronise(Tick serverTick, double ageSeconds, double roundTripSeconds);
+    // Time has jumped (the application was paused): inputs of ticks up to the target that were not sent yet,
+    // at most maxSeconds of them, are skipped.
+    void SkipAhead(double roundTripSeconds, double maxSeconds);
     Tick LastInputTick() const { return _lastInput; }
 
 private:

@@ -679,9 +679,18 @@ void NetworkRunner::FastForward(float seconds)
     {
         return;
     }
-    _timeline.Advance(seconds);
-    _timeline.SkipAhead(_serverRtt.Seconds());
+    // Take in everything that arrived meanwhile, then move the input clock to where the server is now: up to
+    // `seconds` of input ticks that are already past on the server are skipped rather than sent late.
     NoSimulation();
+    if (!_running)
+    {
+        return;
+    }
+    if (const StateFrame* newest = _received.Newest())
+    {
+        _timeline.Resynchronise(newest->FrameTick, _localTime - _serverTimeArrival, _serverRtt.Seconds());
+    }
+    _timeline.SkipAhead(_serverRtt.Seconds(), static_cast<double>(seconds));
 }
 
 void NetworkRunner::NoSimulation()
@@ -948,7 +957,10 @@ void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
     {
         return;
     }
-    RegisterSceneObjects(scene);
+    if (_args.RegisterLoadedScenes)
+    {
+        RegisterSceneObjects(scene);
+    }
     ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadDone(*this); });
 }
 

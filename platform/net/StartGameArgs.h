@@ -37,6 +37,9 @@ struct StartGameArgs
     // The template table; none: NetworkPrefabTable::Global().
     NetworkPrefabTable* Templates = nullptr;
     int TickRate = 60;
+    // The networked objects of every scene that finishes loading are registered (otherwise the scene-manager
+    // hook calls NetworkRunner::RegisterSceneObjects itself).
+    bool RegisterLoadedScenes = true;
     // A client gives up joining after this long without the server's welcome.
     double ConnectTimeoutSeconds = 10.0;
 };

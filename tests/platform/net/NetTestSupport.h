@@ -264,7 +264,8 @@ protected:
         _network = LoopbackNetwork::Create(conditions, seed);
     }
 
-    Peer& AddPeer(GameMode mode, int maxPlayers = 4, std::string session = "room")
+    Peer& AddPeer(GameMode mode, int maxPlayers = 4, std::string session = "room",
+                  const std::function<void(StartGameArgs&)>& customise = {})
     {
         if (!_network)
         {
@@ -285,15 +286,19 @@ protected:
         {
             args.Transport = _network->CreateTransport();
         }
+        if (customise)
+        {
+            customise(args);
+        }
         _lastStart = peer->runner->StartGame(std::move(args));
         _peers.push_back(std::move(peer));
         return *_peers.back();
     }
 
     // Adds a client and steps until it has joined (or failed).
-    Peer& JoinClient(int maxFrames = 200)
+    Peer& JoinClient(int maxFrames = 200, const std::function<void(StartGameArgs&)>& customise = {})
     {
-        Peer& peer = AddPeer(GameMode::Client);
+        Peer& peer = AddPeer(GameMode::Client, 4, "room", customise);
         Task<StartGameResult> start = _lastStart;
         for (int i = 0; i < maxFrames && !start.IsCompleted(); ++i)
         {

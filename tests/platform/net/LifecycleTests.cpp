@@ -1,0 +1,501 @@
+#include "NetTestSupport.h"
+
+#include "platform/engine/SceneManager.h"
+#include "platform/net/NetworkTransform.h"
+
+#include <algorithm>
+
+namespace Vantrel::Platform::Net::Testing
+{
+namespace
+{
+
+class LifecycleTest : public LoopbackSession
+{
+};
+
+TEST_F(LifecycleTest, SingleModeSimulatesWithTheLocalPlayersInput)
+{
+    Peer& single = AddPeer(GameMode::Single);
+    ASSERT_TRUE(_lastStart.IsCompletedSuccessfully());
+    EXPECT_TRUE(_lastStart.GetResult().Ok);
+    NetworkRunner& runner = *single.runner;
+    EXPECT_TRUE(runner.IsServer());
+    EXPECT_TRUE(runner.IsPlayer());
+    EXPECT_TRUE(runner.IsSinglePlayer());
+    EXPECT_FALSE(runner.IsClient());
+    EXPECT_EQ(runner.LocalPlayer(), PlayerRef::FromRaw(1));
+    EXPECT_EQ(runner.LocalPlayer().PlayerId(), 0);
+    EXPECT_EQ(runner.Region(), "eu") << "the region is kept in lower case";
+    EXPECT_TRUE(runner.IsForward());
+    EXPECT_FALSE(runner.IsResimulation());
+    EXPECT_FLOAT_EQ(runner.DeltaTime(), 1.0f / 60.0f);
+
+    Step();
+    EXPECT_EQ(single.callbacks->joined, std::vector<PlayerRef>{runner.LocalPlayer()});
+    NetworkObject* object = runner.Spawn(*_template, std::nullopt, std::nullopt, runner.LocalPlayer());
+    ASSERT_NE(object, nullptr);
+    Probe& probe = *object->GetComponent<Probe>();
+    Step(10);
+    ASSERT_EQ(probe.journal->inputs.size(), 10u);
+    for (const auto& [tick, stamp] : probe.journal->inputs)
+    {
+        EXPECT_EQ(tick, stamp);
+    }
+    probe.RPC_Any_All();
+    EXPECT_EQ(probe.journal->calls, std::vector<std::string>{"Any_All from 0"});
+}
+
+TEST_F(LifecycleTest, PropertiesCanOnlyBeReadWhileTheObjectHasItsState)
+{
+    Peer& single = AddPeer(GameMode::Single);
+    Probe& loose = _template->gameObject().AddComponent<Probe>();
+    try
+    {
+        (void)loose.Counter.Get();
+        FAIL() << "reading an unspawned property must fail";
+    }
+    catch (const std::logic_error& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("Probe.Counter"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(loose.Scores.Count(), std::logic_error);
+    EXPECT_THROW(loose.Label = "x", std::logic_error);
+
+    NetworkObject* object = single.runner->Spawn(*_template);
+    ASSERT_NE(object, nullptr);
+    Probe& probe = *object->GetComponent<Probe>();
+    probe.Counter = 3;
+    EXPECT_EQ(probe.Counter, 3);
+    single.runner->Despawn(*object);
+    EXPECT_THROW((void)probe.Counter.Get(), std::logic_error);
+    EXPECT_EQ(probe.Object(), nullptr);
+}
+
+TEST_F(LifecycleTest, AnObjectMayDespawnItselfWhileItSpawns)
+{
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    NetworkObject* first = host.runner->Spawn(*_template);
+    ASSERT_NE(first, nullptr);
+    // A second one despawns itself at once, as a duplicate manager does.
+    Probe* templateProbe = _template->GetComponent<Probe>();
+    templateProbe->onSpawned = [](Probe& p)
+    {
+        if (p.HasStateAuthority())
+        {
+            p.Runner()->Despawn(*p.Object());
+        }
+    };
+    EXPECT_EQ(host.runner->Spawn(*_template), nullptr);
+    templateProbe->onSpawned = nullptr;
+    Step(30);
+    EXPECT_EQ(host.runner->SpawnedObjects().size(), 1u);
+    EXPECT_EQ(client.runner->SpawnedObjects().size(), 1u);
+    EXPECT_EQ(client.runner->SpawnedObjects()[0]->Id(), first->Id());
+}
+
+TEST_F(LifecycleTest, ALateJoinerGetsTheObjectsAndPlayerObjectsThatExist)
+{
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    NetworkObject* object =
+        host.runner->Spawn(*_template, std::nullopt, std::nullopt, host.runner->LocalPlayer());
+    object->GetComponent<Probe>()->Counter = 99;
+    host.runner->SetPlayerObject(host.runner->LocalPlayer(), object);
+    Step(30);
+    Peer& late = JoinClient();
+    Step(10);
+    Probe* probe = ProbeOf(*late.runner, object->Id());
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->Counter, 99);
+    EXPECT_EQ(probe->journal->counterAtSpawn, 99);
+    NetworkObject* playerObject = nullptr;
+    ASSERT_TRUE(late.runner->TryGetPlayerObject(host.runner->LocalPlayer(), playerObject));
+    EXPECT_EQ(playerObject->Id(), object->Id());
+}
+
+struct RefusalCase
+{
+    const char* name;
+    int maxPlayers;
+    bool closeSession;
+    bool refuseRequests;
+    NetConnectFailedReason reason;
+    ShutdownReason result;
+};
+
+class RefusalTest : public LoopbackSession, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(RefusalTest, AClientThatCannotJoinLearnsWhy)
+{
+    const RefusalCase& c = GetParam();
+    Peer& host = AddPeer(GameMode::Host, c.maxPlayers);
+    host.callbacks->refuseRequests = c.refuseRequests;
+    Step();
+    if (c.closeSession)
+    {
+        host.runner->Session().SetIsOpen(false);
+    }
+    Peer& client = JoinClient();
+    ASSERT_TRUE(_lastStart.IsCompletedSuccessfully());
+    const StartGameResult result = _lastStart.GetResult();
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Reason, c.result);
+    EXPECT_EQ(client.callbacks->connectFailures, std::vector<NetConnectFailedReason>{c.reason});
+    EXPECT_FALSE(client.runner->IsRunning());
+    EXPECT_TRUE(client.callbacks->shutdowns.empty());
+    EXPECT_EQ(host.runner->ActivePlayers().size(), 1u);
+    EXPECT_TRUE(host.callbacks->left.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loopback, RefusalTest,
+    ::testing::Values(RefusalCase{"ServerFull", 1, false, false, NetConnectFailedReason::ServerFull,
+                                  ShutdownReason::GameIsFull},
+                      RefusalCase{"Closed", 4, true, false, NetConnectFailedReason::ServerRefused,
+                                  ShutdownReason::ConnectionRefused},
+                      RefusalCase{"RequestRefused", 4, false, true, NetConnectFailedReason::ServerRefused,
+                                  ShutdownReason::ConnectionRefused}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, JoiningASessionThatDoesNotExistFailsAtOnce)
+{
+    Peer& client = AddPeer(GameMode::Client, 4, "nowhere");
+    ASSERT_TRUE(_lastStart.IsCompletedSuccessfully());
+    EXPECT_EQ(_lastStart.GetResult().Reason, ShutdownReason::GameNotFound);
+    EXPECT_FALSE(client.runner->IsRunning());
+}
+
+TEST_F(LifecycleTest, ASecondServerOfTheSameSessionIsRefused)
+{
+    AddPeer(GameMode::Host);
+    AddPeer(GameMode::Server);
+    ASSERT_TRUE(_lastStart.IsCompletedSuccessfully());
+    EXPECT_EQ(_lastStart.GetResult().Reason, ShutdownReason::ServerInRoom);
+}
+
+TEST_F(LifecycleTest, DisconnectingAPlayerEndsItsSession)
+{
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    const PlayerRef player = client.runner->LocalPlayer();
+    host.runner->Disconnect(player);
+    EXPECT_EQ(host.callbacks->left, std::vector<PlayerRef>{player});
+    EXPECT_GE(StepUntil([&] { return !client.callbacks->shutdowns.empty(); }), 0);
+    EXPECT_EQ(client.callbacks->shutdowns,
+              std::vector<ShutdownReason>{ShutdownReason::DisconnectedByPluginLogic});
+}
+
+TEST_F(LifecycleTest, InputAuthorityMovesOnEveryPeer)
+{
+    UseNetwork({0.02, 0.0, 0.0});
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& a = JoinClient();
+    Peer& b = JoinClient();
+    NetworkObject* object =
+        host.runner->Spawn(*_template, std::nullopt, std::nullopt, a.runner->LocalPlayer());
+    Step(20);
+    object->AssignInputAuthority(b.runner->LocalPlayer());
+    Step(20);
+    for (Peer* peer : {&host, &a, &b})
+    {
+        Probe* probe = ProbeOf(*peer->runner, object->Id());
+        EXPECT_EQ(probe->Object()->InputAuthority(), b.runner->LocalPlayer());
+        EXPECT_EQ(probe->journal->authorityChanges, 1);
+    }
+    EXPECT_TRUE(ProbeOf(*b.runner, object->Id())->HasInputAuthority());
+    EXPECT_FALSE(ProbeOf(*a.runner, object->Id())->HasInputAuthority());
+    // Only the state authority hands input out.
+    ProbeOf(*a.runner, object->Id())->Object()->AssignInputAuthority(a.runner->LocalPlayer());
+    Step(20);
+    EXPECT_EQ(object->InputAuthority(), b.runner->LocalPlayer());
+}
+
+TEST_F(LifecycleTest, SessionFlagsAreTheStateAuthoritys)
+{
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    host.runner->Session().SetIsOpen(false);
+    host.runner->Session().SetIsVisible(false);
+    Step(10);
+    EXPECT_FALSE(client.runner->Session().IsOpen());
+    EXPECT_FALSE(client.runner->Session().IsVisible());
+    client.runner->Session().SetIsOpen(true);
+    EXPECT_FALSE(client.runner->Session().IsOpen());
+    EXPECT_EQ(client.runner->Session().Name(), "room");
+    EXPECT_EQ(client.runner->Session().MaxPlayers(), 4);
+}
+
+TEST_F(LifecycleTest, AShutdownRequestedInACallbackTakesEffectAfterTheUpdate)
+{
+    class ShutdownOnLeave : public INetworkRunnerCallbacks
+    {
+    public:
+        Task<> done;
+        void OnPlayerLeft(NetworkRunner& runner, PlayerRef) override
+        {
+            done = runner.Shutdown(false, static_cast<ShutdownReason>(100));
+            stillRunning = runner.IsRunning();
+        }
+        bool stillRunning = false;
+    } listener;
+    Peer& host = AddPeer(GameMode::Host);
+    host.runner->AddCallbacks(listener);
+    Step();
+    Peer& client = JoinClient();
+    client.runner->Shutdown(false).Forget();
+    EXPECT_GE(StepUntil([&] { return listener.done.IsValid(); }), 0);
+    EXPECT_TRUE(listener.stillRunning);
+    EXPECT_TRUE(listener.done.IsCompleted());
+    EXPECT_FALSE(host.runner->IsRunning());
+    EXPECT_EQ(host.callbacks->shutdowns, std::vector<ShutdownReason>{static_cast<ShutdownReason>(100)});
+    host.runner->RemoveCallbacks(listener);
+}
+
+TEST_F(LifecycleTest, MissingInputIsReportedAndReadsAsNone)
+{
+    Peer& server = AddPeer(GameMode::Server);
+    Step();
+    Peer& client = JoinClient();
+    client.callbacks->provideInput = false;
+    NetworkObject* object =
+        server.runner->Spawn(*_template, std::nullopt, std::nullopt, client.runner->LocalPlayer());
+    Step(30);
+    EXPECT_TRUE(object->GetComponent<Probe>()->journal->inputs.empty());
+    EXPECT_GE(server.callbacks->inputsMissing, 29);
+}
+
+TEST_F(LifecycleTest, TickTimersCountSimulationTicks)
+{
+    Peer& single = AddPeer(GameMode::Single);
+    Step(5);
+    NetworkRunner& runner = *single.runner;
+    const TickTimer none = TickTimer::None();
+    EXPECT_FALSE(none.IsRunning());
+    EXPECT_FALSE(none.Expired(runner));
+    EXPECT_TRUE(none.ExpiredOrNotRunning(runner));
+    EXPECT_FALSE(none.RemainingTicks(runner).has_value());
+
+    const TickTimer second = TickTimer::CreateFromSeconds(runner, 1.0f);
+    EXPECT_EQ(second.TargetTick().Raw, runner.Tick().Raw + 60);
+    EXPECT_EQ(TickTimer::CreateFromSeconds(runner, 0.1f).TargetTick().Raw, runner.Tick().Raw + 6);
+    EXPECT_TRUE(TickTimer::CreateFromSeconds(runner, 0.0f).Expired(runner)) << "0 seconds expire at once";
+    Step(59);
+    EXPECT_EQ(second.RemainingTicks(runner), 1);
+    EXPECT_FALSE(second.Expired(runner));
+    Step();
+    EXPECT_TRUE(second.Expired(runner));
+    EXPECT_EQ(second.RemainingTime(runner), 0.0f);
+
+    NetworkObject* object = runner.Spawn(*_template);
+    object->GetComponent<Probe>()->Timer = TickTimer::CreateFromTicks(runner, 3);
+    EXPECT_EQ(object->GetComponent<Probe>()->Timer.Get().RemainingTicks(runner), 3);
+}
+
+TEST_F(LifecycleTest, AClientThatFastForwardsKeepsItsInputsInOrder)
+{
+    UseNetwork({0.03, 0.005, 0.0});
+    Peer& server = AddPeer(GameMode::Server);
+    Step();
+    Peer& client = JoinClient();
+    NetworkObject* object =
+        server.runner->Spawn(*_template, std::nullopt, std::nullopt, client.runner->LocalPlayer());
+    Step(60);
+    client.runner->FastForward(1.0f);
+    server.runner->FastForward(1.0f); // nothing on a server
+    Step(60);
+    const auto& inputs = object->GetComponent<Probe>()->journal->inputs;
+    ASSERT_GT(inputs.size(), 60u);
+    for (std::size_t i = 1; i < inputs.size(); ++i)
+    {
+        EXPECT_GT(inputs[i].first, inputs[i - 1].first);
+        EXPECT_EQ(inputs[i].first, inputs[i].second);
+    }
+}
+
+// ---- scene objects
+// --------------------------------------------------------------------------------------------
+
+TEST_F(LifecycleTest, ObjectsPlacedInALoadedSceneAreSpawnedByTheStateAuthority)
+{
+    SceneManager::RegisterScene("Arena",
+                                [](Scene)
+                                {
+                                    GameObject& placed = GameObject::Create("Placed");
+                                    placed.AddComponent<NetworkObject>();
+                                    placed.AddComponent<Probe>();
+                                });
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    int loadsDone = 0;
+    class SceneListener : public INetworkRunnerCallbacks
+    {
+    public:
+        explicit SceneListener(int& count) : _count(count) {}
+        void OnSceneLoadDone(NetworkRunner&) override { ++_count; }
+
+    private:
+        int& _count;
+    } listener(loadsDone);
+    host.runner->AddCallbacks(listener);
+    SceneManager::LoadScene("Arena", LoadSceneMode::Additive);
+    Step(3);
+    host.runner->RemoveCallbacks(listener);
+    EXPECT_EQ(loadsDone, 1);
+    const auto objects = host.runner->SpawnedObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_TRUE(objects[0]->IsSceneObject());
+    EXPECT_EQ(objects[0]->GetComponent<Probe>()->journal->spawned, 1);
+}
+
+TEST_F(LifecycleTest, ClientsAttachTheirCopyOfASceneObjectToTheServersSpawn)
+{
+    SceneManager::RegisterScene("Arena",
+                                [](Scene)
+                                {
+                                    GameObject& placed = GameObject::Create("Placed");
+                                    placed.AddComponent<NetworkObject>();
+                                    placed.AddComponent<Probe>();
+                                });
+    const auto manual = [](StartGameArgs& args) { args.RegisterLoadedScenes = false; };
+    Peer& host = AddPeer(GameMode::Host, 4, "room", manual);
+    Step();
+    Peer& client = JoinClient(200, manual);
+    // One process holds both peers: each gets its own copy of the scene.
+    SceneManager::LoadScene("Arena", LoadSceneMode::Additive);
+    Step(3);
+    const Scene hostCopy = SceneManager::GetSceneAt(SceneManager::SceneCount() - 1);
+    host.runner->RegisterSceneObjects(hostCopy);
+    NetworkObject* served = host.runner->SpawnedObjects().at(0);
+    served->GetComponent<Probe>()->Counter = 5;
+    Step(20); // the client has not loaded its copy yet: the spawn waits
+    EXPECT_TRUE(client.runner->SpawnedObjects().empty());
+    SceneManager::LoadScene("Arena", LoadSceneMode::Additive);
+    Step(3);
+    client.runner->RegisterSceneObjects(SceneManager::GetSceneAt(SceneManager::SceneCount() - 1));
+    Step(20);
+    const auto objects = client.runner->SpawnedObjects();
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->Id(), served->Id());
+    EXPECT_NE(objects[0], served);
+    EXPECT_EQ(objects[0]->GetComponent<Probe>()->Counter, 5);
+}
+
+// ---- networked transform
+// --------------------------------------------------------------------------------------
+
+class Mover : public Cloneable<Mover, NetworkTransform>
+{
+public:
+    Networked<float> Extra{this, "Extra"}; // a subclass's own state follows the transform's
+    int copiesToEngine = 0;
+    bool insideCopy = false;
+    std::vector<float> renderedX;
+
+    Mover() = default;
+    Mover(const Mover& other) : Cloneable<Mover, NetworkTransform>(other) {}
+
+    void FixedUpdateNetwork() override
+    {
+        if (moving)
+        {
+            transform().SetPosition(transform().Position() + Vector3(0.1f, 0.0f, 0.0f));
+        }
+    }
+    void Render() override { renderedX.push_back(transform().Position().x); }
+    bool moving = false;
+
+protected:
+    void OnBeforeCopyToEngine() override
+    {
+        insideCopy = true;
+        ++copiesToEngine;
+    }
+    void OnAfterCopyToEngine() override { insideCopy = false; }
+};
+
+class TransformTest : public LoopbackSession
+{
+protected:
+    void SetUp() override
+    {
+        LoopbackSession::SetUp();
+        GameObject& moverTemplate = GameObject::Create("MoverTemplate");
+        moverTemplate.SetActive(false);
+        moverTemplate.AddComponent<NetworkObject>("Mover");
+        moverTemplate.AddComponent<Mover>();
+        _templates.Register(*moverTemplate.GetComponent<NetworkObject>());
+        _mover = moverTemplate.GetComponent<NetworkObject>();
+    }
+    NetworkObject* _mover = nullptr;
+};
+
+TEST_F(TransformTest, ClientsFollowTheAuthoritysTransformSmoothlyAndEndWhereItEnds)
+{
+    UseNetwork({0.05, 0.0, 0.05});
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    NetworkObject* object = host.runner->Spawn(*_mover, Vector3(1, 2, 0), Quaternion::Euler(0, 90, 0));
+    Mover& origin = *object->GetComponent<Mover>();
+    origin.Extra = 0.5f;
+    Step(20);
+    NetworkObject* copy = nullptr;
+    ASSERT_TRUE(client.runner->TryFindObject(object->Id(), copy));
+    Mover& follower = *copy->GetComponent<Mover>();
+    EXPECT_EQ(copy->transform().Position(), Vector3(1, 2, 0));
+    EXPECT_FLOAT_EQ(follower.Extra, 0.5f);
+
+    origin.moving = true;
+    follower.renderedX.clear();
+    Step(120);
+    origin.moving = false;
+    Step(30);
+    // Rendered positions only move forward, mostly by one tick's movement per frame; a lost snapshot makes a
+    // longer step afterwards.
+    int smooth = 0;
+    for (std::size_t i = 1; i < follower.renderedX.size(); ++i)
+    {
+        const float step = follower.renderedX[i] - follower.renderedX[i - 1];
+        EXPECT_GE(step, -1e-4f);
+        EXPECT_LE(step, 0.45f);
+        smooth += step <= 0.1001f ? 1 : 0;
+    }
+    EXPECT_GE(smooth, static_cast<int>(follower.renderedX.size() * 9 / 10));
+    EXPECT_EQ(copy->transform().Position(), object->transform().Position());
+    EXPECT_NEAR(copy->transform().Rotation().y, object->transform().Rotation().y, 1e-6f);
+    EXPECT_GT(follower.copiesToEngine, 100);
+    EXPECT_FALSE(follower.insideCopy);
+    EXPECT_EQ(origin.copiesToEngine, 0) << "the authority's engine transform is its own";
+}
+
+TEST_F(TransformTest, ATeleportIsNotInterpolated)
+{
+    UseNetwork({0.03, 0.0, 0.0});
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    NetworkObject* object = host.runner->Spawn(*_mover, Vector3(0, 0, 0));
+    Step(20);
+    NetworkObject* copy = nullptr;
+    ASSERT_TRUE(client.runner->TryFindObject(object->Id(), copy));
+    Mover& follower = *copy->GetComponent<Mover>();
+    object->GetComponent<Mover>()->Teleport(Vector3(100, 0, 0));
+    follower.renderedX.clear();
+    Step(20);
+    for (float x : follower.renderedX)
+    {
+        EXPECT_TRUE(x == 0.0f || x == 100.0f) << x;
+    }
+    EXPECT_EQ(copy->transform().Position(), Vector3(100, 0, 0));
+}
+
+} // namespace
+} // namespace Vantrel::Platform::Net::Testing
