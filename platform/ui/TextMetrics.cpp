@@ -13,11 +13,14 @@ TextMetrics::Size TextMetrics::Measure(const std::vector<TextRun>& runs, const F
     Size size;
     bool any = false;
     int lines = 1;
-    float lineWidth = 0.0f;
     float widest = 0.0f;
-    // Width of the current line up to (and including) its last blank, and after it.
+    float lineWidth = 0.0f;
+    // Blanks at the end of the line, the word being written, and the line's width up to the last word before
+    // the last blank (where a wrap would break it).
+    float trailingBlanks = 0.0f;
+    float wordWidth = 0.0f;
+    float widthAtBreak = 0.0f;
     bool haveBreak = false;
-    float afterBreak = 0.0f;
     for (const TextRun& run : runs)
     {
         const float fixed = run.MonospaceAdvance(fontSize);
@@ -30,38 +33,44 @@ TextMetrics::Size TextMetrics::Measure(const std::vector<TextRun>& runs, const F
             {
                 widest = Mathf::Max(widest, lineWidth);
                 ++lines;
-                lineWidth = 0.0f;
+                lineWidth = trailingBlanks = wordWidth = widthAtBreak = 0.0f;
                 haveBreak = false;
-                afterBreak = 0.0f;
                 continue;
             }
             const float advance = fixed > 0.0f ? fixed : font.Advance(c, fontSize);
-            if (wrapWidth > 0.0f && lineWidth > 0.0f && lineWidth + advance > wrapWidth && c != U' ')
+            if (c == U' ')
             {
-                if (haveBreak && afterBreak > 0.0f)
+                if (trailingBlanks == 0.0f)
                 {
-                    widest = Mathf::Max(widest, lineWidth - afterBreak);
-                    lineWidth = afterBreak;
+                    widthAtBreak = lineWidth;
+                }
+                lineWidth += advance;
+                trailingBlanks += advance;
+                wordWidth = 0.0f;
+                haveBreak = true;
+                continue;
+            }
+            if (wrapWidth > 0.0f && lineWidth > 0.0f && lineWidth + advance > wrapWidth)
+            {
+                ++lines;
+                if (haveBreak)
+                {
+                    // The word moves down to the new line.
+                    widest = Mathf::Max(widest, widthAtBreak);
+                    lineWidth = wordWidth;
                 }
                 else
                 {
-                    widest = Mathf::Max(widest, lineWidth);
+                    widest = Mathf::Max(widest, lineWidth - trailingBlanks);
                     lineWidth = 0.0f;
+                    wordWidth = 0.0f;
                 }
-                ++lines;
                 haveBreak = false;
-                afterBreak = lineWidth;
+                widthAtBreak = 0.0f;
             }
             lineWidth += advance;
-            if (c == U' ')
-            {
-                haveBreak = true;
-                afterBreak = 0.0f;
-            }
-            else
-            {
-                afterBreak += advance;
-            }
+            wordWidth += advance;
+            trailingBlanks = 0.0f;
         }
     }
     if (!any)

@@ -103,7 +103,6 @@ Toggle& UIFactory::CreateToggle(std::string name, Transform& parent, std::string
     textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     textRect.SetOffsetMin({size.y + 5.0f, 0.0f});
     textRect.SetOffsetMax(Vector2::Zero());
-    text.SetRaycastTarget(false);
     toggle.SetTargetGraphic(&background);
     toggle.SetGraphic(&checkmark);
     return toggle;

@@ -45,7 +45,8 @@ public:
     // "<name>" (image + button) with a stretched child "Text".
     static Button& CreateButton(std::string name, Transform& parent, std::string label,
                                 const Vector2& size = {160.0f, 30.0f});
-    // "<name>" (toggle) with "Background" (image) > "Checkmark" (image, the toggle's graphic) and "Label".
+    // "<name>" (toggle) with "Background" (image) > "Checkmark" (image, the toggle's graphic) and "Label" (a
+    // text that takes clicks too).
     static Toggle& CreateToggle(std::string name, Transform& parent, std::string label,
                                 const Vector2& size = {160.0f, 20.0f});
     // "<name>" (slider) with "Background", "Fill Area" > "Fill" and "Handle Slide Area" > "Handle".

@@ -1,0 +1,110 @@
+#include "platform/ui/Font.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextMetrics.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantrel::Platform
+{
+namespace
+{
+
+TEST(RichTextTest, StripRemovesOnlyTheKnownTags)
+{
+    struct Case
+    {
+        const char* input;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"<color=red>Hot</color> deal", "Hot deal"},
+        {"Name<color=#FFCC00>#TAG</color>", "Name#TAG"},
+        {"<color=\"green\"><b>copied</color></b>\ncopied to clipboard", "copied\ncopied to clipboard"},
+        {"[P1] <mspace=0.6em>120</mspace> ms", "[P1] 120 ms"},
+        {"<mspace=12>x</mspace><mspace=8px>y</mspace>", "xy"},
+        {"a < b > c", "a < b > c"},
+        {"<size=20>big</size>", "<size=20>big</size>"},
+        {"<color=notacolour>x</color>", "<color=notacolour>x"},
+        {"<color=#12>x", "<color=#12>x"},
+        {"<mspace=abc>x", "<mspace=abc>x"},
+        {"</color>stray close", "stray close"},
+        {"<b", "<b"},
+        {"<<b>>", "<>"},
+        {"unclosed <color=blue>tail", "unclosed tail"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(RichText::Strip(c.input), c.plain) << c.input;
+    }
+}
+
+TEST(RichTextTest, RunsCarryColourMonospaceAndEmphasis)
+{
+    const auto runs =
+        RichText::Parse("A<color=#FF0000>B<color=blue>C</color>D</color><mspace=0.5em><b>E</b></mspace>");
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].text, "A");
+    EXPECT_FALSE(runs[0].hasColor);
+    EXPECT_EQ(runs[1].text, "B");
+    EXPECT_TRUE(runs[1].hasColor);
+    EXPECT_EQ(runs[1].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(runs[2].text, "C");
+    EXPECT_EQ(runs[2].color, Color(0, 0, 1, 1));
+    EXPECT_EQ(runs[3].text, "D") << "the inner close returns to the outer colour";
+    EXPECT_EQ(runs[3].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(runs[4].text, "E");
+    EXPECT_FALSE(runs[4].hasColor);
+    EXPECT_TRUE(runs[4].bold);
+    EXPECT_FLOAT_EQ(runs[4].monospace, 0.5f);
+    EXPECT_TRUE(runs[4].monospaceInEm);
+    EXPECT_FLOAT_EQ(runs[4].MonospaceAdvance(20), 10.0f);
+}
+
+TEST(RichTextTest, WithoutRichTextEverythingIsText)
+{
+    const auto runs = RichText::Parse("<color=red>x</color>", false);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "<color=red>x</color>");
+    EXPECT_TRUE(RichText::Parse("", true).empty());
+}
+
+TEST(RichTextTest, ColourNamesAndHexForms)
+{
+    Color c;
+    EXPECT_TRUE(RichText::TryParseColor("Yellow", c));
+    EXPECT_EQ(c, Color(1, 1, 0, 1));
+    EXPECT_TRUE(RichText::TryParseColor("#00FF0080", c));
+    EXPECT_NEAR(c.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_FALSE(RichText::TryParseColor("#GG0000", c));
+    EXPECT_FALSE(RichText::TryParseColor("", c));
+}
+
+TEST(TextMetricsTest, MeasuresLinesWithTheFontAndMonospaceRuns)
+{
+    const Font& font = *Font::Default(); // 0.5 em per character, 1.2 em lines
+    auto size = TextMetrics::Measure(RichText::Parse("abcd\nab"), font, 20, 1, 0);
+    EXPECT_FLOAT_EQ(size.width, 40.0f);
+    EXPECT_EQ(size.lineCount, 2);
+    EXPECT_FLOAT_EQ(size.height, 48.0f);
+
+    size = TextMetrics::Measure(RichText::Parse("<mspace=1em>ab</mspace>cd"), font, 20, 1, 0);
+    EXPECT_FLOAT_EQ(size.width, 60.0f);
+
+    // Wrapping at 50 units (5 characters): "aa bb" fits exactly, "cc" goes down.
+    size = TextMetrics::Measure(RichText::Parse("aa bb cc"), font, 20, 1.5f, 50);
+    EXPECT_EQ(size.lineCount, 2);
+    EXPECT_FLOAT_EQ(size.height, 2 * 24.0f * 1.5f);
+    EXPECT_FLOAT_EQ(size.width, 50.0f);
+    // At 40 units every word gets its own line; the blanks where it broke do not count.
+    size = TextMetrics::Measure(RichText::Parse("aa bb cc"), font, 20, 1, 40);
+    EXPECT_EQ(size.lineCount, 3);
+    EXPECT_FLOAT_EQ(size.width, 20.0f);
+    // A word longer than the line breaks inside it.
+    size = TextMetrics::Measure(RichText::Parse("abcdefghij"), font, 20, 1, 45);
+    EXPECT_EQ(size.lineCount, 3);
+    EXPECT_FLOAT_EQ(TextMetrics::Measure({}, font, 20, 1, 0).height, 0.0f);
+}
+
+} // namespace
+} // namespace Vantrel::Platform
