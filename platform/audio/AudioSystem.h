@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioBackend.h"
 #include "platform/engine/HookHandle.h"
 #include "platform/engine/Ref.h"
 
@@ -9,7 +10,6 @@
 namespace Vantrel::Platform
 {
 
-class AudioBackend;
 class AudioSource;
 class Engine;
 class SoftwareMixer;
