@@ -69,6 +69,33 @@ public:
         return object != nullptr && object->IsValid();
     }
 
+    // A client whose frames were paused catches up by one second of simulation at once (the runner's
+    // FastForward runs its no-simulation pass after it). Nothing for a host, a server or a missing runner.
+    template <class TRunner>
+    requires requires(TRunner& r)
+    {
+        r.IsClient();
+        r.FastForward(1.0f);
+    }
+    static void FastForward(TRunner* runner)
+    {
+        if (runner == nullptr)
+        {
+            return;
+        }
+        if constexpr (requires { runner->IsDestroyRequested(); })
+        {
+            if (runner->IsDestroyRequested())
+            {
+                return;
+            }
+        }
+        if (runner->IsClient())
+        {
+            runner->FastForward(1.0f);
+        }
+    }
+
     // The tick `seconds` after `tick`: tick + ceil(seconds / tickDuration), both taken in double precision.
     // A tick duration that is not positive gives `tick` itself.
     static std::int32_t AfterSeconds(std::int32_t tick, float tickDurationSeconds, float seconds)

@@ -395,6 +395,13 @@ struct FakeRunner
     float delta;
     float DeltaTime() const { return delta; }
 };
+struct FakeClientRunner
+{
+    bool client;
+    std::vector<float> forwarded;
+    bool IsClient() const { return client; }
+    void FastForward(float seconds) { forwarded.push_back(seconds); }
+};
 struct FakeNetObject
 {
     bool valid;
@@ -426,6 +433,17 @@ TEST(NetworkExtensionsTest, AfterSecondsTable)
         EXPECT_EQ(NetworkExtensions::AfterSeconds(c.tick, FakeRunner{c.delta}, c.seconds), c.expected)
             << c.tick << " + " << c.seconds << "s at " << c.delta;
     }
+}
+
+TEST(NetworkExtensionsTest, FastForwardOnlyMovesClients)
+{
+    FakeClientRunner client{true, {}};
+    FakeClientRunner host{false, {}};
+    NetworkExtensions::FastForward(&client);
+    NetworkExtensions::FastForward(&host);
+    NetworkExtensions::FastForward(static_cast<FakeClientRunner*>(nullptr));
+    EXPECT_EQ(client.forwarded, std::vector<float>{1.0f});
+    EXPECT_TRUE(host.forwarded.empty());
 }
 
 TEST(NetworkExtensionsTest, ValidityTests)
