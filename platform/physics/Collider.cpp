@@ -41,6 +41,14 @@ void Collider::OnDisable()
     }
 }
 
+void Collider::OnDestroy()
+{
+    if (auto world = _world.lock())
+    {
+        world->EndContacts(*this);
+    }
+}
+
 void Collider::SetIsTrigger(bool isTrigger)
 {
     if (_isTrigger == isTrigger)

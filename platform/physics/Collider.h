@@ -23,7 +23,9 @@ class Rigidbody;
 // that).
 //
 // A trigger collider does not block anything; it reports the colliders overlapping it to the ITriggerHandler
-// components of both objects (see ITriggerHandler). Contacts between two colliders that neither belongs to a
+// components of both objects (see ITriggerHandler). A collider that is switched off ends its contacts at the
+// next physics step (so switching it off and on again in between keeps them); one that is destroyed ends them
+// at once. Contacts between two colliders that neither belongs to a
 // Rigidbody or a CharacterController (two static colliders) are never reported.
 class Collider : public Behaviour
 {
@@ -51,6 +53,7 @@ protected:
 
     void OnEnable() final;
     void OnDisable() final;
+    void OnDestroy() final;
 
     // The collision shape for the given world scale (sizes already multiplied by it).
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale) const = 0;

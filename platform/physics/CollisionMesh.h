@@ -24,7 +24,7 @@ public:
     CollisionMesh(const CollisionMesh&) = delete;
     CollisionMesh& operator=(const CollisionMesh&) = delete;
 
-    // A mesh of `cells` upward-facing unit squares is the usual floor; this builds an axis-aligned box.
+    // An axis-aligned box of the given size around the origin, as twelve triangles facing outwards.
     static std::shared_ptr<const CollisionMesh> MakeBox(const Vector3& size);
 
     const std::vector<Vector3>& Vertices() const { return _vertices; }

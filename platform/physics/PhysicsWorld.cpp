@@ -301,7 +301,20 @@ void PhysicsWorld::Leave(Collider& collider, bool walkHierarchy)
             UpdateCarriersBelow(collider);
         }
     }
-    _triggers->Drop(slot);
+    // A collider that is going away ends its trigger contacts now; one that is only switched off ends them
+    // at the next step, unless it is back by then (switching a controller off around a position write).
+    if (!walkHierarchy || collider.IsBeingDestroyed() || collider.gameObject().IsBeingDestroyed())
+    {
+        _triggers->Drop(slot);
+    }
+}
+
+void PhysicsWorld::EndContacts(Collider& collider)
+{
+    if (collider._slot)
+    {
+        _triggers->Drop(*collider._slot);
+    }
 }
 
 void PhysicsWorld::Unregister(Collider& collider)
@@ -312,6 +325,7 @@ void PhysicsWorld::Unregister(Collider& collider)
 void PhysicsWorld::Drop(Collider& collider)
 {
     Leave(collider, false);
+    EndContacts(collider);
     Forget(collider);
 }
 

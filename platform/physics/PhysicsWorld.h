@@ -89,6 +89,8 @@ public:
     void Unregister(Collider& collider);
     // Leaves the world for good (from a destructor): no walk through the object's hierarchy.
     void Drop(Collider& collider);
+    // Ends the collider's trigger contacts now, with exit callbacks.
+    void EndContacts(Collider& collider);
     void Forget(Collider& collider);
     void RefreshShape(Collider& collider);
     void RefreshFilter(Collider& collider);

@@ -286,10 +286,10 @@ RaycastHit MakeHit(ColliderSlot& slot, const Vector3& point, const Vector3& norm
     return hit;
 }
 
-void SortByDistance(std::vector<RaycastHit>& hits, std::size_t from,
+void SortByDistance(std::vector<RaycastHit>& hits,
                     const std::unordered_map<const Collider*, std::uint64_t>& order)
 {
-    std::sort(hits.begin() + static_cast<std::ptrdiff_t>(from), hits.end(),
+    std::sort(hits.begin(), hits.end(),
               [&order](const RaycastHit& a, const RaycastHit& b)
               {
                   if (a.distance != b.distance)
@@ -388,7 +388,7 @@ void PhysicsQueries::RaycastAll(const Vector3& origin, const Vector3& direction,
         hits.push_back(MakeHit(*slot, origin + dir * distance, data.normal, distance, data.triangle));
         order[&slot->collider] = slot->sequence;
     }
-    SortByDistance(hits, 0, order);
+    SortByDistance(hits, order);
 }
 
 bool PhysicsQueries::Cast(const QueryShape& shape, const Vector3& direction, float maxDistance, int layerMask,
@@ -442,7 +442,6 @@ void PhysicsQueries::CastAll(const QueryShape& shape, const Vector3& direction, 
         hits.push_back(MakeHit(*slot, Vector3::Zero(), -dir, 0.0f, -1));
         order[&slot->collider] = slot->sequence;
     }
-    const std::size_t startInside = hits.size();
     const float length = CastLength(shape.Center(), maxDistance);
     const SlotFilter filter{layerMask, withTriggers, &inside};
     CastCollector collector(filter, true);
@@ -454,8 +453,7 @@ void PhysicsQueries::CastAll(const QueryShape& shape, const Vector3& direction, 
         hits.push_back(MakeHit(*slot, data.point, data.normal, data.fraction * length, data.triangle));
         order[&slot->collider] = slot->sequence;
     }
-    SortByDistance(hits, 0, order);
-    (void)startInside;
+    SortByDistance(hits, order);
 }
 
 void PhysicsQueries::Overlapping(const QueryShape& shape, int layerMask, bool triggers,

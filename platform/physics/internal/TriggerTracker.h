@@ -16,7 +16,8 @@ struct ColliderSlot;
 // The trigger contacts between physics steps. Each step hands over the pairs that overlap now; every pair
 // then gets exactly one callback: enter (new), stay (still there) or exit (gone). Callbacks go out ordered by
 // the pair's creation sequence (older collider first, then the other), the older collider's handlers first.
-// A collider that leaves the world ends its contacts at once with exit callbacks.
+// Drop ends a collider's contacts at once with exit callbacks (for colliders that are going away); a
+// collider that merely left the world is missing from the next step's pairs and gets its exits then.
 class TriggerTracker
 {
 public:

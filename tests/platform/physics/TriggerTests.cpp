@@ -104,7 +104,8 @@ struct EndCase
 {
     const char* name;
     std::function<void(TriggerLevel&)> end;
-    bool needsFrame;
+    // Destruction ends the contact at once (at the end of the frame); switching off at the next step.
+    bool destroys;
     Journal expected;
 };
 
@@ -119,11 +120,16 @@ TEST_P(EndTest, DisabledOrDestroyedCollidersSendExit)
     StepMoving(0.0f);
     journal->clear();
     c.end(*this);
-    if (c.needsFrame)
+    if (c.destroys)
     {
         _engine.Step(kTick);
+        EXPECT_EQ(*journal, c.expected) << c.name;
     }
-    EXPECT_EQ(*journal, c.expected) << c.name;
+    else
+    {
+        EXPECT_TRUE(journal->empty()) << c.name << ": not before the step";
+        EXPECT_EQ(Step(), c.expected) << c.name;
+    }
     EXPECT_TRUE(Step().empty()) << c.name << ": nothing more";
 }
 
@@ -148,8 +154,33 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"object_destroyed",
                               [](TriggerLevel& l) { Object::Destroy(l.runner->gameObject()); },
                               true,
-                              {"zone.Exit:Runner"}}),
+                              {"zone.Exit:Runner"}},
+                      EndCase{"disabled_then_destroyed",
+                              [](TriggerLevel& l)
+                              {
+                                  l.zone->SetEnabled(false);
+                                  Object::Destroy(l.zone->gameObject());
+                              },
+                              true,
+                              {"runner.Exit:Zone"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerLevel, SwitchingOffAndOnBetweenStepsKeepsTheContact)
+{
+    // The network transform switches the controller off around each position write.
+    WalkIn();
+    for (int i = 0; i < 3; ++i)
+    {
+        runner->SetEnabled(false);
+        runner->transform().SetPosition(runner->transform().Position() + Vector3(0.05f, 0.0f, 0.0f));
+        runner->SetEnabled(true);
+        EXPECT_EQ(Step(), (Journal{"zone.Stay:Runner", "runner.Stay:Zone"}));
+    }
+    runner->SetEnabled(false);
+    runner->transform().SetPosition({-5.0f, 0.0f, 0.0f});
+    runner->SetEnabled(true);
+    EXPECT_EQ(Step(), (Journal{"zone.Exit:Runner", "runner.Exit:Zone"}));
+}
 
 TEST_F(TriggerLevel, MadeSolidEndsTheContactAtTheNextStep)
 {
@@ -158,7 +189,7 @@ TEST_F(TriggerLevel, MadeSolidEndsTheContactAtTheNextStep)
     EXPECT_EQ(Step(), (Journal{"zone.Exit:Runner", "runner.Exit:Zone"}));
 }
 
-TEST_F(TriggerLevel, ACallbackThatSwitchesTheTriggerOffEndsTheContactAtOnce)
+TEST_F(TriggerLevel, ACallbackThatSwitchesTheTriggerOffEndsTheContact)
 {
     // The way an item box takes itself out when a runner touches it.
     struct Pickup : public Behaviour, public ITriggerHandler
@@ -176,8 +207,9 @@ TEST_F(TriggerLevel, ACallbackThatSwitchesTheTriggerOffEndsTheContactAtOnce)
         const Journal step = StepMoving(0.25f);
         all.insert(all.end(), step.begin(), step.end());
     }
-    // The runner's side never heard the enter, so it hears no exit either.
-    EXPECT_EQ(all, (Journal{"zone.Enter:Runner", "zone.Exit:Runner"}));
+    // The contact ends at the next step.
+    EXPECT_EQ(all,
+              (Journal{"zone.Enter:Runner", "runner.Enter:Zone", "zone.Exit:Runner", "runner.Exit:Zone"}));
 }
 
 TEST_F(TriggerLevel, IgnoredPairsAndLayersMakeNoContacts)

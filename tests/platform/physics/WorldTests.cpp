@@ -108,6 +108,38 @@ TEST(PhysicsWorldTest, SimulateRefusesBadSteps)
     EXPECT_EQ(world.StepCount(), 1u);
 }
 
+TEST(PhysicsWorldTest, InstantiatedCollidersKeepTheirSettingsAndJoinTheWorld)
+{
+    Engine engine;
+    Physics::SetAutoSimulation(false);
+    GameObject& original = GameObject::Create("Runner");
+    CharacterController& controller = original.AddComponent<CharacterController>();
+    controller.SetRadius(0.3f);
+    controller.SetStepOffset(0.2f);
+    BoxCollider& hitbox = original.AddComponent<BoxCollider>();
+    hitbox.SetSize({2.0f, 1.0f, 1.0f});
+    hitbox.SetIsTrigger(true);
+    Rigidbody& body = original.AddComponent<Rigidbody>();
+    body.SetIsKinematic(true);
+
+    GameObject& copy = Object::Instantiate(original, Vector3(10.0f, 0.0f, 0.0f), Quaternion::Identity());
+    auto* copiedController = copy.GetComponent<CharacterController>();
+    auto* copiedBox = copy.GetComponent<BoxCollider>();
+    auto* copiedBody = copy.GetComponent<Rigidbody>();
+    ASSERT_NE(copiedController, nullptr);
+    ASSERT_NE(copiedBox, nullptr);
+    ASSERT_NE(copiedBody, nullptr);
+    EXPECT_FLOAT_EQ(copiedController->Radius(), 0.3f);
+    EXPECT_FLOAT_EQ(copiedController->StepOffset(), 0.2f);
+    EXPECT_TRUE(copiedBox->IsTrigger());
+    EXPECT_TRUE(copiedBox->Size() == Vector3(2.0f, 1.0f, 1.0f));
+    EXPECT_TRUE(copiedBody->IsKinematic());
+    EXPECT_TRUE(copiedController->IsRegistered());
+    EXPECT_TRUE(copiedBox->IsRegistered());
+    EXPECT_EQ(PhysicsWorld::Of(engine).ColliderCount(), 4u);
+    EXPECT_TRUE(Physics::CheckSphere({10.0f, 0.0f, 0.0f}, 0.1f));
+}
+
 TEST(LayerMaskTest, NamesAndMasks)
 {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
