@@ -91,7 +91,7 @@ Platform::Bounds Collider::Bounds() const
 
 Rigidbody* Collider::AttachedRigidbody() const
 {
-    if (IsRegistered())
+    if (IsRegistered() && _slot->rigidbody != nullptr)
     {
         return _slot->rigidbody;
     }

@@ -374,19 +374,20 @@ void PhysicsWorld::FindCarrier(const ColliderSlot& slot, Component*& carrier, Ri
         carrier = slot.controller;
         return;
     }
+    // A controller moves its object even when a body sits on the same object.
     for (const GameObject* object = &slot.collider.gameObject(); object != nullptr;
          object = object->ParentObject())
     {
-        if (Rigidbody* body = object->GetComponent<Rigidbody>(); body != nullptr && body->_registered)
-        {
-            carrier = body;
-            rigidbody = body;
-            return;
-        }
         if (auto* controller = object->GetComponent<CharacterController>();
             controller != nullptr && controller->IsRegistered())
         {
             carrier = controller;
+            return;
+        }
+        if (Rigidbody* body = object->GetComponent<Rigidbody>(); body != nullptr && body->_registered)
+        {
+            carrier = body;
+            rigidbody = body;
             return;
         }
     }

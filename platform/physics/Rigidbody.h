@@ -29,6 +29,9 @@ struct ColliderSlot;
 // Kinematic: only code moves it (its transform, or MovePosition and MoveRotation, applied at the next step);
 // its solid colliders then push the character controllers they run into. A Rigidbody also makes contacts of
 // its trigger colliders with static colliders count. Its enabled flag takes it out of the simulation.
+//
+// On an object with a CharacterController the controller moves the object and carries its colliders; the body
+// keeps its values (velocity, settings) but is not moved by the step.
 class Rigidbody : public Cloneable<Rigidbody>
 {
 public:

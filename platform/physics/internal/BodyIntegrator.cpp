@@ -2,6 +2,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/BulletConvert.h"
@@ -209,6 +210,12 @@ std::vector<Rigidbody*> BodyIntegrator::Integrate(const std::vector<Rigidbody*>&
     for (Rigidbody* body : bodies)
     {
         if (body->_isKinematic || body->_sleeping)
+        {
+            continue;
+        }
+        // A character controller on the same object moves it; the body only stores its values.
+        if (auto* controller = body->GetComponent<CharacterController>();
+            controller != nullptr && controller->IsRegistered())
         {
             continue;
         }

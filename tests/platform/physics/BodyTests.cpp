@@ -128,5 +128,24 @@ TEST_F(BodyTest, ChildCollidersMoveWithTheirBody)
     EXPECT_NEAR(sphere.Bounds().center.y, 0.5f, 0.01f);
 }
 
+TEST_F(BodyTest, AControllerOnTheSameObjectMovesItInsteadOfTheBody)
+{
+    // A rolling ball: a controller, a body whose velocity is only stored, and its own trigger box.
+    auto journal = std::make_shared<std::vector<std::string>>();
+    AddFloor();
+    CharacterController& ball = AddController("Ball", {0.0f, 2.0f, 0.0f});
+    Rigidbody& body = ball.gameObject().AddComponent<Rigidbody>();
+    BoxCollider& box = ball.gameObject().AddComponent<BoxCollider>();
+    box.SetIsTrigger(true);
+    box.SetSize({2.0f, 2.0f, 2.0f});
+    ball.gameObject().AddComponent<TriggerLog>(journal, "ball");
+    body.SetVelocity({3.0f, 0.0f, 0.0f});
+    Run(30);
+    EXPECT_TRUE(Feet(ball) == Vector3(0.0f, 2.0f, 0.0f)) << "the body does not move it";
+    EXPECT_TRUE(journal->empty()) << "its own trigger does not touch its own controller";
+    EXPECT_TRUE(box.AttachedRigidbody() == &body);
+    EXPECT_EQ(ball.Move({0.0f, -5.0f, 0.0f}), CollisionFlags::Below);
+}
+
 } // namespace
 } // namespace Vantrel::Platform::Testing
