@@ -19,10 +19,11 @@ class Collider;
 //
 // Queries see colliders as they were at the last SyncTransforms() or physics step. Layer masks select the
 // colliders by their object's layer (bit n = layer n); QueryTriggerInteraction decides about triggers.
-// Rays and single shape casts do not report colliders they start inside; the *All and *NonAlloc casts report
-// those at distance 0 with a zero point and the normal against the cast direction, and order their results by
-// distance (the *NonAlloc forms keep the nearest that fit). Overlaps report each collider once, in creation
-// order; colliders that only touch the shape count. Collider pointers stay valid until the end of the frame.
+// Rays (every form) and single shape casts do not report colliders they start inside; the *All and *NonAlloc
+// shape casts report those at distance 0 with a zero point and the normal against the cast direction. The
+// *All and *NonAlloc forms order their results by distance (the *NonAlloc forms keep the nearest that fit).
+// Overlaps report each collider once, in creation order; colliders that only touch the shape count. Collider
+// pointers stay valid until the end of the frame.
 class Physics
 {
 public:

@@ -95,22 +95,30 @@ void KinematicPusher::PushOne(ColliderSlot& mover, ColliderSlot& controller) con
     const btScalar angle = from.getRotation().angleShortestPath(to.getRotation());
     const float travel = (to.getOrigin() - from.getOrigin()).length() + std::fabs(angle) * reach;
 
-    // Quick reject: the controller is nowhere near the space the mover swept.
+    // Quick reject: the controller is nowhere near the space the mover swept (or, for a teleport, the place
+    // where it ended up).
+    const bool teleported = travel > kTeleport;
     btVector3 min1, max1, min2, max2, cmin, cmax;
-    shape.getAabb(from, min1, max1);
-    shape.getAabb(to, min2, max2);
-    min1.setMin(min2);
-    max1.setMax(max2);
-    const btVector3 slack(travel, travel, travel);
+    shape.getAabb(to, min1, max1);
+    btScalar slack = 0;
+    if (!teleported)
+    {
+        shape.getAabb(from, min2, max2);
+        min1.setMin(min2);
+        max1.setMax(max2);
+        slack = travel;
+    }
+    const btVector3 room(slack, slack, slack);
     controller.object.getCollisionShape()->getAabb(controller.object.getWorldTransform(), cmin, cmax);
-    if (!Overlap(min1 - slack, max1 + slack, cmin, cmax))
+    if (!Overlap(min1 - room, max1 + room, cmin, cmax))
     {
         return;
     }
 
     const float radius =
         controller.controller != nullptr ? std::max(controller.controller->ScaledRadius(), 0.05f) : 0.25f;
-    const int parts = std::clamp(static_cast<int>(std::ceil(travel / (0.25f * radius))), 1, kMaxParts);
+    const int parts =
+        teleported ? 1 : std::clamp(static_cast<int>(std::ceil(travel / (0.25f * radius))), 1, kMaxParts);
     const Vector3 start = FromBullet(controller.object.getWorldTransform().getOrigin());
     Vector3 position = start;
     btCollisionWorld& world = _world.Scene().World();

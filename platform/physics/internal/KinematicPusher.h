@@ -13,7 +13,8 @@ struct ColliderSlot;
 // controllers in their way. The mover's motion since the last synchronisation is replayed in small enough
 // parts (a quarter of the controller's radius at the mover's farthest point) that a fast or turning mover
 // cannot pass through a controller; at each part an overlapped controller is pushed out, as far as the rest
-// of the world lets it go.
+// of the world lets it go. A mover whose farthest point travelled more than kTeleport in one synchronisation
+// was put somewhere else rather than moved: it only pushes out the controllers it overlaps where it ended up.
 class KinematicPusher
 {
 public:
@@ -22,6 +23,7 @@ public:
     void Push(const std::vector<ColliderSlot*>& movers, const std::vector<ColliderSlot*>& controllers) const;
 
     static constexpr int kMaxParts = 64;
+    static constexpr float kTeleport = 2.0f;
 
 private:
     void PushOne(ColliderSlot& mover, ColliderSlot& controller) const;

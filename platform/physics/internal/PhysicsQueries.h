@@ -15,9 +15,9 @@ class QueryShape;
 struct ColliderSlot;
 
 // Ray casts, shape casts and overlaps against the registered colliders, with a layer mask and a choice about
-// triggers. Rays and single shape casts ignore colliders they start inside; the *All forms report those at
-// distance 0 with a zero point and the normal against the cast direction. Results of the *All forms are
-// ordered by distance, overlaps by the colliders' creation order.
+// triggers. Rays and single shape casts ignore colliders they start inside; CastAll reports those at distance
+// 0 with a zero point and the normal against the cast direction. Results of the *All forms are ordered by
+// distance, overlaps by the colliders' creation order.
 class PhysicsQueries
 {
 public:

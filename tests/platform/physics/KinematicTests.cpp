@@ -170,6 +170,22 @@ TEST_F(KinematicTest, MovePositionIsAppliedAtTheStepAndPushes)
     EXPECT_GE(std::fabs(Feet(controller).x), 0.5f + 0.5f - 1e-3f) << "pushed out of the block";
 }
 
+TEST_F(KinematicTest, ATeleportedColliderDoesNotDragAControllerAlong)
+{
+    // A block put back at its start at the end of a round jumps across the level.
+    AddFloor();
+    BoxCollider& block = AddBox("Block", {-10.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 6.0f});
+    CharacterController& bystander = AddController("Bystander", {0.0f, 0.2f, 0.0f});
+    CharacterController& onTheSpot = AddController("OnTheSpot", {10.0f, 0.2f, 0.0f});
+    Settle(bystander);
+    Settle(onTheSpot);
+    const Vector3 before = Feet(bystander);
+    block.transform().SetPosition({10.0f, 1.0f, 0.0f});
+    Physics::Simulate(kTick);
+    EXPECT_TRUE(Feet(bystander) == before) << "not swept along the way";
+    EXPECT_GE(std::fabs(Feet(onTheSpot).x - 10.0f), 1.0f - 1e-3f) << "pushed out where the block landed";
+}
+
 TEST_F(KinematicTest, TriggersAndIgnoredCollidersDoNotPush)
 {
     AddFloor();
