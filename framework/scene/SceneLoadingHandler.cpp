@@ -190,6 +190,10 @@ void SceneLoadingHandler::Awake()
 void SceneLoadingHandler::Start()
 {
     _currentScene = Platform::SceneManager::GetActiveScene();
+    if (Platform::Behaviour* listener = _loadingSceneaAudioListener.Get())
+    {
+        listener->SetEnabled(true);
+    }
     if (!State().sceneToLoad.empty())
     {
         Platform::StartRoutine(*this, LoadAsynchronously());
@@ -292,6 +296,10 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     const Platform::Scene loadedScene = Platform::SceneManager::GetSceneByName(sceneToLoad);
 
     // 8.
+    if (Platform::Behaviour* listener = _loadingSceneaAudioListener.Get())
+    {
+        listener->SetEnabled(false);
+    }
     int stepCount = 0;
     const std::shared_ptr<ISceneHandler> next = state.nextSceneHandler;
 

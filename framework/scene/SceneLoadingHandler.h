@@ -70,6 +70,13 @@ public:
     void SetLoadingGameInfoUI(ILoadingGameInfoUI* loadingGameInfoUI, Platform::Text* loadingGameInfoTxt,
                               Platform::Image* progressBarImg, ProgressBar progressBar);
 
+    // The loading scene's audio listener: on while the old scene is dropped, off once the next one has
+    // loaded.
+    void SetAudioListener(Platform::Behaviour* audioListener)
+    {
+        _loadingSceneaAudioListener = Platform::Ref<Platform::Behaviour>(audioListener);
+    }
+
     // Writes the text and the fraction into the match panel's text and bars when the target scene is "Level",
     // into the general ones otherwise.
     void SetProgress(const std::string& text, float percentage);
@@ -99,6 +106,7 @@ private:
     Platform::Ref<Platform::Image> _loadingGameInfoProgressBarImg;
     ProgressBar _loadingGameInfoProgressBar;
     Platform::Ref<ILoadingGameInfoUI> _loadingGameInfoUI;
+    Platform::Ref<Platform::Behaviour> _loadingSceneaAudioListener;
     std::int32_t _totalLoadCount = 0;
 };
 

@@ -140,6 +140,13 @@ public:
     float lastLoadingTime = -1.0f;
 };
 
+class FakeListener : public Vantrel::Platform::Behaviour
+{
+protected:
+    void OnEnable() override { Log().push_back("listener.on"); }
+    void OnDisable() override { Log().push_back("listener.off"); }
+};
+
 class MatchPanel : public Vantrel::Platform::Behaviour, public ILoadingGameInfoUI
 {
 public:
@@ -186,6 +193,9 @@ protected:
                                              [this](float v) {
                                                  shown.push_back({matchText->GetText(), v, true});
                                              });
+                auto& listener = root.AddComponent<FakeListener>();
+                listener.SetEnabled(false);
+                handler.SetAudioListener(&listener);
                 loadingUI = &general;
                 matchObject = &match;
             });
@@ -267,8 +277,10 @@ TEST_F(SceneLoadingTest, ASwitchRunsTheStepsInOrderWithTheProgressTexts)
 
     const std::vector<std::string> expectedOrder = {"services.SetLoadingSceneType",
                                                     "services.ClearOptimizeDebugger",
+                                                    "listener.on",
                                                     "view:LoadingUI/Lobby",
                                                     "old.Release",
+                                                    "listener.off",
                                                     "services.SetSceneManagerReady:true",
                                                     "next.PreLoad",
                                                     "next.TotalLoadCount",
@@ -467,5 +479,5 @@ TEST_F(SceneLoadingTest, ALoadingSceneWithoutATargetRunsNothing)
         engine.Step(0.016f);
     }
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(Log(), std::vector<std::string>{"services.ResetGamePlayData"});
+    EXPECT_EQ(Log(), (std::vector<std::string>{"listener.on", "services.ResetGamePlayData"}));
 }
