@@ -98,6 +98,7 @@ void MoveAll(Runners& runners)
     }
 }
 
+// Adding the colliders of a built level, up to their entry into the Bullet world (the first synchronisation).
 void BM_AddLevelColliders(benchmark::State& state)
 {
     for (auto _ : state)
@@ -116,6 +117,7 @@ void BM_AddLevelColliders(benchmark::State& state)
 }
 BENCHMARK(BM_AddLevelColliders)->Unit(benchmark::kMillisecond);
 
+// The same with the creation of the tile objects.
 void BM_BuildLevelObjectsAndColliders(benchmark::State& state)
 {
     for (auto _ : state)
@@ -125,6 +127,7 @@ void BM_BuildLevelObjectsAndColliders(benchmark::State& state)
         Physics::SetAutoSimulation(false);
         state.ResumeTiming();
         AddColliders(MakeTileObjects());
+        Physics::SyncTransforms();
         state.PauseTiming();
         engine.reset();
         state.ResumeTiming();

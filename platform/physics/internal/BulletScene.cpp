@@ -99,7 +99,7 @@ void BulletScene::Refilter(ColliderSlot& slot)
     {
         _world->removeCollisionObject(&slot.object);
         slot.inScene = false;
-        Enter(slot);
+        Add(slot);
     }
 }
 

@@ -31,7 +31,8 @@ public:
 
     void Add(ColliderSlot& slot);
     void Remove(ColliderSlot& slot);
-    // Re-enters the object so that the broadphase applies its group and the pair filter again.
+    // Takes the object out and lets it enter again (at the next Prepare), so that the broadphase applies its
+    // group and the pair filter again.
     void Refilter(ColliderSlot& slot);
     void UpdateBounds(ColliderSlot& slot);
 

@@ -3,7 +3,6 @@
 #include "platform/physics/internal/ColliderSlot.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace Vantrel::Platform
 {
