@@ -5,6 +5,7 @@
 #include "framework/display/CanvasRootScaler.h"
 #include "framework/display/NativeScreen.h"
 #include "framework/display/UIExtensions.h"
+#include "framework/display/UILayoutGroupRebuild.h"
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
@@ -20,6 +21,9 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/SpriteAtlasManager.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -369,4 +373,38 @@ TEST(NativeScreenTest, SetResolutionStoresTheModeAndAlwaysUsesTheFullScreenWindo
     EXPECT_EQ(ScreenModeWrapper{ScreenModeWrapper::ScreenMode::Borderless}.ToEngineMode(),
               Vantrel::Platform::FullScreenMode::FullScreenWindow);
     std::filesystem::remove_all(folder);
+}
+
+// ---- layout rebuild ---------------------------------------------------------------------------------------
+
+TEST(UILayoutGroupRebuildTest, RebuildLaysOutChildrenAddedSinceTheLastPass)
+{
+    Engine engine;
+    GameObject& list = GameObject::CreateWith<Vantrel::Platform::RectTransform>("List");
+    dynamic_cast<Vantrel::Platform::RectTransform&>(list.Transform()).SetSizeDelta(Vector2(200, 400));
+    auto& group = list.AddComponent<Vantrel::Platform::VerticalLayoutGroup>();
+    group.SetSpacing(10.0f);
+    group.SetChildControlHeight(true);
+    group.SetChildForceExpandHeight(false);
+    auto& rebuild = list.AddComponent<UILayoutGroupRebuild>();
+    engine.Step(0.016f);
+
+    std::vector<Vantrel::Platform::RectTransform*> rows;
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject& row = GameObject::CreateWith<Vantrel::Platform::RectTransform>("Row", &list.Transform());
+        row.AddComponent<Vantrel::Platform::LayoutElement>().SetPreferredHeight(50.0f);
+        rows.push_back(dynamic_cast<Vantrel::Platform::RectTransform*>(&row.Transform()));
+    }
+    rebuild.Rebuild();
+    for (auto* row : rows)
+    {
+        EXPECT_FLOAT_EQ(row->Rect().height, 50.0f);
+    }
+    EXPECT_FLOAT_EQ(rows[0]->LocalPosition().y - rows[1]->LocalPosition().y, 60.0f);
+    EXPECT_FLOAT_EQ(rows[1]->LocalPosition().y - rows[2]->LocalPosition().y, 60.0f);
+
+    // On an object without a rectangle it does nothing.
+    auto& plain = GameObject::Create("Plain").AddComponent<UILayoutGroupRebuild>();
+    EXPECT_NO_THROW(plain.Rebuild());
 }
