@@ -1,0 +1,15 @@
+#include "framework/metrics/MetricPlayer.h"
+
+#include <charconv>
+
+namespace Vantrel::Core
+{
+
+void MetricPlayer::LogMetrics(PlayerRef player, float value, const VTMetricDimensions& dimensions)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    LogMetrics(player, std::string(buffer, result.ptr), dimensions);
+}
+
+} // namespace Vantrel::Core
