@@ -16,6 +16,7 @@ ContentTestServer::ContentTestServer() : _server(std::make_unique<httplib::Serve
                      File file;
                      {
                          std::lock_guard lock(_mutex);
+                         _log.push_back(request.path);
                          auto it = _files.find(request.path);
                          if (it == _files.end())
                          {
@@ -130,6 +131,12 @@ int ContentTestServer::TotalRequests() const
         total += file.requests;
     }
     return total;
+}
+
+std::vector<std::string> ContentTestServer::RequestLog() const
+{
+    std::lock_guard lock(_mutex);
+    return _log;
 }
 
 } // namespace Vantrel::Platform::Content::Testing

@@ -44,6 +44,8 @@ public:
     // Requests of a path so far.
     int Requests(const std::string& path) const;
     int TotalRequests() const;
+    // Every requested path, in order of arrival.
+    std::vector<std::string> RequestLog() const;
 
 private:
     struct File
@@ -62,6 +64,7 @@ private:
     bool _stopped = false;
     std::map<std::string, File> _files;
     int _unknownRequests = 0;
+    std::vector<std::string> _log;
 };
 
 } // namespace Vantrel::Platform::Content::Testing
