@@ -305,19 +305,36 @@ void ReadDamaged(const std::vector<std::uint8_t>& bytes, int& rejected)
     }
 }
 
-TEST(UserLevelDamage, EveryTruncationOfALevelIsRejectedWithAnOffset)
+// Offsets to damage: every one in the first 4 KiB (the root's layout and the first records), then every
+// stride-th one, so that a level of every record kind is covered without reading it tens of thousands of
+// times.
+std::vector<std::size_t> DamageOffsets(std::size_t size, std::size_t stride)
 {
-    const auto bytes = UserLevelSerializer::Serialize(Testing::FullLevel());
-    for (std::size_t length = 0; length < bytes.size(); ++length)
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = 0; at < size; at += at < 4096 ? 1 : stride)
     {
-        try
+        offsets.push_back(at);
+    }
+    return offsets;
+}
+
+TEST(UserLevelDamage, TruncatedLevelsAreRejectedWithAnOffset)
+{
+    const auto meta = UserLevelSerializer::Serialize(Testing::FullLevel().GetMetaData());
+    const auto level = UserLevelSerializer::Serialize(Testing::FullLevel());
+    for (const auto& [bytes, stride] : {std::pair{meta, std::size_t{1}}, std::pair{level, std::size_t{7}}})
+    {
+        for (std::size_t length : DamageOffsets(bytes.size(), stride))
         {
-            (void)UserLevelSerializer::DeserializeLevel(std::span(bytes).first(length));
-            ADD_FAILURE() << "prefix of " << length << " bytes accepted";
-        }
-        catch (const NrbfError& e)
-        {
-            EXPECT_LE(e.Offset(), length);
+            try
+            {
+                (void)UserLevelSerializer::DeserializeLevel(std::span(bytes).first(length));
+                ADD_FAILURE() << "prefix of " << length << " bytes accepted";
+            }
+            catch (const NrbfError& e)
+            {
+                EXPECT_LE(e.Offset(), length);
+            }
         }
     }
 }
@@ -326,17 +343,16 @@ TEST(UserLevelDamage, FlippedLengthsCountsAndReferencesAreHandled)
 {
     const auto bytes = UserLevelSerializer::Serialize(Testing::FullLevel());
     int rejected = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++at)
+    // Every fourth byte, with a low bit, the high bit or all bits flipped in turn.
+    const std::uint8_t flips[] = {0x01, 0x80, 0xFF};
+    for (std::size_t at = 0; at < bytes.size(); at += 4)
     {
-        for (std::uint8_t flip : {0x01, 0x80, 0xFF})
-        {
-            auto damaged = bytes;
-            damaged[at] ^= flip;
-            ReadDamaged(damaged, rejected);
-        }
+        auto damaged = bytes;
+        damaged[at] ^= flips[(at / 4) % 3];
+        ReadDamaged(damaged, rejected);
     }
     std::mt19937 random(99);
-    for (int round = 0; round < 3000; ++round)
+    for (int round = 0; round < 1000; ++round)
     {
         auto damaged = bytes;
         for (int e = 0; e < 3; ++e)

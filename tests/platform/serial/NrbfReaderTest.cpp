@@ -116,7 +116,8 @@ TEST(NrbfReader, ReadsEveryPrimitiveKind)
     b.U8(8).U8(9).U8s({1, 0, 0, 0, 0, 0, 0, 0x80});    // Int64
     b.U8(8).U8(7).U8s({0xFF, 0xFF});                   // Int16 -1
     b.End();
-    const ArrayObject* array = NrbfReader().Read(b.Bytes()).FindArray(1);
+    const NrbfDocument doc = NrbfReader().Read(b.Bytes());
+    const ArrayObject* array = doc.FindArray(1);
     ASSERT_NE(array, nullptr);
     EXPECT_TRUE(array->Elements[0].AsPrimitive().AsBoolean());
     EXPECT_EQ(array->Elements[1].AsPrimitive().Text, "\xE2\x82\xAC");
