@@ -208,6 +208,24 @@ void LoopbackNetwork::Service(std::size_t link, int side, double now, std::vecto
     const auto transmitToMe = [this, link, side](std::vector<std::uint8_t> bytes)
     { Transmit(link, side, TransportChannel::Reliable, std::move(bytes)); };
 
+    // A connection is announced before anything that arrived on it.
+    std::sort(me.notices.begin(), me.notices.end(),
+              [](const Notice& a, const Notice& b) { return a.order < b.order; });
+    for (auto it = me.notices.begin(); it != me.notices.end();)
+    {
+        if (it->deliverAt > now || it->kind != TransportEvent::Kind::Connected)
+        {
+            ++it;
+            continue;
+        }
+        it = me.notices.erase(it);
+        if (events != nullptr && me.attached)
+        {
+            events->push_back(
+                TransportEvent{TransportEvent::Kind::Connected, me.id, TransportChannel::Reliable, {}});
+        }
+    }
+
     // What arrived for me.
     std::vector<Datagram> due;
     for (auto it = me.inbound.begin(); it != me.inbound.end();)
@@ -282,9 +300,7 @@ void LoopbackNetwork::Service(std::size_t link, int side, double now, std::vecto
         FinishClosing(link, side, now);
     }
 
-    // Connection notices.
-    std::sort(me.notices.begin(), me.notices.end(),
-              [](const Notice& a, const Notice& b) { return a.order < b.order; });
+    // The end of the connection, after everything that arrived before it.
     for (auto it = me.notices.begin(); it != me.notices.end();)
     {
         if (it->deliverAt > now)

@@ -33,6 +33,7 @@ constexpr std::size_t kRedundantInputs = 10;
 constexpr double kHelloTimeoutSeconds = 10.0;
 // Connections beyond the player maximum are still taken, so that a full session can say so.
 constexpr int kSpareConnections = 8;
+constexpr std::size_t kMaxPendingSceneSpawns = 4096;
 
 constexpr std::uint8_t kRoleState = static_cast<std::uint8_t>(RpcTargets::StateAuthority);
 constexpr std::uint8_t kRoleInput = static_cast<std::uint8_t>(RpcTargets::InputAuthority);
@@ -1874,7 +1875,12 @@ void NetworkRunner::AttachRemote(const WireProtocol::Spawn& message)
         instance = it != _sceneObjects.end() ? it->second.Get() : nullptr;
         if (instance == nullptr || instance->Runner() != nullptr)
         {
-            _pendingSceneSpawns[message.SceneKey] = message;
+            // Kept until this peer loads the scene; a bounded number, whatever the server sends.
+            if (_pendingSceneSpawns.size() < kMaxPendingSceneSpawns ||
+                _pendingSceneSpawns.count(message.SceneKey))
+            {
+                _pendingSceneSpawns[message.SceneKey] = message;
+            }
             return;
         }
     }
