@@ -26,6 +26,9 @@ public:
     // Ordering between raycasters: higher values are hit first.
     virtual int SortOrderPriority() const { return INT_MIN; }
     virtual int RenderOrderPriority() const { return INT_MIN; }
+    // Hits of raycasters with the same sort root compare by drawing depth (the root canvas of a graphic
+    // raycaster, so that nested canvases sort with their root's graphics).
+    virtual const void* SortRoot() const { return this; }
 
     // Enabled raycasters in the order they were enabled.
     static const std::vector<BaseRaycaster*>& ActiveRaycasters();

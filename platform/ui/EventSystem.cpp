@@ -89,7 +89,8 @@ bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult&
 {
     const BaseRaycaster* left = lhs.module.Get();
     const BaseRaycaster* right = rhs.module.Get();
-    if (left != right && left != nullptr && right != nullptr)
+    const bool sameRoot = left != nullptr && right != nullptr && left->SortRoot() == right->SortRoot();
+    if (left != right && left != nullptr && right != nullptr && !sameRoot)
     {
         const Camera* leftCamera = left->EventCamera();
         const Camera* rightCamera = right->EventCamera();
@@ -114,7 +115,7 @@ bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult&
     {
         return lhs.sortingOrder > rhs.sortingOrder;
     }
-    if (lhs.depth != rhs.depth && left == right)
+    if (lhs.depth != rhs.depth && (left == right || sameRoot))
     {
         return lhs.depth > rhs.depth;
     }

@@ -58,6 +58,13 @@ int GraphicRaycaster::RenderOrderPriority() const
     return BaseRaycaster::RenderOrderPriority();
 }
 
+const void* GraphicRaycaster::SortRoot() const
+{
+    Canvas* canvas = GetCanvas();
+    return canvas != nullptr ? static_cast<const void*>(canvas->RootCanvas())
+                             : static_cast<const void*>(this);
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results)
 {
     Canvas* canvas = GetCanvas();

@@ -22,6 +22,7 @@ public:
     // Overlay canvases are hit before the others, by their sorting order.
     int SortOrderPriority() const override;
     int RenderOrderPriority() const override;
+    const void* SortRoot() const override;
 
     Canvas* GetCanvas() const;
 };
