@@ -580,7 +580,7 @@ STATS = [
 ]
 for kind in BUFF_TYPES:
     STATS.append(("buffs", kind, "", "IMG_stat_time", "stat_buff_" + kind.lower(), "%s time" % kind,
-                  "%s 시간" % kind, "{0}s", "{0}s > {1}s", kind in HARMFUL and False))
+                  "%s 시간" % kind, "{0}s", "{0}s > {1}s", False))
 for key, value, targets, icon, name_key, en, ko, expr, cmp, negative in STATS:
     text(name_key, en, ko)
     rows.append((key, value, targets, icon, name_key, expr, cmp, negative))
