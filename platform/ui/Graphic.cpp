@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -10,10 +12,19 @@ namespace Vantrel::Platform
 
 Graphic::Graphic()
 {
-    if (RectTransform* rect = GetRectTransform())
+    RectTransform* rect = GetRectTransform();
+    if (rect == nullptr)
     {
-        rect->Parts().graphic = this;
+        Debug::LogWarning("Graphic on '" + gameObject().Name() +
+                          "': the object has no rect transform, so it is neither drawn nor hit");
+        return;
     }
+    if (rect->Parts().graphic != nullptr)
+    {
+        Debug::LogError("Graphic on '" + gameObject().Name() +
+                        "': an object holds one graphic; the new one replaces it");
+    }
+    rect->Parts().graphic = this;
 }
 
 Graphic::Graphic(const Graphic& other)
