@@ -3,8 +3,6 @@
 #include "platform/async/Task.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace Vantrel::Core
 {
@@ -48,16 +46,6 @@ public:
     virtual void ResetGamePlayData() {}
     virtual Platform::Task<void> PreUnloadLoadingScene() { return Platform::Task<void>::CompletedTask(); }
     virtual void ClearOptimizeDebugger() {}
-
-    // ---- analytics
-    // The screen-view event with a screen name, a screen class and named float parameters.
-    virtual void SendScreenView(const std::string& screenName, const std::string& screenClass,
-                                const std::vector<std::pair<std::string, float>>& parameters)
-    {
-        (void)screenName;
-        (void)screenClass;
-        (void)parameters;
-    }
 };
 
 } // namespace Vantrel::Core

@@ -10,6 +10,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/services/IAnalytics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -37,6 +38,7 @@ struct Statics
     std::shared_ptr<ISceneHandler> currentSceneHandler;
     std::shared_ptr<ISceneHandler> nextSceneHandler;
     std::shared_ptr<ISceneLoadingServices> services = std::make_shared<ISceneLoadingServices>();
+    std::shared_ptr<Platform::Services::IAnalytics> analytics;
 };
 
 Statics& State()
@@ -79,6 +81,11 @@ ISceneLoadingServices& SceneLoadingHandler::Services()
 void SceneLoadingHandler::SetServices(std::shared_ptr<ISceneLoadingServices> services)
 {
     State().services = services ? std::move(services) : std::make_shared<ISceneLoadingServices>();
+}
+
+void SceneLoadingHandler::SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics)
+{
+    State().analytics = std::move(analytics);
 }
 
 void SceneLoadingHandler::InitScene(const std::string& sceneToLoad,
@@ -249,7 +256,10 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     // 3.
     if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
-        services->SendScreenView("LoadingUI", sceneToLoad, {});
+        if (const auto analytics = state.analytics)
+        {
+            analytics->LogScreenView("LoadingUI", sceneToLoad);
+        }
     }
 
     // 4.
@@ -416,7 +426,11 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     // 17.
     if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
-        services->SendScreenView(sceneToLoad, sceneToLoad, {{"loading_time", seconds}});
+        if (const auto analytics = state.analytics)
+        {
+            analytics->LogScreenView(sceneToLoad, sceneToLoad,
+                                     {Platform::Services::AnalyticsParameter("loading_time", seconds)});
+        }
     }
 }
 

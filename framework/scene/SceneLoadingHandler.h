@@ -17,6 +17,11 @@
 #include <set>
 #include <string>
 
+namespace Vantrel::Platform::Services
+{
+class IAnalytics;
+}
+
 namespace Vantrel::Platform
 {
 class Image;
@@ -59,6 +64,9 @@ public:
     // session layer installs its own).
     static ISceneLoadingServices& Services();
     static void SetServices(std::shared_ptr<ISceneLoadingServices> services);
+    // Where the two screen views of every switch go (none: they are not sent). The headless server build
+    // never sends them.
+    static void SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics);
 
     // ---- the loading scene's set-up (before it wakes)
     void SetBackground(Platform::Image* loadingBg, std::shared_ptr<Platform::Sprite> spriteLoadingKr,

@@ -1,5 +1,7 @@
 #include "framework/ui/ScreenTransitionUI.h"
 
+#include "platform/anim/AnimationEvent.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -39,8 +41,32 @@ void ScreenTransitionUI::SetVisibility(bool state)
     SetShown(state);
     if (state)
     {
+        if (!_animator)
+        {
+            _animator = Vantrel::Platform::Ref<Vantrel::Platform::Animator>(
+                gameObject().GetComponent<Vantrel::Platform::Animator>());
+        }
+        if (Vantrel::Platform::Animator* animator = _animator.Get())
+        {
+            animator->Play(kTransitionState, 0, 0.0f);
+        }
         SceneTransformCallbacks.clear();
     }
+}
+
+bool ScreenTransitionUI::OnAnimationEvent(const Vantrel::Platform::AnimationEvent& animationEvent)
+{
+    if (animationEvent.functionName == "OnSceneTransition")
+    {
+        OnSceneTransition();
+        return true;
+    }
+    if (animationEvent.functionName == "OnSceneTransitionEnded")
+    {
+        OnSceneTransitionEnded();
+        return true;
+    }
+    return false;
 }
 
 void ScreenTransitionUI::OnSceneTransition()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/IAnimationEventHandler.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
@@ -10,12 +11,14 @@ namespace Vantrel::Platform
 {
 class Canvas;
 class Graphic;
+class Animator;
 } // namespace Vantrel::Platform
 
 // The full-screen transition overlay: it plays its "Transition" animation and runs the queued actions when
 // the animation reaches its transition event. Its canvas and animator are taken from its own object when it
 // is created; the blocking panel is set by the scene.
-class ScreenTransitionUI : public Vantrel::Platform::Behaviour
+class ScreenTransitionUI : public Vantrel::Platform::Behaviour,
+                           public Vantrel::Platform::IAnimationEventHandler
 {
 public:
     static constexpr const char* kTransitionState = "Transition";
@@ -38,9 +41,13 @@ public:
 
     bool IsVisible() const;
 
+    // The clip's two events, "OnSceneTransition" and "OnSceneTransitionEnded".
+    bool OnAnimationEvent(const Vantrel::Platform::AnimationEvent& animationEvent) override;
+
 private:
     void SetShown(bool state);
 
     Vantrel::Platform::Ref<Vantrel::Platform::Graphic> _blockPanel;
     Vantrel::Platform::Ref<Vantrel::Platform::Canvas> _canvas;
+    Vantrel::Platform::Ref<Vantrel::Platform::Animator> _animator;
 };

@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/services/IAnalytics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 using namespace Vantrel::Core;
@@ -116,19 +118,6 @@ public:
         return Task<void>::CompletedTask();
     }
     void ClearOptimizeDebugger() override { Log().push_back("services.ClearOptimizeDebugger"); }
-    void SendScreenView(const std::string& name, const std::string& screenClass,
-                        const std::vector<std::pair<std::string, float>>& parameters) override
-    {
-        std::string line = "view:" + name + "/" + screenClass;
-        for (const auto& [key, value] : parameters)
-        {
-            line += " " + key;
-            lastLoadingTime = value;
-        }
-        Log().push_back(line);
-        ++views;
-    }
-
     bool hasSyncedLoading = false;
     bool allSynced = false;
     bool hasGameManager = false;
@@ -136,6 +125,30 @@ public:
     bool localAgentReady = false;
     bool agentThrows = false;
     int playerCount = 0;
+};
+
+class TestAnalytics : public Vantrel::Platform::Services::IAnalytics
+{
+public:
+    void LogScreenView(std::string_view name, std::string_view screenClass,
+                       const std::vector<Vantrel::Platform::Services::AnalyticsParameter>& extra) override
+    {
+        std::string line = "view:" + std::string(name) + "/" + std::string(screenClass);
+        for (const auto& parameter : extra)
+        {
+            line += " " + parameter.name;
+            lastLoadingTime = static_cast<float>(std::get<double>(parameter.value));
+        }
+        Log().push_back(line);
+        ++views;
+    }
+    void LogEvent(std::string_view,
+                  const std::vector<Vantrel::Platform::Services::AnalyticsParameter>&) override
+    {
+    }
+    void SetUserProperty(std::string_view, std::string_view) override {}
+    void SetUserId(std::string_view) override {}
+
     int views = 0;
     float lastLoadingTime = -1.0f;
 };
@@ -169,6 +182,8 @@ protected:
         Log().clear();
         services = std::make_shared<TestServices>();
         SceneLoadingHandler::SetServices(services);
+        analytics = std::make_shared<TestAnalytics>();
+        SceneLoadingHandler::SetAnalytics(analytics);
         SceneManager::RegisterScene(SceneLoadingHandler::kEmptyScene, [](Scene) {});
         SceneManager::RegisterScene(
             SceneLoadingHandler::kLoadingScene,
@@ -208,12 +223,16 @@ protected:
         previous = std::make_shared<TestHandler>("old");
         SceneLoadingHandler::InitScene("TitleScene", previous);
     }
-    void TearDown() override { SceneLoadingHandler::SetServices(nullptr); }
+    void TearDown() override
+    {
+        SceneLoadingHandler::SetServices(nullptr);
+        SceneLoadingHandler::SetAnalytics(nullptr);
+    }
 
     // Steps frames until the switch has sent its final screen view (or a frame limit).
     void RunSwitch(int maxFrames = 200)
     {
-        for (int i = 0; i < maxFrames && services->views < 2; ++i)
+        for (int i = 0; i < maxFrames && analytics->views < 2; ++i)
         {
             engine.Step(0.016f);
             onFrame();
@@ -237,6 +256,7 @@ protected:
 
     Engine engine;
     std::shared_ptr<TestServices> services;
+    std::shared_ptr<TestAnalytics> analytics;
     std::shared_ptr<TestHandler> previous;
     std::vector<Shown> shown;
     std::function<void()> onFrame = [] {};
@@ -314,7 +334,7 @@ TEST_F(SceneLoadingTest, ASwitchRunsTheStepsInOrderWithTheProgressTexts)
     EXPECT_FALSE(matchObject->ActiveSelf()); // not a match: the match panel is hidden
     EXPECT_EQ(SceneLoadingHandler::CurrentSceneHandler(), next);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Lobby");
-    EXPECT_GE(services->lastLoadingTime, 0.0f);
+    EXPECT_GE(analytics->lastLoadingTime, 0.0f);
     engine.Step(0.016f);
     EXPECT_FALSE(SceneManager::GetSceneByName(SceneLoadingHandler::kLoadingScene).IsValid());
     EXPECT_FALSE(SceneManager::GetSceneByName(SceneLoadingHandler::kEmptyScene).IsValid());
@@ -327,7 +347,7 @@ TEST_F(SceneLoadingTest, ALoadThatFinishesInItsFirstStepShowsZeroThenHundred)
     SceneLoadingHandler::LoadScene("TestRoom", next);
     RunSwitch();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"", "Initializing...", "0%", "100%"}));
-    EXPECT_EQ(services->views, 2);
+    EXPECT_EQ(analytics->views, 2);
 }
 
 TEST_F(SceneLoadingTest, AFailingLoadIsLoggedAndTheSwitchGoesOn)
@@ -355,7 +375,7 @@ TEST_F(SceneLoadingTest, WithoutAHandlerTheHandlerStepsAndTheirTextsAreSkipped)
     EXPECT_EQ(Texts(), (std::vector<std::string>{"", "100%"}));
     EXPECT_NE(IndexOf("old.Release"), std::string::npos);
     EXPECT_EQ(SceneLoadingHandler::CurrentSceneHandler(), nullptr);
-    EXPECT_EQ(services->views, 2);
+    EXPECT_EQ(analytics->views, 2);
 }
 
 TEST_F(SceneLoadingTest, NetworkedScenesWaitForTheRunnerAndThePeers)
@@ -386,7 +406,7 @@ TEST_F(SceneLoadingTest, NetworkedScenesWaitForTheRunnerAndThePeers)
     };
     SceneLoadingHandler::LoadScene("GameLobby", next);
     RunSwitch();
-    ASSERT_EQ(services->views, 2);
+    ASSERT_EQ(analytics->views, 2);
     EXPECT_GE(framesAfterWaiting, 8);
     EXPECT_EQ(Texts().back(), "Waiting for others...");
     const std::size_t loaded = IndexOf("next.Init");
@@ -418,14 +438,14 @@ TEST_F(SceneLoadingTest, OnTheServerTheWaitEndsOnceTheMatchManagerExistsAndFailu
     EXPECT_TRUE(errors.empty());
 
     // A client whose agent lookup fails logs it and goes on.
-    services->views = 0;
+    analytics->views = 0;
     services->isServer = false;
     services->agentThrows = true;
     auto next = std::make_shared<TestHandler>("again");
     next->finishAtOnce = true;
     SceneLoadingHandler::LoadScene("GameLobby", next);
     RunSwitch();
-    EXPECT_EQ(services->views, 2);
+    EXPECT_EQ(analytics->views, 2);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors[0], "time out waiting for local agent spawn agent lookup failed");
 }

@@ -5,6 +5,8 @@
 #include "framework/ui/UIDepthChangeEvent.h"
 #include "framework/ui/UIManager.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -460,6 +462,50 @@ TEST_F(UIManagerTest, TransitionQueueRunsAtTheEventAndARestartDropsEarlierAction
     overlay.SceneTransformCallbacks.push_back([&] { ran.push_back(5); });
     EXPECT_THROW(overlay.OnSceneTransition(), std::runtime_error);
     EXPECT_EQ(ran.size(), 2u);
+}
+
+TEST_F(UIManagerTest, TheTransitionAnimationRunsTheQueueAtItsEventAndHidesAtItsEnd)
+{
+    auto controller = std::make_shared<Vantrel::Platform::AnimatorController>("Transition");
+    controller->AddLayer("Base Layer");
+    auto idle = controller->AddClip("idle", 1.0f, true);
+    auto clip = controller->AddClip("transition", 1.0f, false);
+    clip->events.push_back({0.3f, "OnSceneTransition", "", 0.0f, 0});
+    clip->events.push_back({0.9f, "OnSceneTransitionEnded", "", 0.0f, 0});
+    controller->AddState(0, "Idle", idle);
+    controller->AddState(0, ScreenTransitionUI::kTransitionState, clip);
+
+    GameObject& overlayObject = GameObject::Create("Transition", &manager->GetUILayer(UILayerType::Top));
+    overlayObject.AddComponent<Vantrel::Platform::Canvas>();
+    overlayObject.AddComponent<Vantrel::Platform::Animator>().SetController(controller);
+    auto& panel = GameObject::Create("Block", &overlayObject.Transform()).AddComponent<BlockPanel>();
+    auto& overlay = overlayObject.AddComponent<ScreenTransitionUI>();
+    overlay.SetBlockPanel(&panel);
+    manager->SetScreenTransitionUI(&overlay);
+
+    std::vector<std::string> ran;
+    manager->StartTransition([&] { ran.push_back("first"); });
+    engine.Step(0.1f);
+    // Restarted before its event: the first action is dropped.
+    manager->StartTransition(
+        [&]
+        {
+            ran.push_back("second");
+            manager->OpenUI<PageA>();
+        });
+    engine.Step(0.2f);
+    EXPECT_TRUE(ran.empty());
+    engine.Step(0.2f); // past 0.3 of the restarted clip
+    EXPECT_EQ(ran, std::vector<std::string>{"second"});
+    EXPECT_TRUE(manager->IsOpenedUI<PageA>());
+    EXPECT_TRUE(overlay.IsVisible());
+    EXPECT_TRUE(panel.RaycastTarget());
+    engine.Step(0.3f);
+    engine.Step(0.3f); // past 0.9
+    EXPECT_FALSE(overlay.IsVisible());
+    EXPECT_FALSE(panel.RaycastTarget());
+    EXPECT_TRUE(overlay.SceneTransformCallbacks.empty());
+    EXPECT_EQ(ran.size(), 1u);
 }
 
 // ---- the cross-scene cache --------------------------------------------------------------------------------
