@@ -9,6 +9,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -191,14 +192,18 @@ protected:
             {
                 GameObject& root = GameObject::Create("Loading");
                 auto& handler = root.AddComponent<SceneLoadingHandler>();
-                GameObject& general = GameObject::Create("LoadingUI", &root.Transform());
+                GameObject& general =
+                    GameObject::CreateWith<Vantrel::Platform::RectTransform>("LoadingUI", &root.Transform());
                 general.Transform().SetLocalScale({0.0f, 0.0f, 0.0f});
                 generalText = &general.AddComponent<Vantrel::Platform::Text>();
-                GameObject& fill = GameObject::Create("Fill", &general.Transform());
+                GameObject& fill =
+                    GameObject::CreateWith<Vantrel::Platform::RectTransform>("Fill", &general.Transform());
                 generalFill = &fill.AddComponent<Vantrel::Platform::Image>();
-                GameObject& match = GameObject::Create("GameInfo", &root.Transform());
+                GameObject& match =
+                    GameObject::CreateWith<Vantrel::Platform::RectTransform>("GameInfo", &root.Transform());
                 panel = &match.AddComponent<MatchPanel>();
-                GameObject& matchLabel = GameObject::Create("Text", &match.Transform());
+                GameObject& matchLabel =
+                    GameObject::CreateWith<Vantrel::Platform::RectTransform>("Text", &match.Transform());
                 matchText = &matchLabel.AddComponent<Vantrel::Platform::Text>();
                 handler.SetLoadingUI(&general, generalText, generalFill,
                                      [this](float v) {

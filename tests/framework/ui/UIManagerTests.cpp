@@ -15,6 +15,7 @@
 #include "platform/toolkit/EventSubscription.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -435,7 +436,9 @@ TEST_F(UIManagerTest, TransitionQueueRunsAtTheEventAndARestartDropsEarlierAction
 {
     GameObject& overlayObject = GameObject::Create("Transition", &manager->GetUILayer(UILayerType::Top));
     overlayObject.AddComponent<Vantrel::Platform::Canvas>();
-    auto& panel = GameObject::Create("Block", &overlayObject.Transform()).AddComponent<BlockPanel>();
+    auto& panel =
+        GameObject::CreateWith<Vantrel::Platform::RectTransform>("Block", &overlayObject.Transform())
+            .AddComponent<BlockPanel>();
     auto& overlay = overlayObject.AddComponent<ScreenTransitionUI>();
     overlay.SetBlockPanel(&panel);
     manager->SetScreenTransitionUI(&overlay);
@@ -478,7 +481,9 @@ TEST_F(UIManagerTest, TheTransitionAnimationRunsTheQueueAtItsEventAndHidesAtItsE
     GameObject& overlayObject = GameObject::Create("Transition", &manager->GetUILayer(UILayerType::Top));
     overlayObject.AddComponent<Vantrel::Platform::Canvas>();
     overlayObject.AddComponent<Vantrel::Platform::Animator>().SetController(controller);
-    auto& panel = GameObject::Create("Block", &overlayObject.Transform()).AddComponent<BlockPanel>();
+    auto& panel =
+        GameObject::CreateWith<Vantrel::Platform::RectTransform>("Block", &overlayObject.Transform())
+            .AddComponent<BlockPanel>();
     auto& overlay = overlayObject.AddComponent<ScreenTransitionUI>();
     overlay.SetBlockPanel(&panel);
     manager->SetScreenTransitionUI(&overlay);
