@@ -1,10 +1,10 @@
 #pragma once
 
-#include "level/CameraMode.h"
+#include "data/tables/ModeType.h"
+#include "framework/display/CameraMode.h"
 #include "level/ChunkSave.h"
 #include "level/ClimbSave.h"
 #include "level/DecorationSave.h"
-#include "level/ModeType.h"
 #include "level/PathBlockerConnection.h"
 #include "level/RailConnection.h"
 #include "level/SaveList.h"
@@ -63,7 +63,7 @@ public:
     std::optional<std::string> CreatorId;
     std::optional<std::string> CreatorTag;
     std::int32_t ThemeID = 0;
-    Engine::ModeType ModeType = Engine::ModeType::Main;
+    Data::ModeType ModeType = Data::ModeType::Main;
     Core::CameraMode CameraMode = Core::CameraMode::Share;
     bool DeadZoneOn = true;
     SaveList<ChunkSave> ChunkSaves = std::vector<ChunkSave>{};

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/CameraMode.h"
-#include "level/ModeType.h"
+#include "data/tables/ModeType.h"
+#include "framework/display/CameraMode.h"
 #include "level/UserLevelDataFlag.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ public:
     std::optional<std::string> CreatorId;
     std::optional<std::string> CreatorTag;
     std::int32_t ThemeID = 0;
-    Engine::ModeType ModeType = Engine::ModeType::Main;
+    Data::ModeType ModeType = Data::ModeType::Main;
     Core::CameraMode CameraMode = Core::CameraMode::Share;
 
     const std::optional<std::string>& AuthorId() const { return _authorId; }

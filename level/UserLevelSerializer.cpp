@@ -86,17 +86,37 @@ template <class R> const Schema<R>& SchemaOf()
     return schema;
 }
 
-template <class E> struct EnumTraits;
+// An enum of the level files: its full name in the stream and the values that have a meaning.
+template <class E> struct StreamEnum;
 
 #define VANTREL_LEVEL_ENUM(E, NAME)                                                                          \
-    template <> struct EnumTraits<E>                                                                         \
+    template <> struct StreamEnum<E>                                                                         \
     {                                                                                                        \
         static constexpr const char* FullName = NAME;                                                        \
+        static bool Valid(E value) { return IsDefined(value); }                                              \
     };
 
+// The enums that other layers own, with the values they define.
+template <> struct StreamEnum<Data::ModeType>
+{
+    static constexpr const char* FullName = "Vantrel.Engine.ModeType";
+    static bool Valid(Data::ModeType value)
+    {
+        const auto raw = static_cast<std::int32_t>(value);
+        return raw >= 0 && raw <= static_cast<std::int32_t>(Data::ModeType::All);
+    }
+};
+
+template <> struct StreamEnum<Core::CameraMode>
+{
+    static constexpr const char* FullName = "Vantrel.Core.CameraMode";
+    static bool Valid(Core::CameraMode value)
+    {
+        return value == Core::CameraMode::Share || value == Core::CameraMode::Personal;
+    }
+};
+
 VANTREL_LEVEL_ENUM(UserLevelDataFlag, "Vantrel.Engine.UserLevelEditor.UserLevelDataFlag")
-VANTREL_LEVEL_ENUM(ModeType, "Vantrel.Engine.ModeType")
-VANTREL_LEVEL_ENUM(Core::CameraMode, "Vantrel.Core.CameraMode")
 VANTREL_LEVEL_ENUM(TileBlockType, "Vantrel.Engine.TileBlockType")
 VANTREL_LEVEL_ENUM(ClimbDirection, "Vantrel.Engine.UserLevelEditor.ClimbDirection")
 VANTREL_LEVEL_ENUM(RailObjectMode, "Vantrel.Engine.RailObjectMode")
@@ -115,7 +135,7 @@ template <class E> const std::shared_ptr<const ClassDefinition>& EnumDefinition(
     static const std::shared_ptr<const ClassDefinition> def = []
     {
         auto d = std::make_shared<ClassDefinition>();
-        d->Name = EnumTraits<E>::FullName;
+        d->Name = StreamEnum<E>::FullName;
         d->Members = {MemberInfo::OfPrimitive("value__", PrimitiveType::Int32)};
         d->LibraryId = LibraryId;
         d->IsValueType = true;
@@ -305,16 +325,16 @@ public:
 
     template <class E> E Enum(const NrbfValue& value, const std::string& member) const
     {
-        const ClassObject& object = Class(value, EnumTraits<E>::FullName, member);
+        const ClassObject& object = Class(value, StreamEnum<E>::FullName, member);
         const NrbfValue* raw = object.Member("value__");
         if (raw == nullptr)
         {
             throw UserLevelFormatError("enum value of " + member + " has no value__");
         }
         const auto result = static_cast<E>(Primitive(*raw, PrimitiveType::Int32, member).AsInt32());
-        if (!IsDefined(result))
+        if (!StreamEnum<E>::Valid(result))
         {
-            throw RecordRejected("member " + member + " holds " + std::string(EnumTraits<E>::FullName) +
+            throw RecordRejected("member " + member + " holds " + std::string(StreamEnum<E>::FullName) +
                                  " value " + std::to_string(static_cast<std::int32_t>(result)) +
                                  ", which has no meaning");
         }
@@ -480,7 +500,7 @@ template <class R> Field<R> Text(const char* name, std::optional<std::string> R:
 
 template <class R, class E> Field<R> Enum(const char* name, E R::*member)
 {
-    return {MemberInfo::OfClass(name, EnumTraits<E>::FullName, LibraryId),
+    return {MemberInfo::OfClass(name, StreamEnum<E>::FullName, LibraryId),
             [member](R& r) { r.*member = static_cast<E>(0); },
             [member](Builder& b, const R& r) { return b.Enum(r.*member); },
             [member, name](Reader& reader, const NrbfValue& v, R& r)

@@ -16,7 +16,7 @@ inline UserLevelData FullLevel()
     level.CreatorId = "creator-1";
     level.CreatorTag = "Tag#7";
     level.ThemeID = 3;
-    level.ModeType = ModeType::CrownChaser;
+    level.ModeType = Data::ModeType::CrownChaser;
     level.CameraMode = Core::CameraMode::Personal;
     level.DeadZoneOn = false;
 

@@ -249,7 +249,7 @@ TEST(UserLevelFixture, MetaDataDecodesAndEncodesToTheHandWrittenBytes)
     EXPECT_FALSE(meta->CreatorTag.has_value());
     EXPECT_FALSE(meta->AuthorId().has_value());
     EXPECT_EQ(meta->ThemeID, 2);
-    EXPECT_EQ(meta->ModeType, ModeType::TimeAttack);
+    EXPECT_EQ(meta->ModeType, Data::ModeType::TimeAttack);
     EXPECT_EQ(meta->CameraMode, Core::CameraMode::Personal);
     EXPECT_TRUE(meta->IsOfficial());
     EXPECT_EQ(UserLevelSerializer::Serialize(*meta), MetaFixture());
