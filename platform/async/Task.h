@@ -77,6 +77,11 @@ public:
 // moved out to the first reader. Dropping every handle does not stop
 // the operation; a failure nobody awaited or read goes to the unobserved-failure report (see
 // AsyncScheduler::SetUnobservedFailureHandler). Forget() says so explicitly.
+//
+// g++ 12 destroys a temporary with a destructor (a lambda with captures, a std::function) twice when it is an
+// argument of a coroutine called inside a co_await expression. Name the task first and await the name:
+//     Task<void> work = RunOnThreadPool([state] { ... });
+//     co_await work;
 template <class T> class [[nodiscard]] Task
 {
 public:
