@@ -946,20 +946,22 @@ Platform::Task<void> AssetManager::LoadEffect(std::string effectPath, std::funct
         co_return;
     }
     Platform::Ref<AssetManager> self(this);
-    co_await InstantiateAddress(effectPath,
-                                [self, effectPath](const Handle& handle)
-                                {
-                                    Platform::GameObject* object = handle.Result().Get();
-                                    if (object == nullptr)
-                                    {
-                                        Platform::Debug::Log("Effect prefab does not exists");
-                                        return;
-                                    }
-                                    if (AssetManager* manager = self.Get())
-                                    {
-                                        manager->MakePoolFor(*object, effectPath);
-                                    }
-                                });
+    // Callbacks given to a co_await are named locals: g++ 12 destroys a capturing lambda temporary of a
+    // co_await expression twice.
+    InstanceCallback pool = [self, effectPath](const Handle& handle)
+    {
+        Platform::GameObject* object = handle.Result().Get();
+        if (object == nullptr)
+        {
+            Platform::Debug::Log("Effect prefab does not exists");
+            return;
+        }
+        if (AssetManager* manager = self.Get())
+        {
+            manager->MakePoolFor(*object, effectPath);
+        }
+    };
+    co_await InstantiateAddress(effectPath, pool);
     if (callback)
     {
         callback();
@@ -990,16 +992,16 @@ Platform::Task<void> AssetManager::LoadAnimationEffect(std::string effectAssetPa
         co_return;
     }
     Platform::Ref<AssetManager> self(this);
-    co_await InstantiateAddress(effectAssetPath,
-                                [self, effectAssetPath](const Handle& handle)
-                                {
-                                    Platform::GameObject* object = handle.Result().Get();
-                                    AssetManager* manager = self.Get();
-                                    if (object != nullptr && manager != nullptr)
-                                    {
-                                        manager->MakePoolFor(*object, effectAssetPath);
-                                    }
-                                });
+    InstanceCallback pool = [self, effectAssetPath](const Handle& handle)
+    {
+        Platform::GameObject* object = handle.Result().Get();
+        AssetManager* manager = self.Get();
+        if (object != nullptr && manager != nullptr)
+        {
+            manager->MakePoolFor(*object, effectAssetPath);
+        }
+    };
+    co_await InstantiateAddress(effectAssetPath, pool);
 }
 
 Platform::Task<void> AssetManager::LoadEffects(std::vector<int> effectIds)
@@ -1049,7 +1051,9 @@ Platform::Task<void> AssetManager::LoadFont()
         ContentSystem& content = ContentSystem::Require();
         auto fonts = content.LoadAssetsAsync<FontAsset>(ContentKey(std::string(kFontLabel)));
         auto customs = content.LoadAssetsAsync<FontAsset>(ContentKey(std::string(kCustomFontLabel)));
-        co_await Platform::WaitUntil([fonts, customs] { return fonts.IsDone() && customs.IsDone(); });
+        // A named predicate: g++ 12 destroys a capturing temporary of a co_await expression twice.
+        std::function<bool()> loaded = [fonts, customs] { return fonts.IsDone() && customs.IsDone(); };
+        co_await Platform::WaitUntil(loaded);
         if (!self)
         {
             co_return;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace Vantrel::Engine
@@ -92,9 +93,17 @@ MapDownloadManager::GetMap(std::string creatorId, std::string mapName, std::stri
         if (auto running = _downloads.find(fileKey); running != _downloads.end())
         {
             Core::DebugPrint::Log("Existing download task for " + level);
-            std::shared_ptr<Download> download = running->second;
-            co_await Platform::WaitUntil([download] { return download->done; }, cancellationToken);
-            co_return download->succeeded ? download->bytes : std::vector<std::uint8_t>{};
+            // The predicates are named locals: g++ 12 destroys a capturing temporary of a co_await
+            // expression twice.
+            std::shared_ptr<Download> joined = running->second;
+            std::function<bool()> joinedDone = [joined] { return joined->done; };
+            co_await Platform::WaitUntil(joinedDone, cancellationToken);
+            std::vector<std::uint8_t> joinedBytes;
+            if (joined->succeeded)
+            {
+                joinedBytes = joined->bytes;
+            }
+            co_return joinedBytes;
         }
 
         std::error_code error;
@@ -102,21 +111,23 @@ MapDownloadManager::GetMap(std::string creatorId, std::string mapName, std::stri
         {
             Core::DebugPrint::Log("Map file for " + level + " does not exist at " + local +
                                   "; downloading from " + remote);
-            auto download = std::make_shared<Download>();
-            _downloads[fileKey] = download;
+            auto started = std::make_shared<Download>();
+            _downloads[fileKey] = started;
             _tasks[key] = Status::Pending;
             ++_running[key];
-            RunDownload(download, key, fileKey, remote, extension, local).Forget();
-            if (!download->done)
+            RunDownload(started, key, fileKey, remote, extension, local).Forget();
+            if (!started->done)
             {
-                co_await Platform::WaitUntil([download] { return download->done; }, cancellationToken);
+                std::function<bool()> startedDone = [started] { return started->done; };
+                co_await Platform::WaitUntil(startedDone, cancellationToken);
             }
-            if (!download->succeeded)
+            if (!started->succeeded)
             {
                 logged = true; // the download logged its failure
-                std::rethrow_exception(download->failure);
+                std::rethrow_exception(started->failure);
             }
-            co_return download->bytes;
+            std::vector<std::uint8_t> startedBytes = started->bytes;
+            co_return startedBytes;
         }
 
         Core::DebugPrint::Log("Map file for " + level + " exists at " + local);
@@ -198,8 +209,10 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
 Platform::Task<std::vector<std::uint8_t>> MapDownloadManager::ReadLocal(std::string path,
                                                                         Platform::CancellationToken token)
 {
+    // The reader takes the path by reference (the frame outlives the hop): g++ 12 destroys a capturing
+    // lambda temporary of a co_await expression twice.
     co_return co_await Platform::RunOnThreadPool(
-        [path]
+        [&path]
         {
             std::ifstream in(path, std::ios::binary);
             if (!in)

@@ -109,6 +109,11 @@ struct BadCatalog
     const char* message;
 };
 
+void PrintTo(const BadCatalog& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class ContentCatalogFaultTest : public ::testing::TestWithParam<BadCatalog>
 {
 };

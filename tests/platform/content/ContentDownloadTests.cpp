@@ -179,6 +179,11 @@ struct ServerFault
     const char* message;
 };
 
+void PrintTo(const ServerFault& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class ContentServerFaultTest : public ContentDownloadTest, public ::testing::WithParamInterface<ServerFault>
 {
 };
