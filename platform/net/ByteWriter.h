@@ -31,6 +31,21 @@ public:
 
     // Overwrites 4 bytes written earlier (a length filled in afterwards).
     void PatchU32(std::size_t at, std::uint32_t value);
+    // Appends `count` zero bytes and returns them to be written in place (for encoders that know an upper
+    // bound of their output); Truncate then drops what was not used.
+    std::uint8_t* Extend(std::size_t count)
+    {
+        const std::size_t at = _bytes.size();
+        _bytes.resize(at + count);
+        return _bytes.data() + at;
+    }
+    void Truncate(std::size_t size)
+    {
+        if (size < _bytes.size())
+        {
+            _bytes.resize(size);
+        }
+    }
 
     std::size_t Size() const { return _bytes.size(); }
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }

@@ -1581,7 +1581,7 @@ void NetworkRunner::CaptureAndSendSnapshots()
             frame.Append(NetworkId{raw}, object->Words());
         }
     }
-    std::map<std::int32_t, std::vector<std::uint8_t>> bodies; // by baseline tick: clients that agree share it
+    _snapshotBodyCount = 0;
     for (auto& [id, client] : _clients)
     {
         if (client.State != ClientConnection::Phase::Active)
@@ -1591,13 +1591,23 @@ void NetworkRunner::CaptureAndSendSnapshots()
         const StateFrame* baseline =
             client.AckedTick.Raw < _tick.Raw ? _history.Find(client.AckedTick) : nullptr;
         const std::int32_t key = baseline != nullptr ? baseline->FrameTick.Raw : 0;
-        auto body = bodies.find(key);
-        if (body == bodies.end())
+        std::size_t index = 0;
+        while (index < _snapshotBodyCount && _snapshotBodies[index].first != key)
         {
-            ByteWriter writer(frame.WordCount());
-            SnapshotCodec::Encode(frame, baseline, writer);
-            body = bodies.emplace(key, writer.Take()).first;
+            ++index;
         }
+        if (index == _snapshotBodyCount)
+        {
+            if (_snapshotBodyCount == _snapshotBodies.size())
+            {
+                _snapshotBodies.emplace_back();
+            }
+            _snapshotBodies[index].first = key;
+            _snapshotBodies[index].second.Clear();
+            SnapshotCodec::Encode(frame, baseline, _snapshotBodies[index].second);
+            ++_snapshotBodyCount;
+        }
+        const std::vector<std::uint8_t>& body = _snapshotBodies[index].second.Bytes();
         WireProtocol::SnapshotHeader header;
         header.FrameTick = _tick;
         header.Baseline = Net::Tick(key);
@@ -1608,9 +1618,9 @@ void NetworkRunner::CaptureAndSendSnapshots()
             header.HoldTime = static_cast<std::uint16_t>(
                 std::clamp((_localTime - client.ClientTimeArrival) * 1000.0, 0.0, 65535.0));
         }
-        ByteWriter packet(body->second.size() + 16);
+        ByteWriter packet(body.size() + 24);
         WireProtocol::WriteHeader(packet, header);
-        packet.WriteBytes(body->second);
+        packet.WriteBytes(body);
         _transport->Send(id, TransportChannel::Unreliable, packet.Bytes());
         ++_statistics.SnapshotsSent;
         _statistics.SnapshotBytesSent += packet.Size();

@@ -10,6 +10,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/net/ByteWriter.h"
 #include "platform/net/ClientConnection.h"
 #include "platform/net/ClientTimeline.h"
 #include "platform/net/GameMode.h"
@@ -326,6 +327,10 @@ private:
     std::map<ConnectionId, ClientConnection> _clients;
     std::vector<QueuedMessage> _reliableQueue;
     StateHistory _history{64};
+    // Snapshot bodies of the current tick by baseline tick (clients that acknowledged the same frame share
+    // one); the buffers are kept from tick to tick.
+    std::vector<std::pair<std::int32_t, ByteWriter>> _snapshotBodies;
+    std::size_t _snapshotBodyCount = 0;
     bool _tickedThisFrame = false;
 
     // client

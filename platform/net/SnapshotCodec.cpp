@@ -5,6 +5,7 @@
 #include "platform/net/StateFrame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace Vantrel::Platform::Net
@@ -12,11 +13,90 @@ namespace Vantrel::Platform::Net
 namespace
 {
 
-struct Update
+std::uint8_t* PutVar(std::uint8_t* p, std::uint32_t value)
 {
-    NetworkId id;
-    bool isNew;
-    std::vector<std::uint32_t> words;
+    while (value >= 0x80)
+    {
+        *p++ = static_cast<std::uint8_t>(value | 0x80);
+        value >>= 7;
+    }
+    *p++ = static_cast<std::uint8_t>(value);
+    return p;
+}
+
+std::uint8_t* PutZigZag(std::uint8_t* p, std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    return PutVar(p, (bits << 1) ^ static_cast<std::uint32_t>(-static_cast<std::int32_t>(bits >> 31)));
+}
+
+// A bounds-checked reading position over the snapshot's bytes (the hot loop of a client's update).
+class Cursor
+{
+public:
+    explicit Cursor(std::span<const std::uint8_t> bytes) : _p(bytes.data()), _end(bytes.data() + bytes.size())
+    {
+    }
+
+    bool Var(std::uint32_t& out)
+    {
+        std::uint32_t value = 0;
+        for (int shift = 0; shift < 35; shift += 7)
+        {
+            if (_p == _end)
+            {
+                return false;
+            }
+            const std::uint8_t byte = *_p++;
+            if (shift == 28 && (byte & 0xF0) != 0)
+            {
+                return false;
+            }
+            value |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+            {
+                out = value;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool ZigZag(std::int32_t& out)
+    {
+        std::uint32_t bits = 0;
+        if (!Var(bits))
+        {
+            return false;
+        }
+        out = static_cast<std::int32_t>((bits >> 1) ^ (~(bits & 1) + 1));
+        return true;
+    }
+    bool U32(std::uint32_t& out)
+    {
+        if (_end - _p < 4)
+        {
+            return false;
+        }
+        out = static_cast<std::uint32_t>(_p[0]) | (static_cast<std::uint32_t>(_p[1]) << 8) |
+              (static_cast<std::uint32_t>(_p[2]) << 16) | (static_cast<std::uint32_t>(_p[3]) << 24);
+        _p += 4;
+        return true;
+    }
+    const std::uint8_t* Take(std::size_t count)
+    {
+        if (static_cast<std::size_t>(_end - _p) < count)
+        {
+            return nullptr;
+        }
+        const std::uint8_t* at = _p;
+        _p += count;
+        return at;
+    }
+    std::size_t Remaining() const { return static_cast<std::size_t>(_end - _p); }
+
+private:
+    const std::uint8_t* _p;
+    const std::uint8_t* _end;
 };
 
 } // namespace
@@ -27,8 +107,18 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
     const auto& now = current.Entries();
 
+    // An upper bound of the output: every varint at most 5 bytes, masks one bit per word.
+    const std::size_t bound =
+        9 + 5 * base.size() + now.size() * 11 + current.WordCount() * 5 + current.WordCount() / 8;
+    const std::size_t start = writer.Size();
+    std::uint8_t* const begin = writer.Extend(bound);
+    std::uint8_t* p = begin;
+
     // Removed: in the baseline, not in the current frame (or with another width, sent again as new).
-    std::vector<NetworkId> removed;
+    std::uint8_t* const removedCountAt = p;
+    p += 5;
+    std::uint32_t removedCount = 0;
+    std::uint32_t previous = 0;
     {
         std::size_t j = 0;
         for (const auto& entry : base)
@@ -39,23 +129,28 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
             }
             if (j == now.size() || now[j].Id != entry.Id || now[j].Count != entry.Count)
             {
-                removed.push_back(entry.Id);
+                p = PutVar(p, entry.Id.Raw - previous);
+                previous = entry.Id.Raw;
+                ++removedCount;
             }
         }
     }
-    writer.WriteVarU32(static_cast<std::uint32_t>(removed.size()));
-    std::uint32_t previous = 0;
-    for (NetworkId id : removed)
+    // The count goes in front of the ids: move them up behind its actual length.
     {
-        writer.WriteVarU32(id.Raw - previous);
-        previous = id.Raw;
+        std::uint8_t countBytes[5];
+        const std::size_t countLength =
+            static_cast<std::size_t>(PutVar(countBytes, removedCount) - countBytes);
+        std::memmove(removedCountAt + countLength, removedCountAt + 5,
+                     static_cast<std::size_t>(p - removedCountAt - 5));
+        std::memcpy(removedCountAt, countBytes, countLength);
+        p -= 5 - countLength;
     }
 
-    ByteWriter objects(current.WordCount() + now.size() * 4);
+    std::uint8_t* const objectCountAt = p;
+    p += 4;
     std::uint32_t count = 0;
     previous = 0;
     std::size_t j = 0;
-    std::vector<std::uint8_t> mask;
     for (const auto& entry : now)
     {
         while (j < base.size() && base[j].Id < entry.Id)
@@ -66,43 +161,55 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         const bool inBaseline = j < base.size() && base[j].Id == entry.Id && base[j].Count == entry.Count;
         if (!inBaseline)
         {
-            objects.WriteVarU32(((entry.Id.Raw - previous) << 1) | 1u);
-            objects.WriteVarU32(entry.Count);
+            p = PutVar(p, ((entry.Id.Raw - previous) << 1) | 1u);
+            p = PutVar(p, entry.Count);
             for (std::uint32_t word : words)
             {
-                objects.WriteVarU32(word);
+                p = PutVar(p, word);
             }
             previous = entry.Id.Raw;
             ++count;
             continue;
         }
-        const auto old = baseline->WordsOf(base[j]);
-        if (std::equal(words.begin(), words.end(), old.begin()))
+        const std::uint32_t* old = baseline->WordsOf(base[j]).data();
+        const std::uint32_t* fresh = words.data();
+        const std::size_t n = words.size();
+        if (std::memcmp(fresh, old, n * sizeof(std::uint32_t)) == 0)
         {
             continue;
         }
-        mask.assign((entry.Count + 7) / 8, 0);
-        for (std::size_t i = 0; i < words.size(); ++i)
+        p = PutVar(p, (entry.Id.Raw - previous) << 1);
+        // The mask without branches, then the differences of its set bits in order.
+        std::uint8_t* const mask = p;
+        const std::size_t maskBytes = (n + 7) / 8;
+        for (std::size_t byte = 0; byte < maskBytes; ++byte)
         {
-            if (words[i] != old[i])
+            const std::size_t first = byte * 8;
+            const std::size_t last = std::min(n, first + 8);
+            unsigned bits = 0;
+            for (std::size_t i = first; i < last; ++i)
             {
-                mask[i / 8] = static_cast<std::uint8_t>(mask[i / 8] | (1u << (i % 8)));
+                bits |= static_cast<unsigned>(fresh[i] != old[i]) << (i - first);
             }
+            mask[byte] = static_cast<std::uint8_t>(bits);
         }
-        objects.WriteVarU32((entry.Id.Raw - previous) << 1);
-        objects.WriteBytes(mask);
-        for (std::size_t i = 0; i < words.size(); ++i)
+        p += maskBytes;
+        for (std::size_t byte = 0; byte < maskBytes; ++byte)
         {
-            if (words[i] != old[i])
+            for (unsigned bits = mask[byte]; bits != 0; bits &= bits - 1)
             {
-                objects.WriteVarI32(static_cast<std::int32_t>(words[i] - old[i]));
+                const std::size_t i = byte * 8 + static_cast<std::size_t>(__builtin_ctz(bits));
+                p = PutZigZag(p, static_cast<std::int32_t>(fresh[i] - old[i]));
             }
         }
         previous = entry.Id.Raw;
         ++count;
     }
-    writer.WriteVarU32(count);
-    writer.WriteBytes(objects.Bytes());
+    for (int i = 0; i < 4; ++i)
+    {
+        objectCountAt[i] = static_cast<std::uint8_t>(count >> (8 * i));
+    }
+    writer.Truncate(start + static_cast<std::size_t>(p - begin));
 }
 
 bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out)
@@ -110,47 +217,73 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
     out.Clear();
     static const std::vector<StateFrame::Entry> kNone;
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
+    std::span<const std::uint8_t> bytes;
+    if (!reader.ReadSpan(reader.Remaining(), bytes))
+    {
+        return false;
+    }
+    Cursor cursor(bytes);
 
+    // Removed objects: ascending ids the baseline has.
     std::uint32_t removedCount = 0;
-    if (!reader.ReadVarU32(removedCount) || removedCount > base.size())
+    if (!cursor.Var(removedCount) || removedCount > base.size())
     {
         return reader.Fail();
     }
     std::vector<NetworkId> removed;
     removed.reserve(removedCount);
     std::uint64_t id = 0;
-    for (std::uint32_t i = 0; i < removedCount; ++i)
+    for (std::size_t i = 0, b = 0; i < removedCount; ++i)
     {
         std::uint32_t delta = 0;
-        if (!reader.ReadVarU32(delta) || delta == 0 || id + delta > 0xFFFFFFFFull)
+        if (!cursor.Var(delta) || delta == 0 || id + delta > 0xFFFFFFFFull)
         {
             return reader.Fail();
         }
         id += delta;
-        const NetworkId removedId{static_cast<std::uint32_t>(id)};
-        if (baseline == nullptr || baseline->Find(removedId) == nullptr)
+        while (b < base.size() && base[b].Id.Raw < id)
+        {
+            ++b;
+        }
+        if (b == base.size() || base[b].Id.Raw != id)
         {
             return reader.Fail();
         }
-        removed.push_back(removedId);
+        removed.push_back(NetworkId{static_cast<std::uint32_t>(id)});
     }
-    const auto isRemoved = [&](NetworkId which)
-    { return std::binary_search(removed.begin(), removed.end(), which); };
 
     std::uint32_t objectCount = 0;
-    if (!reader.ReadVarU32(objectCount) || objectCount > kMaxObjects || objectCount > reader.Remaining())
+    if (!cursor.U32(objectCount) || objectCount > kMaxObjects || objectCount > cursor.Remaining())
     {
         return reader.Fail();
     }
-    std::vector<Update> updates;
-    updates.reserve(objectCount);
+    out.Reserve(base.size() + objectCount, baseline != nullptr ? baseline->WordCount() : 0);
+
+    // Walk the baseline alongside: its kept objects below each update's id are copied as they are.
+    std::size_t b = 0;
+    std::size_t r = 0;
+    const auto copyBelow = [&](std::uint64_t limit)
+    {
+        while (b < base.size() && base[b].Id.Raw < limit)
+        {
+            if (r < removed.size() && removed[r] == base[b].Id)
+            {
+                ++r;
+            }
+            else
+            {
+                out.Append(base[b].Id, baseline->WordsOf(base[b]));
+            }
+            ++b;
+        }
+    };
     id = 0;
     for (std::uint32_t i = 0; i < objectCount; ++i)
     {
         std::uint32_t header = 0;
-        if (!reader.ReadVarU32(header))
+        if (!cursor.Var(header))
         {
-            return false;
+            return reader.Fail();
         }
         const std::uint32_t delta = header >> 1;
         if (delta == 0 || id + delta > 0xFFFFFFFFull)
@@ -158,95 +291,72 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
             return reader.Fail();
         }
         id += delta;
-        Update update{NetworkId{static_cast<std::uint32_t>(id)}, (header & 1u) != 0, {}};
-        const StateFrame::Entry* old = baseline != nullptr ? baseline->Find(update.id) : nullptr;
-        const bool inBaseline = old != nullptr && !isRemoved(update.id);
-        if (update.isNew)
+        const NetworkId objectId{static_cast<std::uint32_t>(id)};
+        copyBelow(id);
+        const bool atBaseline = b < base.size() && base[b].Id == objectId;
+        const bool wasRemoved = atBaseline && r < removed.size() && removed[r] == objectId;
+        if ((header & 1u) != 0)
         {
             std::uint32_t count = 0;
-            if (inBaseline || !reader.ReadVarU32(count) || count > kMaxObjectWords ||
-                count > reader.Remaining())
+            if ((atBaseline && !wasRemoved) || !cursor.Var(count) || count > kMaxObjectWords ||
+                count > cursor.Remaining())
             {
                 return reader.Fail();
             }
-            update.words.resize(count);
-            for (auto& word : update.words)
+            auto words = out.AppendZeroed(objectId, count);
+            for (std::uint32_t& word : words)
             {
-                if (!reader.ReadVarU32(word))
-                {
-                    return false;
-                }
-            }
-        }
-        else
-        {
-            if (!inBaseline)
-            {
-                return reader.Fail();
-            }
-            const auto oldWords = baseline->WordsOf(*old);
-            update.words.assign(oldWords.begin(), oldWords.end());
-            std::span<const std::uint8_t> mask;
-            if (!reader.ReadSpan((oldWords.size() + 7) / 8, mask))
-            {
-                return false;
-            }
-            bool any = false;
-            for (std::size_t w = 0; w < mask.size() * 8; ++w)
-            {
-                if ((mask[w / 8] & (1u << (w % 8))) == 0)
-                {
-                    continue;
-                }
-                if (w >= oldWords.size())
+                if (!cursor.Var(word))
                 {
                     return reader.Fail();
                 }
+            }
+            if (atBaseline)
+            {
+                ++r; // the removed entry it replaces
+                ++b;
+            }
+            continue;
+        }
+        if (!atBaseline || wasRemoved)
+        {
+            return reader.Fail();
+        }
+        const auto old = baseline->WordsOf(base[b]);
+        ++b;
+        auto words = out.AppendZeroed(objectId, old.size());
+        std::copy(old.begin(), old.end(), words.begin());
+        const std::size_t maskBytes = (old.size() + 7) / 8;
+        const std::uint8_t* mask = cursor.Take(maskBytes);
+        if (mask == nullptr)
+        {
+            return reader.Fail();
+        }
+        bool any = false;
+        for (std::size_t byte = 0; byte < maskBytes; ++byte)
+        {
+            for (std::uint32_t bits = mask[byte]; bits != 0; bits &= bits - 1)
+            {
+                const std::size_t w = byte * 8 + static_cast<std::size_t>(__builtin_ctz(bits));
                 std::int32_t change = 0;
-                if (!reader.ReadVarI32(change))
+                if (w >= words.size() || !cursor.ZigZag(change))
                 {
-                    return false;
+                    return reader.Fail();
                 }
-                update.words[w] = oldWords[w] + static_cast<std::uint32_t>(change);
+                words[w] += static_cast<std::uint32_t>(change);
                 any = true;
             }
-            if (!any)
-            {
-                return reader.Fail();
-            }
         }
-        updates.push_back(std::move(update));
+        if (!any)
+        {
+            return reader.Fail();
+        }
     }
-    if (!reader.AtEnd())
+    if (cursor.Remaining() != 0)
     {
         return reader.Fail();
     }
-
-    // Merge the baseline's kept objects with the updates, by ascending id.
-    out.Reserve(base.size() + updates.size(), baseline != nullptr ? baseline->WordCount() : 0);
-    std::size_t u = 0;
-    for (const auto& entry : base)
-    {
-        while (u < updates.size() && updates[u].id < entry.Id)
-        {
-            out.Append(updates[u].id, updates[u].words);
-            ++u;
-        }
-        if (u < updates.size() && updates[u].id == entry.Id)
-        {
-            out.Append(updates[u].id, updates[u].words);
-            ++u;
-            continue;
-        }
-        if (!isRemoved(entry.Id))
-        {
-            out.Append(entry.Id, baseline->WordsOf(entry));
-        }
-    }
-    for (; u < updates.size(); ++u)
-    {
-        out.Append(updates[u].id, updates[u].words);
-    }
+    copyBelow(0x100000000ull);
     return true;
 }
 
