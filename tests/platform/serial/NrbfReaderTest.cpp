@@ -270,6 +270,20 @@ TEST(NrbfReader, RefusesRecordsNestedBeyondTheDepthLimit)
     EXPECT_NO_THROW(NrbfReader(limits).Read(b.Bytes()));
 }
 
+TEST(NrbfReader, ResolvesIdsWhateverTheirNumbers)
+{
+    NrbfBytes b;
+    b.Header(7'000'000).Library(2'000'000'000, "L");
+    b.U8(5).I32(7'000'000).Str("C").I32(2).Str("A").Str("B").U8s({1, 1}).I32(2'000'000'000);
+    b.String(-2'147'483'647, "far").Ref(-2'147'483'647);
+    b.End();
+    const NrbfDocument doc = NrbfReader().Read(b.Bytes());
+    const ClassObject* root = doc.FindClass(7'000'000);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(doc.FindString(root->Member("B")->AsReference())->Text, "far");
+    EXPECT_EQ(doc.Root(), doc.Find(7'000'000));
+}
+
 TEST(NrbfReader, KeepsLibraryIdsApartFromObjectIds)
 {
     NrbfBytes b;
