@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/render/gl/GlFunctions.h"
+#include "platform/render/gl/GlShader.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Vantrel::Platform
+{
+
+class Canvas;
+class GlTextureCache;
+class GlyphAtlas;
+class Image;
+class Text;
+class TtfFont;
+struct CanvasElement;
+
+// Draws the draw lists of root canvases: images (simple, sliced, filled), texts (rich-text runs through the
+// glyph atlas) and plain graphics, in the list's order, confined to their masks' rectangles and faded by
+// their canvas groups. Quads are batched by texture and clip.
+class CanvasPainter
+{
+public:
+    CanvasPainter(const GlFunctions& gl, GlTextureCache& textures, GlyphAtlas& glyphs,
+                  std::shared_ptr<const TtfFont> defaultFont);
+    ~CanvasPainter();
+    CanvasPainter(const CanvasPainter&) = delete;
+    CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+    bool Initialise(std::string& error);
+    // Draws the canvas's elements over what is there, on a target of the given size.
+    void Draw(Canvas& canvas, int targetWidth, int targetHeight);
+
+    std::size_t LastQuadCount() const { return _quads; }
+    std::size_t LastBatchCount() const { return _batches.size(); }
+
+private:
+    struct Vertex
+    {
+        float x, y, u, v, r, g, b, a, mode;
+    };
+    struct Batch
+    {
+        GLuint texture = 0;
+        bool clipped = false;
+        Rect clip;
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    // Maps a point of the element's rectangle (s, t in 0..1 from its lower-left) to the screen.
+    struct Frame
+    {
+        Vector2 origin;
+        Vector2 across;
+        Vector2 up;
+        Vector2 At(float s, float t) const { return origin + across * s + up * t; }
+    };
+
+    void Begin(GLuint texture, const CanvasElement& element);
+    void Quad(const Frame& frame, float s0, float t0, float s1, float t1, float u0, float v0, float u1,
+              float v1, const Color& color, float mode = 0.0f);
+    void Triangle(const Frame& frame, const Vector2& a, const Vector2& b, const Vector2& c,
+                  const std::array<float, 4>& uvRect, const Color& color);
+    void PaintImage(const Image& image, const CanvasElement& element, const Frame& frame, const Color& color);
+    void PaintText(const Text& text, const CanvasElement& element, const Frame& frame, const Color& color);
+    void Flush(int targetWidth, int targetHeight);
+
+    const GlFunctions& _gl;
+    GlTextureCache& _textures;
+    GlyphAtlas& _glyphs;
+    std::shared_ptr<const TtfFont> _defaultFont;
+    GlShader _shader;
+    GLuint _vao = 0;
+    GLuint _vbo = 0;
+    std::size_t _vboCapacity = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+    std::size_t _quads = 0;
+};
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,122 @@
+#include "platform/render/gl/Window.h"
+
+#include <SDL.h>
+
+namespace Vantrel::Platform
+{
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error)
+{
+    std::unique_ptr<Window> window(new Window());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        error = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->_videoInitialised = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | (options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    if (options.Resizable)
+    {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    window->_window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.Width, options.Height, flags);
+    if (window->_window == nullptr)
+    {
+        error = std::string("SDL window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->_context = SDL_GL_CreateContext(window->_window);
+    if (window->_context == nullptr)
+    {
+        error = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->_window, window->_context);
+    SDL_GL_SetSwapInterval(options.VSync ? 1 : 0);
+    if (!window->_gl.Load(error))
+    {
+        return nullptr;
+    }
+    SDL_GL_GetDrawableSize(window->_window, &window->_width, &window->_height);
+    window->_display = std::make_unique<Platform::Display>(window->_width, window->_height);
+    window->_display->SetFullScreenMode(FullScreenMode::Windowed);
+    SDL_StartTextInput();
+    return window;
+}
+
+Window::~Window()
+{
+    _display.reset();
+    if (_context != nullptr)
+    {
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window != nullptr)
+    {
+        SDL_DestroyWindow(_window);
+    }
+    if (_videoInitialised)
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+std::string Window::GlDescription() const
+{
+    const auto* version = reinterpret_cast<const char*>(_gl.GetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(_gl.GetString(GL_RENDERER));
+    return std::string(version != nullptr ? version : "?") + ", " + (renderer != nullptr ? renderer : "?");
+}
+
+void Window::AddEventHandler(EventHandler handler)
+{
+    if (!_handler)
+    {
+        _handler = std::move(handler);
+        return;
+    }
+    _handler = [first = std::move(_handler), second = std::move(handler)](const SDL_Event& event)
+    {
+        first(event);
+        second(event);
+    };
+}
+
+void Window::PollEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+    {
+        if (event.type == SDL_QUIT)
+        {
+            _quit = true;
+        }
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        {
+            SDL_GL_GetDrawableSize(_window, &_width, &_height);
+            _display->SetResolution(_width, _height, _display->FullScreenMode());
+        }
+        if (_handler)
+        {
+            _handler(event);
+        }
+    }
+}
+
+void Window::Present()
+{
+    SDL_GL_SwapWindow(_window);
+}
+
+} // namespace Vantrel::Platform

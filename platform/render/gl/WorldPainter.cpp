@@ -1,0 +1,409 @@
+#include "platform/render/gl/WorldPainter.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Matrix4x4.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlTextureCache.h"
+#include "platform/render/gl/LineRenderer.h"
+#include "platform/render/gl/MeshRenderer.h"
+#include "platform/render/gl/PrimitiveMeshes.h"
+#include "platform/render/gl/SpriteRenderer.h"
+#include "platform/render/gl/TrailRenderer.h"
+
+#include <cstring>
+
+namespace Vantrel::Platform
+{
+
+namespace
+{
+
+const char* kLitVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+in vec4 aModel0;
+in vec4 aModel1;
+in vec4 aModel2;
+in vec4 aModel3;
+in vec4 aColor;
+in vec4 aUvRect;
+in float aLit;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vLit;
+void main()
+{
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+    vNormal = mat3(model) * aNormal;
+    vUv = aUvRect.xy + aUv * aUvRect.zw;
+    vColor = aColor;
+    vLit = aLit;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vLit;
+uniform sampler2D uTexture;
+uniform vec3 uSun;
+out vec4 fragColor;
+void main()
+{
+    vec4 color = texture(uTexture, vUv) * vColor;
+    if (color.a < 0.004)
+        discard;
+    if (vLit > 0.5)
+    {
+        float light = max(dot(normalize(vNormal), -uSun), 0.0);
+        color.rgb *= 0.4 + 0.6 * light;
+    }
+    fragColor = color;
+}
+)";
+
+const char* kLineVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main()
+{
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kLineFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vColor;
+}
+)";
+
+bool Visible(const Component& component, int cullingMask)
+{
+    const int layer = component.gameObject().Layer();
+    return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0;
+}
+
+} // namespace
+
+WorldPainter::WorldPainter(const GlFunctions& gl, GlTextureCache& textures)
+    : _gl(gl), _textures(textures), _lit(gl), _lines(gl)
+{
+}
+
+WorldPainter::~WorldPainter()
+{
+    for (MeshBuffers& mesh : _meshes)
+    {
+        _gl.DeleteBuffers(1, &mesh.vbo);
+        _gl.DeleteBuffers(1, &mesh.ibo);
+        _gl.DeleteVertexArrays(1, &mesh.vao);
+    }
+    _gl.DeleteBuffers(1, &_instanceVbo);
+    _gl.DeleteBuffers(1, &_lineVbo);
+    _gl.DeleteVertexArrays(1, &_lineVao);
+}
+
+bool WorldPainter::Initialise(std::string& error)
+{
+    if (!_lit.Build(kLitVertex, kLitFragment,
+                    {{0, "aPosition"},
+                     {1, "aNormal"},
+                     {2, "aUv"},
+                     {3, "aModel0"},
+                     {4, "aModel1"},
+                     {5, "aModel2"},
+                     {6, "aModel3"},
+                     {7, "aColor"},
+                     {8, "aUvRect"},
+                     {9, "aLit"}},
+                    error) ||
+        !_lines.Build(kLineVertex, kLineFragment, {{0, "aPosition"}, {1, "aColor"}}, error))
+    {
+        return false;
+    }
+    _gl.GenBuffers(1, &_instanceVbo);
+    for (int type = 0; type < 4; ++type)
+    {
+        const PrimitiveMeshes::Mesh mesh = PrimitiveMeshes::Build(static_cast<PrimitiveType>(type));
+        MeshBuffers& buffers = _meshes[static_cast<std::size_t>(type)];
+        _gl.GenVertexArrays(1, &buffers.vao);
+        _gl.GenBuffers(1, &buffers.vbo);
+        _gl.GenBuffers(1, &buffers.ibo);
+        _gl.BindVertexArray(buffers.vao);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
+        _gl.BufferData(GL_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(PrimitiveMeshes::Vertex)),
+                       mesh.vertices.data(), GL_STATIC_DRAW);
+        _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
+        _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                       static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                       mesh.indices.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(PrimitiveMeshes::Vertex));
+        _gl.EnableVertexAttribArray(0);
+        _gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(offsetof(PrimitiveMeshes::Vertex, position)));
+        _gl.EnableVertexAttribArray(1);
+        _gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(offsetof(PrimitiveMeshes::Vertex, normal)));
+        _gl.EnableVertexAttribArray(2);
+        _gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(offsetof(PrimitiveMeshes::Vertex, uv)));
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        for (GLuint location = 3; location <= 9; ++location)
+        {
+            _gl.EnableVertexAttribArray(location);
+            _gl.VertexAttribDivisor(location, 1);
+        }
+        buffers.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    }
+    _gl.GenVertexArrays(1, &_lineVao);
+    _gl.GenBuffers(1, &_lineVbo);
+    _gl.BindVertexArray(_lineVao);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _lineVbo);
+    _gl.EnableVertexAttribArray(0);
+    _gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                            reinterpret_cast<void*>(offsetof(LineVertex, position)));
+    _gl.EnableVertexAttribArray(1);
+    _gl.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                            reinterpret_cast<void*>(offsetof(LineVertex, color)));
+    _gl.BindVertexArray(0);
+    _lit.Use();
+    _gl.Uniform1i(_lit.Uniform("uTexture"), 0);
+    return true;
+}
+
+WorldPainter::Group& WorldPainter::GroupFor(PrimitiveType mesh, GLuint texture)
+{
+    for (Group& group : _groups)
+    {
+        if (group.mesh == mesh && group.texture == texture)
+        {
+            return group;
+        }
+    }
+    _groups.push_back(Group{mesh, texture, {}});
+    return _groups.back();
+}
+
+void WorldPainter::AddRibbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth,
+                             float endWidth, const Color& startColor, const Color& endColor)
+{
+    const std::size_t n = points.size();
+    if (n < 2)
+    {
+        return;
+    }
+    std::vector<LineVertex> pairs;
+    pairs.reserve(n * 2);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        const Vector3 ahead = points[std::min(i + 1, n - 1)];
+        const Vector3 behind = points[i > 0 ? i - 1 : 0];
+        Vector3 tangent = (ahead - behind).Normalized();
+        Vector3 toEye = (eye - points[i]).Normalized();
+        Vector3 side = Vector3::Cross(tangent, toEye).Normalized();
+        const float f = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float half = (startWidth + (endWidth - startWidth) * f) * 0.5f;
+        const Color c = Color::Lerp(startColor, endColor, f);
+        const Vector3 a = points[i] + side * half;
+        const Vector3 b = points[i] - side * half;
+        pairs.push_back(LineVertex{{a.x, a.y, a.z}, {c.r, c.g, c.b, c.a}});
+        pairs.push_back(LineVertex{{b.x, b.y, b.z}, {c.r, c.g, c.b, c.a}});
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i)
+    {
+        const LineVertex& a = pairs[i * 2];
+        const LineVertex& b = pairs[i * 2 + 1];
+        const LineVertex& c = pairs[i * 2 + 2];
+        const LineVertex& d = pairs[i * 2 + 3];
+        _lineVertices.insert(_lineVertices.end(), {a, b, c, c, b, d});
+    }
+}
+
+void WorldPainter::Draw(const Camera& camera)
+{
+    _instanceCount = 0;
+    _drawCount = 0;
+    for (Group& group : _groups)
+    {
+        group.instances.clear();
+    }
+    const int mask = camera.CullingMask();
+
+    for (const MeshRenderer* renderer : MeshRenderer::All())
+    {
+        if (!Visible(*renderer, mask))
+        {
+            continue;
+        }
+        Instance instance{};
+        const Matrix4x4 model = renderer->transform().LocalToWorldMatrix();
+        std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
+        const Color& c = renderer->GetColor();
+        instance.color[0] = c.r;
+        instance.color[1] = c.g;
+        instance.color[2] = c.b;
+        instance.color[3] = c.a;
+        instance.uvRect[2] = 1.0f;
+        instance.uvRect[3] = 1.0f;
+        instance.lit = renderer->Lit() ? 1.0f : 0.0f;
+        GroupFor(renderer->Mesh(), _textures.Get(renderer->Texture())).instances.push_back(instance);
+    }
+    for (const SpriteRenderer* renderer : SpriteRenderer::All())
+    {
+        const auto& sprite = renderer->Sprite();
+        if (!sprite || !sprite->Texture() || !Visible(*renderer, mask))
+        {
+            continue;
+        }
+        const Vector2 size = sprite->WorldSize();
+        const Vector2 pivot = sprite->NormalizedPivot();
+        const float sx = renderer->FlipX() ? -size.x : size.x;
+        const float sy = renderer->FlipY() ? -size.y : size.y;
+        const Matrix4x4 local =
+            Matrix4x4::Translate(Vector3((0.5f - pivot.x) * sx, (0.5f - pivot.y) * sy, 0.0f)) *
+            Matrix4x4::Scale(Vector3(sx, sy, 1.0f));
+        const Matrix4x4 model = renderer->transform().LocalToWorldMatrix() * local;
+        Instance instance{};
+        std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
+        const Color& c = renderer->GetColor();
+        instance.color[0] = c.r;
+        instance.color[1] = c.g;
+        instance.color[2] = c.b;
+        instance.color[3] = c.a;
+        const auto& texture = *sprite->Texture();
+        const Rect& r = sprite->Rect();
+        const float tw = static_cast<float>(texture.Width());
+        const float th = static_cast<float>(texture.Height());
+        instance.uvRect[0] = r.x / tw;
+        instance.uvRect[1] = r.y / th;
+        instance.uvRect[2] = r.width / tw;
+        instance.uvRect[3] = r.height / th;
+        instance.lit = 0.0f;
+        GroupFor(PrimitiveType::Quad, _textures.Get(sprite->Texture())).instances.push_back(instance);
+    }
+
+    _packed.clear();
+    for (const Group& group : _groups)
+    {
+        _packed.insert(_packed.end(), group.instances.begin(), group.instances.end());
+    }
+    const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+
+    _gl.Enable(GL_DEPTH_TEST);
+    _gl.DepthFunc(GL_LEQUAL);
+    _gl.DepthMask(GL_TRUE);
+    _gl.Disable(GL_CULL_FACE);
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _gl.ActiveTexture(GL_TEXTURE0);
+
+    if (!_packed.empty())
+    {
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        const std::size_t bytes = _packed.size() * sizeof(Instance);
+        if (bytes > _instanceCapacity)
+        {
+            _instanceCapacity = bytes * 2;
+            _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr,
+                           GL_STREAM_DRAW);
+        }
+        _gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _packed.data());
+        _lit.Use();
+        _gl.UniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+        _gl.Uniform3f(_lit.Uniform("uSun"), _sun.x, _sun.y, _sun.z);
+        std::size_t first = 0;
+        const auto stride = static_cast<GLsizei>(sizeof(Instance));
+        for (const Group& group : _groups)
+        {
+            if (group.instances.empty())
+            {
+                continue;
+            }
+            const MeshBuffers& mesh = _meshes[static_cast<std::size_t>(group.mesh)];
+            _gl.BindVertexArray(mesh.vao);
+            _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+            const std::size_t base = first * sizeof(Instance);
+            for (GLuint column = 0; column < 4; ++column)
+            {
+                _gl.VertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                        reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+            }
+            _gl.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(base + offsetof(Instance, color)));
+            _gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(base + offsetof(Instance, uvRect)));
+            _gl.VertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(base + offsetof(Instance, lit)));
+            _gl.BindTexture(GL_TEXTURE_2D, group.texture);
+            _gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                      static_cast<GLsizei>(group.instances.size()));
+            first += group.instances.size();
+            ++_drawCount;
+        }
+        _instanceCount = _packed.size();
+    }
+
+    // Ribbons face the camera.
+    _lineVertices.clear();
+    const Vector3 eye = camera.transform().Position();
+    for (const LineRenderer* line : LineRenderer::All())
+    {
+        if (Visible(*line, mask))
+        {
+            AddRibbon(line->WorldPositions(), eye, line->StartWidth(), line->EndWidth(), line->StartColor(),
+                      line->EndColor());
+        }
+    }
+    for (const TrailRenderer* trail : TrailRenderer::All())
+    {
+        if (!Visible(*trail, mask) || trail->Points().size() < 2)
+        {
+            continue;
+        }
+        std::vector<Vector3> points;
+        points.reserve(trail->Points().size());
+        for (const auto& point : trail->Points())
+        {
+            points.push_back(point.position);
+        }
+        // Oldest first: the end values at the oldest point, the start values at the newest.
+        AddRibbon(points, eye, trail->EndWidth(), trail->StartWidth(), trail->EndColor(),
+                  trail->StartColor());
+    }
+    if (!_lineVertices.empty())
+    {
+        _gl.DepthMask(GL_FALSE);
+        _lines.Use();
+        _gl.UniformMatrix4fv(_lines.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+        _gl.BindVertexArray(_lineVao);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _lineVbo);
+        const std::size_t bytes = _lineVertices.size() * sizeof(LineVertex);
+        if (bytes > _lineCapacity)
+        {
+            _lineCapacity = bytes * 2;
+            _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_lineCapacity), nullptr, GL_STREAM_DRAW);
+        }
+        _gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _lineVertices.data());
+        _gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_lineVertices.size()));
+        ++_drawCount;
+        _gl.DepthMask(GL_TRUE);
+    }
+    _gl.BindVertexArray(0);
+}
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,200 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/MeshRenderer.h"
+#include "platform/render/gl/RenderTestScene.h"
+#include "platform/render/gl/TtfFont.h"
+#include "platform/render/gl/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasElement.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using namespace Vantrel::Platform;
+
+namespace
+{
+
+// Opens the hidden test window, or skips when this machine has no display at all.
+std::unique_ptr<Window> OpenWindowOrSkip(std::string& error)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+    {
+        return nullptr;
+    }
+    WindowOptions options;
+    options.Title = "Vantrel render test";
+    options.Width = 1280;
+    options.Height = 720;
+    options.Hidden = true;
+    options.VSync = false;
+    return Window::Open(options, error);
+}
+
+#define REQUIRE_WINDOW(window)                                                                               \
+    std::string windowError;                                                                                 \
+    auto window = OpenWindowOrSkip(windowError);                                                             \
+    if (!window && windowError.empty())                                                                      \
+    {                                                                                                        \
+        GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";                                                   \
+    }                                                                                                        \
+    ASSERT_NE(window, nullptr) << windowError
+
+const CanvasElement* ElementOf(Canvas& canvas, const Graphic* graphic)
+{
+    for (const CanvasElement& element : canvas.Elements())
+    {
+        if (element.graphic == graphic)
+        {
+            return &element;
+        }
+    }
+    return nullptr;
+}
+
+bool Near(const Color32& pixel, const Color& expected, int tolerance)
+{
+    const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    return std::abs(pixel.r - channel(expected.r)) <= tolerance &&
+           std::abs(pixel.g - channel(expected.g)) <= tolerance &&
+           std::abs(pixel.b - channel(expected.b)) <= tolerance;
+}
+
+std::filesystem::path ScreenshotFolder()
+{
+    const char* binary = std::getenv("VANTREL_BINARY_DIR");
+    return binary != nullptr ? std::filesystem::path(binary) / "screenshots"
+                             : std::filesystem::temp_directory_path() / "vantrel-screenshots";
+}
+
+TEST(RenderWindowTest, TestScreenShowsTheButtonColourTheTextAndTheWorld)
+{
+    REQUIRE_WINDOW(window);
+    Engine engine;
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    const RenderTestScene::Handles scene = RenderTestScene::Build(renderer->DefaultFont());
+    for (int i = 0; i < 3; ++i)
+    {
+        engine.Step(1.0f / 60.0f);
+    }
+    renderer->Render();
+    const std::shared_ptr<Texture2D> frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->Width(), window->Width());
+    ASSERT_EQ(frame->Height(), window->Height());
+
+    const auto path = ScreenshotFolder() / "render_test_screen.png";
+    ASSERT_TRUE(renderer->SaveScreenshot(path, error)) << error;
+    std::cout << "[ screenshot ] " << path.string() << " (" << window->GlDescription() << ")\n";
+
+    // The button's rectangle has the button's colour (away from its label in the middle).
+    const CanvasElement* button = ElementOf(*scene.canvas, scene.buttonImage.Get());
+    ASSERT_NE(button, nullptr);
+    const Rect b = button->bounds;
+    ASSERT_GT(b.width, 100.0f);
+    const int inset = 6;
+    const std::pair<int, int> probes[] = {
+        {static_cast<int>(b.x) + inset, static_cast<int>(b.y) + inset},
+        {static_cast<int>(b.x + b.width) - inset, static_cast<int>(b.y) + inset},
+        {static_cast<int>(b.x) + inset, static_cast<int>(b.y + b.height) - inset},
+        {static_cast<int>(b.x + b.width) - inset, static_cast<int>(b.y + b.height) - inset},
+    };
+    for (const auto& [x, y] : probes)
+    {
+        const Color32 pixel = frame->GetPixel32(x, y);
+        EXPECT_TRUE(Near(pixel, RenderTestScene::kButtonColor, 3))
+            << "at " << x << "," << y << ": " << int(pixel.r) << " " << int(pixel.g) << " " << int(pixel.b);
+    }
+
+    // The rich text's area is not blank: it holds the panel's colour and the glyphs' colours.
+    const CanvasElement* text = ElementOf(*scene.canvas, scene.text.Get());
+    ASSERT_NE(text, nullptr);
+    std::set<std::uint32_t> colours;
+    int gold = 0;
+    for (int y = static_cast<int>(text->bounds.y); y < static_cast<int>(text->bounds.y + text->bounds.height);
+         ++y)
+    {
+        for (int x = static_cast<int>(text->bounds.x);
+             x < static_cast<int>(text->bounds.x + text->bounds.width); ++x)
+        {
+            const Color32 p = frame->GetPixel32(x, y);
+            colours.insert((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
+            if (p.r > 200 && p.g > 160 && p.b < 80)
+            {
+                ++gold; // "Vantrel" in <color=#FFD700>
+            }
+        }
+    }
+    EXPECT_GT(colours.size(), 20u);
+    EXPECT_GT(gold, 50);
+
+    // The world: the capsule in the middle of the view, the sky in a top corner.
+    const Vector3 capsule = scene.camera->WorldToScreenPoint(scene.capsule->transform().Position());
+    const Color32 runner = frame->GetPixel32(static_cast<int>(capsule.x), static_cast<int>(capsule.y));
+    EXPECT_GT(runner.b, runner.g) << int(runner.r) << " " << int(runner.g) << " " << int(runner.b);
+    EXPECT_GT(runner.r, runner.g);
+    EXPECT_TRUE(Near(frame->GetPixel32(5, frame->Height() - 5), RenderTestScene::kSkyColor, 2));
+
+    // The PNG on disk reads back as the same picture.
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
+    Texture2D decoded(1, 1);
+    ASSERT_TRUE(decoded.LoadImage(png));
+    EXPECT_EQ(decoded.Width(), frame->Width());
+    EXPECT_EQ(decoded.GetPixel32(probes[0].first, probes[0].second).r,
+              frame->GetPixel32(probes[0].first, probes[0].second).r);
+}
+
+TEST(RenderWindowTest, CamerasClearTheirViewportAndCullByLayer)
+{
+    REQUIRE_WINDOW(window);
+    Engine engine;
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    GameObject& left = GameObject::Create("Left");
+    Camera& leftCamera = left.AddComponent<Camera>();
+    leftCamera.SetRect({0.0f, 0.0f, 0.5f, 1.0f});
+    leftCamera.SetClearFlags(CameraClearFlags::SolidColor);
+    leftCamera.SetBackgroundColor({1.0f, 0.0f, 0.0f, 1.0f});
+    leftCamera.SetCullingMask(1 << 0);
+    GameObject& right = GameObject::Create("Right");
+    Camera& rightCamera = right.AddComponent<Camera>();
+    rightCamera.SetRect({0.5f, 0.0f, 0.5f, 1.0f});
+    rightCamera.SetClearFlags(CameraClearFlags::SolidColor);
+    rightCamera.SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+    rightCamera.SetCullingMask(1 << 0);
+    // A big unlit green quad in front of both cameras, on a layer only the left one... neither sees layer 5.
+    GameObject& wall = GameObject::Create("Wall");
+    wall.Transform().SetPosition({0.0f, 0.0f, 5.0f});
+    wall.Transform().SetLocalScale({50.0f, 50.0f, 1.0f});
+    MeshRenderer& quad = wall.AddComponent<MeshRenderer>(PrimitiveType::Quad);
+    quad.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    quad.SetLit(false);
+    wall.SetLayer(5);
+    engine.Step(1.0f / 60.0f);
+    renderer->Render();
+    auto frame = renderer->CaptureFrame();
+    EXPECT_TRUE(Near(frame->GetPixel32(100, 100), {1, 0, 0, 1}, 1));
+    EXPECT_TRUE(Near(frame->GetPixel32(frame->Width() - 100, 100), {0, 0, 1, 1}, 1));
+    wall.SetLayer(0);
+    renderer->Render();
+    frame = renderer->CaptureFrame();
+    EXPECT_TRUE(Near(frame->GetPixel32(100, 100), {0, 1, 0, 1}, 1));
+    EXPECT_TRUE(Near(frame->GetPixel32(frame->Width() - 100, 100), {0, 1, 0, 1}, 1));
+}
+
+} // namespace
