@@ -490,6 +490,10 @@ void NetworkRunner::Step()
     const double dt = Time::UnscaledDeltaTime();
     _localTime += dt;
 
+    if (_running)
+    {
+        SweepDestroyed();
+    }
     if (_pendingLocalJoin && _running)
     {
         _pendingLocalJoin = false;
@@ -906,6 +910,29 @@ void NetworkRunner::ForgetDestroyed(NetworkObject& object)
         return;
     }
     FinishDespawn(object, true, false, IsServer());
+}
+
+void NetworkRunner::SweepDestroyed()
+{
+    for (auto it = _objects.begin(); it != _objects.end();)
+    {
+        if (it->second != nullptr)
+        {
+            ++it;
+            continue;
+        }
+        const NetworkId id{it->first};
+        if (IsServer() && _transport)
+        {
+            QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id}));
+        }
+        for (auto owner = _playerObjects.begin(); owner != _playerObjects.end();)
+        {
+            owner = owner->second == id ? _playerObjects.erase(owner) : std::next(owner);
+        }
+        it = _objects.erase(it);
+    }
+    std::erase_if(_spawnOrder, [](const Ref<NetworkObject>& ref) { return ref == nullptr; });
 }
 
 void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object)

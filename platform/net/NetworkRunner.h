@@ -229,6 +229,8 @@ private:
                                  const OnBeforeSpawned& onBeforeSpawned, const std::string& sceneKey);
     void FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify);
     void ForgetDestroyed(NetworkObject& object);
+    // Objects removed by the engine without having told the runner (they never woke) leave every peer.
+    void SweepDestroyed();
     WireProtocol::Spawn SpawnMessage(const NetworkObject& object) const;
     void AttachRemote(const WireProtocol::Spawn& message);
     void OnSceneLoaded(Scene scene, LoadSceneMode mode);

@@ -96,6 +96,42 @@ TEST_F(LifecycleTest, AnObjectMayDespawnItselfWhileItSpawns)
     EXPECT_EQ(client.runner->SpawnedObjects()[0]->Id(), first->Id());
 }
 
+TEST_F(LifecycleTest, AnObjectDestroyedWithoutADespawnLeavesEveryPeer)
+{
+    // A provider that hands out instances as the template is: inactive, so they never wake.
+    class InactiveProvider : public INetworkObjectProvider
+    {
+    public:
+        NetworkObject* AcquireInstance(NetworkRunner& runner, NetworkPrefabId id) override
+        {
+            NetworkObject* original = runner.Templates().TryGetTemplate(id);
+            return original != nullptr
+                       ? Object::Instantiate(original->gameObject()).GetComponent<NetworkObject>()
+                       : nullptr;
+        }
+        void ReleaseInstance(NetworkRunner&, NetworkObject& instance, bool) override
+        {
+            Object::Destroy(&instance.gameObject());
+        }
+    } provider;
+    Peer& host =
+        AddPeer(GameMode::Host, 4, "room", [&](StartGameArgs& args) { args.ObjectProvider = &provider; });
+    Step();
+    Peer& client = JoinClient();
+    NetworkObject* awake = host.runner->Spawn(*_template);
+    awake->gameObject().SetActive(true);
+    NetworkObject* asleep = host.runner->Spawn(*_template);
+    ASSERT_FALSE(asleep->gameObject().ActiveInHierarchy());
+    Step(10);
+    ASSERT_EQ(client.runner->SpawnedObjects().size(), 2u);
+    Object::Destroy(&awake->gameObject());
+    Object::Destroy(&asleep->gameObject());
+    Step(10);
+    EXPECT_TRUE(host.runner->SpawnedObjects().empty());
+    EXPECT_TRUE(client.runner->SpawnedObjects().empty());
+    host.runner->Shutdown(false).Forget(); // while the provider still exists
+}
+
 TEST_F(LifecycleTest, ALateJoinerGetsTheObjectsAndPlayerObjectsThatExist)
 {
     Peer& host = AddPeer(GameMode::Host);
