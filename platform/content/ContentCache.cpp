@@ -8,6 +8,8 @@
 #include <span>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace Vantrel::Platform::Content
 {
 namespace
@@ -58,21 +60,30 @@ std::filesystem::path ContentCache::PathFor(const std::string& url) const
     return _root / name;
 }
 
+bool ContentCache::StatFile(const std::filesystem::path& path, Checked& out)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        return false;
+    }
+    out.size = static_cast<std::uintmax_t>(status.st_size);
+    out.timeSeconds = static_cast<std::int64_t>(status.st_mtim.tv_sec);
+    out.timeNanoseconds = static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    return true;
+}
+
 ContentCache::State ContentCache::Probe(const std::filesystem::path& path, std::int64_t size,
                                         const std::string& hash) const
 {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::is_regular_file(status))
+    Checked actual;
+    if (!StatFile(path, actual))
     {
         return State::Missing;
     }
-    const std::uintmax_t actual = std::filesystem::file_size(path, error);
-    if (error)
-    {
-        return State::Missing;
-    }
-    if (size >= 0 && actual != static_cast<std::uintmax_t>(size))
+    if (size >= 0 && actual.size != static_cast<std::uintmax_t>(size))
     {
         return State::WrongSize;
     }
@@ -80,15 +91,11 @@ ContentCache::State ContentCache::Probe(const std::filesystem::path& path, std::
     {
         return State::Valid;
     }
-    const auto time = std::filesystem::last_write_time(path, error);
-    if (error)
-    {
-        return State::Unverified;
-    }
     std::lock_guard lock(_mutex);
-    auto it = _checked.find(path.string());
-    if (it != _checked.end() && it->second.size == actual && it->second.time == time &&
-        it->second.hash == hash)
+    auto it = _checked.find(path.native());
+    if (it != _checked.end() && it->second.size == actual.size &&
+        it->second.timeSeconds == actual.timeSeconds &&
+        it->second.timeNanoseconds == actual.timeNanoseconds && it->second.hash == hash)
     {
         return State::Valid;
     }
@@ -117,25 +124,20 @@ bool ContentCache::Verify(const std::filesystem::path& path, std::int64_t size, 
 
 void ContentCache::MarkValid(const std::filesystem::path& path, const std::string& hash)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
+    Checked checked;
+    if (!StatFile(path, checked))
     {
         return;
     }
-    const auto time = std::filesystem::last_write_time(path, error);
-    if (error)
-    {
-        return;
-    }
+    checked.hash = hash;
     std::lock_guard lock(_mutex);
-    _checked[path.string()] = Checked{size, time, hash};
+    _checked[path.native()] = std::move(checked);
 }
 
 void ContentCache::Forget(const std::filesystem::path& path)
 {
     std::lock_guard lock(_mutex);
-    _checked.erase(path.string());
+    _checked.erase(path.native());
 }
 
 bool ContentCache::Clear()

@@ -44,9 +44,13 @@ private:
     struct Checked
     {
         std::uintmax_t size = 0;
-        std::filesystem::file_time_type time;
+        std::int64_t timeSeconds = 0;
+        std::int64_t timeNanoseconds = 0;
         std::string hash;
     };
+
+    // One file-status call: false when there is no regular file.
+    static bool StatFile(const std::filesystem::path& path, Checked& out);
 
     std::filesystem::path _root;
     mutable std::mutex _mutex;
