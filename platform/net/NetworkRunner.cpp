@@ -457,9 +457,7 @@ void NetworkRunner::ResetSession()
     _history.Clear();
     _received.Clear();
     _pendingApply.reset();
-    _newestApplied = Net::Tick();
     _serverConnection = 0;
-    _connected = false;
     _welcomed = false;
     _serverShutdownReason.reset();
     _serverRtt = RoundTripEstimator();
@@ -580,9 +578,7 @@ void NetworkRunner::CollectLocalInput(NetworkInput& input, Net::Tick tick)
     input.Clear();
     const Net::Tick saved = _tick;
     _tick = tick;
-    _collectingInput = true;
     ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnInput(*this, input); });
-    _collectingInput = false;
     _tick = saved;
 }
 
@@ -1211,7 +1207,6 @@ void NetworkRunner::PollTransport()
             {
             case TransportEvent::Kind::Connected:
                 _serverConnection = event.Connection;
-                _connected = true;
                 _transport->Send(
                     _serverConnection, TransportChannel::Reliable,
                     WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, _session.Name(),
@@ -1294,17 +1289,6 @@ void NetworkRunner::QueueReliableBroadcast(std::vector<std::uint8_t> message)
     if (_transport)
     {
         _reliableQueue.push_back(QueuedMessage{std::move(message), true, {}});
-    }
-}
-
-void NetworkRunner::BroadcastReliable(const std::vector<std::uint8_t>& message, PlayerRef except)
-{
-    for (const auto& [id, client] : _clients)
-    {
-        if (client.State == ClientConnection::Phase::Active && client.Player != except)
-        {
-            SendReliable(id, message);
-        }
     }
 }
 
@@ -2055,7 +2039,6 @@ void NetworkRunner::ApplyNewestSnapshot()
         }
         object->ApplyWords(words, tick, _localTime);
     }
-    _newestApplied = tick;
     _tick = tick;
     ++_statistics.SnapshotsApplied;
     RunChangeDetection();

@@ -256,7 +256,6 @@ private:
     void RefuseClient(ClientConnection& client, NetConnectFailedReason reason);
     void DropClient(ClientConnection& client, ShutdownReason reason, const std::string& why);
     void SendReliable(ConnectionId connection, std::vector<std::uint8_t> message);
-    void BroadcastReliable(const std::vector<std::uint8_t>& message, PlayerRef except = PlayerRef::None());
     void QueueReliable(std::vector<std::uint8_t> message, std::vector<PlayerRef> recipients);
     void QueueReliableBroadcast(std::vector<std::uint8_t> message);
     ClientConnection* FindClient(PlayerRef player);
@@ -322,7 +321,6 @@ private:
     // ticks
     bool _simulating = false;
     std::unordered_map<PlayerRef, NetworkInput> _tickInputs;
-    bool _collectingInput = false;
     bool _pendingLocalJoin = false;
 
     // server
@@ -337,14 +335,12 @@ private:
 
     // client
     ConnectionId _serverConnection = 0;
-    bool _connected = false;
     bool _welcomed = false;
     std::optional<ShutdownReason> _serverShutdownReason;
     ClientTimeline _timeline{60};
     RoundTripEstimator _serverRtt;
     StateHistory _received{64};
     std::optional<Net::Tick> _pendingApply; // the newest rebuilt frame not yet applied
-    Net::Tick _newestApplied;
     std::uint32_t _serverTime = 0;
     double _serverTimeArrival = 0.0;
     bool _hasServerTime = false;
