@@ -1,6 +1,9 @@
 #include "MapUtilsTestSupport.h"
 
+#include "LevelSamples.h"
 #include "level/CloudStorageException.h"
+#include "level/LocalMapServices.h"
+#include "level/UserLevelSerializer.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/serial/Md5.h"
@@ -196,6 +199,28 @@ TEST_F(MapTransferTest, AnUnreachableStoreFailsWithAClearError)
             EXPECT_NE(std::string(e.what()).find("cannot be reached"), std::string::npos);
         }
     }
+}
+
+TEST_F(MapUtilsTest, LocalServicesCarryALevelFromOnePlayerToAnother)
+{
+    std::shared_ptr<UserLevelData> mode;
+    MapUtils::SetServices(std::make_shared<LocalMapServices>(
+        Root() / "shared", LocalMapServices::DefaultBucketUrl, [&mode](const auto& level) { mode = level; }));
+    const auto bytes = UserLevelSerializer::Serialize(Testing::FullLevel());
+    const std::string local = MapUtils::MapLocalPath("maker", std::string("Every Thing"));
+    WriteFile(local + ".km", std::string(bytes.begin(), bytes.end()));
+    auto upload = MapUtils::UploadMap(local, MapUtils::MapRemotePath("maker", "Every Thing"), "km");
+    EXPECT_EQ(Run(upload), "local://user-levels/uploads/maker/Every%20Thing.km");
+
+    // Another player's copy lands under its own name and reads back as the same level.
+    const std::string copy = MapUtils::MapLocalPath("player", std::string("Copy"));
+    auto download = MapUtils::DownloadMap(MapUtils::MapRemotePath("maker", "Every Thing"), copy, "km");
+    EXPECT_EQ(Run(download), copy + ".km");
+    auto load = MapUtils::LoadLocalMapFile(copy + ".km");
+    const std::shared_ptr<UserLevelData>& level = Run(load);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(*level, Testing::FullLevel());
+    EXPECT_EQ(mode, level);
 }
 
 TEST(LocalFolderCloudStorage, ObjectUrlsStayInsideTheFolder)
