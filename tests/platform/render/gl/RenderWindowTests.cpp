@@ -4,6 +4,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/MeshRenderer.h"
+#include "platform/render/gl/RenderDemo.h"
 #include "platform/render/gl/RenderTestScene.h"
 #include "platform/render/gl/TtfFont.h"
 #include "platform/render/gl/Window.h"
@@ -195,6 +196,37 @@ TEST(RenderWindowTest, CamerasClearTheirViewportAndCullByLayer)
     frame = renderer->CaptureFrame();
     EXPECT_TRUE(Near(frame->GetPixel32(100, 100), {0, 1, 0, 1}, 1));
     EXPECT_TRUE(Near(frame->GetPixel32(frame->Width() - 100, 100), {0, 1, 0, 1}, 1));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(RenderDemoTest, TheClientsTestScreenIsWrittenAsAPicture)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+    {
+        GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
+    }
+    Engine engine;
+    RenderDemo::Options options;
+    options.window.Hidden = true;
+    options.window.VSync = false;
+    options.screenshot = ScreenshotFolder() / "render_demo.png";
+    const RenderDemo::Result result = RenderDemo::Run(options);
+    ASSERT_TRUE(result.ok) << result.error;
+    std::ifstream file(result.screenshot, std::ios::binary);
+    const std::vector<std::uint8_t> png((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
+    Texture2D picture(1, 1);
+    ASSERT_TRUE(picture.LoadImage(png));
+    EXPECT_EQ(picture.Width(), 1280);
+    const int x = static_cast<int>(result.buttonRect.x + 8);
+    const int y = static_cast<int>(result.buttonRect.y + 8);
+    EXPECT_TRUE(Near(picture.GetPixel32(x, y), RenderTestScene::kButtonColor, 3));
+    EXPECT_GT(result.textRect.width, 0.0f);
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/engine/math/Rect.h"
+#include "platform/render/gl/WindowOptions.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Vantrel::Platform
+{
+
+// Opens the game window, draws the render test scene (RenderTestScene) for a few frames of the current
+// engine and writes the last frame as a PNG: what the client runs to show that its window and renderer work.
+//   RenderDemo::Options options;
+//   options.screenshot = "screenshots/test_screen.png";
+//   const RenderDemo::Result result = RenderDemo::Run(options);   // needs a current Engine
+class RenderDemo
+{
+public:
+    struct Options
+    {
+        WindowOptions window;
+        // Frames stepped (at 60 per second) before the screenshot.
+        int frames = 3;
+        // Where the last frame goes; nothing is written when empty.
+        std::filesystem::path screenshot;
+    };
+    struct Result
+    {
+        bool ok = false;
+        std::string error;
+        std::filesystem::path screenshot;
+        // The GL version and renderer that drew it.
+        std::string gl;
+        // Where the button and the rich text were drawn (screen pixels, origin bottom-left).
+        Rect buttonRect;
+        Rect textRect;
+    };
+
+    static Result Run(const Options& options);
+};
+
+} // namespace Vantrel::Platform
