@@ -50,10 +50,9 @@ Mesh Cube()
 
 // Rings of a sphere of radius 0.5; with `stretch` the upper half moves up and the lower half down by it (a
 // capsule).
-Mesh RoundBody(float stretch)
+Mesh RoundBody(float stretch, int kRings, int kSegments)
 {
-    constexpr int kRings = 16;    // latitude steps, pole to pole (even, so the equator is a ring)
-    constexpr int kSegments = 24; // longitude steps
+    // kRings: latitude steps, pole to pole (even, so that the equator is a ring); kSegments: longitude steps.
     constexpr float kPi = std::numbers::pi_v<float>;
     Mesh mesh;
     auto addRing = [&](int ring, float shift)
@@ -124,16 +123,19 @@ Mesh Quad()
 
 } // namespace
 
-PrimitiveMeshes::Mesh PrimitiveMeshes::Build(PrimitiveType type)
+PrimitiveMeshes::Mesh PrimitiveMeshes::Build(PrimitiveType type, Detail detail)
 {
+    const bool coarse = detail == Detail::Coarse;
+    const int rings = coarse ? 6 : 12;
+    const int segments = coarse ? 8 : 18;
     switch (type)
     {
     case PrimitiveType::Cube:
         return Cube();
     case PrimitiveType::Sphere:
-        return RoundBody(0.0f);
+        return RoundBody(0.0f, rings, segments);
     case PrimitiveType::Capsule:
-        return RoundBody(0.5f);
+        return RoundBody(0.5f, rings, segments);
     case PrimitiveType::Quad:
         return Quad();
     }

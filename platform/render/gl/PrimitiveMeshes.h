@@ -26,8 +26,15 @@ public:
         std::vector<std::uint32_t> indices;
     };
 
+    // Round meshes come in two levels of detail: the full one and a coarse one for far objects.
+    enum class Detail
+    {
+        Full = 0,
+        Coarse = 1,
+    };
+
     PrimitiveMeshes() = delete;
-    static Mesh Build(PrimitiveType type);
+    static Mesh Build(PrimitiveType type, Detail detail = Detail::Full);
 };
 
 } // namespace Vantrel::Platform

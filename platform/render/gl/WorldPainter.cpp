@@ -13,6 +13,8 @@
 #include "platform/render/gl/SpriteRenderer.h"
 #include "platform/render/gl/TrailRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Vantrel::Platform
@@ -106,11 +108,14 @@ WorldPainter::WorldPainter(const GlFunctions& gl, GlTextureCache& textures)
 
 WorldPainter::~WorldPainter()
 {
-    for (MeshBuffers& mesh : _meshes)
+    for (auto& levels : _meshes)
     {
-        _gl.DeleteBuffers(1, &mesh.vbo);
-        _gl.DeleteBuffers(1, &mesh.ibo);
-        _gl.DeleteVertexArrays(1, &mesh.vao);
+        for (MeshBuffers& mesh : levels)
+        {
+            _gl.DeleteBuffers(1, &mesh.vbo);
+            _gl.DeleteBuffers(1, &mesh.ibo);
+            _gl.DeleteVertexArrays(1, &mesh.vao);
+        }
     }
     _gl.DeleteBuffers(1, &_instanceVbo);
     _gl.DeleteBuffers(1, &_lineVbo);
@@ -136,10 +141,12 @@ bool WorldPainter::Initialise(std::string& error)
         return false;
     }
     _gl.GenBuffers(1, &_instanceVbo);
-    for (int type = 0; type < 4; ++type)
+    for (int slot = 0; slot < 8; ++slot)
     {
-        const PrimitiveMeshes::Mesh mesh = PrimitiveMeshes::Build(static_cast<PrimitiveType>(type));
-        MeshBuffers& buffers = _meshes[static_cast<std::size_t>(type)];
+        const int type = slot / 2;
+        const auto detail = slot % 2 == 0 ? PrimitiveMeshes::Detail::Full : PrimitiveMeshes::Detail::Coarse;
+        const PrimitiveMeshes::Mesh mesh = PrimitiveMeshes::Build(static_cast<PrimitiveType>(type), detail);
+        MeshBuffers& buffers = _meshes[static_cast<std::size_t>(type)][static_cast<std::size_t>(slot % 2)];
         _gl.GenVertexArrays(1, &buffers.vao);
         _gl.GenBuffers(1, &buffers.vbo);
         _gl.GenBuffers(1, &buffers.ibo);
@@ -186,16 +193,16 @@ bool WorldPainter::Initialise(std::string& error)
     return true;
 }
 
-WorldPainter::Group& WorldPainter::GroupFor(PrimitiveType mesh, GLuint texture)
+WorldPainter::Group& WorldPainter::GroupFor(PrimitiveType mesh, bool coarse, GLuint texture)
 {
     for (Group& group : _groups)
     {
-        if (group.mesh == mesh && group.texture == texture)
+        if (group.mesh == mesh && group.coarse == coarse && group.texture == texture)
         {
             return group;
         }
     }
-    _groups.push_back(Group{mesh, texture, {}});
+    _groups.push_back(Group{mesh, coarse, texture, {}});
     return _groups.back();
 }
 
@@ -243,6 +250,13 @@ void WorldPainter::Draw(const Camera& camera)
         group.instances.clear();
     }
     const int mask = camera.CullingMask();
+    const Vector3 eyePosition = camera.transform().Position();
+    const Vector3 eyeForward = camera.transform().Forward();
+    // Pixels per world unit at distance 1 along the view.
+    const float pixelsAtUnitDistance =
+        camera.Orthographic() ? 0.0f
+                              : static_cast<float>(camera.PixelHeight()) /
+                                    (2.0f * std::tan(camera.FieldOfView() * 0.5f * 3.14159265f / 180.0f));
 
     for (const MeshRenderer* renderer : MeshRenderer::All())
     {
@@ -261,7 +275,17 @@ void WorldPainter::Draw(const Camera& camera)
         instance.uvRect[2] = 1.0f;
         instance.uvRect[3] = 1.0f;
         instance.lit = renderer->Lit() ? 1.0f : 0.0f;
-        GroupFor(renderer->Mesh(), _textures.Get(renderer->Texture())).instances.push_back(instance);
+        bool coarse = false;
+        if ((renderer->Mesh() == PrimitiveType::Sphere || renderer->Mesh() == PrimitiveType::Capsule) &&
+            pixelsAtUnitDistance > 0.0f)
+        {
+            const Vector3 position(model.m[12], model.m[13], model.m[14]);
+            const float depth = Vector3::Dot(position - eyePosition, eyeForward);
+            const Vector3 scale = renderer->transform().LossyScale();
+            const float size = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+            coarse = depth > 0.0f && size * pixelsAtUnitDistance / depth < _coarseBelowPixels;
+        }
+        GroupFor(renderer->Mesh(), coarse, _textures.Get(renderer->Texture())).instances.push_back(instance);
     }
     for (const SpriteRenderer* renderer : SpriteRenderer::All())
     {
@@ -294,7 +318,7 @@ void WorldPainter::Draw(const Camera& camera)
         instance.uvRect[2] = r.width / tw;
         instance.uvRect[3] = r.height / th;
         instance.lit = 0.0f;
-        GroupFor(PrimitiveType::Quad, _textures.Get(sprite->Texture())).instances.push_back(instance);
+        GroupFor(PrimitiveType::Quad, false, _textures.Get(sprite->Texture())).instances.push_back(instance);
     }
 
     _packed.clear();
@@ -334,7 +358,7 @@ void WorldPainter::Draw(const Camera& camera)
             {
                 continue;
             }
-            const MeshBuffers& mesh = _meshes[static_cast<std::size_t>(group.mesh)];
+            const MeshBuffers& mesh = _meshes[static_cast<std::size_t>(group.mesh)][group.coarse ? 1 : 0];
             _gl.BindVertexArray(mesh.vao);
             _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
             const std::size_t base = first * sizeof(Instance);

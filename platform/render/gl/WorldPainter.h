@@ -32,6 +32,8 @@ public:
 
     // The direction sunlight travels (world space).
     void SetSunDirection(const Vector3& direction) { _sun = direction.Normalized(); }
+    // Round meshes that cover fewer screen pixels than this (their diameter) are drawn coarse.
+    void SetCoarseBelowPixels(float pixels) { _coarseBelowPixels = pixels; }
     std::size_t LastInstanceCount() const { return _instanceCount; }
     std::size_t LastDrawCount() const { return _drawCount; }
 
@@ -53,6 +55,7 @@ private:
     struct Group
     {
         PrimitiveType mesh = PrimitiveType::Cube;
+        bool coarse = false;
         GLuint texture = 0;
         std::vector<Instance> instances;
     };
@@ -62,7 +65,7 @@ private:
         float color[4];
     };
 
-    Group& GroupFor(PrimitiveType mesh, GLuint texture);
+    Group& GroupFor(PrimitiveType mesh, bool coarse, GLuint texture);
     void AddRibbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor);
 
@@ -70,7 +73,8 @@ private:
     GlTextureCache& _textures;
     GlShader _lit;
     GlShader _lines;
-    std::array<MeshBuffers, 4> _meshes{};
+    // Per mesh type, the full and the coarse level of detail.
+    std::array<std::array<MeshBuffers, 2>, 4> _meshes{};
     GLuint _instanceVbo = 0;
     std::size_t _instanceCapacity = 0;
     GLuint _lineVao = 0;
@@ -80,6 +84,7 @@ private:
     std::vector<Instance> _packed;
     std::vector<LineVertex> _lineVertices;
     Vector3 _sun = Vector3(0.35f, -1.0f, 0.55f).Normalized();
+    float _coarseBelowPixels = 48.0f;
     std::size_t _instanceCount = 0;
     std::size_t _drawCount = 0;
 };
