@@ -340,3 +340,27 @@ TEST_F(DebugToolsTest, SignatureLauncherAndTheDevelopmentGui)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DebugToolsTest, ReleaseBuildsShowNoOverlayAndHaveNoDebugGui)
+{
+    if (Tools::DebugGui::Available())
+    {
+        GTEST_SKIP() << "development build: the overlays are shown";
+    }
+    services->scene = DebugSceneType::IN_GAME;
+    services->performance = std::make_shared<FakePerformance>();
+    Platform::Text& fpsText = NewText();
+    fpsText.SetText("stale");
+    GameObject::Create("FPS").AddComponent<Tools::VTFPSCounter>().SetText(&fpsText);
+    Platform::Text& roomText = NewText();
+    GameObject::Create("Room").AddComponent<VTDebug::RoomInfoText>().SetText(&roomText);
+    VTDebug::RoomInfoEvent::Trigger(VTDebug::RoomInfoEvent::E::UpdateRoom, {"Crown Canyon"});
+    Steps(40);
+    EXPECT_EQ(fpsText.GetText(), "stale");
+    EXPECT_EQ(roomText.GetText(), "");
+}
+
+} // namespace
