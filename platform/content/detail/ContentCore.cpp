@@ -878,6 +878,11 @@ void ContentCore::CompleteInstantiate(const std::shared_ptr<OperationState<Ref<G
                                       const ResourceLocationPtr& location,
                                       const InstantiationParameters& parameters, const Ref<Transform>& parent)
 {
+    if (operation->IsReleased())
+    {
+        operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "': its handle was released first");
+        return;
+    }
     if (parameters.Parent != nullptr && !parent)
     {
         operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "': its parent was destroyed");

@@ -223,6 +223,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ServerFault{"Stalled", ContentTestServer::Behaviour::Stall, 0, 2, "b.bundle"}),
     [](const ::testing::TestParamInfo<ServerFault>& info) { return std::string(info.param.name); });
 
+TEST_F(ContentDownloadTest, AServerThatIsGoneFailsTheDownload)
+{
+    std::string url;
+    {
+        ContentTestServer gone;
+        url = gone.Url("/gone.bin");
+    } // its port is closed now
+    WriteBuiltInCatalog(R"({"locations":[{"address":"gone","internalId":")" + url + R"(","size":3}]})");
+    ContentSystem& content = Start();
+    auto download = content.DownloadDependenciesAsync(ContentKey("gone"));
+    StepUntil([&] { return download.IsDone(); });
+    EXPECT_TRUE(download.Failed());
+    EXPECT_THAT(download.Error(), HasSubstr("gone.bin"));
+}
+
 TEST_F(ContentDownloadTest, AServedFileThatDoesNotMatchItsHashIsRefused)
 {
     server.Put("/asset/android/b.bundle", std::string(bundleB.size(), 'z'));

@@ -253,6 +253,17 @@ TEST_F(ContentLoadTest, APrefabWithARemoteDependencyWaitsForItsDownload)
     EXPECT_TRUE(third.Succeeded()) << "its dependency is cached and checked";
 }
 
+TEST_F(ContentLoadTest, AHandleReleasedBeforeItsInstanceExistsMakesNone)
+{
+    ContentSystem& content = Start();
+    auto handle = content.InstantiateAsync(ContentKey("runner/Skinned"));
+    handle.Release();
+    StepUntil([&] { return handle.IsDone(); });
+    EXPECT_TRUE(handle.Failed());
+    EXPECT_EQ(content.TrackedInstanceCount(), 0u);
+    EXPECT_EQ(Platform::FindObjectOfType<Transform>(), nullptr) << "no instance was left behind";
+}
+
 TEST_F(ContentLoadTest, AnInstanceWhoseParentWentAwayMeanwhileFails)
 {
     ContentSystem& content = Start();
