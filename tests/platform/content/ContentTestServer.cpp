@@ -78,6 +78,11 @@ ContentTestServer::ContentTestServer() : _server(std::make_unique<httplib::Serve
         throw std::runtime_error("the test server cannot bind 127.0.0.1");
     }
     _thread = std::thread([this] { _server->listen_after_bind(); });
+    // A stop before the accept loop runs would be lost; wait for it to run.
+    while (!_server->is_running())
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 ContentTestServer::~ContentTestServer()
