@@ -193,16 +193,18 @@ bool WorldPainter::Initialise(std::string& error)
     return true;
 }
 
-WorldPainter::Group& WorldPainter::GroupFor(PrimitiveType mesh, bool coarse, GLuint texture)
+WorldPainter::Group& WorldPainter::GroupFor(PrimitiveType mesh, bool coarse, GLuint texture, bool cull,
+                                            bool mirrored)
 {
     for (Group& group : _groups)
     {
-        if (group.mesh == mesh && group.coarse == coarse && group.texture == texture)
+        if (group.mesh == mesh && group.coarse == coarse && group.texture == texture && group.cull == cull &&
+            group.mirrored == mirrored)
         {
             return group;
         }
     }
-    _groups.push_back(Group{mesh, coarse, texture, {}});
+    _groups.push_back(Group{mesh, coarse, texture, cull, mirrored, {}});
     return _groups.back();
 }
 
@@ -285,7 +287,12 @@ void WorldPainter::Draw(const Camera& camera)
             const float size = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
             coarse = depth > 0.0f && size * pixelsAtUnitDistance / depth < _coarseBelowPixels;
         }
-        GroupFor(renderer->Mesh(), coarse, _textures.Get(renderer->Texture())).instances.push_back(instance);
+        const float* m = model.m.data();
+        const float determinant = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
+                                  m[8] * (m[1] * m[6] - m[5] * m[2]);
+        const bool closed = renderer->Mesh() != PrimitiveType::Quad;
+        GroupFor(renderer->Mesh(), coarse, _textures.Get(renderer->Texture()), closed, determinant < 0.0f)
+            .instances.push_back(instance);
     }
     for (const SpriteRenderer* renderer : SpriteRenderer::All())
     {
@@ -318,7 +325,8 @@ void WorldPainter::Draw(const Camera& camera)
         instance.uvRect[2] = r.width / tw;
         instance.uvRect[3] = r.height / th;
         instance.lit = 0.0f;
-        GroupFor(PrimitiveType::Quad, false, _textures.Get(sprite->Texture())).instances.push_back(instance);
+        GroupFor(PrimitiveType::Quad, false, _textures.Get(sprite->Texture()), false, false)
+            .instances.push_back(instance);
     }
 
     _packed.clear();
@@ -374,6 +382,17 @@ void WorldPainter::Draw(const Camera& camera)
             _gl.VertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
                                     reinterpret_cast<void*>(base + offsetof(Instance, lit)));
             _gl.BindTexture(GL_TEXTURE_2D, group.texture);
+            if (group.cull)
+            {
+                // Seen through the camera (whose space flips the world's handedness), outer faces wind
+                // counter-clockwise; a mirrored instance's wind the other way.
+                _gl.Enable(GL_CULL_FACE);
+                _gl.CullFace(group.mirrored ? GL_FRONT : GL_BACK);
+            }
+            else
+            {
+                _gl.Disable(GL_CULL_FACE);
+            }
             _gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                       static_cast<GLsizei>(group.instances.size()));
             first += group.instances.size();
@@ -427,6 +446,7 @@ void WorldPainter::Draw(const Camera& camera)
         ++_drawCount;
         _gl.DepthMask(GL_TRUE);
     }
+    _gl.Disable(GL_CULL_FACE);
     _gl.BindVertexArray(0);
 }
 

@@ -57,6 +57,10 @@ private:
         PrimitiveType mesh = PrimitiveType::Cube;
         bool coarse = false;
         GLuint texture = 0;
+        // Faces away from the camera are skipped: closed meshes; mirrored ones (negative scale) turn inside
+        // out.
+        bool cull = false;
+        bool mirrored = false;
         std::vector<Instance> instances;
     };
     struct LineVertex
@@ -65,7 +69,7 @@ private:
         float color[4];
     };
 
-    Group& GroupFor(PrimitiveType mesh, bool coarse, GLuint texture);
+    Group& GroupFor(PrimitiveType mesh, bool coarse, GLuint texture, bool cull, bool mirrored);
     void AddRibbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor);
 

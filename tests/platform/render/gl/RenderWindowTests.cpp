@@ -230,3 +230,46 @@ TEST(RenderDemoTest, TheClientsTestScreenIsWrittenAsAPicture)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(RenderWindowCullingTest, ClosedMeshesShowTheirOuterFacesAlsoWhenMirrored)
+{
+    REQUIRE_WINDOW(window);
+    Engine engine;
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    GameObject& eye = GameObject::Create("Eye");
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor({0.0f, 0.0f, 0.0f, 1.0f});
+    GameObject& box = GameObject::Create("Box");
+    box.Transform().SetPosition({0.0f, 0.0f, 5.0f});
+    MeshRenderer& mesh = box.AddComponent<MeshRenderer>(PrimitiveType::Cube);
+    mesh.SetLit(false);
+    mesh.SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+    const Vector3 scales[] = {{2.0f, 2.0f, 2.0f}, {-2.0f, 2.0f, 2.0f}, {2.0f, -2.0f, -2.0f}};
+    for (const Vector3& scale : scales)
+    {
+        box.Transform().SetLocalScale(scale);
+        renderer->Render();
+        const auto frame = renderer->CaptureFrame();
+        EXPECT_TRUE(Near(frame->GetPixel32(frame->Width() / 2, frame->Height() / 2), {0, 1, 0, 1}, 1))
+            << scale.x << " " << scale.y << " " << scale.z;
+    }
+    // A sphere around the camera is seen from inside: its faces there point away and are not drawn.
+    box.Transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    GameObject& shell = GameObject::Create("Shell");
+    shell.Transform().SetLocalScale({50.0f, 50.0f, 50.0f});
+    auto& sphere = shell.AddComponent<MeshRenderer>(PrimitiveType::Sphere);
+    sphere.SetLit(false);
+    sphere.SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+    renderer->Render();
+    const auto frame = renderer->CaptureFrame();
+    EXPECT_TRUE(Near(frame->GetPixel32(frame->Width() / 2, frame->Height() / 2), {0, 1, 0, 1}, 1));
+    EXPECT_TRUE(Near(frame->GetPixel32(10, 10), {0, 0, 0, 1}, 1));
+}
+
+} // namespace
