@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/MeshRenderer.h"
@@ -10,8 +11,11 @@
 #include "platform/render/gl/Window.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasElement.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +274,111 @@ TEST(RenderWindowCullingTest, ClosedMeshesShowTheirOuterFacesAlsoWhenMirrored)
     const auto frame = renderer->CaptureFrame();
     EXPECT_TRUE(Near(frame->GetPixel32(frame->Width() / 2, frame->Height() / 2), {0, 1, 0, 1}, 1));
     EXPECT_TRUE(Near(frame->GetPixel32(10, 10), {0, 0, 0, 1}, 1));
+}
+
+} // namespace
+
+namespace
+{
+
+class CanvasPaintTest : public ::testing::Test
+{
+protected:
+    // A 400 x 200 image at the screen's centre, on a canvas over a black camera view.
+    Image& CentredImage(Canvas& canvas, const Color& color)
+    {
+        Image& image = UIFactory::CreateImage("Image", canvas.transform(), {400.0f, 200.0f});
+        image.SetColor(color);
+        return image;
+    }
+    std::shared_ptr<Texture2D> Draw(GlRenderer& renderer)
+    {
+        engine.Step(1.0f / 60.0f);
+        renderer.Render();
+        return renderer.CaptureFrame();
+    }
+
+    Engine engine;
+};
+
+TEST_F(CanvasPaintTest, FilledImagesMasksAndGroupsChangeWhatIsDrawn)
+{
+    REQUIRE_WINDOW(window);
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    Canvas& canvas = UIFactory::CreateCanvas("Canvas");
+    Image& image = CentredImage(canvas, {1.0f, 1.0f, 1.0f, 1.0f});
+    const int cx = window->Width() / 2;
+    const int cy = window->Height() / 2;
+
+    // Horizontal fill from the left: the left half only.
+    image.SetType(Image::Type::Filled);
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    auto frame = Draw(*renderer);
+    EXPECT_TRUE(Near(frame->GetPixel32(cx - 100, cy), {1, 1, 1, 1}, 1));
+    EXPECT_TRUE(Near(frame->GetPixel32(cx + 100, cy), {0, 0, 0, 1}, 1));
+
+    // Radial fill of a quarter from the top, clockwise: the upper right quarter only.
+    image.SetFillMethod(Image::FillMethod::Radial360);
+    image.SetFillOrigin(2);
+    image.SetFillClockwise(true);
+    image.SetFillAmount(0.25f);
+    frame = Draw(*renderer);
+    EXPECT_TRUE(Near(frame->GetPixel32(cx + 150, cy + 80), {1, 1, 1, 1}, 1));
+    EXPECT_TRUE(Near(frame->GetPixel32(cx - 150, cy + 80), {0, 0, 0, 1}, 1));
+    EXPECT_TRUE(Near(frame->GetPixel32(cx + 150, cy - 80), {0, 0, 0, 1}, 1));
+
+    // A canvas group at half alpha halves the white; a rect mask on a parent cuts what leaves it.
+    image.SetType(Image::Type::Simple);
+    canvas.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    frame = Draw(*renderer);
+    const Color32 half = frame->GetPixel32(cx, cy);
+    EXPECT_NEAR(half.r, 128, 2);
+
+    Image& holder = UIFactory::CreateImage("Holder", canvas.transform(), {100.0f, 100.0f});
+    holder.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    holder.gameObject().AddComponent<RectMask2D>();
+    image.transform().SetParent(&holder.transform(), false);
+    frame = Draw(*renderer);
+    EXPECT_NEAR(frame->GetPixel32(cx, cy).r, 128, 2);
+    EXPECT_TRUE(Near(frame->GetPixel32(cx + 150, cy), {0, 0, 0, 1}, 1));
+}
+
+TEST_F(CanvasPaintTest, SlicedImagesKeepTheirBordersAtTheirSize)
+{
+    REQUIRE_WINDOW(window);
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    // 30 x 30 pixels: a red 10-pixel frame around a blue centre, 100 pixels per unit (1 per UI unit).
+    auto texture = std::make_shared<Texture2D>(30, 30);
+    for (int y = 0; y < 30; ++y)
+    {
+        for (int x = 0; x < 30; ++x)
+        {
+            const bool border = x < 10 || x >= 20 || y < 10 || y >= 20;
+            texture->SetPixel(x, y, border ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
+        }
+    }
+    texture->Apply();
+    auto sprite = Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100.0f, Vector4(10, 10, 10, 10));
+    Canvas& canvas = UIFactory::CreateCanvas("Canvas");
+    Image& image = CentredImage(canvas, Color::White());
+    image.SetSprite(sprite);
+    image.SetType(Image::Type::Sliced);
+    auto frame = Draw(*renderer);
+    const int left = window->Width() / 2 - 200;
+    const int cy = window->Height() / 2;
+    EXPECT_TRUE(Near(frame->GetPixel32(left + 4, cy), {1, 0, 0, 1}, 8));  // inside the 10-unit border
+    EXPECT_TRUE(Near(frame->GetPixel32(left + 30, cy), {0, 0, 1, 1}, 8)); // the stretched centre
+    // The centre's texels stretch over 36 pixels each, so filtering blends its last ones with the border.
+    EXPECT_TRUE(Near(frame->GetPixel32(left + 360, cy), {0, 0, 1, 1}, 8));
+    EXPECT_TRUE(Near(frame->GetPixel32(left + 396, cy), {1, 0, 0, 1}, 8));
+    image.SetFillCenter(false);
+    frame = Draw(*renderer);
+    EXPECT_TRUE(Near(frame->GetPixel32(left + 200, cy), {0, 0, 0, 1}, 2));
 }
 
 } // namespace
