@@ -4,9 +4,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/LineRenderer.h"
 #include "platform/render/gl/MeshRenderer.h"
 #include "platform/render/gl/RenderDemo.h"
 #include "platform/render/gl/RenderTestScene.h"
+#include "platform/render/gl/SpriteRenderer.h"
+#include "platform/render/gl/TrailRenderer.h"
 #include "platform/render/gl/TtfFont.h"
 #include "platform/render/gl/Window.h"
 #include "platform/ui/Canvas.h"
@@ -379,6 +382,70 @@ TEST_F(CanvasPaintTest, SlicedImagesKeepTheirBordersAtTheirSize)
     image.SetFillCenter(false);
     frame = Draw(*renderer);
     EXPECT_TRUE(Near(frame->GetPixel32(left + 200, cy), {0, 0, 0, 1}, 2));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(RenderWorldTest, SpritesLinesAndTrailsAreDrawnInTheirColours)
+{
+    REQUIRE_WINDOW(window);
+    Engine engine;
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    GameObject& eye = GameObject::Create("Eye");
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor({0.0f, 0.0f, 0.0f, 1.0f});
+
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+    {
+        for (int x = 0; x < 4; ++x)
+        {
+            texture->SetPixel(x, y, Color(1, 1, 1, 1));
+        }
+    }
+    texture->Apply();
+    GameObject& spriteObject = GameObject::Create("Sprite");
+    spriteObject.Transform().SetPosition({-2.0f, 0.0f, 10.0f});
+    spriteObject.Transform().SetLocalScale({100.0f, 100.0f, 1.0f}); // 4 px at 100 per unit: 4 units across
+    auto& sprite = spriteObject.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}));
+    sprite.SetColor({1.0f, 1.0f, 0.0f, 1.0f});
+    sprite.SetFlipX(true);
+
+    GameObject& lineObject = GameObject::Create("Line");
+    auto& line = lineObject.AddComponent<LineRenderer>();
+    line.SetPositions({{1.0f, 0.0f, 10.0f}, {4.0f, 0.0f, 10.0f}});
+    line.SetWidth(1.0f);
+    line.SetColor({0.0f, 1.0f, 1.0f, 1.0f});
+
+    GameObject& mover = GameObject::Create("Mover");
+    auto& trail = mover.AddComponent<TrailRenderer>();
+    trail.SetStartWidth(1.0f);
+    trail.SetEndWidth(1.0f);
+    trail.SetStartColor({1.0f, 0.0f, 1.0f, 1.0f});
+    trail.SetEndColor({1.0f, 0.0f, 1.0f, 1.0f});
+    for (int i = 0; i <= 6; ++i)
+    {
+        mover.Transform().SetPosition({-3.0f + static_cast<float>(i), -3.0f, 10.0f});
+        engine.Step(0.05f);
+    }
+    renderer->Render();
+    const auto frame = renderer->CaptureFrame();
+    const auto at = [&](const Vector3& world)
+    {
+        const Vector3 p = camera.WorldToScreenPoint(world);
+        return frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(at({-2.0f, 0.0f, 10.0f}), {1, 1, 0, 1}, 2));
+    EXPECT_TRUE(Near(at({2.5f, 0.0f, 10.0f}), {0, 1, 1, 1}, 2));
+    EXPECT_TRUE(Near(at({0.0f, -3.0f, 10.0f}), {1, 0, 1, 1}, 2));
+    EXPECT_TRUE(Near(at({0.0f, 3.0f, 10.0f}), {0, 0, 0, 1}, 2));
 }
 
 } // namespace

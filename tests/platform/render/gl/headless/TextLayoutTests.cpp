@@ -1,6 +1,11 @@
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/render/gl/LineRenderer.h"
 #include "platform/render/gl/NullRenderer.h"
 #include "platform/render/gl/PrimitiveMeshes.h"
 #include "platform/render/gl/TextLayout.h"
+#include "platform/render/gl/TrailRenderer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextMetrics.h"
@@ -142,6 +147,58 @@ TEST(NullRendererTest, CountsFramesAndCapturesNothing)
     std::string error;
     EXPECT_FALSE(renderer.SaveScreenshot("/tmp/never.png", error));
     EXPECT_EQ(error, "no frame to capture");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(TrailRendererTest, KeepsThePointsOfTheLastSecondsSpacedByTheMinimumDistance)
+{
+    Engine engine;
+    GameObject& runner = GameObject::Create("Runner");
+    TrailRenderer& trail = runner.AddComponent<TrailRenderer>();
+    trail.SetTime(0.5f);
+    trail.SetMinVertexDistance(0.25f);
+    for (int i = 0; i < 10; ++i)
+    {
+        runner.Transform().SetPosition({0.1f * static_cast<float>(i), 0.0f, 0.0f});
+        engine.Step(0.1f);
+    }
+    // Points every 0.3 units (0.1 steps never reach 0.25 twice in a row), only those of the last 0.5 s.
+    ASSERT_FALSE(trail.Points().empty());
+    for (const auto& point : trail.Points())
+    {
+        EXPECT_LE(Time::GetTime() - point.time, 0.5f + 1e-5f);
+    }
+    for (std::size_t i = 1; i < trail.Points().size(); ++i)
+    {
+        EXPECT_GE(Vector3::Distance(trail.Points()[i - 1].position, trail.Points()[i].position),
+                  0.25f - 1e-5f);
+    }
+    EXPECT_NEAR(trail.Points().back().position.x, 0.9f, 1e-5f);
+    trail.SetEmitting(false);
+    for (int i = 0; i < 6; ++i)
+    {
+        engine.Step(0.1f);
+    }
+    EXPECT_TRUE(trail.Points().empty());
+    trail.SetEnabled(false);
+    EXPECT_TRUE(TrailRenderer::All().empty());
+}
+
+TEST(LineRendererTest, LocalPointsFollowTheObject)
+{
+    Engine engine;
+    GameObject& holder = GameObject::Create("Line");
+    holder.Transform().SetPosition({1.0f, 2.0f, 3.0f});
+    LineRenderer& line = holder.AddComponent<LineRenderer>();
+    line.SetPositions({{0, 0, 0}, {1, 0, 0}});
+    EXPECT_FLOAT_EQ(line.WorldPositions()[1].x, 1.0f);
+    line.SetUseWorldSpace(false);
+    EXPECT_FLOAT_EQ(line.WorldPositions()[1].x, 2.0f);
+    EXPECT_FLOAT_EQ(line.WorldPositions()[1].z, 3.0f);
 }
 
 } // namespace
