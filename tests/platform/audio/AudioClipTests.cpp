@@ -14,8 +14,12 @@ namespace
 
 std::filesystem::path Fixture(const char* name)
 {
-    const char* root = std::getenv("VANTREL_SOURCE_DIR");
-    return std::filesystem::path(root != nullptr ? root : ".") / "tests/platform/audio/fixtures" / name;
+    // CTest gives the source folder; run by hand, the fixtures sit beside this file.
+    if (const char* root = std::getenv("VANTREL_SOURCE_DIR"))
+    {
+        return std::filesystem::path(root) / "tests/platform/audio/fixtures" / name;
+    }
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
 }
 
 TEST(AudioClipTest, SixteenBitMonoWavDecodesToFloatSamples)
