@@ -1,8 +1,8 @@
 # Helpers that keep every module's CMakeLists.txt to a few lines.
 #
-# vantrel_module(<target> [FLAVOURED] [SOURCE_DIRS dirs...] [DEPS targets...] [LIBS libraries...])
+# vantrel_module(<target> [FLAVOURED] [SOURCE_DIRS dirs...] [EXCLUDE_DIRS dirs...] [DEPS targets...] [LIBS libraries...])
 #   Builds a static library from every .cpp file under the current folder (or under SOURCE_DIRS,
-#   relative to the repository root). DEPS are other Vantrel modules, LIBS external libraries.
+#   relative to the repository root), leaving out the subfolders named in EXCLUDE_DIRS (modules of their own). DEPS are other Vantrel modules, LIBS external libraries.
 #   FLAVOURED modules are compiled twice: <target> for the client (VANTREL_HEADLESS=0) and
 #   <target>_headless for the dedicated server (VANTREL_HEADLESS=1); the headless flavour links the
 #   headless flavour of every dependency that has one. Only flavoured modules (and what links them) see
@@ -44,7 +44,7 @@ function(_vantrel_library target headless flavoured sources deps libs)
 endfunction()
 
 function(vantrel_module target)
-    cmake_parse_arguments(M "FLAVOURED" "" "SOURCE_DIRS;DEPS;LIBS" ${ARGN})
+    cmake_parse_arguments(M "FLAVOURED" "" "SOURCE_DIRS;EXCLUDE_DIRS;DEPS;LIBS" ${ARGN})
     set(sources "")
     if(M_SOURCE_DIRS)
         foreach(dir IN LISTS M_SOURCE_DIRS)
@@ -54,6 +54,9 @@ function(vantrel_module target)
     else()
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     endif()
+    foreach(dir IN LISTS M_EXCLUDE_DIRS)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+    endforeach()
     if(NOT sources)
         # A module with headers only so far still gives its users a target to link.
         set(stub ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
