@@ -1,15 +1,19 @@
 // Entry point of the client (vantrel) and of the dedicated match server (vantrel-server): the same code,
 // built in the two flavours. Until a race runs, the program brings up the engine and the persistent objects,
-// reads its command line, logs what it was given and exits.
+// reads its command line, logs what it was given and exits. The client also opens its window, draws the
+// renderer's test screen and writes it as a PNG ("-screenshot <path>", by default under the persistent data
+// path), to show that its window and renderer work.
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/gl/RenderDemo.h"
 
 #include <array>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -50,6 +54,32 @@ void LogCommandLine()
     }
 }
 
+// The client's window check: the test screen drawn for a few frames and written as a PNG.
+bool ShowTestScreen()
+{
+    std::string screenshot;
+    if (!CommandLineUtils::TryGetArg(screenshot, {"-screenshot"}))
+    {
+        screenshot = (std::filesystem::path(Vantrel::Platform::Application::PersistentDataPath()) /
+                      "screenshots" / "test_screen.png")
+                         .string();
+    }
+    Vantrel::Platform::RenderDemo::Options options;
+    options.frames = 30;
+    options.screenshot = screenshot;
+    const auto result = Vantrel::Platform::RenderDemo::Run(options);
+    if (!result.ok)
+    {
+        DebugPrint::LogError("Render", "The window could not be shown: " + result.error);
+        Vantrel::Platform::Debug::LogError("The window could not be shown: " + result.error);
+        return false;
+    }
+    DebugPrint::Log("Render",
+                    "Test screen drawn with " + result.gl + ", written to " + result.screenshot.string());
+    Vantrel::Platform::Debug::Log("Test screen written to " + result.screenshot.string());
+    return true;
+}
+
 int Run()
 {
     Vantrel::Platform::Engine engine;
@@ -59,6 +89,11 @@ int Run()
     DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +
                     " starting, version " + Vantrel::Platform::Application::Version());
     LogCommandLine();
+    int exitCode = 0;
+    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    {
+        exitCode = ShowTestScreen() ? 0 : 1;
+    }
 
     // Let the logger's writer flush what was logged, one record per frame.
     constexpr float kFrame = 1.0f / 60.0f;
@@ -70,7 +105,7 @@ int Run()
     DebugPrint::Log("Shutting down");
     engine.Step(kFrame);
     engine.Step(kFrame);
-    Vantrel::Platform::Application::Quit(0);
+    Vantrel::Platform::Application::Quit(exitCode);
     return Vantrel::Platform::Application::ExitCode();
 }
 
