@@ -1,21 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <span>
+#include "platform/services/AtomicFile.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// Writes files so that an interrupted write never leaves a truncated target: the bytes go to a temporary file
-// in the target's folder, which is then renamed over the target. Failures throw
-// std::filesystem::filesystem_error and leave the target as it was.
-class AtomicFile
-{
-public:
-    static void Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
-    // Copies a file's content over the target, replacing it.
-    static void Copy(const std::filesystem::path& source, const std::filesystem::path& target);
-};
+// The level code's name for the platform type; include "platform/services/AtomicFile.h" in new code.
+using Platform::Services::AtomicFile;
 
 } // namespace Vantrel::Engine::UserLevelEditor

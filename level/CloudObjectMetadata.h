@@ -1,16 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "platform/services/CloudObjectMetadata.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// What a cloud object's metadata tells: the MD5 digest of its bytes in Base64 (24 characters) and its size.
-struct CloudObjectMetadata
-{
-    std::string Md5Hash;
-    std::int64_t Size = 0;
-};
+// The level code's name for the platform type; include "platform/services/CloudObjectMetadata.h" in new code.
+using Platform::Services::CloudObjectMetadata;
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "platform/services/CloudStorageErrorCode.h"
+
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// What went wrong with a cloud storage call; callers tell the object-not-found error apart from all others.
-enum class CloudStorageErrorCode
-{
-    ObjectNotFound,
-    ObjectTooLarge,
-    Unreachable,
-    InvalidUrl,
-    Failed,
-};
+// The level code's name for the platform type; include "platform/services/CloudStorageErrorCode.h" in new
+// code.
+using Platform::Services::CloudStorageErrorCode;
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -1,27 +1,13 @@
 #pragma once
 
-#include "level/CloudStorageErrorCode.h"
-
-#include <stdexcept>
-#include <string>
+#include "platform/services/CloudStorageException.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// The failure of a cloud storage call.
-class CloudStorageException : public std::runtime_error
-{
-public:
-    CloudStorageException(CloudStorageErrorCode code, const std::string& message)
-        : std::runtime_error(message), _code(code)
-    {
-    }
-
-    CloudStorageErrorCode Code() const { return _code; }
-    bool IsObjectNotFound() const { return _code == CloudStorageErrorCode::ObjectNotFound; }
-
-private:
-    CloudStorageErrorCode _code;
-};
+// The level code's name for the platform type; include "platform/services/CloudStorageException.h" in new
+// code.
+using Platform::Services::CloudStorageErrorCode;
+using Platform::Services::CloudStorageException;
 
 } // namespace Vantrel::Engine::UserLevelEditor

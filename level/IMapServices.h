@@ -1,12 +1,14 @@
 #pragma once
 
-#include "level/ICloudStorage.h"
+#include "platform/services/ICloudStorage.h"
 
 #include <memory>
 #include <string>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
+
+using Platform::Services::ICloudStorage;
 
 class UserLevelData;
 

@@ -1,9 +1,11 @@
 #include "level/LocalMapServices.h"
 
-#include "level/LocalFolderCloudStorage.h"
+#include "platform/services/LocalFolderCloudStorage.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
+
+using Platform::Services::LocalFolderCloudStorage;
 
 LocalMapServices::LocalMapServices(std::filesystem::path folder, std::string bucketUrl,
                                    LevelModeHandler levelMode)

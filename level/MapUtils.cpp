@@ -1,12 +1,12 @@
 #include "level/MapUtils.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/AtomicFile.h"
-#include "level/CloudStorageException.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
 #include "platform/serial/Md5.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/CloudStorageException.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +18,10 @@ namespace
 {
 
 using Core::DebugPrint;
+using Platform::Services::AtomicFile;
+using Platform::Services::CloudObjectMetadata;
+using Platform::Services::CloudStorageErrorCode;
+using Platform::Services::CloudStorageException;
 namespace fs = std::filesystem;
 
 std::shared_ptr<IMapServices>& ServicesSlot()

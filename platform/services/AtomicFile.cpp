@@ -1,4 +1,4 @@
-#include "level/AtomicFile.h"
+#include "platform/services/AtomicFile.h"
 
 #include <atomic>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace Vantrel::Engine::UserLevelEditor
+namespace Vantrel::Platform::Services
 {
 namespace
 {
@@ -84,4 +84,4 @@ void AtomicFile::Copy(const std::filesystem::path& source, const std::filesystem
                  });
 }
 
-} // namespace Vantrel::Engine::UserLevelEditor
+} // namespace Vantrel::Platform::Services

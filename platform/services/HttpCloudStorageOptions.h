@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+
+namespace Vantrel::Platform::Services
+{
+
+// Limits of an HTTP object store client: a store that does not answer within them is unreachable.
+struct HttpCloudStorageOptions
+{
+    std::chrono::milliseconds ConnectTimeout{5000};
+    // The whole request, body included.
+    std::chrono::milliseconds RequestTimeout{60000};
+};
+
+} // namespace Vantrel::Platform::Services
