@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/EnumTraits.h"
+#include "framework/sound/VTAudio.h"
 
 #include <array>
 #include <cstdint>
@@ -8,13 +9,8 @@
 namespace Vantrel::Engine::Data
 {
 
-// Sound channel of a sound record and of a playing sound.
-enum class AudioType : int32_t
-{
-    Music = 0,
-    Sound = 1,
-    UISound = 2,
-};
+// Sound channel of a sound record and of a playing sound: the sound manager's own channel type.
+using AudioType = Core::VTAudio::AudioType;
 
 template <> struct EnumTraits<AudioType>
 {
