@@ -5,6 +5,7 @@
 #include "platform/serial/Md5.h"
 #include "platform/services/CloudObjectUrl.h"
 #include "platform/services/CloudStorageException.h"
+#include "platform/services/CloudStorageFactory.h"
 #include "platform/services/HttpCloudStorage.h"
 #include "platform/services/LocalFolderCloudStorage.h"
 
@@ -276,6 +277,34 @@ TEST(CloudObjectUrl, EncodesAllButUnreservedCharacters)
     EXPECT_EQ(CloudObjectUrl::EncodeSegment("\xC3\xA9"), "%C3%A9");
     EXPECT_EQ(CloudObjectUrl::Segments("http://h/b", "http://h/b/a%20b/c"),
               (std::vector<std::string>{"a b", "c"}));
+}
+
+} // namespace
+} // namespace Vantrel::Platform::Services
+
+namespace Vantrel::Platform::Services
+{
+namespace
+{
+
+TEST(CloudStorageFactory, PicksTheBackendByBucketUrl)
+{
+    Testing::CloudStoreTestServer server;
+    TemporaryFolder folder;
+    const fs::path source = folder.Write("f", "bytes");
+
+    auto local = CloudStorageFactory::Create("", folder.Path());
+    auto put = local->PutFile(std::string(CloudStorageFactory::DefaultLocalBucketUrl) + "/a.km", source);
+    Finish(put);
+    EXPECT_TRUE(fs::is_regular_file(folder.Path() / "a.km")) << "no bucket: the local folder";
+
+    auto http = CloudStorageFactory::Create(server.BucketUrl("b"), folder.Path());
+    auto upload = http->PutFile(server.BucketUrl("b") + "/a.km", source);
+    Finish(upload);
+    EXPECT_EQ(server.Body("/b/a.km"), "bytes");
+
+    EXPECT_EQ(FailureOf([&] { CloudStorageFactory::Create("gs://bucket", folder.Path()); }),
+              CloudStorageErrorCode::InvalidUrl);
 }
 
 } // namespace
