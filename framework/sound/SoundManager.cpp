@@ -333,40 +333,19 @@ int SoundManager::Dispatch(int id, Transform* transform, const Platform::Vector3
 
 int SoundManager::PlayMusic(const SoundInfo& info, SameClipPlayType policy)
 {
-    const std::shared_ptr<AudioClip>& clip = info.AudioClip;
-    if (!clip)
-    {
-        return -1;
-    }
-    if (policy != SameClipPlayType::MultiPlay)
-    {
-        for (auto& [id, audio] : _musicAudioDict)
-        {
-            if (!PlaysClip(*audio, clip))
-            {
-                continue;
-            }
-            if (policy == SameClipPlayType::StopAndPlay)
-            {
-                audio->Stop();
-            }
-            else if (policy == SameClipPlayType::Skip)
-            {
-                return audio->AudioID();
-            }
-        }
-    }
-    auto audio = std::make_unique<VTAudio>(*this, AudioType::Music, info.SoundId, clip, info.Loop, false,
-                                           info.Volume, 1.0f, 1.0f, nullptr);
-    audio->Play(info.OutputAudioMixerGroup);
-    const int audioId = audio->AudioID();
-    _musicAudioDict.emplace(audioId, std::move(audio));
-    return audioId;
+    // Music fades 1 s in and out.
+    return PlayOnChannel(_musicAudioDict, AudioType::Music, info, policy, 1.0f);
 }
 
 int SoundManager::PlayUISound(const SoundInfo& info, SameClipPlayType policy)
 {
     EnsureChannels();
+    return PlayOnChannel(_uiSoundsAudioDict, AudioType::UISound, info, policy, 0.0f);
+}
+
+int SoundManager::PlayOnChannel(Channel& channel, VTAudio::AudioType type, const SoundInfo& info,
+                                SameClipPlayType policy, float fadeSeconds)
+{
     const std::shared_ptr<AudioClip>& clip = info.AudioClip;
     if (!clip)
     {
@@ -374,7 +353,7 @@ int SoundManager::PlayUISound(const SoundInfo& info, SameClipPlayType policy)
     }
     if (policy != SameClipPlayType::MultiPlay)
     {
-        for (auto& [id, audio] : _uiSoundsAudioDict)
+        for (auto& [id, audio] : channel)
         {
             if (!PlaysClip(*audio, clip))
             {
@@ -390,11 +369,11 @@ int SoundManager::PlayUISound(const SoundInfo& info, SameClipPlayType policy)
             }
         }
     }
-    auto audio = std::make_unique<VTAudio>(*this, AudioType::UISound, info.SoundId, clip, info.Loop, false,
-                                           info.Volume, 0.0f, 0.0f, nullptr);
+    auto audio = std::make_unique<VTAudio>(*this, type, info.SoundId, clip, info.Loop, false, info.Volume,
+                                           fadeSeconds, fadeSeconds, nullptr);
     audio->Play(info.OutputAudioMixerGroup);
     const int audioId = audio->AudioID();
-    _uiSoundsAudioDict.emplace(audioId, std::move(audio));
+    channel.emplace(audioId, std::move(audio));
     return audioId;
 }
 

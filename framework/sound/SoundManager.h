@@ -147,6 +147,9 @@ protected:
 private:
     int PlayMusic(const SoundInfo& info, SameClipPlayType policy);
     int PlayUISound(const SoundInfo& info, SameClipPlayType policy);
+    // Plays a non-located sound on a channel under the same-clip policy.
+    int PlayOnChannel(Channel& channel, VTAudio::AudioType type, const SoundInfo& info,
+                      SameClipPlayType policy, float fadeSeconds);
     int PlaySound(const SoundInfo& info, Platform::Transform* transform, const Platform::Vector3* position,
                   bool is3DSound, std::optional<float> pitch, SameClipPlayType policy);
     int Dispatch(int id, Platform::Transform* transform, const Platform::Vector3* position, bool is3DSound,
