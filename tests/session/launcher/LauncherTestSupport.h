@@ -10,6 +10,7 @@
 #include "tests/session/support/SessionTestSupport.h"
 #include "ui/lobby/LobbySessionEvent.h"
 
+#include <deque>
 #include <map>
 
 namespace Vantrel::Engine::Testing
@@ -106,6 +107,10 @@ protected:
         return launch.IsCompleted() && launch.GetResult();
     }
 
+    // A journal that lives as long as the fixture: launchers still report while the engine shuts down.
+    LaunchJournal& NewJournal() { return _journals.emplace_back(); }
+
+    std::deque<LaunchJournal> _journals;
     NetworkObject* _teamTemplate = nullptr;
     NetworkObject* _phaseTemplate = nullptr;
     std::vector<std::string> _popups;

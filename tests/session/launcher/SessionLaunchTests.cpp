@@ -12,7 +12,7 @@ using LaunchTest = LauncherPeers;
 
 TEST_F(LaunchTest, ALobbyLaunchReturnsAtOnceAndSpawnsTheWorldWhenTheHostsPlayerJoins)
 {
-    LaunchJournal host;
+    LaunchJournal& host = NewJournal();
     SessionLauncher& launcher = NewLauncher();
     Platform::Task<bool> launch = launcher.Launch(Args(GameMode::Host, SceneType::NONE, host));
     ASSERT_TRUE(launch.IsCompleted()) << "a host starts at once and a launch without a scene does not wait";
@@ -29,11 +29,11 @@ TEST_F(LaunchTest, ALobbyLaunchReturnsAtOnceAndSpawnsTheWorldWhenTheHostsPlayerJ
     ASSERT_GE(StepUntil([&] { return host.spawnedPlayers.size() == 1; }), 0);
     EXPECT_EQ(host.worldSpawns, 1) << "the host's own player's join spawns the world";
 
-    std::vector<LaunchJournal> clients(2);
-    for (LaunchJournal& client : clients)
+    std::vector<LaunchJournal*> clients{&NewJournal(), &NewJournal()};
+    for (LaunchJournal* client : clients)
     {
         SessionLauncher& joining = NewLauncher("ClientLauncher");
-        EXPECT_TRUE(LaunchAndWait(joining, Args(GameMode::Client, SceneType::NONE, client)));
+        EXPECT_TRUE(LaunchAndWait(joining, Args(GameMode::Client, SceneType::NONE, *client)));
     }
     ASSERT_GE(StepUntil([&] { return host.spawnedPlayers.size() == 3; }), 0);
     Step(120);
@@ -43,10 +43,10 @@ TEST_F(LaunchTest, ALobbyLaunchReturnsAtOnceAndSpawnsTheWorldWhenTheHostsPlayerJ
     {
         EXPECT_EQ(isMatchmaking, Core::CommandLineUtils::IsHeadlessMode()) << player.ToString();
     }
-    for (const LaunchJournal& client : clients)
+    for (const LaunchJournal* client : clients)
     {
-        EXPECT_EQ(client.worldSpawns, 0) << "only the session's server spawns the world";
-        EXPECT_TRUE(client.spawnedPlayers.empty());
+        EXPECT_EQ(client->worldSpawns, 0) << "only the session's server spawns the world";
+        EXPECT_TRUE(client->spawnedPlayers.empty());
     }
     EXPECT_TRUE(_scenes.switches.empty()) << "a lobby session stays in its scene";
 }
@@ -65,13 +65,12 @@ class TargetSceneTest : public LauncherPeers, public ::testing::WithParamInterfa
 TEST_P(TargetSceneTest, TheWorldIsSpawnedExactlyOnceAndTheSceneSwitchedAfterASecond)
 {
     const TargetSceneCase& c = GetParam();
-    LaunchJournal server;
+    LaunchJournal& server = NewJournal();
     SessionLauncher& launcher = NewLauncher();
     Platform::Task<bool> launch = launcher.Launch(Args(c.authority, SceneType::IN_GAME, server));
-    std::vector<LaunchJournal> clients(static_cast<std::size_t>(c.clients));
-    for (LaunchJournal& client : clients)
+    for (int i = 0; i < c.clients; ++i)
     {
-        NewLauncher("ClientLauncher").Launch(Args(GameMode::Client, SceneType::NONE, client)).Forget();
+        NewLauncher("ClientLauncher").Launch(Args(GameMode::Client, SceneType::NONE, NewJournal())).Forget();
     }
     Step(30);
     EXPECT_FALSE(launch.IsCompleted()) << "a launch with a scene waits a second before it switches";
@@ -105,7 +104,7 @@ TEST_F(LaunchTest, AFailedStartShowsTheJoinErrorExceptForAClientOfAPrivateLobby)
                          Case{LobbySessionState::GroupMemberInLobby, 1}})
     {
         _popups.clear();
-        LaunchJournal client;
+        LaunchJournal& client = NewJournal();
         SessionLauncherArgs args = Args(GameMode::Client, SceneType::IN_GAME, client, c.state);
         args.RoomInfo.RoomName = "nobody-hosts-this";
         EXPECT_FALSE(LaunchAndWait(NewLauncher(), std::move(args), 1200));
@@ -120,14 +119,14 @@ TEST_F(LaunchTest, AFailedStartShowsTheJoinErrorExceptForAClientOfAPrivateLobby)
 
 TEST_F(LaunchTest, AFullServerRefusesWithItsPopupAndOtherFailuresOnlyLog)
 {
-    LaunchJournal host;
+    LaunchJournal& host = NewJournal();
     EXPECT_TRUE(LaunchAndWait(NewLauncher(), Args(GameMode::Host, SceneType::NONE, host)));
     for (int i = 0; i < 3; ++i)
     {
-        LaunchJournal client;
+        LaunchJournal& client = NewJournal();
         EXPECT_TRUE(LaunchAndWait(NewLauncher("Client"), Args(GameMode::Client, SceneType::NONE, client)));
     }
-    LaunchJournal fifth;
+    LaunchJournal& fifth = NewJournal();
     _popups.clear();
     EXPECT_FALSE(LaunchAndWait(NewLauncher("Fifth"), Args(GameMode::Client, SceneType::NONE, fifth)));
     ASSERT_FALSE(fifth.statuses.empty());
@@ -140,11 +139,11 @@ TEST_F(LaunchTest, AFullServerRefusesWithItsPopupAndOtherFailuresOnlyLog)
 
 TEST_F(LaunchTest, APlayerIsDisconnectedWhenNoTeamManagerAppearsInTenSeconds)
 {
-    LaunchJournal host;
+    LaunchJournal& host = NewJournal();
     SessionLauncher& launcher = NewLauncher();
     EXPECT_TRUE(
         LaunchAndWait(launcher, Args(GameMode::Host, SceneType::NONE, host, LobbySessionState::None, false)));
-    LaunchJournal client;
+    LaunchJournal& client = NewJournal();
     SessionLauncher& joining = NewLauncher("Client");
     EXPECT_TRUE(LaunchAndWait(joining, Args(GameMode::Client, SceneType::NONE, client)));
     const PlayerRef clientPlayer = joining.Runner()->LocalPlayer();
@@ -163,7 +162,7 @@ TEST_F(LaunchTest, ASecondLaunchInOneProcessStartsACleanSession)
     gameLauncher.root = &persistent.Transform();
     ScopedInstance<IGameLauncher> launcherInstance(&gameLauncher);
     _scenes.scene = SceneType::IN_GAME;
-    LaunchJournal first;
+    LaunchJournal& first = NewJournal();
     SessionLauncher& one = NewLauncher();
     EXPECT_TRUE(LaunchAndWait(one, Args(GameMode::Host, SceneType::NONE, first)));
     ASSERT_GE(StepUntil([&] { return first.spawnedPlayers.size() == 1; }), 0);
@@ -179,7 +178,7 @@ TEST_F(LaunchTest, ASecondLaunchInOneProcessStartsACleanSession)
     EXPECT_NE(Platform::Ref<Platform::GameObject>(&persistent).Get(), nullptr) << "the game launcher stays";
     EXPECT_TRUE(PlayerManager::ActivePlayers().empty());
 
-    LaunchJournal second;
+    LaunchJournal& second = NewJournal();
     SessionLauncher& two = NewLauncher();
     EXPECT_TRUE(LaunchAndWait(two, Args(GameMode::Host, SceneType::NONE, second)));
     ASSERT_GE(StepUntil([&] { return second.spawnedPlayers.size() == 1; }), 0);
@@ -192,9 +191,9 @@ TEST_F(LaunchTest, ASecondLaunchInOneProcessStartsACleanSession)
 
 TEST_F(LaunchTest, StartCommandsDoNothingOnAClient)
 {
-    LaunchJournal host;
+    LaunchJournal& host = NewJournal();
     EXPECT_TRUE(LaunchAndWait(NewLauncher(), Args(GameMode::Host, SceneType::NONE, host)));
-    LaunchJournal client;
+    LaunchJournal& client = NewJournal();
     SessionLauncher& joining = NewLauncher("Client");
     EXPECT_TRUE(LaunchAndWait(joining, Args(GameMode::Client, SceneType::NONE, client)));
     joining.StartGame();
