@@ -23,6 +23,7 @@
 #include "session/IGameLauncher.h"
 #include "session/IGameSceneManager.h"
 #include "session/MatchPhaseQuery.h"
+#include "session/SessionRole.h"
 #include "session/assets/AssetManager.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "session/launcher/ShutdownTexts.h"
@@ -275,7 +276,7 @@ void SessionLauncher::OnPlayerJoined(NetworkRunner& runner, PlayerRef player)
     if (runner.IsServer())
     {
         Debug::Log(std::string(Platform::Net::GameModeName(runner.Mode())) + " - Spawning Player");
-        InstantiatePlayer(runner, player, Core::CommandLineUtils::IsHeadlessMode());
+        InstantiatePlayer(runner, player, SessionRole::IsDedicatedServer(&runner));
     }
     if (Tools::VTFPSCounter* counter = _fpsCounter.Get())
     {
@@ -401,8 +402,9 @@ void SessionLauncher::OnShutdown(NetworkRunner& runner, ShutdownReason reason)
         OpenPopup(text);
     }
     SetConnectionStatus(ConnectionStatus::Disconnected, text);
+    const bool dedicated = runner.Mode() == GameMode::Server;
     ReleaseSession(runner);
-    if (Core::CommandLineUtils::IsHeadlessMode())
+    if (dedicated)
     {
         if (auto* reporter = Platform::Object::FindObjectOfType<Core::ILifecycleReporter>(true))
         {

@@ -1,6 +1,5 @@
 #include "tests/session/launcher/LauncherTestSupport.h"
 
-#include "framework/tools/CommandLineUtils.h"
 #include "session/game/GameShutdownReasons.h"
 
 namespace Vantrel::Engine::Testing
@@ -41,7 +40,8 @@ TEST_F(LaunchTest, ALobbyLaunchReturnsAtOnceAndSpawnsTheWorldWhenTheHostsPlayerJ
     EXPECT_EQ(host.spawnedPlayers.size(), 3u) << "each joining player is spawned once";
     for (const auto& [player, isMatchmaking] : host.spawnedPlayers)
     {
-        EXPECT_EQ(isMatchmaking, Core::CommandLineUtils::IsHeadlessMode()) << player.ToString();
+        EXPECT_FALSE(isMatchmaking) << player.ToString()
+                                    << ": only a dedicated server's players are matchmade";
     }
     for (const LaunchJournal* client : clients)
     {
@@ -82,6 +82,10 @@ TEST_P(TargetSceneTest, TheWorldIsSpawnedExactlyOnceAndTheSceneSwitchedAfterASec
     Step(60);
     EXPECT_EQ(server.worldSpawns, 1) << "both the first join and the one-second step try to spawn it";
     EXPECT_EQ(server.spawnedPlayers.size(), players);
+    for (const auto& spawned : server.spawnedPlayers)
+    {
+        EXPECT_EQ(spawned.second, c.authority == GameMode::Server) << "matchmade only on a dedicated server";
+    }
     ASSERT_EQ(_scenes.switches.size(), 1u);
     EXPECT_EQ(_scenes.switches[0], (std::pair<SceneType, std::string>{SceneType::IN_GAME, ""}));
 }
