@@ -141,7 +141,8 @@ void ServerAdmission::SendCurrentState(ClientConnection& client)
     {
         if (const NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
         {
-            _runner.SendReliable(client.Connection, WireProtocol::Encode(_runner.SpawnMessage(*object)));
+            _runner.SendReliable(client.Connection,
+                                 WireProtocol::Encode(_runner._spawner.SpawnMessage(*object)));
         }
     }
     for (const auto& [owner, id] : _runner._registry.PlayerObjects())
