@@ -197,6 +197,8 @@ public:
         std::uint64_t RefusedRpcs = 0;
         std::uint64_t MalformedPackets = 0;
         std::uint64_t DroppedConnections = 0;
+        // Messages from clients dropped past their flood limits.
+        std::uint64_t FloodDropped = 0;
     };
     const Statistics& GetStatistics() const { return _statistics; }
 

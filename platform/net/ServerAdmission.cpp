@@ -10,7 +10,8 @@ namespace Vantrel::Platform::Net
 
 void ServerAdmission::OnConnected(ConnectionId connection)
 {
-    _runner._clients.Add(connection, _runner._localTime);
+    ClientConnection& client = _runner._clients.Add(connection, _runner._localTime);
+    client.Flood = FloodGuard(_runner._args.Flood, _runner._tickRate);
 }
 
 void ServerAdmission::OnDisconnected(ConnectionId connection)
