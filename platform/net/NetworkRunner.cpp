@@ -463,6 +463,8 @@ void NetworkRunner::ResetSession()
     _serverRtt = RoundTripEstimator();
     _hasServerTime = false;
     _sentInputs.clear();
+    _predictor.Reset();
+    _resimulating = false;
     _pendingLocalJoin = false;
     _session._valid = false;
 }
@@ -628,6 +630,21 @@ void NetworkRunner::RunTick()
 
     _simulating = true;
     const auto objects = _spawnOrder;
+    for (const auto& ref : objects)
+    {
+        NetworkObject* object = ref.Get();
+        if (object == nullptr || !object->IsSpawned())
+        {
+            continue;
+        }
+        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        {
+            if (behaviour->Object() != nullptr)
+            {
+                Guarded([&] { behaviour->NetworkBeforeTick(); });
+            }
+        }
+    }
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();
@@ -2025,9 +2042,10 @@ void NetworkRunner::ApplyNewestSnapshot()
     for (const StateFrame::Entry& entry : frame->Entries())
     {
         NetworkObject* object = nullptr;
-        if (!TryFindObject(entry.Id, object) || !object->IsSpawned() || object->_renderToTick.Raw >= tick.Raw)
+        if (!TryFindObject(entry.Id, object) || !object->IsSpawned() || object->IsSimulatedHere() ||
+            object->_renderToTick.Raw >= tick.Raw)
         {
-            continue;
+            continue; // the predicted objects take it below
         }
         const auto words = frame->WordsOf(entry);
         if (!object->ValidateWords(words))
@@ -2041,6 +2059,11 @@ void NetworkRunner::ApplyNewestSnapshot()
     }
     _tick = tick;
     ++_statistics.SnapshotsApplied;
+    _predictor.Reconcile(*frame);
+    if (!_running)
+    {
+        return;
+    }
     RunChangeDetection();
 }
 
@@ -2057,6 +2080,11 @@ void NetworkRunner::SendInputs()
         NetworkInput input;
         CollectLocalInput(input, tick);
         _sentInputs[tick.Raw] = input;
+        _predictor.Forward(tick, input);
+        if (!_running)
+        {
+            return;
+        }
     }
     // Each packet repeats the inputs of the newest ticks, so that a lost packet costs nothing.
     while (!_sentInputs.empty() &&
