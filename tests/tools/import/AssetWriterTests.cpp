@@ -52,6 +52,11 @@ protected:
         std::map<std::string, std::string> assets;
         for (const auto& entry : fs::directory_iterator(_folder))
         {
+            if (!entry.is_regular_file())
+            {
+                assets[entry.path().filename().string()] = "(not a file)";
+                continue;
+            }
             std::ifstream in(entry.path(), std::ios::binary);
             assets[entry.path().filename().string()] =
                 std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
