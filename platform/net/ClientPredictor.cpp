@@ -61,7 +61,7 @@ void ClientPredictor::Reset()
 void ClientPredictor::CollectSimulated(std::vector<NetworkObject*>& out) const
 {
     out.clear();
-    for (const auto& ref : _runner._spawnOrder)
+    for (const auto& ref : _runner._registry.SpawnOrder())
     {
         NetworkObject* object = ref.Get();
         if (object != nullptr && object->IsSpawned() && object->IsSimulatedHere())
@@ -118,7 +118,7 @@ void ClientPredictor::RunTick(Tick tick, const NetworkInput* input, bool resimul
 void ClientPredictor::StoreState(Tick tick)
 {
     StateFrame& frame = _history.StateSlot(tick);
-    for (const auto& [raw, ref] : _runner._objects)
+    for (const auto& [raw, ref] : _runner._registry.Objects())
     {
         const NetworkObject* object = ref.Get();
         if (object != nullptr && object->IsSpawned() && object->IsSimulatedHere())
@@ -141,7 +141,7 @@ void ClientPredictor::DetectChanges()
 
 void ClientPredictor::FollowSnapshots()
 {
-    const auto objects = _runner._spawnOrder;
+    const auto objects = _runner._registry.SpawnOrder();
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();

@@ -109,6 +109,7 @@ private:
     friend class NetworkObject;
     friend class NetworkRunner;
     friend class ClientPredictor;
+    friend class CallRouter;
 
     const NetworkInput* CurrentInput() const;
     void RegisterProperty(NetworkPropertyBase& property);

@@ -77,6 +77,9 @@ private:
     friend class NetworkRunner;
     friend class NetworkBehaviour;
     friend class ClientPredictor;
+    friend class SnapshotApplier;
+    friend class SnapshotSender;
+    friend class ClientReceiver;
 
     // Finds the behaviours, lays out and zeroes the state.
     void Attach(NetworkRunner& runner, NetworkId id, PlayerRef stateAuthority, PlayerRef inputAuthority,
