@@ -13,7 +13,7 @@ class CorrectionSmoother
 {
 public:
     // `seconds`: after this long, less than 5 % of a correction is still hidden.
-    explicit CorrectionSmoother(float seconds = 0.1f, float snapDistance = 2.0f);
+    explicit CorrectionSmoother(float seconds = 0.2f, float snapDistance = 2.0f);
 
     // A correction moved the predicted pose from `before` to `after`.
     void OnCorrection(const Vector3& before, const Vector3& after, const Quaternion& rotationBefore,

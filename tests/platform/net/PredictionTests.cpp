@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vantrel::Platform::Net::Testing
 {
@@ -139,13 +140,17 @@ TEST_F(PredictionTest, UnforeseenServerPushIsCorrectedWithinOneRoundTrip)
 
     ASSERT_GE(StepUntil([&] { return server.Tick().Raw >= pushTick; }), 0);
     std::uint64_t resimulatedBefore = 0;
+    float shownBefore = local->transform().Position().x;
+    float shownAfter = shownBefore;
     int frames = 0;
     std::int32_t predictedAtCorrection = 0;
     std::int32_t snapshotAtCorrection = 0;
     while (client.GetPredictionStatistics().Corrections == _correctionsAfterWarmUp && frames < 60)
     {
         resimulatedBefore = client.GetPredictionStatistics().ResimulatedTicks;
+        shownBefore = local->transform().Position().x;
         Step();
+        shownAfter = local->transform().Position().x;
         ++frames;
         predictedAtCorrection = client.PredictedTick().Raw;
         snapshotAtCorrection = client.Tick().Raw;
@@ -154,6 +159,9 @@ TEST_F(PredictionTest, UnforeseenServerPushIsCorrectedWithinOneRoundTrip)
     EXPECT_LE(frames, 9);
     EXPECT_EQ(client.GetPredictionStatistics().Corrections, _correctionsAfterWarmUp + 1);
     EXPECT_GE(snapshotAtCorrection, pushTick);
+    // The rendered runner does not jump with the state: the correction is smoothed out.
+    EXPECT_LT(std::abs(shownAfter - shownBefore), 0.2f);
+    EXPECT_LT(local->NetworkedPosition().x, -0.7f);
     const std::uint64_t rerun = client.GetPredictionStatistics().ResimulatedTicks - resimulatedBefore;
     // The frame's re-run covers the ticks after the snapshot up to the newest predicted one (a forward tick
     // follows it in the same frame).
@@ -218,6 +226,44 @@ TEST_F(PredictionTest, SnapshotOlderThanTheKeptHistoryIsTakenAsItStands)
               std::vector<std::uint32_t>(theirs.begin(), theirs.begin() + 3));
     EXPECT_EQ(local->Moves.Get(), 300);
     EXPECT_EQ(origin->Moves.Get(), 300);
+}
+
+TEST_F(PredictionTest, TeleportIsNeverSmoothedOrInterpolatedAcross)
+{
+    StartServerAndWalker(kMatchLink, 0);
+    Peer& watcher = JoinClient(400);
+    const NetworkId id = SpawnRunner(*_client);
+    WarmUp();
+    PredictedRunner* origin = RunnerOf(*_server->runner, id);
+    PredictedRunner* predicted = RunnerOf(*_client->runner, id);
+    PredictedRunner* followed = RunnerOf(*watcher.runner, id);
+    ASSERT_NE(followed, nullptr);
+    ASSERT_FALSE(followed->Object()->IsSimulatedHere());
+    const float start = origin->NetworkedPosition().x;
+    ASSERT_NEAR(start, 0.0f, 0.01f);
+    origin->Teleport(Vector3(-3.0f, 0.0f, 0.0f), std::nullopt, Vector3(-2.0f, 0.0f, 0.0f));
+    bool predictedJumped = false;
+    bool followedJumped = false;
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        Step();
+        const float shownPredicted = predicted->transform().Position().x;
+        const float shownFollowed = followed->transform().Position().x;
+        // Either still at the old place or at the new one: never on the way between.
+        ASSERT_TRUE(shownPredicted > -0.1f || shownPredicted < -2.95f) << shownPredicted;
+        ASSERT_TRUE(shownFollowed > -0.1f || shownFollowed < -2.9f) << shownFollowed;
+        if (shownFollowed < -2.9f && !followedJumped)
+        {
+            followedJumped = true;
+            // Arriving along the teleport's velocity: from a little behind the target, moving onto it.
+            EXPECT_GE(shownFollowed, -3.0f);
+        }
+        predictedJumped = predictedJumped || shownPredicted < -2.95f;
+    }
+    EXPECT_TRUE(predictedJumped);
+    EXPECT_TRUE(followedJumped);
+    EXPECT_TRUE(predicted->Smoother().IsIdle());
+    EXPECT_EQ(predicted->TeleportCount(), 1);
 }
 
 } // namespace
