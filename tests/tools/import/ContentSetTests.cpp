@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -33,6 +34,11 @@ using Vantrel::Tools::Import::WorkbookLoader;
 
 std::filesystem::path ContentRoot()
 {
+    // CTest names the source tree; run by hand, the test finds it from its own source file.
+    if (const char* root = std::getenv("VANTREL_SOURCE_DIR"); root != nullptr && *root != '\0')
+    {
+        return std::filesystem::path(root) / "content";
+    }
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
            "content";
 }
