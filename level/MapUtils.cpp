@@ -4,8 +4,8 @@
 #include "level/UserLevelSerializer.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/serial/Md5.h"
-#include "platform/services/AtomicFile.h"
 #include "platform/services/CloudStorageException.h"
 
 #include <filesystem>
@@ -18,7 +18,7 @@ namespace
 {
 
 using Core::DebugPrint;
-using Platform::Services::AtomicFile;
+using Platform::AtomicFile;
 using Platform::Services::CloudObjectMetadata;
 using Platform::Services::CloudStorageErrorCode;
 using Platform::Services::CloudStorageException;

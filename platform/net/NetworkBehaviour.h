@@ -92,6 +92,7 @@ private:
     template <RpcSources CallSources, RpcTargets CallTargets, class... Args> friend class Rpc;
     friend class NetworkObject;
     friend class NetworkRunner;
+    friend class CallRouter;
 
     const NetworkInput* CurrentInput() const;
     void RegisterProperty(NetworkPropertyBase& property);

@@ -66,6 +66,9 @@ protected:
 private:
     friend class NetworkRunner;
     friend class NetworkBehaviour;
+    friend class SnapshotApplier;
+    friend class SnapshotSender;
+    friend class ClientReceiver;
 
     // Finds the behaviours, lays out and zeroes the state.
     void Attach(NetworkRunner& runner, NetworkId id, PlayerRef stateAuthority, PlayerRef inputAuthority,

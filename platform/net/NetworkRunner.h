@@ -11,26 +11,34 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/ByteWriter.h"
+#include "platform/net/CallRouter.h"
 #include "platform/net/ClientConnection.h"
-#include "platform/net/ClientTimeline.h"
+#include "platform/net/ClientReceiver.h"
+#include "platform/net/ClientTable.h"
+#include "platform/net/ClientWelcome.h"
 #include "platform/net/GameMode.h"
 #include "platform/net/INetTransport.h"
 #include "platform/net/INetworkObjectProvider.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/INetworkSceneManager.h"
+#include "platform/net/InputSender.h"
 #include "platform/net/InterfaceRef.h"
 #include "platform/net/NetworkId.h"
 #include "platform/net/NetworkInput.h"
+#include "platform/net/ObjectRegistry.h"
 #include "platform/net/PlayerRef.h"
-#include "platform/net/RoundTripEstimator.h"
+#include "platform/net/ReliableOutbox.h"
 #include "platform/net/RpcInfo.h"
 #include "platform/net/RpcSources.h"
 #include "platform/net/RpcTargets.h"
+#include "platform/net/ServerAdmission.h"
+#include "platform/net/ServerReceiver.h"
 #include "platform/net/SessionInfo.h"
 #include "platform/net/ShutdownReason.h"
+#include "platform/net/SnapshotApplier.h"
+#include "platform/net/SnapshotSender.h"
 #include "platform/net/StartGameArgs.h"
 #include "platform/net/StartGameResult.h"
-#include "platform/net/StateHistory.h"
 #include "platform/net/Tick.h"
 #include "platform/net/WireProtocol.h"
 
@@ -198,14 +206,16 @@ private:
     friend class NetworkBehaviour;
     friend class NetworkObject;
     friend class SessionInfo;
+    // The runner's parts, each with one job; they share the session state kept here.
+    friend class CallRouter;
+    friend class ClientReceiver;
+    friend class ClientWelcome;
+    friend class InputSender;
+    friend class ServerAdmission;
+    friend class ServerReceiver;
+    friend class SnapshotApplier;
+    friend class SnapshotSender;
 
-    // A reliable message for clients, sent in order at the end of the update.
-    struct QueuedMessage
-    {
-        std::vector<std::uint8_t> bytes;
-        bool broadcast = true;
-        std::vector<PlayerRef> recipients; // when not broadcast
-    };
     struct PendingShutdown
     {
         bool destroyGameObject;
@@ -218,9 +228,6 @@ private:
     void RenderObjects();
     void PollTransport();
     void RunTick();
-    void CaptureAndSendSnapshots();
-    void SendInputs();
-    void ApplyNewestSnapshot();
     void FlushReliable();
     void CollectLocalInput(NetworkInput& input, Net::Tick tick);
 
@@ -241,33 +248,18 @@ private:
     void CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
                  const std::function<void(ByteWriter&)>& encode,
                  const std::function<void(const RpcInfo&)>& invokeHere);
-    std::uint8_t LocalRoles(const NetworkObject& object) const;
-    static std::uint8_t RolesOf(const NetworkObject& object, PlayerRef player);
-    bool HandleClientRpc(ClientConnection& from, const WireProtocol::RpcCall& call);
-    void HandleServerRpc(const WireProtocol::RpcCall& call);
 
-    // ---- server side
+    // ---- players and reliable messages
     ShutdownReason StartServer(std::string& error);
-    void OnClientConnected(ConnectionId connection);
-    void OnClientDisconnected(ConnectionId connection);
-    void OnClientMessage(ClientConnection& client, TransportChannel channel,
-                         std::span<const std::uint8_t> data);
-    void AdmitClient(ClientConnection& client, const WireProtocol::Hello& hello);
-    void RefuseClient(ClientConnection& client, NetConnectFailedReason reason);
-    void DropClient(ClientConnection& client, ShutdownReason reason, const std::string& why);
     void SendReliable(ConnectionId connection, std::vector<std::uint8_t> message);
     void QueueReliable(std::vector<std::uint8_t> message, std::vector<PlayerRef> recipients);
     void QueueReliableBroadcast(std::vector<std::uint8_t> message);
-    ClientConnection* FindClient(PlayerRef player);
     PlayerRef AllocatePlayer() const;
     void AddPlayer(PlayerRef player);
     void RemovePlayer(PlayerRef player);
 
     // ---- client side
     ShutdownReason StartClient(std::string& error);
-    void OnServerMessage(TransportChannel channel, std::span<const std::uint8_t> data);
-    void OnWelcome(const WireProtocol::Welcome& welcome);
-    void OnSnapshot(ByteReader& reader);
     void FailConnect(NetConnectFailedReason reason, ShutdownReason result, const std::string& message);
 
     // ---- lifecycle
@@ -304,19 +296,13 @@ private:
     PlayerRef _localPlayer;
     PlayerRef _hostPlayer;
     std::vector<PlayerRef> _players;
-    std::map<PlayerRef, NetworkId> _playerObjects;
     std::vector<InterfaceRef<INetworkRunnerCallbacks>> _callbacks;
     HookHandle _stepHook;
     HookHandle _renderHook;
     std::uint64_t _sceneLoadedSubscription = 0;
 
-    // objects
-    std::uint32_t _nextId = 1;
-    std::map<std::uint32_t, Ref<NetworkObject>> _objects;
-    std::vector<Ref<NetworkObject>> _spawnOrder;
-    std::map<std::string, Ref<NetworkObject>> _sceneObjects; // registered, waiting (client) or spawned
-    std::map<std::string, WireProtocol::Spawn>
-        _pendingSceneSpawns; // client: spawns of scene objects not loaded
+    ObjectRegistry _registry;
+    CallRouter _calls{*this};
 
     // ticks
     bool _simulating = false;
@@ -324,27 +310,20 @@ private:
     bool _pendingLocalJoin = false;
 
     // server
-    std::map<ConnectionId, ClientConnection> _clients;
-    std::vector<QueuedMessage> _reliableQueue;
-    StateHistory _history{64};
-    // Snapshot bodies of the current tick by baseline tick (clients that acknowledged the same frame share
-    // one); the buffers are kept from tick to tick.
-    std::vector<std::pair<std::int32_t, ByteWriter>> _snapshotBodies;
-    std::size_t _snapshotBodyCount = 0;
-    bool _tickedThisFrame = false;
+    ClientTable _clients;
+    ReliableOutbox _outbox;
+    ServerAdmission _admission{*this};
+    ServerReceiver _serverReceiver{*this};
+    SnapshotSender _snapshotSender{*this};
 
     // client
     ConnectionId _serverConnection = 0;
     bool _welcomed = false;
     std::optional<ShutdownReason> _serverShutdownReason;
-    ClientTimeline _timeline{60};
-    RoundTripEstimator _serverRtt;
-    StateHistory _received{64};
-    std::optional<Net::Tick> _pendingApply; // the newest rebuilt frame not yet applied
-    std::uint32_t _serverTime = 0;
-    double _serverTimeArrival = 0.0;
-    bool _hasServerTime = false;
-    std::map<std::int32_t, NetworkInput> _sentInputs;
+    ClientWelcome _welcome{*this};
+    SnapshotApplier _snapshots{*this};
+    InputSender _inputSender{*this, _snapshots};
+    ClientReceiver _clientReceiver{*this};
 
     Statistics _statistics;
 };

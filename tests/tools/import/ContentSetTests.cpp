@@ -34,8 +34,8 @@ using Vantrel::Tools::Import::WorkbookLoader;
 
 std::filesystem::path ContentRoot()
 {
-    // CTest names the source tree; run by hand, the test finds it from its own source file.
-    if (const char* root = std::getenv("VANTREL_SOURCE_DIR"); root != nullptr && *root != '\0')
+    // CTest gives the source folder (a compiler cache may make __FILE__ relative).
+    if (const char* root = std::getenv("VANTREL_SOURCE_DIR"))
     {
         return std::filesystem::path(root) / "content";
     }
