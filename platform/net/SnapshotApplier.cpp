@@ -84,10 +84,10 @@ bool SnapshotApplier::ApplyNewest()
     for (const StateFrame::Entry& entry : frame->Entries())
     {
         NetworkObject* object = nullptr;
-        if (!_runner.TryFindObject(entry.Id, object) || !object->IsSpawned() ||
+        if (!_runner.TryFindObject(entry.Id, object) || !object->IsSpawned() || object->IsSimulatedHere() ||
             object->_renderToTick.Raw >= tick.Raw)
         {
-            continue;
+            continue; // the predicted objects take it below
         }
         const auto words = frame->WordsOf(entry);
         if (!object->ValidateWords(words))
@@ -101,6 +101,11 @@ bool SnapshotApplier::ApplyNewest()
     }
     _runner._tick = tick;
     ++_runner._statistics.SnapshotsApplied;
+    _runner._predictor.Reconcile(*frame);
+    if (!_runner._running)
+    {
+        return true;
+    }
     _runner.RunChangeDetection();
     return true;
 }
