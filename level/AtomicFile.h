@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/services/AtomicFile.h"
+#include "platform/engine/AtomicFile.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// The level code's name for the platform type; include "platform/services/AtomicFile.h" in new code.
-using Platform::Services::AtomicFile;
+// The level code's name for the platform type; include "platform/engine/AtomicFile.h" in new code.
+using Platform::AtomicFile;
 
 } // namespace Vantrel::Engine::UserLevelEditor

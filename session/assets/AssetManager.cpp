@@ -10,7 +10,6 @@
 #include "framework/tools/AnnouncementPopup.h"
 #include "framework/tools/LogText.h"
 #include "framework/tools/StopwatchUtils.h"
-#include "level/AtomicFile.h"
 #include "level/MapUtils.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/async/AsyncScheduler.h"
@@ -18,6 +17,7 @@
 #include "platform/async/ThreadSwitch.h"
 #include "platform/async/Waits.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -338,7 +338,7 @@ void AssetManager::DownloadOfficialLevelData()
 
 Platform::Routine AssetManager::LoadOfficialLevelData(float inProgressCount, float totalCount)
 {
-    using UserLevelEditor::AtomicFile;
+    using Platform::AtomicFile;
     using UserLevelEditor::MapUtils;
     using UserLevelEditor::UserLevelSerializer;
 

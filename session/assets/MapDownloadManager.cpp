@@ -1,11 +1,11 @@
 #include "session/assets/MapDownloadManager.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/AtomicFile.h"
 #include "level/MapUtils.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/ThreadSwitch.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/AtomicFile.h"
 
 #include <cctype>
 #include <filesystem>
@@ -169,8 +169,7 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
         {
             throw std::runtime_error("no bytes arrived from " + MapUtils::WithExtension(remote, extension));
         }
-        co_await Platform::RunOnThreadPool([&local, &bytes]
-                                           { UserLevelEditor::AtomicFile::Write(local, bytes); });
+        co_await Platform::RunOnThreadPool([&local, &bytes] { Platform::AtomicFile::Write(local, bytes); });
         download->bytes = std::move(bytes);
         download->succeeded = true;
     }
