@@ -236,3 +236,46 @@ TEST_F(GameManagerTest, LobbyScreensHearOfAChangedMapOnly)
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+TEST_F(GameManagerTest, AMatchmadePlayerLeavingDuringLoadingKeepsItsRecordFromThePlayerList)
+{
+    StartSession(GameMode::Host, 0);
+    _server->Spawn(*_phaseTemplate, std::nullopt, std::nullopt, PlayerRef::None(),
+                   [](NetworkRunner&, NetworkObject& o)
+                   { o.GetComponent<FakePhaseManager>()->Phase = GamePhase::Loading; });
+    PlayerInfoNetworkStruct entry;
+    entry.Uid = "a:1";
+    entry.HeroId = 7;
+    entry.SkinId = 701;
+    entry.Nickname = "Reserved";
+    Game(*_server).AllPlayerInfo.Set(0, entry);
+    Step(5);
+    NetParticipant* leaver = nullptr;
+    for (NetworkObject* object : _server->SpawnedObjects())
+    {
+        if (auto* participant = object->GetComponent<NetParticipant>())
+        {
+            leaver = participant;
+        }
+    }
+    ASSERT_NE(leaver, nullptr);
+    leaver->matchmaking = true;
+    leaver->uid = "a:1";
+    const PlayerRef player = leaver->PlayerRef();
+    _server->Despawn(*leaver->Object());
+    Step(2);
+    IPlayer* snapshot = PlayerManager::GetTotalPlayer(player);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->HeroID(), 7) << "filled from the leaver's own entry";
+    EXPECT_EQ(snapshot->SkinID(), 701);
+    EXPECT_EQ(snapshot->PlayerName(), "Reserved");
+    EXPECT_EQ(snapshot->Life(), 0) << "eliminated at the tick of leaving";
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
