@@ -145,9 +145,10 @@ ControllerMotor::SweepHit ControllerMotor::Sweep(ColliderSlot& slot, const Vecto
     const btTransform start = At(from);
     const btTransform end = At(from + direction * length);
     bool covered = false;
+    btVector3 min, max;
     if (_nearbyReady)
     {
-        btVector3 min, max, endMin, endMax;
+        btVector3 endMin, endMax;
         shape->getAabb(start, min, max);
         shape->getAabb(end, endMin, endMax);
         min.setMin(endMin);
@@ -156,7 +157,7 @@ ControllerMotor::SweepHit ControllerMotor::Sweep(ColliderSlot& slot, const Vecto
     }
     if (covered)
     {
-        _nearby.Sweep(*shape, start, end, ignored, cast);
+        _nearby.Sweep(*shape, start, end, min, max, ignored, cast);
     }
     else
     {

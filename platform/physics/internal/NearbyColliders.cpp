@@ -57,6 +57,13 @@ void NearbyColliders::Collect(btCollisionWorld& world, const CollisionRules& rul
     world.getBroadphase()->aabbTest(min, max, collector);
     std::sort(_slots.begin(), _slots.end(),
               [](const ColliderSlot* a, const ColliderSlot* b) { return a->sequence < b->sequence; });
+    _entries.clear();
+    for (ColliderSlot* slot : _slots)
+    {
+        Entry entry{slot, {}, {}};
+        slot->object.getCollisionShape()->getAabb(slot->object.getWorldTransform(), entry.min, entry.max);
+        _entries.push_back(entry);
+    }
 }
 
 bool NearbyColliders::Covers(const btVector3& min, const btVector3& max) const
@@ -66,28 +73,18 @@ bool NearbyColliders::Covers(const btVector3& min, const btVector3& max) const
 }
 
 void NearbyColliders::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                            const ColliderSlot* ignored,
+                            const btVector3& min, const btVector3& max, const ColliderSlot* ignored,
                             btCollisionWorld::ConvexResultCallback& callback) const
 {
-    btVector3 min, max, toMin, toMax;
-    shape.getAabb(from, min, max);
-    shape.getAabb(to, toMin, toMax);
-    min.setMin(toMin);
-    max.setMax(toMax);
-    for (ColliderSlot* other : _slots)
+    for (const Entry& entry : _entries)
     {
-        if (other == ignored)
+        if (entry.slot == ignored || !Overlap(min, max, entry.min, entry.max))
         {
             continue;
         }
-        const btBroadphaseProxy* proxy = other->object.getBroadphaseHandle();
-        if (proxy == nullptr || !Overlap(min, max, proxy->m_aabbMin, proxy->m_aabbMax))
-        {
-            continue;
-        }
-        btCollisionWorld::objectQuerySingle(&shape, from, to, &other->object,
-                                            other->object.getCollisionShape(),
-                                            other->object.getWorldTransform(), callback, 0.0f);
+        btCollisionObject& other = entry.slot->object;
+        btCollisionWorld::objectQuerySingle(&shape, from, to, &other, other.getCollisionShape(),
+                                            other.getWorldTransform(), callback, 0.0f);
         if (callback.m_closestHitFraction == btScalar(0))
         {
             return;

@@ -22,20 +22,34 @@ public:
     // Collects the colliders `self` may touch whose bounds meet the box [min, max].
     void Collect(btCollisionWorld& world, const CollisionRules& rules, const ColliderSlot& self,
                  const btVector3& min, const btVector3& max);
-    void Clear() { _slots.clear(); }
+    void Clear()
+    {
+        _slots.clear();
+        _entries.clear();
+    }
 
-    // Sweeps `shape` from `from` to `to` against the collected colliders except `ignored`; the callback
-    // gets the hits as a world sweep would give them.
+    // Sweeps `shape` from `from` to `to` (whose bounds over the sweep are [min, max]) against the collected
+    // colliders except `ignored`; the callback gets the hits as a world sweep would give them.
     void Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-               const ColliderSlot* ignored, btCollisionWorld::ConvexResultCallback& callback) const;
+               const btVector3& min, const btVector3& max, const ColliderSlot* ignored,
+               btCollisionWorld::ConvexResultCallback& callback) const;
 
     // Whether the box [min, max] lies inside the collected region.
     bool Covers(const btVector3& min, const btVector3& max) const;
 
-    const std::vector<ColliderSlot*>& Slots() const { return _slots; }
+    std::size_t Count() const { return _entries.size(); }
 
 private:
+    struct Entry
+    {
+        ColliderSlot* slot;
+        // The collider's own bounds (the broadphase's are grown by a contact margin).
+        btVector3 min;
+        btVector3 max;
+    };
+
     std::vector<ColliderSlot*> _slots;
+    std::vector<Entry> _entries;
     btVector3 _min{0, 0, 0};
     btVector3 _max{0, 0, 0};
 };
