@@ -502,6 +502,16 @@ void PrefabCompiler::ReadPendingFields()
             }
         }
     }
+    // Values are written in the order the class declares its fields (anchors before sizes, for instance),
+    // whatever order the description gives them in.
+    for (DataPrefab::ComponentSpec& spec : _components)
+    {
+        const auto& declared = spec.Class->Fields();
+        const auto rank = [&declared](const ComponentField* field)
+        { return std::find(declared.begin(), declared.end(), field) - declared.begin(); };
+        std::stable_sort(spec.Values.begin(), spec.Values.end(),
+                         [&rank](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+    }
 }
 
 int PrefabCompiler::ObjectIndex(std::string_view path) const
