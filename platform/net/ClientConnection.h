@@ -34,6 +34,9 @@ struct ClientConnection
     bool HasClientTime = false;
     RoundTripEstimator RoundTrip;
     PlayerInputQueue Inputs;
+    // Ticks between the newest input received and the tick whose input was last taken (see
+    // SnapshotHeader::InputSlack).
+    std::int32_t InputSlack = 0;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -65,6 +65,10 @@ void SnapshotApplier::Receive(ByteReader& reader)
     _serverTimeArrival = now;
     _hasServerTime = true;
     _timeline.OnSnapshot(header.FrameTick, _serverRtt.Seconds());
+    if (header.InputSlack != 0)
+    {
+        _timeline.OnInputSlack(header.InputSlack);
+    }
     _pendingApply = header.FrameTick;
 }
 
