@@ -95,16 +95,9 @@ int Run()
         exitCode = ShowTestScreen() ? 0 : 1;
     }
 
-    // Let the logger's writer flush what was logged, one record per frame.
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int frame = 0;
-         frame < 600 && DebugPrint::HasInstance() && DebugPrint::Instance().PendingFileRecords() > 0; ++frame)
-    {
-        engine.Step(kFrame);
-    }
+    // Quitting writes every record still waiting for the logger's history files.
     DebugPrint::Log("Shutting down");
-    engine.Step(kFrame);
-    engine.Step(kFrame);
+    engine.Step(1.0f / 60.0f);
     Vantrel::Platform::Application::Quit(exitCode);
     return Vantrel::Platform::Application::ExitCode();
 }

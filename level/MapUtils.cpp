@@ -2,6 +2,7 @@
 
 #include "framework/debug/DebugPrint.h"
 #include "level/UserLevelSerializer.h"
+#include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
@@ -105,15 +106,33 @@ std::string ErrorText(std::exception_ptr failure)
     }
 }
 
-// Waits while the cloud services' start-up check runs; fails when it did not succeed.
+// Waits while the cloud services' start-up check runs; fails when it did not succeed, when it is still
+// running after MapUtils::CLOUD_INIT_WAIT_SECONDS of real time, or when the services it asks are replaced
+// or removed meanwhile (their answer no longer matters).
 Platform::Task<void> WaitForCloudServices()
 {
-    IMapServices& services = RequireServices();
-    while (services.IsCloudInitializing())
+    const std::shared_ptr<IMapServices> services = MapUtils::Services();
+    if (!services)
     {
-        co_await Platform::NextFrame();
+        RequireServices();
     }
-    if (!services.IsCloudInitialized())
+    bool timedOut = false;
+    if (services->IsCloudInitializing())
+    {
+        try
+        {
+            Platform::Task<void> wait = Platform::WaitWhile(
+                [&services] { return ServicesSlot() == services && services->IsCloudInitializing(); }, {},
+                Platform::TimeLimit(MapUtils::CLOUD_INIT_WAIT_SECONDS,
+                                    Platform::DelayType::UnscaledDeltaTime));
+            co_await wait;
+        }
+        catch (const Platform::TimeoutException&)
+        {
+            timedOut = true;
+        }
+    }
+    if (timedOut || ServicesSlot() != services || !services->IsCloudInitialized())
     {
         const std::string message = "Cloud services are not initialized";
         DebugPrint::LogError(message);

@@ -283,6 +283,14 @@ std::string DebugPrint::FileLine(const CLog& record) const
     return line;
 }
 
+void DebugPrint::FlushFileRecords()
+{
+    while (_writerRunning && !_queueSaveStorage.empty())
+    {
+        WriteNextRecord();
+    }
+}
+
 void DebugPrint::WriteNextRecord()
 {
     if (_allTagsFile.empty())
@@ -371,8 +379,14 @@ void DebugPrint::ChangeTagMode()
     }
 }
 
+void DebugPrint::OnApplicationQuit()
+{
+    FlushFileRecords();
+}
+
 void DebugPrint::OnDestroy()
 {
+    FlushFileRecords();
     auto& registered = Registered();
     if (registered.Get() == this)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/FloodGuard.h"
 #include "platform/net/PlayerInputQueue.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/RoundTripEstimator.h"
@@ -37,6 +38,8 @@ struct ClientConnection
     // Ticks between the newest input received and the tick whose input was last taken (see
     // SnapshotHeader::InputSlack).
     std::int32_t InputSlack = 0;
+    // What the connection sent in the last second against the flood limits.
+    FloodGuard Flood;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -80,6 +80,7 @@ private:
     friend class SnapshotApplier;
     friend class SnapshotSender;
     friend class ClientReceiver;
+    friend class ObjectSpawner;
 
     // Finds the behaviours, lays out and zeroes the state.
     void Attach(NetworkRunner& runner, NetworkId id, PlayerRef stateAuthority, PlayerRef inputAuthority,

@@ -27,6 +27,7 @@
 #include "platform/net/NetworkId.h"
 #include "platform/net/NetworkInput.h"
 #include "platform/net/ObjectRegistry.h"
+#include "platform/net/ObjectSpawner.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/ReliableOutbox.h"
 #include "platform/net/RpcInfo.h"
@@ -211,6 +212,8 @@ public:
         std::uint64_t RefusedRpcs = 0;
         std::uint64_t MalformedPackets = 0;
         std::uint64_t DroppedConnections = 0;
+        // Messages from clients dropped past their flood limits.
+        std::uint64_t FloodDropped = 0;
     };
     const Statistics& GetStatistics() const { return _statistics; }
     // A client's prediction counters (forward and re-run ticks, corrections).
@@ -229,6 +232,7 @@ private:
     friend class ClientReceiver;
     friend class ClientWelcome;
     friend class InputSender;
+    friend class ObjectSpawner;
     friend class ServerAdmission;
     friend class ServerReceiver;
     friend class SnapshotApplier;
@@ -250,14 +254,7 @@ private:
     void CollectLocalInput(NetworkInput& input, Net::Tick tick);
 
     // ---- objects
-    NetworkObject* SpawnInstance(NetworkObject& instance, std::uint32_t templateId, PlayerRef inputAuthority,
-                                 const OnBeforeSpawned& onBeforeSpawned, const std::string& sceneKey);
-    void FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify);
     void ForgetDestroyed(NetworkObject& object);
-    // Objects removed by the engine without having told the runner (they never woke) leave every peer.
-    void SweepDestroyed();
-    WireProtocol::Spawn SpawnMessage(const NetworkObject& object) const;
-    void AttachRemote(const WireProtocol::Spawn& message);
     void OnSceneLoaded(Scene scene, LoadSceneMode mode);
     void SetInputAuthority(NetworkObject& object, PlayerRef player);
     void RunChangeDetection();
@@ -320,6 +317,7 @@ private:
     std::uint64_t _sceneLoadedSubscription = 0;
 
     ObjectRegistry _registry;
+    ObjectSpawner _spawner{*this};
     CallRouter _calls{*this};
 
     // ticks

@@ -7,6 +7,9 @@
 #include "tools/import/WorkbookLoader.h"
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 namespace Vantrel::Tools::Import
 {
@@ -19,6 +22,17 @@ int Usage(std::ostream& err)
     err << "usage: vantrel-import --out <folder> [--require-all-sheets] [--check-references] <source>...\n"
            "  a source is an .xlsx workbook, a .csv sheet or a folder of .csv sheets\n";
     return 2;
+}
+
+std::string Describe(const std::vector<std::filesystem::path>& sources)
+{
+    std::string text;
+    for (const auto& source : sources)
+    {
+        text += text.empty() ? "" : ", ";
+        text += source.string();
+    }
+    return text;
 }
 
 } // namespace
@@ -83,6 +97,18 @@ int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& 
     catch (const ImportException& error)
     {
         err << "vantrel-import: " << error.what() << "; no asset written\n";
+        return 1;
+    }
+    catch (const std::bad_alloc&)
+    {
+        err << "vantrel-import: importing " << Describe(sources) << " needs more memory than the machine has"
+            << "; no asset written\n";
+        return 1;
+    }
+    catch (const std::length_error&)
+    {
+        err << "vantrel-import: importing " << Describe(sources) << " needs more memory than the machine has"
+            << "; no asset written\n";
         return 1;
     }
     catch (const std::exception& error)

@@ -222,10 +222,13 @@ FileDownload::Environment ContentCore::DownloadEnvironment()
 {
     FileDownload::Environment environment;
     environment.Cache = &_cache;
-    environment.Options.ConnectTimeoutSeconds = _settings.ConnectTimeoutSeconds;
+    environment.Options.ConnectTimeout = std::chrono::seconds(_settings.ConnectTimeoutSeconds);
     environment.Options.LowSpeedLimitBytes = _settings.LowSpeedLimitBytes;
     environment.Options.LowSpeedTimeSeconds = _settings.LowSpeedTimeSeconds;
-    environment.Options.TotalTimeoutSeconds = _settings.TotalTimeoutSeconds;
+    if (_settings.TotalTimeoutSeconds > 0)
+    {
+        environment.Options.TotalTimeout = std::chrono::seconds(_settings.TotalTimeoutSeconds);
+    }
     environment.MaxAttempts = _settings.MaxDownloadAttempts;
     environment.RetryDelaySeconds = _settings.RetryDelaySeconds;
     environment.MaxUnsizedBytes = _settings.MaxUnsizedFileBytes;
