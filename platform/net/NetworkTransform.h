@@ -13,12 +13,15 @@ namespace Vantrel::Platform::Net
 {
 
 // The networked transform of an object: its world position and rotation, replicated from the state
-// authority, which writes the object's transform into the state after every tick. On the other peers the
-// engine transform follows the state for rendering, interpolated between the two newest snapshots; a
-// teleport is taken at once, without interpolation. Subclasses (a character's movement component) add their
-// own networked properties after these and may act around the write into the engine.
+// authority, which writes the object's transform into the state after every tick and then puts the rounded
+// values back into its own transform, so that every peer (and a client running the object again from a
+// snapshot) starts from exactly what the state holds. On the other peers the engine transform follows the
+// state for rendering, interpolated between the two newest snapshots; a teleport is taken at once, without
+// interpolation. Subclasses (a character's movement component) add their own networked properties after
+// these and may act around the write into the engine.
 //
-// Networked state, in order: Position (3 raw floats), Rotation (4 raw floats), TeleportCount (int32).
+// Networked state, in order: Position (3 fixed-point words), Rotation (4 fixed-point words, the quaternion's
+// components), TeleportCount (int32). Fixed point: thousandths, see FixedPoint.
 class NetworkTransform : public Cloneable<NetworkTransform, NetworkBehaviour>
 {
 public:
@@ -48,10 +51,11 @@ protected:
 
 private:
     void CopyToEngine(const Vector3& position, const Quaternion& rotation);
+    // Writes the engine transform into the state and the state's rounded values back into the engine.
     void CopyFromEngine();
 
-    Networked<Vector3, RawCodec<Vector3>> _position{this, "Position"};
-    Networked<Quaternion> _rotation{this, "Rotation"};
+    Networked<Vector3> _position{this, "Position"};
+    Networked<Quaternion, FixedCodec<Quaternion>> _rotation{this, "Rotation"};
     Networked<std::int32_t> _teleportCount{this, "TeleportCount"};
     bool _interpolate = true;
 };

@@ -99,7 +99,44 @@ private:
     const std::uint8_t* _end;
 };
 
+std::size_t VarBytes(std::uint32_t value)
+{
+    std::size_t bytes = 1;
+    while (value >= 0x80)
+    {
+        value >>= 7;
+        ++bytes;
+    }
+    return bytes;
+}
+
 } // namespace
+
+std::size_t SnapshotCodec::EstimateObjectBytes(std::span<const std::uint32_t> words,
+                                               std::span<const std::uint32_t> baseline)
+{
+    std::size_t bytes = 2;
+    if (baseline.size() != words.size())
+    {
+        bytes += VarBytes(static_cast<std::uint32_t>(words.size()));
+        for (std::uint32_t word : words)
+        {
+            bytes += VarBytes(word);
+        }
+        return bytes;
+    }
+    bytes += (words.size() + 7) / 8;
+    for (std::size_t i = 0; i < words.size(); ++i)
+    {
+        if (words[i] != baseline[i])
+        {
+            const auto bits = words[i] - baseline[i];
+            bytes +=
+                VarBytes((bits << 1) ^ static_cast<std::uint32_t>(-static_cast<std::int32_t>(bits >> 31)));
+        }
+    }
+    return bytes;
+}
 
 void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline, ByteWriter& writer)
 {
@@ -212,9 +249,10 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     writer.Truncate(start + static_cast<std::size_t>(p - begin));
 }
 
-bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out)
+bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out, Tick frameTick)
 {
     out.Clear();
+    out.FrameTick = frameTick;
     static const std::vector<StateFrame::Entry> kNone;
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
     std::span<const std::uint8_t> bytes;
@@ -272,7 +310,7 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
             }
             else
             {
-                out.Append(base[b].Id, baseline->WordsOf(base[b]));
+                out.Append(base[b].Id, baseline->WordsOf(base[b]), base[b].StateTick);
             }
             ++b;
         }
