@@ -45,7 +45,8 @@ void NetworkTransform::CopyFromEngine()
                               roundedRotation.z == rotation.z && roundedRotation.w == rotation.w;
     if (!samePosition || !sameRotation)
     {
-        // Not a copy from the state in the hooks' sense: the object stays where it is, to the state's precision.
+        // Not a copy from the state in the hooks' sense: the object stays where it is, to the state's
+        // precision.
         transform().SetPositionAndRotation(roundedPosition, roundedRotation);
     }
 }

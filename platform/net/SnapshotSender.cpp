@@ -96,6 +96,8 @@ void SnapshotSender::CaptureAndSend()
         client.View.Commit();
         ++_runner._statistics.SnapshotsSent;
         _runner._statistics.SnapshotBytesSent += _packet.Size();
+        _runner._statistics.LargestSnapshotBytes =
+            std::max<std::uint64_t>(_runner._statistics.LargestSnapshotBytes, _packet.Size());
     }
 }
 
