@@ -16,10 +16,10 @@ class StateFrame;
 // Delta compression of state frames. A snapshot describes a frame against a baseline frame both sides hold
 // (the newest one the receiver acknowledged), or against nothing:
 //   removed objects: count, then ids as ascending differences;
-//   objects that changed or are new: count (4 bytes, little-endian), then per object its id difference
-//   shifted left by one with the low bit set for a new object; a new object follows with its word count and
-//   words, a changed one with a bit mask of its changed words and, per changed word, the zig-zag coded
-//   difference to the baseline word.
+//   objects that changed or are new: count, then per object its id difference shifted left by two with its
+//   kind in the low bits (0 changed, 1 new, 2 every word changed); a new object follows with its word count
+//   and words, a changed one with a bit mask of its changed words and, per changed word, the zig-zag coded
+//   difference to the baseline word, one whose every word changed with the differences alone.
 // Unchanged objects of the baseline are left out. All other numbers are LEB128.
 class SnapshotCodec
 {
