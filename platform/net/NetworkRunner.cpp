@@ -455,7 +455,7 @@ void NetworkRunner::Step()
         }
         if (ticks > 0 && _running && _transport)
         {
-            _snapshotSender.CaptureAndSend();
+            _snapshotSender.AfterTicks(ticks);
         }
     }
     else if (_running && _mode == GameMode::Client)

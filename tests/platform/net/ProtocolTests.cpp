@@ -108,7 +108,7 @@ TEST(SnapshotCodecTest, RebuildsTheFrameAgainstABaselineOrNothing)
     }
     ByteWriter nothingChanged;
     SnapshotCodec::Encode(base, &base, nothingChanged);
-    EXPECT_EQ(nothingChanged.Size(), 5u) << "two zero counts";
+    EXPECT_EQ(nothingChanged.Size(), 2u) << "two zero counts";
 }
 
 TEST(SnapshotCodecTest, RefusesSnapshotsThatDoNotFitTheBaseline)
