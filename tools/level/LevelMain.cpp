@@ -1,4 +1,5 @@
 #include "level/UserLevelSerializer.h"
+#include "platform/engine/Application.h"
 #include "tools/level/LevelText.h"
 #include "tools/level/LevelTextError.h"
 
@@ -35,10 +36,13 @@ void WriteAll(const std::filesystem::path& path, const std::vector<std::uint8_t>
     std::filesystem::rename(temporary, path);
 }
 
+constexpr const char* kUsage = "usage: vantrel-level print <level.km>\n"
+                               "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n"
+                               "       vantrel-level --help | --version\n";
+
 int Usage()
 {
-    std::cerr << "usage: vantrel-level print <level.km>\n"
-                 "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n";
+    std::cerr << kUsage;
     return 2;
 }
 
@@ -48,6 +52,16 @@ int main(int argc, char** argv)
 {
     using Vantrel::Tools::LevelText;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help")
+    {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version")
+    {
+        std::cout << "vantrel-level " << Vantrel::Platform::Application::Version() << "\n";
+        return 0;
+    }
     try
     {
         if (args.size() == 2 && args[0] == "print")
