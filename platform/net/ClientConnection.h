@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/FloodGuard.h"
 #include "platform/net/PlayerInputQueue.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/RoundTripEstimator.h"
@@ -34,6 +35,8 @@ struct ClientConnection
     bool HasClientTime = false;
     RoundTripEstimator RoundTrip;
     PlayerInputQueue Inputs;
+    // What the connection sent in the last second against the flood limits.
+    FloodGuard Flood;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -9,16 +9,14 @@
 #include "platform/net/ByteReader.h"
 #include "platform/net/ByteWriter.h"
 #include "platform/net/EnetTransport.h"
+#include "platform/net/Guarded.h"
 #include "platform/net/NetworkBehaviour.h"
-#include "platform/net/NetworkConnectRequest.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkObjectProviderDefault.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/RpcBase.h"
-#include "platform/net/SnapshotCodec.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace Vantrel::Platform::Net
@@ -29,55 +27,8 @@ namespace
 using Message = WireProtocol::MessageType;
 
 constexpr int kMaxTicksPerFrame = 10;
-constexpr std::size_t kRedundantInputs = 10;
-constexpr double kHelloTimeoutSeconds = 10.0;
 // Connections beyond the player maximum are still taken, so that a full session can say so.
 constexpr int kSpareConnections = 8;
-constexpr std::size_t kMaxPendingSceneSpawns = 4096;
-
-constexpr std::uint8_t kRoleState = static_cast<std::uint8_t>(RpcTargets::StateAuthority);
-constexpr std::uint8_t kRoleInput = static_cast<std::uint8_t>(RpcTargets::InputAuthority);
-constexpr std::uint8_t kRoleProxy = static_cast<std::uint8_t>(RpcTargets::Proxies);
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-std::string CallName(const NetworkBehaviour& behaviour, const RpcBase& rpc)
-{
-    return TypeNames::Short(typeid(behaviour)) + "." + rpc.Name();
-}
-
-ShutdownReason ResultOf(NetConnectFailedReason reason)
-{
-    switch (reason)
-    {
-    case NetConnectFailedReason::Timeout:
-        return ShutdownReason::ConnectionTimeout;
-    case NetConnectFailedReason::ServerFull:
-        return ShutdownReason::GameIsFull;
-    case NetConnectFailedReason::ServerRefused:
-        return ShutdownReason::ConnectionRefused;
-    }
-    return ShutdownReason::Error;
-}
-
-template <class Function> void Guarded(Function&& function)
-{
-    try
-    {
-        function();
-    }
-    catch (const std::exception& e)
-    {
-        Debug::LogException(e);
-    }
-}
 
 } // namespace
 
@@ -111,15 +62,14 @@ bool NetworkRunner::IsPlayerValid(PlayerRef player) const
 
 bool NetworkRunner::TryFindObject(NetworkId id, NetworkObject*& object) const
 {
-    const auto it = _objects.find(id.Raw);
-    object = it != _objects.end() ? it->second.Get() : nullptr;
+    object = _registry.Find(id);
     return object != nullptr;
 }
 
 std::vector<NetworkObject*> NetworkRunner::SpawnedObjects() const
 {
     std::vector<NetworkObject*> result;
-    for (const auto& ref : _spawnOrder)
+    for (const auto& ref : _registry.SpawnOrder())
     {
         if (NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
         {
@@ -132,8 +82,8 @@ std::vector<NetworkObject*> NetworkRunner::SpawnedObjects() const
 bool NetworkRunner::TryGetPlayerObject(PlayerRef player, NetworkObject*& object) const
 {
     object = nullptr;
-    const auto it = _playerObjects.find(player);
-    return it != _playerObjects.end() && TryFindObject(it->second, object);
+    const std::optional<NetworkId> id = _registry.PlayerObject(player);
+    return id && TryFindObject(*id, object);
 }
 
 double NetworkRunner::GetPlayerRtt(PlayerRef player) const
@@ -144,17 +94,10 @@ double NetworkRunner::GetPlayerRtt(PlayerRef player) const
     }
     if (_mode == GameMode::Client)
     {
-        return player == _localPlayer ? _serverRtt.Seconds() : 0.0;
+        return player == _localPlayer ? _snapshots.ServerRoundTrip().Seconds() : 0.0;
     }
-    for (const auto& [id, client] : _clients)
-    {
-        (void)id;
-        if (client.State == ClientConnection::Phase::Active && client.Player == player)
-        {
-            return client.RoundTrip.Seconds();
-        }
-    }
-    return 0.0;
+    const ClientConnection* client = _clients.FindActive(player);
+    return client != nullptr ? client->RoundTrip.Seconds() : 0.0;
 }
 
 bool NetworkRunner::TryGetInputForPlayer(PlayerRef player, NetworkInput& input) const
@@ -249,7 +192,7 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
     _mode = _args.Mode;
     _tickRate = _args.TickRate;
     _deltaTime = 1.0f / static_cast<float>(_tickRate);
-    _timeline = ClientTimeline(_tickRate);
+    _snapshots.Reset(_tickRate);
     _templates = _args.Templates;
     _provider = InterfaceRef<INetworkObjectProvider>(_args.ObjectProvider);
     _sceneManager = InterfaceRef<INetworkSceneManager>(_args.SceneManager);
@@ -257,7 +200,7 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
     _session._runner = this;
     _session._valid = true;
     _session._name = _args.SessionName;
-    _session._region = Lower(_args.Region);
+    _session._region = SessionInfo::NormalisedRegion(_args.Region);
     _session._maxPlayers = _args.PlayerCount;
     _shutDown = false;
     _startedAt = _localTime;
@@ -406,13 +349,13 @@ void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bo
     _starting = false;
     _shutDown = true;
     // Every object leaves this peer; the provider takes them back (after the shutdown: they are not reused).
-    auto objects = _spawnOrder;
+    auto objects = _registry.SpawnOrder();
     std::reverse(objects.begin(), objects.end());
     for (const auto& ref : objects)
     {
         if (NetworkObject* object = ref.Get(); object != nullptr && object->Runner() == this)
         {
-            FinishDespawn(*object, false, true, false);
+            _spawner.FinishDespawn(*object, false, true, false);
         }
     }
     if (INetworkSceneManager* hook = _sceneManager.Get(); hook != nullptr && wasRunning)
@@ -446,23 +389,18 @@ void NetworkRunner::ResetSession()
     _localPlayer = PlayerRef::None();
     _hostPlayer = PlayerRef::None();
     _players.clear();
-    _playerObjects.clear();
-    _objects.clear();
-    _spawnOrder.clear();
-    _sceneObjects.clear();
-    _pendingSceneSpawns.clear();
+    _registry.Clear();
     _tickInputs.clear();
-    _clients.clear();
-    _reliableQueue.clear();
-    _history.Clear();
-    _received.Clear();
-    _pendingApply.reset();
+    _clients.Clear();
+    _outbox.Clear();
+    _snapshotSender.Clear();
+    _snapshots.Reset(_tickRate);
+    _inputSender.Clear();
     _serverConnection = 0;
     _welcomed = false;
     _serverShutdownReason.reset();
-    _serverRtt = RoundTripEstimator();
-    _hasServerTime = false;
-    _sentInputs.clear();
+    _predictor.Reset();
+    _resimulating = false;
     _pendingLocalJoin = false;
     _session._valid = false;
 }
@@ -490,7 +428,7 @@ void NetworkRunner::Step()
 
     if (_running)
     {
-        SweepDestroyed();
+        _spawner.SweepDestroyed();
     }
     if (_pendingLocalJoin && _running)
     {
@@ -517,14 +455,14 @@ void NetworkRunner::Step()
         }
         if (ticks > 0 && _running && _transport)
         {
-            CaptureAndSendSnapshots();
+            _snapshotSender.CaptureAndSend();
         }
     }
     else if (_running && _mode == GameMode::Client)
     {
-        _timeline.Advance(dt);
-        ApplyNewestSnapshot();
-        SendInputs();
+        _snapshots.Timeline().Advance(dt);
+        _snapshots.ApplyNewest();
+        _inputSender.Send();
     }
     else if (_starting && _localTime - _startedAt > _args.ConnectTimeoutSeconds)
     {
@@ -554,7 +492,7 @@ void NetworkRunner::RenderObjects()
     {
         return;
     }
-    const auto objects = _spawnOrder;
+    const auto objects = _registry.SpawnOrder();
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();
@@ -595,24 +533,16 @@ void NetworkRunner::RunTick()
             _tickInputs[_localPlayer] = local;
         }
     }
-    std::vector<ConnectionId> active;
-    for (const auto& [id, client] : _clients)
+    for (ConnectionId id : _clients.ActiveConnections())
     {
-        if (client.State == ClientConnection::Phase::Active)
-        {
-            active.push_back(id);
-        }
-    }
-    for (ConnectionId id : active)
-    {
-        auto it = _clients.find(id);
-        if (it == _clients.end())
+        ClientConnection* client = _clients.Find(id);
+        if (client == nullptr)
         {
             continue;
         }
         NetworkInput input;
-        const PlayerRef player = it->second.Player;
-        if (it->second.Inputs.Take(_tick, input) && input.IsSet())
+        const PlayerRef player = client->Player;
+        if (client->Inputs.Take(_tick, input) && input.IsSet())
         {
             _tickInputs[player] = input;
             continue;
@@ -627,7 +557,22 @@ void NetworkRunner::RunTick()
     }
 
     _simulating = true;
-    const auto objects = _spawnOrder;
+    const auto objects = _registry.SpawnOrder();
+    for (const auto& ref : objects)
+    {
+        NetworkObject* object = ref.Get();
+        if (object == nullptr || !object->IsSpawned())
+        {
+            continue;
+        }
+        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        {
+            if (behaviour->Object() != nullptr)
+            {
+                Guarded([&] { behaviour->NetworkBeforeTick(); });
+            }
+        }
+    }
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();
@@ -664,7 +609,7 @@ void NetworkRunner::RunTick()
 
 void NetworkRunner::RunChangeDetection()
 {
-    const auto objects = _spawnOrder;
+    const auto objects = _registry.SpawnOrder();
     for (const auto& ref : objects)
     {
         if (NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
@@ -687,11 +632,13 @@ void NetworkRunner::FastForward(float seconds)
     {
         return;
     }
-    if (const StateFrame* newest = _received.Newest())
+    const double roundTrip = _snapshots.ServerRoundTrip().Seconds();
+    if (const StateFrame* newest = _snapshots.Newest())
     {
-        _timeline.Resynchronise(newest->FrameTick, _localTime - _serverTimeArrival, _serverRtt.Seconds());
+        _snapshots.Timeline().Resynchronise(newest->FrameTick, _localTime - _snapshots.ServerTimeArrival(),
+                                            roundTrip);
     }
-    _timeline.SkipAhead(_serverRtt.Seconds(), static_cast<double>(seconds));
+    _snapshots.Timeline().SkipAhead(roundTrip, static_cast<double>(seconds));
 }
 
 void NetworkRunner::NoSimulation()
@@ -707,7 +654,7 @@ void NetworkRunner::NoSimulation()
     }
     if (_running && _mode == GameMode::Client)
     {
-        ApplyNewestSnapshot();
+        _snapshots.ApplyNewest();
     }
     if (_running)
     {
@@ -774,161 +721,17 @@ NetworkObject* NetworkRunner::Spawn(NetworkObject& templateObject, std::optional
     Platform::Transform& transform = instance->transform();
     transform.SetPositionAndRotation(position.value_or(templateObject.transform().Position()),
                                      rotation.value_or(templateObject.transform().Rotation()));
-    return SpawnInstance(*instance, id.Raw, inputAuthority, onBeforeSpawned, {});
-}
-
-NetworkObject* NetworkRunner::SpawnInstance(NetworkObject& instance, std::uint32_t templateId,
-                                            PlayerRef inputAuthority, const OnBeforeSpawned& onBeforeSpawned,
-                                            const std::string& sceneKey)
-{
-    const NetworkId id{_nextId++};
-    instance._templateId = templateId;
-    instance._sceneKey = sceneKey;
-    instance._sceneObject = !sceneKey.empty();
-    instance.Attach(*this, id, _hostPlayer, inputAuthority, _tick);
-    _objects[id.Raw] = Ref<NetworkObject>(instance);
-    _spawnOrder.emplace_back(instance);
-    if (onBeforeSpawned)
-    {
-        Guarded([&] { onBeforeSpawned(*this, instance); });
-    }
-    if (instance.Runner() != this)
-    {
-        return nullptr; // destroyed meanwhile
-    }
-    const std::size_t insertAt = _reliableQueue.size();
-    instance._spawning = true;
-    for (NetworkBehaviour* behaviour : instance.NetworkedBehaviours())
-    {
-        Guarded([&] { behaviour->Spawned(); });
-        if (instance.Runner() != this)
-        {
-            return nullptr;
-        }
-    }
-    instance._spawning = false;
-    instance._spawned = true;
-    instance.ResetChangeBaseline();
-    if (_transport)
-    {
-        QueuedMessage message{WireProtocol::Encode(SpawnMessage(instance)), true, {}};
-        _reliableQueue.insert(_reliableQueue.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                              std::move(message));
-    }
-    if (instance._despawnRequested)
-    {
-        FinishDespawn(instance, true, true, true);
-        return nullptr;
-    }
-    return &instance;
-}
-
-WireProtocol::Spawn NetworkRunner::SpawnMessage(const NetworkObject& object) const
-{
-    WireProtocol::Spawn message;
-    message.Id = object.Id();
-    message.Template = NetworkPrefabId{object._templateId};
-    message.SceneKey = object._sceneKey;
-    message.InputAuthority = object.InputAuthority();
-    message.SpawnTick = object.SpawnTick();
-    message.StateTick = Net::Tick(std::max(0, _tick.Raw - 1));
-    message.Position = object.transform().Position();
-    message.Rotation = object.transform().Rotation();
-    message.Words.assign(object._words.begin(), object._words.end());
-    return message;
+    return _spawner.SpawnInstance(*instance, id.Raw, inputAuthority, onBeforeSpawned, {});
 }
 
 void NetworkRunner::Despawn(NetworkObject& object)
 {
-    if (!IsServer())
-    {
-        Debug::LogError("Despawn: only the state authority despawns objects");
-        return;
-    }
-    if (object.Runner() != this)
-    {
-        return;
-    }
-    if (object._spawning)
-    {
-        object._despawnRequested = true;
-        return;
-    }
-    FinishDespawn(object, true, true, true);
-}
-
-void NetworkRunner::FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify)
-{
-    const NetworkId id = object.Id();
-    if (notify && _transport && IsServer())
-    {
-        QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id}));
-    }
-    _objects.erase(id.Raw);
-    std::erase_if(_spawnOrder,
-                  [&](const Ref<NetworkObject>& ref) { return ref.Get() == &object || ref == nullptr; });
-    for (auto it = _playerObjects.begin(); it != _playerObjects.end();)
-    {
-        it = it->second == id ? _playerObjects.erase(it) : std::next(it);
-    }
-    if (!object._sceneKey.empty())
-    {
-        _sceneObjects.erase(object._sceneKey);
-    }
-    const bool wasSpawned = object._spawned;
-    const bool sceneObject = object._sceneObject;
-    auto behaviours = object.NetworkedBehaviours();
-    if (!hasState)
-    {
-        object.Detach();
-    }
-    if (wasSpawned)
-    {
-        for (NetworkBehaviour* behaviour : behaviours)
-        {
-            Guarded([&] { behaviour->Despawned(*this, hasState); });
-        }
-    }
-    if (object.Runner() == this)
-    {
-        object.Detach();
-    }
-    if (release && !object.IsDestroyRequested())
-    {
-        Guarded([&] { ObjectProvider().ReleaseInstance(*this, object, sceneObject); });
-    }
+    _spawner.Despawn(object);
 }
 
 void NetworkRunner::ForgetDestroyed(NetworkObject& object)
 {
-    if (_shuttingDown || object.Runner() != this)
-    {
-        return;
-    }
-    FinishDespawn(object, true, false, IsServer());
-}
-
-void NetworkRunner::SweepDestroyed()
-{
-    for (auto it = _objects.begin(); it != _objects.end();)
-    {
-        if (it->second != nullptr)
-        {
-            ++it;
-            continue;
-        }
-        const NetworkId id{it->first};
-        if (IsServer() && _transport)
-        {
-            QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id}));
-        }
-        for (auto owner = _playerObjects.begin(); owner != _playerObjects.end();)
-        {
-            owner = owner->second == id ? _playerObjects.erase(owner) : std::next(owner);
-        }
-        it = _objects.erase(it);
-    }
-    std::erase_if(_spawnOrder, [](const Ref<NetworkObject>& ref) { return ref == nullptr; });
+    _spawner.ForgetDestroyed(object);
 }
 
 void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object)
@@ -939,14 +742,7 @@ void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object)
         return;
     }
     const NetworkId id = object != nullptr && object->Runner() == this ? object->Id() : NetworkId();
-    if (id.IsValid())
-    {
-        _playerObjects[player] = id;
-    }
-    else
-    {
-        _playerObjects.erase(player);
-    }
+    _registry.SetPlayerObject(player, id);
     if (_transport)
     {
         QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::PlayerObject{player, id}));
@@ -990,202 +786,17 @@ void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
 
 void NetworkRunner::RegisterSceneObjects(Scene scene)
 {
-    if (!_running || !scene.IsValid())
-    {
-        return;
-    }
-    std::vector<GameObject*> objects;
-    for (GameObject* root : scene.GetRootGameObjects())
-    {
-        root->CollectHierarchy(objects, true);
-    }
-    int index = 0;
-    for (GameObject* gameObject : objects)
-    {
-        for (NetworkObject* networked : gameObject->GetComponents<NetworkObject>())
-        {
-            const std::string key = scene.Name() + "#" + std::to_string(index++);
-            if (networked->Runner() != nullptr || networked->IsDestroyRequested())
-            {
-                continue;
-            }
-            networked->_sceneObject = true;
-            networked->_sceneKey = key;
-            _sceneObjects[key] = Ref<NetworkObject>(networked);
-            if (IsServer())
-            {
-                SpawnInstance(*networked, 0, PlayerRef::None(), {}, key);
-            }
-            else if (auto pending = _pendingSceneSpawns.find(key); pending != _pendingSceneSpawns.end())
-            {
-                const WireProtocol::Spawn message = std::move(pending->second);
-                _pendingSceneSpawns.erase(pending);
-                AttachRemote(message);
-            }
-        }
-    }
+    _spawner.RegisterScene(scene);
 }
 
 // ---- remote procedure calls
 // ---------------------------------------------------------------------------------
 
-std::uint8_t NetworkRunner::LocalRoles(const NetworkObject& object) const
-{
-    if (IsServer())
-    {
-        const bool input = !_localPlayer.IsNone() && object.InputAuthority() == _localPlayer;
-        return static_cast<std::uint8_t>(kRoleState | (input ? kRoleInput : 0));
-    }
-    return object.HasInputAuthority() ? kRoleInput : kRoleProxy;
-}
-
-std::uint8_t NetworkRunner::RolesOf(const NetworkObject& object, PlayerRef player)
-{
-    return !player.IsNone() && object.InputAuthority() == player ? kRoleInput : kRoleProxy;
-}
-
 void NetworkRunner::CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
                             const std::function<void(ByteWriter&)>& encode,
                             const std::function<void(const RpcInfo&)>& invokeHere)
 {
-    NetworkObject* object = behaviour.Object();
-    if (!_running || object == nullptr || !object->IsValid())
-    {
-        Debug::LogError(CallName(behaviour, rpc) + ": the object is not spawned; the call is dropped");
-        return;
-    }
-    if (IsResimulation())
-    {
-        return;
-    }
-    const std::uint8_t roles = LocalRoles(*object);
-    const auto sources = static_cast<std::uint8_t>(rpc.Sources());
-    const auto targets = static_cast<std::uint8_t>(rpc.Targets());
-    if ((roles & sources) == 0)
-    {
-        ++_statistics.RefusedRpcs;
-        Debug::LogError(CallName(behaviour, rpc) + " refused: this peer is not among the call's sources");
-        return;
-    }
-    WireProtocol::RpcCall call{object->Id(), behaviour._index, rpc.Index(), _localPlayer, _tick, {}};
-    if (IsServer())
-    {
-        std::vector<PlayerRef> recipients;
-        for (const auto& [id, client] : _clients)
-        {
-            (void)id;
-            if (client.State == ClientConnection::Phase::Active &&
-                (RolesOf(*object, client.Player) & targets) != 0)
-            {
-                recipients.push_back(client.Player);
-            }
-        }
-        if (!recipients.empty())
-        {
-            ByteWriter payload;
-            encode(payload);
-            call.Payload = payload.Take();
-            QueueReliable(WireProtocol::Encode(call), std::move(recipients));
-        }
-    }
-    else
-    {
-        const bool elsewhere = (targets & ~roles) != 0 || (targets & kRoleProxy) != 0;
-        if (elsewhere && _transport && _serverConnection != 0)
-        {
-            ByteWriter payload;
-            encode(payload);
-            call.Payload = payload.Take();
-            _transport->Send(_serverConnection, TransportChannel::Reliable, WireProtocol::Encode(call));
-        }
-    }
-    if ((roles & targets) != 0)
-    {
-        invokeHere(RpcInfo{_localPlayer, _tick, true});
-    }
-}
-
-bool NetworkRunner::HandleClientRpc(ClientConnection& from, const WireProtocol::RpcCall& call)
-{
-    NetworkObject* object = nullptr;
-    if (!TryFindObject(call.Id, object) || !object->IsSpawned())
-    {
-        // The object may have been despawned while the call travelled.
-        Debug::LogWarning("Remote procedure call for unknown object " + call.Id.ToString() + " from " +
-                          from.Player.ToString() + " dropped");
-        return true;
-    }
-    const auto behaviours = object->NetworkedBehaviours();
-    if (call.Behaviour >= behaviours.size() || call.Rpc >= behaviours[call.Behaviour]->_rpcs.size())
-    {
-        return false;
-    }
-    NetworkBehaviour& behaviour = *behaviours[call.Behaviour];
-    const RpcBase& rpc = *behaviour._rpcs[call.Rpc];
-    if ((RolesOf(*object, from.Player) & static_cast<std::uint8_t>(rpc.Sources())) == 0)
-    {
-        ++_statistics.RefusedRpcs;
-        Debug::LogError(CallName(behaviour, rpc) + " from " + from.Player.ToString() +
-                        " refused: the sender is not among the call's sources");
-        return true;
-    }
-    const auto targets = static_cast<std::uint8_t>(rpc.Targets());
-    {
-        ByteReader check(call.Payload);
-        if (!rpc.CanDecode(check))
-        {
-            return false;
-        }
-    }
-    std::vector<PlayerRef> recipients;
-    for (const auto& [id, client] : _clients)
-    {
-        (void)id;
-        if (client.State == ClientConnection::Phase::Active && client.Player != from.Player &&
-            (RolesOf(*object, client.Player) & targets) != 0)
-        {
-            recipients.push_back(client.Player);
-        }
-    }
-    if (!recipients.empty())
-    {
-        WireProtocol::RpcCall relay = call;
-        relay.Source = from.Player;
-        QueueReliable(WireProtocol::Encode(relay), std::move(recipients));
-    }
-    if ((LocalRoles(*object) & targets) != 0)
-    {
-        ByteReader reader(call.Payload);
-        Guarded([&] { rpc.InvokeFromBytes(behaviour, reader, RpcInfo{from.Player, call.CallTick, false}); });
-    }
-    return true;
-}
-
-void NetworkRunner::HandleServerRpc(const WireProtocol::RpcCall& call)
-{
-    NetworkObject* object = nullptr;
-    if (!TryFindObject(call.Id, object) || !object->IsSpawned())
-    {
-        Debug::LogWarning("Remote procedure call for unknown object " + call.Id.ToString() + " dropped");
-        return;
-    }
-    const auto behaviours = object->NetworkedBehaviours();
-    if (call.Behaviour >= behaviours.size() || call.Rpc >= behaviours[call.Behaviour]->_rpcs.size())
-    {
-        ++_statistics.MalformedPackets;
-        Debug::LogError("Remote procedure call with an unknown index for " + call.Id.ToString() + " dropped");
-        return;
-    }
-    NetworkBehaviour& behaviour = *behaviours[call.Behaviour];
-    const RpcBase& rpc = *behaviour._rpcs[call.Rpc];
-    ByteReader reader(call.Payload);
-    bool ok = true;
-    Guarded([&] { ok = rpc.InvokeFromBytes(behaviour, reader, RpcInfo{call.Source, call.CallTick, false}); });
-    if (!ok)
-    {
-        ++_statistics.MalformedPackets;
-        Debug::LogError(CallName(behaviour, rpc) + ": the arguments did not decode; the call is dropped");
-    }
+    _calls.Call(behaviour, rpc, encode, invokeHere);
 }
 
 // ---- transport
@@ -1206,11 +817,7 @@ void NetworkRunner::PollTransport()
             switch (event.Type)
             {
             case TransportEvent::Kind::Connected:
-                _serverConnection = event.Connection;
-                _transport->Send(
-                    _serverConnection, TransportChannel::Reliable,
-                    WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, _session.Name(),
-                                                             _session.Region(), _args.ConnectionToken}));
+                _welcome.OnConnected(event.Connection);
                 break;
             case TransportEvent::Kind::Disconnected:
                 if (!_welcomed)
@@ -1228,7 +835,7 @@ void NetworkRunner::PollTransport()
             case TransportEvent::Kind::Received:
                 if (event.Connection == _serverConnection)
                 {
-                    OnServerMessage(event.Channel, event.Data);
+                    _clientReceiver.Receive(event.Channel, event.Data);
                 }
                 break;
             }
@@ -1237,34 +844,22 @@ void NetworkRunner::PollTransport()
         switch (event.Type)
         {
         case TransportEvent::Kind::Connected:
-            OnClientConnected(event.Connection);
+            _admission.OnConnected(event.Connection);
             break;
         case TransportEvent::Kind::Disconnected:
-            OnClientDisconnected(event.Connection);
+            _admission.OnDisconnected(event.Connection);
             break;
         case TransportEvent::Kind::Received:
-            if (auto it = _clients.find(event.Connection); it != _clients.end())
+            if (ClientConnection* client = _clients.Find(event.Connection))
             {
-                OnClientMessage(it->second, event.Channel, event.Data);
+                _serverReceiver.Receive(*client, event.Channel, event.Data);
             }
             break;
         }
     }
     if (_running && IsServer())
     {
-        std::vector<ConnectionId> late;
-        for (const auto& [id, client] : _clients)
-        {
-            if (client.State == ClientConnection::Phase::AwaitingHello &&
-                _localTime - client.ConnectedAt > kHelloTimeoutSeconds)
-            {
-                late.push_back(id);
-            }
-        }
-        for (ConnectionId id : late)
-        {
-            DropClient(_clients.at(id), ShutdownReason::ConnectionTimeout, "no hello in time");
-        }
+        _admission.DropSilent();
     }
 }
 
@@ -1280,7 +875,7 @@ void NetworkRunner::QueueReliable(std::vector<std::uint8_t> message, std::vector
 {
     if (_transport)
     {
-        _reliableQueue.push_back(QueuedMessage{std::move(message), false, std::move(recipients)});
+        _outbox.Queue(std::move(message), std::move(recipients));
     }
 }
 
@@ -1288,75 +883,22 @@ void NetworkRunner::QueueReliableBroadcast(std::vector<std::uint8_t> message)
 {
     if (_transport)
     {
-        _reliableQueue.push_back(QueuedMessage{std::move(message), true, {}});
+        _outbox.Broadcast(std::move(message));
     }
 }
 
 void NetworkRunner::FlushReliable()
 {
-    if (_reliableQueue.empty() || !_transport)
+    if (!_transport)
     {
-        _reliableQueue.clear();
+        _outbox.Clear();
         return;
     }
-    auto queue = std::move(_reliableQueue);
-    _reliableQueue.clear();
-    for (const QueuedMessage& message : queue)
-    {
-        for (const auto& [id, client] : _clients)
-        {
-            if (client.State != ClientConnection::Phase::Active)
-            {
-                continue;
-            }
-            if (message.broadcast || std::find(message.recipients.begin(), message.recipients.end(),
-                                               client.Player) != message.recipients.end())
-            {
-                SendReliable(id, message.bytes);
-            }
-        }
-    }
+    _outbox.Flush(_clients, *_transport);
 }
 
 // ---- server side
 // --------------------------------------------------------------------------------------------
-
-void NetworkRunner::OnClientConnected(ConnectionId connection)
-{
-    ClientConnection client;
-    client.Connection = connection;
-    client.ConnectedAt = _localTime;
-    _clients[connection] = std::move(client);
-}
-
-void NetworkRunner::OnClientDisconnected(ConnectionId connection)
-{
-    const auto it = _clients.find(connection);
-    if (it == _clients.end())
-    {
-        return;
-    }
-    const bool wasActive = it->second.State == ClientConnection::Phase::Active;
-    const PlayerRef player = it->second.Player;
-    _clients.erase(it);
-    if (wasActive)
-    {
-        RemovePlayer(player);
-    }
-}
-
-ClientConnection* NetworkRunner::FindClient(PlayerRef player)
-{
-    for (auto& [id, client] : _clients)
-    {
-        (void)id;
-        if (client.State == ClientConnection::Phase::Active && client.Player == player)
-        {
-            return &client;
-        }
-    }
-    return nullptr;
-}
 
 PlayerRef NetworkRunner::AllocatePlayer() const
 {
@@ -1385,7 +927,7 @@ void NetworkRunner::RemovePlayer(PlayerRef player)
         return;
     }
     std::erase(_players, player);
-    _playerObjects.erase(player);
+    _registry.ClearPlayerObject(player);
     if (IsServer() && _transport)
     {
         QueueReliableBroadcast(WireProtocol::Encode(Message::PlayerLeft, WireProtocol::PlayerEvent{player}));
@@ -1400,241 +942,9 @@ void NetworkRunner::Disconnect(PlayerRef player)
         Debug::LogError("Disconnect: only the state authority disconnects players");
         return;
     }
-    if (ClientConnection* client = FindClient(player))
+    if (ClientConnection* client = _clients.FindActive(player))
     {
-        DropClient(*client, ShutdownReason::DisconnectedByPluginLogic, "disconnected by the server");
-    }
-}
-
-void NetworkRunner::RefuseClient(ClientConnection& client, NetConnectFailedReason reason)
-{
-    SendReliable(client.Connection, WireProtocol::Encode(WireProtocol::Refused{reason}));
-    _transport->Disconnect(client.Connection);
-    _clients.erase(client.Connection);
-}
-
-void NetworkRunner::DropClient(ClientConnection& client, ShutdownReason reason, const std::string& why)
-{
-    const ConnectionId connection = client.Connection;
-    const bool wasActive = client.State == ClientConnection::Phase::Active;
-    const PlayerRef player = client.Player;
-    ++_statistics.DroppedConnections;
-    Debug::LogWarning("NetworkRunner: dropping " +
-                      (wasActive ? player.ToString() : std::string("a connection")) + ": " + why);
-    if (wasActive)
-    {
-        FlushReliable();
-    }
-    SendReliable(connection, WireProtocol::Encode(WireProtocol::ShutdownNotice{reason}));
-    _transport->Disconnect(connection);
-    _clients.erase(connection);
-    if (wasActive)
-    {
-        RemovePlayer(player);
-    }
-}
-
-void NetworkRunner::OnClientMessage(ClientConnection& client, TransportChannel channel,
-                                    std::span<const std::uint8_t> data)
-{
-    ByteReader reader(data);
-    Message type{};
-    if (!WireProtocol::ReadType(reader, type))
-    {
-        ++_statistics.MalformedPackets;
-        DropClient(client, ShutdownReason::ProtocolError, "unreadable message");
-        return;
-    }
-    const bool active = client.State == ClientConnection::Phase::Active;
-    if (channel == TransportChannel::Unreliable)
-    {
-        WireProtocol::InputPacket packet;
-        if (type != Message::Input || !WireProtocol::Decode(reader, packet))
-        {
-            ++_statistics.MalformedPackets;
-            DropClient(client, ShutdownReason::ProtocolError, "malformed unreliable message");
-            return;
-        }
-        if (!active)
-        {
-            return;
-        }
-        if (packet.AckTick.Raw <= _tick.Raw && packet.AckTick.Raw > client.AckedTick.Raw)
-        {
-            client.AckedTick = packet.AckTick;
-        }
-        client.ClientTime = packet.SendTime;
-        client.ClientTimeArrival = _localTime;
-        client.HasClientTime = true;
-        if (packet.EchoTime != 0)
-        {
-            const std::uint32_t elapsed = NowMs() - packet.EchoTime;
-            if (elapsed >= packet.HoldTime && elapsed - packet.HoldTime < 60000u)
-            {
-                client.RoundTrip.AddSample((elapsed - packet.HoldTime) / 1000.0);
-            }
-        }
-        for (std::size_t i = 0; i < packet.Inputs.size(); ++i)
-        {
-            if (packet.Inputs[i].IsSet())
-            {
-                client.Inputs.Store(Net::Tick(packet.FirstTick.Raw + static_cast<std::int32_t>(i)),
-                                    packet.Inputs[i], _tick);
-            }
-        }
-        return;
-    }
-    switch (type)
-    {
-    case Message::Hello:
-    {
-        WireProtocol::Hello hello;
-        if (active || !WireProtocol::Decode(reader, hello))
-        {
-            ++_statistics.MalformedPackets;
-            DropClient(client, ShutdownReason::ProtocolError, "malformed hello");
-            return;
-        }
-        AdmitClient(client, hello);
-        return;
-    }
-    case Message::Rpc:
-    {
-        WireProtocol::RpcCall call;
-        if (!active || !WireProtocol::Decode(reader, call) || !HandleClientRpc(client, call))
-        {
-            ++_statistics.MalformedPackets;
-            DropClient(client, ShutdownReason::ProtocolError, "malformed remote procedure call");
-        }
-        return;
-    }
-    default:
-        ++_statistics.MalformedPackets;
-        DropClient(client, ShutdownReason::ProtocolError, "a message clients do not send");
-        return;
-    }
-}
-
-void NetworkRunner::AdmitClient(ClientConnection& client, const WireProtocol::Hello& hello)
-{
-    if (hello.Version != WireProtocol::kVersion || hello.SessionName != _session.Name() ||
-        Lower(hello.Region) != _session.Region() || !_session.IsOpen())
-    {
-        RefuseClient(client, NetConnectFailedReason::ServerRefused);
-        return;
-    }
-    if (static_cast<int>(_players.size()) >= _session.MaxPlayers())
-    {
-        RefuseClient(client, NetConnectFailedReason::ServerFull);
-        return;
-    }
-    NetworkConnectRequest request("connection " + std::to_string(client.Connection));
-    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectRequest(*this, request, hello.Token); });
-    if (!_running || _clients.find(client.Connection) == _clients.end())
-    {
-        return;
-    }
-    if (request.IsRefused())
-    {
-        RefuseClient(client, NetConnectFailedReason::ServerRefused);
-        return;
-    }
-
-    // What is queued concerns the present clients only; the new one gets the current state below.
-    FlushReliable();
-    const PlayerRef player = AllocatePlayer();
-    AddPlayer(player);
-    client.State = ClientConnection::Phase::Active;
-    client.Player = player;
-
-    WireProtocol::Welcome welcome;
-    welcome.LocalPlayer = player;
-    welcome.TickRate = static_cast<std::uint16_t>(_tickRate);
-    welcome.ServerTick = _tick;
-    welcome.ServerMode = _mode == GameMode::Server ? GameMode::Server : GameMode::Host;
-    welcome.HostPlayer = _hostPlayer;
-    welcome.MaxPlayers = static_cast<std::uint16_t>(_session.MaxPlayers());
-    welcome.IsOpen = _session.IsOpen();
-    welcome.IsVisible = _session.IsVisible();
-    welcome.SessionName = _session.Name();
-    welcome.Region = _session.Region();
-    welcome.Players = _players;
-    SendReliable(client.Connection, WireProtocol::Encode(welcome));
-    for (const auto& ref : _spawnOrder)
-    {
-        if (const NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
-        {
-            SendReliable(client.Connection, WireProtocol::Encode(SpawnMessage(*object)));
-        }
-    }
-    for (const auto& [owner, id] : _playerObjects)
-    {
-        SendReliable(client.Connection, WireProtocol::Encode(WireProtocol::PlayerObject{owner, id}));
-    }
-    QueueReliable(WireProtocol::Encode(Message::PlayerJoined, WireProtocol::PlayerEvent{player}),
-                  [&]
-                  {
-                      std::vector<PlayerRef> others = _players;
-                      std::erase(others, player);
-                      return others;
-                  }());
-    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
-}
-
-void NetworkRunner::CaptureAndSendSnapshots()
-{
-    StateFrame& frame = _history.Next(_tick);
-    for (const auto& [raw, ref] : _objects)
-    {
-        const NetworkObject* object = ref.Get();
-        if (object != nullptr && object->IsSpawned())
-        {
-            frame.Append(NetworkId{raw}, object->Words());
-        }
-    }
-    _snapshotBodyCount = 0;
-    for (auto& [id, client] : _clients)
-    {
-        if (client.State != ClientConnection::Phase::Active)
-        {
-            continue;
-        }
-        const StateFrame* baseline =
-            client.AckedTick.Raw < _tick.Raw ? _history.Find(client.AckedTick) : nullptr;
-        const std::int32_t key = baseline != nullptr ? baseline->FrameTick.Raw : 0;
-        std::size_t index = 0;
-        while (index < _snapshotBodyCount && _snapshotBodies[index].first != key)
-        {
-            ++index;
-        }
-        if (index == _snapshotBodyCount)
-        {
-            if (_snapshotBodyCount == _snapshotBodies.size())
-            {
-                _snapshotBodies.emplace_back();
-            }
-            _snapshotBodies[index].first = key;
-            _snapshotBodies[index].second.Clear();
-            SnapshotCodec::Encode(frame, baseline, _snapshotBodies[index].second);
-            ++_snapshotBodyCount;
-        }
-        const std::vector<std::uint8_t>& body = _snapshotBodies[index].second.Bytes();
-        WireProtocol::SnapshotHeader header;
-        header.FrameTick = _tick;
-        header.Baseline = Net::Tick(key);
-        header.SendTime = NowMs();
-        if (client.HasClientTime)
-        {
-            header.EchoTime = client.ClientTime;
-            header.HoldTime = static_cast<std::uint16_t>(
-                std::clamp((_localTime - client.ClientTimeArrival) * 1000.0, 0.0, 65535.0));
-        }
-        ByteWriter packet(body.size() + 24);
-        WireProtocol::WriteHeader(packet, header);
-        packet.WriteBytes(body);
-        _transport->Send(id, TransportChannel::Unreliable, packet.Bytes());
-        ++_statistics.SnapshotsSent;
-        _statistics.SnapshotBytesSent += packet.Size();
+        _admission.Drop(*client, ShutdownReason::DisconnectedByPluginLogic, "disconnected by the server");
     }
 }
 
@@ -1666,426 +976,6 @@ void NetworkRunner::FailConnect(NetConnectFailedReason reason, ShutdownReason re
     _sceneLoadedSubscription = 0;
     ResetSession();
     CompleteStart(StartGameResult{false, result, message});
-}
-
-void NetworkRunner::OnServerMessage(TransportChannel channel, std::span<const std::uint8_t> data)
-{
-    ByteReader reader(data);
-    Message type{};
-    if (!WireProtocol::ReadType(reader, type))
-    {
-        ++_statistics.MalformedPackets;
-        return;
-    }
-    const auto malformed = [&]
-    {
-        ++_statistics.MalformedPackets;
-        Debug::LogError("NetworkRunner: a malformed message from the server was dropped");
-    };
-    if (channel == TransportChannel::Unreliable)
-    {
-        if (type == Message::Snapshot && _welcomed)
-        {
-            OnSnapshot(reader);
-        }
-        else if (type != Message::Snapshot)
-        {
-            malformed();
-        }
-        return;
-    }
-    if (!_welcomed)
-    {
-        if (type == Message::Welcome)
-        {
-            WireProtocol::Welcome welcome;
-            if (WireProtocol::Decode(reader, welcome))
-            {
-                OnWelcome(welcome);
-                return;
-            }
-            malformed();
-            FailConnect(NetConnectFailedReason::ServerRefused, ShutdownReason::ProtocolError,
-                        "the server's welcome was unreadable");
-        }
-        else if (type == Message::Refused)
-        {
-            WireProtocol::Refused refused;
-            if (!WireProtocol::Decode(reader, refused))
-            {
-                malformed();
-                refused.Reason = NetConnectFailedReason::ServerRefused;
-            }
-            FailConnect(refused.Reason, ResultOf(refused.Reason),
-                        std::string("the server refused the connection: ") +
-                            NetConnectFailedReasonName(refused.Reason));
-        }
-        return;
-    }
-    switch (type)
-    {
-    case Message::PlayerJoined:
-    {
-        WireProtocol::PlayerEvent event;
-        if (!WireProtocol::Decode(reader, event))
-        {
-            return malformed();
-        }
-        if (!IsPlayerValid(event.Player))
-        {
-            AddPlayer(event.Player);
-            ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, event.Player); });
-        }
-        return;
-    }
-    case Message::PlayerLeft:
-    {
-        WireProtocol::PlayerEvent event;
-        if (!WireProtocol::Decode(reader, event))
-        {
-            return malformed();
-        }
-        RemovePlayer(event.Player);
-        return;
-    }
-    case Message::Spawn:
-    {
-        WireProtocol::Spawn spawn;
-        if (!WireProtocol::Decode(reader, spawn))
-        {
-            return malformed();
-        }
-        AttachRemote(spawn);
-        return;
-    }
-    case Message::Despawn:
-    {
-        WireProtocol::Despawn despawn;
-        if (!WireProtocol::Decode(reader, despawn))
-        {
-            return malformed();
-        }
-        NetworkObject* object = nullptr;
-        if (TryFindObject(despawn.Id, object))
-        {
-            FinishDespawn(*object, true, true, false);
-        }
-        return;
-    }
-    case Message::Rpc:
-    {
-        WireProtocol::RpcCall call;
-        if (!WireProtocol::Decode(reader, call))
-        {
-            return malformed();
-        }
-        HandleServerRpc(call);
-        return;
-    }
-    case Message::InputAuthority:
-    {
-        WireProtocol::InputAuthorityChange change;
-        if (!WireProtocol::Decode(reader, change))
-        {
-            return malformed();
-        }
-        NetworkObject* object = nullptr;
-        if (TryFindObject(change.Id, object))
-        {
-            object->SetInputAuthorityLocal(change.Player);
-        }
-        return;
-    }
-    case Message::Shutdown:
-    {
-        WireProtocol::ShutdownNotice notice;
-        if (!WireProtocol::Decode(reader, notice))
-        {
-            return malformed();
-        }
-        _serverShutdownReason = notice.Reason;
-        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnDisconnectedFromServer(*this); });
-        DoShutdown(false, notice.Reason, false);
-        return;
-    }
-    case Message::PlayerObject:
-    {
-        WireProtocol::PlayerObject message;
-        if (!WireProtocol::Decode(reader, message))
-        {
-            return malformed();
-        }
-        if (message.Id.IsValid())
-        {
-            _playerObjects[message.Player] = message.Id;
-        }
-        else
-        {
-            _playerObjects.erase(message.Player);
-        }
-        return;
-    }
-    case Message::SessionFlags:
-    {
-        WireProtocol::SessionFlags flags;
-        if (!WireProtocol::Decode(reader, flags))
-        {
-            return malformed();
-        }
-        _session._open = flags.IsOpen;
-        _session._visible = flags.IsVisible;
-        return;
-    }
-    default:
-        return malformed();
-    }
-}
-
-void NetworkRunner::OnWelcome(const WireProtocol::Welcome& welcome)
-{
-    if (welcome.Version != WireProtocol::kVersion)
-    {
-        FailConnect(NetConnectFailedReason::ServerRefused, ShutdownReason::ConnectionRefused,
-                    "the server speaks another protocol version");
-        return;
-    }
-    _localPlayer = welcome.LocalPlayer;
-    _hostPlayer = welcome.HostPlayer;
-    _tickRate = welcome.TickRate;
-    _deltaTime = 1.0f / static_cast<float>(_tickRate);
-    _timeline = ClientTimeline(_tickRate);
-    _tick = welcome.ServerTick;
-    _session._maxPlayers = welcome.MaxPlayers;
-    _session._open = welcome.IsOpen;
-    _session._visible = welcome.IsVisible;
-    _players.clear();
-    for (PlayerRef player : welcome.Players)
-    {
-        AddPlayer(player);
-    }
-    AddPlayer(_localPlayer);
-    _welcomed = true;
-    _starting = false;
-    _running = true;
-    if (INetworkSceneManager* hook = _sceneManager.Get())
-    {
-        Guarded([&] { hook->Initialize(*this); });
-    }
-    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectedToServer(*this); });
-    for (PlayerRef player : ActivePlayers())
-    {
-        if (!_running)
-        {
-            break;
-        }
-        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, player); });
-    }
-    CompleteStart(StartGameResult{_running, _running ? ShutdownReason::Ok : ShutdownReason::Error, {}});
-}
-
-void NetworkRunner::AttachRemote(const WireProtocol::Spawn& message)
-{
-    if (_objects.count(message.Id.Raw) != 0)
-    {
-        return;
-    }
-    NetworkObject* instance = nullptr;
-    if (!message.SceneKey.empty())
-    {
-        const auto it = _sceneObjects.find(message.SceneKey);
-        instance = it != _sceneObjects.end() ? it->second.Get() : nullptr;
-        if (instance == nullptr || instance->Runner() != nullptr)
-        {
-            // Kept until this peer loads the scene; a bounded number, whatever the server sends.
-            if (_pendingSceneSpawns.size() < kMaxPendingSceneSpawns ||
-                _pendingSceneSpawns.count(message.SceneKey))
-            {
-                _pendingSceneSpawns[message.SceneKey] = message;
-            }
-            return;
-        }
-    }
-    else
-    {
-        Guarded([&] { instance = ObjectProvider().AcquireInstance(*this, message.Template); });
-        if (instance == nullptr || instance->Runner() != nullptr)
-        {
-            Debug::LogError("NetworkRunner: no instance for the spawn of " + message.Id.ToString() +
-                            " (template " + std::to_string(message.Template.Raw) + ")");
-            return;
-        }
-        instance->_templateId = message.Template.Raw;
-        instance->transform().SetPositionAndRotation(message.Position, message.Rotation);
-    }
-    instance->Attach(*this, message.Id, _hostPlayer, message.InputAuthority, message.SpawnTick);
-    if (!instance->ValidateWords(message.Words))
-    {
-        ++_statistics.MalformedPackets;
-        Debug::LogError("NetworkRunner: the spawn of " + message.Id.ToString() +
-                        " does not fit its object (another build, or damaged data)");
-        const bool sceneObject = instance->_sceneObject;
-        instance->Detach();
-        if (!sceneObject)
-        {
-            Guarded([&] { ObjectProvider().ReleaseInstance(*this, *instance, false); });
-        }
-        return;
-    }
-    std::span<const std::uint32_t> words = message.Words;
-    Net::Tick stateTick = message.StateTick;
-    if (const StateFrame* newest = _received.Newest();
-        newest != nullptr && newest->FrameTick.Raw > stateTick.Raw)
-    {
-        if (const StateFrame::Entry* entry = newest->Find(message.Id);
-            entry != nullptr && instance->ValidateWords(newest->WordsOf(*entry)))
-        {
-            words = newest->WordsOf(*entry);
-            stateTick = newest->FrameTick;
-        }
-    }
-    instance->ApplyWords(words, stateTick, _localTime);
-    instance->_renderFrom.assign(words.begin(), words.end());
-    _objects[message.Id.Raw] = Ref<NetworkObject>(instance);
-    _spawnOrder.emplace_back(instance);
-    instance->_spawning = true;
-    for (NetworkBehaviour* behaviour : instance->NetworkedBehaviours())
-    {
-        Guarded([&] { behaviour->Spawned(); });
-        if (instance->Runner() != this)
-        {
-            return;
-        }
-    }
-    instance->_spawning = false;
-    instance->_spawned = true;
-    instance->ResetChangeBaseline();
-}
-
-void NetworkRunner::OnSnapshot(ByteReader& reader)
-{
-    WireProtocol::SnapshotHeader header;
-    if (!WireProtocol::Decode(reader, header))
-    {
-        ++_statistics.MalformedPackets;
-        return;
-    }
-    const StateFrame* newest = _received.Newest();
-    if (newest != nullptr && header.FrameTick.Raw <= newest->FrameTick.Raw)
-    {
-        return; // late or repeated
-    }
-    const StateFrame* baseline = nullptr;
-    if (header.Baseline.Raw != 0)
-    {
-        baseline = _received.Find(header.Baseline);
-        if (baseline == nullptr)
-        {
-            return; // the baseline is no longer kept; a later snapshot will use a newer one
-        }
-    }
-    StateFrame rebuilt;
-    if (!SnapshotCodec::Decode(reader, baseline, rebuilt))
-    {
-        ++_statistics.MalformedPackets;
-        Debug::LogError("NetworkRunner: a malformed snapshot from the server was dropped");
-        return;
-    }
-    StateFrame& slot = _received.Next(header.FrameTick);
-    slot = std::move(rebuilt);
-    slot.FrameTick = header.FrameTick;
-
-    if (header.EchoTime != 0)
-    {
-        const std::uint32_t elapsed = NowMs() - header.EchoTime;
-        if (elapsed >= header.HoldTime && elapsed - header.HoldTime < 60000u)
-        {
-            _serverRtt.AddSample((elapsed - header.HoldTime) / 1000.0);
-        }
-    }
-    _serverTime = header.SendTime;
-    _serverTimeArrival = _localTime;
-    _hasServerTime = true;
-    _timeline.OnSnapshot(header.FrameTick, _serverRtt.Seconds());
-    _pendingApply = header.FrameTick;
-}
-
-void NetworkRunner::ApplyNewestSnapshot()
-{
-    if (!_pendingApply)
-    {
-        return;
-    }
-    const Net::Tick tick = *_pendingApply;
-    _pendingApply.reset();
-    const StateFrame* frame = _received.Find(tick);
-    if (frame == nullptr)
-    {
-        return;
-    }
-    for (const StateFrame::Entry& entry : frame->Entries())
-    {
-        NetworkObject* object = nullptr;
-        if (!TryFindObject(entry.Id, object) || !object->IsSpawned() || object->_renderToTick.Raw >= tick.Raw)
-        {
-            continue;
-        }
-        const auto words = frame->WordsOf(entry);
-        if (!object->ValidateWords(words))
-        {
-            ++_statistics.MalformedPackets;
-            Debug::LogError("NetworkRunner: the state of " + entry.Id.ToString() +
-                            " does not fit its object; it is not applied");
-            continue;
-        }
-        object->ApplyWords(words, tick, _localTime);
-    }
-    _tick = tick;
-    ++_statistics.SnapshotsApplied;
-    RunChangeDetection();
-}
-
-void NetworkRunner::SendInputs()
-{
-    if (!_welcomed || _serverConnection == 0 || !_transport)
-    {
-        return;
-    }
-    std::vector<Net::Tick> due;
-    _timeline.DueInputTicks(_serverRtt.Seconds(), due);
-    for (Net::Tick tick : due)
-    {
-        NetworkInput input;
-        CollectLocalInput(input, tick);
-        _sentInputs[tick.Raw] = input;
-    }
-    // Each packet repeats the inputs of the newest ticks, so that a lost packet costs nothing.
-    while (!_sentInputs.empty() &&
-           _sentInputs.begin()->first <=
-               _sentInputs.rbegin()->first - static_cast<std::int32_t>(kRedundantInputs))
-    {
-        _sentInputs.erase(_sentInputs.begin());
-    }
-    WireProtocol::InputPacket packet;
-    const StateFrame* newest = _received.Newest();
-    packet.AckTick = newest != nullptr ? newest->FrameTick : Net::Tick();
-    packet.SendTime = NowMs();
-    if (_hasServerTime)
-    {
-        packet.EchoTime = _serverTime;
-        packet.HoldTime =
-            static_cast<std::uint16_t>(std::clamp((_localTime - _serverTimeArrival) * 1000.0, 0.0, 65535.0));
-    }
-    if (!_sentInputs.empty())
-    {
-        packet.FirstTick = Net::Tick(_sentInputs.begin()->first);
-        const std::int32_t last = _sentInputs.rbegin()->first;
-        for (std::int32_t t = packet.FirstTick.Raw; t <= last; ++t)
-        {
-            const auto it = _sentInputs.find(t);
-            packet.Inputs.push_back(it != _sentInputs.end() ? it->second : NetworkInput());
-        }
-    }
-    _transport->Send(_serverConnection, TransportChannel::Unreliable, WireProtocol::Encode(packet));
 }
 
 } // namespace Vantrel::Platform::Net

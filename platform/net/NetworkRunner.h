@@ -11,26 +11,36 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/ByteWriter.h"
+#include "platform/net/CallRouter.h"
 #include "platform/net/ClientConnection.h"
-#include "platform/net/ClientTimeline.h"
+#include "platform/net/ClientPredictor.h"
+#include "platform/net/ClientReceiver.h"
+#include "platform/net/ClientTable.h"
+#include "platform/net/ClientWelcome.h"
 #include "platform/net/GameMode.h"
 #include "platform/net/INetTransport.h"
 #include "platform/net/INetworkObjectProvider.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/INetworkSceneManager.h"
+#include "platform/net/InputSender.h"
 #include "platform/net/InterfaceRef.h"
 #include "platform/net/NetworkId.h"
 #include "platform/net/NetworkInput.h"
+#include "platform/net/ObjectRegistry.h"
+#include "platform/net/ObjectSpawner.h"
 #include "platform/net/PlayerRef.h"
-#include "platform/net/RoundTripEstimator.h"
+#include "platform/net/ReliableOutbox.h"
 #include "platform/net/RpcInfo.h"
 #include "platform/net/RpcSources.h"
 #include "platform/net/RpcTargets.h"
+#include "platform/net/ServerAdmission.h"
+#include "platform/net/ServerReceiver.h"
 #include "platform/net/SessionInfo.h"
 #include "platform/net/ShutdownReason.h"
+#include "platform/net/SnapshotApplier.h"
+#include "platform/net/SnapshotSender.h"
 #include "platform/net/StartGameArgs.h"
 #include "platform/net/StartGameResult.h"
-#include "platform/net/StateHistory.h"
 #include "platform/net/Tick.h"
 #include "platform/net/WireProtocol.h"
 
@@ -69,10 +79,18 @@ class RpcBase;
 // The state authority simulates: every tick it collects the inputs, runs FixedUpdateNetwork of every spawned
 // object and runs the change callbacks of what changed; then it sends each client a snapshot,
 // delta-compressed against the newest state that client acknowledged, over the unreliable channel. Spawns,
-// despawns, remote procedure calls and authority changes travel reliably and in order. Clients do not
-// predict: their objects follow the snapshots (IsForward is always true, IsResimulation false), transforms
-// are interpolated for rendering, and their input is sent redundantly for the ticks the server is about to
-// simulate. States are kept per tick on both sides.
+// despawns, remote procedure calls and authority changes travel reliably and in order.
+//
+// A client predicts the objects it simulates (those of its local player's input authority, and those marked
+// to be simulated on every peer; see NetworkObject::SimulatesOnEveryPeer): its input clock runs ahead of the
+// newest snapshot by the round trip plus a margin that follows the jitter, and each tick's input is run on
+// those objects as soon as it is made (a forward tick: IsForward true) and sent redundantly to the server,
+// where it arrives shortly before the server simulates that tick. When a snapshot of tick T arrives, the
+// predicted objects are put back to the server's state at T and the ticks T+1 up to the newest predicted one
+// are run again with the stored inputs (IsResimulation true, IsForward false): calls made then are dropped,
+// change callbacks fire once afterwards for what ended different, and Render is not called. Every other
+// object follows the snapshots: its transform is interpolated between the two newest for rendering, and its
+// behaviours get FollowTick once per client tick. ClientPredictor does this work.
 //
 // Everything runs on the main thread: the runner updates in the frame's FixedNetwork stage, where it
 // receives, simulates and sends, and calls Render of the spawned objects in the Render stage. Callbacks (see
@@ -119,8 +137,14 @@ public:
     int TickRate() const { return _tickRate; }
     // Tick() in seconds.
     float SimulationTime() const { return static_cast<float>(Tick().Raw) * _deltaTime; }
-    bool IsForward() const { return true; }
-    bool IsResimulation() const { return false; }
+    // False only while a predicting client runs past ticks again after a correction.
+    bool IsForward() const { return !_resimulating; }
+    bool IsResimulation() const { return _resimulating; }
+    // A client: the newest tick run for the objects it predicts. Elsewhere Tick().
+    Net::Tick PredictedTick() const
+    {
+        return _mode == GameMode::Client ? _predictor.PredictedTick() : Tick();
+    }
 
     // State authority: spawns an instance of a registered template at the given place, with `inputAuthority`
     // as its input authority. The before-spawn hook runs synchronously once the instance has its state and
@@ -188,8 +212,12 @@ public:
         std::uint64_t RefusedRpcs = 0;
         std::uint64_t MalformedPackets = 0;
         std::uint64_t DroppedConnections = 0;
+        // Messages from clients dropped past their flood limits.
+        std::uint64_t FloodDropped = 0;
     };
     const Statistics& GetStatistics() const { return _statistics; }
+    // A client's prediction counters (forward and re-run ticks, corrections).
+    const ClientPredictor::Statistics& GetPredictionStatistics() const { return _predictor.GetStatistics(); }
 
 protected:
     void OnDestroy() override;
@@ -198,14 +226,18 @@ private:
     friend class NetworkBehaviour;
     friend class NetworkObject;
     friend class SessionInfo;
+    friend class ClientPredictor;
+    // The runner's parts, each with one job; they share the session state kept here.
+    friend class CallRouter;
+    friend class ClientReceiver;
+    friend class ClientWelcome;
+    friend class InputSender;
+    friend class ObjectSpawner;
+    friend class ServerAdmission;
+    friend class ServerReceiver;
+    friend class SnapshotApplier;
+    friend class SnapshotSender;
 
-    // A reliable message for clients, sent in order at the end of the update.
-    struct QueuedMessage
-    {
-        std::vector<std::uint8_t> bytes;
-        bool broadcast = true;
-        std::vector<PlayerRef> recipients; // when not broadcast
-    };
     struct PendingShutdown
     {
         bool destroyGameObject;
@@ -218,21 +250,11 @@ private:
     void RenderObjects();
     void PollTransport();
     void RunTick();
-    void CaptureAndSendSnapshots();
-    void SendInputs();
-    void ApplyNewestSnapshot();
     void FlushReliable();
     void CollectLocalInput(NetworkInput& input, Net::Tick tick);
 
     // ---- objects
-    NetworkObject* SpawnInstance(NetworkObject& instance, std::uint32_t templateId, PlayerRef inputAuthority,
-                                 const OnBeforeSpawned& onBeforeSpawned, const std::string& sceneKey);
-    void FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify);
     void ForgetDestroyed(NetworkObject& object);
-    // Objects removed by the engine without having told the runner (they never woke) leave every peer.
-    void SweepDestroyed();
-    WireProtocol::Spawn SpawnMessage(const NetworkObject& object) const;
-    void AttachRemote(const WireProtocol::Spawn& message);
     void OnSceneLoaded(Scene scene, LoadSceneMode mode);
     void SetInputAuthority(NetworkObject& object, PlayerRef player);
     void RunChangeDetection();
@@ -241,33 +263,18 @@ private:
     void CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
                  const std::function<void(ByteWriter&)>& encode,
                  const std::function<void(const RpcInfo&)>& invokeHere);
-    std::uint8_t LocalRoles(const NetworkObject& object) const;
-    static std::uint8_t RolesOf(const NetworkObject& object, PlayerRef player);
-    bool HandleClientRpc(ClientConnection& from, const WireProtocol::RpcCall& call);
-    void HandleServerRpc(const WireProtocol::RpcCall& call);
 
-    // ---- server side
+    // ---- players and reliable messages
     ShutdownReason StartServer(std::string& error);
-    void OnClientConnected(ConnectionId connection);
-    void OnClientDisconnected(ConnectionId connection);
-    void OnClientMessage(ClientConnection& client, TransportChannel channel,
-                         std::span<const std::uint8_t> data);
-    void AdmitClient(ClientConnection& client, const WireProtocol::Hello& hello);
-    void RefuseClient(ClientConnection& client, NetConnectFailedReason reason);
-    void DropClient(ClientConnection& client, ShutdownReason reason, const std::string& why);
     void SendReliable(ConnectionId connection, std::vector<std::uint8_t> message);
     void QueueReliable(std::vector<std::uint8_t> message, std::vector<PlayerRef> recipients);
     void QueueReliableBroadcast(std::vector<std::uint8_t> message);
-    ClientConnection* FindClient(PlayerRef player);
     PlayerRef AllocatePlayer() const;
     void AddPlayer(PlayerRef player);
     void RemovePlayer(PlayerRef player);
 
     // ---- client side
     ShutdownReason StartClient(std::string& error);
-    void OnServerMessage(TransportChannel channel, std::span<const std::uint8_t> data);
-    void OnWelcome(const WireProtocol::Welcome& welcome);
-    void OnSnapshot(ByteReader& reader);
     void FailConnect(NetConnectFailedReason reason, ShutdownReason result, const std::string& message);
 
     // ---- lifecycle
@@ -304,47 +311,37 @@ private:
     PlayerRef _localPlayer;
     PlayerRef _hostPlayer;
     std::vector<PlayerRef> _players;
-    std::map<PlayerRef, NetworkId> _playerObjects;
     std::vector<InterfaceRef<INetworkRunnerCallbacks>> _callbacks;
     HookHandle _stepHook;
     HookHandle _renderHook;
     std::uint64_t _sceneLoadedSubscription = 0;
 
-    // objects
-    std::uint32_t _nextId = 1;
-    std::map<std::uint32_t, Ref<NetworkObject>> _objects;
-    std::vector<Ref<NetworkObject>> _spawnOrder;
-    std::map<std::string, Ref<NetworkObject>> _sceneObjects; // registered, waiting (client) or spawned
-    std::map<std::string, WireProtocol::Spawn>
-        _pendingSceneSpawns; // client: spawns of scene objects not loaded
+    ObjectRegistry _registry;
+    ObjectSpawner _spawner{*this};
+    CallRouter _calls{*this};
 
     // ticks
     bool _simulating = false;
+    bool _resimulating = false;
     std::unordered_map<PlayerRef, NetworkInput> _tickInputs;
     bool _pendingLocalJoin = false;
 
     // server
-    std::map<ConnectionId, ClientConnection> _clients;
-    std::vector<QueuedMessage> _reliableQueue;
-    StateHistory _history{64};
-    // Snapshot bodies of the current tick by baseline tick (clients that acknowledged the same frame share
-    // one); the buffers are kept from tick to tick.
-    std::vector<std::pair<std::int32_t, ByteWriter>> _snapshotBodies;
-    std::size_t _snapshotBodyCount = 0;
-    bool _tickedThisFrame = false;
+    ClientTable _clients;
+    ReliableOutbox _outbox;
+    ServerAdmission _admission{*this};
+    ServerReceiver _serverReceiver{*this};
+    SnapshotSender _snapshotSender{*this};
 
     // client
     ConnectionId _serverConnection = 0;
     bool _welcomed = false;
     std::optional<ShutdownReason> _serverShutdownReason;
-    ClientTimeline _timeline{60};
-    RoundTripEstimator _serverRtt;
-    StateHistory _received{64};
-    std::optional<Net::Tick> _pendingApply; // the newest rebuilt frame not yet applied
-    std::uint32_t _serverTime = 0;
-    double _serverTimeArrival = 0.0;
-    bool _hasServerTime = false;
-    std::map<std::int32_t, NetworkInput> _sentInputs;
+    ClientWelcome _welcome{*this};
+    SnapshotApplier _snapshots{*this};
+    InputSender _inputSender{*this, _snapshots};
+    ClientReceiver _clientReceiver{*this};
+    ClientPredictor _predictor{*this};
 
     Statistics _statistics;
 };

@@ -3,8 +3,19 @@
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
 
+#include <cctype>
+
 namespace Vantrel::Platform::Net
 {
+
+std::string SessionInfo::NormalisedRegion(std::string region)
+{
+    for (char& c : region)
+    {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return region;
+}
 
 void SessionInfo::SetIsOpen(bool open)
 {

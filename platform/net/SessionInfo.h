@@ -23,8 +23,13 @@ public:
     void SetIsOpen(bool open);
     void SetIsVisible(bool visible);
 
+    // Regions compare in lower case.
+    static std::string NormalisedRegion(std::string region);
+
 private:
     friend class NetworkRunner;
+    friend class ClientWelcome;
+    friend class ClientReceiver;
 
     NetworkRunner* _runner = nullptr;
     bool _valid = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/FloodLimits.h"
 #include "platform/net/GameMode.h"
 #include "platform/net/NetAddress.h"
 
@@ -42,6 +43,8 @@ struct StartGameArgs
     bool RegisterLoadedScenes = true;
     // A client gives up joining after this long without the server's welcome.
     double ConnectTimeoutSeconds = 10.0;
+    // Host, server: what each client connection may send per second.
+    FloodLimits Flood;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -9,6 +9,9 @@
 #include "platform/engine/Application.h"
 
 #include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 namespace Vantrel::Tools::Import
 {
@@ -25,6 +28,17 @@ int Usage(std::ostream& err)
 {
     err << kUsage;
     return 2;
+}
+
+std::string Describe(const std::vector<std::filesystem::path>& sources)
+{
+    std::string text;
+    for (const auto& source : sources)
+    {
+        text += text.empty() ? "" : ", ";
+        text += source.string();
+    }
+    return text;
 }
 
 } // namespace
@@ -102,6 +116,18 @@ int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& 
     catch (const ImportException& error)
     {
         err << "vantrel-import: " << error.what() << "; no asset written\n";
+        return 1;
+    }
+    catch (const std::bad_alloc&)
+    {
+        err << "vantrel-import: importing " << Describe(sources) << " needs more memory than the machine has"
+            << "; no asset written\n";
+        return 1;
+    }
+    catch (const std::length_error&)
+    {
+        err << "vantrel-import: importing " << Describe(sources) << " needs more memory than the machine has"
+            << "; no asset written\n";
         return 1;
     }
     catch (const std::exception& error)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/net/NetConnectFailedReason.h"
+#include "platform/net/ShutdownReason.h"
+#include "platform/net/TransportEvent.h"
+#include "platform/net/WireProtocol.h"
+
+#include <string>
+
+namespace Vantrel::Platform::Net
+{
+
+struct ClientConnection;
+class NetworkRunner;
+
+// The state authority's side of a connection's life: taken when it connects, admitted as a player on a hello
+// that fits the session (or refused with the reason), dropped with a reason on a fault or when it says
+// nothing in time, and its player removed when it goes.
+class ServerAdmission
+{
+public:
+    explicit ServerAdmission(NetworkRunner& runner) : _runner(runner) {}
+
+    void OnConnected(ConnectionId connection);
+    void OnDisconnected(ConnectionId connection);
+    void Admit(ClientConnection& client, const WireProtocol::Hello& hello);
+    void Refuse(ClientConnection& client, NetConnectFailedReason reason);
+    // Tells the client the reason, ends the connection and removes its player.
+    void Drop(ClientConnection& client, ShutdownReason reason, const std::string& why);
+    // Drops the connections that sent no hello within the admission time.
+    void DropSilent();
+
+private:
+    static constexpr double kHelloTimeoutSeconds = 10.0;
+
+    void SendCurrentState(ClientConnection& client);
+
+    NetworkRunner& _runner;
+};
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/net/MessageHandlerTable.h"
+#include "platform/net/TransportChannel.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Vantrel::Platform::Net
+{
+
+struct ClientConnection;
+class NetworkRunner;
+
+// What the state authority does with each message a client sends: the hello before admission, calls after
+// it on the reliable channel, inputs on the unreliable one. Anything else, or a message that does not decode,
+// drops the sender.
+class ServerReceiver
+{
+public:
+    explicit ServerReceiver(NetworkRunner& runner);
+
+    void Receive(ClientConnection& client, TransportChannel channel, std::span<const std::uint8_t> data);
+
+private:
+    // Counts the message against the sender's flood limits; false when it is dropped (the sender may be too).
+    bool PassesFloodLimits(ClientConnection& client, TransportChannel channel,
+                           std::span<const std::uint8_t> data);
+    bool OnHello(const WireProtocol::Hello& hello);
+    bool OnCall(const WireProtocol::RpcCall& call);
+    bool OnInputs(const WireProtocol::InputPacket& packet);
+
+    NetworkRunner& _runner;
+    MessageHandlerTable _reliable;
+    MessageHandlerTable _unreliable;
+    // The connection whose message is being handled.
+    ClientConnection* _from = nullptr;
+};
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,113 @@
+#include "platform/net/SnapshotApplier.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/net/ByteReader.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/net/SnapshotCodec.h"
+#include "platform/net/WireProtocol.h"
+
+namespace Vantrel::Platform::Net
+{
+
+void SnapshotApplier::Reset(int tickRate)
+{
+    _timeline = ClientTimeline(tickRate);
+    _serverRtt = RoundTripEstimator();
+    _received.Clear();
+    _pendingApply.reset();
+    _hasServerTime = false;
+}
+
+void SnapshotApplier::Receive(ByteReader& reader)
+{
+    WireProtocol::SnapshotHeader header;
+    if (!WireProtocol::Decode(reader, header))
+    {
+        ++_runner._statistics.MalformedPackets;
+        return;
+    }
+    const StateFrame* newest = _received.Newest();
+    if (newest != nullptr && header.FrameTick.Raw <= newest->FrameTick.Raw)
+    {
+        return; // late or repeated
+    }
+    const StateFrame* baseline = nullptr;
+    if (header.Baseline.Raw != 0)
+    {
+        baseline = _received.Find(header.Baseline);
+        if (baseline == nullptr)
+        {
+            return; // the baseline is no longer kept; a later snapshot will use a newer one
+        }
+    }
+    StateFrame rebuilt;
+    if (!SnapshotCodec::Decode(reader, baseline, rebuilt))
+    {
+        ++_runner._statistics.MalformedPackets;
+        Debug::LogError("NetworkRunner: a malformed snapshot from the server was dropped");
+        return;
+    }
+    StateFrame& slot = _received.Next(header.FrameTick);
+    slot = std::move(rebuilt);
+    slot.FrameTick = header.FrameTick;
+
+    const double now = _runner._localTime;
+    if (header.EchoTime != 0)
+    {
+        const std::uint32_t elapsed = _runner.NowMs() - header.EchoTime;
+        if (elapsed >= header.HoldTime && elapsed - header.HoldTime < 60000u)
+        {
+            _serverRtt.AddSample((elapsed - header.HoldTime) / 1000.0);
+        }
+    }
+    _serverTime = header.SendTime;
+    _serverTimeArrival = now;
+    _hasServerTime = true;
+    _timeline.OnSnapshot(header.FrameTick, _serverRtt.Seconds());
+    _pendingApply = header.FrameTick;
+}
+
+bool SnapshotApplier::ApplyNewest()
+{
+    if (!_pendingApply)
+    {
+        return false;
+    }
+    const Tick tick = *_pendingApply;
+    _pendingApply.reset();
+    const StateFrame* frame = _received.Find(tick);
+    if (frame == nullptr)
+    {
+        return false;
+    }
+    for (const StateFrame::Entry& entry : frame->Entries())
+    {
+        NetworkObject* object = nullptr;
+        if (!_runner.TryFindObject(entry.Id, object) || !object->IsSpawned() || object->IsSimulatedHere() ||
+            object->_renderToTick.Raw >= tick.Raw)
+        {
+            continue; // the predicted objects take it below
+        }
+        const auto words = frame->WordsOf(entry);
+        if (!object->ValidateWords(words))
+        {
+            ++_runner._statistics.MalformedPackets;
+            Debug::LogError("NetworkRunner: the state of " + entry.Id.ToString() +
+                            " does not fit its object; it is not applied");
+            continue;
+        }
+        object->ApplyWords(words, tick, _runner._localTime);
+    }
+    _runner._tick = tick;
+    ++_runner._statistics.SnapshotsApplied;
+    _runner._predictor.Reconcile(*frame);
+    if (!_runner._running)
+    {
+        return true;
+    }
+    _runner.RunChangeDetection();
+    return true;
+}
+
+} // namespace Vantrel::Platform::Net
