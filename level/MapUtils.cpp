@@ -481,7 +481,8 @@ Platform::Task<std::string> MapUtils::DownloadMap(std::string remotePath, std::s
                 DebugPrint::Log("File does not exist; downloading");
             }
         }
-        const std::vector<std::uint8_t> bytes = co_await storage->GetBytes(objectUrl, MAX_BYTES, {});
+        Platform::Task<std::vector<std::uint8_t>> read = storage->GetBytes(objectUrl, MAX_BYTES, {});
+        const std::vector<std::uint8_t> bytes = co_await read;
         AtomicFile::Write(localFile, bytes);
         co_return localFile;
     }

@@ -163,13 +163,16 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
     Platform::Ref<MapDownloadManager> self(this);
     try
     {
-        std::vector<std::uint8_t> bytes =
-            co_await MapUtils::LoadMap(remote, extension, Platform::CancellationToken::None());
+        Platform::Task<std::vector<std::uint8_t>> load =
+            MapUtils::LoadMap(remote, extension, Platform::CancellationToken::None());
+        std::vector<std::uint8_t> bytes = co_await load;
         if (bytes.empty())
         {
             throw std::runtime_error("no bytes arrived from " + MapUtils::WithExtension(remote, extension));
         }
-        co_await Platform::RunOnThreadPool([&local, &bytes] { Platform::AtomicFile::Write(local, bytes); });
+        Platform::Task<void> write =
+            Platform::RunOnThreadPool([&local, &bytes] { Platform::AtomicFile::Write(local, bytes); });
+        co_await write;
         download->bytes = std::move(bytes);
         download->succeeded = true;
     }
@@ -208,9 +211,8 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
 Platform::Task<std::vector<std::uint8_t>> MapDownloadManager::ReadLocal(std::string path,
                                                                         Platform::CancellationToken token)
 {
-    // The reader takes the path by reference (the frame outlives the hop): g++ 12 destroys a capturing
-    // lambda temporary of a co_await expression twice.
-    co_return co_await Platform::RunOnThreadPool(
+    // g++ 12 destroys a capturing lambda temporary of a co_await expression twice: the task is named first.
+    Platform::Task<std::vector<std::uint8_t>> read = Platform::RunOnThreadPool(
         [&path]
         {
             std::ifstream in(path, std::ios::binary);
@@ -222,6 +224,7 @@ Platform::Task<std::vector<std::uint8_t>> MapDownloadManager::ReadLocal(std::str
                                              std::istreambuf_iterator<char>());
         },
         token);
+    co_return co_await read;
 }
 
 void MapDownloadManager::Clear()

@@ -242,7 +242,9 @@ Platform::Task<void> GameManager::ReportLoaded()
 {
     Platform::Ref<GameManager> self(this);
     Debug::Log("ReportLoaded wait for Object != null");
-    co_await Platform::WaitUntil([self] { return self.Get() == nullptr || self->IsLive(); });
+    Platform::Task<void> live =
+        Platform::WaitUntil([self] { return self.Get() == nullptr || self->IsLive(); });
+    co_await live;
     if (self.Get() == nullptr)
     {
         co_return;

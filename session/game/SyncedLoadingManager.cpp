@@ -118,7 +118,9 @@ void SyncedLoadingManager::OnLocalLoaded()
 Platform::Task<void> SyncedLoadingManager::ReportToServer()
 {
     Platform::Ref<SyncedLoadingManager> self(this);
-    co_await Platform::WaitUntil([self] { return self.Get() == nullptr || self->IsLive(); });
+    Platform::Task<void> live =
+        Platform::WaitUntil([self] { return self.Get() == nullptr || self->IsLive(); });
+    co_await live;
     if (self.Get() != nullptr)
     {
         self->RPC_ReportToServer(self->Runner()->LocalPlayer());
@@ -169,7 +171,9 @@ void SyncedLoadingManager::OnPlayerLeft(Platform::Net::NetworkRunner&, PlayerRef
 Platform::Task<void> SyncedLoadingManager::CheckTimeout()
 {
     Platform::Ref<SyncedLoadingManager> self(this);
-    co_await Platform::WaitUntil([self] { return self.Get() == nullptr || self->IsLive(); });
+    Platform::Task<void> live =
+        Platform::WaitUntil([self] { return self.Get() == nullptr || self->IsLive(); });
+    co_await live;
     if (self.Get() == nullptr)
     {
         co_return;

@@ -266,7 +266,9 @@ Platform::Task<void> SessionLauncher::OnGroupCancel()
         co_await runner->Shutdown(false, ShutdownReason::Ok);
     }
     Debug::Log("Wait for group cancel");
-    co_await Platform::WaitUntil([self] { return self.Get() == nullptr || !self->_waitingForGroupCancel; });
+    Platform::Task<void> cancelled =
+        Platform::WaitUntil([self] { return self.Get() == nullptr || !self->_waitingForGroupCancel; });
+    co_await cancelled;
     Debug::Log("Group cancelled");
 }
 
@@ -300,13 +302,14 @@ Platform::Task<void> SessionLauncher::SpawnPlayerWhenTeamsExist(Platform::Ref<Ne
     const auto gone = [runner] { return runner.Get() == nullptr || !runner->IsRunning(); };
     try
     {
-        co_await Platform::WaitUntil(
+        Platform::Task<void> teamManager = Platform::WaitUntil(
             [gone]() -> bool
             {
                 auto* teams = dynamic_cast<Platform::Net::NetworkBehaviour*>(Core::VT::TeamManager());
                 return Tools::NetworkExtensions::IsValidBehaviour(teams) || gone();
             },
             {}, Platform::TimeLimit(TeamManagerWaitSeconds));
+        co_await teamManager;
     }
     catch (const Platform::TimeoutException&)
     {
