@@ -1,6 +1,7 @@
 #include "session/assets/MapDownloadManager.h"
 
 #include "framework/debug/DebugPrint.h"
+#include "framework/tools/Utils.h"
 #include "level/MapUtils.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/ThreadSwitch.h"
@@ -19,22 +20,6 @@ namespace
 {
 
 using UserLevelEditor::MapUtils;
-
-std::string ErrorText(const std::exception_ptr& failure)
-{
-    try
-    {
-        std::rethrow_exception(failure);
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    catch (...)
-    {
-        return "unknown error";
-    }
-}
 
 } // namespace
 
@@ -147,7 +132,8 @@ MapDownloadManager::GetMap(std::string creatorId, std::string mapName, std::stri
     }
     if (!logged)
     {
-        Core::DebugPrint::LogError(kLogTag, "Failed to download map: " + level + " | " + ErrorText(failure));
+        Core::DebugPrint::LogError(kLogTag, "Failed to download map: " + level + " | " +
+                                                Tools::Utils::DescribeFailure(failure));
         if (MapDownloadManager* manager = self.Get())
         {
             manager->_tasks[key] = Status::Failed;
@@ -183,7 +169,7 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
     if (!download->succeeded)
     {
         Core::DebugPrint::LogError(kLogTag, "Failed to download map: " + key.first + "/" + key.second +
-                                                " | " + ErrorText(download->failure));
+                                                " | " + Tools::Utils::DescribeFailure(download->failure));
     }
     download->done = true;
     MapDownloadManager* manager = self.Get();
