@@ -1,6 +1,7 @@
 #include "framework/tools/CommandLineCheck.h"
 
 #include "platform/engine/ConsoleText.h"
+#include "platform/engine/StringOps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,17 +27,6 @@ bool IsNumber(const std::string& value)
     return !value.empty() && error == std::errc() && ptr == end && std::isfinite(parsed);
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string::npos)
-    {
-        return {};
-    }
-    const auto end = text.find_last_not_of(" \t\r\n");
-    return text.substr(begin, end - begin + 1);
-}
-
 } // namespace
 
 CommandLineCheck::CommandLineCheck(std::string program, std::string summary, std::vector<Option> options,
@@ -55,7 +45,7 @@ const CommandLineCheck::Option* CommandLineCheck::Find(const std::string& name) 
 
 bool CommandLineCheck::IsPrefixed(const std::string& argument) const
 {
-    const std::string trimmed = Trimmed(argument);
+    const std::string_view trimmed = Platform::StringOps::Trim(argument);
     return std::any_of(_prefixes.begin(), _prefixes.end(),
                        [&trimmed](const std::string& prefix) { return trimmed.starts_with(prefix); });
 }
