@@ -118,7 +118,7 @@ private:
         Paused,
     };
 
-    void Start(double delay);
+    void StartVoice(double delay);
     // Pushes volume, pitch, loop and gains to the voice.
     void PushParameters();
     void PushGains();
