@@ -1,13 +1,16 @@
 #include "platform/async/Routines.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/net/NetComponentClasses.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "session/assets/AssetManager.h"
@@ -43,8 +46,17 @@ constexpr const char* kCatalog = R"({"locations":[
     {"address":"fx/spark","provider":"prefab"},
     {"address":"fx/stray","provider":"prefab"},
     {"address":"fx/glow","provider":"prefab"},
-    {"address":"fx/broken","provider":"prefab"}
+    {"address":"fx/broken","provider":"prefab"},
+    {"address":"fx/drone","provider":"prefab"}
 ]})";
+
+// A networked prefab described as data. Its instances made through the content system carry the template
+// name their description gives.
+constexpr const char* kDrone = R"({"networked": true, "root": {
+  "name": "Drone",
+  "components": [{"class": "NetworkObject", "fields": {"templateName": "fx/drone"}}],
+  "children": [{"name": "Tip", "position": [0, 1, 0]}]
+}})";
 
 // An engine with a content system over a catalog in a fresh temporary folder, the builders of the listed
 // prefabs ("fx/spark" networked and in the pool's template table, "fx/stray" networked but not in it,
@@ -78,8 +90,16 @@ protected:
         RegisterBuilder("fx/glow", false);
         Platform::PrefabRegistry::Register(
             "fx/broken", []() -> GameObject& { throw std::runtime_error("the prefab cannot be built"); });
+        auto classes = std::make_shared<Platform::ComponentClassRegistry>();
+        Platform::Net::NetComponentClasses::Register(*classes);
+        Platform::PrefabLoadOptions options;
+        options.Classes = classes;
+        Platform::PrefabLibrary library(options);
+        library.Add("fx/drone", "fx/drone.json", kDrone);
+        library.LoadAndRegister();
         _sparkId = _templates.RegisterAddress("fx/spark");
         ASSERT_TRUE(_sparkId.IsValid());
+        ASSERT_TRUE(_templates.RegisterAddress("fx/drone").IsValid());
 
         Platform::SceneManager::RegisterScene(AssetManager::kTitleSceneName, [](Platform::Scene) {});
         Platform::SceneManager::LoadScene(AssetManager::kTitleSceneName);
@@ -254,6 +274,22 @@ TEST_F(NetworkObjectPoolByAddressTest, ASecondLoadOfAPooledAddressMakesNoMoreSpa
     std::vector<GameObject*> made;
     ASSERT_TRUE(_pool->TryGetPool("fx/spark", made));
     EXPECT_EQ(made.size(), 3u);
+}
+
+TEST_F(NetworkObjectPoolByAddressTest, ADescribedNetworkedPrefabIsPooledWithItsSpares)
+{
+    RunMakePool(*_pool, "fx/drone", 2);
+    EXPECT_EQ(_callbacks, 1);
+    GameObject* drone = _pool->Get("fx/drone");
+    ASSERT_NE(drone, nullptr);
+    EXPECT_FALSE(drone->ActiveSelf());
+    std::vector<GameObject*> made;
+    ASSERT_TRUE(_pool->TryGetPool("fx/drone", made));
+    ASSERT_EQ(made.size(), 3u);
+    for (GameObject* object : made)
+    {
+        EXPECT_NE(object->Transform().Find("Tip"), nullptr);
+    }
 }
 
 TEST_F(NetworkObjectPoolByAddressTest, ALoadThatOutlivesItsPoolDestroysTheLoadedObject)
