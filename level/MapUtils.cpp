@@ -1,6 +1,7 @@
 #include "level/MapUtils.h"
 
 #include "framework/debug/DebugPrint.h"
+#include "framework/tools/Utils.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
@@ -88,22 +89,6 @@ std::size_t NextCharacter(std::string_view text, std::size_t i, std::uint32_t& c
 std::string TextOrEmpty(const std::optional<std::string>& text)
 {
     return text.value_or("");
-}
-
-std::string ErrorText(std::exception_ptr failure)
-{
-    try
-    {
-        std::rethrow_exception(failure);
-    }
-    catch (const std::exception& e)
-    {
-        return e.what();
-    }
-    catch (...)
-    {
-        return "unknown error";
-    }
 }
 
 // Waits while the cloud services' start-up check runs; fails when it did not succeed, when it is still
@@ -439,7 +424,8 @@ Platform::Task<std::string> MapUtils::UploadMap(std::string localPath, std::stri
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to upload user level data to " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to upload user level data to " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 
@@ -481,7 +467,8 @@ Platform::Task<std::string> MapUtils::DownloadMap(std::string remotePath, std::s
                 DebugPrint::Log("File does not exist; downloading");
             }
         }
-        const std::vector<std::uint8_t> bytes = co_await storage->GetBytes(objectUrl, MAX_BYTES, {});
+        Platform::Task<std::vector<std::uint8_t>> read = storage->GetBytes(objectUrl, MAX_BYTES, {});
+        const std::vector<std::uint8_t> bytes = co_await read;
         AtomicFile::Write(localFile, bytes);
         co_return localFile;
     }
@@ -489,7 +476,8 @@ Platform::Task<std::string> MapUtils::DownloadMap(std::string remotePath, std::s
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to download map data from " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to download map data from " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 
@@ -509,7 +497,8 @@ Platform::Task<std::vector<std::uint8_t>> MapUtils::LoadMap(std::string remotePa
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to load map data from " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to load map data from " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 
@@ -537,7 +526,8 @@ Platform::Task<std::string> MapUtils::DeleteMap(std::string remotePath, std::str
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to delete map from " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to delete map from " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 

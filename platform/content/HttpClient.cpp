@@ -1,5 +1,7 @@
 #include "platform/content/HttpClient.h"
 
+#include "platform/engine/StringOps.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -51,13 +53,6 @@ std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user)
     return bytes;
 }
 
-std::string TrimmedValue(std::string_view text)
-{
-    const auto begin = text.find_first_not_of(" \t");
-    const auto end = text.find_last_not_of(" \t\r\n");
-    return begin == std::string_view::npos ? std::string() : std::string(text.substr(begin, end - begin + 1));
-}
-
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
@@ -71,10 +66,8 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     const auto colon = line.find(':');
     if (colon != std::string_view::npos && colon > 0)
     {
-        std::string name(line.substr(0, colon));
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        (*transfer.headers)[name] = TrimmedValue(line.substr(colon + 1));
+        (*transfer.headers)[StringOps::Lower(line.substr(0, colon))] =
+            std::string(StringOps::Trim(line.substr(colon + 1)));
     }
     return size * count;
 }

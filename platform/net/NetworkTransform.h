@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/CorrectionSmoother.h"
@@ -43,6 +44,7 @@ public:
     // Interpolation on peers that follow snapshots (on by default).
     bool InterpolationEnabled() const { return _interpolate; }
     void SetInterpolationEnabled(bool enabled) { _interpolate = enabled; }
+    VANTREL_SETTER_FIELD(NetworkTransform, "interpolationEnabled", SetInterpolationEnabled);
 
     // The replicated values (the newest state).
     Vector3 NetworkedPosition() const { return _position.Get(); }

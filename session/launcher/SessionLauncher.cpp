@@ -302,14 +302,14 @@ Platform::Task<void> SessionLauncher::SpawnPlayerWhenTeamsExist(Platform::Ref<Ne
     const auto gone = [runner] { return runner.Get() == nullptr || !runner->IsRunning(); };
     try
     {
-        Platform::Task<void> teamsOrGone = Platform::WaitUntil(
+        Platform::Task<void> teamManager = Platform::WaitUntil(
             [gone]() -> bool
             {
                 auto* teams = dynamic_cast<Platform::Net::NetworkBehaviour*>(Core::VT::TeamManager());
                 return Tools::NetworkExtensions::IsValidBehaviour(teams) || gone();
             },
             {}, Platform::TimeLimit(TeamManagerWaitSeconds));
-        co_await teamsOrGone;
+        co_await teamManager;
     }
     catch (const Platform::TimeoutException&)
     {
