@@ -270,5 +270,72 @@ TEST_F(PredictionTest, TeleportIsNeverSmoothedOrInterpolatedAcross)
     EXPECT_EQ(predicted->TeleportCount(), 1);
 }
 
+struct ReplicationCase
+{
+    const char* name;
+    int snapshotRate;
+    std::size_t budgetBytes;
+};
+
+// Snapshots at their own rate, or too small a budget for everything that changes (twenty busy objects
+// beside the runner), so that some snapshots leave the runner out with an older state of it.
+class PredictionReplicationTest : public PredictionTest, public ::testing::WithParamInterface<ReplicationCase>
+{
+};
+
+TEST_P(PredictionReplicationTest, PredictionStaysBitExact)
+{
+    const ReplicationCase& c = GetParam();
+    StartServerAndWalker(kMatchLink, 0, 7,
+                         [&](StartGameArgs& args)
+                         {
+                             args.SnapshotRate = c.snapshotRate;
+                             args.SnapshotBudgetBytes = c.budgetBytes;
+                         });
+    _template->GetComponent<Probe>()->onTick = [](Probe& probe)
+    {
+        if (probe.HasStateAuthority())
+        {
+            probe.Counter = probe.Counter + 1;
+        }
+    };
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_NE(_server->runner->Spawn(*_template), nullptr);
+    }
+    const NetworkId id = SpawnRunner(*_client);
+    PredictedRunner* local = RunnerOf(*_client->runner, id);
+    PredictedRunner* origin = RunnerOf(*_server->runner, id);
+    ASSERT_NE(local, nullptr);
+    WarmUp();
+    const std::uint64_t missingBefore = _server->runner->GetStatistics().InputsMissing;
+    const std::int32_t firstTick = _client->runner->PredictedTick().Raw + 1;
+    _walk->SetMovingTicks(300);
+    ASSERT_GE(StepUntil([&] { return _walk->MovingInputsMade() >= 300; }, 1000), 0);
+    const std::int32_t last = _client->runner->PredictedTick().Raw;
+    StepUntilServerRan(last + 30);
+    Step(30);
+    ASSERT_EQ(_server->runner->GetStatistics().InputsMissing, missingBefore);
+    EXPECT_EQ(_client->runner->GetPredictionStatistics().Corrections, _correctionsAfterWarmUp);
+    int compared = 0;
+    for (const auto& [tick, words] : local->journal->words)
+    {
+        const auto it = origin->journal->words.find(tick);
+        if (it != origin->journal->words.end() && tick >= firstTick && tick <= last)
+        {
+            ASSERT_EQ(words, it->second) << "tick " << tick;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 300);
+    EXPECT_EQ(local->Moves.Get(), origin->Moves.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, PredictionReplicationTest,
+                         ::testing::Values(ReplicationCase{"ThirtySnapshotsPerSecond", 30, 0},
+                                           ReplicationCase{"TightBudget", 60, 60}),
+                         [](const ::testing::TestParamInfo<ReplicationCase>& info)
+                         { return info.param.name; });
+
 } // namespace
 } // namespace Vantrel::Platform::Net::Testing
