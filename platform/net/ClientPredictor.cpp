@@ -101,6 +101,8 @@ void ClientPredictor::RunTick(Tick tick, const NetworkInput* input, bool resimul
     }
     runner._simulating = true;
     ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeTick(); }); });
+    // Every query of the tick sees the colliders where the state has them, as on the state authority.
+    Physics::SyncTransforms();
     ForEachBehaviour(_simulated,
                      [](NetworkBehaviour& b)
                      {

@@ -1,9 +1,11 @@
 #include "tests/platform/net/PredictionSession.h"
+#include "tests/platform/net/RangeFinder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Vantrel::Platform::Net::Testing
 {
@@ -268,6 +270,53 @@ TEST_F(PredictionTest, TeleportIsNeverSmoothedOrInterpolatedAcross)
     EXPECT_TRUE(followedJumped);
     EXPECT_TRUE(predicted->Smoother().IsIdle());
     EXPECT_EQ(predicted->TeleportCount(), 1);
+}
+
+TEST_F(PredictionTest, QueriesInReRunTicksSeeTheRestoredPlaces)
+{
+    StartServerAndWalker(kMatchLink, 0);
+    GameObject& finderTemplate = GameObject::Create("RangeFinderTemplate");
+    finderTemplate.SetActive(false);
+    NetworkObject& finderNetwork = finderTemplate.AddComponent<NetworkObject>("RangeFinder");
+    finderTemplate.AddComponent<RangeFinder>().layerOf = [this](const NetworkRunner& runner)
+    { return LayerOf(runner); };
+    _templates.Register(finderNetwork);
+    // Spawned first, so it measures before the runner moves in each tick.
+    NetworkObject* finder =
+        _server->runner->Spawn(finderNetwork, Vector3(), std::nullopt, _client->runner->LocalPlayer());
+    ASSERT_NE(finder, nullptr);
+    const NetworkId finderId = finder->Id();
+    const NetworkId id = SpawnRunner(*_client);
+    NetworkObject* localFinder = nullptr;
+    ASSERT_TRUE(_client->runner->TryFindObject(finderId, localFinder));
+    ASSERT_TRUE(localFinder->IsSimulatedHere());
+    WarmUp();
+    const std::int32_t firstTick = _client->runner->PredictedTick().Raw + 1;
+    _walk->SetMovingTicks(300);
+    ASSERT_GE(StepUntil([&] { return _walk->MovingInputsMade() >= 300; }, 1000), 0);
+    const std::int32_t last = _client->runner->PredictedTick().Raw;
+    StepUntilServerRan(last + 30);
+    Step(30);
+
+    EXPECT_EQ(_client->runner->GetPredictionStatistics().Corrections, _correctionsAfterWarmUp);
+    const auto& mine = *localFinder->GetComponent<RangeFinder>()->journal;
+    const auto& theirs = *finder->GetComponent<RangeFinder>()->journal;
+    std::set<std::uint32_t> distances;
+    int compared = 0;
+    for (const auto& [tick, bits] : mine)
+    {
+        const auto it = theirs.find(tick);
+        if (it != theirs.end() && tick >= firstTick && tick <= last)
+        {
+            ASSERT_EQ(bits, it->second) << "tick " << tick;
+            distances.insert(bits);
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 300);
+    // The runner moved through the ray's reach: the measurements varied.
+    EXPECT_GT(distances.size(), 20u);
+    EXPECT_NE(RunnerOf(*_client->runner, id), nullptr);
 }
 
 struct ReplicationCase
