@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <unordered_set>
 
 namespace Vantrel::Platform::Content
@@ -292,30 +291,51 @@ std::shared_ptr<const ContentCatalog> ContentCatalog::Parse(std::string_view jso
         }
     }
 
-    // Refuse dependency cycles: a location may not need itself.
+    // Refuse dependency cycles: a location may not need itself. The walk keeps its own stack, so a long
+    // chain of dependencies costs no recursion; a refused catalog unlinks its locations, which would
+    // otherwise keep each other alive around the cycle.
     std::unordered_map<const ResourceLocation*, int> state; // 1 visiting, 2 done
-    std::function<void(const ResourceLocation&, std::size_t)> visit =
-        [&](const ResourceLocation& location, std::size_t origin)
+    std::vector<std::pair<const ResourceLocation*, std::size_t>> stack;
+    try
     {
-        int& mark = state[&location];
-        if (mark == 2)
+        for (std::size_t i = 0; i < made.size(); ++i)
         {
-            return;
+            if (state[made[i].get()] == 2)
+            {
+                continue;
+            }
+            state[made[i].get()] = 1;
+            stack.assign(1, {made[i].get(), 0});
+            while (!stack.empty())
+            {
+                auto& [location, next] = stack.back();
+                if (next == location->Dependencies().size())
+                {
+                    state[location] = 2;
+                    stack.pop_back();
+                    continue;
+                }
+                const ResourceLocation* dependency = location->Dependencies()[next++].get();
+                int& mark = state[dependency];
+                if (mark == 1)
+                {
+                    Fail(source, i, "the dependencies of '" + dependency->Id() + "' form a cycle");
+                }
+                if (mark == 0)
+                {
+                    mark = 1;
+                    stack.emplace_back(dependency, 0);
+                }
+            }
         }
-        if (mark == 1)
-        {
-            Fail(source, origin, "the dependencies of '" + location.Id() + "' form a cycle");
-        }
-        mark = 1;
-        for (const auto& dependency : location.Dependencies())
-        {
-            visit(*dependency, origin);
-        }
-        state[&location] = 2;
-    };
-    for (std::size_t i = 0; i < made.size(); ++i)
+    }
+    catch (...)
     {
-        visit(*made[i], i);
+        for (const auto& location : made)
+        {
+            location->_dependencies.clear();
+        }
+        throw;
     }
 
     for (const auto& location : made)
