@@ -38,7 +38,7 @@ void ClientReceiver::RegisterHandlers()
     _handlers.On<WireProtocol::Spawn>(Message::Spawn, {},
                                       [&runner](const WireProtocol::Spawn& spawn)
                                       {
-                                          runner.AttachRemote(spawn);
+                                          runner._spawner.AttachRemote(spawn);
                                           return true;
                                       });
     _handlers.On<WireProtocol::Despawn>(Message::Despawn, {},
@@ -46,7 +46,7 @@ void ClientReceiver::RegisterHandlers()
                                         {
                                             if (NetworkObject* object = runner._registry.Find(despawn.Id))
                                             {
-                                                runner.FinishDespawn(*object, true, true, false);
+                                                runner._spawner.FinishDespawn(*object, true, true, false);
                                             }
                                             return true;
                                         });

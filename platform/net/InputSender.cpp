@@ -17,11 +17,23 @@ void InputSender::Send()
     }
     std::vector<Tick> due;
     _snapshots.Timeline().DueInputTicks(_snapshots.ServerRoundTrip().Seconds(), due);
+    // One packet per tick at most, whatever the frame rate, so that a sound client stays far under the
+    // server's flood limits.
+    if (due.empty() && _runner._localTime - _lastSent < _runner._deltaTime)
+    {
+        return;
+    }
+    _lastSent = _runner._localTime;
     for (Tick tick : due)
     {
         NetworkInput input;
         _runner.CollectLocalInput(input, tick);
         _sent[tick.Raw] = input;
+        _runner._predictor.Forward(tick, input);
+        if (!_runner._running)
+        {
+            return;
+        }
     }
     while (!_sent.empty() &&
            _sent.begin()->first <= _sent.rbegin()->first - static_cast<std::int32_t>(kRedundantInputs))

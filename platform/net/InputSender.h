@@ -20,7 +20,11 @@ public:
     InputSender(NetworkRunner& runner, SnapshotApplier& snapshots) : _runner(runner), _snapshots(snapshots) {}
 
     void Send();
-    void Clear() { _sent.clear(); }
+    void Clear()
+    {
+        _sent.clear();
+        _lastSent = -1.0;
+    }
 
 private:
     static constexpr std::size_t kRedundantInputs = 10;
@@ -28,6 +32,7 @@ private:
     NetworkRunner& _runner;
     SnapshotApplier& _snapshots;
     std::map<std::int32_t, NetworkInput> _sent; // by tick
+    double _lastSent = -1.0;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -355,7 +355,7 @@ void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bo
     {
         if (NetworkObject* object = ref.Get(); object != nullptr && object->Runner() == this)
         {
-            FinishDespawn(*object, false, true, false);
+            _spawner.FinishDespawn(*object, false, true, false);
         }
     }
     if (INetworkSceneManager* hook = _sceneManager.Get(); hook != nullptr && wasRunning)
@@ -399,6 +399,8 @@ void NetworkRunner::ResetSession()
     _serverConnection = 0;
     _welcomed = false;
     _serverShutdownReason.reset();
+    _predictor.Reset();
+    _resimulating = false;
     _pendingLocalJoin = false;
     _session._valid = false;
 }
@@ -426,7 +428,7 @@ void NetworkRunner::Step()
 
     if (_running)
     {
-        SweepDestroyed();
+        _spawner.SweepDestroyed();
     }
     if (_pendingLocalJoin && _running)
     {
@@ -453,7 +455,7 @@ void NetworkRunner::Step()
         }
         if (ticks > 0 && _running && _transport)
         {
-            _snapshotSender.CaptureAndSend();
+            _snapshotSender.AfterTicks(ticks);
         }
     }
     else if (_running && _mode == GameMode::Client)
@@ -540,6 +542,8 @@ void NetworkRunner::RunTick()
         }
         NetworkInput input;
         const PlayerRef player = client->Player;
+        const Net::Tick newestInput = client->Inputs.NewestTick();
+        client->InputSlack = newestInput.Raw > 0 ? newestInput.Raw - _tick.Raw : 0;
         if (client->Inputs.Take(_tick, input) && input.IsSet())
         {
             _tickInputs[player] = input;
@@ -556,6 +560,21 @@ void NetworkRunner::RunTick()
 
     _simulating = true;
     const auto objects = _registry.SpawnOrder();
+    for (const auto& ref : objects)
+    {
+        NetworkObject* object = ref.Get();
+        if (object == nullptr || !object->IsSpawned())
+        {
+            continue;
+        }
+        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        {
+            if (behaviour->Object() != nullptr)
+            {
+                Guarded([&] { behaviour->NetworkBeforeTick(); });
+            }
+        }
+    }
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();
@@ -704,136 +723,17 @@ NetworkObject* NetworkRunner::Spawn(NetworkObject& templateObject, std::optional
     Platform::Transform& transform = instance->transform();
     transform.SetPositionAndRotation(position.value_or(templateObject.transform().Position()),
                                      rotation.value_or(templateObject.transform().Rotation()));
-    return SpawnInstance(*instance, id.Raw, inputAuthority, onBeforeSpawned, {});
-}
-
-NetworkObject* NetworkRunner::SpawnInstance(NetworkObject& instance, std::uint32_t templateId,
-                                            PlayerRef inputAuthority, const OnBeforeSpawned& onBeforeSpawned,
-                                            const std::string& sceneKey)
-{
-    const NetworkId id = _registry.AllocateId();
-    instance._templateId = templateId;
-    instance._sceneKey = sceneKey;
-    instance._sceneObject = !sceneKey.empty();
-    instance.Attach(*this, id, _hostPlayer, inputAuthority, _tick);
-    _registry.Add(id, instance);
-    if (onBeforeSpawned)
-    {
-        Guarded([&] { onBeforeSpawned(*this, instance); });
-    }
-    if (instance.Runner() != this)
-    {
-        return nullptr; // destroyed meanwhile
-    }
-    const std::size_t insertAt = _outbox.Size();
-    instance._spawning = true;
-    for (NetworkBehaviour* behaviour : instance.NetworkedBehaviours())
-    {
-        Guarded([&] { behaviour->Spawned(); });
-        if (instance.Runner() != this)
-        {
-            return nullptr;
-        }
-    }
-    instance._spawning = false;
-    instance._spawned = true;
-    instance.ResetChangeBaseline();
-    if (_transport)
-    {
-        _outbox.InsertBroadcast(insertAt, WireProtocol::Encode(SpawnMessage(instance)));
-    }
-    if (instance._despawnRequested)
-    {
-        FinishDespawn(instance, true, true, true);
-        return nullptr;
-    }
-    return &instance;
-}
-
-WireProtocol::Spawn NetworkRunner::SpawnMessage(const NetworkObject& object) const
-{
-    WireProtocol::Spawn message;
-    message.Id = object.Id();
-    message.Template = NetworkPrefabId{object._templateId};
-    message.SceneKey = object._sceneKey;
-    message.InputAuthority = object.InputAuthority();
-    message.SpawnTick = object.SpawnTick();
-    message.StateTick = Net::Tick(std::max(0, _tick.Raw - 1));
-    message.Position = object.transform().Position();
-    message.Rotation = object.transform().Rotation();
-    message.Words.assign(object._words.begin(), object._words.end());
-    return message;
+    return _spawner.SpawnInstance(*instance, id.Raw, inputAuthority, onBeforeSpawned, {});
 }
 
 void NetworkRunner::Despawn(NetworkObject& object)
 {
-    if (!IsServer())
-    {
-        Debug::LogError("Despawn: only the state authority despawns objects");
-        return;
-    }
-    if (object.Runner() != this)
-    {
-        return;
-    }
-    if (object._spawning)
-    {
-        object._despawnRequested = true;
-        return;
-    }
-    FinishDespawn(object, true, true, true);
-}
-
-void NetworkRunner::FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify)
-{
-    const NetworkId id = object.Id();
-    if (notify && _transport && IsServer())
-    {
-        QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id}));
-    }
-    _registry.Remove(id, object, object._sceneKey);
-    const bool wasSpawned = object._spawned;
-    const bool sceneObject = object._sceneObject;
-    auto behaviours = object.NetworkedBehaviours();
-    if (!hasState)
-    {
-        object.Detach();
-    }
-    if (wasSpawned)
-    {
-        for (NetworkBehaviour* behaviour : behaviours)
-        {
-            Guarded([&] { behaviour->Despawned(*this, hasState); });
-        }
-    }
-    if (object.Runner() == this)
-    {
-        object.Detach();
-    }
-    if (release && !object.IsDestroyRequested())
-    {
-        Guarded([&] { ObjectProvider().ReleaseInstance(*this, object, sceneObject); });
-    }
+    _spawner.Despawn(object);
 }
 
 void NetworkRunner::ForgetDestroyed(NetworkObject& object)
 {
-    if (_shuttingDown || object.Runner() != this)
-    {
-        return;
-    }
-    FinishDespawn(object, true, false, IsServer());
-}
-
-void NetworkRunner::SweepDestroyed()
-{
-    for (NetworkId id : _registry.SweepDestroyed())
-    {
-        if (IsServer() && _transport)
-        {
-            QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id}));
-        }
-    }
+    _spawner.ForgetDestroyed(object);
 }
 
 void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object)
@@ -888,38 +788,7 @@ void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
 
 void NetworkRunner::RegisterSceneObjects(Scene scene)
 {
-    if (!_running || !scene.IsValid())
-    {
-        return;
-    }
-    std::vector<GameObject*> objects;
-    for (GameObject* root : scene.GetRootGameObjects())
-    {
-        root->CollectHierarchy(objects, true);
-    }
-    int index = 0;
-    for (GameObject* gameObject : objects)
-    {
-        for (NetworkObject* networked : gameObject->GetComponents<NetworkObject>())
-        {
-            const std::string key = scene.Name() + "#" + std::to_string(index++);
-            if (networked->Runner() != nullptr || networked->IsDestroyRequested())
-            {
-                continue;
-            }
-            networked->_sceneObject = true;
-            networked->_sceneKey = key;
-            _registry.RegisterSceneObject(key, *networked);
-            if (IsServer())
-            {
-                SpawnInstance(*networked, 0, PlayerRef::None(), {}, key);
-            }
-            else if (std::optional<WireProtocol::Spawn> pending = _registry.TakePendingSceneSpawn(key))
-            {
-                AttachRemote(*pending);
-            }
-        }
-    }
+    _spawner.RegisterScene(scene);
 }
 
 // ---- remote procedure calls
@@ -1109,78 +978,6 @@ void NetworkRunner::FailConnect(NetConnectFailedReason reason, ShutdownReason re
     _sceneLoadedSubscription = 0;
     ResetSession();
     CompleteStart(StartGameResult{false, result, message});
-}
-
-void NetworkRunner::AttachRemote(const WireProtocol::Spawn& message)
-{
-    if (_registry.Contains(message.Id))
-    {
-        return;
-    }
-    NetworkObject* instance = nullptr;
-    if (!message.SceneKey.empty())
-    {
-        instance = _registry.FindSceneObject(message.SceneKey);
-        if (instance == nullptr || instance->Runner() != nullptr)
-        {
-            // Kept until this peer loads the scene.
-            _registry.KeepPendingSceneSpawn(message);
-            return;
-        }
-    }
-    else
-    {
-        Guarded([&] { instance = ObjectProvider().AcquireInstance(*this, message.Template); });
-        if (instance == nullptr || instance->Runner() != nullptr)
-        {
-            Debug::LogError("NetworkRunner: no instance for the spawn of " + message.Id.ToString() +
-                            " (template " + std::to_string(message.Template.Raw) + ")");
-            return;
-        }
-        instance->_templateId = message.Template.Raw;
-        instance->transform().SetPositionAndRotation(message.Position, message.Rotation);
-    }
-    instance->Attach(*this, message.Id, _hostPlayer, message.InputAuthority, message.SpawnTick);
-    if (!instance->ValidateWords(message.Words))
-    {
-        ++_statistics.MalformedPackets;
-        Debug::LogError("NetworkRunner: the spawn of " + message.Id.ToString() +
-                        " does not fit its object (another build, or damaged data)");
-        const bool sceneObject = instance->_sceneObject;
-        instance->Detach();
-        if (!sceneObject)
-        {
-            Guarded([&] { ObjectProvider().ReleaseInstance(*this, *instance, false); });
-        }
-        return;
-    }
-    std::span<const std::uint32_t> words = message.Words;
-    Net::Tick stateTick = message.StateTick;
-    if (const StateFrame* newest = _snapshots.Newest();
-        newest != nullptr && newest->FrameTick.Raw > stateTick.Raw)
-    {
-        if (const StateFrame::Entry* entry = newest->Find(message.Id);
-            entry != nullptr && instance->ValidateWords(newest->WordsOf(*entry)))
-        {
-            words = newest->WordsOf(*entry);
-            stateTick = newest->FrameTick;
-        }
-    }
-    instance->ApplyWords(words, stateTick, _localTime);
-    instance->_renderFrom.assign(words.begin(), words.end());
-    _registry.Add(message.Id, *instance);
-    instance->_spawning = true;
-    for (NetworkBehaviour* behaviour : instance->NetworkedBehaviours())
-    {
-        Guarded([&] { behaviour->Spawned(); });
-        if (instance->Runner() != this)
-        {
-            return;
-        }
-    }
-    instance->_spawning = false;
-    instance->_spawned = true;
-    instance->ResetChangeBaseline();
 }
 
 } // namespace Vantrel::Platform::Net

@@ -10,7 +10,8 @@ namespace Vantrel::Platform::Net
 
 void ServerAdmission::OnConnected(ConnectionId connection)
 {
-    _runner._clients.Add(connection, _runner._localTime);
+    ClientConnection& client = _runner._clients.Add(connection, _runner._localTime);
+    client.Flood = FloodGuard(_runner._args.Flood, _runner._tickRate);
 }
 
 void ServerAdmission::OnDisconnected(ConnectionId connection)
@@ -141,7 +142,8 @@ void ServerAdmission::SendCurrentState(ClientConnection& client)
     {
         if (const NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
         {
-            _runner.SendReliable(client.Connection, WireProtocol::Encode(_runner.SpawnMessage(*object)));
+            _runner.SendReliable(client.Connection,
+                                 WireProtocol::Encode(_runner._spawner.SpawnMessage(*object)));
         }
     }
     for (const auto& [owner, id] : _runner._registry.PlayerObjects())

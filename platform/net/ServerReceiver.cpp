@@ -1,6 +1,9 @@
 #include "platform/net/ServerReceiver.h"
 
+#include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
+
+#include <string>
 
 namespace Vantrel::Platform::Net
 {
@@ -21,6 +24,10 @@ ServerReceiver::ServerReceiver(NetworkRunner& runner) : _runner(runner)
 void ServerReceiver::Receive(ClientConnection& client, TransportChannel channel,
                              std::span<const std::uint8_t> data)
 {
+    if (!PassesFloodLimits(client, channel, data))
+    {
+        return;
+    }
     ByteReader reader(data);
     Message type{};
     if (!WireProtocol::ReadType(reader, type))
@@ -43,6 +50,46 @@ void ServerReceiver::Receive(ClientConnection& client, TransportChannel channel,
                             : unreliable ? std::string("malformed unreliable message")
                                          : std::string("a message clients do not send");
     _runner._admission.Drop(client, ShutdownReason::ProtocolError, why);
+}
+
+bool ServerReceiver::PassesFloodLimits(ClientConnection& client, TransportChannel channel,
+                                       std::span<const std::uint8_t> data)
+{
+    FloodGuard::Kind kind = FloodGuard::Kind::Other;
+    if (!data.empty())
+    {
+        const auto type = static_cast<Message>(data[0]);
+        if (channel == TransportChannel::Reliable && type == Message::Rpc)
+        {
+            kind = FloodGuard::Kind::Call;
+        }
+        else if (channel == TransportChannel::Unreliable && type == Message::Input)
+        {
+            kind = FloodGuard::Kind::Input;
+        }
+    }
+    const FloodGuard::Verdict verdict = client.Flood.Admit(kind, data.size(), _runner._localTime);
+    if (verdict == FloodGuard::Verdict::Accept)
+    {
+        return true;
+    }
+    ++_runner._statistics.FloodDropped;
+    const std::string who = client.State == ClientConnection::Phase::Active
+                                ? client.Player.ToString()
+                                : "connection " + std::to_string(client.Connection);
+    if (verdict == FloodGuard::Verdict::Disconnect)
+    {
+        _runner._admission.Drop(client, ShutdownReason::TooManyMessages,
+                                std::string("far past the limit of ") + client.Flood.LastLimitName() +
+                                    " per second");
+        return false;
+    }
+    if (client.Flood.TakeFirstDropOfWindow())
+    {
+        Debug::LogWarning("NetworkRunner: " + who + " is past the limit of " + client.Flood.LastLimitName() +
+                          " per second; the excess is dropped");
+    }
+    return false;
 }
 
 bool ServerReceiver::OnHello(const WireProtocol::Hello& hello)

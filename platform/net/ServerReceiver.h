@@ -23,6 +23,9 @@ public:
     void Receive(ClientConnection& client, TransportChannel channel, std::span<const std::uint8_t> data);
 
 private:
+    // Counts the message against the sender's flood limits; false when it is dropped (the sender may be too).
+    bool PassesFloodLimits(ClientConnection& client, TransportChannel channel,
+                           std::span<const std::uint8_t> data);
     bool OnHello(const WireProtocol::Hello& hello);
     bool OnCall(const WireProtocol::RpcCall& call);
     bool OnInputs(const WireProtocol::InputPacket& packet);

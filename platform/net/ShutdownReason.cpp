@@ -47,6 +47,8 @@ std::string ShutdownReasonName(ShutdownReason reason)
         return "AlreadyRunning";
     case ShutdownReason::ProtocolError:
         return "ProtocolError";
+    case ShutdownReason::TooManyMessages:
+        return "TooManyMessages";
     }
     return std::to_string(static_cast<std::int32_t>(reason));
 }

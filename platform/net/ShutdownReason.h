@@ -30,6 +30,7 @@ enum class ShutdownReason : std::int32_t
     InvalidArguments = 17,            // StartGame was given unusable settings
     AlreadyRunning = 18,              // StartGame on a runner that already runs
     ProtocolError = 19,               // the peer sent data that could not be read
+    TooManyMessages = 20,             // the peer sent far more than the flood limits allow
 };
 
 // The reason's name ("Ok", "GameIsFull", ...), or its number as text for a value the library does not name

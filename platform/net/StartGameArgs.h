@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/FloodLimits.h"
 #include "platform/net/GameMode.h"
 #include "platform/net/NetAddress.h"
 
@@ -42,6 +43,13 @@ struct StartGameArgs
     bool RegisterLoadedScenes = true;
     // A client gives up joining after this long without the server's welcome.
     double ConnectTimeoutSeconds = 10.0;
+    // Host, server: what each client connection may send per second.
+    FloodLimits Flood;
+    // Host, server: snapshots per second to each client (0: one per tick), at most the tick rate.
+    int SnapshotRate = 0;
+    // Host, server: about the most bytes of object state in one snapshot; past it the objects wait by
+    // priority for the next one (0: no limit).
+    std::size_t SnapshotBudgetBytes = 1200;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -6,6 +6,8 @@
 #include "platform/net/NetworkObject.h"
 #include "session/IGameSceneManager.h"
 #include "session/MatchPhaseQuery.h"
+#include "session/game/GameManager.h"
+#include "session/players/IMatchmakingParticipant.h"
 #include "session/players/InactivePlayer.h"
 #include "session/players/OrderedPlayerMap.h"
 #include "session/players/PlayerDeathTimeComparer.h"
@@ -46,6 +48,19 @@ bool IsLobbyScene()
     }
     const SceneType scene = scenes->SceneType();
     return scene == SceneType::GAME_LOBBY || scene == SceneType::LOBBY;
+}
+
+// A matchmade player who leaves before its runner exists: the state authority hands every peer the leaver's
+// record from the game manager's player list.
+void SyncLeaverDuringLoading(const IPlayer& player)
+{
+    const auto* matchmade = dynamic_cast<const IMatchmakingParticipant*>(&player);
+    GameManager* game = GameManager::Instance();
+    if (matchmade != nullptr && matchmade->IsMatchmaking() && player.HeroID() == 0 && game != nullptr &&
+        game->HasState() && game->HasStateAuthority())
+    {
+        game->RPC_SyncExitPlayerInLoading(player.PlayerRef(), matchmade->Uid());
+    }
 }
 
 bool HasInputAuthorityHere(const IPlayer& player)
@@ -127,9 +142,15 @@ void PlayerManager::RemovePlayer(IPlayer* player)
         snapshot->SetLife(0);
         snapshot->SetDeathTime(MatchPhaseQuery::SimulationTick(*phases));
     }
+    const bool inPlay = phases != nullptr && phases->CurrentPhase() != GamePhase::GameResult;
     registry.totalPlayers.Set(id, snapshot.get());
     registry.activePlayers.Set(id, nullptr);
     registry.snapshots.push_back(std::move(snapshot));
+    if (inPlay)
+    {
+        // After the snapshot is registered: the call runs here at once and fills the snapshot.
+        SyncLeaverDuringLoading(*player);
+    }
     UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Leave, player->PlayerRef(),
                                            0.0f);
 }

@@ -1,6 +1,7 @@
 #include "tools/level/LevelCommand.h"
 
 #include "level/MapUtils.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AtomicFileSet.h"
 #include "tools/level/LevelText.h"
 #include "tools/level/LevelTextError.h"
@@ -38,10 +39,13 @@ private:
     int _descriptor;
 };
 
+constexpr const char* kUsage = "usage: vantrel-level print [--strict] <level.km>\n"
+                               "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n"
+                               "       vantrel-level --help | --version\n";
+
 int Usage(std::ostream& err)
 {
-    err << "usage: vantrel-level print [--strict] <level.km>\n"
-           "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n";
+    err << kUsage;
     return 2;
 }
 
@@ -178,6 +182,16 @@ int LevelCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     if (args.empty())
     {
         return Usage(err);
+    }
+    if (args.size() == 1 && args[0] == "--help")
+    {
+        out << kUsage;
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version")
+    {
+        out << "vantrel-level " << Platform::Application::Version() << "\n";
+        return 0;
     }
     // The file a failure is about: the input, or the output named in a file system failure.
     std::string subject;

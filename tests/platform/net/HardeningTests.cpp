@@ -1,4 +1,5 @@
 #include "NetTestSupport.h"
+#include "RawPeer.h"
 
 #include "platform/net/ByteWriter.h"
 #include "platform/net/SnapshotCodec.h"
@@ -12,56 +13,6 @@ namespace Vantrel::Platform::Net::Testing
 {
 namespace
 {
-
-// A peer that speaks the wire protocol by hand, to send what a sound runner never sends.
-class RawPeer
-{
-public:
-    explicit RawPeer(std::shared_ptr<INetTransport> transport) : _transport(std::move(transport)) {}
-
-    void Pump()
-    {
-        std::vector<TransportEvent> events;
-        _transport->Poll(events);
-        for (TransportEvent& event : events)
-        {
-            switch (event.Type)
-            {
-            case TransportEvent::Kind::Connected:
-                connection = event.Connection;
-                connected = true;
-                break;
-            case TransportEvent::Kind::Disconnected:
-                disconnected = true;
-                break;
-            case TransportEvent::Kind::Received:
-                received.push_back(std::move(event));
-                break;
-            }
-        }
-        _transport->Flush();
-    }
-    void Send(TransportChannel channel, const std::vector<std::uint8_t>& bytes)
-    {
-        _transport->Send(connection, channel, bytes);
-        _transport->Flush();
-    }
-    bool Saw(WireProtocol::MessageType type) const
-    {
-        return std::any_of(received.begin(), received.end(),
-                           [&](const TransportEvent& e)
-                           { return !e.Data.empty() && e.Data[0] == static_cast<std::uint8_t>(type); });
-    }
-    INetTransport& Transport() { return *_transport; }
-
-    ConnectionId connection = 0;
-    bool connected = false;
-    bool disconnected = false;
-    std::vector<TransportEvent> received;
-
-private:
-    std::shared_ptr<INetTransport> _transport;
-};
 
 std::vector<std::uint8_t> RpcCall(NetworkId id, std::uint16_t behaviour, std::uint16_t rpc,
                                   std::vector<std::uint8_t> payload)
@@ -158,7 +109,8 @@ TEST_P(HostileClientTest, TheServerSurvivesAndDropsOnlyDeliberateDamage)
                       return hostile.connected;
                   }),
               0);
-    hostile.Send(TransportChannel::Reliable, WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {}}));
+    hostile.Send(TransportChannel::Reliable,
+                 WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {}}));
     ASSERT_GE(StepUntil(
                   [&]
                   {
@@ -210,7 +162,7 @@ const HostileCase kHostileCases[] = {
     {"EmptyUnreliable", TransportChannel::Unreliable, [](NetworkId) { return Bytes({}); }, true},
     {"SecondHello", TransportChannel::Reliable,
      [](NetworkId) {
-         return WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {}});
+         return WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {}});
      },
      true},
     {"ServerOnlyMessage", TransportChannel::Reliable,

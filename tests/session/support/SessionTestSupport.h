@@ -253,6 +253,44 @@ protected:
         return -1;
     }
 
+    // A runner started in the mode on the test's loopback (its start task kept in _starts).
+    NetworkRunner& StartPeer(GameMode mode, const std::string& session = "room")
+    {
+        if (!_network)
+        {
+            UseNetwork({});
+        }
+        Platform::GameObject& object = Platform::GameObject::Create("Runner");
+        NetworkRunner& runner = object.AddComponent<NetworkRunner>();
+        Platform::Net::StartGameArgs args;
+        args.Mode = mode;
+        args.SessionName = session;
+        args.Templates = &_templates;
+        if (mode != GameMode::Single)
+        {
+            args.Transport = _network->CreateTransport();
+        }
+        _starts.push_back(runner.StartGame(std::move(args)));
+        return runner;
+    }
+
+    // A client that has joined the session (steps until it has).
+    NetworkRunner& JoinClient(const std::string& session = "room")
+    {
+        NetworkRunner& runner = StartPeer(GameMode::Client, session);
+        Platform::Task<Platform::Net::StartGameResult> start = _starts.back();
+        EXPECT_GE(StepUntil([&] { return start.IsCompleted(); }), 0);
+        EXPECT_TRUE(runner.IsRunning());
+        return runner;
+    }
+
+    // The copy of a spawned object on a runner, or null.
+    template <class T> static T* On(NetworkRunner& runner, Platform::Net::NetworkId id)
+    {
+        NetworkObject* object = nullptr;
+        return runner.TryFindObject(id, object) ? object->GetComponent<T>() : nullptr;
+    }
+
     bool Logged(const std::string& text) const
     {
         for (const std::string& line : *_logs)
@@ -270,6 +308,7 @@ protected:
     std::shared_ptr<std::vector<std::string>> _logs;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _network;
     Platform::Net::NetworkPrefabTable _templates;
+    std::vector<Platform::Task<Platform::Net::StartGameResult>> _starts;
 };
 
 } // namespace Vantrel::Engine::Testing

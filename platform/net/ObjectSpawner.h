@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/engine/Scene.h"
+#include "platform/net/WireProtocol.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Vantrel::Platform::Net
+{
+
+class NetworkObject;
+class NetworkRunner;
+
+// How networked objects come and go on one peer. The state authority gives an instance its id and state,
+// runs its before-spawn hook and Spawned, and tells the clients; a client attaches the server's spawns to an
+// instance from the object provider, or to the scene object of the same key once that scene has loaded.
+// Despawning runs Despawned, forgets the object and hands it back to the provider.
+class ObjectSpawner
+{
+public:
+    using OnBeforeSpawned = std::function<void(NetworkRunner& runner, NetworkObject& object)>;
+
+    explicit ObjectSpawner(NetworkRunner& runner) : _runner(runner) {}
+
+    // State authority: returns the object, or null when it was despawned or destroyed while spawning.
+    NetworkObject* SpawnInstance(NetworkObject& instance, std::uint32_t templateId, PlayerRef inputAuthority,
+                                 const OnBeforeSpawned& onBeforeSpawned, const std::string& sceneKey);
+    WireProtocol::Spawn SpawnMessage(const NetworkObject& object) const;
+    void Despawn(NetworkObject& object);
+    // `hasState`: the state is still readable in Despawned; `release`: the provider gets the object back;
+    // `notify`: the clients are told.
+    void FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify);
+    // An object being destroyed by the engine.
+    void ForgetDestroyed(NetworkObject& object);
+    // Objects removed by the engine without having told the runner (they never woke) leave every peer.
+    void SweepDestroyed();
+    // The networked objects placed in a loaded scene: the state authority spawns them, a client attaches
+    // them to the server's spawns.
+    void RegisterScene(Scene scene);
+    // Client: a spawn from the server.
+    void AttachRemote(const WireProtocol::Spawn& message);
+
+private:
+    NetworkRunner& _runner;
+};
+
+} // namespace Vantrel::Platform::Net
