@@ -269,26 +269,27 @@ std::shared_ptr<const ContentCatalog> ContentCatalog::Parse(std::string_view jso
         ++index;
     }
 
-    for (std::size_t i = 0; i < made.size(); ++i)
-    {
-        for (const std::string& id : dependencyIds[i])
-        {
-            auto it = catalog->_byId.find(id);
-            if (it == catalog->_byId.end())
-            {
-                Fail(source, i, "the dependency '" + id + "' is not in the catalog");
-            }
-            made[i]->_dependencies.push_back(it->second);
-        }
-    }
-
-    // Refuse dependency cycles: a location may not need itself. The walk keeps its own stack, so a long
-    // chain of dependencies costs no recursion; a refused catalog unlinks its locations, which would
-    // otherwise keep each other alive around the cycle.
-    std::unordered_map<const ResourceLocation*, int> state; // 1 visiting, 2 done
-    std::vector<std::pair<const ResourceLocation*, std::size_t>> stack;
+    // Linking dependencies may tie locations into a cycle; a refused catalog unlinks them again, or they
+    // would keep each other alive.
     try
     {
+        for (std::size_t i = 0; i < made.size(); ++i)
+        {
+            for (const std::string& id : dependencyIds[i])
+            {
+                auto it = catalog->_byId.find(id);
+                if (it == catalog->_byId.end())
+                {
+                    Fail(source, i, "the dependency '" + id + "' is not in the catalog");
+                }
+                made[i]->_dependencies.push_back(it->second);
+            }
+        }
+
+        // Refuse dependency cycles: a location may not need itself. The walk keeps its own stack, so a long
+        // chain of dependencies costs no recursion.
+        std::unordered_map<const ResourceLocation*, int> state; // 1 visiting, 2 done
+        std::vector<std::pair<const ResourceLocation*, std::size_t>> stack;
         for (std::size_t i = 0; i < made.size(); ++i)
         {
             if (state[made[i].get()] == 2)
