@@ -21,9 +21,9 @@ void* Allocate(std::size_t size)
         throw std::bad_alloc();
     }
     *static_cast<std::size_t*>(block) = size;
-    const std::size_t now = current.fetch_add(size) + size;
-    std::size_t seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now))
+    const std::size_t now = current.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t seen = peak.load(std::memory_order_relaxed);
+    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed))
     {
     }
     return static_cast<char*>(block) + kHeader;
@@ -36,7 +36,7 @@ void Release(void* pointer)
         return;
     }
     void* block = static_cast<char*>(pointer) - kHeader;
-    current.fetch_sub(*static_cast<std::size_t*>(block));
+    current.fetch_sub(*static_cast<std::size_t*>(block), std::memory_order_relaxed);
     std::free(block);
 }
 

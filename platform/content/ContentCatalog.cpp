@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <unordered_set>
 
 namespace Vantrel::Platform::Content
@@ -270,43 +269,65 @@ std::shared_ptr<const ContentCatalog> ContentCatalog::Parse(std::string_view jso
         ++index;
     }
 
-    for (std::size_t i = 0; i < made.size(); ++i)
+    // Linking dependencies may tie locations into a cycle; a refused catalog unlinks them again, or they
+    // would keep each other alive.
+    try
     {
-        for (const std::string& id : dependencyIds[i])
+        for (std::size_t i = 0; i < made.size(); ++i)
         {
-            auto it = catalog->_byId.find(id);
-            if (it == catalog->_byId.end())
+            for (const std::string& id : dependencyIds[i])
             {
-                Fail(source, i, "the dependency '" + id + "' is not in the catalog");
+                auto it = catalog->_byId.find(id);
+                if (it == catalog->_byId.end())
+                {
+                    Fail(source, i, "the dependency '" + id + "' is not in the catalog");
+                }
+                made[i]->_dependencies.push_back(it->second);
             }
-            made[i]->_dependencies.push_back(it->second);
+        }
+
+        // Refuse dependency cycles: a location may not need itself. The walk keeps its own stack, so a long
+        // chain of dependencies costs no recursion.
+        std::unordered_map<const ResourceLocation*, int> state; // 1 visiting, 2 done
+        std::vector<std::pair<const ResourceLocation*, std::size_t>> stack;
+        for (std::size_t i = 0; i < made.size(); ++i)
+        {
+            if (state[made[i].get()] == 2)
+            {
+                continue;
+            }
+            state[made[i].get()] = 1;
+            stack.assign(1, {made[i].get(), 0});
+            while (!stack.empty())
+            {
+                auto& [location, next] = stack.back();
+                if (next == location->Dependencies().size())
+                {
+                    state[location] = 2;
+                    stack.pop_back();
+                    continue;
+                }
+                const ResourceLocation* dependency = location->Dependencies()[next++].get();
+                int& mark = state[dependency];
+                if (mark == 1)
+                {
+                    Fail(source, i, "the dependencies of '" + dependency->Id() + "' form a cycle");
+                }
+                if (mark == 0)
+                {
+                    mark = 1;
+                    stack.emplace_back(dependency, 0);
+                }
+            }
         }
     }
-
-    // Refuse dependency cycles: a location may not need itself.
-    std::unordered_map<const ResourceLocation*, int> state; // 1 visiting, 2 done
-    std::function<void(const ResourceLocation&, std::size_t)> visit =
-        [&](const ResourceLocation& location, std::size_t origin)
+    catch (...)
     {
-        int& mark = state[&location];
-        if (mark == 2)
+        for (const auto& location : made)
         {
-            return;
+            location->_dependencies.clear();
         }
-        if (mark == 1)
-        {
-            Fail(source, origin, "the dependencies of '" + location.Id() + "' form a cycle");
-        }
-        mark = 1;
-        for (const auto& dependency : location.Dependencies())
-        {
-            visit(*dependency, origin);
-        }
-        state[&location] = 2;
-    };
-    for (std::size_t i = 0; i < made.size(); ++i)
-    {
-        visit(*made[i], i);
+        throw;
     }
 
     for (const auto& location : made)

@@ -13,10 +13,12 @@ namespace Vantrel::Engine::Data::Fuzzing
 namespace
 {
 
-std::string Refusal(const std::exception& error)
+// The JSON library's texts start "[json.exception."; an input may hold those words itself.
+std::string Refusal(const std::exception& error, std::string_view input)
 {
     const std::string_view message = error.what();
-    if (message.find("json.exception") != std::string_view::npos)
+    if (message.find("[json.exception.") != std::string_view::npos &&
+        input.find("json.exception") == input.npos)
     {
         return "a refusal carries the JSON library's own text: " + std::string(message);
     }
@@ -32,7 +34,7 @@ template <class Asset> std::string Check(std::string_view text, bool convert)
     }
     catch (const DataFormatException& refusal)
     {
-        return Refusal(refusal);
+        return Refusal(refusal, text);
     }
     catch (const std::exception& other)
     {
@@ -67,7 +69,7 @@ template <class Asset> std::string Check(std::string_view text, bool convert)
         }
         catch (const DataFormatException& refusal)
         {
-            return Refusal(refusal);
+            return Refusal(refusal, text);
         }
         catch (const std::exception& other)
         {

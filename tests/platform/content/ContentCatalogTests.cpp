@@ -168,5 +168,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "may not name the local file"}),
     [](const ::testing::TestParamInfo<BadCatalog>& info) { return std::string(info.param.name); });
 
+// A long chain of dependencies is walked without recursion, and a cycle at its far end is still found.
+TEST(ContentCatalogTest, LongDependencyChainsAreWalkedWithoutRecursion)
+{
+    const auto chain = [](int length, bool closeTheLoop)
+    {
+        std::string json = R"({"locations":[)";
+        for (int i = 0; i < length; ++i)
+        {
+            const int next = i + 1 < length ? i + 1 : (closeTheLoop ? length / 2 : -1);
+            json += (i == 0 ? "" : ",") + std::string(R"({"id":"n)") + std::to_string(i) +
+                    R"(","internalId":"f)" + std::to_string(i) + "\"";
+            if (next >= 0)
+            {
+                json += R"(,"dependencies":["n)" + std::to_string(next) + "\"]";
+            }
+            json += "}";
+        }
+        return json + "]}";
+    };
+    const auto catalog = ContentCatalog::Parse(chain(100'000, false), LocalSource());
+    EXPECT_EQ(catalog->Locations().size(), 100'000u);
+    try
+    {
+        ContentCatalog::Parse(chain(1'000, true), LocalSource());
+        FAIL() << "a cycle was accepted";
+    }
+    catch (const ContentException& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("form a cycle"), std::string::npos) << error.what();
+    }
+}
+
 } // namespace
 } // namespace Vantrel::Platform::Content

@@ -42,7 +42,9 @@ std::string CheckOne(std::string_view text, const ContentCatalog::Source& source
     catch (const ContentException& refusal)
     {
         const std::string_view message = refusal.what();
-        if (message.find("json.exception") != std::string_view::npos || message.empty())
+        // The library's texts start "[json.exception."; an input may hold those words itself.
+        if (message.empty() || (message.find("[json.exception.") != std::string_view::npos &&
+                                text.find("json.exception") == text.npos))
         {
             return "a refusal carries the JSON library's own text: " + std::string(message);
         }
