@@ -1,26 +1,38 @@
 // Entry point of the client (vantrel) and of the dedicated match server (vantrel-server): the same code,
 // built in the two flavours. Until a race runs, the program brings up the engine and the persistent objects,
-// reads its command line, logs what it was given and exits. The client also opens its window, draws the
+// checks and reads its command line (--help, --version; malformed values refused with exit status 2), logs
+// what it was given and exits. The client also opens its window, draws the
 // renderer's test screen and writes it as a PNG ("-screenshot <path>", by default under the persistent data
 // path), to show that its window and renderer work.
 
 #include "framework/debug/DebugPrint.h"
+#include "framework/tools/CommandLineCheck.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/RenderDemo.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
 
 namespace
 {
 
+using Vantrel::Core::CommandLineCheck;
 using Vantrel::Core::CommandLineUtils;
 using Vantrel::Core::DebugPrint;
+
+const char* ProgramName()
+{
+    return CommandLineUtils::IsHeadlessMode() ? "vantrel-server" : "vantrel";
+}
 
 // The dedicated server's options, as given on its command line.
 constexpr std::array kServerOptions = {
@@ -38,6 +50,43 @@ constexpr std::array kServerOptions = {
     "-normal-bot-until-mmr",
 };
 
+CommandLineCheck ProgramCommandLine()
+{
+    using Form = CommandLineCheck::ValueForm;
+    std::vector<CommandLineCheck::Option> options = {
+        {"-session", Form::Text, "the networked session's name"},
+        {"-stage", Form::Text, "the deployment stage"},
+        {"-region", Form::Text, "the session's region"},
+        {"-mapCreatorId", Form::Text, "the creator of the level to play"},
+        {"-mapName", Form::Text, "the name of the level to play"},
+        {"-orchestrator-address", Form::Text, "the orchestrator service's address"},
+        {"-orchestrator-cert", Form::Text, "the orchestrator service's certificate"},
+        {"-server-type", Form::Text, "the kind of dedicated server"},
+        {"-enable-bots", Form::Text, "true: empty seats are filled with bots"},
+        {"-difficulty-as-nickname", Form::Text, "true: bots carry their difficulty as their name"},
+        {"-easy-bot-until-mmr", Form::Number, "rating below which bots are easy"},
+        {"-normal-bot-until-mmr", Form::Number, "rating below which bots are normal"},
+        {"-verbose", Form::Text, "true: the network transport logs in full"},
+        {"-server-id", Form::Text, "this server's identity for the orchestrator"},
+        {"-host-id", Form::Text, "the host's identity for the orchestrator"},
+    };
+    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    {
+        options.push_back({"-screenshot", Form::NonEmptyText, "where the test screen's PNG is written"});
+    }
+    return CommandLineCheck(ProgramName(),
+                            CommandLineUtils::IsHeadlessMode()
+                                ? "The dedicated match server: starts headless, logs its options and exits."
+                                : "The game's client: opens its window, draws the test screen and exits.",
+                            std::move(options), {"-P"});
+}
+
+// Option values are outside text: control characters are escaped before they reach a log or its files.
+std::string Shown(const std::string& value)
+{
+    return Vantrel::Platform::ConsoleText::EscapeControls(value);
+}
+
 void LogCommandLine()
 {
     for (const char* option : kServerOptions)
@@ -45,12 +94,12 @@ void LogCommandLine()
         std::string value;
         if (CommandLineUtils::TryGetArg(value, {option}))
         {
-            DebugPrint::Log("CommandLine", std::string(option) + " " + value);
+            DebugPrint::Log("CommandLine", std::string(option) + " " + Shown(value));
         }
     }
     for (const auto& [name, value] : CommandLineUtils::GetArgumentList("-P"))
     {
-        DebugPrint::Log("CommandLine", "session property " + name + " = " + value);
+        DebugPrint::Log("CommandLine", "session property " + Shown(name) + " = " + Shown(value));
     }
 }
 
@@ -95,16 +144,9 @@ int Run()
         exitCode = ShowTestScreen() ? 0 : 1;
     }
 
-    // Let the logger's writer flush what was logged, one record per frame.
-    constexpr float kFrame = 1.0f / 60.0f;
-    for (int frame = 0;
-         frame < 600 && DebugPrint::HasInstance() && DebugPrint::Instance().PendingFileRecords() > 0; ++frame)
-    {
-        engine.Step(kFrame);
-    }
+    // Quitting writes every record still waiting for the logger's history files.
     DebugPrint::Log("Shutting down");
-    engine.Step(kFrame);
-    engine.Step(kFrame);
+    engine.Step(1.0f / 60.0f);
     Vantrel::Platform::Application::Quit(exitCode);
     return Vantrel::Platform::Application::ExitCode();
 }
@@ -114,6 +156,26 @@ int Run()
 int main(int argc, char** argv)
 {
     CommandLineUtils::SetArgs(argc, argv);
+    const CommandLineCheck::Verdict verdict =
+        ProgramCommandLine().Check(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    switch (verdict.What)
+    {
+    case CommandLineCheck::Verdict::Action::ShowHelp:
+        std::cout << ProgramCommandLine().Usage();
+        return 0;
+    case CommandLineCheck::Verdict::Action::ShowVersion:
+        std::cout << ProgramName() << " " << Vantrel::Platform::Application::Version() << "\n";
+        return 0;
+    case CommandLineCheck::Verdict::Action::Refuse:
+        std::cerr << verdict.Error << "\n";
+        return 2;
+    case CommandLineCheck::Verdict::Action::Run:
+        break;
+    }
+    for (const std::string& warning : verdict.Warnings)
+    {
+        std::cerr << warning << "\n";
+    }
     try
     {
         return Run();

@@ -1,11 +1,13 @@
 #include "level/MapUtils.h"
 
 #include "framework/debug/DebugPrint.h"
+#include "framework/tools/Utils.h"
 #include "level/UserLevelSerializer.h"
+#include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/serial/Md5.h"
-#include "platform/services/AtomicFile.h"
 #include "platform/services/CloudStorageException.h"
 
 #include <filesystem>
@@ -18,7 +20,7 @@ namespace
 {
 
 using Core::DebugPrint;
-using Platform::Services::AtomicFile;
+using Platform::AtomicFile;
 using Platform::Services::CloudObjectMetadata;
 using Platform::Services::CloudStorageErrorCode;
 using Platform::Services::CloudStorageException;
@@ -89,31 +91,33 @@ std::string TextOrEmpty(const std::optional<std::string>& text)
     return text.value_or("");
 }
 
-std::string ErrorText(std::exception_ptr failure)
-{
-    try
-    {
-        std::rethrow_exception(failure);
-    }
-    catch (const std::exception& e)
-    {
-        return e.what();
-    }
-    catch (...)
-    {
-        return "unknown error";
-    }
-}
-
-// Waits while the cloud services' start-up check runs; fails when it did not succeed.
+// Waits while the cloud services' start-up check runs; fails when it did not succeed, when it is still
+// running after MapUtils::CLOUD_INIT_WAIT_SECONDS of real time, or when the services it asks are replaced
+// or removed meanwhile (their answer no longer matters).
 Platform::Task<void> WaitForCloudServices()
 {
-    IMapServices& services = RequireServices();
-    while (services.IsCloudInitializing())
+    const std::shared_ptr<IMapServices> services = MapUtils::Services();
+    if (!services)
     {
-        co_await Platform::NextFrame();
+        RequireServices();
     }
-    if (!services.IsCloudInitialized())
+    bool timedOut = false;
+    if (services->IsCloudInitializing())
+    {
+        try
+        {
+            Platform::Task<void> wait = Platform::WaitWhile(
+                [&services] { return ServicesSlot() == services && services->IsCloudInitializing(); }, {},
+                Platform::TimeLimit(MapUtils::CLOUD_INIT_WAIT_SECONDS,
+                                    Platform::DelayType::UnscaledDeltaTime));
+            co_await wait;
+        }
+        catch (const Platform::TimeoutException&)
+        {
+            timedOut = true;
+        }
+    }
+    if (timedOut || ServicesSlot() != services || !services->IsCloudInitialized())
     {
         const std::string message = "Cloud services are not initialized";
         DebugPrint::LogError(message);
@@ -420,7 +424,8 @@ Platform::Task<std::string> MapUtils::UploadMap(std::string localPath, std::stri
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to upload user level data to " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to upload user level data to " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 
@@ -462,7 +467,8 @@ Platform::Task<std::string> MapUtils::DownloadMap(std::string remotePath, std::s
                 DebugPrint::Log("File does not exist; downloading");
             }
         }
-        const std::vector<std::uint8_t> bytes = co_await storage->GetBytes(objectUrl, MAX_BYTES, {});
+        Platform::Task<std::vector<std::uint8_t>> read = storage->GetBytes(objectUrl, MAX_BYTES, {});
+        const std::vector<std::uint8_t> bytes = co_await read;
         AtomicFile::Write(localFile, bytes);
         co_return localFile;
     }
@@ -470,7 +476,8 @@ Platform::Task<std::string> MapUtils::DownloadMap(std::string remotePath, std::s
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to download map data from " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to download map data from " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 
@@ -490,7 +497,8 @@ Platform::Task<std::vector<std::uint8_t>> MapUtils::LoadMap(std::string remotePa
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to load map data from " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to load map data from " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 
@@ -518,7 +526,8 @@ Platform::Task<std::string> MapUtils::DeleteMap(std::string remotePath, std::str
     {
         failure = std::current_exception();
     }
-    DebugPrint::LogError("Failed to delete map from " + objectUrl + ": " + ErrorText(failure));
+    DebugPrint::LogError("Failed to delete map from " + objectUrl + ": " +
+                         Tools::Utils::DescribeFailure(failure));
     std::rethrow_exception(failure);
 }
 

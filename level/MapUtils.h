@@ -31,6 +31,8 @@ public:
     static constexpr std::int32_t MIN_MAP_NAME_LENGTH = 3;
     static constexpr std::int32_t MAX_MAP_NAME_LENGTH = 20;
     static constexpr std::int64_t MAX_BYTES = 104857600;
+    // How long a transfer waits for the cloud services' start-up check before it fails (real seconds).
+    static constexpr float CLOUD_INIT_WAIT_SECONDS = 60.0f;
     static constexpr const char* MAP_NAME_SANITIZE_PATTERN = "(^[^a-zA-Z0-9])|([^a-zA-Z0-9. ])";
     static constexpr std::size_t MAX_PATH_COMPONENT_BYTES = 64;
 

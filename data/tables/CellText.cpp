@@ -1,5 +1,7 @@
 #include "data/tables/CellText.h"
 
+#include "platform/engine/StringOps.h"
+
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -9,11 +11,6 @@ namespace Vantrel::Engine::Data
 
 namespace
 {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 // Drops one leading '+' (from_chars accepts only '-').
 std::string_view DropPlus(std::string_view text)
@@ -71,15 +68,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 
 std::string_view CellText::Trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-    {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back()))
-    {
-        text.remove_suffix(1);
-    }
-    return text;
+    return Platform::StringOps::Trim(text);
 }
 
 std::vector<std::string_view> CellText::Split(std::string_view text, std::string_view separators)

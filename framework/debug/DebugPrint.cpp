@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StringOps.h"
 
 #include <algorithm>
 #include <array>
@@ -21,14 +22,6 @@ std::string& HistoryPathStorage()
 {
     static std::string path;
     return path;
-}
-
-std::string Upper(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return out;
 }
 
 struct NamedColour
@@ -206,11 +199,11 @@ void DebugPrint::PrintConsole(const CLog& record)
     {
         return;
     }
-    const std::string tag = Upper(record.LogTag);
+    const std::string tag = Platform::StringOps::Upper(record.LogTag);
     const bool passes = std::any_of(Tags.begin(), Tags.end(),
                                     [&](const std::string& entry)
                                     {
-                                        const std::string upper = Upper(entry);
+                                        const std::string upper = Platform::StringOps::Upper(entry);
                                         return upper == DEFAULT_TAG || upper == tag;
                                     });
     if (passes)
@@ -283,6 +276,14 @@ std::string DebugPrint::FileLine(const CLog& record) const
     return line;
 }
 
+void DebugPrint::FlushFileRecords()
+{
+    while (_writerRunning && !_queueSaveStorage.empty())
+    {
+        WriteNextRecord();
+    }
+}
+
 void DebugPrint::WriteNextRecord()
 {
     if (_allTagsFile.empty())
@@ -323,7 +324,7 @@ void DebugPrint::Update()
     }
     if (Apply)
     {
-        Tag = Upper(Tag);
+        Tag = Platform::StringOps::Upper(Tag);
         ChangeTagMode();
         Apply = false;
     }
@@ -371,8 +372,14 @@ void DebugPrint::ChangeTagMode()
     }
 }
 
+void DebugPrint::OnApplicationQuit()
+{
+    FlushFileRecords();
+}
+
 void DebugPrint::OnDestroy()
 {
+    FlushFileRecords();
     auto& registered = Registered();
     if (registered.Get() == this)
     {

@@ -17,7 +17,9 @@ namespace Vantrel::Core
 // The game's tagged logger. In development builds every call becomes a record kept in a bounded history,
 // printed to the engine's log as a coloured line when its tag passes the tag filter, and appended to the
 // history files under "<persistent data path>/DebugHistory" (one file for all tags, one per tag), one record
-// per frame. In release builds Init removes the logger and every call returns at once.
+// per frame while the program runs. When the program quits, or the logger is destroyed, the records still
+// waiting are all written at once, so every record logged before the exit reaches the files. In release
+// builds Init removes the logger and every call returns at once.
 //
 // The persistent scene manager starts it at process start with DebugPrint::Instance().Init(false).
 class DebugPrint : public Platform::Behaviour
@@ -99,10 +101,13 @@ public:
 
     // Records waiting for the history files.
     std::size_t PendingFileRecords() const { return _queueSaveStorage.size(); }
+    // Writes every waiting record to the history files now, oldest first.
+    void FlushFileRecords();
 
 protected:
     void Awake() override;
     void Update() override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:

@@ -32,6 +32,9 @@ public:
     virtual bool SyncedLoadingAllSynced() const { return true; }
 
     // ---- match manager and the local runner
+    // The networked session of the scene being loaded still runs; the waits for the local runner and for
+    // every peer end when it stops (they have no time limit of their own).
+    virtual bool IsSessionRunning() const { return true; }
     virtual bool HasGameManager() const { return false; }
     // This peer is the session's server.
     virtual bool IsSessionServer() const { return false; }

@@ -208,14 +208,18 @@ void SceneLoadingHandler::Start()
     State().services->ResetGamePlayData();
 }
 
-Platform::Routine SceneLoadingHandler::WaitForLocalRunner()
+Platform::Routine SceneLoadingHandler::WaitForLocalRunner(std::shared_ptr<ISceneLoadingServices> services)
 {
-    ISceneLoadingServices& services = *State().services;
+    // No time limit: the wait lasts as long as the networked session does.
     while (true)
     {
         try
         {
-            if (services.HasGameManager() && (services.IsSessionServer() || services.IsLocalAgentReady()))
+            if (!services->IsSessionRunning())
+            {
+                throw std::runtime_error("the networked session ended before the local runner spawned");
+            }
+            if (services->HasGameManager() && (services->IsSessionServer() || services->IsLocalAgentReady()))
             {
                 co_return;
             }
@@ -397,11 +401,11 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     if (state.gameManagerScenes.contains(sceneToLoad))
     {
         SetProgress("Waiting for others...", 1.0f);
-        co_yield WaitForLocalRunner();
+        co_yield WaitForLocalRunner(services);
         if (services->HasSyncedLoadingManager())
         {
             services->SyncedLoadingOnLocalLoaded();
-            while (!services->SyncedLoadingAllSynced())
+            while (!services->SyncedLoadingAllSynced() && services->IsSessionRunning())
             {
                 co_yield nullptr;
             }

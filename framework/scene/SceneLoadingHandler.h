@@ -99,7 +99,7 @@ protected:
 
 private:
     Platform::Routine LoadAsynchronously();
-    Platform::Routine WaitForLocalRunner();
+    Platform::Routine WaitForLocalRunner(std::shared_ptr<ISceneLoadingServices> services);
     Platform::GameObject* LoadingGameInfoObject() const;
 
     Platform::Scene _currentScene;

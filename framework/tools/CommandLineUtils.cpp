@@ -1,5 +1,7 @@
 #include "framework/tools/CommandLineUtils.h"
 
+#include "platform/engine/StringOps.h"
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -38,21 +40,6 @@ std::optional<std::vector<std::string>>& ArgsSlot()
 {
     static std::optional<std::vector<std::string>> args;
     return args;
-}
-
-std::string_view Trim(std::string_view text)
-{
-    const auto isSpace = [](char c)
-    { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && isSpace(text.front()))
-    {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back()))
-    {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::string RemoveAll(std::string_view text, std::string_view pattern)
@@ -144,7 +131,7 @@ std::vector<std::pair<std::string, std::string>> CommandLineUtils::GetArgumentLi
     const auto& args = Args();
     for (size_t i = 0; i < args.size(); ++i)
     {
-        const std::string_view trimmed = Trim(args[i]);
+        const std::string_view trimmed = Platform::StringOps::Trim(args[i]);
         if (trimmed.starts_with(prefix) && i + 1 < args.size())
         {
             result.emplace_back(RemoveAll(trimmed, prefix), args[i + 1]);

@@ -1,5 +1,7 @@
 #include "framework/tools/StringExtensions.h"
 
+#include "platform/engine/StringOps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -8,11 +10,6 @@ namespace Vantrel::Tools
 {
 namespace
 {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
@@ -145,20 +142,12 @@ template <class T> bool ParseInteger(const std::string& str, T& value)
 
 std::string_view StringExtensions::Trim(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-    {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back()))
-    {
-        text.remove_suffix(1);
-    }
-    return text;
+    return Platform::StringOps::Trim(text);
 }
 
 bool StringExtensions::IsNullOrWhiteSpace(std::string_view str)
 {
-    return std::all_of(str.begin(), str.end(), IsBlank);
+    return std::all_of(str.begin(), str.end(), Platform::StringOps::IsBlank);
 }
 
 bool StringExtensions::TryParseBool(const std::string& str, bool& value)

@@ -46,7 +46,7 @@ Platform::Transform* FindChildDepthFirst(const Platform::Transform& parent, std:
     return nullptr;
 }
 
-void WriteAll(std::ofstream& stream, const std::uint8_t* data, std::size_t size)
+void WriteAll(std::ostream& stream, const std::uint8_t* data, std::size_t size)
 {
     stream.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }

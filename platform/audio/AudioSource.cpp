@@ -123,15 +123,15 @@ void AudioSource::SetMaxDistance(float distance)
 
 void AudioSource::Play()
 {
-    Start(0.0);
+    StartVoice(0.0);
 }
 
 void AudioSource::PlayDelayed(float delay)
 {
-    Start(std::isfinite(delay) ? std::max(0.0f, delay) : 0.0);
+    StartVoice(std::isfinite(delay) ? std::max(0.0f, delay) : 0.0);
 }
 
-void AudioSource::Start(double delay)
+void AudioSource::StartVoice(double delay)
 {
     if (!IsActiveAndEnabled())
     {

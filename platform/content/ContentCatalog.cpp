@@ -2,6 +2,7 @@
 
 #include "platform/content/ContentException.h"
 #include "platform/content/ContentHash.h"
+#include "platform/engine/StringOps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,16 +45,6 @@ bool HasDotDotSegment(std::string_view id)
         start = end + 1;
     }
     return false;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    std::size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos)
-    {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
 }
 
 std::string Join(const std::string& base, const std::string& relative)
@@ -131,7 +122,7 @@ std::string ResolveFileId(std::string id, const ContentCatalog::Source& source, 
     }
     if (runtime)
     {
-        ReplaceAll(id, kRuntimePathToken, source.RuntimePath);
+        StringOps::ReplaceAll(id, kRuntimePathToken, source.RuntimePath);
         return id;
     }
     if (HasScheme(id) || StartsWith(id, "/") || StartsWith(id, "$") || StartsWith(id, "{"))
@@ -180,9 +171,14 @@ std::shared_ptr<const ContentCatalog> ContentCatalog::Parse(std::string_view jso
     {
         document = nlohmann::json::parse(json.begin(), json.end());
     }
-    catch (const nlohmann::json::exception& error)
+    catch (const nlohmann::json::parse_error& error)
     {
-        throw ContentException("Catalog " + source.LocatorId + " is not valid JSON: " + error.what());
+        throw ContentException("Catalog " + source.LocatorId + " is not valid JSON (at byte " +
+                               std::to_string(error.byte) + ")");
+    }
+    catch (const nlohmann::json::exception&)
+    {
+        throw ContentException("Catalog " + source.LocatorId + " is not valid JSON");
     }
     if (!document.is_object())
     {

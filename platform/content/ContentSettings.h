@@ -17,12 +17,13 @@ struct ContentSettings
     std::string CacheFolder;
 
     // Transfers. A connection must be made within ConnectTimeoutSeconds; a transfer slower than
-    // LowSpeedLimitBytes per second for LowSpeedTimeSeconds is given up; TotalTimeoutSeconds (0: none) bounds
-    // a whole transfer.
+    // LowSpeedLimitBytes per second for LowSpeedTimeSeconds is given up; TotalTimeoutSeconds bounds a whole
+    // transfer (0 or less: HttpTransferOptions::DefaultTotalTimeout), so a server trickling bytes cannot
+    // hold one for ever.
     long ConnectTimeoutSeconds = 10;
     long LowSpeedLimitBytes = 1;
     long LowSpeedTimeSeconds = 20;
-    long TotalTimeoutSeconds = 0;
+    long TotalTimeoutSeconds = 600;
     // A file is fetched at most this many times when a transfer fails for a reason that may pass (a dropped
     // connection, a time-out, a server error, a copy that is cut short or altered); the wait before the next
     // try starts at RetryDelaySeconds and doubles each time. Missing files (4xx answers) are not retried.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/HttpRequest.h"
 #include "platform/content/HttpTransferOptions.h"
 #include "platform/content/HttpTransferResult.h"
 
@@ -12,9 +13,10 @@
 namespace Vantrel::Platform::Content
 {
 
-// Blocking HTTP GET over libcurl, for the content system's worker threads. Only http and https are used
-// (redirects included, at most 5); every transfer is bounded by the options' time-outs, so a server that
-// stops answering ends it with a failure instead of a hang.
+// The program's one HTTP transfer: blocking, over libcurl, for worker threads and for the cloud store. Only
+// http and https are spoken (redirects too, at most the options' count); every transfer is bounded by the
+// options' connect, low-speed and total time limits, so neither a silent server nor one that trickles bytes
+// keeps it for ever. Failures come back in the result, never as exceptions.
 class HttpClient
 {
 public:
@@ -26,6 +28,8 @@ public:
 
     HttpClient() = delete;
 
+    static HttpTransferResult Send(const HttpRequest& request, const HttpTransferOptions& options,
+                                   const Sink& sink = {}, const Progress& progress = {});
     static HttpTransferResult Get(const std::string& url, const HttpTransferOptions& options,
                                   const Sink& sink, const Progress& progress = {});
     static HttpTransferResult GetToMemory(const std::string& url, const HttpTransferOptions& options,

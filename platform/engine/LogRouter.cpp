@@ -1,5 +1,7 @@
 #include "platform/engine/LogRouter.h"
 
+#include "platform/engine/ConsoleText.h"
+
 #include <cstdio>
 #include <string>
 
@@ -46,7 +48,7 @@ void LogRouter::WriteToStderr(LogType type, std::string_view message)
     }
     std::string line;
     line.reserve(message.size() + 16);
-    line.append(prefix).append(message).push_back('\n');
+    line.append(prefix).append(ConsoleText::Render(message, ConsoleText::StderrIsTerminal())).push_back('\n');
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

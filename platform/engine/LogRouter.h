@@ -21,7 +21,8 @@ public:
     // Installs a sink (the default when empty) and returns the previous one.
     Sink SetSink(Sink sink);
 
-    // The default sink's format: "[Warning] message" and so on, "message" for plain logs.
+    // The default sink's format: "[Warning] message" and so on, "message" for plain logs; the message as
+    // ConsoleText renders it for standard error (terminal colours, or plain text when it is no terminal).
     static void WriteToStderr(LogType type, std::string_view message);
 
 private:

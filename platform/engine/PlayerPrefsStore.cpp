@@ -1,23 +1,19 @@
 #include "platform/engine/PlayerPrefsStore.h"
 
 #include "platform/engine/ApplicationState.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
-#include <unistd.h>
 
 namespace Vantrel::Platform
 {
@@ -52,44 +48,6 @@ bool TextToFloat(const std::string& text, float& value)
     return ec == std::errc() && ptr == end;
 }
 
-// Writes all of `data` to `path` through a descriptor and syncs it to disk.
-bool WriteAndSync(const std::string& path, const std::string& data, std::string& error)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-    {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < data.size())
-    {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-            {
-                continue;
-            }
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-    {
-        error = std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0)
-    {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(const ApplicationState& app) : _app(app) {}
@@ -322,19 +280,13 @@ bool PlayerPrefsStore::Save()
         Debug::LogError("PlayerPrefs: cannot create '" + path.parent_path().string() + "': " + ec.message());
         return false;
     }
-    const std::string temporary = path.string() + ".tmp";
-    std::string error;
-    if (!WriteAndSync(temporary, text, error))
+    try
     {
-        Debug::LogError("PlayerPrefs: cannot write '" + temporary + "': " + error);
-        std::filesystem::remove(temporary, ec);
-        return false;
+        AtomicFile::Write(path, text);
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec)
+    catch (const std::filesystem::filesystem_error& e)
     {
-        Debug::LogError("PlayerPrefs: cannot replace '" + path.string() + "': " + ec.message());
-        std::filesystem::remove(temporary, ec);
+        Debug::LogError("PlayerPrefs: cannot write '" + path.string() + "': " + e.code().message());
         return false;
     }
     _dirty = false;

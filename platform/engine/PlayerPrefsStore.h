@@ -11,8 +11,8 @@ namespace Vantrel::Platform
 class ApplicationState;
 
 // The player preferences of an engine: typed values by key, kept in one JSON file under the persistent data
-// path. Read on first use; Save writes a temporary file and renames it over the old one, so the file is
-// either the old or the new version, never half written. A file that cannot be parsed is reported through the
+// path. Read on first use; Save replaces it through AtomicFile, so the file is either the old or the new
+// version, never half written. A file that cannot be parsed is reported through the
 // engine's error log, moved aside as "<name>.corrupt" and treated as empty.
 class PlayerPrefsStore
 {

@@ -38,6 +38,9 @@ struct ClientConnection
     bool HasClientTime = false;
     RoundTripEstimator RoundTrip;
     PlayerInputQueue Inputs;
+    // Ticks between the newest input received and the tick whose input was last taken (see
+    // SnapshotHeader::InputSlack).
+    std::int32_t InputSlack = 0;
     // What the connection sent in the last second against the flood limits.
     FloodGuard Flood;
 };

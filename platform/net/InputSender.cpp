@@ -29,6 +29,11 @@ void InputSender::Send()
         NetworkInput input;
         _runner.CollectLocalInput(input, tick);
         _sent[tick.Raw] = input;
+        _runner._predictor.Forward(tick, input);
+        if (!_runner._running)
+        {
+            return;
+        }
     }
     while (!_sent.empty() &&
            _sent.begin()->first <= _sent.rbegin()->first - static_cast<std::int32_t>(kRedundantInputs))

@@ -128,7 +128,7 @@ void NetworkBehaviour::RunChangeCallbacks(const std::uint32_t* previous, const s
 }
 
 bool NetworkBehaviour::TryGetRenderSnapshots(const std::uint32_t*& from, const std::uint32_t*& to,
-                                             float& alpha) const
+                                             float& alpha, float* spanSeconds) const
 {
     from = nullptr;
     to = nullptr;
@@ -143,6 +143,10 @@ bool NetworkBehaviour::TryGetRenderSnapshots(const std::uint32_t*& from, const s
     const double span = (_object->_renderToTick.Raw - _object->_renderFromTick.Raw) * runner->DeltaTime();
     const double elapsed = runner->_localTime - _object->_renderToArrival;
     alpha = static_cast<float>(std::clamp(span > 0.0 ? elapsed / span : 1.0, 0.0, 1.0));
+    if (spanSeconds != nullptr)
+    {
+        *spanSeconds = static_cast<float>(span);
+    }
     from = _object->_renderFrom.data() + _stateOffset;
     to = _object->_words.data() + _stateOffset;
     return true;

@@ -5,6 +5,7 @@
 #include "platform/net/RpcInfo.h"
 #include "platform/net/RpcSources.h"
 #include "platform/net/RpcTargets.h"
+#include "platform/net/SnapshotInterpolation.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,8 +38,15 @@ template <RpcSources CallSources, RpcTargets CallTargets, class... Args> class R
 // - Spawned: the object became live on this peer (after the state authority's before-spawn hook).
 // - Despawned(runner, hasState): the object is leaving; hasState is false when the runner shuts down, and the
 //   networked state is then no longer readable.
-// - FixedUpdateNetwork: once per simulation tick, on the state authority (clients do not simulate).
-// - Render: once per frame on every peer, after the frame's ticks.
+// - FixedUpdateNetwork: once per simulation tick on every peer that simulates the object: the state
+//   authority, and a client for the objects it predicts (NetworkObject::IsSimulatedHere). A predicting client
+//   runs ticks ahead of the server (Runner()->IsForward()) and, when a snapshot corrects it, runs them again
+//   from the server's state (Runner()->IsResimulation()); what must happen once (animator writes, sounds,
+//   effects, texts) belongs in forward ticks only. Calls made in a re-run tick are dropped, and change
+//   callbacks fire once after the re-run for what ended different.
+// - FollowTick: on a client, once per tick it runs, for the objects it does not simulate: the two newest
+//   snapshots' ticks and the interpolation fraction, for client-side steps of their looks.
+// - Render: once per frame on every peer, after the frame's ticks (never during a re-run).
 // - StateAuthorityChanged / InputAuthorityChanged: the object's authority moved (on every peer).
 class NetworkBehaviour : public Behaviour
 {
@@ -68,6 +76,7 @@ public:
         (void)hasState;
     }
     virtual void FixedUpdateNetwork() {}
+    virtual void FollowTick(const SnapshotInterpolation& at) { (void)at; }
     virtual void Render() {}
     virtual void StateAuthorityChanged() {}
     virtual void InputAuthorityChanged() {}
@@ -76,15 +85,22 @@ protected:
     NetworkBehaviour();
     NetworkBehaviour(const NetworkBehaviour& other);
 
-    // For library behaviours: on the state authority after each tick's FixedUpdateNetwork pass.
+    // For library behaviours, on peers that simulate the object: before each tick's FixedUpdateNetwork pass,
+    // and after it.
+    virtual void NetworkBeforeTick() {}
     virtual void NetworkAfterTick() {}
+    // For library behaviours on a predicting client, around a correction: before the state is put back to a
+    // snapshot's, and after the ticks since were run again.
+    virtual void NetworkBeforeResimulation() {}
+    virtual void NetworkAfterResimulation() {}
     // For library behaviours: every frame before Render.
     virtual void NetworkBeforeRender() {}
 
     // On a peer that follows snapshots: this behaviour's words in the two newest snapshots applied and how
     // far rendering has moved from the older to the newer (0 to 1). False when there are not two snapshots
-    // yet.
-    bool TryGetRenderSnapshots(const std::uint32_t*& from, const std::uint32_t*& to, float& alpha) const;
+    // yet. `spanSeconds`, when given, receives the time between the two snapshots.
+    bool TryGetRenderSnapshots(const std::uint32_t*& from, const std::uint32_t*& to, float& alpha,
+                               float* spanSeconds = nullptr) const;
 
 private:
     friend class NetworkPropertyBase;
@@ -92,6 +108,7 @@ private:
     template <RpcSources CallSources, RpcTargets CallTargets, class... Args> friend class Rpc;
     friend class NetworkObject;
     friend class NetworkRunner;
+    friend class ClientPredictor;
     friend class CallRouter;
 
     const NetworkInput* CurrentInput() const;

@@ -11,7 +11,8 @@ namespace Vantrel::Platform::Net
 {
 
 NetworkObject::NetworkObject(const NetworkObject& other)
-    : Cloneable<NetworkObject>(other), _templateName(other._templateName), _templateId(other._templateId)
+    : Cloneable<NetworkObject>(other), _templateName(other._templateName), _templateId(other._templateId),
+      _simulatesOnEveryPeer(other._simulatesOnEveryPeer)
 {
 }
 
@@ -23,6 +24,15 @@ bool NetworkObject::HasStateAuthority() const
 bool NetworkObject::HasInputAuthority() const
 {
     return _runner != nullptr && !_inputAuthority.IsNone() && _inputAuthority == _runner->LocalPlayer();
+}
+
+bool NetworkObject::IsSimulatedHere() const
+{
+    if (_runner == nullptr)
+    {
+        return false;
+    }
+    return _runner->IsServer() || _simulatesOnEveryPeer || HasInputAuthority();
 }
 
 bool NetworkObject::IsValid() const
@@ -169,6 +179,11 @@ void NetworkObject::ApplyWords(std::span<const std::uint32_t> words, Tick tick, 
     std::copy(words.begin(), words.end(), _words.begin());
     _renderToTick = tick;
     _renderToArrival = arrivalTime;
+}
+
+void NetworkObject::RestoreWords(std::span<const std::uint32_t> words)
+{
+    std::copy(words.begin(), words.end(), _words.begin());
 }
 
 void NetworkObject::ResetChangeBaseline()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkId.h"
 #include "platform/net/PlayerRef.h"
@@ -48,8 +49,19 @@ public:
     // The tick of the state authority at which the object was spawned.
     Tick SpawnTick() const { return _spawnTick; }
 
+    // Which peers run the object's FixedUpdateNetwork. The state authority always does; a client predicts
+    // the objects of its local player's input authority and, when this is set, the object on every peer
+    // (motion that follows the tick alone: moving level objects, effects without input). Set it on the
+    // template or before the object is spawned; every peer's instance must agree.
+    bool SimulatesOnEveryPeer() const { return _simulatesOnEveryPeer; }
+    void SetSimulatesOnEveryPeer(bool simulate) { _simulatesOnEveryPeer = simulate; }
+    // This peer runs the object's ticks: on the state authority every object, on a client the predicted
+    // ones (see SimulatesOnEveryPeer).
+    bool IsSimulatedHere() const;
+
     const std::string& TemplateName() const { return _templateName; }
     void SetTemplateName(std::string name) { _templateName = std::move(name); }
+    VANTREL_SETTER_FIELD(NetworkObject, "templateName", SetTemplateName);
 
     // State authority: hands the object's input to another player (none removes it). Every peer's behaviours
     // get InputAuthorityChanged.
@@ -66,6 +78,7 @@ protected:
 private:
     friend class NetworkRunner;
     friend class NetworkBehaviour;
+    friend class ClientPredictor;
     friend class SnapshotApplier;
     friend class SnapshotSender;
     friend class ClientReceiver;
@@ -82,6 +95,9 @@ private:
     bool ValidateWords(std::span<const std::uint32_t> words) const;
     // Copies received words into the state, keeping the previous words for rendering.
     void ApplyWords(std::span<const std::uint32_t> words, Tick tick, double arrivalTime);
+    // Puts the state back to words of an earlier tick (a predicting client's correction); the snapshots
+    // kept for rendering stay as they are.
+    void RestoreWords(std::span<const std::uint32_t> words);
     // The change baseline becomes the current state, without callbacks.
     void ResetChangeBaseline();
     // Runs the change callbacks of everything that changed since the last detection.
@@ -99,6 +115,7 @@ private:
     bool _spawned = false;
     bool _spawning = false;
     bool _despawnRequested = false;
+    bool _simulatesOnEveryPeer = false;
     std::vector<Ref<NetworkBehaviour>> _behaviours;
     std::vector<std::uint32_t> _words;
     std::vector<std::uint32_t> _detected;

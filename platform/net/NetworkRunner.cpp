@@ -399,6 +399,8 @@ void NetworkRunner::ResetSession()
     _serverConnection = 0;
     _welcomed = false;
     _serverShutdownReason.reset();
+    _predictor.Reset();
+    _resimulating = false;
     _pendingLocalJoin = false;
     _session._valid = false;
 }
@@ -540,6 +542,8 @@ void NetworkRunner::RunTick()
         }
         NetworkInput input;
         const PlayerRef player = client->Player;
+        const Net::Tick newestInput = client->Inputs.NewestTick();
+        client->InputSlack = newestInput.Raw > 0 ? newestInput.Raw - _tick.Raw : 0;
         if (client->Inputs.Take(_tick, input) && input.IsSet())
         {
             _tickInputs[player] = input;
@@ -556,6 +560,21 @@ void NetworkRunner::RunTick()
 
     _simulating = true;
     const auto objects = _registry.SpawnOrder();
+    for (const auto& ref : objects)
+    {
+        NetworkObject* object = ref.Get();
+        if (object == nullptr || !object->IsSpawned())
+        {
+            continue;
+        }
+        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        {
+            if (behaviour->Object() != nullptr)
+            {
+                Guarded([&] { behaviour->NetworkBeforeTick(); });
+            }
+        }
+    }
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();

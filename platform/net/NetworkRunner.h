@@ -13,6 +13,7 @@
 #include "platform/net/ByteWriter.h"
 #include "platform/net/CallRouter.h"
 #include "platform/net/ClientConnection.h"
+#include "platform/net/ClientPredictor.h"
 #include "platform/net/ClientReceiver.h"
 #include "platform/net/ClientTable.h"
 #include "platform/net/ClientWelcome.h"
@@ -78,10 +79,18 @@ class RpcBase;
 // The state authority simulates: every tick it collects the inputs, runs FixedUpdateNetwork of every spawned
 // object and runs the change callbacks of what changed; then it sends each client a snapshot,
 // delta-compressed against the newest state that client acknowledged, over the unreliable channel. Spawns,
-// despawns, remote procedure calls and authority changes travel reliably and in order. Clients do not
-// predict: their objects follow the snapshots (IsForward is always true, IsResimulation false), transforms
-// are interpolated for rendering, and their input is sent redundantly for the ticks the server is about to
-// simulate. States are kept per tick on both sides.
+// despawns, remote procedure calls and authority changes travel reliably and in order.
+//
+// A client predicts the objects it simulates (those of its local player's input authority, and those marked
+// to be simulated on every peer; see NetworkObject::SimulatesOnEveryPeer): its input clock runs ahead of the
+// newest snapshot by the round trip plus a margin that follows the jitter, and each tick's input is run on
+// those objects as soon as it is made (a forward tick: IsForward true) and sent redundantly to the server,
+// where it arrives shortly before the server simulates that tick. When a snapshot of tick T arrives, the
+// predicted objects are put back to the server's state at T and the ticks T+1 up to the newest predicted one
+// are run again with the stored inputs (IsResimulation true, IsForward false): calls made then are dropped,
+// change callbacks fire once afterwards for what ended different, and Render is not called. Every other
+// object follows the snapshots: its transform is interpolated between the two newest for rendering, and its
+// behaviours get FollowTick once per client tick. ClientPredictor does this work.
 //
 // Everything runs on the main thread: the runner updates in the frame's FixedNetwork stage, where it
 // receives, simulates and sends, and calls Render of the spawned objects in the Render stage. Callbacks (see
@@ -128,8 +137,14 @@ public:
     int TickRate() const { return _tickRate; }
     // Tick() in seconds.
     float SimulationTime() const { return static_cast<float>(Tick().Raw) * _deltaTime; }
-    bool IsForward() const { return true; }
-    bool IsResimulation() const { return false; }
+    // False only while a predicting client runs past ticks again after a correction.
+    bool IsForward() const { return !_resimulating; }
+    bool IsResimulation() const { return _resimulating; }
+    // A client: the newest tick run for the objects it predicts. Elsewhere Tick().
+    Net::Tick PredictedTick() const
+    {
+        return _mode == GameMode::Client ? _predictor.PredictedTick() : Tick();
+    }
 
     // State authority: spawns an instance of a registered template at the given place, with `inputAuthority`
     // as its input authority. The before-spawn hook runs synchronously once the instance has its state and
@@ -202,6 +217,8 @@ public:
         std::uint64_t FloodDropped = 0;
     };
     const Statistics& GetStatistics() const { return _statistics; }
+    // A client's prediction counters (forward and re-run ticks, corrections).
+    const ClientPredictor::Statistics& GetPredictionStatistics() const { return _predictor.GetStatistics(); }
 
 protected:
     void OnDestroy() override;
@@ -210,6 +227,7 @@ private:
     friend class NetworkBehaviour;
     friend class NetworkObject;
     friend class SessionInfo;
+    friend class ClientPredictor;
     // The runner's parts, each with one job; they share the session state kept here.
     friend class CallRouter;
     friend class ClientReceiver;
@@ -305,6 +323,7 @@ private:
 
     // ticks
     bool _simulating = false;
+    bool _resimulating = false;
     std::unordered_map<PlayerRef, NetworkInput> _tickInputs;
     bool _pendingLocalJoin = false;
 
@@ -323,6 +342,7 @@ private:
     SnapshotApplier _snapshots{*this};
     InputSender _inputSender{*this, _snapshots};
     ClientReceiver _clientReceiver{*this};
+    ClientPredictor _predictor{*this};
 
     Statistics _statistics;
 };

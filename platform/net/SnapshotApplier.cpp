@@ -65,6 +65,10 @@ void SnapshotApplier::Receive(ByteReader& reader)
     _serverTimeArrival = now;
     _hasServerTime = true;
     _timeline.OnSnapshot(header.FrameTick, _serverRtt.Seconds());
+    if (header.InputSlack != 0)
+    {
+        _timeline.OnInputSlack(header.InputSlack);
+    }
     _pendingApply = header.FrameTick;
 }
 
@@ -85,10 +89,10 @@ bool SnapshotApplier::ApplyNewest()
     {
         NetworkObject* object = nullptr;
         // An object the snapshot left out carries older words, which this peer may have applied already.
-        if (!_runner.TryFindObject(entry.Id, object) || !object->IsSpawned() ||
+        if (!_runner.TryFindObject(entry.Id, object) || !object->IsSpawned() || object->IsSimulatedHere() ||
             object->_renderToTick.Raw >= entry.StateTick.Raw)
         {
-            continue;
+            continue; // the predicted objects take it below
         }
         const auto words = frame->WordsOf(entry);
         if (!object->ValidateWords(words))
@@ -102,6 +106,11 @@ bool SnapshotApplier::ApplyNewest()
     }
     _runner._tick = tick;
     ++_runner._statistics.SnapshotsApplied;
+    _runner._predictor.Reconcile(*frame);
+    if (!_runner._running)
+    {
+        return true;
+    }
     _runner.RunChangeDetection();
     return true;
 }

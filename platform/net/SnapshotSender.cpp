@@ -86,6 +86,7 @@ void SnapshotSender::CaptureAndSend()
         header.FrameTick = tick;
         header.Baseline = baseline != nullptr ? baseline->FrameTick : Tick();
         header.SendTime = _runner.NowMs();
+        header.InputSlack = static_cast<std::int8_t>(std::clamp(client.InputSlack, -128, 127));
         if (client.HasClientTime)
         {
             header.EchoTime = client.ClientTime;

@@ -63,7 +63,6 @@ bool NrbfDocument::TryInsert(ObjectId id, NrbfObject::Content content, std::size
 
 void NrbfDocument::Reserve(std::size_t objects)
 {
-    _objects.reserve(objects);
     _index.Reserve(objects);
 }
 

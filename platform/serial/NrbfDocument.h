@@ -4,6 +4,7 @@
 #include "platform/serial/NrbfObject.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,9 @@ public:
     const ArrayObject* FindArray(ObjectId id) const;
     const NrbfObject* Root() const { return Find(_rootId); }
 
-    // Objects in the order they were added.
-    const std::vector<NrbfObject>& Objects() const { return _objects; }
+    // Objects in the order they were added. A deque, so that a growing document never holds its objects
+    // twice while they move.
+    const std::deque<NrbfObject>& Objects() const { return _objects; }
     std::size_t ObjectCount() const { return _objects.size(); }
     // The object at a position of Objects(), to fill in after Insert.
     NrbfObject& ObjectAt(std::size_t position) { return _objects.at(position); }
@@ -58,7 +60,7 @@ private:
     ObjectId _nextId = 1;
     ObjectId _maxId = 0;
     std::vector<std::pair<ObjectId, std::string>> _libraries;
-    std::vector<NrbfObject> _objects;
+    std::deque<NrbfObject> _objects;
     IdIndex _index;
 };
 

@@ -18,6 +18,20 @@ struct NrbfLimits
     std::int32_t MaxMembers = 4096;
     std::int32_t MaxRank = 32;
     int MaxDepth = 64; // records written in place inside records
+
+    // The value budget: every decoded value (member values and array elements, nulls of a run included)
+    // costs one unit, every object ObjectUnits and every member of a class layout LayoutMemberUnits, about
+    // their memory in units of a value. A stream may spend ValueBudgetFixed units plus ValueBudgetPer16Bytes
+    // for every 16 of its bytes, so what it decodes to stays within a small multiple of its size.
+    std::size_t ValueBudgetFixed = 1u << 18;
+    std::size_t ValueBudgetPer16Bytes = 12;
+    std::size_t ObjectUnits = 8;
+    std::size_t LayoutMemberUnits = 4;
+
+    std::size_t ValueBudget(std::size_t streamBytes) const
+    {
+        return ValueBudgetFixed + streamBytes / 16 * ValueBudgetPer16Bytes;
+    }
 };
 
 } // namespace Vantrel::Platform::Serial

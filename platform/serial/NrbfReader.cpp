@@ -22,7 +22,10 @@ std::string RecordName(std::uint8_t type)
 class Parser
 {
 public:
-    Parser(std::span<const std::uint8_t> data, const NrbfLimits& limits) : _data(data), _limits(limits) {}
+    Parser(std::span<const std::uint8_t> data, const NrbfLimits& limits)
+        : _data(data), _limits(limits), _budget(limits.ValueBudget(data.size()))
+    {
+    }
 
     NrbfDocument Run()
     {
@@ -67,6 +70,18 @@ private:
     }
 
     std::size_t Remaining() const { return _data.size() - _pos; }
+
+    // Takes units of the value budget before the memory they stand for is taken.
+    void Spend(std::size_t units, std::size_t offset)
+    {
+        if (units > _budget - _spent)
+        {
+            Fail("the stream decodes to more values than its " + std::to_string(_data.size()) +
+                     " bytes allow (a budget of " + std::to_string(_budget) + ")",
+                 offset);
+        }
+        _spent += units;
+    }
 
     void Need(std::size_t bytes, const char* what) const
     {
@@ -198,6 +213,7 @@ private:
         {
             Fail("too many objects", offset);
         }
+        Spend(_limits.ObjectUnits, offset);
         if (!_doc.TryInsert(id, StringObject{}, slot))
         {
             Fail("object id " + std::to_string(id) + " is used twice", offset);
@@ -305,6 +321,7 @@ private:
         {
             Fail("member count " + std::to_string(count) + " exceeds the stream", countOffset);
         }
+        Spend(static_cast<std::size_t>(count) * _limits.LayoutMemberUnits, countOffset);
         def->Members.resize(static_cast<std::size_t>(count));
         for (auto& member : def->Members)
         {
@@ -329,8 +346,9 @@ private:
         return def;
     }
 
-    void ReadMembers(ClassObject& object)
+    void ReadMembers(ClassObject& object, std::size_t offset)
     {
+        Spend(object.Class->Members.size(), offset);
         object.Values.reserve(object.Class->Members.size());
         for (const auto& member : object.Class->Members)
         {
@@ -359,6 +377,7 @@ private:
         {
             Fail("array elements exceed the limit", offset);
         }
+        Spend(count, offset);
     }
 
     void ReadElements(ArrayObject& array, std::size_t count, std::size_t offset)
@@ -486,7 +505,7 @@ private:
             ClassObject object;
             object.Class =
                 ReadClassLayout(type == RecordType::SystemClassWithMembersAndTypes, inPlace, id, slot);
-            ReadMembers(object);
+            ReadMembers(object, offset);
             content = std::move(object);
             break;
         }
@@ -503,7 +522,7 @@ private:
             }
             ClassObject object;
             object.Class = _classList[static_cast<std::size_t>(*known)];
-            ReadMembers(object);
+            ReadMembers(object, offset);
             content = std::move(object);
             break;
         }
@@ -621,6 +640,8 @@ private:
     std::size_t _pos = 0;
     std::size_t _rootOffset = 0;
     std::size_t _totalElements = 0;
+    std::size_t _budget = 0;
+    std::size_t _spent = 0;
     int _depth = 0;
     NrbfDocument _doc;
     IdIndex _classes;

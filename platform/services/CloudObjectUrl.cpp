@@ -1,5 +1,6 @@
 #include "platform/services/CloudObjectUrl.h"
 
+#include "platform/engine/StringOps.h"
 #include "platform/services/CloudStorageException.h"
 
 #include <optional>
@@ -8,17 +9,6 @@ namespace Vantrel::Platform::Services
 {
 namespace
 {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<std::string> PercentDecode(std::string_view text)
 {
@@ -35,8 +25,8 @@ std::optional<std::string> PercentDecode(std::string_view text)
         {
             return std::nullopt;
         }
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
+        const int high = StringOps::HexDigitValue(text[i + 1]);
+        const int low = StringOps::HexDigitValue(text[i + 2]);
         if (high < 0 || low < 0)
         {
             return std::nullopt;

@@ -8,14 +8,16 @@
 namespace Vantrel::Platform::Services
 {
 
-// Cloud storage in an HTTP object store (libcurl). The bucket URL is "http(s)://host[:port]/<bucket>"; an
-// object lives at the bucket URL, "/", and its path with every segment percent-encoded. The protocol:
+// Cloud storage in an HTTP object store, spoken through Content::HttpClient. The bucket URL is
+// "http(s)://host[:port]/<bucket>"; an object lives at the bucket URL, "/", and its path with every segment
+// percent-encoded. The protocol:
 //   PUT    <object>  body = the bytes, header Content-MD5 = Base64 of their MD5; 2xx on success
 //   GET    <object>  200 with the bytes and Content-MD5
 //   HEAD   <object>  200 with Content-Length and Content-MD5
 //   DELETE <object>  2xx on success
-// and 404 for a missing object. Connection failures and timeouts are Unreachable, never a hang; redirects
-// are not followed and only http and https are spoken. Calls run the transfer before their task returns.
+// and 404 for a missing object. Connection failures and timeouts are Unreachable, never a hang: every request
+// ends within the options' RequestTimeout, however slowly the store sends. Redirects are not followed and
+// only http and https are spoken. Calls run the transfer before their task returns.
 class HttpCloudStorage : public ICloudStorage
 {
 public:

@@ -9,7 +9,7 @@ namespace Vantrel::Platform::Services
 struct HttpCloudStorageOptions
 {
     std::chrono::milliseconds ConnectTimeout{5000};
-    // The whole request, body included.
+    // The whole request, body included (0 or less: HttpTransferOptions::DefaultTotalTimeout).
     std::chrono::milliseconds RequestTimeout{60000};
 };
 

@@ -1,8 +1,8 @@
 #include "platform/services/LocalFolderCloudStorage.h"
 
 #include "platform/async/OperationCanceledException.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/serial/Md5.h"
-#include "platform/services/AtomicFile.h"
 #include "platform/services/CloudObjectUrl.h"
 #include "platform/services/CloudStorageException.h"
 
@@ -88,7 +88,7 @@ Task<void> LocalFolderCloudStorage::PutFile(std::string objectUrl, std::filesyst
     RequireReachable();
     const std::filesystem::path path = ObjectPath(objectUrl);
     std::filesystem::create_directories(path.parent_path());
-    AtomicFile::Copy(localFile, path);
+    Platform::AtomicFile::Copy(localFile, path);
     co_return;
 }
 

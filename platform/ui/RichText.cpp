@@ -1,5 +1,7 @@
 #include "platform/ui/RichText.h"
 
+#include "platform/engine/StringOps.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -10,14 +12,6 @@ namespace Vantrel::Platform
 
 namespace
 {
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 std::string_view Unquote(std::string_view value)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -31,12 +25,12 @@ bool ParseMonospace(std::string_view value, float& amount, bool& inEm)
 {
     value = Unquote(value);
     inEm = false;
-    if (value.size() >= 2 && Lower(value.substr(value.size() - 2)) == "em")
+    if (value.size() >= 2 && StringOps::Lower(value.substr(value.size() - 2)) == "em")
     {
         inEm = true;
         value.remove_suffix(2);
     }
-    else if (value.size() >= 2 && Lower(value.substr(value.size() - 2)) == "px")
+    else if (value.size() >= 2 && StringOps::Lower(value.substr(value.size() - 2)) == "px")
     {
         value.remove_suffix(2);
     }
@@ -102,7 +96,7 @@ bool ApplyTag(std::string_view tag, Style& style)
         value = tag.substr(eq + 1);
         hasValue = true;
     }
-    const std::string key = Lower(name);
+    const std::string key = StringOps::Lower(name);
     if (closing)
     {
         if (hasValue)
@@ -210,7 +204,7 @@ bool RichText::TryParseColor(std::string_view value, Color& color)
         {"white", Color(1, 1, 1, 1)},
         {"yellow", Color(1, 1, 0, 1)},
     };
-    const std::string key = Lower(value);
+    const std::string key = StringOps::Lower(value);
     for (const auto& [name, c] : names)
     {
         if (key == name)

@@ -10,7 +10,7 @@
 #include "framework/tools/AnnouncementPopup.h"
 #include "framework/tools/LogText.h"
 #include "framework/tools/StopwatchUtils.h"
-#include "level/AtomicFile.h"
+#include "framework/tools/Utils.h"
 #include "level/MapUtils.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/async/AsyncScheduler.h"
@@ -18,8 +18,10 @@
 #include "platform/async/ThreadSwitch.h"
 #include "platform/async/Waits.h"
 #include "platform/content/ContentSystem.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/StringOps.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -51,34 +53,6 @@ const Platform::Vector3 kPoolPosition(1000.0f, 1000.0f, 0.0f);
 InstantiationParameters AtPoolPosition()
 {
     return InstantiationParameters::At(kPoolPosition, Platform::Quaternion::Identity());
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
-{
-    if (from.empty())
-    {
-        return;
-    }
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-    {
-        text.replace(at, from.size(), to);
-    }
-}
-
-std::string ErrorText(const std::exception_ptr& failure)
-{
-    try
-    {
-        std::rethrow_exception(failure);
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    catch (...)
-    {
-        return "unknown error";
-    }
 }
 
 // The keys the platform puts into every catalog of its own accord.
@@ -338,7 +312,7 @@ void AssetManager::DownloadOfficialLevelData()
 
 Platform::Routine AssetManager::LoadOfficialLevelData(float inProgressCount, float totalCount)
 {
-    using UserLevelEditor::AtomicFile;
+    using Platform::AtomicFile;
     using UserLevelEditor::MapUtils;
     using UserLevelEditor::UserLevelSerializer;
 
@@ -458,7 +432,8 @@ Platform::Routine AssetManager::LoadOfficialLevelData(float inProgressCount, flo
         }
         if (write.IsFaulted())
         {
-            failLevel("the thumbnail " + path + " could not be written: " + ErrorText(write.Exception()));
+            failLevel("the thumbnail " + path +
+                      " could not be written: " + Tools::Utils::DescribeFailure(write.Exception()));
         }
         else
         {
@@ -601,7 +576,7 @@ std::string AssetManager::OnInternalIdTransformFunc(const Platform::Content::Res
     {
         if (_services)
         {
-            ReplaceAll(id, "$StorageUrl", _services->StorageUrl());
+            Platform::StringOps::ReplaceAll(id, "$StorageUrl", _services->StorageUrl());
         }
         else
         {
@@ -612,7 +587,7 @@ std::string AssetManager::OnInternalIdTransformFunc(const Platform::Content::Res
     const std::string runtimePath = content != nullptr ? content->RuntimePath() : std::string();
     if (runtimePath.empty() || id.find(runtimePath) == std::string::npos)
     {
-        ReplaceAll(id, "Android", "android");
+        Platform::StringOps::ReplaceAll(id, "Android", "android");
     }
     return id;
 }
@@ -1082,7 +1057,7 @@ Platform::Task<void> AssetManager::LoadFont()
     }
     if (failure)
     {
-        Platform::Debug::LogError("LoadFont: " + ErrorText(failure));
+        Platform::Debug::LogError("LoadFont: " + Tools::Utils::DescribeFailure(failure));
         ShowNetworkError();
     }
 }

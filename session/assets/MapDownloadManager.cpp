@@ -1,11 +1,12 @@
 #include "session/assets/MapDownloadManager.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/AtomicFile.h"
+#include "framework/tools/Utils.h"
 #include "level/MapUtils.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/ThreadSwitch.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/AtomicFile.h"
 
 #include <cctype>
 #include <filesystem>
@@ -19,22 +20,6 @@ namespace
 {
 
 using UserLevelEditor::MapUtils;
-
-std::string ErrorText(const std::exception_ptr& failure)
-{
-    try
-    {
-        std::rethrow_exception(failure);
-    }
-    catch (const std::exception& error)
-    {
-        return error.what();
-    }
-    catch (...)
-    {
-        return "unknown error";
-    }
-}
 
 } // namespace
 
@@ -147,7 +132,8 @@ MapDownloadManager::GetMap(std::string creatorId, std::string mapName, std::stri
     }
     if (!logged)
     {
-        Core::DebugPrint::LogError(kLogTag, "Failed to download map: " + level + " | " + ErrorText(failure));
+        Core::DebugPrint::LogError(kLogTag, "Failed to download map: " + level + " | " +
+                                                Tools::Utils::DescribeFailure(failure));
         if (MapDownloadManager* manager = self.Get())
         {
             manager->_tasks[key] = Status::Failed;
@@ -163,14 +149,16 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
     Platform::Ref<MapDownloadManager> self(this);
     try
     {
-        std::vector<std::uint8_t> bytes =
-            co_await MapUtils::LoadMap(remote, extension, Platform::CancellationToken::None());
+        Platform::Task<std::vector<std::uint8_t>> load =
+            MapUtils::LoadMap(remote, extension, Platform::CancellationToken::None());
+        std::vector<std::uint8_t> bytes = co_await load;
         if (bytes.empty())
         {
             throw std::runtime_error("no bytes arrived from " + MapUtils::WithExtension(remote, extension));
         }
-        co_await Platform::RunOnThreadPool([&local, &bytes]
-                                           { UserLevelEditor::AtomicFile::Write(local, bytes); });
+        Platform::Task<void> write =
+            Platform::RunOnThreadPool([&local, &bytes] { Platform::AtomicFile::Write(local, bytes); });
+        co_await write;
         download->bytes = std::move(bytes);
         download->succeeded = true;
     }
@@ -181,7 +169,7 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
     if (!download->succeeded)
     {
         Core::DebugPrint::LogError(kLogTag, "Failed to download map: " + key.first + "/" + key.second +
-                                                " | " + ErrorText(download->failure));
+                                                " | " + Tools::Utils::DescribeFailure(download->failure));
     }
     download->done = true;
     MapDownloadManager* manager = self.Get();
@@ -209,9 +197,8 @@ Platform::Task<void> MapDownloadManager::RunDownload(std::shared_ptr<Download> d
 Platform::Task<std::vector<std::uint8_t>> MapDownloadManager::ReadLocal(std::string path,
                                                                         Platform::CancellationToken token)
 {
-    // The reader takes the path by reference (the frame outlives the hop): g++ 12 destroys a capturing
-    // lambda temporary of a co_await expression twice.
-    co_return co_await Platform::RunOnThreadPool(
+    // g++ 12 destroys a capturing lambda temporary of a co_await expression twice: the task is named first.
+    Platform::Task<std::vector<std::uint8_t>> read = Platform::RunOnThreadPool(
         [&path]
         {
             std::ifstream in(path, std::ios::binary);
@@ -223,6 +210,7 @@ Platform::Task<std::vector<std::uint8_t>> MapDownloadManager::ReadLocal(std::str
                                              std::istreambuf_iterator<char>());
         },
         token);
+    co_return co_await read;
 }
 
 void MapDownloadManager::Clear()

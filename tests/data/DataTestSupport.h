@@ -22,6 +22,12 @@ namespace DataTests
 
 inline std::filesystem::path FixturePath(const std::string& name)
 {
+    // CTest gives the source folder (a compiler cache may make __FILE__ relative); run by hand, the fixtures
+    // sit beside this file.
+    if (const char* root = std::getenv("VANTREL_SOURCE_DIR"))
+    {
+        return std::filesystem::path(root) / "tests/data/fixtures" / name;
+    }
     return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
 }
 

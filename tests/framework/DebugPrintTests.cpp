@@ -12,6 +12,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using Vantrel::Core::DebugPrint;
@@ -173,6 +175,57 @@ TEST_F(DebugPrintTest, FileErrorsAreReportedAndTheWriterGoesOn)
     ASSERT_FALSE(_console.empty());
     EXPECT_TRUE(_console[0].second.starts_with("[ERROR] DebugPrint : PrintConsole :")) << _console[0].second;
     EXPECT_EQ(ReadLines(History("Fine")).size(), 1u);
+}
+
+// A program logs 1,000 records and exits, by quitting or by tearing its engine down: every record reaches
+// the file for all tags and its tag's file, in order.
+TEST(DebugPrintExit, EveryRecordLoggedBeforeTheExitReachesTheFiles)
+{
+    enum class Ending
+    {
+        Quit,
+        EngineTornDown,
+    };
+    for (const Ending ending : {Ending::Quit, Ending::EngineTornDown})
+    {
+        SCOPED_TRACE(ending == Ending::Quit ? "quit" : "engine torn down");
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                             ("vantrel-debugexit-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(folder);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            {
+                Vantrel::Platform::Engine engine;
+                Vantrel::Platform::Application::SetPersistentDataPath(folder.string());
+                Debug::SetSink([](LogType, std::string_view) {});
+                DebugPrint::Instance().Init(false, true);
+                engine.Step(1.0f / 60.0f);
+                for (int i = 0; i < 1000; ++i)
+                {
+                    DebugPrint::Log("Run", "record " + std::to_string(i));
+                }
+                engine.Step(1.0f / 60.0f);
+                if (ending == Ending::Quit)
+                {
+                    Vantrel::Platform::Application::Quit(0);
+                }
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        for (const char* file : {"ALL", "Run"})
+        {
+            const auto lines = ReadLines(folder / "DebugHistory" / (std::string(file) + ".txt"));
+            ASSERT_EQ(lines.size(), 1000u) << file;
+            EXPECT_EQ(Body(lines.front()), "[Run]\trecord 0");
+            EXPECT_EQ(Body(lines.back()), "[Run]\trecord 999");
+        }
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST(DebugPrintColours, NamesOnlyExactColours)

@@ -1,18 +1,22 @@
 #include "MapUtilsTestSupport.h"
 
 #include "LevelSamples.h"
-#include "level/CloudStorageException.h"
 #include "level/LocalMapServices.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/serial/Md5.h"
+#include "platform/services/CloudStorageException.h"
+#include "platform/services/LocalFolderCloudStorage.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 namespace
 {
 
+using Platform::Services::CloudStorageErrorCode;
+using Platform::Services::CloudStorageException;
+using Platform::Services::LocalFolderCloudStorage;
 using Testing::MapUtilsTest;
 namespace fs = std::filesystem;
 
@@ -177,6 +181,29 @@ TEST_F(MapTransferTest, OperationsWaitForTheCloudServicesStartUp)
     EXPECT_TRUE(Logged(Core::eLogType::Error, "Cloud services are not initialized"));
     EXPECT_FALSE(Logged(Core::eLogType::Error, "Failed to delete map"));
     EXPECT_EQ(services->Counters.Deletes, 0);
+}
+
+TEST_F(MapTransferTest, AStartUpCheckThatNeverEndsOrServicesThatGoEndTheWait)
+{
+    WriteFile(RemoteFile("km"), "x");
+    services->InitializingFrames = 1 << 30;
+    auto stuck = MapUtils::LoadMap(remote, "km", {});
+    for (int second = 0; second < 61 && !stuck.IsCompleted(); ++second)
+    {
+        engine.Step(1.0f);
+    }
+    ASSERT_TRUE(stuck.IsCompleted()) << "the wait outlived its bound";
+    EXPECT_THROW(stuck.GetResult(), std::runtime_error);
+    EXPECT_TRUE(Logged(Core::eLogType::Error, "Cloud services are not initialized"));
+
+    // Services replaced while their check runs: the wait ends at the next frame without asking them again.
+    auto orphaned = MapUtils::DeleteMap(remote, "km");
+    MapUtils::SetServices(nullptr);
+    engine.Step(1.0f / 60.0f);
+    ASSERT_TRUE(orphaned.IsCompleted());
+    EXPECT_THROW(orphaned.GetResult(), std::runtime_error);
+    EXPECT_EQ(services->Counters.Deletes, 0);
+    EXPECT_TRUE(fs::exists(RemoteFile("km")));
 }
 
 TEST_F(MapTransferTest, AnUnreachableStoreFailsWithAClearError)

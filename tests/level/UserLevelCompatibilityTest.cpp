@@ -75,7 +75,7 @@ TEST(UserLevelCompatibility, MissingMembersOfElementRecordsReadAsZero)
 {
     NrbfDocument doc = UserLevelSerializer::ToDocument(Testing::FullLevel());
     // Every windmill shares one layout: drop its TriggerID.
-    for (const auto& object : std::vector<NrbfObject>(doc.Objects()))
+    for (const auto& object : std::vector<NrbfObject>(doc.Objects().begin(), doc.Objects().end()))
     {
         const ClassObject* instance = object.AsClass();
         if (instance && instance->Class->Name == "Vantrel.Engine.UserLevelEditor.UserWindmillSave")
@@ -176,7 +176,7 @@ TEST(UserLevelCompatibility, BadElementsAreDroppedWithAWarning)
 
     // The first wire slot becomes null; the second tile's shape becomes 99.
     ItemsOf(doc, "WireSaves").Elements[0] = NrbfValue::Null();
-    for (const auto& object : std::vector<NrbfObject>(doc.Objects()))
+    for (const auto& object : std::vector<NrbfObject>(doc.Objects().begin(), doc.Objects().end()))
     {
         const ClassObject* instance = object.AsClass();
         if (instance && instance->Class->Name == "Vantrel.Engine.TileBlockType")

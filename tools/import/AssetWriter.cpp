@@ -2,7 +2,6 @@
 
 #include "tools/import/ImportException.h"
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +9,8 @@
 namespace Vantrel::Tools::Import
 {
 
-void AssetWriter::Write(const ImportedContent& content, const std::filesystem::path& folder)
+void AssetWriter::Write(const ImportedContent& content, const std::filesystem::path& folder,
+                        Platform::AtomicFileSet::Renamer renamer)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -25,37 +25,20 @@ void AssetWriter::Write(const ImportedContent& content, const std::filesystem::p
         {std::string(Engine::Data::LocalizationDataAsset::AssetName), content.Localization->Serialize(1)},
     };
 
-    std::vector<std::filesystem::path> written;
-    const auto discard = [&]
+    try
     {
-        for (const auto& path : written)
+        Platform::AtomicFileSet set =
+            renamer ? Platform::AtomicFileSet(std::move(renamer)) : Platform::AtomicFileSet();
+        for (const auto& [name, text] : assets)
         {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
+            set.Add(folder / name).Append(text);
         }
-    };
-    for (const auto& [name, text] : assets)
-    {
-        const std::filesystem::path temporary = folder / (name + ".tmp");
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        written.push_back(temporary);
-        if (!out)
-        {
-            discard();
-            throw ImportException("Cannot write " + temporary.string());
-        }
+        set.Commit();
     }
-    for (size_t i = 0; i < assets.size(); ++i)
+    catch (const std::filesystem::filesystem_error& e)
     {
-        std::filesystem::rename(written[i], folder / assets[i].first, error);
-        if (error)
-        {
-            discard();
-            throw ImportException("Cannot replace " + (folder / assets[i].first).string() + ": " +
-                                  error.message());
-        }
+        throw ImportException("Cannot write the assets (" + e.path1().string() + "): " + e.code().message() +
+                              "; the folder keeps its previous assets");
     }
 }
 

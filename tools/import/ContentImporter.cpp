@@ -288,10 +288,14 @@ void ImportSkillLevels(const Sheet& sheet, Tools::GenericDictionary<int32_t, std
                 {
                     params = nlohmann::ordered_json::parse(level.Params);
                 }
-                catch (const nlohmann::json::exception& error)
+                catch (const nlohmann::json::parse_error& error)
                 {
                     throw ImportException::At(sheet.Name, row.RowIndex(), "params",
-                                              std::string("not valid JSON: ") + error.what());
+                                              "not valid JSON (at byte " + std::to_string(error.byte) + ")");
+                }
+                catch (const nlohmann::json::exception&)
+                {
+                    throw ImportException::At(sheet.Name, row.RowIndex(), "params", "not valid JSON");
                 }
                 if (!params.is_object())
                 {
@@ -802,7 +806,14 @@ ImportedContent ContentImporter::Import(const std::vector<Sheet>& sheets, const 
             missing += table.Name;
             continue;
         }
-        table.Import(*it->second, content);
+        try
+        {
+            table.Import(*it->second, content);
+        }
+        catch (const ImportException& failure)
+        {
+            throw ImportException::InFile(failure, it->second->Source);
+        }
     }
     if (options.RequireAllSheets && !missing.empty())
     {

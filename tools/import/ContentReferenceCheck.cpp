@@ -6,6 +6,7 @@
 #include "data/tables/EnumTraits.h"
 #include "data/tables/ModeType.h"
 #include "data/tables/RarityType.h"
+#include "platform/engine/StringOps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,14 +24,6 @@ using namespace Engine::Data;
 
 namespace
 {
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separators)
 {
@@ -241,7 +234,7 @@ private:
                 {
                     NeedText(skin->PurchaseFailKey, where);
                 }
-                NeedText("skin_ui_tier_" + Lower(EnumName(skin->RarityType)), where);
+                NeedText("skin_ui_tier_" + Platform::StringOps::Lower(EnumName(skin->RarityType)), where);
             }
         }
         for (const auto& [heroId, levels] : _game.MasteryLevelData)
@@ -652,7 +645,7 @@ private:
         for (const std::string& region : SplitTrimmed(Config("open_regions"), ","))
         {
             NeedText("region_" + region, "open_regions");
-            NeedText("region_" + Lower(region), "open_regions");
+            NeedText("region_" + Platform::StringOps::Lower(region), "open_regions");
         }
         for (const std::string& closed : SplitTrimmed(Config("outgame_closed_contents"), ","))
         {
@@ -674,11 +667,11 @@ private:
         }
         for (const auto& entry : EnumTraits<ModeType>::Entries)
         {
-            NeedText("mode_" + Lower(entry.Name), "the mode icons");
+            NeedText("mode_" + Platform::StringOps::Lower(entry.Name), "the mode icons");
         }
         for (const auto& entry : EnumTraits<LocalizationKey>::Entries)
         {
-            NeedText(Lower(entry.Name), "LocalizationKey");
+            NeedText(Platform::StringOps::Lower(entry.Name), "LocalizationKey");
         }
         for (const std::string& key : ContentReferenceCheck::RequiredTextKeys())
         {

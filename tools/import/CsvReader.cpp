@@ -1,10 +1,11 @@
 #include "tools/import/CsvReader.h"
 
+#include "tools/import/CellReference.h"
+#include "tools/import/CellTextCheck.h"
 #include "tools/import/ImportException.h"
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace Vantrel::Tools::Import
 {
@@ -26,23 +27,39 @@ bool AllEmpty(const std::vector<std::optional<std::string>>& cells)
 
 } // namespace
 
-Sheet CsvReader::ReadFile(const std::filesystem::path& path)
+Sheet CsvReader::ReadFile(const std::filesystem::path& path, const SheetLimits& limits)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+    {
+        throw ImportException(std::filesystem::exists(path, error) ? "Not a regular file: " + path.string()
+                                                                   : "File not found: " + path.string());
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in)
     {
         throw ImportException("Cannot open " + path.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    char buffer[64 * 1024];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    {
+        if (static_cast<size_t>(in.gcount()) > limits.MaxFileBytes - text.size())
+        {
+            throw ImportException("The sheet " + path.string() + " is larger than " +
+                                  std::to_string(limits.MaxFileBytes) + " bytes, the limit of a sheet");
+        }
+        text.append(buffer, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad())
     {
         throw ImportException("Cannot read " + path.string());
     }
-    return Parse(text.str(), path.stem().string(), path.string());
+    return Parse(text, path.stem().string(), path.string(), limits);
 }
 
-Sheet CsvReader::Parse(std::string_view text, std::string sheetName, std::string source)
+Sheet CsvReader::Parse(std::string_view text, std::string sheetName, std::string source,
+                       const SheetLimits& limits)
 {
     Sheet sheet;
     sheet.Name = std::move(sheetName);
@@ -59,11 +76,26 @@ Sheet CsvReader::Parse(std::string_view text, std::string sheetName, std::string
     bool fieldStarted = false;
     int32_t recordNumber = 1;
     bool haveHeading = false;
+    size_t cells = 0;
 
     const auto endField = [&]
     {
+        const auto column = static_cast<int32_t>(record.size());
+        if (column >= limits.MaxColumns)
+        {
+            throw ImportException::AtRow(sheet.Name, recordNumber,
+                                         "the record has more than " + std::to_string(limits.MaxColumns) +
+                                             " fields");
+        }
+        if (++cells > limits.MaxCells)
+        {
+            throw ImportException::AtRow(sheet.Name, recordNumber,
+                                         "the sheet holds more than " + std::to_string(limits.MaxCells) +
+                                             " cells");
+        }
         if (fieldStarted || fieldQuoted)
         {
+            CellTextCheck::Require(field, sheet.Name, recordNumber, CellReference::ColumnName(column));
             record.emplace_back(field);
         }
         else
@@ -76,6 +108,11 @@ Sheet CsvReader::Parse(std::string_view text, std::string sheetName, std::string
     };
     const auto endRecord = [&]
     {
+        if (recordNumber > limits.MaxRows)
+        {
+            throw ImportException::OfSheet(sheet.Name, "the sheet holds more than " +
+                                                           std::to_string(limits.MaxRows) + " rows");
+        }
         endField();
         if (!haveHeading)
         {

@@ -6,7 +6,12 @@
 #include "tools/import/ImportException.h"
 #include "tools/import/WorkbookLoader.h"
 
+#include "platform/engine/Application.h"
+
 #include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <string>
 
 namespace Vantrel::Tools::Import
 {
@@ -14,11 +19,26 @@ namespace Vantrel::Tools::Import
 namespace
 {
 
+constexpr const char* kUsage =
+    "usage: vantrel-import --out <folder> [--require-all-sheets] [--check-references] <source>...\n"
+    "  a source is an .xlsx workbook, a .csv sheet or a folder of .csv sheets\n"
+    "       vantrel-import --help | --version\n";
+
 int Usage(std::ostream& err)
 {
-    err << "usage: vantrel-import --out <folder> [--require-all-sheets] [--check-references] <source>...\n"
-           "  a source is an .xlsx workbook, a .csv sheet or a folder of .csv sheets\n";
+    err << kUsage;
     return 2;
+}
+
+std::string Describe(const std::vector<std::filesystem::path>& sources)
+{
+    std::string text;
+    for (const auto& source : sources)
+    {
+        text += text.empty() ? "" : ", ";
+        text += source.string();
+    }
+    return text;
 }
 
 } // namespace
@@ -29,6 +49,19 @@ int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& 
     std::vector<std::filesystem::path> sources;
     ContentImporter::Options options;
     bool checkReferences = false;
+    for (const std::string& argument : arguments)
+    {
+        if (argument == "--help")
+        {
+            out << kUsage;
+            return 0;
+        }
+        if (argument == "--version")
+        {
+            out << "vantrel-import " << Platform::Application::Version() << '\n';
+            return 0;
+        }
+    }
     for (size_t i = 0; i < arguments.size(); ++i)
     {
         const std::string& argument = arguments[i];
@@ -83,6 +116,18 @@ int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& 
     catch (const ImportException& error)
     {
         err << "vantrel-import: " << error.what() << "; no asset written\n";
+        return 1;
+    }
+    catch (const std::bad_alloc&)
+    {
+        err << "vantrel-import: importing " << Describe(sources) << " needs more memory than the machine has"
+            << "; no asset written\n";
+        return 1;
+    }
+    catch (const std::length_error&)
+    {
+        err << "vantrel-import: importing " << Describe(sources) << " needs more memory than the machine has"
+            << "; no asset written\n";
         return 1;
     }
     catch (const std::exception& error)

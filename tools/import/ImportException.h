@@ -36,6 +36,21 @@ public:
         return ImportException(message);
     }
 
+    // The same refusal with the file it came from, unless the message names it already.
+    static ImportException InFile(const ImportException& error, std::string_view file)
+    {
+        const std::string_view message = error.what();
+        if (file.empty() || message.find(file) != std::string_view::npos)
+        {
+            return error;
+        }
+        std::string text(message);
+        text += " (in ";
+        text.append(file);
+        text += ")";
+        return ImportException(text);
+    }
+
     static ImportException OfSheet(std::string_view sheet, std::string_view what)
     {
         std::string message = "Sheet \"";

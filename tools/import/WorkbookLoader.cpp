@@ -20,6 +20,60 @@ bool HasExtension(const std::filesystem::path& path, std::string_view extension)
     return actual == extension;
 }
 
+void LoadSource(const std::filesystem::path& source, std::vector<Sheet>& sheets)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(source, error))
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(source, error))
+        {
+            if (entry.is_regular_file() && HasExtension(entry.path(), ".csv"))
+            {
+                files.push_back(entry.path());
+            }
+        }
+        if (error)
+        {
+            throw ImportException("Cannot list the folder " + source.string() + ": " + error.message());
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files)
+        {
+            try
+            {
+                sheets.push_back(CsvReader::ReadFile(file));
+            }
+            catch (const ImportException& failure)
+            {
+                throw ImportException::InFile(failure, file.string());
+            }
+        }
+    }
+    else if (!std::filesystem::is_regular_file(source, error))
+    {
+        throw ImportException(std::filesystem::exists(source, error)
+                                  ? "Not a regular file: " + source.string()
+                                  : "File not found: " + source.string());
+    }
+    else if (HasExtension(source, ".xlsx"))
+    {
+        for (Sheet& sheet : XlsxReader::ReadFile(source))
+        {
+            sheets.push_back(std::move(sheet));
+        }
+    }
+    else if (HasExtension(source, ".csv"))
+    {
+        sheets.push_back(CsvReader::ReadFile(source));
+    }
+    else
+    {
+        throw ImportException("Not a workbook (.xlsx), a sheet (.csv) or a folder of sheets: " +
+                              source.string());
+    }
+}
+
 } // namespace
 
 std::vector<Sheet> WorkbookLoader::Load(const std::vector<std::filesystem::path>& sources)
@@ -27,42 +81,17 @@ std::vector<Sheet> WorkbookLoader::Load(const std::vector<std::filesystem::path>
     std::vector<Sheet> sheets;
     for (const std::filesystem::path& source : sources)
     {
-        std::error_code error;
-        if (std::filesystem::is_directory(source, error))
+        try
         {
-            std::vector<std::filesystem::path> files;
-            for (const auto& entry : std::filesystem::directory_iterator(source))
-            {
-                if (entry.is_regular_file() && HasExtension(entry.path(), ".csv"))
-                {
-                    files.push_back(entry.path());
-                }
-            }
-            std::sort(files.begin(), files.end());
-            for (const auto& file : files)
-            {
-                sheets.push_back(CsvReader::ReadFile(file));
-            }
+            LoadSource(source, sheets);
         }
-        else if (!std::filesystem::is_regular_file(source, error))
+        catch (const ImportException& failure)
         {
-            throw ImportException("File not found: " + source.string());
+            throw ImportException::InFile(failure, source.string());
         }
-        else if (HasExtension(source, ".xlsx"))
+        catch (const std::bad_alloc&)
         {
-            for (Sheet& sheet : XlsxReader::ReadFile(source))
-            {
-                sheets.push_back(std::move(sheet));
-            }
-        }
-        else if (HasExtension(source, ".csv"))
-        {
-            sheets.push_back(CsvReader::ReadFile(source));
-        }
-        else
-        {
-            throw ImportException("Not a workbook (.xlsx), a sheet (.csv) or a folder of sheets: " +
-                                  source.string());
+            throw ImportException("Reading " + source.string() + " needs more memory than the machine has");
         }
     }
     return sheets;

@@ -1,12 +1,13 @@
 #include "tools/import/XlsxReader.h"
 
+#include "tools/import/CellReference.h"
+#include "tools/import/CellTextCheck.h"
 #include "tools/import/ImportException.h"
+#include "tools/import/XlsxPackage.h"
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,81 +17,6 @@ namespace Vantrel::Tools::Import
 
 namespace
 {
-
-struct ZipCloser
-{
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct ZipFileCloser
-{
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-class Package
-{
-public:
-    explicit Package(const std::filesystem::path& path) : _path(path.string())
-    {
-        int error = 0;
-        _archive.reset(zip_open(_path.c_str(), ZIP_RDONLY, &error));
-        if (!_archive)
-        {
-            zip_error_t zipError;
-            zip_error_init_with_code(&zipError, error);
-            std::string message = "Cannot open the workbook " + _path + ": " + zip_error_strerror(&zipError);
-            zip_error_fini(&zipError);
-            throw ImportException(message);
-        }
-    }
-
-    bool Has(const std::string& name) const { return zip_name_locate(_archive.get(), name.c_str(), 0) >= 0; }
-
-    std::string Read(const std::string& name) const
-    {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(_archive.get(), name.c_str(), 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0)
-        {
-            throw ImportException("The workbook " + _path + " has no part " + name);
-        }
-        std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(_archive.get(), name.c_str(), 0));
-        if (!file)
-        {
-            throw ImportException("Cannot read the part " + name + " of the workbook " + _path);
-        }
-        std::string content(static_cast<size_t>(stat.size), '\0');
-        zip_int64_t done = 0;
-        while (done < static_cast<zip_int64_t>(content.size()))
-        {
-            const zip_int64_t got = zip_fread(file.get(), content.data() + done, content.size() - done);
-            if (got <= 0)
-            {
-                throw ImportException("Cannot read the part " + name + " of the workbook " + _path);
-            }
-            done += got;
-        }
-        return content;
-    }
-
-    pugi::xml_document Xml(const std::string& name) const
-    {
-        const std::string content = Read(name);
-        pugi::xml_document document;
-        const pugi::xml_parse_result result = document.load_buffer(content.data(), content.size());
-        if (!result)
-        {
-            throw ImportException("The part " + name + " of the workbook " + _path +
-                                  " is not valid XML: " + result.description());
-        }
-        return document;
-    }
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-    std::unique_ptr<zip_t, ZipCloser> _archive;
-};
 
 // Local name of an element, without its namespace prefix.
 std::string_view LocalName(const pugi::xml_node& node)
@@ -112,48 +38,35 @@ pugi::xml_node Child(const pugi::xml_node& node, std::string_view name)
     return {};
 }
 
-// The text of every <t> below the node, leaving out phonetic runs.
-void CollectText(const pugi::xml_node& node, std::string& text)
+// The text of every <t> below the node in document order, leaving out phonetic runs. The walk keeps no
+// stack of its own, so runs nested to any depth cost no recursion.
+std::string CollectText(const pugi::xml_node& top)
 {
-    for (pugi::xml_node child : node.children())
+    std::string text;
+    pugi::xml_node node = top.first_child();
+    while (node && node != top)
     {
-        const std::string_view name = LocalName(child);
-        if (name == "rPh")
+        const std::string_view name = LocalName(node);
+        const bool descend = node.type() == pugi::node_element && name != "rPh" && name != "t";
+        if (name == "t" && node.type() == pugi::node_element)
         {
+            text += node.text().get();
+        }
+        if (descend && node.first_child())
+        {
+            node = node.first_child();
             continue;
         }
-        if (name == "t")
+        while (node != top && !node.next_sibling())
         {
-            text += child.text().get();
+            node = node.parent();
         }
-        else
+        if (node != top)
         {
-            CollectText(child, text);
+            node = node.next_sibling();
         }
     }
-}
-
-// Column index (0-based) of a cell reference such as "AB12", or -1.
-int32_t ColumnOf(std::string_view reference)
-{
-    int32_t column = 0;
-    size_t i = 0;
-    while (i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z')
-    {
-        column = column * 26 + (reference[i] - 'A' + 1);
-        ++i;
-    }
-    return i == 0 ? -1 : column - 1;
-}
-
-std::string ColumnName(int32_t column)
-{
-    std::string name;
-    for (int32_t c = column + 1; c > 0; c = (c - 1) / 26)
-    {
-        name.insert(name.begin(), static_cast<char>('A' + (c - 1) % 26));
-    }
-    return name;
+    return text;
 }
 
 std::string ResolveTarget(std::string target)
@@ -171,25 +84,129 @@ std::string ResolveTarget(std::string target)
     return base + target;
 }
 
-Sheet ReadSheet(const Package& package, const std::string& part, std::string name,
-                const std::vector<std::string>& sharedStrings)
+class SheetBuilder
+{
+public:
+    SheetBuilder(Sheet& sheet, const SheetLimits& limits) : _sheet(sheet), _limits(limits) {}
+
+    int32_t RowNumber(const pugi::xml_node& row)
+    {
+        if (++_rowElements > _limits.MaxRows)
+        {
+            throw ImportException::OfSheet(_sheet.Name, "the sheet holds more than " +
+                                                            std::to_string(_limits.MaxRows) + " rows");
+        }
+        const pugi::xml_attribute attribute = row.attribute("r");
+        if (!attribute)
+        {
+            return _nextRow;
+        }
+        const std::string_view text = attribute.value();
+        int64_t number = 0;
+        bool valid = !text.empty();
+        for (const char c : text)
+        {
+            valid = valid && c >= '0' && c <= '9';
+            number = valid ? number * 10 + (c - '0') : 0;
+            valid = valid && number <= _limits.MaxRows;
+        }
+        if (!valid || number == 0)
+        {
+            throw ImportException::OfSheet(_sheet.Name,
+                                           "the row number \"" + std::string(text).substr(0, 32) +
+                                               "\" is not one from 1 to " + std::to_string(_limits.MaxRows));
+        }
+        return static_cast<int32_t>(number);
+    }
+
+    int32_t Column(const pugi::xml_node& cell, int32_t row, int32_t next) const
+    {
+        const pugi::xml_attribute attribute = cell.attribute("r");
+        if (attribute)
+        {
+            const CellReference::Parsed parsed =
+                CellReference::Parse(attribute.value(), _limits.MaxColumns, _limits.MaxRows);
+            if (parsed.Error == CellReference::Fault::ColumnTooFar)
+            {
+                throw ImportException::AtRow(
+                    _sheet.Name, row,
+                    "the cell reference \"" + std::string(attribute.value()).substr(0, 32) +
+                        "\" lies past the last column " + CellReference::ColumnName(_limits.MaxColumns - 1));
+            }
+            if (parsed.Column >= 0)
+            {
+                return parsed.Column;
+            }
+        }
+        if (next >= _limits.MaxColumns)
+        {
+            throw ImportException::AtRow(_sheet.Name, row,
+                                         "a cell lies past the last column " +
+                                             CellReference::ColumnName(_limits.MaxColumns - 1));
+        }
+        return next;
+    }
+
+    void Place(std::vector<std::optional<std::string>>& cells, int32_t row, int32_t column,
+               std::optional<std::string> value)
+    {
+        const std::string columnName = CellReference::ColumnName(column);
+        if (value)
+        {
+            CellTextCheck::Require(*value, _sheet.Name, row, columnName);
+            _textBytes += value->size();
+            if (_textBytes > _limits.MaxTextBytes)
+            {
+                throw ImportException::At(_sheet.Name, row, columnName,
+                                          "the texts of the sheet pass " +
+                                              std::to_string(_limits.MaxTextBytes) +
+                                              " bytes, the limit of a sheet");
+            }
+        }
+        if (static_cast<size_t>(column) >= cells.size())
+        {
+            _cells += static_cast<size_t>(column) + 1 - cells.size();
+            if (_cells > _limits.MaxCells)
+            {
+                throw ImportException::At(_sheet.Name, row, columnName,
+                                          "the sheet spans more than " + std::to_string(_limits.MaxCells) +
+                                              " cells");
+            }
+            cells.resize(static_cast<size_t>(column) + 1);
+        }
+        cells[static_cast<size_t>(column)] = std::move(value);
+    }
+
+    void SetNextRow(int32_t number) { _nextRow = number + 1; }
+
+private:
+    Sheet& _sheet;
+    const SheetLimits& _limits;
+    int32_t _nextRow = 1;
+    int32_t _rowElements = 0;
+    size_t _cells = 0;
+    size_t _textBytes = 0;
+};
+
+Sheet ReadSheet(const XlsxPackage& package, const std::string& part, std::string name,
+                const std::vector<std::string>& sharedStrings, const SheetLimits& limits)
 {
     Sheet sheet;
     sheet.Name = std::move(name);
     sheet.Source = package.Path() + "#" + sheet.Name;
+    SheetBuilder builder(sheet, limits);
 
     const pugi::xml_document document = package.Xml(part);
     const pugi::xml_node data = Child(document.document_element(), "sheetData");
     std::map<int32_t, std::vector<std::optional<std::string>>> rows;
-    int32_t nextRow = 1;
     for (pugi::xml_node row : data.children())
     {
         if (LocalName(row) != "row")
         {
             continue;
         }
-        const int32_t number = row.attribute("r") ? row.attribute("r").as_int() : nextRow;
-        nextRow = number + 1;
+        const int32_t number = builder.RowNumber(row);
+        builder.SetNextRow(number);
         auto& cells = rows[number];
         int32_t nextColumn = 0;
         for (pugi::xml_node cell : row.children())
@@ -198,19 +215,13 @@ Sheet ReadSheet(const Package& package, const std::string& part, std::string nam
             {
                 continue;
             }
-            int32_t column = cell.attribute("r") ? ColumnOf(cell.attribute("r").value()) : nextColumn;
-            if (column < 0)
-            {
-                column = nextColumn;
-            }
+            const int32_t column = builder.Column(cell, number, nextColumn);
             nextColumn = column + 1;
             const std::string_view type = cell.attribute("t").value();
             std::optional<std::string> value;
             if (type == "inlineStr")
             {
-                std::string text;
-                CollectText(Child(cell, "is"), text);
-                value = std::move(text);
+                value = CollectText(Child(cell, "is"));
             }
             else if (const pugi::xml_node v = Child(cell, "v"))
             {
@@ -220,7 +231,7 @@ Sheet ReadSheet(const Package& package, const std::string& part, std::string nam
                     const int32_t index = v.text().as_int(-1);
                     if (index < 0 || static_cast<size_t>(index) >= sharedStrings.size())
                     {
-                        throw ImportException::At(sheet.Name, number, ColumnName(column),
+                        throw ImportException::At(sheet.Name, number, CellReference::ColumnName(column),
                                                   "the cell names a missing shared string");
                     }
                     value = sharedStrings[static_cast<size_t>(index)];
@@ -231,19 +242,15 @@ Sheet ReadSheet(const Package& package, const std::string& part, std::string nam
                 }
                 else if (type == "e")
                 {
-                    throw ImportException::At(sheet.Name, number, ColumnName(column),
-                                              "the cell holds the error value " + raw);
+                    throw ImportException::At(sheet.Name, number, CellReference::ColumnName(column),
+                                              "the cell holds the error value " + raw.substr(0, 32));
                 }
                 else
                 {
                     value = raw;
                 }
             }
-            if (static_cast<size_t>(column) >= cells.size())
-            {
-                cells.resize(static_cast<size_t>(column) + 1);
-            }
-            cells[static_cast<size_t>(column)] = std::move(value);
+            builder.Place(cells, number, column, std::move(value));
         }
     }
 
@@ -280,15 +287,9 @@ Sheet ReadSheet(const Package& package, const std::string& part, std::string nam
     return sheet;
 }
 
-} // namespace
-
-std::vector<Sheet> XlsxReader::ReadFile(const std::filesystem::path& path)
+std::vector<Sheet> ReadPackage(const std::filesystem::path& path, const SheetLimits& limits)
 {
-    if (!std::filesystem::exists(path))
-    {
-        throw ImportException("File not found: " + path.string());
-    }
-    const Package package(path);
+    const XlsxPackage package(path, limits.MaxPartBytes);
 
     std::vector<std::string> sharedStrings;
     if (package.Has("xl/sharedStrings.xml"))
@@ -298,9 +299,7 @@ std::vector<Sheet> XlsxReader::ReadFile(const std::filesystem::path& path)
         {
             if (LocalName(item) == "si")
             {
-                std::string text;
-                CollectText(item, text);
-                sharedStrings.push_back(std::move(text));
+                sharedStrings.push_back(CollectText(item));
             }
         }
     }
@@ -336,15 +335,45 @@ std::vector<Sheet> XlsxReader::ReadFile(const std::filesystem::path& path)
                 relationId = attribute.value();
             }
         }
+        const std::string sheetName = entry.attribute("name").value();
         const auto target = targets.find(relationId);
         if (target == targets.end())
         {
-            throw ImportException("The workbook " + path.string() + " lists the sheet \"" +
-                                  entry.attribute("name").value() + "\" without its part");
+            throw ImportException("The workbook " + path.string() + " lists the sheet \"" + sheetName +
+                                  "\" without its part");
         }
-        sheets.push_back(ReadSheet(package, target->second, entry.attribute("name").value(), sharedStrings));
+        sheets.push_back(ReadSheet(package, target->second, sheetName, sharedStrings, limits));
     }
     return sheets;
+}
+
+} // namespace
+
+std::vector<Sheet> XlsxReader::ReadFile(const std::filesystem::path& path, const SheetLimits& limits)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+    {
+        throw ImportException("File not found: " + path.string());
+    }
+    if (!std::filesystem::is_regular_file(path, error))
+    {
+        throw ImportException("Not a regular file: " + path.string());
+    }
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > limits.MaxFileBytes)
+    {
+        throw ImportException("The workbook " + path.string() + " has " + std::to_string(size) +
+                              " bytes, more than the limit of " + std::to_string(limits.MaxFileBytes));
+    }
+    try
+    {
+        return ReadPackage(path, limits);
+    }
+    catch (const std::bad_alloc&)
+    {
+        throw ImportException("The workbook " + path.string() + " needs more memory than the machine has");
+    }
 }
 
 } // namespace Vantrel::Tools::Import

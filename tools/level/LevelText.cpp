@@ -1,6 +1,8 @@
 #include "tools/level/LevelText.h"
 
+#include "level/MapUtils.h"
 #include "level/UserLevelSerializer.h"
+#include "platform/serial/NrbfLimits.h"
 #include "tools/level/LevelTextError.h"
 
 #include <nlohmann/json.hpp>
@@ -88,13 +90,32 @@ std::int32_t IntOf(const Json& value, const std::string& path)
     return static_cast<std::int32_t>(number);
 }
 
+// An enum's number: only the values the level reader takes.
+std::int32_t IntIn(const Json& value, const std::string& path, std::int32_t low, std::int32_t high)
+{
+    const std::int32_t number = IntOf(value, path);
+    if (number < low || number > high)
+    {
+        Fail(path, std::to_string(number) + " is not one of the values " + std::to_string(low) + " to " +
+                       std::to_string(high));
+    }
+    return number;
+}
+
 std::optional<std::string> OptionalStringOf(const Json& value, const std::string& path)
 {
     if (value.is_null())
         return std::nullopt;
     if (!value.is_string())
         Fail(path, "expected a text or null");
-    return value.get<std::string>();
+    std::string text = value.get<std::string>();
+    const std::size_t limit = Platform::Serial::NrbfLimits{}.MaxStringBytes;
+    if (text.size() > limit)
+    {
+        Fail(path, "a text of " + std::to_string(text.size()) + " bytes is longer than the " +
+                       std::to_string(limit) + " a level file may hold");
+    }
+    return text;
 }
 
 std::optional<Grid> GridOf(const Json& value, const std::string& path)
@@ -230,10 +251,16 @@ std::string LevelText::Print(const UserLevelData& level, bool withMetaData)
 
 std::string LevelText::PrintFile(std::span<const std::uint8_t> levelBytes)
 {
+    std::vector<std::string> warnings;
+    return PrintFile(levelBytes, warnings);
+}
+
+std::string LevelText::PrintFile(std::span<const std::uint8_t> levelBytes, std::vector<std::string>& warnings)
+{
     std::optional<UserLevelData> level;
     try
     {
-        level = UserLevelSerializer::DeserializeLevel(levelBytes);
+        level = UserLevelSerializer::DeserializeLevel(levelBytes, warnings);
     }
     catch (const std::exception& e)
     {
@@ -255,7 +282,7 @@ UserLevelData LevelText::Parse(std::string_view source, bool& withMetaData)
     }
     catch (const Json::parse_error& e)
     {
-        throw LevelTextError(std::string("the text is not JSON: ") + e.what());
+        throw LevelTextError("the text is not JSON (at byte " + std::to_string(e.byte) + ")");
     }
     RequireMembers(text, "",
                    {"WithMetaData", "FlagData", "Name", "CreatorId", "CreatorTag", "ThemeID", "ModeType",
@@ -280,9 +307,12 @@ UserLevelData LevelText::Parse(std::string_view source, bool& withMetaData)
     if (const Json* value = Member(text, "ThemeID"))
         level.ThemeID = IntOf(*value, "ThemeID");
     if (const Json* value = Member(text, "ModeType"))
-        level.ModeType = static_cast<Engine::Data::ModeType>(IntOf(*value, "ModeType"));
+        level.ModeType = static_cast<Engine::Data::ModeType>(
+            IntIn(*value, "ModeType", 0, static_cast<std::int32_t>(Engine::Data::ModeType::All)));
     if (const Json* value = Member(text, "CameraMode"))
-        level.CameraMode = static_cast<Core::CameraMode>(IntOf(*value, "CameraMode"));
+        level.CameraMode = static_cast<Core::CameraMode>(
+            IntIn(*value, "CameraMode", static_cast<std::int32_t>(Core::CameraMode::Share),
+                  static_cast<std::int32_t>(Core::CameraMode::Personal)));
     if (const Json* value = Member(text, "DeadZoneOn"))
     {
         if (!value->is_boolean())
@@ -370,11 +400,60 @@ LevelFiles LevelText::Build(std::string_view text)
     const UserLevelData level = Parse(text, withMetaData);
     LevelFiles files;
     files.Level = UserLevelSerializer::Serialize(level);
+    RequireReadsBack(level, files.Level);
     if (withMetaData)
     {
-        files.MetaData = UserLevelSerializer::Serialize(level.GetMetaData());
+        const UserLevelMetaData meta = level.GetMetaData();
+        files.MetaData = UserLevelSerializer::Serialize(meta);
+        RequireReadsBack(meta, *files.MetaData);
     }
     return files;
+}
+
+void LevelText::RequireReadsBack(const UserLevelData& level, std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() > static_cast<std::size_t>(MapUtils::MAX_BYTES))
+    {
+        throw LevelTextError("the level file would take " + std::to_string(bytes.size()) +
+                             " bytes, more than the " + std::to_string(MapUtils::MAX_BYTES) +
+                             " the game reads");
+    }
+    std::vector<std::string> warnings;
+    std::optional<UserLevelData> read;
+    try
+    {
+        read = UserLevelSerializer::DeserializeLevel(bytes, warnings);
+    }
+    catch (const std::exception& e)
+    {
+        throw LevelTextError(std::string("the level file would not read back: ") + e.what());
+    }
+    if (!warnings.empty())
+    {
+        throw LevelTextError("the level file would read back with a warning: " + warnings.front());
+    }
+    if (!read || !(*read == level))
+    {
+        throw LevelTextError("the level file would not read back as the same level");
+    }
+}
+
+void LevelText::RequireReadsBack(const UserLevelMetaData& meta, std::span<const std::uint8_t> bytes)
+{
+    std::vector<std::string> warnings;
+    std::optional<UserLevelMetaData> read;
+    try
+    {
+        read = UserLevelSerializer::DeserializeMetaData(bytes, warnings);
+    }
+    catch (const std::exception& e)
+    {
+        throw LevelTextError(std::string("the metadata file would not read back: ") + e.what());
+    }
+    if (!warnings.empty() || !read || !(*read == meta))
+    {
+        throw LevelTextError("the metadata file would not read back as the same metadata");
+    }
 }
 
 } // namespace Vantrel::Tools

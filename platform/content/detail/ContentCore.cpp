@@ -222,10 +222,13 @@ FileDownload::Environment ContentCore::DownloadEnvironment()
 {
     FileDownload::Environment environment;
     environment.Cache = &_cache;
-    environment.Options.ConnectTimeoutSeconds = _settings.ConnectTimeoutSeconds;
+    environment.Options.ConnectTimeout = std::chrono::seconds(_settings.ConnectTimeoutSeconds);
     environment.Options.LowSpeedLimitBytes = _settings.LowSpeedLimitBytes;
     environment.Options.LowSpeedTimeSeconds = _settings.LowSpeedTimeSeconds;
-    environment.Options.TotalTimeoutSeconds = _settings.TotalTimeoutSeconds;
+    if (_settings.TotalTimeoutSeconds > 0)
+    {
+        environment.Options.TotalTimeout = std::chrono::seconds(_settings.TotalTimeoutSeconds);
+    }
     environment.MaxAttempts = _settings.MaxDownloadAttempts;
     environment.RetryDelaySeconds = _settings.RetryDelaySeconds;
     environment.MaxUnsizedBytes = _settings.MaxUnsizedFileBytes;
@@ -353,17 +356,7 @@ std::shared_ptr<OperationState<CatalogPtr>> ContentCore::LoadCatalog(std::string
                         operation->Fail("Cannot load the catalog: " + error);
                         return;
                     }
-                    auto same = std::find_if(_catalogs.begin(), _catalogs.end(),
-                                             [&](const CatalogPtr& c)
-                                             { return c->LocatorId() == catalog->LocatorId(); });
-                    if (same != _catalogs.end())
-                    {
-                        *same = catalog;
-                    }
-                    else
-                    {
-                        _catalogs.push_back(catalog);
-                    }
+                    AddCatalog(catalog);
                     operation->Succeed(catalog);
                 });
         });
@@ -372,6 +365,20 @@ std::shared_ptr<OperationState<CatalogPtr>> ContentCore::LoadCatalog(std::string
         operation->Fail(kShutDown);
     }
     return operation;
+}
+
+void ContentCore::AddCatalog(CatalogPtr catalog)
+{
+    auto same = std::find_if(_catalogs.begin(), _catalogs.end(),
+                             [&](const CatalogPtr& c) { return c->LocatorId() == catalog->LocatorId(); });
+    if (same != _catalogs.end())
+    {
+        *same = std::move(catalog);
+    }
+    else
+    {
+        _catalogs.push_back(std::move(catalog));
+    }
 }
 
 std::string ContentCore::TransformInternalId(const ResourceLocation& location) const

@@ -5,27 +5,18 @@
 #include "platform/content/ContentHasher.h"
 #include "platform/content/HttpClient.h"
 #include "platform/content/detail/AbortSignal.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <system_error>
-#include <unistd.h>
 
 namespace Vantrel::Platform::Content::Detail
 {
 namespace
 {
-
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& target)
-{
-    static std::atomic<unsigned> counter{0};
-    return std::filesystem::path(target.string() + ".part-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter.fetch_add(1)));
-}
 
 void RemoveQuietly(const std::filesystem::path& path)
 {
@@ -102,7 +93,6 @@ bool FileDownload::TryOnce(const Environment& environment, std::string& error, b
     _downloaded.store(0, std::memory_order_relaxed);
     retryable = false;
 
-    const std::filesystem::path temporary = TemporaryPathFor(_request.Target);
     std::optional<ContentHash> expected;
     std::optional<ContentHasher> hasher;
     if (!_request.Hash.empty())
@@ -116,23 +106,36 @@ bool FileDownload::TryOnce(const Environment& environment, std::string& error, b
         hasher.emplace(expected->Algorithm());
     }
 
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
+    std::optional<AtomicFile> out;
+    try
     {
-        error = "cannot write " + temporary.string();
+        out.emplace(_request.Target);
+    }
+    catch (const std::filesystem::filesystem_error& e)
+    {
+        error = "cannot write " + _request.Target.string() + ": " + e.code().message();
         return false;
     }
+    std::string writeError;
 
     HttpTransferOptions options = environment.Options;
     options.MaxBytes = _request.Size >= 0 ? _request.Size : environment.MaxUnsizedBytes;
     HttpClient::Sink sink = [&](const char* data, std::size_t size)
     {
-        out.write(data, static_cast<std::streamsize>(size));
+        try
+        {
+            out->Append(std::string_view(data, size));
+        }
+        catch (const std::filesystem::filesystem_error& e)
+        {
+            writeError = "cannot write " + _request.Target.string() + ": " + e.code().message();
+            return false;
+        }
         if (hasher)
         {
             hasher->Update(data, size);
         }
-        return static_cast<bool>(out);
+        return true;
     };
     HttpClient::Progress progress = [&](std::int64_t received, std::int64_t)
     {
@@ -140,17 +143,9 @@ bool FileDownload::TryOnce(const Environment& environment, std::string& error, b
         return environment.Abort == nullptr || !environment.Abort->IsRaised();
     };
     HttpTransferResult result = HttpClient::Get(_request.Url, options, sink, progress);
-    out.close();
-    if (!out && result.Succeeded)
-    {
-        result.Succeeded = false;
-        result.Error = "cannot write " + temporary.string();
-    }
-
     if (!result.Succeeded)
     {
-        RemoveQuietly(temporary);
-        error = result.Error;
+        error = writeError.empty() ? result.Error : writeError;
         // A body longer than the catalog says is a copy that does not match; it may be a stale edge cache.
         retryable = result.IsRetryable() || (result.TooLarge && _request.Size >= 0);
         return false;
@@ -158,7 +153,6 @@ bool FileDownload::TryOnce(const Environment& environment, std::string& error, b
     _downloaded.store(result.Bytes, std::memory_order_relaxed);
     if (_request.Size >= 0 && result.Bytes != _request.Size)
     {
-        RemoveQuietly(temporary);
         error = _request.Url + " arrived with " + std::to_string(result.Bytes) + " bytes instead of " +
                 std::to_string(_request.Size);
         retryable = true;
@@ -166,17 +160,17 @@ bool FileDownload::TryOnce(const Environment& environment, std::string& error, b
     }
     if (hasher && !expected->MatchesHex(hasher->FinishHex()))
     {
-        RemoveQuietly(temporary);
         error = _request.Url + " does not match its hash " + expected->ToString();
         retryable = true;
         return false;
     }
-    std::error_code renameError;
-    std::filesystem::rename(temporary, _request.Target, renameError);
-    if (renameError)
+    try
     {
-        RemoveQuietly(temporary);
-        error = "cannot move the download of " + _request.Url + " into the cache: " + renameError.message();
+        out->Commit();
+    }
+    catch (const std::filesystem::filesystem_error& e)
+    {
+        error = "cannot move the download of " + _request.Url + " into the cache: " + e.code().message();
         return false;
     }
     environment.Cache->MarkValid(_request.Target, _request.Hash);

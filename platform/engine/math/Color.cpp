@@ -1,5 +1,6 @@
 #include "platform/engine/math/Color.h"
 
+#include "platform/engine/StringOps.h"
 #include "platform/engine/math/Color32.h"
 
 #include <array>
@@ -8,17 +9,6 @@ namespace Vantrel::Platform
 {
 namespace
 {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 void AppendHexByte(std::string& out, std::uint8_t value)
 {
@@ -39,7 +29,7 @@ bool Color::TryParseHtmlString(std::string_view text, Color& color)
     {
         for (std::size_t i = 0; i < digits.size(); ++i)
         {
-            const int d = HexDigit(digits[i]);
+            const int d = StringOps::HexDigitValue(digits[i]);
             if (d < 0)
                 return false;
             channels[i] = d * 17;
@@ -49,8 +39,8 @@ bool Color::TryParseHtmlString(std::string_view text, Color& color)
     {
         for (std::size_t i = 0; i < digits.size() / 2; ++i)
         {
-            const int hi = HexDigit(digits[i * 2]);
-            const int lo = HexDigit(digits[i * 2 + 1]);
+            const int hi = StringOps::HexDigitValue(digits[i * 2]);
+            const int lo = StringOps::HexDigitValue(digits[i * 2 + 1]);
             if (hi < 0 || lo < 0)
                 return false;
             channels[i] = hi * 16 + lo;

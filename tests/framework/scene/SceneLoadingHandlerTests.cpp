@@ -100,6 +100,7 @@ public:
     void ResetSyncedLoading() override { Log().push_back("services.ResetSyncedLoading"); }
     void SyncedLoadingOnLocalLoaded() override { Log().push_back("services.SyncedLoadingOnLocalLoaded"); }
     bool SyncedLoadingAllSynced() const override { return allSynced; }
+    bool IsSessionRunning() const override { return sessionRunning; }
     bool HasGameManager() const override { return hasGameManager; }
     bool IsSessionServer() const override { return isServer; }
     int AllPlayerInfoCount() const override { return playerCount; }
@@ -125,6 +126,7 @@ public:
     bool isServer = false;
     bool localAgentReady = false;
     bool agentThrows = false;
+    bool sessionRunning = true;
     int playerCount = 0;
 };
 
@@ -453,6 +455,59 @@ TEST_F(SceneLoadingTest, OnTheServerTheWaitEndsOnceTheMatchManagerExistsAndFailu
     EXPECT_EQ(analytics->views, 2);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors[0], "time out waiting for local agent spawn agent lookup failed");
+}
+
+TEST_F(SceneLoadingTest, TheWaitsForTheRunnerAndThePeersEndWithTheSession)
+{
+    std::vector<std::string> errors;
+    Vantrel::Platform::Debug::SetSink(
+        [&](Vantrel::Platform::LogType type, std::string_view m)
+        {
+            if (type == Vantrel::Platform::LogType::Error)
+                errors.emplace_back(m);
+        });
+    struct Case
+    {
+        const char* what;
+        bool hasGameManager; // false: the session ends while waiting for the runner; true: for the peers
+    };
+    for (const Case c : {Case{"runner", false}, Case{"peers", true}})
+    {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        analytics->views = 0;
+        services->sessionRunning = true;
+        services->hasSyncedLoading = true;
+        services->allSynced = false;
+        services->hasGameManager = c.hasGameManager;
+        services->localAgentReady = c.hasGameManager;
+        auto next = std::make_shared<TestHandler>(std::string("next-") + c.what);
+        next->finishAtOnce = true;
+        int framesAfterWaiting = 0;
+        onFrame = [&]
+        {
+            if (!Texts().empty() && Texts().back() == "Waiting for others..." && ++framesAfterWaiting == 10)
+            {
+                services->sessionRunning = false;
+            }
+        };
+        SceneLoadingHandler::LoadScene("Level", next);
+        RunSwitch();
+        EXPECT_EQ(analytics->views, 2) << "the sequence did not go on after the session ended";
+        EXPECT_GE(framesAfterWaiting, 10);
+        EXPECT_NE(IndexOf(std::string("next-") + c.what + ".NetworkSpawnReady"), std::string::npos);
+        if (c.hasGameManager)
+        {
+            EXPECT_TRUE(errors.empty());
+        }
+        else
+        {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0],
+                      "time out waiting for local agent spawn the networked session ended before the "
+                      "local runner spawned");
+        }
+    }
 }
 
 TEST_F(SceneLoadingTest, ALevelSwitchUsesTheMatchPanelAndRedrawsItWhenPlayersJoin)

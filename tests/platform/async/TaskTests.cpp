@@ -75,7 +75,8 @@ Task<std::string> CatchesInner()
     try
     {
         co_await Delay(0.1f);
-        co_await Throws("inner failed");
+        Task<void> inner = Throws("inner failed");
+        co_await inner;
         co_return "not reached";
     }
     catch (const std::runtime_error& e)

@@ -64,12 +64,13 @@ TEST_F(ThreadTest, SwitchingToThePoolAndBackToTheMainThread)
 
 Task<int> UsesPoolResult(std::thread::id& workerThread, std::thread::id& continuationThread)
 {
-    const int value = co_await RunOnThreadPool(
+    Task<int> work = RunOnThreadPool(
         [&]
         {
             workerThread = std::this_thread::get_id();
             return 6 * 7;
         });
+    const int value = co_await work;
     continuationThread = std::this_thread::get_id();
     co_return value;
 }

@@ -103,7 +103,8 @@ Task<std::string> WaitForFlag(const bool& flag, CancellationToken token, TimeLim
 {
     try
     {
-        co_await WaitUntil([&] { return flag; }, token, limit);
+        Task<void> wait = WaitUntil([&] { return flag; }, token, limit);
+        co_await wait;
         co_return "ready";
     }
     catch (const TimeoutException&)

@@ -70,6 +70,26 @@ ContentTestServer::ContentTestServer() : _server(std::make_unique<httplib::Serve
                              });
                          return;
                      }
+                     case Behaviour::Trickle:
+                     {
+                         auto body = std::make_shared<std::string>(file.body);
+                         response.set_content_provider(
+                             body->size(), "application/octet-stream",
+                             [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink)
+                             {
+                                 {
+                                     // The pace of a slow sender; the server's stop ends it at once.
+                                     std::unique_lock lock(_mutex);
+                                     if (_stopping.wait_for(lock, std::chrono::milliseconds(50),
+                                                            [this] { return _stopped; }))
+                                     {
+                                         return false;
+                                     }
+                                 }
+                                 return offset < body->size() && sink.write(body->data() + offset, 1);
+                             });
+                         return;
+                     }
                      }
                  });
     _port = _server->bind_to_any_port("127.0.0.1");

@@ -24,10 +24,11 @@ class ContentTestServer
 public:
     enum class Behaviour
     {
-        Serve,  // 200 with the body
-        Status, // answer with the given status and no body
-        Drop,   // announce the whole body, send half of it, close the connection
-        Stall,  // send the headers and part of the body, then nothing until the server stops
+        Serve,   // 200 with the body
+        Status,  // answer with the given status and no body
+        Drop,    // announce the whole body, send half of it, close the connection
+        Stall,   // send the headers and part of the body, then nothing until the server stops
+        Trickle, // announce the whole body and send one byte of it every 50 ms until the server stops
     };
 
     ContentTestServer();

@@ -104,10 +104,13 @@ TEST_F(PlayerPrefsTest, SaveReplacesTheFileAtomically)
     EXPECT_NE(ReadFile(File()), first);
     EXPECT_NE(ReadFile(File()).find("\"value\": 2"), std::string::npos);
 
-    // A stale temporary file from a crash in the middle of a save does not disturb reading or saving.
-    std::ofstream(dir / "PlayerPrefs.json.tmp") << "{\"entr";
+    // A stale temporary file from a crash in the middle of a save does not disturb reading or saving: every
+    // save writes under a name of its own.
+    std::ofstream(dir / ".PlayerPrefs.json.tmp-1-0-00000000") << "{\"entr";
+    PlayerPrefs::SetInt("A", 3);
     ASSERT_TRUE(PlayerPrefs::Save());
-    EXPECT_FALSE(fs::exists(dir / "PlayerPrefs.json.tmp"));
+    EXPECT_NE(ReadFile(File()).find("\"value\": 3"), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / ".PlayerPrefs.json.tmp-1-0-00000000"), "{\"entr");
 }
 
 TEST_F(PlayerPrefsTest, CorruptFileIsReportedKeptAsideAndTreatedAsEmpty)

@@ -188,7 +188,7 @@ TEST(WireProtocolTest, MessagesRoundTripAndEveryTruncationFails)
     input.Inputs[1].Set(std::int32_t{77});
 
     const std::vector<std::vector<std::uint8_t>> messages = {
-        WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {1, 2}}),
+        WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {1, 2}}),
         WireProtocol::Encode(welcome),
         WireProtocol::Encode(spawn),
         WireProtocol::Encode(call),

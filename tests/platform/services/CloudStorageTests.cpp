@@ -262,6 +262,18 @@ TEST(HttpCloudStorage, AStoreThatNeverAnswersTimesOutAsUnreachable)
     ::close(listener);
 }
 
+TEST(HttpCloudStorage, AStoreTricklingBytesTimesOutAsUnreachable)
+{
+    Testing::CloudStoreTestServer server;
+    server.SetTrickling("/b/slow.km");
+    HttpCloudStorageOptions options;
+    options.RequestTimeout = std::chrono::milliseconds(500);
+    HttpCloudStorage storage(server.BucketUrl("b"), options);
+    // A byte every 50 ms passes any low-speed check; only the request's total limit ends the read.
+    auto bytes = storage.GetBytes(server.BucketUrl("b") + "/slow.km", 1 << 20, {});
+    EXPECT_EQ(FailureOf([&] { Finish(bytes); }), CloudStorageErrorCode::Unreachable);
+}
+
 TEST(HttpCloudStorage, OnlyHttpBucketsAreAccepted)
 {
     for (const char* url : {"file:///etc", "ftp://host/b", "local://levels", "http://host/b?x=1", ""})

@@ -41,6 +41,22 @@ CloudStoreTestServer::CloudStoreTestServer() : _server(std::make_unique<httplib:
                  {
                      std::lock_guard lock(_mutex);
                      _log.push_back(request.method + " " + request.path);
+                     if (request.path == _trickling)
+                     {
+                         response.set_content_provider(
+                             1 << 20, "application/octet-stream",
+                             [this](std::size_t, std::size_t, httplib::DataSink& sink)
+                             {
+                                 std::unique_lock wait(_mutex);
+                                 if (_stopping.wait_for(wait, std::chrono::milliseconds(50),
+                                                        [this] { return _stopped; }))
+                                 {
+                                     return false;
+                                 }
+                                 return sink.write("x", 1);
+                             });
+                         return;
+                     }
                      auto it = _objects.find(request.path);
                      if (it == _objects.end())
                      {
@@ -73,6 +89,11 @@ CloudStoreTestServer::CloudStoreTestServer() : _server(std::make_unique<httplib:
 
 CloudStoreTestServer::~CloudStoreTestServer()
 {
+    {
+        std::lock_guard lock(_mutex);
+        _stopped = true;
+    }
+    _stopping.notify_all();
     _server->stop();
     if (_thread.joinable())
     {
@@ -83,6 +104,12 @@ CloudStoreTestServer::~CloudStoreTestServer()
 std::string CloudStoreTestServer::BucketUrl(const std::string& bucket) const
 {
     return "http://127.0.0.1:" + std::to_string(_port) + "/" + bucket;
+}
+
+void CloudStoreTestServer::SetTrickling(const std::string& path)
+{
+    std::lock_guard lock(_mutex);
+    _trickling = path;
 }
 
 void CloudStoreTestServer::SetObject(const std::string& path, std::string body, std::string md5)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@ public:
     std::string BucketUrl(const std::string& bucket) const;
 
     void SetObject(const std::string& path, std::string body, std::string md5);
+    // GET of this path announces a large object and sends one byte of it every 50 ms until the server stops.
+    void SetTrickling(const std::string& path);
     bool HasObject(const std::string& path) const;
     std::string Body(const std::string& path) const;
     // The methods and decoded paths of every request so far, e.g. "PUT /b/x".
@@ -45,6 +48,9 @@ private:
     int _port = 0;
     mutable std::mutex _mutex;
     std::map<std::string, Object> _objects;
+    std::string _trickling;
+    std::condition_variable _stopping;
+    bool _stopped = false;
     std::vector<std::string> _log;
 };
 

@@ -143,7 +143,8 @@ TEST_F(AssetManagerInstanceTest, ALabelsLocationsAreStoredAndInstantiatedEachOnc
     Platform::StartRoutine(manager,
                            [](AssetManager& m, bool& done) -> Platform::Routine
                            {
-                               co_yield m.LoadAsset(std::string("tiles"));
+                               auto load = m.LoadAsset(std::string("tiles"));
+                               co_yield std::move(load);
                                done = true;
                            }(manager, loaded));
     StepUntil([&] { return loaded; }, 100);
@@ -167,7 +168,8 @@ TEST_F(AssetManagerInstanceTest, ALocationThatKeepsFailingIsGivenUpAndReported)
     Platform::StartRoutine(manager,
                            [](AssetManager& m, bool& done) -> Platform::Routine
                            {
-                               co_yield m.LoadAsset(std::string("broken"));
+                               auto load = m.LoadAsset(std::string("broken"));
+                               co_yield std::move(load);
                                done = true;
                            }(manager, loaded));
     StepUntil([&] { return loaded; }, 100);
@@ -190,7 +192,8 @@ TEST_F(AssetManagerInstanceTest, ANamedLocationOfALabelIsInstantiatedByItsAddres
     Platform::StartRoutine(manager,
                            [](AssetManager& m, bool& done) -> Platform::Routine
                            {
-                               co_yield m.LoadAsset(std::string("tiles"));
+                               auto load = m.LoadAsset(std::string("tiles"));
+                               co_yield std::move(load);
                                done = true;
                            }(manager, loaded));
     StepUntil([&] { return loaded; }, 100);

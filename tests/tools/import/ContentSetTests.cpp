@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -33,6 +34,11 @@ using Vantrel::Tools::Import::WorkbookLoader;
 
 std::filesystem::path ContentRoot()
 {
+    // CTest gives the source folder (a compiler cache may make __FILE__ relative).
+    if (const char* root = std::getenv("VANTREL_SOURCE_DIR"))
+    {
+        return std::filesystem::path(root) / "content";
+    }
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
            "content";
 }

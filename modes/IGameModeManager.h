@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/tables/ModeType.h"
+
+namespace Vantrel::Engine
+{
+
+// The mode rules of the match, as the session code reads them. The mode manager registers itself as the
+// process's one instance.
+class IGameModeManager
+{
+public:
+    virtual ~IGameModeManager() = default;
+
+    virtual Data::ModeType Mode() const = 0;
+
+    static IGameModeManager* Instance() { return Slot(); }
+    static void SetInstance(IGameModeManager* manager) { Slot() = manager; }
+
+private:
+    static IGameModeManager*& Slot()
+    {
+        static IGameModeManager* instance = nullptr;
+        return instance;
+    }
+};
+
+} // namespace Vantrel::Engine

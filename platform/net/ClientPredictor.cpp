@@ -1,0 +1,290 @@
+#include "platform/net/ClientPredictor.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/net/NetworkBehaviour.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Vantrel::Platform::Net
+{
+namespace
+{
+
+template <class Function> void Guarded(Function&& function)
+{
+    try
+    {
+        function();
+    }
+    catch (const std::exception& e)
+    {
+        Debug::LogException(e);
+    }
+}
+
+template <class Function>
+void ForEachBehaviour(const std::vector<NetworkObject*>& objects, Function&& function)
+{
+    for (NetworkObject* object : objects)
+    {
+        if (!object->IsSpawned())
+        {
+            continue;
+        }
+        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        {
+            if (behaviour->Object() != nullptr)
+            {
+                function(*behaviour);
+            }
+        }
+    }
+}
+
+} // namespace
+
+ClientPredictor::ClientPredictor(NetworkRunner& runner, std::size_t historyTicks)
+    : _runner(runner), _history(historyTicks)
+{
+}
+
+void ClientPredictor::Reset()
+{
+    _history.Clear();
+    _predicted = Tick();
+    _simulated.clear();
+}
+
+void ClientPredictor::CollectSimulated(std::vector<NetworkObject*>& out) const
+{
+    out.clear();
+    for (const auto& ref : _runner._registry.SpawnOrder())
+    {
+        NetworkObject* object = ref.Get();
+        if (object != nullptr && object->IsSpawned() && object->IsSimulatedHere())
+        {
+            out.push_back(object);
+        }
+    }
+}
+
+void ClientPredictor::Forward(Tick tick, const NetworkInput& input)
+{
+    _history.StoreInput(tick, input);
+    if (tick.Raw <= _predicted.Raw)
+    {
+        return; // already covered by a snapshot taken as it stood
+    }
+    _predicted = tick;
+    CollectSimulated(_simulated);
+    RunTick(tick, &input, false);
+    StoreState(tick);
+    ++_statistics.ForwardTicks;
+    DetectChanges();
+    FollowSnapshots();
+}
+
+void ClientPredictor::RunTick(Tick tick, const NetworkInput* input, bool resimulation)
+{
+    NetworkRunner& runner = _runner;
+    const Tick saved = runner._tick;
+    runner._tick = tick;
+    runner._resimulating = resimulation;
+    runner._tickInputs.clear();
+    if (input != nullptr && input->IsSet())
+    {
+        runner._tickInputs[runner._localPlayer] = *input;
+    }
+    runner._simulating = true;
+    ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeTick(); }); });
+    ForEachBehaviour(_simulated,
+                     [](NetworkBehaviour& b)
+                     {
+                         if (b.IsActiveAndEnabled())
+                         {
+                             Guarded([&] { b.FixedUpdateNetwork(); });
+                         }
+                     });
+    ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkAfterTick(); }); });
+    runner._simulating = false;
+    runner._resimulating = false;
+    runner._tickInputs.clear();
+    runner._tick = saved;
+}
+
+void ClientPredictor::StoreState(Tick tick)
+{
+    StateFrame& frame = _history.StateSlot(tick);
+    for (const auto& [raw, ref] : _runner._registry.Objects())
+    {
+        const NetworkObject* object = ref.Get();
+        if (object != nullptr && object->IsSpawned() && object->IsSimulatedHere())
+        {
+            frame.Append(NetworkId{raw}, object->Words());
+        }
+    }
+}
+
+void ClientPredictor::DetectChanges()
+{
+    for (NetworkObject* object : _simulated)
+    {
+        if (object->IsSpawned())
+        {
+            object->DetectChanges();
+        }
+    }
+}
+
+void ClientPredictor::FollowSnapshots()
+{
+    const auto objects = _runner._registry.SpawnOrder();
+    for (const auto& ref : objects)
+    {
+        NetworkObject* object = ref.Get();
+        if (object == nullptr || !object->IsSpawned() || object->IsSimulatedHere())
+        {
+            continue;
+        }
+        SnapshotInterpolation at;
+        if (object->_renderFromTick.Raw != 0 && object->_renderToTick.Raw > object->_renderFromTick.Raw)
+        {
+            at.From = object->_renderFromTick;
+            at.To = object->_renderToTick;
+            const double span = (at.To.Raw - at.From.Raw) * static_cast<double>(_runner.DeltaTime());
+            const double elapsed = _runner._localTime - object->_renderToArrival;
+            at.Alpha = static_cast<float>(std::clamp(span > 0.0 ? elapsed / span : 1.0, 0.0, 1.0));
+        }
+        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        {
+            if (behaviour->Object() != nullptr && behaviour->IsActiveAndEnabled())
+            {
+                Guarded([&] { behaviour->FollowTick(at); });
+            }
+        }
+    }
+}
+
+bool ClientPredictor::MatchesPrediction(const StateFrame& snapshot) const
+{
+    const StateFrame* predicted = _history.FindState(snapshot.FrameTick);
+    if (predicted == nullptr)
+    {
+        return false;
+    }
+    for (NetworkObject* object : _simulated)
+    {
+        const StateFrame::Entry* server = snapshot.Find(object->Id());
+        const StateFrame::Entry* local = predicted->Find(object->Id());
+        if (server == nullptr || server->StateTick != snapshot.FrameTick)
+        {
+            continue; // not in this snapshot, or left out of it with an older state
+        }
+        if (local == nullptr)
+        {
+            return false;
+        }
+        const auto a = snapshot.WordsOf(*server);
+        const auto b = predicted->WordsOf(*local);
+        if (!std::equal(a.begin(), a.end(), b.begin(), b.end()))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClientPredictor::TakeSnapshot(const StateFrame& snapshot)
+{
+    bool changed = false;
+    for (NetworkObject* object : _simulated)
+    {
+        const StateFrame::Entry* entry = snapshot.Find(object->Id());
+        if (entry == nullptr)
+        {
+            continue; // spawned after the snapshot's tick: its prediction stands
+        }
+        std::span<const std::uint32_t> words = snapshot.WordsOf(*entry);
+        if (entry->StateTick != snapshot.FrameTick)
+        {
+            // Left out of this snapshot: its words are of an older tick. The prediction of the snapshot's
+            // tick stands when there is one; otherwise the older state is taken as it is.
+            const StateFrame* predicted = _history.FindState(snapshot.FrameTick);
+            const StateFrame::Entry* own = predicted != nullptr ? predicted->Find(object->Id()) : nullptr;
+            if (own != nullptr)
+            {
+                words = predicted->WordsOf(*own);
+            }
+        }
+        if (!object->ValidateWords(words))
+        {
+            ++_runner._statistics.MalformedPackets;
+            Debug::LogError("NetworkRunner: the state of " + object->Id().ToString() +
+                            " does not fit its object; it is not applied");
+            continue;
+        }
+        const auto current = object->Words();
+        changed = changed || !std::equal(words.begin(), words.end(), current.begin(), current.end());
+        object->RestoreWords(words);
+    }
+    return changed;
+}
+
+void ClientPredictor::Reconcile(const StateFrame& snapshot)
+{
+    CollectSimulated(_simulated);
+    const Tick tick = snapshot.FrameTick;
+    if (_simulated.empty())
+    {
+        return;
+    }
+    const bool behind = _predicted.Raw <= tick.Raw;
+    if (behind || !_history.HasInputs(Tick(tick.Raw + 1), _predicted))
+    {
+        // Nothing to run again from here: the server's state is taken as it is. A snapshot that is not
+        // ahead of the prediction is older than the kept inputs, which must not be run from.
+        if (!behind)
+        {
+            ++_statistics.Restarts;
+        }
+        ForEachBehaviour(_simulated,
+                         [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeResimulation(); }); });
+        TakeSnapshot(snapshot);
+        _history.ForgetStates();
+        if (behind)
+        {
+            _predicted = tick;
+        }
+        ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeTick(); }); });
+        ForEachBehaviour(_simulated,
+                         [](NetworkBehaviour& b) { Guarded([&] { b.NetworkAfterResimulation(); }); });
+        DetectChanges();
+        return;
+    }
+    if (!MatchesPrediction(snapshot))
+    {
+        ++_statistics.Corrections;
+    }
+    ForEachBehaviour(_simulated,
+                     [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeResimulation(); }); });
+    TakeSnapshot(snapshot);
+    // Colliders and controllers stand where the restored state puts them before the first re-run tick, so
+    // that every query of the re-run sees them there.
+    ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeTick(); }); });
+    Physics::SyncTransforms();
+    ++_statistics.Resimulations;
+    for (std::int32_t t = tick.Raw + 1; t <= _predicted.Raw; ++t)
+    {
+        RunTick(Tick(t), _history.FindInput(Tick(t)), true);
+        StoreState(Tick(t));
+        ++_statistics.ResimulatedTicks;
+    }
+    ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkAfterResimulation(); }); });
+    DetectChanges();
+}
+
+} // namespace Vantrel::Platform::Net

@@ -1,0 +1,37 @@
+#include "session/launcher/NetworkConnectionSettings.h"
+
+#include "platform/net/LoopbackNetwork.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Vantrel::Engine
+{
+
+void NetworkConnectionSettings::SetFixedRegion(std::string_view region)
+{
+    _fixedRegion.assign(region.begin(), region.end());
+    std::transform(_fixedRegion.begin(), _fixedRegion.end(), _fixedRegion.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+}
+
+std::shared_ptr<Platform::Net::INetTransport> NetworkConnectionSettings::CreateTransport() const
+{
+    if (_transportFactory)
+    {
+        return _transportFactory();
+    }
+    return _loopback ? _loopback->CreateTransport() : nullptr;
+}
+
+void NetworkConnectionSettings::Reset()
+{
+    _fixedRegion.clear();
+    _address = {};
+    _loopback.reset();
+    _templates = nullptr;
+    _connectTimeout = 10.0;
+    _transportFactory = nullptr;
+}
+
+} // namespace Vantrel::Engine

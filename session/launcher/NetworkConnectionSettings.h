@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/core/PlainSingleton.h"
+#include "platform/net/NetAddress.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Vantrel::Platform::Net
+{
+class INetTransport;
+class LoopbackNetwork;
+class NetworkPrefabTable;
+} // namespace Vantrel::Platform::Net
+
+namespace Vantrel::Engine
+{
+
+// The process-wide connection settings of the networking service: the fixed region (kept in lower case from
+// one session to the next) and where a session is reached, an ENet address and port or, in tests and tools,
+// an in-memory loopback network.
+class NetworkConnectionSettings : public Core::PlainSingleton<NetworkConnectionSettings>
+{
+public:
+    const std::string& FixedRegion() const { return _fixedRegion; }
+    // Stored in lower case.
+    void SetFixedRegion(std::string_view region);
+
+    // ENet: the server to connect to (client) or the port to listen on (host, server).
+    const Platform::Net::NetAddress& Address() const { return _address; }
+    void SetAddress(const Platform::Net::NetAddress& address) { _address = address; }
+
+    // When set, sessions run over this network instead of ENet.
+    void SetLoopback(std::shared_ptr<Platform::Net::LoopbackNetwork> network)
+    {
+        _loopback = std::move(network);
+    }
+    const std::shared_ptr<Platform::Net::LoopbackNetwork>& Loopback() const { return _loopback; }
+
+    // The networked object templates sessions use (the process's global table when none is set).
+    void SetTemplates(Platform::Net::NetworkPrefabTable* templates) { _templates = templates; }
+    Platform::Net::NetworkPrefabTable* Templates() const { return _templates; }
+
+    double ConnectTimeoutSeconds() const { return _connectTimeout; }
+    void SetConnectTimeoutSeconds(double seconds) { _connectTimeout = seconds; }
+
+    // When set, every new session's transport is made by it (a tool that needs the ENet transport's bound
+    // port, for instance).
+    void SetTransportFactory(std::function<std::shared_ptr<Platform::Net::INetTransport>()> factory)
+    {
+        _transportFactory = std::move(factory);
+    }
+
+    // The transport a new session uses: the factory's, a loopback transport, or none for ENet.
+    std::shared_ptr<Platform::Net::INetTransport> CreateTransport() const;
+
+    // Back to the defaults.
+    void Reset();
+
+private:
+    std::string _fixedRegion;
+    Platform::Net::NetAddress _address;
+    std::shared_ptr<Platform::Net::LoopbackNetwork> _loopback;
+    Platform::Net::NetworkPrefabTable* _templates = nullptr;
+    double _connectTimeout = 10.0;
+    std::function<std::shared_ptr<Platform::Net::INetTransport>()> _transportFactory;
+};
+
+} // namespace Vantrel::Engine

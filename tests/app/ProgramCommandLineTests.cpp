@@ -1,0 +1,179 @@
+// The programs' command lines, run as real processes: --help and --version answer on standard output with
+// exit status 0, malformed values of known options are refused with status 2, an option in last place is
+// absent, an unknown option gets one warning, and control characters of values never reach the terminal or
+// the log files.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct Outcome
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _home = fs::temp_directory_path() / ("vantrel-programs-" + std::to_string(std::random_device()()));
+        fs::create_directories(_home);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(_home, ignored);
+    }
+
+    // Runs the program with the arguments, its data folder under this test's folder and no display.
+    Outcome Run(const char* program, const std::vector<std::string>& arguments) const
+    {
+        const fs::path out = _home / "stdout";
+        const fs::path err = _home / "stderr";
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int nullFd = ::open("/dev/null", O_RDONLY);
+            if (outFd < 0 || errFd < 0 || nullFd < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0 ||
+                ::dup2(nullFd, 0) < 0)
+            {
+                ::_exit(127);
+            }
+            ::setenv("HOME", _home.c_str(), 1);
+            ::setenv("XDG_DATA_HOME", (_home / "data").c_str(), 1);
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            std::vector<char*> argv;
+            argv.push_back(const_cast<char*>(program));
+            for (const std::string& argument : arguments)
+            {
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(program, argv.data());
+            ::_exit(127);
+        }
+        Outcome outcome;
+        int status = 0;
+        if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        {
+            outcome.status = WEXITSTATUS(status);
+        }
+        outcome.out = ReadFile(out);
+        outcome.err = ReadFile(err);
+        return outcome;
+    }
+
+    fs::path _home;
+};
+
+TEST_F(ProgramTest, EveryProgramAnswersHelpAndVersion)
+{
+    struct Case
+    {
+        const char* program;
+        const char* name;
+    };
+    for (const Case c :
+         {Case{VANTREL_CLIENT_PROGRAM, "vantrel"}, Case{VANTREL_SERVER_PROGRAM, "vantrel-server"},
+          Case{VANTREL_IMPORT_PROGRAM, "vantrel-import"}, Case{VANTREL_LEVEL_PROGRAM, "vantrel-level"}})
+    {
+        SCOPED_TRACE(c.name);
+        const Outcome help = Run(c.program, {"--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.starts_with(std::string("usage: ") + c.name)) << help.out;
+        EXPECT_EQ(help.err, "");
+        const Outcome version = Run(c.program, {"--version"});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, std::string(c.name) + " " VANTREL_VERSION_TEXT "\n");
+        EXPECT_EQ(version.err, "");
+    }
+}
+
+TEST_F(ProgramTest, MalformedValuesAreRefusedAndATrailingOptionIsAbsent)
+{
+    struct Case
+    {
+        const char* program;
+        std::vector<std::string> arguments;
+        int status;
+        const char* message; // in standard error
+    };
+    const std::vector<Case> cases = {
+        {VANTREL_SERVER_PROGRAM,
+         {"-easy-bot-until-mmr", "abc"},
+         2,
+         "-easy-bot-until-mmr takes a number, not \"abc\""},
+        {VANTREL_SERVER_PROGRAM,
+         {"-session", "a", "-normal-bot-until-mmr", "1e999"},
+         2,
+         "-normal-bot-until-mmr"},
+        {VANTREL_SERVER_PROGRAM, {"-normal-bot-until-mmr", "12,5"}, 2, "not \"12,5\""},
+        {VANTREL_CLIENT_PROGRAM, {"-screenshot", ""}, 2, "-screenshot takes a value that is not empty"},
+        {VANTREL_SERVER_PROGRAM, {"-easy-bot-until-mmr", "1500.5", "-session", "room7"}, 0, ""},
+        // In last place an option has no value: it is absent, not malformed.
+        {VANTREL_SERVER_PROGRAM, {"-session", "room7", "-easy-bot-until-mmr"}, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.front() + " ... (" + std::to_string(c.arguments.size()) + " arguments)");
+        const Outcome outcome = Run(c.program, c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        if (c.status == 2)
+        {
+            EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+            EXPECT_FALSE(fs::exists(_home / "data" / "vantrel" / "DebugHistory")) << "a refused run started";
+        }
+    }
+}
+
+TEST_F(ProgramTest, UnknownOptionsWarnOnceAndControlCharactersAreEscaped)
+{
+    const Outcome outcome = Run(VANTREL_SERVER_PROGRAM, {"-bogus", "1", "-session",
+                                                         "a\x1b]0;owned\x07"
+                                                         "b",
+                                                         "-bogus", "2", "-Pmode", "3"});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    std::size_t warnings = 0;
+    for (std::size_t at = outcome.err.find("unknown option"); at != std::string::npos;
+         at = outcome.err.find("unknown option", at + 1))
+    {
+        ++warnings;
+    }
+    EXPECT_EQ(warnings, 1u) << outcome.err;
+    EXPECT_NE(outcome.err.find("\"-bogus\""), std::string::npos);
+
+    // Neither the terminal nor the history files get the escape or the bell.
+    EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(outcome.out.find('\x1b'), std::string::npos);
+    const std::string history = ReadFile(_home / "data" / "vantrel" / "DebugHistory" / "CommandLine.txt");
+    EXPECT_NE(history.find("-session a\\x1B]0;owned\\x07b"), std::string::npos) << history;
+    EXPECT_NE(history.find("session property mode = 3"), std::string::npos) << history;
+    EXPECT_EQ(history.find('\x07'), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Tools
+{
+
+// The level tool's command line:
+//   print [--strict] <level.km>               the level as text on out; the reader's warnings on err, and
+//                                             with --strict a warning fails the command
+//   build <level.json> <out.km> [<out.kmmeta>] the level (and its metadata, when the text asks for it)
+//                                             written as a pair: both files or neither
+// Inputs must be regular files of at most the game's level size limit. Exit status: 0 done, 1 refused (the
+// message names the file and what is wrong), 2 a malformed command line.
+class LevelCommand
+{
+public:
+    static int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+    // The bytes of a regular file of at most maxBytes; LevelTextError otherwise.
+    static std::vector<std::uint8_t> ReadInput(const std::filesystem::path& path, std::size_t maxBytes);
+};
+
+} // namespace Vantrel::Tools

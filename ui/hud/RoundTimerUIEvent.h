@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/toolkit/BusEvent.h"
+
+#include <cstdint>
+
+namespace Vantrel::UI
+{
+
+// Drives the round timer on the match screen.
+struct RoundTimerUIEvent : Platform::BusEvent<RoundTimerUIEvent>
+{
+    enum class E : std::int32_t
+    {
+        On = 0,
+        Off = 1,
+        SetTimer = 2,
+        StartDecreaseTimer = 3,
+        StartIncreaseTimer = 4,
+    };
+
+    E EventType{};
+    float RoundTime = 0.0f;
+
+    static void Trigger(E eventType, float roundTime)
+    {
+        RoundTimerUIEvent& e = Instance();
+        e.EventType = eventType;
+        e.RoundTime = roundTime;
+        Raise();
+    }
+};
+
+} // namespace Vantrel::UI

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Vantrel::UI
+{
+
+// A lobby player as the lobby screens show it.
+struct LobbyPlayerInfo
+{
+    std::string Nickname;
+    std::int32_t HeroId = 0;
+    std::int32_t HeroLevel = 0;
+};
+
+} // namespace Vantrel::UI
