@@ -147,7 +147,7 @@ TEST_P(EnetPacketSizeTest, APacketPastTheLimitDropsItsSenderWithoutReachingTheRu
                 if (sender.connected && sender.received.empty() && i % 20 == 0)
                 {
                     sender.Send(TransportChannel::Reliable,
-                                WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {}}));
+                                WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {}}));
                 }
             });
     }
