@@ -13,11 +13,11 @@ struct FloodLimits
 {
     // Remote procedure calls.
     std::size_t CallsPerSecond = 240;
-    // Input packets; 0: three times the tick rate.
+    // Input packets; 0: four times the tick rate (a server that stalled takes a backlog in one go).
     std::size_t InputPacketsPerSecond = 0;
     // Every byte received from the connection, hello and damaged messages included.
     std::size_t BytesPerSecond = 256 * 1024;
-    std::size_t DisconnectFactor = 4;
+    std::size_t DisconnectFactor = 8;
 };
 
 } // namespace Vantrel::Platform::Net
