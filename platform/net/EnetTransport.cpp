@@ -1,7 +1,11 @@
 #include "platform/net/EnetTransport.h"
 
+#include "platform/engine/Debug.h"
+#include "platform/net/EnetDatagramCheck.h"
+
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -18,14 +22,50 @@ constexpr enet_uint32 kTimeoutMaximum = 8000;
 // Close waits this long for peers to acknowledge the disconnection.
 constexpr auto kCloseGrace = std::chrono::milliseconds(250);
 
+// A peer's data holds its connection id, shifted left by one, and in the low bit the mark of a peer that
+// announced an oversized packet.
 ConnectionId IdOf(const ENetPeer* peer)
 {
-    return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
+    return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data) >> 1);
+}
+
+void Tag(ENetPeer* peer, ConnectionId id)
+{
+    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id) << 1);
+}
+
+bool IsMarked(const ENetPeer* peer)
+{
+    return (reinterpret_cast<std::uintptr_t>(peer->data) & 1u) != 0;
+}
+
+// Sees every datagram before ENet does: one that announces an oversized packet is swallowed and its sender
+// marked for dropping.
+int InterceptOversized(ENetHost* host, ENetEvent*)
+{
+    const auto sender = EnetDatagramCheck::OversizedSender(
+        std::span<const std::uint8_t>(host->receivedData, host->receivedDataLength), host->maximumPacketSize,
+        host->checksum != nullptr);
+    if (!sender)
+    {
+        return 0;
+    }
+    if (*sender < host->peerCount)
+    {
+        ENetPeer& peer = host->peers[*sender];
+        // Only the peer's own address can get it dropped.
+        if (peer.data != nullptr && peer.address.host == host->receivedAddress.host &&
+            peer.address.port == host->receivedAddress.port)
+        {
+            peer.data = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(peer.data) | 1u);
+        }
+    }
+    return 1;
 }
 
 } // namespace
 
-EnetTransport::EnetTransport() = default;
+EnetTransport::EnetTransport(EnetTransportOptions options) : _options(std::move(options)) {}
 
 EnetTransport::~EnetTransport()
 {
@@ -35,6 +75,14 @@ EnetTransport::~EnetTransport()
 void EnetTransport::Configure(ENetPeer* peer) const
 {
     enet_peer_timeout(peer, kTimeoutLimit, kTimeoutMinimum, kTimeoutMaximum);
+}
+
+void EnetTransport::ApplyLimits()
+{
+    _host->maximumPacketSize = _options.MaxPacketBytes;
+    _host->maximumWaitingData = 2 * _options.MaxPacketBytes;
+    _host->duplicatePeers = std::max<std::size_t>(1, _options.MaxConnectionsPerAddress);
+    _host->intercept = &InterceptOversized;
 }
 
 ShutdownReason EnetTransport::Listen(const TransportEndpoint& endpoint, int maxConnections,
@@ -61,6 +109,7 @@ ShutdownReason EnetTransport::Listen(const TransportEndpoint& endpoint, int maxC
         error = "cannot listen on UDP port " + std::to_string(endpoint.Address.Port);
         return ShutdownReason::Error;
     }
+    ApplyLimits();
     _boundPort = _host->address.port;
     return ShutdownReason::Ok;
 }
@@ -79,12 +128,20 @@ ShutdownReason EnetTransport::Connect(const TransportEndpoint& endpoint, std::st
         return ShutdownReason::Error;
     }
     address.port = endpoint.Address.Port;
-    _host = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    ENetAddress local{};
+    local.host = ENET_HOST_ANY;
+    if (!_options.LocalAddress.empty() && enet_address_set_host(&local, _options.LocalAddress.c_str()) != 0)
+    {
+        error = "cannot resolve " + _options.LocalAddress;
+        return ShutdownReason::Error;
+    }
+    _host = enet_host_create(_options.LocalAddress.empty() ? nullptr : &local, 1, kChannels, 0, 0);
     if (_host == nullptr)
     {
         error = "cannot open a UDP socket";
         return ShutdownReason::Error;
     }
+    ApplyLimits();
     ENetPeer* peer = enet_host_connect(_host, &address, kChannels, 0);
     if (peer == nullptr)
     {
@@ -92,7 +149,7 @@ ShutdownReason EnetTransport::Connect(const TransportEndpoint& endpoint, std::st
         return ShutdownReason::Error;
     }
     const ConnectionId id = _nextConnection++;
-    peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    Tag(peer, id);
     Configure(peer);
     _peers[id] = peer;
     return ShutdownReason::Ok;
@@ -115,6 +172,9 @@ void EnetTransport::Send(ConnectionId connection, TransportChannel channel,
     }
     if (enet_peer_send(it->second, reliable ? 0 : 1, packet) != 0)
     {
+        Debug::LogError("EnetTransport: a packet of " + std::to_string(data.size()) +
+                        " bytes could not be sent (the most is " + std::to_string(_options.MaxPacketBytes) +
+                        ")");
         enet_packet_destroy(packet);
     }
 }
@@ -148,7 +208,7 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events)
             if (id == 0)
             {
                 id = _nextConnection++;
-                event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+                Tag(event.peer, id);
                 Configure(event.peer);
                 _peers[id] = event.peer;
             }
@@ -159,7 +219,7 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events)
         case ENET_EVENT_TYPE_RECEIVE:
         {
             const ConnectionId id = IdOf(event.peer);
-            if (id != 0 && _peers.count(id) != 0)
+            if (id != 0 && _peers.count(id) != 0 && !IsMarked(event.peer))
             {
                 TransportEvent received{TransportEvent::Kind::Received,
                                         id,
@@ -186,6 +246,28 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events)
         case ENET_EVENT_TYPE_NONE:
             break;
         }
+    }
+    DropOversizedSenders(events);
+}
+
+void EnetTransport::DropOversizedSenders(std::vector<TransportEvent>& events)
+{
+    for (auto it = _peers.begin(); it != _peers.end();)
+    {
+        ENetPeer* peer = it->second;
+        if (!IsMarked(peer))
+        {
+            ++it;
+            continue;
+        }
+        const ConnectionId id = it->first;
+        Debug::LogWarning("EnetTransport: connection " + std::to_string(id) + " sent a packet larger than " +
+                          std::to_string(_options.MaxPacketBytes) + " bytes; it is dropped");
+        peer->data = nullptr;
+        enet_peer_disconnect_now(peer, 0);
+        it = _peers.erase(it);
+        events.push_back(
+            TransportEvent{TransportEvent::Kind::Disconnected, id, TransportChannel::Reliable, {}});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/EnetLibrary.h"
+#include "platform/net/EnetTransportOptions.h"
 #include "platform/net/INetTransport.h"
 
 #include <cstdint>
@@ -16,10 +17,14 @@ namespace Vantrel::Platform::Net
 // ordered packets), channel 1 the unreliable data (unsequenced packets). A server binds the endpoint's port
 // (on the endpoint's host address, or every interface when that is empty); a client connects to the
 // endpoint's address. The session name and region are left to the runner's own handshake.
+//
+// Limits (EnetTransportOptions): packets larger than the largest message of the protocol are refused and
+// their sender dropped before any of the packet is kept (Disconnected is reported), and a server answers only
+// a few connections from one address.
 class EnetTransport final : public INetTransport
 {
 public:
-    EnetTransport();
+    explicit EnetTransport(EnetTransportOptions options = {});
     ~EnetTransport() override;
     EnetTransport(const EnetTransport&) = delete;
     EnetTransport& operator=(const EnetTransport&) = delete;
@@ -37,7 +42,10 @@ public:
 
 private:
     void Configure(ENetPeer* peer) const;
+    void ApplyLimits();
+    void DropOversizedSenders(std::vector<TransportEvent>& events);
 
+    EnetTransportOptions _options;
     EnetLibrary _library;
     ENetHost* _host = nullptr;
     std::map<ConnectionId, ENetPeer*> _peers;

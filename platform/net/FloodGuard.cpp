@@ -7,7 +7,7 @@ FloodGuard::FloodGuard(const FloodLimits& limits, int tickRate)
     : _callCap(limits.CallsPerSecond),
       _inputCap(limits.InputPacketsPerSecond != 0
                     ? limits.InputPacketsPerSecond
-                    : static_cast<std::size_t>(3 * (tickRate > 0 ? tickRate : 60))),
+                    : static_cast<std::size_t>(16 * (tickRate > 0 ? tickRate : 60))),
       _byteCap(limits.BytesPerSecond), _factor(limits.DisconnectFactor > 1 ? limits.DisconnectFactor : 2)
 {
 }

@@ -13,11 +13,12 @@ struct FloodLimits
 {
     // Remote procedure calls.
     std::size_t CallsPerSecond = 240;
-    // Input packets; 0: three times the tick rate.
+    // Input packets; 0: sixteen times the tick rate. A server that stalled for a few seconds takes the
+    // backlog of a sound client in one update, and losing a burst of inputs would lose moves for good.
     std::size_t InputPacketsPerSecond = 0;
     // Every byte received from the connection, hello and damaged messages included.
-    std::size_t BytesPerSecond = 256 * 1024;
-    std::size_t DisconnectFactor = 4;
+    std::size_t BytesPerSecond = 1024 * 1024;
+    std::size_t DisconnectFactor = 8;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -15,6 +15,7 @@ NetworkTransform::NetworkTransform(const NetworkTransform& other)
 
 void NetworkTransform::Spawned()
 {
+    _copiedAnything = false; // a fresh state, whatever this component held before
     if (HasStateAuthority())
     {
         CopyFromEngine();
@@ -41,6 +42,12 @@ void NetworkTransform::Teleport(const Vector3& position, std::optional<Quaternio
 
 void NetworkTransform::CopyFromEngine()
 {
+    // The state already holds the pose when the transform has not changed since it was taken (most level
+    // objects, most ticks).
+    if (_copiedAnything && transform().ChangeStamp() == _copiedStamp)
+    {
+        return;
+    }
     const Vector3 position = transform().Position();
     const Quaternion rotation = transform().Rotation();
     _position = position;
@@ -58,6 +65,8 @@ void NetworkTransform::CopyFromEngine()
         // precision.
         transform().SetPositionAndRotation(roundedPosition, roundedRotation);
     }
+    _copiedStamp = transform().ChangeStamp();
+    _copiedAnything = true;
 }
 
 void NetworkTransform::CopyToEngine(const Vector3& position, const Quaternion& rotation)

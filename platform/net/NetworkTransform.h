@@ -78,6 +78,9 @@ private:
     Networked<std::int32_t> _teleportCount{this, "TeleportCount"};
     Networked<Vector3> _teleportVelocity{this, "TeleportVelocity"};
     bool _interpolate = true;
+    // The transform's change stamp when the state last took its pose.
+    std::uint64_t _copiedStamp = 0;
+    bool _copiedAnything = false;
     CorrectionSmoother _smoother;
     Vector3 _positionBefore;
     Quaternion _rotationBefore = Quaternion::Identity();

@@ -65,7 +65,7 @@ void ServerAdmission::DropSilent()
     for (const auto& [id, client] : _runner._clients)
     {
         if (client.State == ClientConnection::Phase::AwaitingHello &&
-            _runner._localTime - client.ConnectedAt > kHelloTimeoutSeconds)
+            _runner._localTime - client.ConnectedAt > _runner._args.AdmissionSeconds)
         {
             late.push_back(id);
         }

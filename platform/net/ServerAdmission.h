@@ -31,8 +31,6 @@ public:
     void DropSilent();
 
 private:
-    static constexpr double kHelloTimeoutSeconds = 10.0;
-
     void SendCurrentState(ClientConnection& client);
 
     NetworkRunner& _runner;

@@ -68,14 +68,17 @@ void SnapshotSender::CaptureAndSend()
 {
     Capture();
     const Tick tick = _current.FrameTick;
+    // Every snapshot fits in one message of the protocol, whatever the budget says.
+    constexpr std::size_t kLargest = WireProtocol::kMaxMessageBytes - 64;
+    const std::size_t wanted = _runner._args.SnapshotBudgetBytes;
+    const std::size_t budget = wanted == 0 ? kLargest : std::min(wanted, kLargest);
     for (auto& [id, client] : _runner._clients)
     {
         if (client.State != ClientConnection::Phase::Active)
         {
             continue;
         }
-        const StateFrame& view =
-            client.View.Plan(_current, _changedAt, client.AckedTick, _runner._args.SnapshotBudgetBytes);
+        const StateFrame& view = client.View.Plan(_current, _changedAt, client.AckedTick, budget);
         const StateFrame* baseline = client.View.Baseline();
         _body.Clear();
         SnapshotCodec::Encode(view, baseline, _body);

@@ -43,6 +43,9 @@ struct StartGameArgs
     bool RegisterLoadedScenes = true;
     // A client gives up joining after this long without the server's welcome.
     double ConnectTimeoutSeconds = 10.0;
+    // Host, server: a connection that has not said hello after this long is dropped, so that silent
+    // connections cannot hold the places of real players.
+    double AdmissionSeconds = 3.0;
     // Host, server: what each client connection may send per second.
     FloodLimits Flood;
     // Host, server: snapshots per second to each client (0: one per tick), at most the tick rate.

@@ -41,6 +41,10 @@ public:
     static constexpr std::size_t kMaxSpawnWords = 1u << 16;
     static constexpr std::size_t kMaxRpcPayload = 1u << 16;
     static constexpr std::size_t kMaxInputsPerPacket = 32;
+    // The largest message the protocol sends: a spawn with the most words (each at most five bytes) and the
+    // longest scene key. Transports refuse larger packets; snapshots stay within it.
+    static constexpr std::size_t kMaxMessageBytes = 384 * 1024;
+    static_assert(64 + kMaxNameBytes + 5 * kMaxSpawnWords <= kMaxMessageBytes);
 
     enum class MessageType : std::uint8_t
     {

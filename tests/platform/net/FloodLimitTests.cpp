@@ -252,7 +252,7 @@ TEST(FloodGuardTest, EachCapCountsItsOwnKindAndTheBytesOfAll)
 TEST(FloodGuardTest, TheDefaultInputCapFollowsTheTickRate)
 {
     FloodGuard guard(FloodLimits{}, 30);
-    for (int i = 0; i < 90; ++i)
+    for (int i = 0; i < 480; ++i)
     {
         ASSERT_EQ(guard.Admit(FloodGuard::Kind::Input, 100, 0.5), FloodGuard::Verdict::Accept) << i;
     }

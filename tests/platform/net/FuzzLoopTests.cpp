@@ -1,3 +1,4 @@
+#include "fuzz/ByteMutation.h"
 #include "fuzz/PacketFuzzEntry.h"
 
 #include "platform/net/ByteWriter.h"
@@ -94,58 +95,6 @@ std::vector<std::vector<std::uint8_t>> Seeds()
     return seeds;
 }
 
-std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes, std::mt19937& random)
-{
-    const int edits = 1 + static_cast<int>(random() % 4);
-    for (int e = 0; e < edits; ++e)
-    {
-        const std::size_t at = bytes.empty() ? 0 : random() % bytes.size();
-        switch (random() % 7)
-        {
-        case 0: // flip a bit
-            if (!bytes.empty())
-            {
-                bytes[at] = static_cast<std::uint8_t>(bytes[at] ^ (1u << (random() % 8)));
-            }
-            break;
-        case 1: // a random byte
-            if (!bytes.empty())
-            {
-                bytes[at] = static_cast<std::uint8_t>(random());
-            }
-            break;
-        case 2: // an extreme byte (large counts and lengths)
-            if (!bytes.empty())
-            {
-                bytes[at] = (random() % 2) != 0 ? 0xFF : 0x80;
-            }
-            break;
-        case 3: // insert
-            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                         static_cast<std::uint8_t>(random()));
-            break;
-        case 4: // delete
-            if (!bytes.empty())
-            {
-                bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at));
-            }
-            break;
-        case 5: // truncate
-            bytes.resize(at);
-            break;
-        case 6: // repeat a chunk
-        {
-            const std::size_t length = std::min<std::size_t>(bytes.size() - at, 1 + random() % 8);
-            std::vector<std::uint8_t> chunk(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                                            bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
-            bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
-            break;
-        }
-        }
-    }
-    return bytes;
-}
-
 TEST(PacketFuzzLoop, MutatedPacketsNeverBreakTheDecoders)
 {
     const auto seeds = Seeds();
@@ -170,7 +119,7 @@ TEST(PacketFuzzLoop, MutatedPacketsNeverBreakTheDecoders)
     int refused = 0;
     for (int run = 0; run < kRuns; ++run)
     {
-        const auto packet = Mutate(seeds[random() % seeds.size()], random);
+        const auto packet = Fuzzing::Mutate(seeds[random() % seeds.size()], random);
         const auto outcome = Fuzzing::DecodePacket(packet.data(), packet.size());
         (outcome.message || outcome.snapshot || outcome.arguments ? decoded : refused) += 1;
     }
