@@ -2,7 +2,7 @@
 
 namespace Vantrel::Platform::Net
 {
-struct PlayerRef;
+class PlayerRef;
 }
 namespace Vantrel::Engine
 {

@@ -4,7 +4,7 @@
 
 namespace Vantrel::Engine::Data
 {
-class EffectData;
+struct EffectData;
 }
 
 namespace Vantrel::Core

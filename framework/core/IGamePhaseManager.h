@@ -4,7 +4,7 @@
 
 namespace Vantrel::Platform::Net
 {
-struct TickTimer;
+class TickTimer;
 }
 namespace Vantrel::Engine
 {

@@ -2,7 +2,7 @@
 
 namespace Vantrel::Platform::Net
 {
-struct PlayerRef;
+class PlayerRef;
 struct NetworkId;
 } // namespace Vantrel::Platform::Net
 

@@ -104,7 +104,7 @@ requires(sizeof...(Ts) > 0 && (!std::is_void_v<Ts> && ...)) Task<std::tuple<Ts..
     auto state = std::make_shared<Detail::WhenAllState>(sizeof...(Ts));
     (Detail::WatchForAll(tasks, state).Forget(), ...);
     co_await state->Done();
-    (void)(tasks.Exception(), ...);
+    ((void)tasks.Exception(), ...);
     if (auto failure = state->Failure())
         std::rethrow_exception(failure);
     co_return std::tuple<Ts...>(std::move(tasks).GetResult()...);
