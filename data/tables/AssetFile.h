@@ -29,9 +29,14 @@ public:
             }
             return document;
         }
-        catch (const nlohmann::json::exception& error)
+        catch (const nlohmann::json::parse_error& error)
         {
-            throw DataFormatException(std::string(assetName) + ": not valid JSON: " + error.what());
+            throw DataFormatException(std::string(assetName) + ": not valid JSON (at byte " +
+                                      std::to_string(error.byte) + ")");
+        }
+        catch (const nlohmann::json::exception&)
+        {
+            throw DataFormatException(std::string(assetName) + ": not valid JSON");
         }
     }
 

@@ -95,9 +95,14 @@ DataTable<int32_t, nlohmann::json> ParseSkillLevels(const std::string& text)
     {
         document = nlohmann::json::parse(text);
     }
-    catch (const nlohmann::json::exception& error)
+    catch (const nlohmann::json::parse_error& error)
     {
-        throw DataFormatException(std::string("the level document is not valid JSON: ") + error.what());
+        throw DataFormatException("the level document is not valid JSON (at byte " +
+                                  std::to_string(error.byte) + ")");
+    }
+    catch (const nlohmann::json::exception&)
+    {
+        throw DataFormatException("the level document is not valid JSON");
     }
     if (!document.is_array())
     {

@@ -4,6 +4,7 @@
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 
 #include <cstdint>
 #include <limits>
@@ -52,10 +53,13 @@ public:
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    VANTREL_SETTER_FIELD(Animator, "speed", SetSpeed);
     Platform::Animator::UpdateMode GetUpdateMode() const { return _updateMode; }
     void SetUpdateMode(UpdateMode mode) { _updateMode = mode; }
+    VANTREL_SETTER_FIELD(Animator, "updateMode", SetUpdateMode);
     bool KeepAnimatorStateOnDisable() const { return _keepStateOnDisable; }
     void SetKeepAnimatorStateOnDisable(bool value) { _keepStateOnDisable = value; }
+    VANTREL_SETTER_FIELD(Animator, "keepAnimatorStateOnDisable", SetKeepAnimatorStateOnDisable);
 
     int LayerCount() const;
     // -1 for an unknown layer.

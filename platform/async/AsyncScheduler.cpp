@@ -23,47 +23,9 @@ namespace
 // The scheduler bound to this thread: a Binding on the main thread, the owner on a pool thread.
 thread_local AsyncScheduler* t_bound = nullptr;
 
-// One scheduler per live engine. An entry is removed by the scheduler's destructor, which runs when the
-// engine drops its stage callbacks (they own the scheduler).
-class Registry
-{
-public:
-    AsyncScheduler* Find(const Engine* engine)
-    {
-        std::lock_guard lock(_mutex);
-        auto it = _byEngine.find(engine);
-        return it != _byEngine.end() ? it->second : nullptr;
-    }
-    void Add(const Engine* engine, AsyncScheduler* scheduler)
-    {
-        std::lock_guard lock(_mutex);
-        _byEngine[engine] = scheduler;
-    }
-    void Remove(const Engine* engine, const AsyncScheduler* scheduler)
-    {
-        std::lock_guard lock(_mutex);
-        auto it = _byEngine.find(engine);
-        if (it != _byEngine.end() && it->second == scheduler)
-            _byEngine.erase(it);
-    }
-    // A scheduler whose main thread is this one (any, for reports from threads with no binding).
-    bool IsSomeMainThread()
-    {
-        std::lock_guard lock(_mutex);
-        return std::any_of(_byEngine.begin(), _byEngine.end(),
-                           [](const auto& entry) { return entry.second->IsMainThread(); });
-    }
-
-private:
-    std::mutex _mutex;
-    std::unordered_map<const Engine*, AsyncScheduler*> _byEngine;
-};
-
-Registry& Schedulers()
-{
-    static Registry registry;
-    return registry;
-}
+// How many schedulers have this thread as their main thread (reports from threads with no binding go to the
+// current engine's scheduler only on such a thread).
+thread_local int t_mainThreadSchedulers = 0;
 
 // A callback run once a clock reaches a time; dropped at shutdown.
 class TimedCallback final : public Detail::PollEntry
@@ -114,8 +76,8 @@ void ReportUnobservedFailure(std::exception_ptr failure) noexcept
             t_bound->ReportUnobserved(std::move(failure));
             return;
         }
-        // Engine::Current() may only be read on the main thread.
-        if (Schedulers().IsSomeMainThread())
+        // The current engine's services may only be read on its main thread.
+        if (t_mainThreadSchedulers > 0)
         {
             if (AsyncScheduler* scheduler = AsyncScheduler::TryCurrent())
             {
@@ -138,15 +100,17 @@ AsyncScheduler::AsyncScheduler(std::unique_ptr<ISchedulerClock> clock)
 {
     if (!_clock)
         throw std::invalid_argument("AsyncScheduler: a clock is required");
+    ++t_mainThreadSchedulers;
 }
 
 AsyncScheduler::~AsyncScheduler()
 {
     Shutdown();
     if (_engine != nullptr)
-        Schedulers().Remove(_engine, this);
-    // The stage callbacks may be going away with the engine right now; the handles cope with that.
+        _engine->BehaviourDisabled().Unsubscribe(_disabledSubscription);
     _hooks.clear();
+    if (IsMainThread())
+        --t_mainThreadSchedulers;
 }
 
 AsyncScheduler* AsyncScheduler::TryCurrent() noexcept
@@ -154,7 +118,7 @@ AsyncScheduler* AsyncScheduler::TryCurrent() noexcept
     if (t_bound != nullptr)
         return t_bound;
     Engine* engine = Engine::Current();
-    return engine != nullptr ? Schedulers().Find(engine) : nullptr;
+    return engine != nullptr ? engine->Services().Find<AsyncScheduler>() : nullptr;
 }
 
 AsyncScheduler& AsyncScheduler::Current()
@@ -169,23 +133,35 @@ AsyncScheduler& AsyncScheduler::Current()
 
 AsyncScheduler& AsyncScheduler::For(Engine& engine)
 {
-    if (AsyncScheduler* existing = Schedulers().Find(&engine))
-        return *existing;
-    auto scheduler = std::make_shared<AsyncScheduler>(std::make_unique<EngineClock>(engine));
-    scheduler->AttachTo(engine, scheduler);
-    return *scheduler;
+    return engine.Services().GetOr<AsyncScheduler>(
+        [&engine]
+        {
+            auto scheduler = std::make_unique<AsyncScheduler>(std::make_unique<EngineClock>(engine));
+            scheduler->AttachTo(engine);
+            return scheduler;
+        });
 }
 
-void AsyncScheduler::AttachTo(Engine& engine, const std::shared_ptr<AsyncScheduler>& self)
+void AsyncScheduler::AttachTo(Engine& engine)
 {
     _engine = &engine;
-    // The stage callbacks own the scheduler: when the engine drops them, the scheduler goes with it.
     for (int s = 0; s < kFrameStageCount; ++s)
     {
         const auto stage = static_cast<FrameStage>(s);
-        _hooks.push_back(engine.AddStageCallback(stage, [self, stage] { self->Pump(stage); }));
+        _hooks.push_back(engine.AddStageCallback(stage, [this, stage] { Pump(stage); }));
     }
-    Schedulers().Add(&engine, this);
+    _disabledSubscription = engine.BehaviourDisabled().Subscribe([this](Behaviour& behaviour)
+                                                                 { OnBehaviourDisabled(behaviour); });
+}
+
+void AsyncScheduler::OnBehaviourDisabled(const Behaviour& behaviour)
+{
+    // Disabling only the behaviour leaves its routines running; an inactive object or a destruction ends
+    // them now.
+    if (_routines.empty() || (behaviour.gameObject().ActiveInHierarchy() && !behaviour.IsBeingDestroyed() &&
+                              !behaviour.gameObject().IsBeingDestroyed()))
+        return;
+    StopAllRoutines(behaviour);
 }
 
 AsyncScheduler::Binding::Binding(AsyncScheduler& scheduler) : _previous(t_bound)

@@ -34,11 +34,13 @@ class RoutineRunner;
 } // namespace Detail
 
 // Runs the frame-based waits, the routines, the work posted to the main thread and the thread pool of one
-// engine. Each engine gets its own, made on first use (AsyncScheduler::Current()) and pumped in its frame
-// stages: FrameStage::Tasks drains the main-thread queue, then polls the waits of that stage, then steps
-// the routines; the other stages poll their own waits (and EndOfFrame the routines waiting for it). It ends
-// with its engine: pending waits then end with OperationCanceledException, routines are destroyed and the
-// pool is joined. Everything but Post, RunOnPool and ReportUnobserved is main-thread only.
+// engine. Each engine gets its own, made on first use (AsyncScheduler::Current()), kept in the engine's
+// services and pumped in its frame stages: FrameStage::Tasks drains the main-thread queue, then polls the
+// waits of that stage, then steps the routines; the other stages poll their own waits (and EndOfFrame the
+// routines waiting for it). It ends with its engine: pending waits then end with OperationCanceledException,
+// routines are destroyed and the pool is joined. Routines owned by a behaviour end at the moment its object
+// leaves the active hierarchy or it is destroyed (the engine tells the scheduler). Everything but Post,
+// RunOnPool and ReportUnobserved is main-thread only.
 class AsyncScheduler
 {
 public:
@@ -120,12 +122,14 @@ private:
     void PollStage(FrameStage stage, const ISchedulerClock::Reading& now);
     void StepRoutines(FrameStage stage, const ISchedulerClock::Reading& now);
     void RegisterOnMainThread(Detail::PollEntry* entry, FrameStage stage);
-    void AttachTo(Engine& engine, const std::shared_ptr<AsyncScheduler>& self);
+    void AttachTo(Engine& engine);
+    void OnBehaviourDisabled(const Behaviour& behaviour);
 
     std::unique_ptr<ISchedulerClock> _clock;
     std::thread::id _mainThread;
     Engine* _engine = nullptr;
     std::vector<HookHandle> _hooks;
+    std::uint64_t _disabledSubscription = 0;
     MainThreadQueue _mainQueue;
     std::array<std::vector<Detail::PollEntry*>, kFrameStageCount> _waits;
     std::vector<std::unique_ptr<Detail::RoutineRunner>> _routines;

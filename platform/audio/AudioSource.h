@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioRolloffMode.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,17 +40,23 @@ public:
     float Volume() const { return _volume; }
     // Clamped to 0..1.
     void SetVolume(float volume);
+    VANTREL_SETTER_FIELD(AudioSource, "volume", SetVolume);
     float Pitch() const { return _pitch; }
     // Clamped to 0..3 (a speed factor).
     void SetPitch(float pitch);
+    VANTREL_SETTER_FIELD(AudioSource, "pitch", SetPitch);
     bool Loop() const { return _loop; }
     void SetLoop(bool loop);
+    VANTREL_SETTER_FIELD(AudioSource, "loop", SetLoop);
     bool Mute() const { return _mute; }
     void SetMute(bool mute);
+    VANTREL_SETTER_FIELD(AudioSource, "mute", SetMute);
     bool PlayOnAwake() const { return _playOnAwake; }
     void SetPlayOnAwake(bool value) { _playOnAwake = value; }
+    VANTREL_SETTER_FIELD(AudioSource, "playOnAwake", SetPlayOnAwake);
     bool IgnoreListenerPause() const { return _ignoreListenerPause; }
     void SetIgnoreListenerPause(bool value) { _ignoreListenerPause = value; }
+    VANTREL_SETTER_FIELD(AudioSource, "ignoreListenerPause", SetIgnoreListenerPause);
 
     const std::shared_ptr<AudioMixerGroup>& OutputAudioMixerGroup() const { return _group; }
     void SetOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
@@ -57,20 +64,26 @@ public:
     // 0: flat (no distance or direction), 1: fully positioned. Clamped to 0..1.
     float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend);
+    VANTREL_SETTER_FIELD(AudioSource, "spatialBlend", SetSpatialBlend);
     // Kept for the settings' sake; the mixer applies no pitch shift for motion.
     float DopplerLevel() const { return _dopplerLevel; }
     void SetDopplerLevel(float level);
+    VANTREL_SETTER_FIELD(AudioSource, "dopplerLevel", SetDopplerLevel);
     // Degrees 0..360: 0 a point (full left/right panning), 180 and more no panning.
     float Spread() const { return _spread; }
     void SetSpread(float degrees);
+    VANTREL_SETTER_FIELD(AudioSource, "spread", SetSpread);
     AudioRolloffMode RolloffMode() const { return _rolloffMode; }
     void SetRolloffMode(AudioRolloffMode mode) { _rolloffMode = mode; }
+    VANTREL_SETTER_FIELD(AudioSource, "rolloffMode", SetRolloffMode);
     float MinDistance() const { return _minDistance; }
     // Not below 0.
     void SetMinDistance(float distance);
+    VANTREL_SETTER_FIELD(AudioSource, "minDistance", SetMinDistance);
     float MaxDistance() const { return _maxDistance; }
     // Not below the minimum distance.
     void SetMaxDistance(float distance);
+    VANTREL_SETTER_FIELD(AudioSource, "maxDistance", SetMaxDistance);
 
     // Plays the clip from its start (restarting it when it plays). Nothing happens without a clip; on a
     // disabled source the warning "Can not play a disabled audio source" is logged.

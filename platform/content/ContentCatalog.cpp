@@ -171,9 +171,14 @@ std::shared_ptr<const ContentCatalog> ContentCatalog::Parse(std::string_view jso
     {
         document = nlohmann::json::parse(json.begin(), json.end());
     }
-    catch (const nlohmann::json::exception& error)
+    catch (const nlohmann::json::parse_error& error)
     {
-        throw ContentException("Catalog " + source.LocatorId + " is not valid JSON: " + error.what());
+        throw ContentException("Catalog " + source.LocatorId + " is not valid JSON (at byte " +
+                               std::to_string(error.byte) + ")");
+    }
+    catch (const nlohmann::json::exception&)
+    {
+        throw ContentException("Catalog " + source.LocatorId + " is not valid JSON");
     }
     if (!document.is_object())
     {

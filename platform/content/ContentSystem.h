@@ -69,6 +69,9 @@ public:
     bool IsInitialized() const { return _core->IsInitialized(); }
     // Adds the catalog at a path or an http(s) URL (a catalog of the same path or URL is replaced).
     ContentHandle<std::shared_ptr<const ContentCatalog>> LoadContentCatalogAsync(std::string pathOrUrl);
+    // Adds a catalog made by the program (the prefabs loaded from their descriptions, for instance); a
+    // catalog of the same locator id is replaced.
+    void AddCatalog(std::shared_ptr<const ContentCatalog> catalog) { _core->AddCatalog(std::move(catalog)); }
     const std::vector<std::shared_ptr<const ContentCatalog>>& Catalogs() const { return _core->Catalogs(); }
 
     // Maps the internal id of every location before it is used (an empty function: the id as it is).

@@ -41,6 +41,7 @@ Engine::Engine()
     _world = std::make_unique<World>(*this);
     _scenes = std::make_unique<SceneSystem>(*this);
     _prefabs = std::make_unique<PrefabStore>();
+    _services = std::make_unique<EngineServices>(*this);
 }
 
 Engine::~Engine()
@@ -52,6 +53,14 @@ Engine::~Engine()
     g_current.store(this);
     _world->DestroyAll();
     _prefs->Flush();
+    _engineDestroyed.Invoke(*this);
+    _engineDestroyed.Clear();
+    // Services go while the objects' machinery still stands: code they resume while shutting down may
+    // still make and destroy objects.
+    _services->Clear();
+    _world->DestroyAll();
+    _behaviourDisabled.Clear();
+    _services.reset();
     _prefabs.reset();
     _scenes.reset();
     _world.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/EngineServices.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/FrameStage.h"
 #include "platform/engine/HookHandle.h"
 
@@ -17,10 +19,12 @@ class PlayerPrefsStore;
 class PrefabStore;
 class LogRouter;
 class StageCallbacks;
+class Behaviour;
 
 // The engine context. Constructing one makes it current (Engine::Current()); destroying it destroys every
-// object (OnDisable and OnDestroy run), saves unsaved player preferences and restores the previous current
-// engine (engines nest, last constructed first destroyed). The static accessors (Time, Application,
+// object (OnDisable and OnDestroy run), saves unsaved player preferences, raises EngineDestroyed, destroys
+// its services (newest first) and restores the previous current engine (engines nest, last constructed
+// first destroyed). The static accessors (Time, Application,
 // SceneManager, PlayerPrefs, PrefabRegistry, Debug) read the current engine. Main thread only.
 class Engine
 {
@@ -53,7 +57,17 @@ public:
 
     bool IsStepping() const { return _stepping; }
 
+    // The per-engine services (one instance per type, destroyed with the engine).
+    EngineServices& Services() { return *_services; }
+    // Raised once while the engine is destroyed: after every object is gone, before its services go.
+    Event<Engine&>& EngineDestroyed() { return _engineDestroyed; }
+    // Raised right after a behaviour's OnDisable: it was disabled, its object left the active hierarchy or
+    // it is being destroyed. Subscribers read which from the behaviour and its object.
+    Event<Behaviour&>& BehaviourDisabled() { return _behaviourDisabled; }
+
     World& GetWorld() { return *_world; }
+    // Null while the engine is being built or torn down.
+    World* TryWorld() { return _world.get(); }
     SceneSystem& Scenes() { return *_scenes; }
     FrameClock& Clock() { return *_clock; }
     ApplicationState& App() { return *_app; }
@@ -72,6 +86,10 @@ private:
     std::unique_ptr<World> _world;
     std::unique_ptr<SceneSystem> _scenes;
     std::unique_ptr<PrefabStore> _prefabs;
+    Event<Engine&> _engineDestroyed;
+    Event<Behaviour&> _behaviourDisabled;
+    // Last: services are made after the rest and may use it from their destructors.
+    std::unique_ptr<EngineServices> _services;
 };
 
 } // namespace Vantrel::Platform

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/World.h"
 
 #include <stdexcept>
@@ -16,6 +17,19 @@ GameObject::~GameObject()
     while (!_components.empty())
     {
         _components.pop_back();
+    }
+}
+
+void GameObject::SetLayer(int layer)
+{
+    if (layer == _layer)
+    {
+        return;
+    }
+    _layer = layer;
+    if (Engine* engine = Engine::Current(); engine != nullptr && engine->TryWorld() != nullptr)
+    {
+        engine->TryWorld()->NoteLayerChange();
     }
 }
 

@@ -10,6 +10,16 @@ void PrefabRegistry::Register(std::string address, Builder builder)
     Engine::Require().Prefabs().Register(std::move(address), std::move(builder));
 }
 
+void PrefabRegistry::Register(std::shared_ptr<const DataPrefab> prefab)
+{
+    Engine::Require().Prefabs().Register(std::move(prefab));
+}
+
+std::shared_ptr<const DataPrefab> PrefabRegistry::FindData(std::string_view address)
+{
+    return Engine::Require().Prefabs().FindData(address);
+}
+
 bool PrefabRegistry::Unregister(std::string_view address)
 {
     return Engine::Require().Prefabs().Unregister(address);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/PrefabStore.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     PrefabRegistry() = delete;
 
     static void Register(std::string address, Builder builder);
+    // A prefab loaded from its description (PrefabLibrary), under its address.
+    static void Register(std::shared_ptr<const DataPrefab> prefab);
+    static std::shared_ptr<const DataPrefab> FindData(std::string_view address);
     static bool Unregister(std::string_view address);
     static bool Contains(std::string_view address);
     // Null (and an error log) when nothing is registered under the address.

@@ -1,5 +1,6 @@
 #include "platform/engine/PrefabStore.h"
 
+#include "platform/engine/DataPrefab.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -14,11 +15,44 @@ void PrefabStore::Register(std::string address, Builder builder)
         Debug::LogError("PrefabRegistry: empty builder for '" + address + "'");
         return;
     }
-    auto [it, inserted] = _builders.insert_or_assign(std::move(address), std::move(builder));
+    auto [it, inserted] = _builders.insert_or_assign(std::move(address), Entry{std::move(builder), nullptr});
     if (!inserted)
     {
         Debug::LogWarning("PrefabRegistry: the builder of '" + it->first + "' was replaced");
     }
+}
+
+void PrefabStore::Register(std::shared_ptr<const DataPrefab> prefab)
+{
+    if (prefab == nullptr)
+    {
+        Debug::LogError("PrefabRegistry: no prefab given");
+        return;
+    }
+    const DataPrefab* plan = prefab.get();
+    Builder builder = [plan]() -> GameObject& { return plan->Build(); };
+    std::string address = prefab->Address();
+    Register(address, std::move(builder));
+    _builders.find(address)->second.Data = std::move(prefab);
+}
+
+std::shared_ptr<const DataPrefab> PrefabStore::FindData(std::string_view address) const
+{
+    const auto it = _builders.find(address);
+    return it == _builders.end() ? nullptr : it->second.Data;
+}
+
+std::vector<std::shared_ptr<const DataPrefab>> PrefabStore::DataPrefabs() const
+{
+    std::vector<std::shared_ptr<const DataPrefab>> prefabs;
+    for (const auto& [address, entry] : _builders)
+    {
+        if (entry.Data != nullptr)
+        {
+            prefabs.push_back(entry.Data);
+        }
+    }
+    return prefabs;
 }
 
 bool PrefabStore::Unregister(std::string_view address)
@@ -39,20 +73,36 @@ bool PrefabStore::Contains(std::string_view address) const
 
 GameObject* PrefabStore::Instantiate(std::string_view address, Transform* parent, bool worldPositionStays)
 {
+    return Build(address, parent, worldPositionStays, false);
+}
+
+GameObject* PrefabStore::BuildDormant(std::string_view address)
+{
+    return Build(address, nullptr, false, true);
+}
+
+GameObject* PrefabStore::Build(std::string_view address, Transform* parent, bool worldPositionStays,
+                               bool dormant)
+{
     auto it = _builders.find(address);
     if (it == _builders.end())
     {
         Debug::LogError("PrefabRegistry: no prefab is registered under '" + std::string(address) + "'");
         return nullptr;
     }
-    const Builder builder = it->second; // the builder may register prefabs
+    // Copied: the builder may register prefabs; the loaded description is kept alive while it builds.
+    const Entry entry = it->second;
     World& world = World::Current();
     world.BeginHold();
     GameObject* root = nullptr;
     try
     {
-        root = &builder();
+        root = &entry.Build();
         root->SetName(root->Name() + "(Clone)");
+        if (dormant)
+        {
+            root->SetActive(false);
+        }
         if (parent != nullptr)
         {
             root->Transform().SetParent(parent, worldPositionStays);
@@ -60,6 +110,12 @@ GameObject* PrefabStore::Instantiate(std::string_view address, Transform* parent
     }
     catch (...)
     {
+        // Nothing half-built is left behind.
+        if (root != nullptr)
+        {
+            root->SetActive(false);
+            Object::Destroy(root);
+        }
         world.EndHold();
         throw;
     }

@@ -17,14 +17,24 @@ float SafeDivide(float a, float b)
 {
     return b == 0.0f ? a : a / b;
 }
+
+World* CurrentWorld()
+{
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->TryWorld() : nullptr;
+}
 } // namespace
 
-Transform::Transform() = default;
+Transform::Transform() : _world(CurrentWorld())
+{
+    MarkChanged();
+}
 
 Transform::Transform(const Transform& other)
-    : Component(other), _localPosition(other._localPosition), _localRotation(other._localRotation),
-      _localScale(other._localScale)
+    : Component(other), _world(CurrentWorld()), _localPosition(other._localPosition),
+      _localRotation(other._localRotation), _localScale(other._localScale)
 {
+    MarkChanged();
 }
 
 Transform::~Transform() = default;
@@ -32,6 +42,23 @@ Transform::~Transform() = default;
 std::unique_ptr<Component> Transform::Clone() const
 {
     return std::unique_ptr<Component>(new Transform(*this));
+}
+
+// ---- changes
+// -----------------------------------------------------------------------------------------------
+
+void Transform::MarkChanged()
+{
+    StampSubtree(_world != nullptr ? _world->NextTransformStamp() : _changeStamp + 1);
+}
+
+void Transform::StampSubtree(std::uint64_t stamp)
+{
+    _changeStamp = stamp;
+    for (Transform* child : _children)
+    {
+        child->StampSubtree(stamp);
+    }
 }
 
 // ---- hierarchy --------------------------------------------------------------------------------------------
@@ -124,6 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         _localScale = {SafeDivide(lossy.x, parentLossy.x), SafeDivide(lossy.y, parentLossy.y),
                        SafeDivide(lossy.z, parentLossy.z)};
     }
+    MarkChanged();
     World::Current().RefreshActivation(object);
 }
 
@@ -242,6 +270,7 @@ Vector3 Transform::Position() const
 void Transform::SetPosition(const Vector3& position)
 {
     _localPosition = _parent != nullptr ? _parent->WorldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    MarkChanged();
 }
 
 Quaternion Transform::Rotation() const
@@ -252,6 +281,7 @@ Quaternion Transform::Rotation() const
 void Transform::SetRotation(const Quaternion& rotation)
 {
     _localRotation = _parent != nullptr ? Quaternion::Inverse(_parent->Rotation()) * rotation : rotation;
+    MarkChanged();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation)
@@ -300,7 +330,7 @@ void Transform::Rotate(const Vector3& eulerAngles, Space relativeTo)
     const Quaternion delta = Quaternion::Euler(eulerAngles);
     if (relativeTo == Space::Self)
     {
-        _localRotation = _localRotation * delta;
+        SetLocalRotation(_localRotation * delta);
     }
     else
     {
@@ -313,7 +343,7 @@ void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo)
     const Quaternion delta = Quaternion::AngleAxis(angle, axis);
     if (relativeTo == Space::Self)
     {
-        _localRotation = _localRotation * delta;
+        SetLocalRotation(_localRotation * delta);
     }
     else
     {

@@ -5,6 +5,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,13 @@ enum class Space
 
 // Position, rotation and scale of a GameObject and its place in the hierarchy: a parent and ordered children.
 // Local values are stored; world values are derived through the parents (y up, left-handed, degrees).
+//
+// Changes: every write to the local or world position, rotation or scale and every change of parent gives the
+// transform and all its descendants (whose world pose follows it) a new change stamp, drawn from one counter
+// per engine. A reader that keeps the stamp it saw last knows whether the pose changed since, without
+// disturbing other readers; HasChanged is the one shared flag on top of it, cleared by whoever reads it.
+class World;
+
 class Transform : public Component
 {
 public:
@@ -48,13 +56,34 @@ public:
 
     // ---- local values
     const Vector3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position)
+    {
+        _localPosition = position;
+        MarkChanged();
+    }
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation)
+    {
+        _localRotation = rotation;
+        MarkChanged();
+    }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale)
+    {
+        _localScale = scale;
+        MarkChanged();
+    }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& euler) { _localRotation = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
+
+    // ---- changes
+    // The stamp of the last change of this transform's world pose (its own writes and parent changes and
+    // those of its ancestors); a new transform starts with a fresh one. Stamps only grow.
+    std::uint64_t ChangeStamp() const { return _changeStamp; }
+    // Whether the pose changed since the flag was last cleared; true for a new transform.
+    bool HasChanged() const { return _changeStamp > _flagClearedAt; }
+    // False clears the flag; true sets it until the next clear.
+    void SetHasChanged(bool changed) { _flagClearedAt = changed ? 0 : _changeStamp; }
 
     // ---- world values
     Vector3 Position() const;
@@ -101,6 +130,13 @@ private:
 
     void AttachTo(Transform* parent, int siblingIndex);
     void DetachFromParent();
+    // Gives this transform and its descendants a new change stamp.
+    void MarkChanged();
+    void StampSubtree(std::uint64_t stamp);
+
+    World* _world = nullptr;
+    std::uint64_t _changeStamp = 0;
+    std::uint64_t _flagClearedAt = 0;
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

@@ -338,6 +338,11 @@ void World::DeactivateBehaviour(Behaviour& behaviour)
     behaviour._enableCalled = false;
     Unregister(behaviour);
     Guarded(behaviour, [&] { behaviour.OnDisable(); });
+    const Event<Behaviour&>& disabled = _engine.BehaviourDisabled();
+    if (!disabled.Empty())
+    {
+        Guarded(behaviour, [&] { disabled.Invoke(behaviour); });
+    }
 }
 
 void World::OnComponentAttached(Component& component)

@@ -32,6 +32,13 @@ public:
 
     int NextInstanceId() { return ++_lastInstanceId; }
     std::uint64_t NextSequence() { return ++_lastSequence; }
+    // Transform change stamps: every pose change of a transform of this world takes the next one, so a
+    // reader that saw LastTransformStamp() knows nothing moved while it stays the same.
+    std::uint64_t NextTransformStamp() { return ++_lastTransformStamp; }
+    std::uint64_t LastTransformStamp() const { return _lastTransformStamp; }
+    // Counts the layer changes of this world's objects, for readers that keep a copy of layers.
+    void NoteLayerChange() { ++_layerChanges; }
+    std::uint64_t LayerChanges() const { return _layerChanges; }
     const GameObject* Constructing() const { return _constructing; }
     void SetConstructing(const GameObject* owner) { _constructing = owner; }
 
@@ -101,6 +108,8 @@ private:
     const GameObject* _constructing = nullptr;
     int _lastInstanceId = 0;
     std::uint64_t _lastSequence = 0;
+    std::uint64_t _lastTransformStamp = 0;
+    std::uint64_t _layerChanges = 0;
     bool _freePending = false;
 };
 

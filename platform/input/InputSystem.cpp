@@ -4,14 +4,13 @@
 #include "platform/engine/Time.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Vantrel::Platform
 {
 
 namespace
 {
-InputSystem* g_current = nullptr;
-
 bool IsMouseKey(KeyCode key)
 {
     const int k = static_cast<int>(key);
@@ -19,24 +18,23 @@ bool IsMouseKey(KeyCode key)
 }
 } // namespace
 
-InputSystem::InputSystem(Engine& engine) : _previous(g_current)
+InputSystem::InputSystem(Engine& engine)
 {
     _hook = engine.AddStageCallback(FrameStage::Input, [this] { BeginFrame(); });
-    g_current = this;
 }
 
-InputSystem::~InputSystem()
+InputSystem::~InputSystem() = default;
+
+InputSystem& InputSystem::Of(Engine& engine)
 {
-    _hook.Reset();
-    if (g_current == this)
-    {
-        g_current = _previous;
-    }
+    return engine.Services().GetOr<InputSystem>(
+        [&engine] { return std::unique_ptr<InputSystem>(new InputSystem(engine)); });
 }
 
 InputSystem* InputSystem::Current()
 {
-    return g_current;
+    Engine* engine = Engine::Current();
+    return engine != nullptr ? engine->Services().Find<InputSystem>() : nullptr;
 }
 
 void InputSystem::PressKey(KeyCode key)

@@ -16,9 +16,10 @@ namespace Vantrel::Platform
 
 class Engine;
 
-// The input devices of one engine: keyboard, mouse and touch screen. Constructing one makes it current
-// (InputSystem::Current(), read by Input); destroying it restores the previous one. It hooks the engine's
-// FrameStage::Input, where the events given to it since the last frame become the new frame's state.
+// The input devices of one engine: keyboard, mouse and touch screen. Each engine has one, made on first use
+// (InputSystem::Of) and kept in the engine's services; Input reads the current engine's. It hooks the
+// engine's FrameStage::Input, where the events given to it since the last frame become the new frame's
+// state.
 //
 // Events come from a platform backend or from a test. They are applied in the order given; an event that
 // would change a key, a mouse button or a finger that already changed in the frame being formed (a release
@@ -31,12 +32,13 @@ class Engine;
 class InputSystem
 {
 public:
-    explicit InputSystem(Engine& engine);
     ~InputSystem();
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
-    // The current input system, or null.
+    // The engine's input system, made on first use.
+    static InputSystem& Of(Engine& engine);
+    // The current engine's input system; null when there is no engine or it has none yet.
     static InputSystem* Current();
 
     // ---- events
@@ -77,6 +79,8 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
 
 private:
+    explicit InputSystem(Engine& engine);
+
     enum class Kind
     {
         KeyDown,
@@ -102,7 +106,6 @@ private:
     bool Apply(const Pending& event);
     Touch* FindTouch(int fingerId);
 
-    InputSystem* _previous;
     HookHandle _hook;
     std::deque<Pending> _queue;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/ClientView.h"
 #include "platform/net/FloodGuard.h"
 #include "platform/net/PlayerInputQueue.h"
 #include "platform/net/PlayerRef.h"
@@ -28,6 +29,8 @@ struct ClientConnection
     PlayerRef Player;
     // The newest snapshot the client rebuilt: the baseline of the next delta.
     Tick AckedTick;
+    // The state the client holds, by snapshot tick, and what was sent to it when.
+    ClientView View;
     // The newest client send time seen (ms) and when it arrived here, echoed in snapshots for the client's
     // round-trip time.
     std::uint32_t ClientTime = 0;
@@ -35,6 +38,9 @@ struct ClientConnection
     bool HasClientTime = false;
     RoundTripEstimator RoundTrip;
     PlayerInputQueue Inputs;
+    // Ticks between the newest input received and the tick whose input was last taken (see
+    // SnapshotHeader::InputSlack).
+    std::int32_t InputSlack = 0;
     // What the connection sent in the last second against the flood limits.
     FloodGuard Flood;
 };

@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Vantrel::Platform::Net
 {
@@ -179,9 +180,9 @@ bool ClientPredictor::MatchesPrediction(const StateFrame& snapshot) const
     {
         const StateFrame::Entry* server = snapshot.Find(object->Id());
         const StateFrame::Entry* local = predicted->Find(object->Id());
-        if (server == nullptr)
+        if (server == nullptr || server->StateTick != snapshot.FrameTick)
         {
-            continue;
+            continue; // not in this snapshot, or left out of it with an older state
         }
         if (local == nullptr)
         {
@@ -207,7 +208,18 @@ bool ClientPredictor::TakeSnapshot(const StateFrame& snapshot)
         {
             continue; // spawned after the snapshot's tick: its prediction stands
         }
-        const auto words = snapshot.WordsOf(*entry);
+        std::span<const std::uint32_t> words = snapshot.WordsOf(*entry);
+        if (entry->StateTick != snapshot.FrameTick)
+        {
+            // Left out of this snapshot: its words are of an older tick. The prediction of the snapshot's
+            // tick stands when there is one; otherwise the older state is taken as it is.
+            const StateFrame* predicted = _history.FindState(snapshot.FrameTick);
+            const StateFrame::Entry* own = predicted != nullptr ? predicted->Find(object->Id()) : nullptr;
+            if (own != nullptr)
+            {
+                words = predicted->WordsOf(*own);
+            }
+        }
         if (!object->ValidateWords(words))
         {
             ++_runner._statistics.MalformedPackets;

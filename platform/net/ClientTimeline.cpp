@@ -10,6 +10,12 @@ namespace
 
 constexpr double kResyncTicks = 30.0;
 constexpr double kSafetyTicks = 2.0;
+// Inputs should arrive this many ticks before they are needed: one lost packet then costs nothing.
+constexpr int kWantedSlackTicks = 2;
+constexpr double kLateStep = 0.25;
+constexpr double kEarlyGain = 0.01;
+constexpr double kMinCorrection = -1.0;
+constexpr double kMaxCorrection = 10.0;
 
 } // namespace
 
@@ -36,9 +42,26 @@ void ClientTimeline::OnSnapshot(Tick serverTick, double roundTripSeconds)
     _estimate += error * 0.05;
 }
 
+void ClientTimeline::OnInputSlack(int slackTicks)
+{
+    if (!_synchronised)
+    {
+        return;
+    }
+    if (slackTicks < kWantedSlackTicks)
+    {
+        // Reports keep coming for a round trip before a change shows, hence the small step.
+        _slackCorrection = std::min(kMaxCorrection, _slackCorrection + kLateStep);
+        return;
+    }
+    _slackCorrection = std::max(
+        kMinCorrection, _slackCorrection - kEarlyGain * static_cast<double>(slackTicks - kWantedSlackTicks));
+}
+
 double ClientTimeline::Target(double roundTripSeconds) const
 {
-    return _estimate + roundTripSeconds * 0.5 * _tickRate + kSafetyTicks + 2.0 * _jitterTicks;
+    return _estimate + roundTripSeconds * 0.5 * _tickRate + kSafetyTicks + 2.0 * _jitterTicks +
+           _slackCorrection;
 }
 
 void ClientTimeline::DueInputTicks(double roundTripSeconds, std::vector<Tick>& out, int maxTicks)

@@ -9,8 +9,10 @@ namespace Vantrel::Platform::Net
 {
 
 // A client's idea of the server's tick, from the snapshots it receives, and of the ticks whose inputs it must
-// send now so that they reach the server shortly before the server simulates them: half a round trip plus a
-// safety margin that grows with the jitter seen on the snapshots' arrival.
+// send (and, on a predicting client, run) now so that they reach the server shortly before the server
+// simulates them: half a round trip plus a safety margin that grows with the jitter seen on the snapshots'
+// arrival, corrected by the server's word on how early the inputs really arrive (OnInputSlack): at once
+// upwards when inputs came late, slowly downwards while they come earlier than needed.
 class ClientTimeline
 {
 public:
@@ -18,6 +20,11 @@ public:
 
     void Advance(double seconds);
     void OnSnapshot(Tick serverTick, double roundTripSeconds);
+    // The server reports that the newest input it had was `slackTicks` ahead of the tick it needed (negative:
+    // the input was missing).
+    void OnInputSlack(int slackTicks);
+    // The margin's correction from the server's reports, in ticks.
+    double SlackCorrection() const { return _slackCorrection; }
     bool IsSynchronised() const { return _synchronised; }
     double EstimatedServerTick() const { return _estimate; }
     // Appends the ticks whose input is due, in ascending order, at most maxTicks of them; a tick is never
@@ -36,6 +43,7 @@ private:
     double _tickRate;
     double _estimate = 0.0;
     double _jitterTicks = 0.0;
+    double _slackCorrection = 0.0;
     bool _synchronised = false;
     Tick _lastInput;
 };

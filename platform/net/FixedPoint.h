@@ -16,7 +16,8 @@ public:
     static constexpr float kResolution = 0.001f;
 
     static std::int32_t Encode(float value);
-    static float Decode(std::int32_t raw) { return static_cast<float>(raw) * kResolution; }
+    // The float nearest to raw / 1000 (so 100000 reads as exactly 100).
+    static float Decode(std::int32_t raw) { return static_cast<float>(raw) / kScale; }
 };
 
 } // namespace Vantrel::Platform::Net

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkId.h"
 #include "platform/net/PlayerRef.h"
@@ -60,6 +61,7 @@ public:
 
     const std::string& TemplateName() const { return _templateName; }
     void SetTemplateName(std::string name) { _templateName = std::move(name); }
+    VANTREL_SETTER_FIELD(NetworkObject, "templateName", SetTemplateName);
 
     // State authority: hands the object's input to another player (none removes it). Every peer's behaviours
     // get InputAuthorityChanged.

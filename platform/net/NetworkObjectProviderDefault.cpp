@@ -11,14 +11,7 @@ namespace Vantrel::Platform::Net
 NetworkObject* NetworkObjectProviderDefault::AcquireInstance(NetworkRunner& runner,
                                                              NetworkPrefabId templateId)
 {
-    NetworkObject* templateObject = runner.Templates().TryGetTemplate(templateId);
-    if (templateObject == nullptr)
-    {
-        return nullptr;
-    }
-    GameObject& copy = Object::Instantiate(templateObject->gameObject());
-    copy.SetActive(true);
-    return copy.GetComponent<NetworkObject>();
+    return runner.Templates().Instantiate(templateId);
 }
 
 void NetworkObjectProviderDefault::ReleaseInstance(NetworkRunner& runner, NetworkObject& instance,

@@ -15,6 +15,10 @@ class NetworkObject;
 // The table of networked object templates: template objects by the id of their template name. Every peer of
 // a session registers the same templates (the same build), so ids agree across processes. The process has
 // one table (Global()), which runners use unless their start request names another.
+//
+// A prefab registered with the engine's PrefabRegistry (a data prefab, usually) is registered by its address,
+// which is then its template name: its instances are built by the prefab's builder, so references inside
+// the prefab point into each instance; a dormant build (never woken) stands as its template object.
 class NetworkPrefabTable
 {
 public:
@@ -24,7 +28,15 @@ public:
     // same name replaces the first. Invalid id (and an error log) for an empty name or a hash clash with
     // another name.
     NetworkPrefabId Register(NetworkObject& templateObject);
+    // Registers the prefab at the address (PrefabRegistry); its root must carry a NetworkObject. Invalid id
+    // (and an error log) when there is no such prefab, it has no NetworkObject, or its id clashes.
+    NetworkPrefabId RegisterAddress(std::string_view address);
+    // Registers every data prefab of the current engine that is marked networked; returns how many.
+    std::size_t RegisterNetworkedPrefabs();
     bool Unregister(NetworkPrefabId id);
+    // A new, active instance of a template (built from its address, or copied from its template object);
+    // null when the id is unknown or the instance has no NetworkObject.
+    NetworkObject* Instantiate(NetworkPrefabId id) const;
     // The id of a template name, whether or not one is registered.
     static NetworkPrefabId IdOf(std::string_view templateName);
     // The id of a registered template's name; false when none of that name is registered.
@@ -39,7 +51,10 @@ private:
     {
         std::string name;
         Ref<NetworkObject> templateObject;
+        std::string address; // empty: instances are copies of the template object
     };
+    NetworkPrefabId Add(Entry entry);
+
     std::unordered_map<std::uint32_t, Entry> _entries;
 };
 

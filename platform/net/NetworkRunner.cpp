@@ -455,7 +455,7 @@ void NetworkRunner::Step()
         }
         if (ticks > 0 && _running && _transport)
         {
-            _snapshotSender.CaptureAndSend();
+            _snapshotSender.AfterTicks(ticks);
         }
     }
     else if (_running && _mode == GameMode::Client)
@@ -542,6 +542,8 @@ void NetworkRunner::RunTick()
         }
         NetworkInput input;
         const PlayerRef player = client->Player;
+        const Net::Tick newestInput = client->Inputs.NewestTick();
+        client->InputSlack = newestInput.Raw > 0 ? newestInput.Raw - _tick.Raw : 0;
         if (client->Inputs.Take(_tick, input) && input.IsSet())
         {
             _tickInputs[player] = input;

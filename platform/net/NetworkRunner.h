@@ -207,6 +207,7 @@ public:
     {
         std::uint64_t SnapshotsSent = 0;
         std::uint64_t SnapshotBytesSent = 0;
+        std::uint64_t LargestSnapshotBytes = 0;
         std::uint64_t SnapshotsApplied = 0;
         std::uint64_t InputsMissing = 0;
         std::uint64_t RefusedRpcs = 0;

@@ -41,8 +41,23 @@ void NetworkTransform::Teleport(const Vector3& position, std::optional<Quaternio
 
 void NetworkTransform::CopyFromEngine()
 {
-    _position = transform().Position();
-    _rotation = transform().Rotation();
+    const Vector3 position = transform().Position();
+    const Quaternion rotation = transform().Rotation();
+    _position = position;
+    _rotation = rotation;
+    const Vector3 roundedPosition = _position.Get();
+    const Quaternion roundedRotation = _rotation.Get();
+    // Exactly: the engine's own comparisons allow for rounding.
+    const bool samePosition =
+        roundedPosition.x == position.x && roundedPosition.y == position.y && roundedPosition.z == position.z;
+    const bool sameRotation = roundedRotation.x == rotation.x && roundedRotation.y == rotation.y &&
+                              roundedRotation.z == rotation.z && roundedRotation.w == rotation.w;
+    if (!samePosition || !sameRotation)
+    {
+        // Not a copy from the state in the hooks' sense: the object stays where it is, to the state's
+        // precision.
+        transform().SetPositionAndRotation(roundedPosition, roundedRotation);
+    }
 }
 
 void NetworkTransform::CopyToEngine(const Vector3& position, const Quaternion& rotation)
@@ -112,18 +127,23 @@ void NetworkTransform::RenderInterpolated()
         CopyToEngine(_position.Get(), _rotation.Get());
         return;
     }
-    const Vector3 b = WordCodec<Vector3>::Read(to + _position.WordOffset());
-    const Quaternion rb = WordCodec<Quaternion>::Read(to + _rotation.WordOffset());
+    const Vector3 b = FixedCodec<Vector3>::Read(to + _position.WordOffset());
+    const Quaternion rb = FixedCodec<Quaternion>::Read(to + _rotation.WordOffset());
     if (WordCodec<std::int32_t>::Read(from + _teleportCount.WordOffset()) !=
         WordCodec<std::int32_t>::Read(to + _teleportCount.WordOffset()))
     {
         // Onto the new place along the teleport's velocity, never from the old one.
-        const Vector3 velocity = WordCodec<Vector3>::Read(to + _teleportVelocity.WordOffset());
+        const Vector3 velocity = FixedCodec<Vector3>::Read(to + _teleportVelocity.WordOffset());
         CopyToEngine(b - velocity * ((1.0f - alpha) * span), rb);
         return;
     }
-    const Vector3 a = WordCodec<Vector3>::Read(from + _position.WordOffset());
-    const Quaternion ra = WordCodec<Quaternion>::Read(from + _rotation.WordOffset());
+    if (alpha >= 1.0f)
+    {
+        CopyToEngine(b, rb); // the state's own values, not a renormalised blend
+        return;
+    }
+    const Vector3 a = FixedCodec<Vector3>::Read(from + _position.WordOffset());
+    const Quaternion ra = FixedCodec<Quaternion>::Read(from + _rotation.WordOffset());
     CopyToEngine(Vector3::LerpUnclamped(a, b, alpha), Quaternion::Slerp(ra, rb, alpha));
 }
 

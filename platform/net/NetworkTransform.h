@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/CorrectionSmoother.h"
@@ -14,9 +15,10 @@ namespace Vantrel::Platform::Net
 {
 
 // The networked transform of an object: its world position and rotation, written into the state after every
-// tick by each peer that simulates the object (the state authority, and a client that predicts it), and
-// put back into the engine transform before each tick there, so that every tick starts from the networked
-// state.
+// tick by each peer that simulates the object (the state authority, and a client that predicts it), which
+// then puts the rounded values back into its own transform; before each tick there the state is put back
+// into the engine transform. So every tick, and a client's re-run from a snapshot, starts from exactly what
+// the state holds.
 //
 // Rendering: a predicting client shows its newest predicted tick, and a correction from the server is
 // smoothed out over a short time (CorrectionSmoother) rather than shown as a jump. The other peers
@@ -25,8 +27,9 @@ namespace Vantrel::Platform::Net
 // interpolation velocity, move onto it along that velocity. Subclasses (a character's movement component)
 // add their own networked properties after these and may act around the write into the engine.
 //
-// Networked state, in order: Position (3 raw floats), Rotation (4 raw floats), TeleportCount (int32),
-// TeleportVelocity (3 raw floats).
+// Networked state, in order: Position (3 fixed-point words), Rotation (4 fixed-point words, the quaternion's
+// components), TeleportCount (int32), TeleportVelocity (3 fixed-point words). Fixed point: thousandths, see
+// FixedPoint.
 class NetworkTransform : public Cloneable<NetworkTransform, NetworkBehaviour>
 {
 public:
@@ -41,6 +44,7 @@ public:
     // Interpolation on peers that follow snapshots (on by default).
     bool InterpolationEnabled() const { return _interpolate; }
     void SetInterpolationEnabled(bool enabled) { _interpolate = enabled; }
+    VANTREL_SETTER_FIELD(NetworkTransform, "interpolationEnabled", SetInterpolationEnabled);
 
     // The replicated values (the newest state).
     Vector3 NetworkedPosition() const { return _position.Get(); }
@@ -65,13 +69,14 @@ protected:
 
 private:
     void CopyToEngine(const Vector3& position, const Quaternion& rotation);
+    // Writes the engine transform into the state and the state's rounded values back into the engine.
     void CopyFromEngine();
     void RenderInterpolated();
 
-    Networked<Vector3, RawCodec<Vector3>> _position{this, "Position"};
-    Networked<Quaternion> _rotation{this, "Rotation"};
+    Networked<Vector3> _position{this, "Position"};
+    Networked<Quaternion, FixedCodec<Quaternion>> _rotation{this, "Rotation"};
     Networked<std::int32_t> _teleportCount{this, "TeleportCount"};
-    Networked<Vector3, RawCodec<Vector3>> _teleportVelocity{this, "TeleportVelocity"};
+    Networked<Vector3> _teleportVelocity{this, "TeleportVelocity"};
     bool _interpolate = true;
     CorrectionSmoother _smoother;
     Vector3 _positionBefore;

@@ -223,14 +223,14 @@ void ObjectSpawner::AttachRemote(const WireProtocol::Spawn& message)
     }
     std::span<const std::uint32_t> words = message.Words;
     Net::Tick stateTick = message.StateTick;
-    if (const StateFrame* newest = _runner._snapshots.Newest();
-        newest != nullptr && newest->FrameTick.Raw > stateTick.Raw)
+    if (const StateFrame* newest = _runner._snapshots.Newest())
     {
         if (const StateFrame::Entry* entry = newest->Find(message.Id);
-            entry != nullptr && instance->ValidateWords(newest->WordsOf(*entry)))
+            entry != nullptr && entry->StateTick.Raw > stateTick.Raw &&
+            instance->ValidateWords(newest->WordsOf(*entry)))
         {
             words = newest->WordsOf(*entry);
-            stateTick = newest->FrameTick;
+            stateTick = entry->StateTick;
         }
     }
     instance->ApplyWords(words, stateTick, _runner._localTime);

@@ -9,7 +9,15 @@ bool PlayerInputQueue::Store(Tick tick, const NetworkInput& input, Tick now)
     {
         return false;
     }
-    return _inputs.try_emplace(tick.Raw, input).second;
+    if (!_inputs.try_emplace(tick.Raw, input).second)
+    {
+        return false;
+    }
+    if (tick.Raw > _newest.Raw)
+    {
+        _newest = tick;
+    }
+    return true;
 }
 
 bool PlayerInputQueue::Take(Tick tick, NetworkInput& out)

@@ -23,10 +23,13 @@ public:
     bool Take(Tick tick, NetworkInput& out);
     std::size_t Size() const { return _inputs.size(); }
     Tick LastTaken() const { return _lastTaken; }
+    // The newest tick whose input was ever kept (0 before the first).
+    Tick NewestTick() const { return _newest; }
 
 private:
     std::map<std::int32_t, NetworkInput> _inputs;
     Tick _lastTaken;
+    Tick _newest;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -42,7 +42,7 @@ void SnapshotApplier::Receive(ByteReader& reader)
         }
     }
     StateFrame rebuilt;
-    if (!SnapshotCodec::Decode(reader, baseline, rebuilt))
+    if (!SnapshotCodec::Decode(reader, baseline, rebuilt, header.FrameTick))
     {
         ++_runner._statistics.MalformedPackets;
         Debug::LogError("NetworkRunner: a malformed snapshot from the server was dropped");
@@ -65,6 +65,10 @@ void SnapshotApplier::Receive(ByteReader& reader)
     _serverTimeArrival = now;
     _hasServerTime = true;
     _timeline.OnSnapshot(header.FrameTick, _serverRtt.Seconds());
+    if (header.InputSlack != 0)
+    {
+        _timeline.OnInputSlack(header.InputSlack);
+    }
     _pendingApply = header.FrameTick;
 }
 
@@ -84,8 +88,9 @@ bool SnapshotApplier::ApplyNewest()
     for (const StateFrame::Entry& entry : frame->Entries())
     {
         NetworkObject* object = nullptr;
+        // An object the snapshot left out carries older words, which this peer may have applied already.
         if (!_runner.TryFindObject(entry.Id, object) || !object->IsSpawned() || object->IsSimulatedHere() ||
-            object->_renderToTick.Raw >= tick.Raw)
+            object->_renderToTick.Raw >= entry.StateTick.Raw)
         {
             continue; // the predicted objects take it below
         }
@@ -97,7 +102,7 @@ bool SnapshotApplier::ApplyNewest()
                             " does not fit its object; it is not applied");
             continue;
         }
-        object->ApplyWords(words, tick, _runner._localTime);
+        object->ApplyWords(words, entry.StateTick, _runner._localTime);
     }
     _runner._tick = tick;
     ++_runner._statistics.SnapshotsApplied;

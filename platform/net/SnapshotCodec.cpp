@@ -24,6 +24,30 @@ std::uint8_t* PutVar(std::uint8_t* p, std::uint32_t value)
     return p;
 }
 
+std::uint8_t* PutVar64(std::uint8_t* p, std::uint64_t value)
+{
+    while (value >= 0x80)
+    {
+        *p++ = static_cast<std::uint8_t>(value | 0x80);
+        value >>= 7;
+    }
+    *p++ = static_cast<std::uint8_t>(value);
+    return p;
+}
+
+// An object's header: its id difference and how it follows.
+enum ObjectKind : std::uint64_t
+{
+    kChangedWithMask = 0,
+    kNew = 1,
+    kEveryWordChanged = 2, // no mask: a difference for every word
+};
+
+std::uint64_t ObjectHeader(std::uint32_t delta, ObjectKind kind)
+{
+    return (static_cast<std::uint64_t>(delta) << 2) | kind;
+}
+
 std::uint8_t* PutZigZag(std::uint8_t* p, std::int32_t value)
 {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -61,6 +85,25 @@ public:
         }
         return false;
     }
+    bool Var64(std::uint64_t& out)
+    {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7)
+        {
+            if (_p == _end)
+            {
+                return false;
+            }
+            const std::uint8_t byte = *_p++;
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+            {
+                out = value;
+                return true;
+            }
+        }
+        return false;
+    }
     bool ZigZag(std::int32_t& out)
     {
         std::uint32_t bits = 0;
@@ -69,17 +112,6 @@ public:
             return false;
         }
         out = static_cast<std::int32_t>((bits >> 1) ^ (~(bits & 1) + 1));
-        return true;
-    }
-    bool U32(std::uint32_t& out)
-    {
-        if (_end - _p < 4)
-        {
-            return false;
-        }
-        out = static_cast<std::uint32_t>(_p[0]) | (static_cast<std::uint32_t>(_p[1]) << 8) |
-              (static_cast<std::uint32_t>(_p[2]) << 16) | (static_cast<std::uint32_t>(_p[3]) << 24);
-        _p += 4;
         return true;
     }
     const std::uint8_t* Take(std::size_t count)
@@ -99,7 +131,45 @@ private:
     const std::uint8_t* _end;
 };
 
+std::size_t VarBytes(std::uint32_t value)
+{
+    std::size_t bytes = 1;
+    while (value >= 0x80)
+    {
+        value >>= 7;
+        ++bytes;
+    }
+    return bytes;
+}
+
 } // namespace
+
+std::size_t SnapshotCodec::EstimateObjectBytes(std::span<const std::uint32_t> words,
+                                               std::span<const std::uint32_t> baseline)
+{
+    std::size_t bytes = 2;
+    if (baseline.size() != words.size())
+    {
+        bytes += VarBytes(static_cast<std::uint32_t>(words.size()));
+        for (std::uint32_t word : words)
+        {
+            bytes += VarBytes(word);
+        }
+        return bytes;
+    }
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < words.size(); ++i)
+    {
+        if (words[i] != baseline[i])
+        {
+            ++changed;
+            const auto bits = words[i] - baseline[i];
+            bytes +=
+                VarBytes((bits << 1) ^ static_cast<std::uint32_t>(-static_cast<std::int32_t>(bits >> 31)));
+        }
+    }
+    return changed == words.size() ? bytes : bytes + (words.size() + 7) / 8;
+}
 
 void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline, ByteWriter& writer)
 {
@@ -107,9 +177,10 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
     const auto& now = current.Entries();
 
-    // An upper bound of the output: every varint at most 5 bytes, masks one bit per word.
+    // An upper bound of the output: every varint at most 5 bytes (an object's header 10), masks one bit per
+    // word.
     const std::size_t bound =
-        9 + 5 * base.size() + now.size() * 11 + current.WordCount() * 5 + current.WordCount() / 8;
+        10 + 5 * base.size() + now.size() * 16 + current.WordCount() * 5 + current.WordCount() / 8;
     const std::size_t start = writer.Size();
     std::uint8_t* const begin = writer.Extend(bound);
     std::uint8_t* p = begin;
@@ -147,7 +218,7 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     }
 
     std::uint8_t* const objectCountAt = p;
-    p += 4;
+    p += 5;
     std::uint32_t count = 0;
     previous = 0;
     std::size_t j = 0;
@@ -161,7 +232,7 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         const bool inBaseline = j < base.size() && base[j].Id == entry.Id && base[j].Count == entry.Count;
         if (!inBaseline)
         {
-            p = PutVar(p, ((entry.Id.Raw - previous) << 1) | 1u);
+            p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kNew));
             p = PutVar(p, entry.Count);
             for (std::uint32_t word : words)
             {
@@ -178,7 +249,23 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         {
             continue;
         }
-        p = PutVar(p, (entry.Id.Raw - previous) << 1);
+        bool every = true;
+        for (std::size_t i = 0; i < n && every; ++i)
+        {
+            every = fresh[i] != old[i];
+        }
+        if (every)
+        {
+            p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kEveryWordChanged));
+            for (std::size_t i = 0; i < n; ++i)
+            {
+                p = PutZigZag(p, static_cast<std::int32_t>(fresh[i] - old[i]));
+            }
+            previous = entry.Id.Raw;
+            ++count;
+            continue;
+        }
+        p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kChangedWithMask));
         // The mask without branches, then the differences of its set bits in order.
         std::uint8_t* const mask = p;
         const std::size_t maskBytes = (n + 7) / 8;
@@ -205,16 +292,21 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         previous = entry.Id.Raw;
         ++count;
     }
-    for (int i = 0; i < 4; ++i)
     {
-        objectCountAt[i] = static_cast<std::uint8_t>(count >> (8 * i));
+        std::uint8_t countBytes[5];
+        const std::size_t countLength = static_cast<std::size_t>(PutVar(countBytes, count) - countBytes);
+        std::memmove(objectCountAt + countLength, objectCountAt + 5,
+                     static_cast<std::size_t>(p - objectCountAt - 5));
+        std::memcpy(objectCountAt, countBytes, countLength);
+        p -= 5 - countLength;
     }
     writer.Truncate(start + static_cast<std::size_t>(p - begin));
 }
 
-bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out)
+bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out, Tick frameTick)
 {
     out.Clear();
+    out.FrameTick = frameTick;
     static const std::vector<StateFrame::Entry> kNone;
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
     std::span<const std::uint8_t> bytes;
@@ -253,7 +345,7 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
     }
 
     std::uint32_t objectCount = 0;
-    if (!cursor.U32(objectCount) || objectCount > kMaxObjects || objectCount > cursor.Remaining())
+    if (!cursor.Var(objectCount) || objectCount > kMaxObjects || objectCount > cursor.Remaining())
     {
         return reader.Fail();
     }
@@ -272,7 +364,7 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
             }
             else
             {
-                out.Append(base[b].Id, baseline->WordsOf(base[b]));
+                out.Append(base[b].Id, baseline->WordsOf(base[b]), base[b].StateTick);
             }
             ++b;
         }
@@ -280,12 +372,12 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
     id = 0;
     for (std::uint32_t i = 0; i < objectCount; ++i)
     {
-        std::uint32_t header = 0;
-        if (!cursor.Var(header))
+        std::uint64_t header = 0;
+        if (!cursor.Var64(header) || (header & 3u) == 3u)
         {
             return reader.Fail();
         }
-        const std::uint32_t delta = header >> 1;
+        const std::uint64_t delta = header >> 2;
         if (delta == 0 || id + delta > 0xFFFFFFFFull)
         {
             return reader.Fail();
@@ -295,7 +387,7 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         copyBelow(id);
         const bool atBaseline = b < base.size() && base[b].Id == objectId;
         const bool wasRemoved = atBaseline && r < removed.size() && removed[r] == objectId;
-        if ((header & 1u) != 0)
+        if ((header & 3u) == kNew)
         {
             std::uint32_t count = 0;
             if ((atBaseline && !wasRemoved) || !cursor.Var(count) || count > kMaxObjectWords ||
@@ -326,6 +418,23 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         ++b;
         auto words = out.AppendZeroed(objectId, old.size());
         std::copy(old.begin(), old.end(), words.begin());
+        if ((header & 3u) == kEveryWordChanged)
+        {
+            if (words.empty() || words.size() > cursor.Remaining())
+            {
+                return reader.Fail();
+            }
+            for (std::uint32_t& word : words)
+            {
+                std::int32_t change = 0;
+                if (!cursor.ZigZag(change) || change == 0)
+                {
+                    return reader.Fail();
+                }
+                word += static_cast<std::uint32_t>(change);
+            }
+            continue;
+        }
         const std::size_t maskBytes = (old.size() + 7) / 8;
         const std::uint8_t* mask = cursor.Take(maskBytes);
         if (mask == nullptr)

@@ -5,65 +5,100 @@
 #include "platform/net/SnapshotCodec.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Vantrel::Platform::Net
 {
 
-void SnapshotSender::CaptureAndSend()
+void SnapshotSender::Clear()
 {
-    const Net::Tick tick = _runner._tick;
-    StateFrame& frame = _history.Next(tick);
+    _ticksSinceSnapshot = 0.0;
+    _current.Clear();
+    _previous.Clear();
+    _changedAt.clear();
+    _previousChangedAt.clear();
+}
+
+void SnapshotSender::AfterTicks(int ticks)
+{
+    const int tickRate = _runner._tickRate;
+    const int rate = _runner._args.SnapshotRate;
+    const double interval = rate <= 0 || rate >= tickRate ? 1.0 : static_cast<double>(tickRate) / rate;
+    _ticksSinceSnapshot += ticks;
+    if (_ticksSinceSnapshot + 1e-9 < interval)
+    {
+        return;
+    }
+    _ticksSinceSnapshot = std::min(_ticksSinceSnapshot - interval, interval);
+    CaptureAndSend();
+}
+
+void SnapshotSender::Capture()
+{
+    std::swap(_previous, _current);
+    std::swap(_previousChangedAt, _changedAt);
+    const Tick tick = _runner._tick;
+    _current.Clear();
+    _current.FrameTick = tick;
+    _changedAt.clear();
+    const auto& before = _previous.Entries();
+    std::size_t j = 0;
     for (const auto& [raw, ref] : _runner._registry.Objects())
     {
         const NetworkObject* object = ref.Get();
-        if (object != nullptr && object->IsSpawned())
+        if (object == nullptr || !object->IsSpawned())
         {
-            frame.Append(NetworkId{raw}, object->Words());
+            continue;
         }
+        const NetworkId id{raw};
+        const auto words = object->Words();
+        _current.Append(id, words, tick);
+        while (j < before.size() && before[j].Id < id)
+        {
+            ++j;
+        }
+        const bool same = j < before.size() && before[j].Id == id && before[j].Count == words.size() &&
+                          std::memcmp(_previous.WordsOf(before[j]).data(), words.data(),
+                                      words.size() * sizeof(std::uint32_t)) == 0;
+        _changedAt.push_back(same ? _previousChangedAt[j] : tick);
     }
-    _bodyCount = 0;
+}
+
+void SnapshotSender::CaptureAndSend()
+{
+    Capture();
+    const Tick tick = _current.FrameTick;
     for (auto& [id, client] : _runner._clients)
     {
         if (client.State != ClientConnection::Phase::Active)
         {
             continue;
         }
-        const StateFrame* baseline =
-            client.AckedTick.Raw < tick.Raw ? _history.Find(client.AckedTick) : nullptr;
-        const std::int32_t key = baseline != nullptr ? baseline->FrameTick.Raw : 0;
-        std::size_t index = 0;
-        while (index < _bodyCount && _bodies[index].first != key)
-        {
-            ++index;
-        }
-        if (index == _bodyCount)
-        {
-            if (_bodyCount == _bodies.size())
-            {
-                _bodies.emplace_back();
-            }
-            _bodies[index].first = key;
-            _bodies[index].second.Clear();
-            SnapshotCodec::Encode(frame, baseline, _bodies[index].second);
-            ++_bodyCount;
-        }
-        const std::vector<std::uint8_t>& body = _bodies[index].second.Bytes();
+        const StateFrame& view =
+            client.View.Plan(_current, _changedAt, client.AckedTick, _runner._args.SnapshotBudgetBytes);
+        const StateFrame* baseline = client.View.Baseline();
+        _body.Clear();
+        SnapshotCodec::Encode(view, baseline, _body);
         WireProtocol::SnapshotHeader header;
         header.FrameTick = tick;
-        header.Baseline = Net::Tick(key);
+        header.Baseline = baseline != nullptr ? baseline->FrameTick : Tick();
         header.SendTime = _runner.NowMs();
+        header.InputSlack = static_cast<std::int8_t>(std::clamp(client.InputSlack, -128, 127));
         if (client.HasClientTime)
         {
             header.EchoTime = client.ClientTime;
             header.HoldTime = static_cast<std::uint16_t>(
                 std::clamp((_runner._localTime - client.ClientTimeArrival) * 1000.0, 0.0, 65535.0));
         }
-        ByteWriter packet(body.size() + 24);
-        WireProtocol::WriteHeader(packet, header);
-        packet.WriteBytes(body);
-        _runner._transport->Send(id, TransportChannel::Unreliable, packet.Bytes());
+        _packet.Clear();
+        WireProtocol::WriteHeader(_packet, header);
+        _packet.WriteBytes(_body.Bytes());
+        _runner._transport->Send(id, TransportChannel::Unreliable, _packet.Bytes());
+        client.View.Commit();
         ++_runner._statistics.SnapshotsSent;
-        _runner._statistics.SnapshotBytesSent += packet.Size();
+        _runner._statistics.SnapshotBytesSent += _packet.Size();
+        _runner._statistics.LargestSnapshotBytes =
+            std::max<std::uint64_t>(_runner._statistics.LargestSnapshotBytes, _packet.Size());
     }
 }
 

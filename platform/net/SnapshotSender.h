@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/net/ByteWriter.h"
-#include "platform/net/StateHistory.h"
+#include "platform/net/StateFrame.h"
+#include "platform/net/Tick.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace Vantrel::Platform::Net
@@ -12,23 +12,31 @@ namespace Vantrel::Platform::Net
 
 class NetworkRunner;
 
-// The state authority's snapshots: after the ticks of an update it records the state of every spawned object
-// and sends each client the newest state delta-coded against the newest frame that client acknowledged
-// (clients on the same baseline share one encoded body), over the unreliable channel.
+// The state authority's snapshots, at the session's snapshot rate: it records the state of every spawned
+// object and sends each client its next view (see ClientView), delta-coded against the view that client
+// acknowledged, over the unreliable channel.
 class SnapshotSender
 {
 public:
     explicit SnapshotSender(NetworkRunner& runner) : _runner(runner) {}
 
+    // After the ticks of an update: sends when a snapshot is due.
+    void AfterTicks(int ticks);
     void CaptureAndSend();
-    void Clear() { _history.Clear(); }
+    void Clear();
 
 private:
+    void Capture();
+
     NetworkRunner& _runner;
-    StateHistory _history{64};
-    // Snapshot bodies of the current tick by baseline tick; the buffers are kept from tick to tick.
-    std::vector<std::pair<std::int32_t, ByteWriter>> _bodies;
-    std::size_t _bodyCount = 0;
+    double _ticksSinceSnapshot = 0.0;
+    StateFrame _current;
+    StateFrame _previous;
+    // The tick of each current object's last change (aligned with _current's entries).
+    std::vector<Tick> _changedAt;
+    std::vector<Tick> _previousChangedAt;
+    ByteWriter _body;
+    ByteWriter _packet;
 };
 
 } // namespace Vantrel::Platform::Net

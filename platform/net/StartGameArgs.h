@@ -45,6 +45,11 @@ struct StartGameArgs
     double ConnectTimeoutSeconds = 10.0;
     // Host, server: what each client connection may send per second.
     FloodLimits Flood;
+    // Host, server: snapshots per second to each client (0: one per tick), at most the tick rate.
+    int SnapshotRate = 0;
+    // Host, server: about the most bytes of object state in one snapshot; past it the objects wait by
+    // priority for the next one (0: no limit).
+    std::size_t SnapshotBudgetBytes = 1200;
 };
 
 } // namespace Vantrel::Platform::Net

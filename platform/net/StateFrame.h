@@ -10,7 +10,9 @@
 namespace Vantrel::Platform::Net
 {
 
-// The networked state of every object of a session at one tick: the objects' words by ascending id.
+// The networked state of the objects of a session at one tick: the objects' words by ascending id, each with
+// the tick its words were taken at (the frame's tick, or older for an object a snapshot left out and whose
+// words come from an earlier frame).
 class StateFrame
 {
 public:
@@ -19,6 +21,7 @@ public:
         NetworkId Id;
         std::uint32_t Offset;
         std::uint32_t Count;
+        Tick StateTick;
     };
 
     Tick FrameTick;
@@ -34,9 +37,11 @@ public:
         _entries.reserve(objects);
         _words.reserve(words);
     }
-    // Appends an object; ids must be appended in ascending order.
-    void Append(NetworkId id, std::span<const std::uint32_t> words);
-    // Appends an object with `count` zero words and returns them to fill.
+    // Appends an object with words of the frame's tick, or of `stateTick`; ids must be appended in ascending
+    // order.
+    void Append(NetworkId id, std::span<const std::uint32_t> words) { Append(id, words, FrameTick); }
+    void Append(NetworkId id, std::span<const std::uint32_t> words, Tick stateTick);
+    // Appends an object with `count` zero words of the frame's tick and returns them to fill.
     std::span<std::uint32_t> AppendZeroed(NetworkId id, std::size_t count);
 
     const Entry* Find(NetworkId id) const;

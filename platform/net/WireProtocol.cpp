@@ -253,6 +253,7 @@ void WireProtocol::WriteHeader(ByteWriter& writer, const SnapshotHeader& header)
     writer.WriteU32(header.EchoTime);
     writer.WriteU16(header.HoldTime);
     writer.WriteU32(header.SendTime);
+    writer.WriteU8(static_cast<std::uint8_t>(header.InputSlack));
 }
 
 // ---- decoding
@@ -484,6 +485,9 @@ bool WireProtocol::Decode(ByteReader& reader, SnapshotHeader& header)
     reader.ReadU32(header.EchoTime);
     reader.ReadU16(header.HoldTime);
     reader.ReadU32(header.SendTime);
+    std::uint8_t slack = 0;
+    reader.ReadU8(slack);
+    header.InputSlack = static_cast<std::int8_t>(slack);
     if (header.FrameTick.Raw == 0 || header.Baseline.Raw >= header.FrameTick.Raw)
     {
         return reader.Fail();

@@ -34,7 +34,7 @@ class WireProtocol
 public:
     WireProtocol() = delete;
 
-    static constexpr std::uint16_t kVersion = 1;
+    static constexpr std::uint16_t kVersion = 2;
     static constexpr std::size_t kMaxNameBytes = 256;
     static constexpr std::size_t kMaxTokenBytes = 1024;
     static constexpr std::size_t kMaxPlayers = 1024;
@@ -142,6 +142,9 @@ public:
         std::uint32_t EchoTime = 0; // the newest client send time the server has seen, in ms
         std::uint16_t HoldTime = 0; // ms between receiving that and sending this
         std::uint32_t SendTime = 0; // the server's clock in ms
+        // How many ticks ahead of its need the client's newest input was when the server took the input of
+        // the newest tick it simulated (negative: it was missing); 0 before the first one.
+        std::int8_t InputSlack = 0;
     };
     struct InputPacket
     {

@@ -467,6 +467,12 @@ struct FixedCodec<Vector4>
 {
 };
 
+template <>
+struct FixedCodec<Quaternion>
+    : FixedComponentCodec<Quaternion, 4, &Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w>
+{
+};
+
 template <class T> struct PropertyCodec : WordCodec<T>
 {
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/physics/Collider.h"
 
 namespace Vantrel::Platform
@@ -16,9 +17,11 @@ public:
 
     const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center);
+    VANTREL_SETTER_FIELD(BoxCollider, "center", SetCenter);
     const Vector3& Size() const { return _size; }
     // Negative sizes are taken as their magnitude.
     void SetSize(const Vector3& size);
+    VANTREL_SETTER_FIELD(BoxCollider, "size", SetSize);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/physics/Collider.h"
 
 namespace Vantrel::Platform
@@ -17,13 +18,17 @@ public:
 
     const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center);
+    VANTREL_SETTER_FIELD(CapsuleCollider, "center", SetCenter);
     float Radius() const { return _radius; }
     void SetRadius(float radius);
+    VANTREL_SETTER_FIELD(CapsuleCollider, "radius", SetRadius);
     float Height() const { return _height; }
     void SetHeight(float height);
+    VANTREL_SETTER_FIELD(CapsuleCollider, "height", SetHeight);
     int Direction() const { return _direction; }
     // Values other than 0, 1 and 2 are refused.
     void SetDirection(int direction);
+    VANTREL_SETTER_FIELD(CapsuleCollider, "direction", SetDirection);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale) const override;

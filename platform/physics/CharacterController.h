@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionFlags.h"
 
@@ -45,25 +46,33 @@ public:
 
     const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center);
+    VANTREL_SETTER_FIELD(CharacterController, "center", SetCenter);
     float Height() const { return _height; }
     void SetHeight(float height);
+    VANTREL_SETTER_FIELD(CharacterController, "height", SetHeight);
     float Radius() const { return _radius; }
     void SetRadius(float radius);
+    VANTREL_SETTER_FIELD(CharacterController, "radius", SetRadius);
     float SlopeLimit() const { return _slopeLimit; }
     // Clamped to [0, 180].
     void SetSlopeLimit(float degrees);
+    VANTREL_SETTER_FIELD(CharacterController, "slopeLimit", SetSlopeLimit);
     float StepOffset() const { return _stepOffset; }
     // Clamped to [0, height + 2 x radius].
     void SetStepOffset(float offset);
+    VANTREL_SETTER_FIELD(CharacterController, "stepOffset", SetStepOffset);
     float SkinWidth() const { return _skinWidth; }
     // Values below 0.0001 are raised to it.
     void SetSkinWidth(float width);
+    VANTREL_SETTER_FIELD(CharacterController, "skinWidth", SetSkinWidth);
     // Moves shorter than this are not made.
     float MinMoveDistance() const { return _minMoveDistance; }
     void SetMinMoveDistance(float distance) { _minMoveDistance = distance < 0.0f ? 0.0f : distance; }
+    VANTREL_SETTER_FIELD(CharacterController, "minMoveDistance", SetMinMoveDistance);
     // Whether Move first pushes the capsule out of colliders it overlaps.
     bool EnableOverlapRecovery() const { return _enableOverlapRecovery; }
     void SetEnableOverlapRecovery(bool enable) { _enableOverlapRecovery = enable; }
+    VANTREL_SETTER_FIELD(CharacterController, "enableOverlapRecovery", SetEnableOverlapRecovery);
 
     // The capsule's world radius and height (with the object's scale, without the skin).
     float ScaledRadius() const;

@@ -26,7 +26,7 @@ Collider::~Collider()
 
 void Collider::OnEnable()
 {
-    if (auto world = PhysicsWorld::CurrentShared())
+    if (auto world = PhysicsWorld::CurrentWeak().lock())
     {
         _world = world;
         world->Register(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Vector3.h"
 
@@ -34,6 +35,7 @@ public:
 
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger);
+    VANTREL_SETTER_FIELD(Collider, "isTrigger", SetIsTrigger);
 
     // The world-space box around the collider as the physics world has it (an empty box at the object's
     // position while the collider is not in the world).

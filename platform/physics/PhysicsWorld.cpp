@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ControllerColliderHit.h"
@@ -33,44 +34,6 @@ using BulletConvert::MakeTransform;
 namespace
 {
 
-// The worlds of the living engines. An entry goes when its engine's frame-stage callbacks are destroyed,
-// which happens when the engine is destroyed, after all its objects.
-struct WorldEntry
-{
-    const Engine* engine;
-    std::shared_ptr<PhysicsWorld> world;
-};
-
-std::vector<WorldEntry>& Worlds()
-{
-    static std::vector<WorldEntry> worlds;
-    return worlds;
-}
-
-class EngineGone
-{
-public:
-    explicit EngineGone(const Engine* engine) : _engine(engine) {}
-    EngineGone(const EngineGone&) = delete;
-    EngineGone& operator=(const EngineGone&) = delete;
-    ~EngineGone()
-    {
-        auto& worlds = Worlds();
-        auto it = std::find_if(worlds.begin(), worlds.end(),
-                               [this](const WorldEntry& e) { return e.engine == _engine; });
-        if (it == worlds.end())
-        {
-            return;
-        }
-        std::shared_ptr<PhysicsWorld> world = std::move(it->world);
-        worlds.erase(it);
-        world.reset();
-    }
-
-private:
-    const Engine* _engine;
-};
-
 constexpr int kMaxAutoSteps = 8;
 
 } // namespace
@@ -78,50 +41,27 @@ constexpr int kMaxAutoSteps = 8;
 // ---- the world of an engine
 // -----------------------------------------------------------------------------------
 
-std::shared_ptr<PhysicsWorld> PhysicsWorld::SharedOf(Engine& engine)
-{
-    auto& worlds = Worlds();
-    for (const WorldEntry& entry : worlds)
-    {
-        if (entry.engine == &engine)
-        {
-            return entry.world;
-        }
-    }
-    auto world = std::make_shared<PhysicsWorld>(engine);
-    worlds.push_back(WorldEntry{&engine, world});
-    PhysicsWorld* raw = world.get();
-    world->_stageHook = engine.AddStageCallback(
-        FrameStage::FixedNetwork, [raw, gone = std::make_shared<EngineGone>(&engine)] { raw->AutoStep(); });
-    return world;
-}
-
 PhysicsWorld& PhysicsWorld::Of(Engine& engine)
 {
-    return *SharedOf(engine);
+    return engine.Services().Get<PhysicsWorld>();
 }
 
-std::shared_ptr<PhysicsWorld> PhysicsWorld::CurrentShared()
+std::weak_ptr<PhysicsWorld> PhysicsWorld::WeakOf(Engine& engine)
+{
+    Of(engine);
+    return engine.Services().WeakOf<PhysicsWorld>();
+}
+
+std::weak_ptr<PhysicsWorld> PhysicsWorld::CurrentWeak()
 {
     Engine* engine = Engine::Current();
-    return engine != nullptr ? SharedOf(*engine) : nullptr;
+    return engine != nullptr ? WeakOf(*engine) : std::weak_ptr<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::Current()
 {
     Engine* engine = Engine::Current();
-    if (engine == nullptr)
-    {
-        return nullptr;
-    }
-    for (const WorldEntry& entry : Worlds())
-    {
-        if (entry.engine == engine)
-        {
-            return entry.world.get();
-        }
-    }
-    return SharedOf(*engine).get();
+    return engine != nullptr ? &Of(*engine) : nullptr;
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
@@ -131,6 +71,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       _pusher(std::make_unique<KinematicPusher>(*this, *_motor)),
       _bodies(std::make_unique<BodyIntegrator>(*this))
 {
+    _stageHook = engine.AddStageCallback(FrameStage::FixedNetwork, [this] { AutoStep(); });
     // The broadphase keeps only the pairs that can make trigger contacts.
     _scene->SetPairFilter(
         [rules = _rules.get()](const ColliderSlot& a, const ColliderSlot& b)
@@ -190,8 +131,11 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore)
         if (slot->layer == layer1 || slot->layer == layer2)
         {
             _scene->Refilter(*slot);
+            NoteChange(*slot);
         }
     }
+    ++_changes;
+    MarkAllControllers();
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const
@@ -212,6 +156,8 @@ ColliderSlot& PhysicsWorld::SlotFor(Collider& collider)
 void PhysicsWorld::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore)
 {
     _rules->SetIgnored(SlotFor(collider1), SlotFor(collider2), ignore);
+    ++_changes;
+    MarkAllControllers();
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) const
@@ -249,7 +195,8 @@ void PhysicsWorld::Register(Collider& collider)
     }
     slot.trigger = collider._isTrigger;
     slot.layer = collider.gameObject().Layer();
-    slot.pose = WorldPose::Of(collider.transform());
+    slot.seenStamp = slot.transform.ChangeStamp();
+    slot.pose = WorldPose::Of(slot.transform);
     if (!slot.shape || !slot.shapeScale.ExactlyEquals(slot.pose.scale))
     {
         BuildShape(slot);
@@ -259,6 +206,11 @@ void PhysicsWorld::Register(Collider& collider)
     FindCarrier(slot, slot.carrier, slot.rigidbody);
     _scene->Add(slot);
     slot.registered = true;
+    NoteChange(slot);
+    if (slot.trigger)
+    {
+        ++_triggerCount;
+    }
     slot.index = _slots.size();
     _slots.push_back(&slot);
     if (slot.rigidbody != nullptr)
@@ -281,6 +233,11 @@ void PhysicsWorld::Leave(Collider& collider, bool walkHierarchy)
     ColliderSlot& slot = *collider._slot;
     _scene->Remove(slot);
     slot.registered = false;
+    NoteChange(slot);
+    if (slot.trigger)
+    {
+        --_triggerCount;
+    }
     ColliderSlot* last = _slots.back();
     _slots[slot.index] = last;
     last->index = slot.index;
@@ -353,6 +310,7 @@ void PhysicsWorld::RefreshShape(Collider& collider)
     BuildShape(slot);
     PlaceObject(slot);
     _scene->UpdateBounds(slot);
+    NoteChange(slot);
 }
 
 void PhysicsWorld::RefreshFilter(Collider& collider)
@@ -361,8 +319,14 @@ void PhysicsWorld::RefreshFilter(Collider& collider)
     {
         return;
     }
-    collider._slot->trigger = collider._isTrigger;
-    _scene->Refilter(*collider._slot);
+    ColliderSlot& slot = *collider._slot;
+    if (slot.trigger != collider._isTrigger)
+    {
+        _triggerCount += collider._isTrigger ? 1 : -1;
+    }
+    slot.trigger = collider._isTrigger;
+    _scene->Refilter(slot);
+    NoteChange(slot);
 }
 
 void PhysicsWorld::FindCarrier(const ColliderSlot& slot, Component*& carrier, Rigidbody*& rigidbody) const
@@ -415,6 +379,7 @@ void PhysicsWorld::UpdateCarrier(ColliderSlot& slot)
     if (slot.registered)
     {
         _scene->Refilter(slot);
+        NoteChange(slot);
     }
 }
 
@@ -442,6 +407,7 @@ void PhysicsWorld::DetachFrom(const Component& carrier)
             slot->carrier = nullptr;
             slot->rigidbody = nullptr;
             _scene->Refilter(*slot);
+            NoteChange(*slot);
         }
     }
 }
@@ -489,13 +455,31 @@ void PhysicsWorld::Drop(Rigidbody& body)
 
 void PhysicsWorld::SyncSlot(ColliderSlot& slot)
 {
+    SyncLayer(slot);
+    SyncPose(slot);
+}
+
+void PhysicsWorld::SyncLayer(ColliderSlot& slot)
+{
     const int layer = slot.collider.gameObject().Layer();
     if (layer != slot.layer)
     {
         slot.layer = layer;
         _scene->Refilter(slot);
+        NoteChange(slot);
     }
-    const WorldPose pose = WorldPose::Of(slot.collider.transform());
+}
+
+void PhysicsWorld::SyncPose(ColliderSlot& slot)
+{
+    const std::uint64_t stamp = slot.transform.ChangeStamp();
+    if (stamp == slot.seenStamp)
+    {
+        return;
+    }
+    slot.seenStamp = stamp;
+    ++_poseReads;
+    const WorldPose pose = WorldPose::Of(slot.transform);
     if (pose.SameAs(slot.pose))
     {
         return;
@@ -508,10 +492,65 @@ void PhysicsWorld::SyncSlot(ColliderSlot& slot)
     }
     PlaceObject(slot);
     _scene->UpdateBounds(slot);
+    NoteChange(slot);
     if (!slot.moved)
     {
         slot.previous = before;
         slot.moved = true;
+    }
+}
+
+void PhysicsWorld::NoteChange(ColliderSlot& slot)
+{
+    slot.changedAt = ++_changes;
+    if (slot.controller != nullptr)
+    {
+        slot.mustRecover = true;
+        if (!_ownMove && slot.registered)
+        {
+            // Put somewhere from outside: it may now stand in another controller.
+            MarkControllersNear(slot);
+        }
+    }
+    else if (!slot.trigger && slot.registered)
+    {
+        MarkControllersNear(slot);
+    }
+}
+
+void PhysicsWorld::MarkControllersNear(const ColliderSlot& slot)
+{
+    if (_controllers.empty() || slot.object.getCollisionShape() == nullptr)
+    {
+        return;
+    }
+    btVector3 min, max;
+    slot.object.getCollisionShape()->getAabb(slot.object.getWorldTransform(), min, max);
+    const btVector3 room(ControllerMotor::kContactOffset * 4.0f, ControllerMotor::kContactOffset * 4.0f,
+                         ControllerMotor::kContactOffset * 4.0f);
+    min -= room;
+    max += room;
+    for (ColliderSlot* controller : _controllers)
+    {
+        if (controller == &slot || controller->mustRecover)
+        {
+            continue;
+        }
+        btVector3 cmin, cmax;
+        controller->object.getCollisionShape()->getAabb(controller->object.getWorldTransform(), cmin, cmax);
+        if (min.x() <= cmax.x() && max.x() >= cmin.x() && min.y() <= cmax.y() && max.y() >= cmin.y() &&
+            min.z() <= cmax.z() && max.z() >= cmin.z())
+        {
+            controller->mustRecover = true;
+        }
+    }
+}
+
+void PhysicsWorld::MarkAllControllers()
+{
+    for (ColliderSlot* controller : _controllers)
+    {
+        controller->mustRecover = true;
     }
 }
 
@@ -525,27 +564,47 @@ void PhysicsWorld::BeforeQuery()
 
 void PhysicsWorld::SyncTransforms()
 {
-    std::vector<ColliderSlot*> movers;
-    std::vector<ColliderSlot*> moved;
-    for (std::size_t i = 0; i < _slots.size(); ++i)
+    // Only transforms whose change stamp moved are read again; when no transform and no layer of the engine
+    // changed since the last pass, none is looked at.
+    const World& objects = _engine.GetWorld();
+    const std::uint64_t stamp = objects.LastTransformStamp();
+    const std::uint64_t layers = objects.LayerChanges();
+    const bool posesChanged = stamp != _syncedStamp;
+    const bool layersChanged = layers != _syncedLayers;
+    _movers.clear();
+    _moved.clear();
+    if (posesChanged || layersChanged)
     {
-        ColliderSlot& slot = *_slots[i];
-        SyncSlot(slot);
-        if (!slot.moved)
+        for (std::size_t i = 0; i < _slots.size(); ++i)
         {
-            continue;
+            ColliderSlot& slot = *_slots[i];
+            if (layersChanged)
+            {
+                SyncLayer(slot);
+            }
+            if (posesChanged)
+            {
+                SyncPose(slot);
+            }
+            if (!slot.moved)
+            {
+                continue;
+            }
+            _moved.push_back(&slot);
+            const bool pushes =
+                !slot.trigger && slot.controller == nullptr &&
+                (slot.IsStatic() || (slot.rigidbody != nullptr && slot.rigidbody->_isKinematic));
+            if (pushes)
+            {
+                _movers.push_back(&slot);
+            }
         }
-        moved.push_back(&slot);
-        const bool pushes = !slot.trigger && slot.controller == nullptr &&
-                            (slot.IsStatic() || (slot.rigidbody != nullptr && slot.rigidbody->_isKinematic));
-        if (pushes)
-        {
-            movers.push_back(&slot);
-        }
+        _syncedStamp = stamp;
+        _syncedLayers = layers;
     }
     _scene->Prepare();
-    _pusher->Push(movers, _controllers);
-    for (ColliderSlot* slot : moved)
+    _pusher->Push(_movers, _controllers);
+    for (ColliderSlot* slot : _moved)
     {
         slot->moved = false;
     }
@@ -639,26 +698,51 @@ bool PhysicsWorld::Touching(ColliderSlot& a, ColliderSlot& b)
 
 void PhysicsWorld::UpdateTriggers()
 {
-    btBroadphasePairArray& pairs = _scene->UpdatePairs();
-    std::vector<TriggerTracker::SlotPair> current;
-    for (int i = 0; i < pairs.size(); ++i)
+    if (_triggerCount == 0)
     {
-        ColliderSlot* a = SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-        ColliderSlot* b = SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
-        if (a == nullptr || b == nullptr || !a->registered || !b->registered)
+        // No pair can make a trigger contact: only the exits of contacts that ended are left to deliver.
+        _touching.clear();
+        _touchingChecked = _changes;
+        if (_triggers->ContactCount() > 0)
         {
-            continue;
+            _triggers->Step({});
         }
-        if (!(a->trigger || b->trigger) || (a->IsStatic() && b->IsStatic()) || !_rules->CanTouch(*a, *b))
-        {
-            continue;
-        }
-        if (Touching(*a, *b))
-        {
-            current.emplace_back(a, b);
-        }
+        return;
     }
-    _triggers->Step(std::move(current));
+    if (_changes != _touchingChecked)
+    {
+        // Pairs of colliders that did not change since the last look keep their answer.
+        const std::uint64_t checked = _touchingChecked;
+        std::vector<TriggerTracker::SlotPair> before = std::move(_touching);
+        std::sort(before.begin(), before.end());
+        _touching.clear();
+        btBroadphasePairArray& pairs = _scene->UpdatePairs();
+        for (int i = 0; i < pairs.size(); ++i)
+        {
+            ColliderSlot* a =
+                SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+            ColliderSlot* b =
+                SlotOf(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+            if (a == nullptr || b == nullptr || !a->registered || !b->registered)
+            {
+                continue;
+            }
+            if (!(a->trigger || b->trigger) || (a->IsStatic() && b->IsStatic()) || !_rules->CanTouch(*a, *b))
+            {
+                continue;
+            }
+            const bool unchanged = a->changedAt <= checked && b->changedAt <= checked;
+            const bool touching =
+                unchanged ? std::binary_search(before.begin(), before.end(), TriggerTracker::SlotPair(a, b))
+                          : Touching(*a, *b);
+            if (touching)
+            {
+                _touching.emplace_back(a, b);
+            }
+        }
+        _touchingChecked = _changes;
+    }
+    _triggers->Step(_touching);
 }
 
 // ---- controllers
@@ -693,23 +777,71 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, const Vector3
     ControllerMotor::Settings settings;
     settings.slopeLimit = controller._slopeLimit;
     settings.stepOffset = controller._stepOffset;
-    settings.recoverOverlaps = controller._enableOverlapRecovery;
+    // A capsule that stayed where its last move left it, with nothing new around it, overlaps nothing.
+    settings.recoverOverlaps = controller._enableOverlapRecovery && slot.mustRecover;
     CollisionFlags flags = CollisionFlags::None;
     std::vector<MotorContact> contacts;
-    const Vector3 end = _motor->Move(slot, start, motion, settings, flags, contacts);
+    bool pushedOut = false;
+    const Vector3 end = _motor->Move(slot, start, motion, settings, flags, contacts, pushedOut);
     const Vector3 delta = end - start;
     Transform& transform = controller.transform();
+    // When everything was in step before, the controller's own write is the only change: the next
+    // synchronisation has nothing to look at (unless colliders below it moved along).
+    const World& objects = _engine.GetWorld();
+    const bool inStep = objects.LastTransformStamp() == _syncedStamp && transform.ChildCount() == 0 &&
+                        SoleCollider(controller);
     transform.SetPosition(transform.Position() + delta);
+    _ownMove = true;
     SyncSlot(slot);
+    _ownMove = false;
     slot.moved = false;
+    slot.mustRecover = false;
+    if (pushedOut)
+    {
+        // Pushed out of one collider, it may have gone into another controller.
+        MarkControllersNear(slot);
+    }
+    if (inStep)
+    {
+        _syncedStamp = objects.LastTransformStamp();
+    }
     controller._flags = flags;
     const float dt = Time::DeltaTime();
     controller._velocity = dt > 0.0f ? delta / dt : Vector3::Zero();
-    if (!contacts.empty())
+    if (!contacts.empty() && HasHitHandler(controller))
     {
         DeliverHits(controller, contacts);
     }
     return flags;
+}
+
+bool PhysicsWorld::SoleCollider(const CharacterController& controller)
+{
+    const GameObject& object = controller.gameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+    {
+        const Component& component = object.ComponentAt(i);
+        if (&component != &controller && dynamic_cast<const Collider*>(&component) != nullptr)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PhysicsWorld::HasHitHandler(const CharacterController& controller)
+{
+    const GameObject& object = controller.gameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+    {
+        const Component& component = object.ComponentAt(i);
+        if (!component.IsBeingDestroyed() &&
+            dynamic_cast<const IControllerColliderHitHandler*>(&component) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PhysicsWorld::DeliverHits(CharacterController& controller, const std::vector<MotorContact>& contacts)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vantrel::Platform
@@ -28,8 +29,9 @@ struct MotorContact;
 
 // The physics world of one Engine: the Bullet collision world with every registered collider, the layer
 // collision matrix, the ignored collider pairs, the trigger contacts, the bodies and the settings. Made on
-// first use and destroyed with its engine. Game code uses it through the static Physics class and the
-// components; the components call the registration functions below. Main thread only.
+// first use, kept in the engine's services and destroyed with its engine. Game code uses it through the
+// static Physics class and the components; the components call the registration functions below. Main thread
+// only.
 //
 // Stepping: Simulate(step) takes the transforms over (SyncTransforms), lets moved solid colliders push the
 // character controllers in their way, moves the dynamic bodies and then delivers the trigger callbacks.
@@ -46,10 +48,11 @@ public:
 
     // The world of the current engine, made on first use; null when no engine is running.
     static PhysicsWorld* Current();
-    static std::shared_ptr<PhysicsWorld> CurrentShared();
+    // As Current, as a reference that reads as expired once the engine's services are gone.
+    static std::weak_ptr<PhysicsWorld> CurrentWeak();
     // The world of an engine, made on first use.
     static PhysicsWorld& Of(Engine& engine);
-    static std::shared_ptr<PhysicsWorld> SharedOf(Engine& engine);
+    static std::weak_ptr<PhysicsWorld> WeakOf(Engine& engine);
 
     Engine& GetEngine() const { return _engine; }
 
@@ -79,6 +82,8 @@ public:
     void Simulate(float step);
     // Steps run since the world was made.
     std::uint64_t StepCount() const { return _stepCount; }
+    // How many times a collider's transform was read again because its change stamp moved.
+    std::uint64_t PoseReadCount() const { return _poseReads; }
 
     // ---- registry
     std::size_t ColliderCount() const { return _slots.size(); }
@@ -104,13 +109,20 @@ public:
     CollisionRules& Rules() { return *_rules; }
     PhysicsQueries& Queries();
     const std::vector<ColliderSlot*>& Slots() const { return _slots; }
-    // Takes a collider's transform over now (its pose, scale and layer).
+    // Takes a collider's transform over now (its pose, scale and layer), when they changed.
     void SyncSlot(ColliderSlot& slot);
     // What every query does first (synchronises when AutoSyncTransforms is set).
     void BeforeQuery();
 
 private:
     void AutoStep();
+    void SyncLayer(ColliderSlot& slot);
+    void SyncPose(ColliderSlot& slot);
+    // Records that a collider's place, shape or filter changed: trigger contacts are looked at again, and
+    // the controllers it may have come into push themselves out at their next move.
+    void NoteChange(ColliderSlot& slot);
+    void MarkControllersNear(const ColliderSlot& slot);
+    void MarkAllControllers();
     ColliderSlot& SlotFor(Collider& collider);
     void Leave(Collider& collider, bool walkHierarchy);
     void FindCarrier(const ColliderSlot& slot, Component*& carrier, Rigidbody*& rigidbody) const;
@@ -124,6 +136,9 @@ private:
     bool Touching(ColliderSlot& a, ColliderSlot& b);
     void UpdateTriggers();
     void DeliverHits(CharacterController& controller, const std::vector<MotorContact>& contacts);
+    static bool HasHitHandler(const CharacterController& controller);
+    // Whether the controller is the only collider on its object.
+    static bool SoleCollider(const CharacterController& controller);
 
     Engine& _engine;
     std::unique_ptr<BulletScene> _scene;
@@ -142,8 +157,23 @@ private:
     bool _autoSimulation = true;
     bool _autoSyncTransforms = false;
     bool _simulating = false;
+    // Set while a controller takes over the result of its own move.
+    bool _ownMove = false;
     float _accumulator = 0.0f;
     std::uint64_t _stepCount = 0;
+    // The engine's transform stamp and layer-change count at the last full synchronisation.
+    std::uint64_t _syncedStamp = 0;
+    std::uint64_t _syncedLayers = 0;
+    std::uint64_t _poseReads = 0;
+    // Changes of colliders (NoteChange) so far, and how many there were when trigger contacts were last
+    // looked for; the pairs touching then.
+    std::uint64_t _changes = 0;
+    std::uint64_t _touchingChecked = 0;
+    std::vector<std::pair<ColliderSlot*, ColliderSlot*>> _touching;
+    int _triggerCount = 0;
+    // Scratch lists of one synchronisation.
+    std::vector<ColliderSlot*> _movers;
+    std::vector<ColliderSlot*> _moved;
     HookHandle _stageHook;
 };
 

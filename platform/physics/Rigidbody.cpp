@@ -27,7 +27,7 @@ Rigidbody::~Rigidbody()
 
 void Rigidbody::OnEnable()
 {
-    if (auto world = PhysicsWorld::CurrentShared())
+    if (auto world = PhysicsWorld::CurrentWeak().lock())
     {
         _world = world;
         world->Register(*this);

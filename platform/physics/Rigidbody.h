@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/ForceMode.h"
@@ -42,16 +43,22 @@ public:
     float Mass() const { return _mass; }
     // Values at or below zero are refused.
     void SetMass(float mass);
+    VANTREL_SETTER_FIELD(Rigidbody, "mass", SetMass);
     float Drag() const { return _drag; }
     void SetDrag(float drag) { _drag = drag < 0.0f ? 0.0f : drag; }
+    VANTREL_SETTER_FIELD(Rigidbody, "drag", SetDrag);
     float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag) { _angularDrag = drag < 0.0f ? 0.0f : drag; }
+    VANTREL_SETTER_FIELD(Rigidbody, "angularDrag", SetAngularDrag);
     bool UseGravity() const { return _useGravity; }
     void SetUseGravity(bool useGravity);
+    VANTREL_SETTER_FIELD(Rigidbody, "useGravity", SetUseGravity);
     bool IsKinematic() const { return _isKinematic; }
     void SetIsKinematic(bool isKinematic);
+    VANTREL_SETTER_FIELD(Rigidbody, "isKinematic", SetIsKinematic);
     RigidbodyConstraints Constraints() const { return _constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
+    VANTREL_SETTER_FIELD(Rigidbody, "constraints", SetConstraints);
 
     const Vector3& Velocity() const { return _velocity; }
     void SetVelocity(const Vector3& velocity);
@@ -76,6 +83,7 @@ public:
     // Kinetic energy per unit of mass below which the body falls asleep.
     float SleepThreshold() const { return _sleepThreshold; }
     void SetSleepThreshold(float threshold) { _sleepThreshold = threshold < 0.0f ? 0.0f : threshold; }
+    VANTREL_SETTER_FIELD(Rigidbody, "sleepThreshold", SetSleepThreshold);
 
 protected:
     void OnEnable() final;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/physics/Collider.h"
 
 namespace Vantrel::Platform
@@ -15,8 +16,10 @@ public:
 
     const Vector3& Center() const { return _center; }
     void SetCenter(const Vector3& center);
+    VANTREL_SETTER_FIELD(SphereCollider, "center", SetCenter);
     float Radius() const { return _radius; }
     void SetRadius(float radius);
+    VANTREL_SETTER_FIELD(SphereCollider, "radius", SetRadius);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/HookHandle.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/CanvasElement.h"
@@ -34,15 +35,19 @@ public:
 
     Platform::RenderMode RenderMode() const { return _renderMode; }
     void SetRenderMode(Platform::RenderMode mode);
+    VANTREL_SETTER_FIELD(Canvas, "renderMode", SetRenderMode);
     Camera* WorldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    VANTREL_SETTER_FIELD(Canvas, "planeDistance", SetPlaneDistance);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
+    VANTREL_SETTER_FIELD(Canvas, "sortingOrder", SetSortingOrder);
     // A nested canvas sorts with its own order instead of its parent's.
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value);
+    VANTREL_SETTER_FIELD(Canvas, "overrideSorting", SetOverrideSorting);
     // Screen pixels per UI unit of a root screen-space canvas. A CanvasScaler on the object sets it.
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/ui/UIBehaviour.h"
 
 namespace Vantrel::Platform
@@ -18,12 +19,16 @@ public:
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
+    VANTREL_SETTER_FIELD(CanvasGroup, "alpha", SetAlpha);
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value);
+    VANTREL_SETTER_FIELD(CanvasGroup, "interactable", SetInteractable);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool value);
+    VANTREL_SETTER_FIELD(CanvasGroup, "blocksRaycasts", SetBlocksRaycasts);
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool value);
+    VANTREL_SETTER_FIELD(CanvasGroup, "ignoreParentGroups", SetIgnoreParentGroups);
 
     // Whether the groups on `object`'s rectangle and above let its controls be used.
     static bool AllowsInteraction(const RectTransform* rect);

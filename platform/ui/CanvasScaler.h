@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -35,17 +36,23 @@ public:
 
     ScaleMode UiScaleMode() const { return _mode; }
     void SetUiScaleMode(ScaleMode mode);
+    VANTREL_SETTER_FIELD(CanvasScaler, "uiScaleMode", SetUiScaleMode);
     const Vector2& ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(const Vector2& resolution);
+    VANTREL_SETTER_FIELD(CanvasScaler, "referenceResolution", SetReferenceResolution);
     ScreenMatchMode GetScreenMatchMode() const { return _matchMode; }
     void SetScreenMatchMode(ScreenMatchMode mode);
+    VANTREL_SETTER_FIELD(CanvasScaler, "screenMatchMode", SetScreenMatchMode);
     // 0 matches the width, 1 the height.
     float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float weight);
+    VANTREL_SETTER_FIELD(CanvasScaler, "matchWidthOrHeight", SetMatchWidthOrHeight);
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);
+    VANTREL_SETTER_FIELD(CanvasScaler, "scaleFactor", SetScaleFactor);
     float ReferencePixelsPerUnit() const { return _referencePixelsPerUnit; }
     void SetReferencePixelsPerUnit(float value) { _referencePixelsPerUnit = value; }
+    VANTREL_SETTER_FIELD(CanvasScaler, "referencePixelsPerUnit", SetReferencePixelsPerUnit);
     // Dots per inch the physical mode aims at (96 by default) and assumes when the screen reports none.
     float DefaultSpriteDpi() const { return _defaultDpi; }
     void SetDefaultSpriteDpi(float dpi) { _defaultDpi = dpi; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/ui/ILayoutSelfController.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -25,8 +26,10 @@ public:
 
     FitMode HorizontalFit() const { return _horizontal; }
     void SetHorizontalFit(FitMode mode);
+    VANTREL_SETTER_FIELD(ContentSizeFitter, "horizontalFit", SetHorizontalFit);
     FitMode VerticalFit() const { return _vertical; }
     void SetVerticalFit(FitMode mode);
+    VANTREL_SETTER_FIELD(ContentSizeFitter, "verticalFit", SetVerticalFit);
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/UIBehaviour.h"
@@ -20,8 +21,10 @@ public:
 
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color);
+    VANTREL_SETTER_FIELD(Graphic, "color", SetColor);
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value);
+    VANTREL_SETTER_FIELD(Graphic, "raycastTarget", SetRaycastTarget);
 
     // The tint the renderer multiplies the colour with (white by default).
     const Color& CanvasRendererColor() const { return _rendererColor; }

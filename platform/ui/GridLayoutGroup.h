@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace Vantrel::Platform
@@ -35,17 +36,23 @@ public:
 
     Corner StartCorner() const { return _startCorner; }
     void SetStartCorner(Corner corner);
+    VANTREL_SETTER_FIELD(GridLayoutGroup, "startCorner", SetStartCorner);
     Axis StartAxis() const { return _startAxis; }
     void SetStartAxis(Axis axis);
+    VANTREL_SETTER_FIELD(GridLayoutGroup, "startAxis", SetStartAxis);
     const Vector2& CellSize() const { return _cellSize; }
     void SetCellSize(const Vector2& size);
+    VANTREL_SETTER_FIELD(GridLayoutGroup, "cellSize", SetCellSize);
     const Vector2& Spacing() const { return _spacing; }
     void SetSpacing(const Vector2& spacing);
+    VANTREL_SETTER_FIELD(GridLayoutGroup, "spacing", SetSpacing);
     Platform::GridLayoutGroup::Constraint GetConstraint() const { return _constraint; }
     void SetConstraint(Constraint constraint);
+    VANTREL_SETTER_FIELD(GridLayoutGroup, "constraint", SetConstraint);
     int ConstraintCount() const { return _constraintCount; }
     // At least 1.
     void SetConstraintCount(int count);
+    VANTREL_SETTER_FIELD(GridLayoutGroup, "constraintCount", SetConstraintCount);
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace Vantrel::Platform
@@ -17,20 +18,29 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "spacing", SetSpacing);
     bool ChildForceExpandWidth() const { return _forceExpandWidth; }
     void SetChildForceExpandWidth(bool value);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "childForceExpandWidth", SetChildForceExpandWidth);
     bool ChildForceExpandHeight() const { return _forceExpandHeight; }
     void SetChildForceExpandHeight(bool value);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "childForceExpandHeight",
+                         SetChildForceExpandHeight);
     bool ChildControlWidth() const { return _controlWidth; }
     void SetChildControlWidth(bool value);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "childControlWidth", SetChildControlWidth);
     bool ChildControlHeight() const { return _controlHeight; }
     void SetChildControlHeight(bool value);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "childControlHeight", SetChildControlHeight);
     bool ChildScaleWidth() const { return _scaleWidth; }
     void SetChildScaleWidth(bool value);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "childScaleWidth", SetChildScaleWidth);
     bool ChildScaleHeight() const { return _scaleHeight; }
     void SetChildScaleHeight(bool value);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "childScaleHeight", SetChildScaleHeight);
     bool ReverseArrangement() const { return _reverse; }
     void SetReverseArrangement(bool value);
+    VANTREL_SETTER_FIELD(HorizontalOrVerticalLayoutGroup, "reverseArrangement", SetReverseArrangement);
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 
@@ -46,21 +47,29 @@ public:
 
     Type GetType() const { return _type; }
     void SetType(Type type);
+    VANTREL_SETTER_FIELD(Image, "type", SetType);
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method);
+    VANTREL_SETTER_FIELD(Image, "fillMethod", SetFillMethod);
     float FillAmount() const { return _fillAmount; }
     // Clamped to 0..1.
     void SetFillAmount(float amount);
+    VANTREL_SETTER_FIELD(Image, "fillAmount", SetFillAmount);
     bool FillClockwise() const { return _fillClockwise; }
     void SetFillClockwise(bool value);
+    VANTREL_SETTER_FIELD(Image, "fillClockwise", SetFillClockwise);
     int FillOrigin() const { return _fillOrigin; }
     void SetFillOrigin(int origin);
+    VANTREL_SETTER_FIELD(Image, "fillOrigin", SetFillOrigin);
     bool FillCenter() const { return _fillCenter; }
     void SetFillCenter(bool value);
+    VANTREL_SETTER_FIELD(Image, "fillCenter", SetFillCenter);
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value);
+    VANTREL_SETTER_FIELD(Image, "preserveAspect", SetPreserveAspect);
     float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float value);
+    VANTREL_SETTER_FIELD(Image, "pixelsPerUnitMultiplier", SetPixelsPerUnitMultiplier);
     // Hits on pixels whose alpha is below the threshold pass through (0: every hit counts).
     float AlphaHitTestMinimumThreshold() const { return _alphaHitThreshold; }
     void SetAlphaHitTestMinimumThreshold(float value) { _alphaHitThreshold = value; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/ILayoutGroup.h"
@@ -26,6 +27,7 @@ public:
     void SetPadding(const RectOffset& padding);
     TextAnchor ChildAlignment() const { return _childAlignment; }
     void SetChildAlignment(TextAnchor alignment);
+    VANTREL_SETTER_FIELD(LayoutGroup, "childAlignment", SetChildAlignment);
 
     // Gathers the children to lay out; derived groups then compute their horizontal sizes.
     void CalculateLayoutInputHorizontal() override;

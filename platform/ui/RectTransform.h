@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
@@ -49,16 +50,21 @@ public:
 
     const Vector2& AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(const Vector2& value);
+    VANTREL_SETTER_FIELD(RectTransform, "anchorMin", SetAnchorMin);
     const Vector2& AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(const Vector2& value);
+    VANTREL_SETTER_FIELD(RectTransform, "anchorMax", SetAnchorMax);
     void SetAnchors(const Vector2& min, const Vector2& max);
     const Vector2& Pivot() const { return _pivot; }
     // Keeps the anchored position, so the rectangle moves around the new pivot.
     void SetPivot(const Vector2& value);
+    VANTREL_SETTER_FIELD(RectTransform, "pivot", SetPivot);
     const Vector2& SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(const Vector2& value);
+    VANTREL_SETTER_FIELD(RectTransform, "sizeDelta", SetSizeDelta);
     const Vector2& AnchoredPosition() const;
     void SetAnchoredPosition(const Vector2& value);
+    VANTREL_SETTER_FIELD(RectTransform, "anchoredPosition", SetAnchoredPosition);
     // The lower-left corner relative to the lower-left anchor; setting it keeps the upper-right corner.
     Vector2 OffsetMin() const;
     void SetOffsetMin(const Vector2& value);

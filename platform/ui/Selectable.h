@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/ColorBlock.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/IDeselectHandler.h"
 #include "platform/ui/IPointerDownHandler.h"
 #include "platform/ui/IPointerEnterHandler.h"
@@ -53,17 +55,20 @@ public:
     bool Interactable() const { return _interactable; }
     // Turning a selected control off deselects it.
     void SetInteractable(bool value);
+    VANTREL_SETTER_FIELD(Selectable, "interactable", SetInteractable);
     // Its own flag and every canvas group above allow use.
     bool IsInteractable() const;
 
     Platform::Selectable::Transition GetTransition() const { return _transition; }
     void SetTransition(Transition transition);
+    VANTREL_SETTER_FIELD(Selectable, "transition", SetTransition);
     const ColorBlock& Colors() const { return _colors; }
     void SetColors(const ColorBlock& colors);
     const Platform::SpriteState& GetSpriteState() const { return _spriteState; }
     void SetSpriteState(const Platform::SpriteState& state);
     Graphic* TargetGraphic() const { return _targetGraphic.Get(); }
     void SetTargetGraphic(Graphic* graphic);
+    VANTREL_SETTER_FIELD(Selectable, "targetGraphic", SetTargetGraphic);
     // The target graphic when it is an image.
     Image* GetImage() const;
 

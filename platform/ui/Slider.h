@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/IDragHandler.h"
 #include "platform/ui/IInitializePotentialDragHandler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UIEvent.h"
 
@@ -34,24 +36,31 @@ public:
 
     float MinValue() const { return _minValue; }
     void SetMinValue(float value);
+    VANTREL_SETTER_FIELD(Slider, "minValue", SetMinValue);
     float MaxValue() const { return _maxValue; }
     void SetMaxValue(float value);
+    VANTREL_SETTER_FIELD(Slider, "maxValue", SetMaxValue);
     bool WholeNumbers() const { return _wholeNumbers; }
     void SetWholeNumbers(bool value);
+    VANTREL_SETTER_FIELD(Slider, "wholeNumbers", SetWholeNumbers);
     float Value() const { return _value; }
     // Clamped (and rounded for whole numbers); raises OnValueChanged(new value) when it changes.
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
+    VANTREL_SETTER_FIELD(Slider, "value", SetValueWithoutNotify);
     // 0..1 between the minimum and the maximum.
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
 
     Platform::Slider::Direction GetDirection() const { return _direction; }
     void SetDirection(Direction direction);
+    VANTREL_SETTER_FIELD(Slider, "direction", SetDirection);
     RectTransform* FillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* rect);
+    VANTREL_SETTER_FIELD(Slider, "fillRect", SetFillRect);
     RectTransform* HandleRect() const { return _handleRect.Get(); }
     void SetHandleRect(RectTransform* rect);
+    VANTREL_SETTER_FIELD(Slider, "handleRect", SetHandleRect);
 
     UIEvent<float>& OnValueChanged() { return _onValueChanged; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/TextAnchor.h"
@@ -45,6 +46,7 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
+    VANTREL_SETTER_FIELD(Text, "text", SetText);
     // The text without its rich-text tags.
     const std::string& ParsedText() const { return _parsed; }
     // The styled runs of the text.
@@ -55,18 +57,25 @@ public:
     void SetFont(std::shared_ptr<const Platform::Font> font);
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size);
+    VANTREL_SETTER_FIELD(Text, "fontSize", SetFontSize);
     Platform::Text::FontStyle GetFontStyle() const { return _fontStyle; }
     void SetFontStyle(FontStyle style);
+    VANTREL_SETTER_FIELD(Text, "fontStyle", SetFontStyle);
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing);
+    VANTREL_SETTER_FIELD(Text, "lineSpacing", SetLineSpacing);
     bool SupportRichText() const { return _richText; }
     void SetSupportRichText(bool value);
+    VANTREL_SETTER_FIELD(Text, "supportRichText", SetSupportRichText);
     TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment);
+    VANTREL_SETTER_FIELD(Text, "alignment", SetAlignment);
     HorizontalWrapMode HorizontalOverflow() const { return _horizontalOverflow; }
     void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VANTREL_SETTER_FIELD(Text, "horizontalOverflow", SetHorizontalOverflow);
     VerticalWrapMode VerticalOverflow() const { return _verticalOverflow; }
     void SetVerticalOverflow(VerticalWrapMode mode);
+    VANTREL_SETTER_FIELD(Text, "verticalOverflow", SetVerticalOverflow);
 
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/ISubmitHandler.h"
 #include "platform/ui/Selectable.h"
@@ -34,13 +36,16 @@ public:
     void SetIsOn(bool value) { Set(value, true); }
     // The same, silently.
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+    VANTREL_SETTER_FIELD(Toggle, "isOn", SetIsOnWithoutNotify);
 
     ToggleGroup* Group() const { return _group.Get(); }
     void SetGroup(ToggleGroup* group);
     Graphic* GetGraphic() const { return _graphic.Get(); }
     void SetGraphic(Graphic* graphic);
+    VANTREL_SETTER_FIELD(Toggle, "graphic", SetGraphic);
     ToggleTransition GetToggleTransition() const { return _toggleTransition; }
     void SetToggleTransition(ToggleTransition transition) { _toggleTransition = transition; }
+    VANTREL_SETTER_FIELD(Toggle, "toggleTransition", SetToggleTransition);
 
     UIEvent<bool>& OnValueChanged() { return _onValueChanged; }
 

@@ -17,6 +17,10 @@ void NetworkConnectionSettings::SetFixedRegion(std::string_view region)
 
 std::shared_ptr<Platform::Net::INetTransport> NetworkConnectionSettings::CreateTransport() const
 {
+    if (_transportFactory)
+    {
+        return _transportFactory();
+    }
     return _loopback ? _loopback->CreateTransport() : nullptr;
 }
 
@@ -27,6 +31,7 @@ void NetworkConnectionSettings::Reset()
     _loopback.reset();
     _templates = nullptr;
     _connectTimeout = 10.0;
+    _transportFactory = nullptr;
 }
 
 } // namespace Vantrel::Engine

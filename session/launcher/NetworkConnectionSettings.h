@@ -3,6 +3,7 @@
 #include "framework/core/PlainSingleton.h"
 #include "platform/net/NetAddress.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,14 @@ public:
     double ConnectTimeoutSeconds() const { return _connectTimeout; }
     void SetConnectTimeoutSeconds(double seconds) { _connectTimeout = seconds; }
 
-    // The transport a new session uses: a loopback transport, or none for ENet.
+    // When set, every new session's transport is made by it (a tool that needs the ENet transport's bound
+    // port, for instance).
+    void SetTransportFactory(std::function<std::shared_ptr<Platform::Net::INetTransport>()> factory)
+    {
+        _transportFactory = std::move(factory);
+    }
+
+    // The transport a new session uses: the factory's, a loopback transport, or none for ENet.
     std::shared_ptr<Platform::Net::INetTransport> CreateTransport() const;
 
     // Back to the defaults.
@@ -57,6 +65,7 @@ private:
     std::shared_ptr<Platform::Net::LoopbackNetwork> _loopback;
     Platform::Net::NetworkPrefabTable* _templates = nullptr;
     double _connectTimeout = 10.0;
+    std::function<std::shared_ptr<Platform::Net::INetTransport>()> _transportFactory;
 };
 
 } // namespace Vantrel::Engine

@@ -141,11 +141,16 @@ void PlayerManager::RemovePlayer(IPlayer* player)
     {
         snapshot->SetLife(0);
         snapshot->SetDeathTime(MatchPhaseQuery::SimulationTick(*phases));
-        SyncLeaverDuringLoading(*player);
     }
+    const bool inPlay = phases != nullptr && phases->CurrentPhase() != GamePhase::GameResult;
     registry.totalPlayers.Set(id, snapshot.get());
     registry.activePlayers.Set(id, nullptr);
     registry.snapshots.push_back(std::move(snapshot));
+    if (inPlay)
+    {
+        // After the snapshot is registered: the call runs here at once and fills the snapshot.
+        SyncLeaverDuringLoading(*player);
+    }
     UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Leave, player->PlayerRef(),
                                            0.0f);
 }

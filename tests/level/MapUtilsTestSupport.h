@@ -4,10 +4,11 @@
 // whose storage is a local folder that counts the transfers it makes.
 
 #include "framework/debug/DebugPrint.h"
-#include "level/LocalFolderCloudStorage.h"
 #include "level/MapUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/ICloudStorage.h"
+#include "platform/services/LocalFolderCloudStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,10 @@
 
 namespace Vantrel::Engine::UserLevelEditor::Testing
 {
+
+using Platform::Services::CloudObjectMetadata;
+using Platform::Services::ICloudStorage;
+using Platform::Services::LocalFolderCloudStorage;
 
 struct StorageCounters
 {

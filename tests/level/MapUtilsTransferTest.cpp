@@ -1,18 +1,22 @@
 #include "MapUtilsTestSupport.h"
 
 #include "LevelSamples.h"
-#include "level/CloudStorageException.h"
 #include "level/LocalMapServices.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/serial/Md5.h"
+#include "platform/services/CloudStorageException.h"
+#include "platform/services/LocalFolderCloudStorage.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 namespace
 {
 
+using Platform::Services::CloudStorageErrorCode;
+using Platform::Services::CloudStorageException;
+using Platform::Services::LocalFolderCloudStorage;
 using Testing::MapUtilsTest;
 namespace fs = std::filesystem;
 

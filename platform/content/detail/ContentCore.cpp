@@ -356,17 +356,7 @@ std::shared_ptr<OperationState<CatalogPtr>> ContentCore::LoadCatalog(std::string
                         operation->Fail("Cannot load the catalog: " + error);
                         return;
                     }
-                    auto same = std::find_if(_catalogs.begin(), _catalogs.end(),
-                                             [&](const CatalogPtr& c)
-                                             { return c->LocatorId() == catalog->LocatorId(); });
-                    if (same != _catalogs.end())
-                    {
-                        *same = catalog;
-                    }
-                    else
-                    {
-                        _catalogs.push_back(catalog);
-                    }
+                    AddCatalog(catalog);
                     operation->Succeed(catalog);
                 });
         });
@@ -375,6 +365,20 @@ std::shared_ptr<OperationState<CatalogPtr>> ContentCore::LoadCatalog(std::string
         operation->Fail(kShutDown);
     }
     return operation;
+}
+
+void ContentCore::AddCatalog(CatalogPtr catalog)
+{
+    auto same = std::find_if(_catalogs.begin(), _catalogs.end(),
+                             [&](const CatalogPtr& c) { return c->LocatorId() == catalog->LocatorId(); });
+    if (same != _catalogs.end())
+    {
+        *same = std::move(catalog);
+    }
+    else
+    {
+        _catalogs.push_back(std::move(catalog));
+    }
 }
 
 std::string ContentCore::TransformInternalId(const ResourceLocation& location) const

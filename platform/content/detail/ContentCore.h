@@ -49,6 +49,8 @@ public:
     std::shared_ptr<OperationState<CatalogPtr>> Initialize();
     bool IsInitialized() const { return _initialized; }
     std::shared_ptr<OperationState<CatalogPtr>> LoadCatalog(std::string pathOrUrl);
+    // Adds a catalog made in memory (one of the same locator id is replaced).
+    void AddCatalog(CatalogPtr catalog);
     const std::vector<CatalogPtr>& Catalogs() const { return _catalogs; }
 
     void SetInternalIdTransform(std::function<std::string(const ResourceLocation&)> transform)

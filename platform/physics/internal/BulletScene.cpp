@@ -41,6 +41,9 @@ BulletScene::BulletScene()
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     // Our objects' bounds are kept up to date one by one when they move.
     _world->setForceUpdateAllAabbs(false);
+    // A moved object's new pairs are looked for when the pairs are asked for (UpdatePairs), not at every
+    // move: only trigger contacts use them.
+    _broadphase->m_deferedcollide = true;
 }
 
 BulletScene::~BulletScene()

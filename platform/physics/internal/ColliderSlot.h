@@ -17,6 +17,7 @@ class CharacterController;
 class Collider;
 class Component;
 class Rigidbody;
+class Transform;
 
 // The physics world's record of one collider: its Bullet object and shape, the pose and layer it was last
 // synchronised with, and the body that carries it. Owned by the collider, kept across disable and enable.
@@ -31,12 +32,21 @@ struct ColliderSlot
     CharacterController* controller = nullptr;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
+    // The collider's transform and the change stamp it had when its pose was last read.
+    const Transform& transform;
+    std::uint64_t seenStamp = 0;
     // The transform's pose at the last synchronisation and the scale the shape was built for.
     WorldPose pose;
     Vector3 shapeScale = Vector3::One();
     // The Bullet pose before the last synchronisation that moved it (for pushing controllers).
     btTransform previous = btTransform::getIdentity();
     bool moved = false;
+    // The world's change count when this collider's place, shape or filter last changed.
+    std::uint64_t changedAt = 0;
+    // For a controller: something may have come into its capsule since its last move (it was put
+    // somewhere, reshaped, or a solid collider changed where the capsule is), so the next move first
+    // pushes it out of overlaps.
+    bool mustRecover = true;
     int layer = 0;
     bool trigger = false;
     // The component that moves this collider as a whole: the Rigidbody or CharacterController on its object

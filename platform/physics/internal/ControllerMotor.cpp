@@ -142,7 +142,27 @@ ControllerMotor::SweepHit ControllerMotor::Sweep(ColliderSlot& slot, const Vecto
     }
     MotorCast cast(_world.Rules(), slot, direction, ignored);
     const auto* shape = static_cast<const btConvexShape*>(slot.object.getCollisionShape());
-    _world.Scene().World().convexSweepTest(shape, At(from), At(from + direction * length), cast, 0.0f);
+    const btTransform start = At(from);
+    const btTransform end = At(from + direction * length);
+    bool covered = false;
+    btVector3 min, max;
+    if (_nearbyReady)
+    {
+        btVector3 endMin, endMax;
+        shape->getAabb(start, min, max);
+        shape->getAabb(end, endMin, endMax);
+        min.setMin(endMin);
+        max.setMax(endMax);
+        covered = _nearby.Covers(min, max);
+    }
+    if (covered)
+    {
+        _nearby.Sweep(*shape, start, end, min, max, ignored, cast);
+    }
+    else
+    {
+        _world.Scene().World().convexSweepTest(shape, start, end, cast, 0.0f);
+    }
     if (cast.hitSlot != nullptr)
     {
         result.hit = true;
@@ -152,6 +172,15 @@ ControllerMotor::SweepHit ControllerMotor::Sweep(ColliderSlot& slot, const Vecto
         result.slot = cast.hitSlot;
     }
     return result;
+}
+
+void ControllerMotor::CollectNearby(ColliderSlot& slot, const Vector3& center, float reach) const
+{
+    btVector3 min, max;
+    slot.object.getCollisionShape()->getAabb(At(center), min, max);
+    const btVector3 room(reach, reach, reach);
+    _nearby.Collect(_world.Scene().World(), _world.Rules(), slot, min - room, max + room);
+    _nearbyReady = true;
 }
 
 float ControllerMotor::Advance(const SweepHit& hit, const Vector3& direction)
@@ -257,6 +286,7 @@ void ControllerMotor::SidePass(ColliderSlot& slot, Attempt& attempt, const Vecto
             attempt.center += remaining;
             break;
         }
+        attempt.sideHit = true;
         const float moved = Advance(hit, direction);
         attempt.center += direction * moved;
         attempt.contacts.push_back(MotorContact{hit.slot, hit.point, hit.normal, direction, moved});
@@ -329,20 +359,30 @@ void ControllerMotor::DownPass(ColliderSlot& slot, Attempt& attempt, float dista
 
 Vector3 ControllerMotor::Move(ColliderSlot& slot, const Vector3& center, const Vector3& motion,
                               const Settings& settings, CollisionFlags& flags,
-                              std::vector<MotorContact>& contacts) const
+                              std::vector<MotorContact>& contacts, bool& pushedOut) const
 {
-    Vector3 start = settings.recoverOverlaps ? Recover(slot, center) : center;
+    const Vector3 start = settings.recoverOverlaps ? Recover(slot, center) : center;
+    pushedOut = !start.ExactlyEquals(center);
     const float walkable = std::cos(std::clamp(settings.slopeLimit, 0.0f, 180.0f) * Mathf::Deg2Rad) - 1e-4f;
     const bool sideways = motion.x * motion.x + motion.z * motion.z > kTinyDistance * kTinyDistance;
     const float step = sideways ? std::max(settings.stepOffset, 0.0f) : 0.0f;
 
-    Attempt attempt = Passes(slot, start, motion, step, walkable, settings);
-    // A step that ends on a surface too steep to stand on would let the controller climb it: move again
-    // without the step.
-    if (step > 0.0f && attempt.steep && attempt.center.y > start.y + std::max(motion.y, 0.0f) + 1e-4f)
+    // Every pass stays within the motion's length plus the step up and back from the start (slides only
+    // shorten what is left), so the colliders within that reach are all a move can meet.
+    CollectNearby(slot, start, 1.5f * motion.Magnitude() + 2.0f * step + 4.0f * kContactOffset);
+    Attempt attempt = Passes(slot, start, motion, 0.0f, walkable, settings);
+    if (step > 0.0f && attempt.sideHit)
     {
-        attempt = Passes(slot, start, motion, 0.0f, walkable, settings);
+        // Something stood in the way: try again with the room for a step. A step that ends on a surface too
+        // steep to stand on would let the controller climb it: then the move without the step holds.
+        Attempt stepped = Passes(slot, start, motion, step, walkable, settings);
+        if (!(stepped.steep && stepped.center.y > start.y + std::max(motion.y, 0.0f) + 1e-4f))
+        {
+            attempt = std::move(stepped);
+        }
     }
+    _nearby.Clear();
+    _nearbyReady = false;
     flags = attempt.flags;
     contacts = std::move(attempt.contacts);
     slot.object.setWorldTransform(At(attempt.center));

@@ -2,6 +2,7 @@
 
 #include "platform/engine/math/Vector3.h"
 #include "platform/physics/CollisionFlags.h"
+#include "platform/physics/internal/NearbyColliders.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ struct MotorContact
 // (the downward part plus the step taken back). Sweeps use the capsule grown by the skin width, so the
 // capsule itself stays a skin width away from everything it touches. Surfaces steeper than the slope limit
 // are walls: the side pass slides along them horizontally, and a step that would end on one is not taken.
+// The step is only tried when the side pass without it met something (a step, a slope, a wall). The solid
+// colliders within reach are collected once per move; every sweep of the move runs against those alone.
 class ControllerMotor
 {
 public:
@@ -39,9 +42,10 @@ public:
 
     explicit ControllerMotor(PhysicsWorld& world) : _world(world) {}
 
-    // Moves the capsule centre of `slot` by `motion`; returns the new centre. `contacts` receives the hits.
+    // Moves the capsule centre of `slot` by `motion`; returns the new centre. `contacts` receives the hits;
+    // `pushedOut` tells whether the overlap recovery moved the capsule before the move.
     Vector3 Move(ColliderSlot& slot, const Vector3& center, const Vector3& motion, const Settings& settings,
-                 CollisionFlags& flags, std::vector<MotorContact>& contacts) const;
+                 CollisionFlags& flags, std::vector<MotorContact>& contacts, bool& pushedOut) const;
 
     // Pushes the capsule out of whatever it overlaps (at most a few iterations); returns the new centre.
     Vector3 Recover(ColliderSlot& slot, const Vector3& center) const;
@@ -69,6 +73,8 @@ private:
         CollisionFlags flags = CollisionFlags::None;
         std::vector<MotorContact> contacts;
         bool steep = false;
+        // The side pass met something.
+        bool sideHit = false;
     };
 
     SweepHit Sweep(ColliderSlot& slot, const Vector3& from, const Vector3& direction, float length,
@@ -81,7 +87,12 @@ private:
                   float stepTop) const;
     void DownPass(ColliderSlot& slot, Attempt& attempt, float distance, float walkable) const;
 
+    void CollectNearby(ColliderSlot& slot, const Vector3& center, float reach) const;
+
     PhysicsWorld& _world;
+    // The colliders of the move under way (empty outside a move: sweeps then ask the whole world).
+    mutable NearbyColliders _nearby;
+    mutable bool _nearbyReady = false;
 };
 
 } // namespace Vantrel::Platform

@@ -378,7 +378,7 @@ public:
 
 TEST_F(UIManagerTest, BackKeyOpensTheSettingsWithOneScreenAndClosesTheTopOtherwise)
 {
-    InputSystem input(engine);
+    InputSystem& input = InputSystem::Of(engine);
     auto services = std::make_shared<LoadingServices>();
     SceneLoadingHandler::SetServices(services);
     auto& settings = AddScreen<SettingsUI>(*manager, "Settings", UILayerType::Top);
@@ -421,7 +421,7 @@ TEST_F(UIManagerTest, BackKeyOpensTheSettingsWithOneScreenAndClosesTheTopOtherwi
 
 TEST_F(UIManagerTest, BackKeyWithoutTheSettingsRegisteredOnlyTellsTheTopScreen)
 {
-    InputSystem input(engine);
+    InputSystem& input = InputSystem::Of(engine);
     manager->OpenUI<PageA>();
     Calls().clear();
     input.TapKey(KeyCode::Escape);

@@ -2,6 +2,7 @@
 
 #include "platform/async/Routines.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/async/WaitForEndOfFrame.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -50,6 +52,32 @@ public:
             co_yield nullptr;
         }
         trace.push_back(At("ticker done"));
+    }
+
+    // Marks every end of frame it sees.
+    Routine FrameEnds(Trace& trace)
+    {
+        EndMark mark{&trace, "frame ends"};
+        for (;;)
+        {
+            co_yield WaitForEndOfFrame{};
+            trace.push_back(At("end"));
+        }
+    }
+};
+
+// Runs an action from its Update in one chosen frame.
+class FrameAction : public Behaviour
+{
+public:
+    int frame = -1;
+    std::function<void()> action;
+
+protected:
+    void Update() override
+    {
+        if (Time::FrameCount() == frame && action)
+            action();
     }
 };
 
@@ -151,6 +179,52 @@ TEST_F(RoutineTest, StopsWhenItsObjectIsDeactivatedOrDestroyed)
     hidden.gameObject().SetActive(true);
     Frames(2);
     EXPECT_THAT(hiddenTrace, ElementsAre("tick@0", "tick@1", "ticker gone"));
+}
+
+TEST_F(RoutineTest, StopsAtTheMomentItsObjectLeavesTheActiveHierarchy)
+{
+    // The routine's object is deactivated from another object's Update: the routine must not reach the end
+    // of that frame, whether its own object or its parent is switched off.
+    for (const bool viaParent : {false, true})
+    {
+        SCOPED_TRACE(viaParent ? "parent deactivated" : "object deactivated");
+        Trace ends;
+        GameObject& parent = GameObject::Create("Parent");
+        Runner& runner = GameObject::Create("Watcher", &parent.transform()).AddComponent<Runner>();
+        RoutineHandle handle = StartRoutine(runner, runner.FrameEnds(ends));
+        FrameAction& switcher = GameObject::Create("Switcher").AddComponent<FrameAction>();
+        switcher.frame = Time::FrameCount() + 2;
+        GameObject& target = viaParent ? parent : runner.gameObject();
+        switcher.action = [&]
+        {
+            target.SetActive(false);
+            EXPECT_FALSE(IsRoutineRunning(handle));
+            ends.push_back(At("switched off"));
+        };
+        const int first = Time::FrameCount() + 1;
+        Frames(4);
+        EXPECT_THAT(ends, ElementsAre("end@" + std::to_string(first), "frame ends gone",
+                                      "switched off@" + std::to_string(first + 1)));
+        Object::Destroy(parent);
+        Object::Destroy(switcher.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(RoutineTest, AnObjectSwitchedOffAndOnBetweenTwoFramesLosesItsRoutines)
+{
+    Runner& runner = MakeRunner("Blinker");
+    RoutineHandle handle = StartRoutine(runner, runner.Ticker(trace, 100));
+    Frames(1);
+    runner.gameObject().SetActive(false);
+    runner.gameObject().SetActive(true);
+    EXPECT_FALSE(IsRoutineRunning(handle));
+    Frames(2);
+    EXPECT_THAT(trace, ElementsAre("tick@0", "tick@1", "ticker gone"));
+    RoutineHandle again = StartRoutine(runner, runner.Ticker(trace, 1));
+    EXPECT_TRUE(IsRoutineRunning(again)) << "it may start new ones";
+    Frames(1);
+    EXPECT_FALSE(IsRoutineRunning(again));
 }
 
 TEST_F(RoutineTest, DoesNotStartOnAnInactiveObject)

@@ -15,7 +15,7 @@ class InputSystemTest : public ::testing::Test
 {
 protected:
     Engine engine;
-    InputSystem input{engine};
+    InputSystem& input = InputSystem::Of(engine);
 
     void Step() { engine.Step(1.0f / 60.0f); }
 };
@@ -151,15 +151,22 @@ TEST(InputWithoutSystem, ReadsNothing)
     EXPECT_EQ(Input::MousePosition(), Vector3::Zero());
 }
 
-TEST(InputSystemCurrent, NestedSystemsRestoreThePreviousOne)
+TEST(InputSystemCurrent, EachEngineHasItsOwnAndNestedEnginesRestoreThePreviousOne)
 {
-    Engine engine;
-    InputSystem outer(engine);
+    Engine outerEngine;
+    EXPECT_EQ(InputSystem::Current(), nullptr) << "made on first use only";
+    InputSystem& outer = InputSystem::Of(outerEngine);
+    EXPECT_EQ(&InputSystem::Of(outerEngine), &outer);
+    outer.PressKey(KeyCode::A);
+    outerEngine.Step(0.1f);
     {
-        InputSystem inner(engine);
+        Engine innerEngine;
+        InputSystem& inner = InputSystem::Of(innerEngine);
         EXPECT_EQ(InputSystem::Current(), &inner);
+        EXPECT_FALSE(Input::GetKey(KeyCode::A)) << "the outer engine's keys";
     }
     EXPECT_EQ(InputSystem::Current(), &outer);
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
 }
 
 } // namespace

@@ -172,6 +172,43 @@ TEST(EnetTest, TwoClientProcessesEndWhereTheServerProcessLeftTheMovingObject)
     EXPECT_EQ(second.Value("REASON"), "101");
 }
 
+TEST(EnetTest, PredictingClientProcessEndsBitForBitWhereTheServerProcessHasItsRunner)
+{
+    const std::string peer = VANTREL_NET_PEER_PATH;
+    PeerProcess server({peer, "predict-server", "600"});
+    ASSERT_TRUE(server.Started());
+    ASSERT_TRUE(WaitFor([&] { return !server.Pump() || !server.Value("PORT").empty(); }, 15.0))
+        << server.Output();
+    const std::string port = server.Value("PORT");
+    ASSERT_FALSE(port.empty()) << "the server did not start: " << server.Output();
+    PeerProcess client({peer, "predict-client", port, "600"});
+    ASSERT_TRUE(client.Started());
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            server.Pump();
+            client.Pump();
+            return server.Exited() && client.Exited();
+        },
+        120.0))
+        << "server: " << server.Output() << "\nclient: " << client.Output();
+
+    ASSERT_EQ(server.ExitCode(), 0) << server.Output();
+    ASSERT_EQ(client.ExitCode(), 0) << client.Output();
+    // The runner's place and walked ticks, bit for bit.
+    const std::string final = server.Value("FINAL");
+    ASSERT_FALSE(final.empty());
+    EXPECT_EQ(client.Value("FINAL"), final);
+    EXPECT_NE(final.substr(final.rfind(' ') + 1), "0") << "the runner walked";
+    // The drifter, simulated in both processes, had the same state at every one of 300 ticks.
+    EXPECT_NE(server.Value("DRIFT"), "missing");
+    EXPECT_EQ(client.Value("DRIFT"), server.Value("DRIFT"));
+    // Each input showed in its own tick on the client, and snapshots were followed by re-runs.
+    EXPECT_EQ(client.Value("LATE"), "0");
+    EXPECT_GT(std::stoll(client.Value("RERUN")), 0);
+    EXPECT_EQ(client.Value("REASON"), "101");
+}
+
 TEST(EnetTest, AClientWithoutAServerFailsToConnect)
 {
     Engine engine;

@@ -65,7 +65,7 @@ protected:
                       }),
                   0);
         _flooder->Send(TransportChannel::Reliable,
-                       WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {}}));
+                       WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {}}));
         ASSERT_GE(StepUntil(
                       [&]
                       {

@@ -109,7 +109,8 @@ TEST_P(HostileClientTest, TheServerSurvivesAndDropsOnlyDeliberateDamage)
                       return hostile.connected;
                   }),
               0);
-    hostile.Send(TransportChannel::Reliable, WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {}}));
+    hostile.Send(TransportChannel::Reliable,
+                 WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {}}));
     ASSERT_GE(StepUntil(
                   [&]
                   {
@@ -161,7 +162,7 @@ const HostileCase kHostileCases[] = {
     {"EmptyUnreliable", TransportChannel::Unreliable, [](NetworkId) { return Bytes({}); }, true},
     {"SecondHello", TransportChannel::Reliable,
      [](NetworkId) {
-         return WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {}});
+         return WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {}});
      },
      true},
     {"ServerOnlyMessage", TransportChannel::Reliable,

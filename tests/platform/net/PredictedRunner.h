@@ -10,6 +10,7 @@
 #include "platform/net/Rpc.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/CollisionFlags.h"
+#include "platform/physics/ITriggerHandler.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,13 +43,16 @@ struct RunnerJournal
     std::vector<std::int32_t> reportsForward;
     int reportsInResimulation = 0;
     std::vector<std::int32_t> reportsReceived;
+    // Trigger contacts the runner entered, and those reported while ticks were run again.
+    int triggerEnters = 0;
+    int triggersInResimulation = 0;
 };
 
 // A runner driven by its input authority's input: a character controller that walks where the input points
 // at 4 units per second and falls with gravity, against the level's walls and steps. The peers that run it
 // (the server and the predicting client) must reach the same state bit for bit. The server may push it at
 // one tick in a way no client can foresee.
-class PredictedRunner : public Cloneable<PredictedRunner, NetworkTransform>
+class PredictedRunner : public Cloneable<PredictedRunner, NetworkTransform>, public ITriggerHandler
 {
 public:
     static constexpr float kSpeed = 4.0f;
@@ -119,6 +123,15 @@ public:
                 journal->reportsForward.push_back(runner.Tick().Raw);
             }
             RPC_Report(runner.Tick().Raw);
+        }
+    }
+
+    void OnTriggerEnter(Collider&) override
+    {
+        ++journal->triggerEnters;
+        if (Runner() != nullptr && Runner()->IsResimulation())
+        {
+            ++journal->triggersInResimulation;
         }
     }
 

@@ -41,6 +41,8 @@ protected:
         AddBox("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
         AddBox("Wall", {1.7f, 1.0f, 0.0f}, {1.0f, 2.0f, 6.0f});
         AddBox("Step", {0.0f, 0.125f, 1.1f}, {6.0f, 0.25f, 1.0f});
+        // A gate the walk passes once per square, back and forth.
+        AddBox("Gate", {-0.35f, 1.0f, 0.0f}, {0.1f, 2.0f, 10.0f}).SetIsTrigger(true);
 
         GameObject& templateObject = GameObject::Create("RunnerTemplate");
         templateObject.SetActive(false);
@@ -62,11 +64,13 @@ protected:
         _inputs.clear();
     }
 
-    static void AddBox(const char* name, const Vector3& center, const Vector3& size)
+    static BoxCollider& AddBox(const char* name, const Vector3& center, const Vector3& size)
     {
         GameObject& object = GameObject::Create(name);
         object.Transform().SetPosition(center);
-        object.AddComponent<BoxCollider>().SetSize(size);
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.SetSize(size);
+        return box;
     }
 
     int LayerOf(const NetworkRunner& runner)

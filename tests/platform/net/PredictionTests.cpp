@@ -96,6 +96,10 @@ TEST_F(PredictionTest, WalkerMatchesTheServerBitForBitAfter1200Ticks)
     const auto predicted = WordsOf(*local);
     StepUntilServerRan(newest);
     EXPECT_EQ(predicted, origin->journal->words.at(newest));
+    // The gate reported each pass once on both peers, never from a re-run tick.
+    EXPECT_GT(origin->journal->triggerEnters, 15);
+    EXPECT_EQ(local->journal->triggerEnters, origin->journal->triggerEnters);
+    EXPECT_EQ(local->journal->triggersInResimulation, 0);
     // It walked into the wall (never past its face) and over the step.
     EXPECT_GT(origin->Moves.Get(), 1100);
     EXPECT_LT(origin->NetworkedPosition().x, 0.63f);

@@ -108,7 +108,7 @@ TEST(SnapshotCodecTest, RebuildsTheFrameAgainstABaselineOrNothing)
     }
     ByteWriter nothingChanged;
     SnapshotCodec::Encode(base, &base, nothingChanged);
-    EXPECT_EQ(nothingChanged.Size(), 5u) << "two zero counts";
+    EXPECT_EQ(nothingChanged.Size(), 2u) << "two zero counts";
 }
 
 TEST(SnapshotCodecTest, RefusesSnapshotsThatDoNotFitTheBaseline)
@@ -188,7 +188,7 @@ TEST(WireProtocolTest, MessagesRoundTripAndEveryTruncationFails)
     input.Inputs[1].Set(std::int32_t{77});
 
     const std::vector<std::vector<std::uint8_t>> messages = {
-        WireProtocol::Encode(WireProtocol::Hello{1, "room", "eu", {1, 2}}),
+        WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {1, 2}}),
         WireProtocol::Encode(welcome),
         WireProtocol::Encode(spawn),
         WireProtocol::Encode(call),

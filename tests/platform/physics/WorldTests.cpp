@@ -20,7 +20,7 @@ TEST(PhysicsWorldTest, EachEngineHasItsOwnWorldThatGoesWithIt)
     std::weak_ptr<PhysicsWorld> first;
     {
         Engine engine;
-        first = PhysicsWorld::CurrentShared();
+        first = PhysicsWorld::CurrentWeak();
         ASSERT_FALSE(first.expired());
         GameObject::Create("Floor").AddComponent<BoxCollider>();
         EXPECT_EQ(first.lock()->ColliderCount(), 1u);

@@ -22,7 +22,7 @@ class UiTest : public ::testing::Test
 {
 protected:
     Engine engine;
-    InputSystem input{engine};
+    InputSystem& input = InputSystem::Of(engine);
     Display display{1920, 1080};
     Canvas& canvas = UIFactory::CreateCanvas();
     EventSystem& eventSystem = UIFactory::CreateEventSystem();

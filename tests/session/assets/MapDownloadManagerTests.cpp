@@ -1,10 +1,10 @@
 #include "SessionAssetsTestSupport.h"
 
-#include "level/CloudObjectMetadata.h"
-#include "level/CloudStorageException.h"
-#include "level/ICloudStorage.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/TaskCompletionSource.h"
+#include "platform/services/CloudObjectMetadata.h"
+#include "platform/services/CloudStorageException.h"
+#include "platform/services/ICloudStorage.h"
 #include "session/assets/MapDownloadManager.h"
 
 #include <gmock/gmock.h>
@@ -14,9 +14,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-using UserLevelEditor::CloudObjectMetadata;
-using UserLevelEditor::CloudStorageErrorCode;
-using UserLevelEditor::CloudStorageException;
+using Platform::Services::CloudObjectMetadata;
+using Platform::Services::CloudStorageErrorCode;
+using Platform::Services::CloudStorageException;
 using Bytes = std::vector<std::uint8_t>;
 
 // Cloud reads that stay open until the test answers them.
@@ -40,7 +40,7 @@ struct PendingReads
     }
 };
 
-class GatedStorage : public UserLevelEditor::ICloudStorage
+class GatedStorage : public Platform::Services::ICloudStorage
 {
 public:
     explicit GatedStorage(PendingReads& reads) : _reads(reads) {}
@@ -74,7 +74,7 @@ public:
     std::string StorageBucketUrl() const override { return "https://maps.example"; }
     bool IsCloudInitializing() const override { return false; }
     bool IsCloudInitialized() const override { return true; }
-    std::unique_ptr<UserLevelEditor::ICloudStorage> CreateStorageClient(const std::string&) const override
+    std::unique_ptr<Platform::Services::ICloudStorage> CreateStorageClient(const std::string&) const override
     {
         return std::make_unique<GatedStorage>(Reads);
     }

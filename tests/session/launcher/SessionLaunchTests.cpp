@@ -1,6 +1,7 @@
 #include "tests/session/launcher/LauncherTestSupport.h"
 
 #include "session/game/GameShutdownReasons.h"
+#include "session/players/ILobbyGameStarter.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -207,6 +208,91 @@ TEST_F(LaunchTest, StartCommandsDoNothingOnAClient)
     {
         EXPECT_EQ(line.find("Existing team manager"), 0u) << line;
     }
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+// The local player's record as far as the launcher's start commands use it.
+class StartingPlayer final : public IPlayer, public ILobbyGameStarter
+{
+public:
+    explicit StartingPlayer(NetworkObject* object) : _player(object->InputAuthority())
+    {
+        _player.object = object;
+    }
+    int lobbyStarts = 0;
+    int botStarts = 0;
+    void RPC_StartGameInLobby() override { ++lobbyStarts; }
+    void StartSingleGameWithBot() override { ++botStarts; }
+
+    NetworkObject* NetObject() const override { return _player.NetObject(); }
+    Platform::Net::PlayerRef PlayerRef() const override { return _player.PlayerRef(); }
+    std::int32_t HeroID() const override { return 0; }
+    void SetHeroID(std::int32_t) override {}
+    std::int32_t HeroLevel() const override { return 0; }
+    void SetHeroLevel(std::int32_t) override {}
+    std::int32_t SkinID() const override { return 0; }
+    void SetSkinID(std::int32_t) override {}
+    std::int32_t MasteryLevel() const override { return 0; }
+    void SetMasteryLevel(std::int32_t) override {}
+    float MasteryExp() const override { return 0; }
+    void SetMasteryExp(float) override {}
+    std::vector<DeckItemNetworkStruct> DeckItems() const override { return {}; }
+    std::string PlayerName() const override { return "host"; }
+    void SetPlayerName(const std::string&) override {}
+    float Mmr() const override { return 0; }
+    void SetMmr(float) override {}
+    bool Ranked() const override { return false; }
+    void SetRanked(bool) override {}
+    std::uint8_t WinCount() const override { return 0; }
+    void SetWinCount(std::uint8_t) override {}
+    std::uint8_t LastRank() const override { return 0; }
+    void SetLastRank(std::uint8_t) override {}
+    std::uint8_t Life() const override { return 2; }
+    void SetLife(std::uint8_t) override {}
+    float Score() const override { return 0; }
+    void SetScore(float) override {}
+    double Rtt() const override { return 0; }
+    Platform::Vector3 LastPosition() const override { return {}; }
+    void SetLastPosition(const Platform::Vector3&) override {}
+    bool Ready() const override { return false; }
+    void SetReady(bool) override {}
+    bool RoundWin() const override { return false; }
+    void SetRoundWin(bool) override {}
+    std::int32_t DeathTime() const override { return 0; }
+    void SetDeathTime(std::int32_t) override {}
+    double AliveTime() const override { return 0; }
+    void SetAliveTime(double) override {}
+    std::shared_ptr<PlayerPlayData> PlayData() const override { return nullptr; }
+    void SetPlayData(std::shared_ptr<PlayerPlayData>) override {}
+    void ResetReady() override {}
+    bool IsBot() const override { return false; }
+    bool IsValid() const override { return true; }
+
+private:
+    FakePlayer _player;
+};
+
+TEST_F(LauncherPeers, TheHostsStartCommandsReachItsOwnPlayerRecord)
+{
+    LaunchJournal& journal = NewJournal();
+    SessionLauncher& launcher = NewLauncher();
+    ASSERT_TRUE(LaunchAndWait(launcher, Args(GameMode::Host, SceneType::NONE, journal)));
+    NetworkObject* object = launcher.Runner()->Spawn(*_teamTemplate, std::nullopt, std::nullopt,
+                                                     launcher.Runner()->LocalPlayer());
+    StartingPlayer host(object);
+    PlayerManager::AddPlayer(&host);
+    UI::LobbySessionEvent::Trigger(UI::LobbySessionEvent::E::PlayGame);
+    launcher.StartSingleGameWithBot();
+    EXPECT_EQ(host.lobbyStarts, 1) << "the lobby's play command starts the game";
+    EXPECT_EQ(host.botStarts, 1);
+    PlayerManager::ResetPlayerManager();
 }
 
 } // namespace

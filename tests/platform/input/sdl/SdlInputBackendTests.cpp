@@ -35,7 +35,7 @@ protected:
     }
 
     Engine engine;
-    InputSystem input{engine};
+    InputSystem& input = InputSystem::Of(engine);
     SdlInputBackend backend{input, [](int& w, int& h)
                             {
                                 w = 800;

@@ -8,6 +8,8 @@
 //   net_peer client <port>              joins, follows the object and, when the session ends, prints the last
 //                                       position it rendered as "FINAL <x> <y> <z>" and the reason as
 //                                       "REASON <n>".
+//   net_peer predict-server <ticks>     and
+//   net_peer predict-client <port> <walk ticks>  the same with a predicted runner (see PredictionPeer.h).
 // Positions are printed as hexadecimal floats, so that the test compares them exactly. Exit code 0 on
 // success.
 
@@ -18,6 +20,8 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/NetworkTransform.h"
+#include "tests/platform/net/peer/PredictionPeer.h"
+#include "tests/platform/net/peer/RealTimeLoop.h"
 
 #include <chrono>
 #include <cmath>
@@ -28,6 +32,7 @@
 
 using namespace Vantrel::Platform;
 using namespace Vantrel::Platform::Net;
+using Vantrel::Platform::Net::Testing::RunUntil;
 
 namespace
 {
@@ -81,27 +86,6 @@ void PrintPosition(const Vector3& p)
     std::printf("FINAL %a %a %a\n", static_cast<double>(p.x), static_cast<double>(p.y),
                 static_cast<double>(p.z));
     std::fflush(stdout);
-}
-
-// Steps the engine in real time until `done` holds or the deadline passes; false on time-out.
-template <class Condition> bool RunUntil(Engine& engine, Condition done, double seconds)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    auto last = Clock::now();
-    while (!done())
-    {
-        if (Clock::now() > deadline)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        const auto now = Clock::now();
-        const double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
-        last = now;
-        engine.Step(static_cast<float>(dt));
-    }
-    return true;
 }
 
 NetworkObject& MakeTemplate(NetworkPrefabTable& templates, int ticksToMove)
@@ -228,6 +212,17 @@ int main(int argc, char** argv)
     {
         return RunClient(static_cast<std::uint16_t>(std::atoi(argv[2])));
     }
-    std::fprintf(stderr, "usage: net_peer server <clients> <ticks> | net_peer client <port>\n");
+    if (role == "predict-server" && argc == 3)
+    {
+        return Vantrel::Platform::Net::Testing::RunPredictionServer(std::atoi(argv[2]));
+    }
+    if (role == "predict-client" && argc == 4)
+    {
+        return Vantrel::Platform::Net::Testing::RunPredictionClient(
+            static_cast<std::uint16_t>(std::atoi(argv[2])), std::atoi(argv[3]));
+    }
+    std::fprintf(stderr, "usage: net_peer server <clients> <ticks> | net_peer client <port> | net_peer "
+                         "predict-server <ticks> | "
+                         "net_peer predict-client <port> <walk ticks>\n");
     return 64;
 }

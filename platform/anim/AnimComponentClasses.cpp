@@ -1,0 +1,14 @@
+#include "platform/anim/AnimComponentClasses.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/engine/ComponentClassRegistry.h"
+
+namespace Vantrel::Platform
+{
+
+void AnimComponentClasses::Register(ComponentClassRegistry& registry)
+{
+    registry.Register<Animator>("Animator");
+}
+
+} // namespace Vantrel::Platform

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Vantrel::Platform
+{
+
+class ComponentClassRegistry;
+
+// Makes "Animator" usable in prefab descriptions.
+class AnimComponentClasses
+{
+public:
+    AnimComponentClasses() = delete;
+
+    static void Register(ComponentClassRegistry& registry);
+};
+
+} // namespace Vantrel::Platform

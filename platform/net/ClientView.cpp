@@ -1,0 +1,130 @@
+#include "platform/net/ClientView.h"
+
+#include "platform/net/SnapshotCodec.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Vantrel::Platform::Net
+{
+
+const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Tick> changedAt, Tick acked,
+                                   std::size_t budgetBytes)
+{
+    const Tick tick = current.FrameTick;
+    _baseline = acked.Raw < tick.Raw ? _views.Find(acked) : nullptr;
+    const auto& now = current.Entries();
+    static const std::vector<StateFrame::Entry> kNone;
+    const auto& base = _baseline != nullptr ? _baseline->Entries() : kNone;
+
+    // The objects whose words differ from the acknowledged view.
+    _candidates.clear();
+    _baseIndexOf.assign(now.size(), -1);
+    _take.assign(now.size(), 0);
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < now.size(); ++i)
+    {
+        const StateFrame::Entry& entry = now[i];
+        while (j < base.size() && base[j].Id < entry.Id)
+        {
+            ++j;
+        }
+        const auto words = current.WordsOf(entry);
+        std::span<const std::uint32_t> old;
+        if (j < base.size() && base[j].Id == entry.Id && base[j].Count == entry.Count)
+        {
+            _baseIndexOf[i] = static_cast<std::int32_t>(j);
+            old = _baseline->WordsOf(base[j]);
+            if (std::memcmp(old.data(), words.data(), words.size() * sizeof(std::uint32_t)) == 0)
+            {
+                continue;
+            }
+        }
+        const auto sent = _lastSent.find(entry.Id.Raw);
+        const std::int32_t lastSent = sent != _lastSent.end() ? sent->second : 0;
+        const std::int32_t change = i < changedAt.size() ? changedAt[i].Raw : tick.Raw;
+        const bool fresh = lastSent < change || lastSent <= acked.Raw;
+        _candidates.push_back(
+            Candidate{static_cast<std::uint32_t>(i), _baseIndexOf[i], fresh, lastSent,
+                      static_cast<std::uint32_t>(SnapshotCodec::EstimateObjectBytes(words, old))});
+    }
+
+    // Fresh changes first, then those on their way; the longest unsent first within each.
+    if (budgetBytes == 0)
+    {
+        for (const Candidate& candidate : _candidates)
+        {
+            _take[candidate.Index] = 1;
+        }
+        _taken = _candidates.size();
+    }
+    else
+    {
+        std::sort(_candidates.begin(), _candidates.end(),
+                  [](const Candidate& a, const Candidate& b)
+                  {
+                      if (a.Fresh != b.Fresh)
+                      {
+                          return a.Fresh;
+                      }
+                      if (a.LastSent != b.LastSent)
+                      {
+                          return a.LastSent < b.LastSent;
+                      }
+                      return a.Index < b.Index;
+                  });
+        std::size_t used = 0;
+        _taken = 0;
+        for (const Candidate& candidate : _candidates)
+        {
+            if (_taken == 0 || used + candidate.Bytes <= budgetBytes)
+            {
+                _take[candidate.Index] = 1;
+                used += candidate.Bytes;
+                ++_taken;
+            }
+        }
+    }
+
+    // The view: the objects taken as they are now, the others as the client has them.
+    _planned.Clear();
+    _planned.FrameTick = tick;
+    _planned.Reserve(now.size(), current.WordCount());
+    for (std::size_t i = 0; i < now.size(); ++i)
+    {
+        const StateFrame::Entry& entry = now[i];
+        if (_take[i] != 0)
+        {
+            _planned.Append(entry.Id, current.WordsOf(entry), tick);
+            _lastSent[entry.Id.Raw] = tick.Raw;
+        }
+        else if (_baseIndexOf[i] >= 0)
+        {
+            const StateFrame::Entry& old = base[static_cast<std::size_t>(_baseIndexOf[i])];
+            _planned.Append(old.Id, _baseline->WordsOf(old), old.StateTick);
+        }
+    }
+    if (_lastSent.size() > 2 * now.size() + 64)
+    {
+        std::erase_if(_lastSent,
+                      [&](const auto& sent) { return current.Find(NetworkId{sent.first}) == nullptr; });
+    }
+    return _planned;
+}
+
+void ClientView::Commit()
+{
+    StateFrame& slot = _views.Next(_planned.FrameTick);
+    std::swap(slot, _planned);
+    _baseline = nullptr;
+}
+
+void ClientView::Clear()
+{
+    _views.Clear();
+    _planned.Clear();
+    _baseline = nullptr;
+    _lastSent.clear();
+}
+
+} // namespace Vantrel::Platform::Net

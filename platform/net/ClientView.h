@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/net/StateFrame.h"
+#include "platform/net/StateHistory.h"
+#include "platform/net/Tick.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace Vantrel::Platform::Net
+{
+
+// What one client holds of the session's state, as the state authority knows it, and the choice of what the
+// client's next snapshot carries.
+//
+// A snapshot is the client's view at its tick: the objects it carries with their current words and, for the
+// objects it leaves out, the words the acknowledged view had. Under a byte budget the objects that changed
+// since that view go by priority: first those whose newest change has not been sent yet, then those whose
+// newest words are on their way unacknowledged; within each, the one sent longest ago first, so that no
+// object starves. The views are kept by tick as the baselines of later snapshots.
+class ClientView
+{
+public:
+    explicit ClientView(std::size_t history = 32) : _views(history) {}
+
+    // Builds the view at `current`'s tick against the acknowledged view of `acked` (the baseline, or null
+    // when that view is not kept) within `budgetBytes` (0: no limit; at least one object is always taken).
+    // `changedAt[i]` is the tick of the last change of `current`'s i-th object. The view is kept once
+    // committed.
+    const StateFrame& Plan(const StateFrame& current, std::span<const Tick> changedAt, Tick acked,
+                           std::size_t budgetBytes);
+    // The baseline of the last plan.
+    const StateFrame* Baseline() const { return _baseline; }
+    // The objects the last plan carries.
+    std::size_t PlannedObjects() const { return _taken; }
+    // Keeps the last plan's view for later baselines.
+    void Commit();
+    void Clear();
+
+private:
+    struct Candidate
+    {
+        std::uint32_t Index;    // in the current frame
+        std::int32_t BaseIndex; // in the baseline, -1: not there
+        bool Fresh;             // its newest change has not been sent
+        std::int32_t LastSent;  // tick it was last sent at, 0: never
+        std::uint32_t Bytes;
+    };
+
+    StateHistory _views;
+    StateFrame _planned;
+    const StateFrame* _baseline = nullptr;
+    std::size_t _taken = 0;
+    std::unordered_map<std::uint32_t, std::int32_t> _lastSent; // by object id
+    std::vector<Candidate> _candidates;
+    std::vector<std::int32_t> _baseIndexOf; // per current object
+    std::vector<std::uint8_t> _take;        // per current object
+};
+
+} // namespace Vantrel::Platform::Net

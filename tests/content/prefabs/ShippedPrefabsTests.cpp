@@ -1,0 +1,96 @@
+#include "platform/anim/AnimComponentClasses.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioComponentClasses.h"
+#include "platform/engine/ComponentClassRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/net/NetComponentClasses.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkPrefabTable.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsComponentClasses.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIComponentClasses.h"
+
+#include <gtest/gtest.h>
+
+using namespace Vantrel::Platform;
+
+namespace
+{
+
+// The prefabs shipped under content/prefabs/, loaded with every platform layer's classes.
+class ShippedPrefabsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto classes = std::make_shared<ComponentClassRegistry>();
+        PhysicsComponentClasses::Register(*classes);
+        UIComponentClasses::Register(*classes);
+        AudioComponentClasses::Register(*classes);
+        AnimComponentClasses::Register(*classes);
+        Net::NetComponentClasses::Register(*classes);
+        PrefabLoadOptions options;
+        options.Classes = classes;
+        options.LayerByName = [](std::string_view name) -> std::optional<int>
+        {
+            const int layer = LayerMask::NameToLayer(name);
+            return layer < 0 ? std::nullopt : std::optional<int>(layer);
+        };
+        PrefabLibrary library(options);
+        library.AddFolder(VANTREL_PREFABS_DIR);
+        loaded = library.LoadAndRegister();
+    }
+
+    Engine engine;
+    std::vector<std::shared_ptr<const DataPrefab>> loaded;
+};
+
+TEST_F(ShippedPrefabsTest, EveryShippedPrefabLoadsAndInstantiates)
+{
+    ASSERT_FALSE(loaded.empty());
+    for (const auto& prefab : loaded)
+    {
+        SCOPED_TRACE(prefab->Address());
+        GameObject* instance = PrefabRegistry::Instantiate(prefab->Address());
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->Name(), prefab->Objects().front().Name + "(Clone)");
+    }
+}
+
+TEST_F(ShippedPrefabsTest, TheTestRunnerIsANetworkedTemplateWithItsController)
+{
+    Net::NetworkPrefabTable templates;
+    EXPECT_GE(templates.RegisterNetworkedPrefabs(), 1u);
+    Net::NetworkPrefabId id;
+    ASSERT_TRUE(templates.TryGetId("runner/TestRunner", id));
+    Net::NetworkObject* runner = templates.Instantiate(id);
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->gameObject().Layer(), LayerMask::NameToLayer("Player"));
+    const CharacterController& controller = *runner->GetComponent<CharacterController>();
+    EXPECT_FLOAT_EQ(controller.Height(), 2.0f);
+    EXPECT_FLOAT_EQ(controller.StepOffset(), 0.3f);
+    EXPECT_NE(runner->transform().Find("Model")->gameObject().GetComponent<Animator>(), nullptr);
+}
+
+TEST_F(ShippedPrefabsTest, TheGateNestsTheCheckpointAndThePopupWiresItsButton)
+{
+    GameObject* gate = PrefabRegistry::Instantiate("level/CheckpointGate");
+    ASSERT_NE(gate, nullptr);
+    const GameObject& checkpoint = gate->Transform().Find("Checkpoint")->gameObject();
+    EXPECT_EQ(checkpoint.Layer(), LayerMask::NameToLayer("CheckPoint"));
+    EXPECT_TRUE(checkpoint.GetComponent<BoxCollider>()->IsTrigger());
+    EXPECT_NE(checkpoint.Transform().Find("RespawnPoint"), nullptr);
+
+    GameObject* popup = PrefabRegistry::Instantiate("ui/MessagePopup");
+    ASSERT_NE(popup, nullptr);
+    const GameObject& ok = popup->Transform().Find("Panel")->Find("OkButton")->gameObject();
+    EXPECT_EQ(ok.GetComponent<Button>()->TargetGraphic(), ok.GetComponent<Image>());
+}
+
+} // namespace
