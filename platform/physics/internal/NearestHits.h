@@ -5,7 +5,7 @@
 namespace Vantrel::Platform
 {
 
-class ColliderSlot;
+struct ColliderSlot;
 
 // What a ray or shape cast keeps of the hits Bullet reports: the closest one, or (for the "all" queries) the
 // nearest hit of each collider. Hit is a record with the fields `slot` (ColliderSlot*) and `fraction`.
