@@ -270,43 +270,56 @@ std::shared_ptr<const ContentCatalog> ContentCatalog::Parse(std::string_view jso
         ++index;
     }
 
-    for (std::size_t i = 0; i < made.size(); ++i)
+    // Locations hold their dependencies by shared pointer: a refused catalog unlinks them again, so a cycle
+    // it held does not keep its locations alive.
+    try
     {
-        for (const std::string& id : dependencyIds[i])
+        for (std::size_t i = 0; i < made.size(); ++i)
         {
-            auto it = catalog->_byId.find(id);
-            if (it == catalog->_byId.end())
+            for (const std::string& id : dependencyIds[i])
             {
-                Fail(source, i, "the dependency '" + id + "' is not in the catalog");
+                auto it = catalog->_byId.find(id);
+                if (it == catalog->_byId.end())
+                {
+                    Fail(source, i, "the dependency '" + id + "' is not in the catalog");
+                }
+                made[i]->_dependencies.push_back(it->second);
             }
-            made[i]->_dependencies.push_back(it->second);
+        }
+
+        // Refuse dependency cycles: a location may not need itself.
+        std::unordered_map<const ResourceLocation*, int> state; // 1 visiting, 2 done
+        std::function<void(const ResourceLocation&, std::size_t)> visit =
+            [&](const ResourceLocation& location, std::size_t origin)
+        {
+            int& mark = state[&location];
+            if (mark == 2)
+            {
+                return;
+            }
+            if (mark == 1)
+            {
+                Fail(source, origin, "the dependencies of '" + location.Id() + "' form a cycle");
+            }
+            mark = 1;
+            for (const auto& dependency : location.Dependencies())
+            {
+                visit(*dependency, origin);
+            }
+            state[&location] = 2;
+        };
+        for (std::size_t i = 0; i < made.size(); ++i)
+        {
+            visit(*made[i], i);
         }
     }
-
-    // Refuse dependency cycles: a location may not need itself.
-    std::unordered_map<const ResourceLocation*, int> state; // 1 visiting, 2 done
-    std::function<void(const ResourceLocation&, std::size_t)> visit =
-        [&](const ResourceLocation& location, std::size_t origin)
+    catch (...)
     {
-        int& mark = state[&location];
-        if (mark == 2)
+        for (const auto& location : made)
         {
-            return;
+            location->_dependencies.clear();
         }
-        if (mark == 1)
-        {
-            Fail(source, origin, "the dependencies of '" + location.Id() + "' form a cycle");
-        }
-        mark = 1;
-        for (const auto& dependency : location.Dependencies())
-        {
-            visit(*dependency, origin);
-        }
-        state[&location] = 2;
-    };
-    for (std::size_t i = 0; i < made.size(); ++i)
-    {
-        visit(*made[i], i);
+        throw;
     }
 
     for (const auto& location : made)
