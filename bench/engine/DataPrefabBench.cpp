@@ -91,6 +91,49 @@ void BM_InstantiateDataPrefab1000(benchmark::State& state)
 }
 BENCHMARK(BM_InstantiateDataPrefab1000)->Unit(benchmark::kMillisecond);
 
+// The same tree made by a builder in code, for comparison: the cost of the engine's objects themselves.
+void BM_InstantiateCodeBuiltPrefab1000(benchmark::State& state)
+{
+    Engine engine;
+    PrefabRegistry::Register("level/CodeObstacle",
+                             []() -> GameObject&
+                             {
+                                 GameObject& root = GameObject::Create("Obstacle");
+                                 root.AddComponent<Part>();
+                                 root.AddComponent<Marker>();
+                                 for (int i = 0; i < 19; ++i)
+                                 {
+                                     GameObject& child = GameObject::Create("Part", &root.Transform());
+                                     child.Transform().SetLocalPosition({static_cast<float>(i), 0, 0});
+                                     Part& part = child.AddComponent<Part>();
+                                     part.speed = 2.5f;
+                                     part.offset = {0, 1, 0};
+                                     part.tint = {1, 0.5f, 0};
+                                     part.link = &root;
+                                     child.AddComponent<Marker>().id = i;
+                                 }
+                                 return root;
+                             });
+    std::vector<GameObject*> roots;
+    roots.reserve(1000);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < 1000; ++i)
+        {
+            roots.push_back(PrefabRegistry::Instantiate("level/CodeObstacle"));
+        }
+        state.PauseTiming();
+        for (GameObject* root : roots)
+        {
+            Object::Destroy(root);
+        }
+        roots.clear();
+        engine.Step(0.016f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InstantiateCodeBuiltPrefab1000)->Unit(benchmark::kMillisecond);
+
 // The same tree copied from a live original, for comparison.
 void BM_CloneTwentyObjectTree1000(benchmark::State& state)
 {

@@ -77,8 +77,9 @@ void BM_ClientResimulation(benchmark::State& state)
     { spawned.gameObject().SetLayer(spawned.HasStateAuthority() ? kServerLayer : kClientLayer); };
     templates.Register(*templateObject.GetComponent<NetworkObject>());
 
-    // A 100 ms round trip: with the input margin the client runs 8 ticks ahead of the newest snapshot.
-    auto network = LoopbackNetwork::Create(LinkConditions{0.05, 0.0, 0.0}, 7);
+    // A 105 ms round trip: with the input margin the client re-runs 9 ticks after each snapshot (the target
+    // speaks of 8).
+    auto network = LoopbackNetwork::Create(LinkConditions{0.0525, 0.0, 0.0}, 7);
     NetworkRunner& server = StartRunner(GameMode::Server, templates, *network);
     using Clock = std::chrono::steady_clock;
     Clock::time_point clientStart;

@@ -107,8 +107,8 @@ void BM_DedicatedServerSessionTick(benchmark::State& state)
 {
     Vantrel::Platform::Engine engine;
     NetworkPrefabTable table;
-    NetworkObject& gameTemplate = Game::SessionPrefabs::RegisterGameManager(table);
-    NetworkObject& teamTemplate = Game::SessionPrefabs::RegisterTeamManager(table);
+    NetworkObject& gameTemplate = Game::SessionPrefabs::RegisterGameManager(table, VANTREL_CONTENT_DIR);
+    NetworkObject& teamTemplate = Game::SessionPrefabs::RegisterTeamManager(table, VANTREL_CONTENT_DIR);
     NetworkObject& playerTemplate = MakeTemplate(table, "Player");
     auto network = LoopbackNetwork::Create();
     std::vector<Task<StartGameResult>> starts;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -18,7 +19,7 @@ class Engine;
 // the physics world, the input system, ...), made on first use and destroyed with the engine, newest first,
 // after every object of the engine has been destroyed. The slot holds the only owning reference; a weak
 // one (WeakOf) lets a component that may outlive its engine's services find out that they are gone.
-// Main thread only.
+// Services are made and destroyed on the main thread; Find and WeakOf may also be called from other threads.
 class EngineServices
 {
 public:
@@ -53,7 +54,9 @@ public:
             return *existing;
         }
         T& result = *made;
-        _entries.push_back(Entry{std::type_index(typeid(T)), std::make_unique<Holder<T>>(std::move(made))});
+        auto holder = std::make_unique<Holder<T>>(std::move(made));
+        std::lock_guard lock(_mutex);
+        _entries.push_back(Entry{std::type_index(typeid(T)), std::move(holder)});
         return result;
     }
 
@@ -71,18 +74,38 @@ public:
         return holder != nullptr ? holder->instance.get() : nullptr;
     }
 
-    std::size_t Count() const { return _entries.size(); }
+    std::size_t Count() const
+    {
+        std::lock_guard lock(_mutex);
+        return _entries.size();
+    }
 
     // Destroys every service, newest first. A service being destroyed still finds the older ones; one made
     // meanwhile (by code that a destructor ran) is destroyed in turn.
     void Clear()
     {
-        while (!_entries.empty())
+        for (;;)
         {
-            const std::size_t index = _entries.size() - 1;
-            std::unique_ptr<HolderBase> holder = std::move(_entries[index].holder);
+            std::unique_ptr<HolderBase> holder;
+            {
+                std::lock_guard lock(_mutex);
+                if (_entries.empty())
+                {
+                    return;
+                }
+                holder = std::move(_entries.back().holder);
+            }
             holder.reset();
-            _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(index));
+            std::lock_guard lock(_mutex);
+            // Services made while this one went were added after it; its entry is the last empty one.
+            for (std::size_t i = _entries.size(); i-- > 0;)
+            {
+                if (!_entries[i].holder)
+                {
+                    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+            }
         }
     }
 
@@ -105,6 +128,7 @@ private:
     template <class T> const Holder<T>* HolderOf() const
     {
         const std::type_index type(typeid(T));
+        std::lock_guard lock(_mutex);
         for (const Entry& entry : _entries)
         {
             if (entry.type == type && entry.holder)
@@ -116,6 +140,7 @@ private:
     }
 
     Engine& _engine;
+    mutable std::mutex _mutex;
     std::vector<Entry> _entries;
 };
 

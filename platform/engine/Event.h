@@ -54,6 +54,13 @@ public:
         {
             return;
         }
+        if (_entries.size() == 1)
+        {
+            // The common case without the copy of the list; the entry stays alive while it runs.
+            const std::shared_ptr<Entry> only = _entries.front();
+            only->handler(args...);
+            return;
+        }
         auto snapshot = _entries;
         for (const auto& entry : snapshot)
         {

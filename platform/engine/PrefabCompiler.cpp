@@ -175,6 +175,7 @@ int PrefabCompiler::AddPlainObject(const nlohmann::json& object, int parent, con
         const ComponentClass& first = ClassNamed(components[0], path);
         if (first.IsTransform())
         {
+            CheckComponentKeys(components[0], first, path);
             transformClass = &first;
             firstIsTransform = true;
             transformFields = components[0].contains("fields") ? &components[0]["fields"] : nullptr;
@@ -207,8 +208,12 @@ int PrefabCompiler::AddNestedObject(const nlohmann::json& object, int parent, co
     const std::string address = addressValue.get<std::string>();
     std::shared_ptr<const DataPrefab> nested;
     std::string name;
-    if (object.contains("name") && object["name"].is_string())
+    if (object.contains("name"))
     {
+        if (!object["name"].is_string() || object["name"].get_ref<const std::string&>().empty())
+        {
+            Fail(Display(parentPath), "", "name", "an object's name must be a text that is not empty");
+        }
         name = object["name"].get<std::string>();
     }
     const std::string where = Display(JoinPath(parentPath, name.empty() ? address : name));
@@ -370,13 +375,7 @@ void PrefabCompiler::AddComponents(const nlohmann::json& list, int objectIndex, 
     {
         const nlohmann::json& entry = list[i];
         const ComponentClass& cls = ClassNamed(entry, path);
-        for (const auto& [key, value] : entry.items())
-        {
-            if (key != "class" && key != "fields")
-            {
-                Fail(Display(path), cls.Name(), "", "unknown key \"" + key + "\"");
-            }
-        }
+        CheckComponentKeys(entry, cls, path);
         if (cls.IsTransform())
         {
             Fail(Display(path), cls.Name(), "", "a transform class can only be an object's first component");
@@ -388,6 +387,18 @@ void PrefabCompiler::AddComponents(const nlohmann::json& list, int objectIndex, 
         if (entry.contains("fields"))
         {
             _pending.push_back(PendingFields{index, &entry["fields"], Display(path)});
+        }
+    }
+}
+
+void PrefabCompiler::CheckComponentKeys(const nlohmann::json& entry, const ComponentClass& cls,
+                                        const std::string& path) const
+{
+    for (const auto& [key, value] : entry.items())
+    {
+        if (key != "class" && key != "fields")
+        {
+            Fail(Display(path), cls.Name(), "", "unknown key \"" + key + "\"");
         }
     }
 }

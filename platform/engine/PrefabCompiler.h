@@ -52,6 +52,8 @@ private:
     void AddComponents(const nlohmann::json& list, int objectIndex, bool skipFirst);
     void AddChildren(const nlohmann::json& list, int objectIndex);
     void AddOverrides(const nlohmann::json& list, int nestedRoot);
+    void CheckComponentKeys(const nlohmann::json& entry, const ComponentClass& cls,
+                            const std::string& path) const;
     const ComponentClass& ClassNamed(const nlohmann::json& entry, const std::string& path) const;
     void ReadPendingFields();
     std::string PathOf(int parent, const std::string& name) const;

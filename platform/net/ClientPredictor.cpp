@@ -101,6 +101,8 @@ void ClientPredictor::RunTick(Tick tick, const NetworkInput* input, bool resimul
     }
     runner._simulating = true;
     ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeTick(); }); });
+    // Every query of the tick sees the colliders where the state has them, as on the state authority.
+    Physics::SyncTransforms();
     ForEachBehaviour(_simulated,
                      [](NetworkBehaviour& b)
                      {
@@ -201,24 +203,27 @@ bool ClientPredictor::MatchesPrediction(const StateFrame& snapshot) const
 bool ClientPredictor::TakeSnapshot(const StateFrame& snapshot)
 {
     bool changed = false;
+    const StateFrame* predicted = _history.FindState(snapshot.FrameTick);
+    std::vector<NetworkObject*> restored;
+    restored.reserve(_simulated.size());
     for (NetworkObject* object : _simulated)
     {
         const StateFrame::Entry* entry = snapshot.Find(object->Id());
-        if (entry == nullptr)
+        const StateFrame::Entry* own = predicted != nullptr ? predicted->Find(object->Id()) : nullptr;
+        std::span<const std::uint32_t> words;
+        if (entry != nullptr && (entry->StateTick == snapshot.FrameTick || own == nullptr))
         {
-            continue; // spawned after the snapshot's tick: its prediction stands
+            // The server's state of the tick, or, for an object the snapshot left out, the older state it
+            // carries when this peer has no prediction of the tick to keep.
+            words = snapshot.WordsOf(*entry);
         }
-        std::span<const std::uint32_t> words = snapshot.WordsOf(*entry);
-        if (entry->StateTick != snapshot.FrameTick)
+        else if (own != nullptr)
         {
-            // Left out of this snapshot: its words are of an older tick. The prediction of the snapshot's
-            // tick stands when there is one; otherwise the older state is taken as it is.
-            const StateFrame* predicted = _history.FindState(snapshot.FrameTick);
-            const StateFrame::Entry* own = predicted != nullptr ? predicted->Find(object->Id()) : nullptr;
-            if (own != nullptr)
-            {
-                words = predicted->WordsOf(*own);
-            }
+            words = predicted->WordsOf(*own); // the prediction of the snapshot's tick stands
+        }
+        else
+        {
+            continue; // no state of that tick (spawned after it): not run again, its prediction stands
         }
         if (!object->ValidateWords(words))
         {
@@ -230,7 +235,10 @@ bool ClientPredictor::TakeSnapshot(const StateFrame& snapshot)
         const auto current = object->Words();
         changed = changed || !std::equal(words.begin(), words.end(), current.begin(), current.end());
         object->RestoreWords(words);
+        restored.push_back(object);
     }
+    // Only what was put back runs again.
+    _simulated = std::move(restored);
     return changed;
 }
 

@@ -58,7 +58,8 @@ private:
     void StoreState(Tick tick);
     void DetectChanges();
     void FollowSnapshots();
-    // Takes the snapshot's state of the simulated objects as it is; true when any of them changed.
+    // Puts the simulated objects back to the snapshot's tick, keeping in the set to run again only those
+    // that could be put back; true when any of them changed.
     bool TakeSnapshot(const StateFrame& snapshot);
     bool MatchesPrediction(const StateFrame& snapshot) const;
 

@@ -15,6 +15,7 @@
 #include "platform/net/NetworkObjectProviderDefault.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/RpcBase.h"
+#include "platform/physics/Physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -575,6 +576,9 @@ void NetworkRunner::RunTick()
             }
         }
     }
+    // Every query of the tick sees the colliders where the state has them (the transforms keep only the
+    // state's rounded values), as on every client that runs the same tick.
+    Physics::SyncTransforms();
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();

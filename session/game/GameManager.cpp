@@ -6,6 +6,7 @@
 #include "data/tables/DataManager.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/debugtools/RoomInfoEvent.h"
+#include "framework/metrics/MetricEquippedDeck.h"
 #include "framework/metrics/MetricPlayer.h"
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/NetworkExtensions.h"
@@ -21,6 +22,7 @@
 #include "session/IGameSceneManager.h"
 #include "session/MatchPhaseQuery.h"
 #include "session/SessionRole.h"
+#include "session/players/DeckManager.h"
 #include "session/players/PlayerManager.h"
 #include "ui/hud/RacePositionPlayerUIEvent.h"
 #include "ui/lobby/IMatchMakingScreen.h"
@@ -290,6 +292,10 @@ void GameManager::OnReportLoaded(const std::string& uid, const Platform::Net::Rp
     if (Core::VTMetricsManager* metrics = Core::VTMetricsManager::Current())
     {
         metrics->WriteMetrics<Core::MetricPlayer>(sender, uid.substr(0, uid.find(':')), {});
+        if (const auto deck = DeckManager::Instance().GetPlayerDeckItems(sender))
+        {
+            metrics->WriteMetrics<Core::MetricEquippedDeck>(sender, *deck, {});
+        }
         metrics->StartMetricStopwatch("player_left:" + sender.ToString());
     }
     _loadedPlayers[sender] = uid;

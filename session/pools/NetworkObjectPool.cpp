@@ -6,6 +6,10 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/assets/AssetManager.h"
+
+#include <memory>
+#include <utility>
 
 namespace Vantrel::Engine
 {
@@ -67,6 +71,44 @@ void NetworkObjectPool::MakePool(const std::string& assetGuid, NetworkObject& ne
             templateObject, PoolRoot() != nullptr ? &PoolRoot()->Transform() : nullptr);
         stack->second.emplace_back(copy.GetComponent<NetworkObject>());
         made.emplace_back(&copy);
+    }
+}
+
+Platform::Routine NetworkObjectPool::MakePool(std::string assetPath, std::function<void()> callback,
+                                              int poolCount)
+{
+    // The pool is held weakly from here on: the routine may run on another component and outlive it.
+    return LoadAndPool(Platform::Ref<NetworkObjectPool>(this), std::move(assetPath), std::move(callback),
+                       poolCount);
+}
+
+Platform::Routine NetworkObjectPool::LoadAndPool(Platform::Ref<NetworkObjectPool> pool, std::string assetPath,
+                                                 std::function<void()> callback, int poolCount)
+{
+    // The asset manager calls back only when the load succeeded.
+    auto loaded = std::make_shared<Platform::Ref<GameObject>>();
+    AssetManager::InstanceCallback keep = [loaded](const AssetManager::Handle& handle)
+    { *loaded = handle.Result(); };
+    co_yield AssetManager::Instance().InstantiateAsync(assetPath, keep);
+    GameObject* object = loaded->Get();
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    object->SetActive(false);
+    NetworkObjectPool* self = pool.Get();
+    if (self == nullptr)
+    {
+        Platform::Object::Destroy(object);
+        co_return;
+    }
+    if (auto* networkObject = object->GetComponent<NetworkObject>())
+    {
+        self->MakePool(assetPath, *networkObject, poolCount);
+    }
+    if (callback)
+    {
+        callback();
     }
 }
 

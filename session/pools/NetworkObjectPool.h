@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/core/INetworkObjectPoolManager.h"
+#include "platform/async/Routine.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/INetworkObjectProvider.h"
 #include "session/assets/INetworkEffectPool.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -39,6 +41,12 @@ public:
     // while spares of its template id remain.
     void MakePool(const std::string& assetGuid, Platform::Net::NetworkObject& networkObject,
                   int poolCount) override;
+    // Instantiates the asset at the address through the asset manager and waits for it. The loaded object is
+    // deactivated and, when it carries a NetworkObject, pooled as above with poolCount spares; then callback
+    // runs (when given), networked object or not. A failed load is logged by the asset manager: nothing is
+    // pooled and callback is not called. Should the pool be destroyed during the load, the loaded object is
+    // destroyed too and callback is not called.
+    Platform::Routine MakePool(std::string assetPath, std::function<void()> callback, int poolCount);
     // The template registered for the path, or null. Never an instance.
     Platform::GameObject* Get(const std::string& path) override;
     bool TryGetPool(const std::string& path, std::vector<Platform::GameObject*>& objects) override;
@@ -69,6 +77,8 @@ private:
         std::uint32_t templateId = 0;
     };
 
+    static Platform::Routine LoadAndPool(Platform::Ref<NetworkObjectPool> pool, std::string assetPath,
+                                         std::function<void()> callback, int poolCount);
     Platform::Net::NetworkPrefabTable& Templates() const;
     void Park(Platform::GameObject& object);
 

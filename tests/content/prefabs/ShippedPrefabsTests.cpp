@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIComponentClasses.h"
+#include "session/game/SessionPrefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using namespace Vantrel::Platform;
 namespace
 {
 
-// The prefabs shipped under content/prefabs/, loaded with every platform layer's classes.
+// The prefabs shipped under content/prefabs/, loaded with every platform layer's classes and the game's.
 class ShippedPrefabsTest : public ::testing::Test
 {
 protected:
@@ -35,6 +36,7 @@ protected:
         AudioComponentClasses::Register(*classes);
         AnimComponentClasses::Register(*classes);
         Net::NetComponentClasses::Register(*classes);
+        Vantrel::Engine::SessionPrefabs::RegisterComponentClasses(*classes);
         PrefabLoadOptions options;
         options.Classes = classes;
         options.LayerByName = [](std::string_view name) -> std::optional<int>

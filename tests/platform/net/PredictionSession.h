@@ -82,10 +82,11 @@ protected:
     }
 
     // A server, and a client that walks with the scripted input for `movingTicks` ticks.
-    void StartServerAndWalker(LinkConditions link, int movingTicks, std::uint32_t seed = 7)
+    void StartServerAndWalker(LinkConditions link, int movingTicks, std::uint32_t seed = 7,
+                              const std::function<void(StartGameArgs&)>& customiseServer = {})
     {
         UseNetwork(link, seed);
-        _server = &AddPeer(GameMode::Server);
+        _server = &AddPeer(GameMode::Server, 4, "room", customiseServer);
         _client = &JoinClient(400);
         ASSERT_TRUE(_lastStart.IsCompleted() && _lastStart.GetResult().Ok);
         _client->callbacks->provideInput = false;

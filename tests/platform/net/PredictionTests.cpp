@@ -1,9 +1,11 @@
 #include "tests/platform/net/PredictionSession.h"
+#include "tests/platform/net/RangeFinder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Vantrel::Platform::Net::Testing
 {
@@ -269,6 +271,120 @@ TEST_F(PredictionTest, TeleportIsNeverSmoothedOrInterpolatedAcross)
     EXPECT_TRUE(predicted->Smoother().IsIdle());
     EXPECT_EQ(predicted->TeleportCount(), 1);
 }
+
+TEST_F(PredictionTest, QueriesInReRunTicksSeeTheRestoredPlaces)
+{
+    StartServerAndWalker(kMatchLink, 0);
+    GameObject& finderTemplate = GameObject::Create("RangeFinderTemplate");
+    finderTemplate.SetActive(false);
+    NetworkObject& finderNetwork = finderTemplate.AddComponent<NetworkObject>("RangeFinder");
+    finderTemplate.AddComponent<RangeFinder>().layerOf = [this](const NetworkRunner& runner)
+    { return LayerOf(runner); };
+    _templates.Register(finderNetwork);
+    // Spawned first, so it measures before the runner moves in each tick.
+    NetworkObject* finder =
+        _server->runner->Spawn(finderNetwork, Vector3(), std::nullopt, _client->runner->LocalPlayer());
+    ASSERT_NE(finder, nullptr);
+    const NetworkId finderId = finder->Id();
+    const NetworkId id = SpawnRunner(*_client);
+    NetworkObject* localFinder = nullptr;
+    ASSERT_TRUE(_client->runner->TryFindObject(finderId, localFinder));
+    ASSERT_TRUE(localFinder->IsSimulatedHere());
+    WarmUp();
+    const std::int32_t firstTick = _client->runner->PredictedTick().Raw + 1;
+    _walk->SetMovingTicks(300);
+    ASSERT_GE(StepUntil([&] { return _walk->MovingInputsMade() >= 300; }, 1000), 0);
+    const std::int32_t last = _client->runner->PredictedTick().Raw;
+    StepUntilServerRan(last + 30);
+    Step(30);
+
+    EXPECT_EQ(_client->runner->GetPredictionStatistics().Corrections, _correctionsAfterWarmUp);
+    const auto& mine = *localFinder->GetComponent<RangeFinder>()->journal;
+    const auto& theirs = *finder->GetComponent<RangeFinder>()->journal;
+    std::set<std::uint32_t> distances;
+    int compared = 0;
+    for (const auto& [tick, bits] : mine)
+    {
+        const auto it = theirs.find(tick);
+        if (it != theirs.end() && tick >= firstTick && tick <= last)
+        {
+            ASSERT_EQ(bits, it->second) << "tick " << tick;
+            distances.insert(bits);
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 300);
+    // The runner moved through the ray's reach: the measurements varied.
+    EXPECT_GT(distances.size(), 20u);
+    EXPECT_NE(RunnerOf(*_client->runner, id), nullptr);
+}
+
+struct ReplicationCase
+{
+    const char* name;
+    int snapshotRate;
+    std::size_t budgetBytes;
+};
+
+// Snapshots at their own rate, or too small a budget for everything that changes (twenty busy objects
+// beside the runner), so that some snapshots leave the runner out with an older state of it.
+class PredictionReplicationTest : public PredictionTest, public ::testing::WithParamInterface<ReplicationCase>
+{
+};
+
+TEST_P(PredictionReplicationTest, PredictionStaysBitExact)
+{
+    const ReplicationCase& c = GetParam();
+    StartServerAndWalker(kMatchLink, 0, 7,
+                         [&](StartGameArgs& args)
+                         {
+                             args.SnapshotRate = c.snapshotRate;
+                             args.SnapshotBudgetBytes = c.budgetBytes;
+                         });
+    _template->GetComponent<Probe>()->onTick = [](Probe& probe)
+    {
+        if (probe.HasStateAuthority())
+        {
+            probe.Counter = probe.Counter + 1;
+        }
+    };
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_NE(_server->runner->Spawn(*_template), nullptr);
+    }
+    const NetworkId id = SpawnRunner(*_client);
+    PredictedRunner* local = RunnerOf(*_client->runner, id);
+    PredictedRunner* origin = RunnerOf(*_server->runner, id);
+    ASSERT_NE(local, nullptr);
+    WarmUp();
+    const std::uint64_t missingBefore = _server->runner->GetStatistics().InputsMissing;
+    const std::int32_t firstTick = _client->runner->PredictedTick().Raw + 1;
+    _walk->SetMovingTicks(300);
+    ASSERT_GE(StepUntil([&] { return _walk->MovingInputsMade() >= 300; }, 1000), 0);
+    const std::int32_t last = _client->runner->PredictedTick().Raw;
+    StepUntilServerRan(last + 30);
+    Step(30);
+    ASSERT_EQ(_server->runner->GetStatistics().InputsMissing, missingBefore);
+    EXPECT_EQ(_client->runner->GetPredictionStatistics().Corrections, _correctionsAfterWarmUp);
+    int compared = 0;
+    for (const auto& [tick, words] : local->journal->words)
+    {
+        const auto it = origin->journal->words.find(tick);
+        if (it != origin->journal->words.end() && tick >= firstTick && tick <= last)
+        {
+            ASSERT_EQ(words, it->second) << "tick " << tick;
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 300);
+    EXPECT_EQ(local->Moves.Get(), origin->Moves.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, PredictionReplicationTest,
+                         ::testing::Values(ReplicationCase{"ThirtySnapshotsPerSecond", 30, 0},
+                                           ReplicationCase{"TightBudget", 60, 60}),
+                         [](const ::testing::TestParamInfo<ReplicationCase>& info)
+                         { return info.param.name; });
 
 } // namespace
 } // namespace Vantrel::Platform::Net::Testing

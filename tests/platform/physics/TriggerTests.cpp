@@ -274,5 +274,35 @@ TEST_F(PhysicsLevel, TwoTriggersTouchWhenOneMoves)
     EXPECT_EQ(*journal, (Journal{"orb.Enter:Zone"}));
 }
 
+TEST_F(TriggerLevel, ContactsOfCollidersThatDidNotMoveStayWhileOthersChange)
+{
+    WalkIn();
+    const Journal stay{"zone.Stay:Runner", "runner.Stay:Zone"};
+    // Nothing changes: the contact is not looked at again, yet it stays.
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(Step(), stay);
+    }
+    // An unrelated collider moves: the pair of the two that stood still keeps its answer.
+    BoxCollider& crate = AddBox("Crate", {-10.0f, 0.5f, 0.0f}, Vector3::One());
+    for (int i = 0; i < 3; ++i)
+    {
+        crate.transform().Translate({0.5f, 0.0f, 0.0f});
+        EXPECT_EQ(Step(), stay);
+    }
+    // The zone itself moves away from the runner: the pair is looked at again and ends.
+    zone->transform().Translate({10.0f, 0.0f, 0.0f});
+    EXPECT_EQ(Step(), (Journal{"zone.Exit:Runner", "runner.Exit:Zone"}));
+    EXPECT_TRUE(Step().empty());
+}
+
+TEST_F(TriggerLevel, TheLastTriggerTurnedSolidEndsItsContacts)
+{
+    WalkIn();
+    zone->SetIsTrigger(false);
+    EXPECT_EQ(Step(), (Journal{"zone.Exit:Runner", "runner.Exit:Zone"}));
+    EXPECT_TRUE(Step().empty());
+}
+
 } // namespace
 } // namespace Vantrel::Platform::Testing

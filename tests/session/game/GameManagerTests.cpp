@@ -279,3 +279,42 @@ TEST_F(GameManagerTest, AMatchmadePlayerLeavingDuringLoadingKeepsItsRecordFromTh
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+TEST_F(GameManagerTest, TheCrownChaserRoundTimerEndsTheRoundWithTheHighlight)
+{
+    StartSession(GameMode::Host, 0);
+    NetworkObject* phases = _server->Spawn(*_phaseTemplate, std::nullopt, std::nullopt, PlayerRef::None(),
+                                           [](NetworkRunner&, NetworkObject& o) {
+                                               o.GetComponent<FakePhaseManager>()->Phase = GamePhase::Running;
+                                           });
+    FakeModeManager modes;
+    ScopedInstance<IGameModeManager> modesInstance(&modes);
+    GameManager& game = Game(*_server);
+    Step(5);
+    auto& manager = *phases->GetComponent<FakePhaseManager>();
+    modes.mode = Data::ModeType::CrownChaser;
+    UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::On, 0.0f);
+    Step(10);
+    EXPECT_TRUE(game._roundTimer.Get().IsRunning());
+    EXPECT_EQ(manager.Phase.Get(), GamePhase::Running) << "without a map the tick does nothing";
+
+    game.SetMap(NetworkRoomInfo::OfficialCreatorId, "Crown");
+    Step(10);
+    EXPECT_EQ(manager.Phase.Get(), GamePhase::POTG) << "the expired round timer asks for the highlight";
+    EXPECT_FALSE(game._roundTimer.Get().IsRunning()) << "and is reset";
+
+    manager.Phase = GamePhase::Running;
+    modes.mode = Data::ModeType::Main;
+    UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::On, 0.0f);
+    Step(10);
+    EXPECT_FALSE(game._roundTimer.Get().IsRunning()) << "the round timer is the crown chaser's only";
+    EXPECT_EQ(manager.Phase.Get(), GamePhase::Running);
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing

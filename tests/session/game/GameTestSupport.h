@@ -118,7 +118,7 @@ protected:
     void StartSession(GameMode authority, int clients)
     {
         UseNetwork({0.05, 0.0, 0.05}, 17);
-        _gameTemplate = &SessionPrefabs::RegisterGameManager(_templates);
+        _gameTemplate = &SessionPrefabs::RegisterGameManager(_templates, VANTREL_CONTENT_DIR);
         _participantTemplate = &MakeTemplate<NetParticipant>("Participant");
         _phaseTemplate = &MakeTemplate<FakePhaseManager>("PhaseManager");
         _server = &StartPeer(authority);

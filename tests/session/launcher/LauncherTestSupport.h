@@ -3,6 +3,7 @@
 #include "framework/tools/AnnouncementPopup.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
+#include "session/game/SessionPrefabs.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "session/launcher/SessionLauncher.h"
 #include "session/pools/NetworkObjectPool.h"
@@ -47,7 +48,7 @@ protected:
     {
         LoopbackPeers::SetUp();
         UseNetwork({0.05, 0.0, 0.05}, 13);
-        _teamTemplate = &MakeTemplate<TeamManager>("TeamManager");
+        _teamTemplate = &SessionPrefabs::RegisterTeamManager(_templates, VANTREL_CONTENT_DIR);
         _phaseTemplate = &MakeTemplate<FakePhaseManager>("PhaseManager");
         NetworkConnectionSettings::Instance().Reset();
         NetworkConnectionSettings::Instance().SetLoopback(_network);

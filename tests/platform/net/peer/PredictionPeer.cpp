@@ -149,16 +149,27 @@ int RunPredictionServer(int walkTicks)
         return 3;
     }
     PredictedRunner& walking = *walker->GetComponent<PredictedRunner>();
-    if (!RunUntil(
-            engine, [&] { return walking.Moves.Get() >= walkTicks; }, 60.0))
+    // The walk is over once the runner has stood still for 1.5 s (an input that came too late is a tick the
+    // runner did not walk, here and, after its correction, on the client).
+    std::int32_t moves = 0;
+    std::int32_t movedAt = runner.Tick().Raw;
+    const bool walked = RunUntil(
+        engine,
+        [&]
+        {
+            if (walking.Moves.Get() != moves)
+            {
+                moves = walking.Moves.Get();
+                movedAt = runner.Tick().Raw;
+            }
+            return moves > walkTicks / 2 && runner.Tick().Raw - movedAt >= 90;
+        },
+        60.0);
+    if (!walked)
     {
-        std::fprintf(stderr, "server: the runner did not walk (%d ticks)\n",
-                     static_cast<int>(walking.Moves.Get()));
+        std::fprintf(stderr, "server: the runner did not walk (%d ticks)\n", static_cast<int>(moves));
         return 4;
     }
-    const std::int32_t stillFrom = runner.Tick().Raw;
-    RunUntil(
-        engine, [&] { return runner.Tick().Raw >= stillFrom + 90; }, 10.0);
     std::printf("FINAL %s\n", FinalOf(walking).c_str());
     std::printf("DRIFT %s\n",
                 DriftDigest(*drifter->GetComponent<Drifter>()->journal, drifter->SpawnTick().Raw).c_str());

@@ -9,7 +9,7 @@ namespace Vantrel::Platform::Net::Testing
 //
 //   server <walk ticks>: listens on a free port and prints "PORT <n>"; when a client has joined it spawns a
 //   predicted test runner with that client's player as input authority and a drifter simulated on every
-//   peer, waits until the runner has walked <walk ticks> ticks and stood still for 1.5 s, prints "FINAL" with
+//   peer, waits until the runner has walked and then stood still for 1.5 s, prints "FINAL" with
 //   the runner's position and walked ticks and "DRIFT" with a digest of the drifter's states over 300 ticks,
 //   and ends the session with reason 101.
 //   client <port> <walk ticks>: joins, walks the runner with the scripted input once it has it, and when the

@@ -77,8 +77,8 @@ struct Templates
 Templates Register(Platform::Net::NetworkPrefabTable& table)
 {
     Templates t;
-    t.game = &SessionPrefabs::RegisterGameManager(table);
-    t.teams = &SessionPrefabs::RegisterTeamManager(table);
+    t.game = &SessionPrefabs::RegisterGameManager(table, VANTREL_CONTENT_DIR);
+    t.teams = &SessionPrefabs::RegisterTeamManager(table, VANTREL_CONTENT_DIR);
     Platform::GameObject& object = Platform::GameObject::Create("Participant");
     object.SetActive(false);
     t.participant = &object.AddComponent<NetworkObject>("Participant");
