@@ -104,7 +104,7 @@ void LogCommandLine()
 }
 
 // The client's window check: the test screen drawn for a few frames and written as a PNG.
-bool ShowTestScreen()
+[[maybe_unused]] bool ShowTestScreen()
 {
     std::string screenshot;
     if (!CommandLineUtils::TryGetArg(screenshot, {"-screenshot"}))

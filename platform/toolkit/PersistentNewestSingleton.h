@@ -1,12 +1,8 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
-#include "platform/toolkit/SingletonNaming.h"
-
-#include <cstdint>
+#include "platform/toolkit/KeepNewestInstance.h"
+#include "platform/toolkit/SingleInstance.h"
 
 namespace Vantrel::Platform
 {
@@ -18,29 +14,9 @@ namespace Vantrel::Platform
 // engine's creation sequence (never a tie, unlike frame times); an instance that wakes while a newer one
 // exists destroys its own object instead. Instance() finds or creates the component
 // ("<TypeName>_AutoCreated").
-template <class T> class PersistentNewestSingleton : public Behaviour
+template <class T> class PersistentNewestSingleton : public SingleInstance<T, KeepNewestInstance>
 {
 public:
-    static T& Instance()
-    {
-        if (T* current = _instance.Get())
-        {
-            return *current;
-        }
-        if (T* found = Object::FindObjectOfType<T>())
-        {
-            _instance = found;
-            return *found;
-        }
-        GameObject& object = GameObject::Create(SingletonNaming::AutoCreatedName<T>());
-        T& created = object.AddComponent<T>();
-        _instance = &created;
-        return created;
-    }
-
-    static bool HasInstance() { return _instance.Get() != nullptr; }
-    static T* Current() { return _instance.Get(); }
-
     // Scaled time at which this instance woke.
     float InitializationTime() const { return _initializationTime; }
 
@@ -49,35 +25,11 @@ protected:
 
     void PreAwake() override
     {
-        T* self = static_cast<T*>(this);
         _initializationTime = Time::GetTime();
-        bool newerExists = false;
-        for (T* other : Object::FindObjectsOfType<T>(true))
-        {
-            if (other == self)
-            {
-                continue;
-            }
-            if (other->CreationSequence() < CreationSequence())
-            {
-                Object::Destroy(other->gameObject());
-            }
-            else
-            {
-                newerExists = true;
-            }
-        }
-        if (newerExists)
-        {
-            Object::Destroy(gameObject());
-            return;
-        }
-        Object::DontDestroyOnLoad(gameObject());
-        _instance = self;
+        SingleInstance<T, KeepNewestInstance>::PreAwake();
     }
 
 private:
-    static inline Ref<T> _instance;
     float _initializationTime = 0.0f;
 };
 

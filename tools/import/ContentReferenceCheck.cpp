@@ -398,8 +398,10 @@ private:
             }
         }
         // Effect chains must end.
-        for (const auto& [id, effect] : _animation.EffectData)
+        for (const auto& [chainStart, effect] : _animation.EffectData)
         {
+            // A named copy: clang 14 does not let a lambda capture a structured binding.
+            const auto id = chainStart;
             std::set<int32_t> path;
             std::function<void(int32_t)> walk = [&](int32_t current)
             {

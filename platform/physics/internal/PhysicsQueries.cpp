@@ -6,6 +6,7 @@
 #include "platform/physics/internal/BulletConvert.h"
 #include "platform/physics/internal/BulletScene.h"
 #include "platform/physics/internal/ColliderSlot.h"
+#include "platform/physics/internal/NearestHits.h"
 #include "platform/physics/internal/QueryShape.h"
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
@@ -72,7 +73,7 @@ struct RayHitData
 class RayCollector : public btCollisionWorld::RayResultCallback
 {
 public:
-    RayCollector(const SlotFilter& filter, bool all, bool backfaces) : _filter(filter), _all(all)
+    RayCollector(const SlotFilter& filter, bool all, bool backfaces) : _filter(filter), _hits(all)
     {
         if (!backfaces)
         {
@@ -91,32 +92,21 @@ public:
         RayHitData data{slot, result.m_hitFraction,
                         WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, result.m_collisionObject),
                         result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1};
-        if (_all)
+        const float closest = _hits.Offer(data, m_closestHitFraction);
+        if (closest < m_closestHitFraction)
         {
-            auto [it, added] = _hits.try_emplace(slot, data);
-            if (!added && data.fraction < it->second.fraction)
-            {
-                it->second = data;
-            }
-            return m_closestHitFraction;
-        }
-        if (result.m_hitFraction < m_closestHitFraction)
-        {
-            m_closestHitFraction = result.m_hitFraction;
+            m_closestHitFraction = closest;
             m_collisionObject = result.m_collisionObject;
-            _closest = data;
         }
         return m_closestHitFraction;
     }
 
-    const RayHitData& Closest() const { return _closest; }
-    const std::unordered_map<ColliderSlot*, RayHitData>& All() const { return _hits; }
+    const RayHitData& Closest() const { return _hits.Closest(); }
+    const std::unordered_map<ColliderSlot*, RayHitData>& All() const { return _hits.All(); }
 
 private:
     const SlotFilter& _filter;
-    bool _all;
-    RayHitData _closest;
-    std::unordered_map<ColliderSlot*, RayHitData> _hits;
+    NearestHits<RayHitData> _hits;
 };
 
 // Walks the broadphase along a ray and tests the candidates: boxes with Bullet's ray-box routine in the box's
@@ -189,7 +179,7 @@ struct CastHitData
 class CastCollector : public btCollisionWorld::ConvexResultCallback
 {
 public:
-    CastCollector(const SlotFilter& filter, bool all) : _filter(filter), _all(all) {}
+    CastCollector(const SlotFilter& filter, bool all) : _filter(filter), _hits(all) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
@@ -204,31 +194,16 @@ public:
             WorldNormal(result.m_hitNormalLocal, normalInWorldSpace, result.m_hitCollisionObject),
             FromBullet(result.m_hitPointLocal),
             result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1};
-        if (_all)
-        {
-            auto [it, added] = _hits.try_emplace(slot, data);
-            if (!added && data.fraction < it->second.fraction)
-            {
-                it->second = data;
-            }
-            return m_closestHitFraction;
-        }
-        if (result.m_hitFraction < m_closestHitFraction)
-        {
-            m_closestHitFraction = result.m_hitFraction;
-            _closest = data;
-        }
+        m_closestHitFraction = _hits.Offer(data, m_closestHitFraction);
         return m_closestHitFraction;
     }
 
-    const CastHitData& Closest() const { return _closest; }
-    const std::unordered_map<ColliderSlot*, CastHitData>& All() const { return _hits; }
+    const CastHitData& Closest() const { return _hits.Closest(); }
+    const std::unordered_map<ColliderSlot*, CastHitData>& All() const { return _hits.All(); }
 
 private:
     const SlotFilter& _filter;
-    bool _all;
-    CastHitData _closest;
-    std::unordered_map<ColliderSlot*, CastHitData> _hits;
+    NearestHits<CastHitData> _hits;
 };
 
 class OverlapCollector : public btCollisionWorld::ContactResultCallback

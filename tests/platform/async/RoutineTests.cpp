@@ -278,7 +278,7 @@ TEST_F(RoutineTest, FailuresEndTheRoutineAndAreReported)
         co_yield nullptr;
         throw std::runtime_error("routine failed");
     };
-    StartRoutine(failing(trace)).id;
+    (void)StartRoutine(failing(trace)).id;
     Frames(2);
     EXPECT_THAT(trace, ElementsAre("start"));
     ASSERT_EQ(1u, unobserved.size());

@@ -19,6 +19,15 @@ using namespace Vantrel::Platform::Testing;
 namespace
 {
 
+// The calling thread, read anew at every call: clang may keep the value of std::this_thread::get_id() (a
+// function it takes for constant) across a coroutine's suspension, after which the coroutine runs on another
+// thread.
+[[gnu::noinline]] std::thread::id CurrentThread()
+{
+    asm volatile("" ::: "memory");
+    return std::this_thread::get_id();
+}
+
 class ThreadTest : public AsyncTest
 {
 protected:
@@ -43,17 +52,17 @@ struct Hops
 Task<Hops> HopThere()
 {
     Hops hops;
-    hops.before = std::this_thread::get_id();
+    hops.before = CurrentThread();
     co_await SwitchToThreadPool();
-    hops.pool = std::this_thread::get_id();
+    hops.pool = CurrentThread();
     co_await SwitchToMainThread();
-    hops.after = std::this_thread::get_id();
+    hops.after = CurrentThread();
     co_return hops;
 }
 
 TEST_F(ThreadTest, SwitchingToThePoolAndBackToTheMainThread)
 {
-    const std::thread::id main = std::this_thread::get_id();
+    const std::thread::id main = CurrentThread();
     Task<Hops> task = HopThere();
     StepUntilDone(task);
     const Hops hops = task.GetResult();
@@ -67,11 +76,11 @@ Task<int> UsesPoolResult(std::thread::id& workerThread, std::thread::id& continu
     Task<int> work = RunOnThreadPool(
         [&]
         {
-            workerThread = std::this_thread::get_id();
+            workerThread = CurrentThread();
             return 6 * 7;
         });
     const int value = co_await work;
-    continuationThread = std::this_thread::get_id();
+    continuationThread = CurrentThread();
     co_return value;
 }
 
@@ -82,8 +91,8 @@ TEST_F(ThreadTest, RunOnThreadPoolContinuesOnTheMainThread)
     Task<int> task = UsesPoolResult(worker, continuation);
     StepUntilDone(task);
     EXPECT_EQ(42, task.GetResult());
-    EXPECT_NE(std::this_thread::get_id(), worker);
-    EXPECT_EQ(std::this_thread::get_id(), continuation);
+    EXPECT_NE(CurrentThread(), worker);
+    EXPECT_EQ(CurrentThread(), continuation);
 
     Task<void> failing = RunOnThreadPool([] { throw std::runtime_error("worker failed"); });
     StepUntilDone(failing);
@@ -159,14 +168,14 @@ TEST_F(ThreadTest, PostedWorkRunsInTheNextTasksPump)
     std::thread(
         [&]
         {
-            scheduler.Post([&] { ranOn = std::this_thread::get_id(); });
+            scheduler.Post([&] { ranOn = CurrentThread(); });
             posted = true;
         })
         .join();
     ASSERT_TRUE(posted);
     EXPECT_EQ(std::thread::id(), ranOn);
     engine.Step(0.016f);
-    EXPECT_EQ(std::this_thread::get_id(), ranOn);
+    EXPECT_EQ(CurrentThread(), ranOn);
 
     // Work that throws is reported and does not stop the rest.
     int after = 0;
