@@ -57,9 +57,10 @@ void SnapshotSender::Capture()
         {
             ++j;
         }
+        // An object without state words has nothing to compare (and memcmp may not be handed its null data).
         const bool same = j < before.size() && before[j].Id == id && before[j].Count == words.size() &&
-                          std::memcmp(_previous.WordsOf(before[j]).data(), words.data(),
-                                      words.size() * sizeof(std::uint32_t)) == 0;
+                          (words.empty() || std::memcmp(_previous.WordsOf(before[j]).data(), words.data(),
+                                                        words.size() * sizeof(std::uint32_t)) == 0);
         _changedAt.push_back(same ? _previousChangedAt[j] : tick);
     }
 }
