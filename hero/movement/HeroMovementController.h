@@ -17,7 +17,6 @@
 namespace Vantrel::Engine
 {
 
-class IAgent;
 class VTNetworkObjectController;
 
 // A runner's movement component: it moves the runner's character controller along the level once per tick,
@@ -124,8 +123,7 @@ public:
     // Units per second.
     Platform::Net::Networked<Platform::Vector3> Velocity{this, "Velocity",
                                                          &HeroMovementController::OnVelocityChanged};
-    Platform::Net::NetworkLinkedList<Item::BoostEffectParam, 6> BoostEffectParam{
-        this, "BoostEffectParam", &HeroMovementController::OnBoostEffect};
+    Platform::Net::NetworkLinkedList<Item::BoostEffectParam, 6> BoostEffectParam{this, "BoostEffectParam"};
 
     // ---- per peer
     // The direction the runner runs in when it auto-runs or turns.
@@ -134,7 +132,7 @@ public:
     std::vector<std::function<void(const Platform::Vector3&)>> VelocityChangedCallback;
 
     HeroMovementController() = default;
-    HeroMovementController(const HeroMovementController& other);
+    HeroMovementController(const HeroMovementController& other) = default;
 
     VTNetworkObjectController* NetworkController() const { return _networkController; }
     // The current reference speed: MaxSpeed with the buff boost's extra.
@@ -157,8 +155,6 @@ public:
 
 private:
     void OnVelocityChanged();
-    void OnBoostEffect();
-    IAgent* Agent() const;
 
     VTNetworkObjectController* _networkController = nullptr;
     MaxSpeedType _maxSpeedType = MaxSpeedType::Ground;
