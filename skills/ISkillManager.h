@@ -36,7 +36,8 @@ public:
     // The skill's networked cool-down timer; empty when the player or skill is not registered.
     virtual std::optional<Platform::Net::TickTimer> GetSkillCooldown(const std::string& guid,
                                                                      int skillId) const = 0;
-    // The skill's cool-down has run out; false for a player that is not registered.
+    // The skill's cool-down has run out (also for a skill the player has no cool-down entry for, such as the
+    // id 0 that ends a combo chain); false for a player that is not registered.
     virtual bool IsSkillReady(const std::string& guid, int skillId) const = 0;
     // Adds skill gauge to the player's hero skill (or its next skill).
     virtual void RecoveryGauge(PlayerRef playerRef, int heroId, float amount) = 0;
