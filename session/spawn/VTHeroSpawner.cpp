@@ -1,6 +1,7 @@
 #include "session/spawn/VTHeroSpawner.h"
 
 #include "data/tables/DataManager.h"
+#include "hero/VTNetworkObjectController.h"
 #include "platform/async/Routines.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -170,9 +171,15 @@ void VTHeroSpawner::SpawnAt(const SpawnInfo& entry, const std::string& address, 
 
 void VTHeroSpawner::PrepareRunner(NetworkObject& object, PlayerRef player, std::int32_t heroId)
 {
-    (void)object;
-    (void)player;
-    (void)heroId;
+    VTNetworkObjectController* agent = object.GetComponent<VTNetworkObjectController>();
+    if (agent == nullptr)
+    {
+        Platform::Debug::LogError("The runner template " + object.TemplateName() + " carries no agent");
+        return;
+    }
+    agent->SetPlayerRef(player);
+    agent->DataID = heroId;
+    agent->SetState(NetState::Active);
 }
 
 std::string VTHeroSpawner::GetHeroAssetPath(std::int32_t heroId, std::int32_t skinId)
