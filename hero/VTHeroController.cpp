@@ -17,10 +17,13 @@
 #include "levelobjects/model/VTObject.h"
 #include "modes/GamePhase.h"
 #include "modes/IGameModeManager.h"
+#include "modes/IGamePlayDataManager.h"
+#include "modes/MissionRecord.h"
 #include "modes/PlayerPlayData.h"
 #include "modes/StatsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -307,6 +310,7 @@ void VTHeroController::Spawned()
     _look->SetFloat(RunnerLook::GetLifeOrb, 0.0f);
     _look->SetFloat(RunnerLook::GetManaOrb, 0.0f);
     _oldRank = _rank.Get();
+    _keepRankSince.reset();
 }
 
 void VTHeroController::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
@@ -384,6 +388,30 @@ void VTHeroController::OnPlayerInfoChanged()
 {
     RefreshName();
     RecordKeepRank();
+}
+
+void VTHeroController::RecordKeepRank()
+{
+    if (!HasStateAuthority())
+    {
+        return;
+    }
+    const std::int32_t rank = Rank();
+    if (rank != _oldRank)
+    {
+        const auto now = static_cast<std::int64_t>(Platform::Time::RealtimeSinceStartup());
+        IGamePlayDataManager* records = IGamePlayDataManager::Instance();
+        if (_keepRankSince.has_value() && records != nullptr)
+        {
+            MissionRecord record;
+            record.MeasureType = Data::MissionMeasureType::Time;
+            record.MeasureValue = static_cast<float>(now - *_keepRankSince);
+            record.Properties.emplace_back(Data::MissionPropertyType::Rank, _oldRank);
+            records->UpdateGamePlayData(PlayerRef(), Data::MissionType::KeepRank, record);
+        }
+        _keepRankSince = now;
+    }
+    _oldRank = rank;
 }
 
 void VTHeroController::RefreshName()

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,8 @@ private:
     GameplayInput _input;
     std::string _skillLevelData;
     std::int32_t _oldRank = 0;
+    // Whole seconds of real time since start-up when the runner took its current rank.
+    std::optional<std::int64_t> _keepRankSince;
     IVTCrown* _vtCrown = nullptr;
     std::string _displayedName;
     bool _velocityTextEnabled = false;

@@ -5,11 +5,7 @@
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Color.h"
-
-namespace Vantrel::Platform
-{
-class Image;
-}
+#include "platform/ui/Image.h"
 
 namespace Vantrel::Engine
 {
