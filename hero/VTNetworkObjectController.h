@@ -3,9 +3,12 @@
 #include "hero/IAgent.h"
 #include "hero/INetworked.h"
 #include "hero/NetState.h"
+#include "hero/anim/IAnimationAgent.h"
 #include "items/NetworkedItemSlot.h"
+#include "levelobjects/model/IStatsOwner.h"
 #include "levelobjects/model/ObjectStates.h"
 #include "platform/async/Task.h"
+#include "platform/engine/Event.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkDictionary.h"
 #include "platform/net/NetworkLinkedList.h"
@@ -55,6 +58,8 @@ class VTObject;
 class VTNetworkObjectController : public Platform::Net::NetworkBehaviour,
                                   public INetworked,
                                   public IAgent,
+                                  public IStatsOwner,
+                                  public IAnimationAgent,
                                   public Platform::IControllerColliderHitHandler
 {
 public:
@@ -100,7 +105,8 @@ public:
     std::function<void(float damage)> OnDamageAction;
     std::function<void(std::int32_t buffId)> OnAddBuffAction;
     std::function<void()> MovementStateChangedAction;
-    std::function<void()> OnDisableAction;
+    // Invoked by the runner class when its component is disabled.
+    Platform::Event<> OnDisableAction;
     // The dead zone the agent is in, for the death effect.
     IDeadZoneController* DeadZoneController = nullptr;
 
@@ -180,7 +186,17 @@ public:
     void ResetController();
     // Called by the stats storage whenever its stats change: the 22 movement stats into the movement
     // component.
-    void UpdateHeroStats();
+    void UpdateHeroStats() override;
+    bool IsStatsAuthority() const override { return HasStateAuthority(); }
+
+    // ---- what the animator state behaviours see
+    MovementStates AnimMovementState() const override { return MovementState(); }
+    void SetAnimMovementState(MovementStates state) override { SetMovementState(state); }
+    bool IsAnimAgentValid() const override { return IsValid(); }
+    bool IsAnimAgentGrounded() const override { return IsGrounded(); }
+    float AnimHorizontalVelocity() const override { return Velocity().x; }
+    bool IsHiddenFromThisPeer() const override;
+    Platform::Event<>& DisableAction() override { return OnDisableAction; }
 
     // ---- movement commands
     void UseJump();
@@ -243,7 +259,7 @@ private:
     void OnMovementStateChanged(const MovementStates& previous);
     void OnDeadCall();
     void EnterGroggy();
-    void DeathReactionOnDespawn();
+    void DeathReactionOnDespawn(Platform::Net::NetworkRunner& runner);
     void ApplyGameConstants();
     void DeactivateAllStatusEffects();
     void HideAllStatusEffectObjects();

@@ -70,8 +70,9 @@ void AgentManager::Add(IAgent* agent)
     {
         return;
     }
-    const auto place = std::upper_bound(agents.begin(), agents.end(), agent, [](const IAgent* a, const IAgent* b)
-                                        { return a->PlayerRef() < b->PlayerRef(); });
+    const auto place =
+        std::upper_bound(agents.begin(), agents.end(), agent,
+                         [](const IAgent* a, const IAgent* b) { return a->PlayerRef() < b->PlayerRef(); });
     agents.insert(place, agent);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/engine/math/Mathf.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 
 #include <cmath>
 #include <limits>
@@ -77,6 +79,39 @@ void HeroMovementController::ForceJump()
                         ? Platform::Mathf::Round(vx)
                         : std::trunc(transform().Forward().x);
     JumpDirection = Platform::Vector3(k, 0.0f, 0.0f);
+}
+
+bool HeroMovementController::OnSlope(bool checkJumping)
+{
+    if (checkJumping && _networkController != nullptr &&
+        _networkController->MovementState() == ObjectStates::MovementStates::Jumping)
+    {
+        return false;
+    }
+    Platform::CharacterController* controller = Controller();
+    if (controller == nullptr)
+    {
+        return false;
+    }
+    static const int groundMask = Platform::LayerMask::GetMask({"Ground"});
+    const Platform::Vector3 position = transform().Position();
+    const Platform::Vector3 down(0.0f, -1.0f, 0.0f);
+    const float length = controller->Height() * 0.5f + 0.5f;
+    const float r = controller->Radius() * transform().LossyScale().x;
+    const Platform::Vector3 raised = position + Platform::Vector3(0.0f, controller->Center().y, 0.0f);
+    const bool hit = Platform::Physics::Raycast(position, down, _slopeHit, length, groundMask) ||
+                     Platform::Physics::Raycast(raised + Platform::Vector3::Left() * r, down, _slopeHit,
+                                                length, groundMask) ||
+                     Platform::Physics::Raycast(raised + Platform::Vector3::Right() * r, down, _slopeHit,
+                                                length, groundMask);
+    if (!hit)
+    {
+        return false;
+    }
+    _slopeAngle = _slopeHit.normal.SqrMagnitude() > 0.0f
+                      ? Platform::Vector3::Angle(_slopeHit.normal, Platform::Vector3::Up())
+                      : 0.0f;
+    return _slopeAngle > SlopeAngle;
 }
 
 void HeroMovementController::Reset()

@@ -9,6 +9,7 @@
 #include "platform/net/Networked.h"
 #include "platform/net/TickTimer.h"
 #include "platform/physics/CollisionFlags.h"
+#include "platform/physics/RaycastHit.h"
 
 #include <cstdint>
 #include <functional>
@@ -147,6 +148,11 @@ public:
     void ForceJump();
     // Back to the state of a fresh spawn: no speed, no jump, no boost, no item.
     void Reset();
+    // The ground below the runner is steeper than SlopeAngle (false without measuring while jumping, when
+    // checkJumping is set).
+    bool OnSlope(bool checkJumping);
+    // The ground angle of the last slope probe, in degrees.
+    float LastSlopeAngle() const { return _slopeAngle; }
     // A one-shot reaction run once at the end of the next step.
     void SetOnCollisionAction(CollisionAction action) { _onCollisionAction = std::move(action); }
 
@@ -172,6 +178,8 @@ private:
     float _rankAirMaxAdditionalSpeed = 0.0f;
     float _rankSlopMaxAdditionalSpeed = 0.0f;
     float _moveDistance = 0.0f;
+    Platform::RaycastHit _slopeHit;
+    float _slopeAngle = 0.0f;
 };
 
 } // namespace Vantrel::Engine

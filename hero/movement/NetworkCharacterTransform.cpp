@@ -5,7 +5,8 @@
 namespace Vantrel::Engine
 {
 
-NetworkCharacterTransform::NetworkCharacterTransform(const NetworkCharacterTransform& other) : Cloneable(other)
+NetworkCharacterTransform::NetworkCharacterTransform(const NetworkCharacterTransform& other)
+    : Cloneable(other)
 {
 }
 

@@ -17,7 +17,8 @@ Platform::GameObject* NetworkActionData::ActiveEffect(Platform::Net::NetworkRunn
     return registry != nullptr ? registry->ShowBuff(*this, runner) : nullptr;
 }
 
-void NetworkActionData::DeActiveObject(Platform::GameObject* shown, Platform::Net::NetworkRunner& runner) const
+void NetworkActionData::DeActiveObject(Platform::GameObject* shown,
+                                       Platform::Net::NetworkRunner& runner) const
 {
     if (StatusEffect::IStatusEffectRegistry* registry = StatusEffect::IStatusEffectRegistry::Instance())
     {
