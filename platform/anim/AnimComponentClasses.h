@@ -5,7 +5,7 @@ namespace Vantrel::Platform
 
 class ComponentClassRegistry;
 
-// Makes "Animator" usable in prefab descriptions.
+// Makes "Animator" and "PlayableDirector" usable in prefab descriptions.
 class AnimComponentClasses
 {
 public:

@@ -427,6 +427,13 @@ void Animator::Update(float deltaTime)
         return;
     }
     const std::shared_ptr<const AnimatorController> controller = _controller;
+    struct DeltaScope
+    {
+        float& slot;
+        float saved;
+        ~DeltaScope() { slot = saved; }
+    } scope{_updateDeltaTime, _updateDeltaTime};
+    _updateDeltaTime = deltaTime;
     for (int layer = 0; layer < static_cast<int>(_layers.size()); ++layer)
     {
         if (_controller != controller || layer >= static_cast<int>(_layers.size()))
@@ -501,6 +508,10 @@ void Animator::Update(float deltaTime)
 
 void Animator::Update()
 {
+    if (_updateMode == UpdateMode::Manual)
+    {
+        return;
+    }
     Update(_updateMode == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

@@ -37,6 +37,8 @@ public:
     {
         Normal = 0,
         UnscaledTime = 2,
+        // No frame update: only Update(deltaTime) advances the animator (a driven clock).
+        Manual = 3,
     };
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
@@ -96,6 +98,9 @@ public:
 
     // Advances every layer by `deltaTime` seconds now (the frame's Update does it with the frame time).
     void Update(float deltaTime);
+    // The time the update in progress advances by (0 outside an update): what a state behaviour's
+    // OnStateUpdate reads as its frame time, whichever clock drives the animator.
+    float UpdateDeltaTime() const { return _updateDeltaTime; }
     // Every layer back to its default state, the parameters to their defaults.
     void Rebind();
 
@@ -162,6 +167,7 @@ private:
     // Per layer, per state, the state's behaviours.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> _behaviours;
     std::uint64_t _stateChanges = 0;
+    float _updateDeltaTime = 0.0f;
 };
 
 } // namespace Vantrel::Platform

@@ -228,6 +228,26 @@ std::vector<AnimatorStateTransition> ParseTransitions(const Json& list, const An
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view json, std::string& error,
                                                                  const BehaviourResolver& resolveBehaviour)
 {
+    BehaviourSettingsResolver bySettings = nullptr;
+    if (resolveBehaviour)
+    {
+        bySettings = [&resolveBehaviour](const std::string& name,
+                                         const Json& settings) -> AnimatorState::BehaviourFactory
+        {
+            if (!settings.empty())
+            {
+                throw Invalid("it takes no settings");
+            }
+            return resolveBehaviour(name);
+        };
+    }
+    return FromJson(json, error, bySettings);
+}
+
+std::shared_ptr<AnimatorController>
+AnimatorController::FromJson(std::string_view json, std::string& error,
+                             const BehaviourSettingsResolver& resolveBehaviour)
+{
     const Json doc = Json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
     {
@@ -334,16 +354,51 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                 state.speed = OptionalFloat(s, "speed", 1.0f, stateName);
                 for (const Json& b : OptionalList(s, "behaviours", stateName))
                 {
-                    if (!b.is_string())
+                    static const Json kNoSettings = Json::object();
+                    std::string behaviourName;
+                    const Json* settings = &kNoSettings;
+                    if (b.is_string())
                     {
-                        throw Invalid("state '" + stateName + "': a behaviour must be a name");
+                        behaviourName = b.get<std::string>();
                     }
-                    AnimatorState::BehaviourFactory factory =
-                        resolveBehaviour ? resolveBehaviour(b.get<std::string>()) : nullptr;
+                    else if (b.is_object())
+                    {
+                        behaviourName = RequireString(b, "type", "state '" + stateName + "' behaviour");
+                        for (const auto& [key, value] : b.items())
+                        {
+                            if (key != "type" && key != "settings")
+                            {
+                                throw Invalid("state '" + stateName + "': behaviour '" + behaviourName +
+                                              "' has an unknown member \"" + key + "\"");
+                            }
+                        }
+                        if (const auto it = b.find("settings"); it != b.end())
+                        {
+                            if (!it->is_object())
+                            {
+                                throw Invalid("state '" + stateName + "': the settings of behaviour '" +
+                                              behaviourName + "' must be an object");
+                            }
+                            settings = &*it;
+                        }
+                    }
+                    else
+                    {
+                        throw Invalid("state '" + stateName + "': a behaviour must be a name or an object");
+                    }
+                    AnimatorState::BehaviourFactory factory;
+                    try
+                    {
+                        factory = resolveBehaviour ? resolveBehaviour(behaviourName, *settings) : nullptr;
+                    }
+                    catch (const std::exception& e)
+                    {
+                        throw Invalid("state '" + stateName + "': behaviour '" + behaviourName +
+                                      "': " + e.what());
+                    }
                     if (!factory)
                     {
-                        throw Invalid("state '" + stateName + "': unknown behaviour '" +
-                                      b.get<std::string>() + "'");
+                        throw Invalid("state '" + stateName + "': unknown behaviour '" + behaviourName + "'");
                     }
                     state.behaviours.push_back(std::move(factory));
                 }

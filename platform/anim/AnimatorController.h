@@ -4,6 +4,8 @@
 #include "platform/anim/AnimatorControllerLayer.h"
 #include "platform/anim/AnimatorControllerParameter.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +23,10 @@ class AnimatorController
 public:
     // Resolves a behaviour name of the JSON form to a factory; an empty result is an error.
     using BehaviourResolver = std::function<AnimatorState::BehaviourFactory(const std::string& name)>;
+    // Resolves a behaviour of the JSON form with its settings (an empty object when it has none) to a
+    // factory; an empty result is an error, and so is an exception, whose text names the faulty setting.
+    using BehaviourSettingsResolver = std::function<AnimatorState::BehaviourFactory(
+        const std::string& name, const nlohmann::json& settings)>;
 
     explicit AnimatorController(std::string name = "Controller");
 
@@ -61,6 +67,10 @@ public:
     // parameters, modes or behaviours, negative lengths, missing names).
     static std::shared_ptr<AnimatorController> FromJson(std::string_view json, std::string& error,
                                                         const BehaviourResolver& resolveBehaviour = nullptr);
+    // The same, for behaviours that take settings from the description. A behaviour given by its name
+    // alone gets an empty settings object.
+    static std::shared_ptr<AnimatorController> FromJson(std::string_view json, std::string& error,
+                                                        const BehaviourSettingsResolver& resolveBehaviour);
 
 private:
     std::string _name;

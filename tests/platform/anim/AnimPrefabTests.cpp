@@ -1,5 +1,6 @@
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/PlayableDirector.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PrefabError.h"
 #include "platform/engine/PrefabLibrary.h"
@@ -33,6 +34,35 @@ TEST(AnimPrefabTest, AnAnimatorTakesItsSpeedAndUpdateModeAndRefusesAFraction)
     PrefabLibrary broken(options);
     broken.Add("fx/Bad", "fx/Bad.json", R"({"root": {"name": "Bad", "components": [{"class": "Animator",
         "fields": {"updateMode": 0.5}}]}})");
+    EXPECT_THROW(broken.LoadAndRegister(), PrefabError);
+}
+
+TEST(AnimPrefabTest, ADirectorTakesItsModesByName)
+{
+    Engine engine;
+    auto classes = std::make_shared<ComponentClassRegistry>();
+    AnimComponentClasses::Register(*classes);
+    PrefabLoadOptions options;
+    options.Classes = classes;
+
+    PrefabLibrary library(options);
+    library.Add("fx/Show", "fx/Show.json",
+                R"({"root": {"name": "Show", "components": [{"class": "PlayableDirector",
+        "fields": {"playOnAwake": true, "extrapolationMode": "None", "timeUpdateMode": "Manual", "initialTime": 0.5}}]}})");
+    library.LoadAndRegister();
+    GameObject* show = PrefabRegistry::Instantiate("fx/Show");
+    ASSERT_NE(show, nullptr);
+    const PlayableDirector& director = *show->GetComponent<PlayableDirector>();
+    EXPECT_TRUE(director.PlayOnAwake());
+    EXPECT_EQ(director.ExtrapolationMode(), DirectorWrapMode::None);
+    EXPECT_EQ(director.TimeUpdateMode(), DirectorUpdateMode::Manual);
+    EXPECT_DOUBLE_EQ(director.InitialTime(), 0.5);
+    EXPECT_DOUBLE_EQ(director.Time(), 0.5);
+
+    PrefabLibrary broken(options);
+    broken.Add("fx/Bad", "fx/Bad.json",
+               R"({"root": {"name": "Bad", "components": [{"class": "PlayableDirector",
+        "fields": {"extrapolationMode": "Loop"}}]}})");
     EXPECT_THROW(broken.LoadAndRegister(), PrefabError);
 }
 
