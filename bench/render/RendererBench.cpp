@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/gl/GlFunctions.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/MeshRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/TtfFont.h"
 #include "platform/render/gl/Window.h"
 #include "platform/ui/Canvas.h"

@@ -3,7 +3,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/gl/GlFunctions.h"
 #include "platform/render/gl/GlShader.h"
-#include "platform/render/gl/PrimitiveType.h"
+#include "platform/render/PrimitiveType.h"
 
 #include <array>
 #include <vector>
