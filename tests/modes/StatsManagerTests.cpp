@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace Vantrel::Engine
@@ -59,9 +60,12 @@ TEST(StatsManagerTest, MakesOneStorageOfTheAskedKindPerPlayerAndReplacesAnEarlie
     manager.UpdateStats(first);
     EXPECT_EQ(owner.pushes, 1);
 
+    // A holder of the first storage keeps it readable after a later one replaces it.
+    const std::shared_ptr<StatsStorage> held = manager.Share(first);
     RecordingStorage& again = manager.MakeStats<RecordingStorage>(first, 4, &object, 1);
     EXPECT_EQ(manager.Get(first), &again);
     EXPECT_FLOAT_EQ(manager.Get(first)->GetValue(Data::StatType::MaxHp), 401.0f);
+    EXPECT_FLOAT_EQ(held->GetValue(Data::StatType::MaxHp), 307.0f);
 
     manager.Initialize();
     EXPECT_EQ(manager.Get(first), nullptr) << "a new registry starts empty";
