@@ -178,8 +178,25 @@ void VTHeroController::SetVelocityTextEnabled(bool value)
 
 void VTHeroController::UpdateData()
 {
-    StatsManager::Instance().MakeStats<VTHeroStatsStorage>(PlayerRef(), DataID.Get(), Object3D(),
-                                                           Level.Get());
+    // The registry keeps one storage per player and replacing it frees the old one: while another live
+    // runner of the player (another peer's copy in the same process) still holds the registered storage of
+    // the same hero and level, that storage is shared rather than freed under it.
+    StatsManager& registry = StatsManager::Instance();
+    StatsStorage* registered = registry.Get(PlayerRef());
+    bool inUse = false;
+    if (registered != nullptr && registered->DataId() == DataID.Get() && registered->Level() == Level.Get())
+    {
+        for (IAgent* agent : AgentManager::AllAgents())
+        {
+            const auto* other = dynamic_cast<const VTNetworkObjectController*>(agent);
+            inUse = inUse || (other != nullptr && other != this && other->PlayerRef() == PlayerRef() &&
+                              other->Stats() == registered);
+        }
+    }
+    if (!inUse)
+    {
+        registry.MakeStats<VTHeroStatsStorage>(PlayerRef(), DataID.Get(), Object3D(), Level.Get());
+    }
     VTNetworkObjectController::UpdateData();
     _skillLevelData.clear();
     _useSkillAfterUseItem = false;
@@ -212,8 +229,9 @@ void VTHeroController::Spawned()
         {
             guide->SetActive(own);
             // The guide's up vector follows the facing: world up facing right, world down facing left.
-            const Platform::Vector3 up =
-                transform().LocalEulerAngles().y < 180.0f ? Platform::Vector3::Up() : Platform::Vector3::Down();
+            const Platform::Vector3 up = transform().LocalEulerAngles().y < 180.0f
+                                             ? Platform::Vector3::Up()
+                                             : Platform::Vector3::Down();
             guide->Transform().SetRotation(Platform::Quaternion::FromToRotation(Platform::Vector3::Up(), up));
         }
     }
