@@ -96,10 +96,10 @@ TEST_F(AgentStatusEffectTest, EffectsAreErasedRefusedRestartedAndBlockedAsTheirB
         {"no damage tests no damage block", {kShield}, {}, 0.0f, {kShield}, {}},
         {"an unblocked buff joins the table",
          {kShield},
-         {kSilence},
+         {kJumpStation},
          0.0f,
-         {kShield, kSilence},
-         {"activate 1021"}},
+         {kShield, kJumpStation},
+         {"activate 1013"}},
     };
     for (const Case& c : cases)
     {
