@@ -145,7 +145,7 @@ void VTNetworkObjectController::InitState()
     IPlayer* player = PlayerManager::Get(PlayerRef());
     Level = player != nullptr ? player->HeroLevel() : 1;
     UpdateData();
-    ParryGauge = _statsStorage != nullptr ? _statsStorage->GetValue(Data::StatType::ParryInitialGauge) : 0.0f;
+    ParryGauge = Stats() != nullptr ? Stats()->GetValue(Data::StatType::ParryInitialGauge) : 0.0f;
     DeactivateAllStatusEffects();
     gameObject().SetLayer(PlayerLayer());
     if (_vtObject != nullptr)
@@ -162,7 +162,6 @@ void VTNetworkObjectController::UpdateData()
     {
         stats.UpdateStats(PlayerRef());
     }
-    _statsStorage = stats.Get(PlayerRef());
     if (_vtObject != nullptr)
     {
         _vtObject->InitData(DataID.Get());
@@ -171,14 +170,20 @@ void VTNetworkObjectController::UpdateData()
     ApplyGameConstants();
 }
 
+StatsStorage* VTNetworkObjectController::Stats() const
+{
+    return StatsManager::Instance().Get(PlayerRef());
+}
+
 void VTNetworkObjectController::UpdateHeroStats()
 {
-    if (_cc == nullptr || _statsStorage == nullptr)
+    const StatsStorage* stats = Stats();
+    if (_cc == nullptr || stats == nullptr)
     {
         return;
     }
     using Data::StatType;
-    const StatsStorage& s = *_statsStorage;
+    const StatsStorage& s = *stats;
     HeroMovementController& m = *_cc;
     m.MaxSpeed = s.GetValue(StatType::MaxSpeed);
     m.Endurance = s.GetValue(StatType::Endurance);

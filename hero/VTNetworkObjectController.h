@@ -170,7 +170,8 @@ public:
     // State authority: the life state (the hero spawner sets Active before the spawn).
     void SetState(NetState value) { _state = value; }
     IPlayer* Player() const { return _player; }
-    StatsStorage* Stats() const { return _statsStorage; }
+    // The player's stats storage (looked up each time: the registry may replace it).
+    StatsStorage* Stats() const;
     VTObject* Object3D() const { return _vtObject; }
     Platform::Net::NetworkAnimator* NetworkAnimator() const { return _nma; }
     Platform::Animator* Animator() const;
@@ -274,7 +275,6 @@ private:
     Item::IWireAbility* _wireAbility = nullptr;
     PlayerRefType _playerRef;
     IPlayer* _player = nullptr;
-    StatsStorage* _statsStorage = nullptr;
     // Live status effects in the order they were applied (at most the networked table's capacity).
     std::vector<StatusEffectEntry> _statusEffects;
     std::vector<std::pair<std::int32_t, NetworkActionData>> _oldStatusEffects;

@@ -374,9 +374,9 @@ void VTNetworkObjectController::OnCurrentHpChanged(const float& previous)
     {
         SetState(NetState::Groggy);
     }
-    if (_statsStorage != nullptr)
+    if (Stats() != nullptr)
     {
-        const float maxHp = _statsStorage->GetValue(Data::StatType::MaxHp);
+        const float maxHp = Stats()->GetValue(Data::StatType::MaxHp);
         if (current > maxHp)
         {
             SetCurrentHp(maxHp);
@@ -392,11 +392,11 @@ bool VTNetworkObjectController::IsTargetOn() const
 
 bool VTNetworkObjectController::IsParryReady() const
 {
-    if (_statsStorage == nullptr || !HasState())
+    if (Stats() == nullptr || !HasState())
     {
         return false;
     }
-    const float cost = _statsStorage->GetValue(Data::StatType::ParryCost);
+    const float cost = Stats()->GetValue(Data::StatType::ParryCost);
     const Platform::Net::NetworkRunner* runner = Runner();
     return cost > 0.0f && cost <= ParryGauge.Get() && runner != nullptr &&
            ParryCooldownTimer.Get().ExpiredOrNotRunning(*runner);
@@ -409,9 +409,9 @@ void VTNetworkObjectController::UseParry()
         return;
     }
     Platform::Net::NetworkRunner& runner = *Runner();
-    ParryGauge = ParryGauge.Get() - _statsStorage->GetValue(Data::StatType::ParryCost);
+    ParryGauge = ParryGauge.Get() - Stats()->GetValue(Data::StatType::ParryCost);
     ParryCooldownTimer = Platform::Net::TickTimer::CreateFromSeconds(
-        runner, _statsStorage->GetValue(Data::StatType::ParryCooldown));
+        runner, Stats()->GetValue(Data::StatType::ParryCooldown));
     const Data::DataManager& data = Data::DataManager::Instance();
     const auto* row = data.HeroesParryData().Find(DataID.Get());
     const Data::BuffData* buff = row != nullptr ? FindBuff((*row)->BuffId) : nullptr;
@@ -439,20 +439,20 @@ void VTNetworkObjectController::GetParryState(std::int32_t& usableCount, float& 
     usableCount = 0;
     recoveryRatio = 0.0f;
     cooldownRatio = 0.0f;
-    if (_statsStorage == nullptr || !HasState())
+    if (Stats() == nullptr || !HasState())
     {
         return;
     }
-    const float cost = _statsStorage->GetValue(Data::StatType::ParryCost);
+    const float cost = Stats()->GetValue(Data::StatType::ParryCost);
     if (cost <= 0.0f)
     {
         return;
     }
     const float gauge = ParryGauge.Get();
-    const float maxGauge = _statsStorage->GetValue(Data::StatType::ParryMaxGauge);
+    const float maxGauge = Stats()->GetValue(Data::StatType::ParryMaxGauge);
     usableCount = static_cast<std::int32_t>(std::floor(gauge / cost));
     recoveryRatio = std::clamp(std::fmod(std::min(gauge, maxGauge), cost) / cost, 0.0f, 1.0f);
-    const float cooldown = _statsStorage->GetValue(Data::StatType::ParryCooldown);
+    const float cooldown = Stats()->GetValue(Data::StatType::ParryCooldown);
     const Platform::Net::NetworkRunner* runner = Runner();
     const std::optional<float> remaining =
         runner != nullptr ? ParryCooldownTimer.Get().RemainingTime(*runner) : std::nullopt;

@@ -229,9 +229,9 @@ void VTNetworkObjectController::Despawned(Platform::Net::NetworkRunner& runner, 
     _lastAttacker = PlayerRefType::None();
     DeactivateAllStatusEffects();
     HideAllStatusEffectObjects();
-    if (runner.IsServer() && _statsStorage != nullptr)
+    if (runner.IsServer() && Stats() != nullptr)
     {
-        _statsStorage->ClearBuffStats();
+        Stats()->ClearBuffStats();
     }
     const PlayerRefType owner = _vtObject != nullptr ? _vtObject->PlayerRef() : PlayerRef();
     BuffEvent::Trigger(BuffEvent::E::RemoveAll, owner);
@@ -313,7 +313,7 @@ void VTNetworkObjectController::DeathReactionOnDespawn(Platform::Net::NetworkRun
     for (IAgent* agent : AgentManager::AllAgents())
     {
         auto* other = dynamic_cast<VTNetworkObjectController*>(agent);
-        if (other == nullptr || other == this || skills == nullptr)
+        if (other == nullptr || other->PlayerRef() == PlayerRef() || skills == nullptr)
         {
             continue;
         }

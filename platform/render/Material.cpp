@@ -5,34 +5,6 @@
 namespace Vantrel::Platform
 {
 
-namespace
-{
-
-template <class V> auto Find(std::vector<std::pair<std::string, V>>& values, std::string_view name)
-{
-    return std::find_if(values.begin(), values.end(),
-                        [name](const auto& entry) { return entry.first == name; });
-}
-
-template <class V> auto Find(const std::vector<std::pair<std::string, V>>& values, std::string_view name)
-{
-    return std::find_if(values.begin(), values.end(),
-                        [name](const auto& entry) { return entry.first == name; });
-}
-
-template <class V>
-void Set(std::vector<std::pair<std::string, V>>& values, std::string_view name, const V& value)
-{
-    if (auto it = Find(values, name); it != values.end())
-    {
-        it->second = value;
-        return;
-    }
-    values.emplace_back(std::string(name), value);
-}
-
-} // namespace
-
 Material::Material(std::string shaderName, std::string name)
     : _shader(std::move(shaderName)), _name(std::move(name))
 {
@@ -40,34 +12,44 @@ Material::Material(std::string shaderName, std::string name)
 
 void Material::SetFloat(std::string_view name, float value)
 {
-    Set(_floats, name, value);
+    _floats.Set(name, value);
+}
+
+const float* Material::FindFloat(int id) const
+{
+    return _floats.Find(id);
 }
 
 float Material::GetFloat(std::string_view name) const
 {
-    const auto it = Find(_floats, name);
-    return it != _floats.end() ? it->second : 0.0f;
+    const float* value = FindFloat(PropertyToID(name));
+    return value != nullptr ? *value : 0.0f;
 }
 
 bool Material::HasFloat(std::string_view name) const
 {
-    return Find(_floats, name) != _floats.end();
+    return FindFloat(PropertyToID(name)) != nullptr;
 }
 
 void Material::SetColor(std::string_view name, const Color& value)
 {
-    Set(_colors, name, value);
+    _colors.Set(name, value);
+}
+
+const Color* Material::FindColor(int id) const
+{
+    return _colors.Find(id);
 }
 
 Color Material::GetColor(std::string_view name) const
 {
-    const auto it = Find(_colors, name);
-    return it != _colors.end() ? it->second : Color(0.0f, 0.0f, 0.0f, 0.0f);
+    const Color* value = FindColor(PropertyToID(name));
+    return value != nullptr ? *value : Color(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 bool Material::HasColor(std::string_view name) const
 {
-    return Find(_colors, name) != _colors.end();
+    return FindColor(PropertyToID(name)) != nullptr;
 }
 
 void Material::EnableKeyword(std::string_view keyword)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/Color.h"
+#include "platform/render/NamedValueList.h"
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ public:
 
     explicit Material(std::string shaderName = "Standard", std::string name = {});
 
+    // The number a property name is looked up by (the same in every build). Two names of one material
+    // (or of the global values) that share a number are refused when the second is set.
+    static constexpr int PropertyToID(std::string_view name) { return NamedValueList<float>::IdOf(name); }
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& ShaderName() const { return _shader; }
@@ -36,7 +41,8 @@ public:
     void SetRenderQueue(int queue) { _renderQueue = queue < 0 ? -1 : queue; }
     bool IsTransparentQueue() const { return RenderQueue() > kLastOpaqueQueue; }
 
-    // Reading a value the material does not have gives 0 (a float) or transparent black (a colour).
+    // Reading a value the material does not have gives 0 (a float) or transparent black (a colour). Setting
+    // a name whose number another name of the material already has throws std::invalid_argument.
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
     bool HasFloat(std::string_view name) const;
@@ -46,6 +52,9 @@ public:
     void SetColor(std::string_view name, const Color& value);
     Color GetColor(std::string_view name) const;
     bool HasColor(std::string_view name) const;
+    // The value under a property number, or null.
+    const float* FindFloat(int id) const;
+    const Color* FindColor(int id) const;
     // Whether the material has a float or a colour of that name.
     bool HasProperty(std::string_view name) const { return HasFloat(name) || HasColor(name); }
 
@@ -54,8 +63,8 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const;
     const std::vector<std::string>& ShaderKeywords() const { return _keywords; }
 
-    const std::vector<std::pair<std::string, float>>& Floats() const { return _floats; }
-    const std::vector<std::pair<std::string, Color>>& Colors() const { return _colors; }
+    const std::vector<std::pair<std::string, float>>& Floats() const { return _floats.Entries(); }
+    const std::vector<std::pair<std::string, Color>>& Colors() const { return _colors.Entries(); }
 
     friend bool operator==(const Material&, const Material&) = default;
 
@@ -63,9 +72,8 @@ private:
     std::string _shader;
     std::string _name;
     int _renderQueue = -1;
-    // A material holds a handful of values: a flat list is both the smallest and the fastest to search.
-    std::vector<std::pair<std::string, float>> _floats;
-    std::vector<std::pair<std::string, Color>> _colors;
+    NamedValueList<float> _floats;
+    NamedValueList<Color> _colors;
     std::vector<std::string> _keywords;
 };
 

@@ -1,37 +1,12 @@
 #include "platform/render/ShaderGlobals.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/render/Material.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace Vantrel::Platform
 {
-
-namespace
-{
-
-template <class V> auto Find(const std::vector<std::pair<std::string, V>>& values, std::string_view name)
-{
-    return std::find_if(values.begin(), values.end(),
-                        [name](const auto& entry) { return entry.first == name; });
-}
-
-template <class V>
-void Set(std::vector<std::pair<std::string, V>>& values, std::string_view name, const V& value)
-{
-    for (auto& entry : values)
-    {
-        if (entry.first == name)
-        {
-            entry.second = value;
-            return;
-        }
-    }
-    values.emplace_back(std::string(name), value);
-}
-
-} // namespace
 
 ShaderGlobals& ShaderGlobals::Of(Engine& engine)
 {
@@ -45,34 +20,44 @@ const ShaderGlobals* ShaderGlobals::Find(Engine& engine)
 
 void ShaderGlobals::SetColor(std::string_view name, const Color& value)
 {
-    Set(_colors, name, value);
+    _colors.Set(name, value);
+}
+
+const Color* ShaderGlobals::FindColor(int id) const
+{
+    return _colors.Find(id);
 }
 
 Color ShaderGlobals::GetColor(std::string_view name) const
 {
-    const auto it = Platform::Find(_colors, name);
-    return it != _colors.end() ? it->second : Color(0.0f, 0.0f, 0.0f, 0.0f);
+    const Color* value = FindColor(Material::PropertyToID(name));
+    return value != nullptr ? *value : Color(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 bool ShaderGlobals::HasColor(std::string_view name) const
 {
-    return Platform::Find(_colors, name) != _colors.end();
+    return FindColor(Material::PropertyToID(name)) != nullptr;
 }
 
 void ShaderGlobals::SetFloat(std::string_view name, float value)
 {
-    Set(_floats, name, value);
+    _floats.Set(name, value);
+}
+
+const float* ShaderGlobals::FindFloat(int id) const
+{
+    return _floats.Find(id);
 }
 
 float ShaderGlobals::GetFloat(std::string_view name) const
 {
-    const auto it = Platform::Find(_floats, name);
-    return it != _floats.end() ? it->second : 0.0f;
+    const float* value = FindFloat(Material::PropertyToID(name));
+    return value != nullptr ? *value : 0.0f;
 }
 
 bool ShaderGlobals::HasFloat(std::string_view name) const
 {
-    return Platform::Find(_floats, name) != _floats.end();
+    return FindFloat(Material::PropertyToID(name)) != nullptr;
 }
 
 } // namespace Vantrel::Platform

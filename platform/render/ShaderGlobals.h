@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/engine/math/Color.h"
+#include "platform/render/NamedValueList.h"
 
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -13,7 +12,8 @@ namespace Vantrel::Platform
 class Engine;
 
 // The global shader values of one engine: colours and floats that every material reads for a name it does
-// not set itself (such as the two runner outline colours). Plain values, kept the same headless.
+// not set itself (such as the two runner outline colours). Plain values, kept the same headless. As in a
+// material, two names that share a property number are refused (std::invalid_argument).
 class ShaderGlobals
 {
 public:
@@ -32,10 +32,13 @@ public:
     // 0 for a name never set.
     float GetFloat(std::string_view name) const;
     bool HasFloat(std::string_view name) const;
+    // The value under a property number (Material::PropertyToID), or null.
+    const Color* FindColor(int id) const;
+    const float* FindFloat(int id) const;
 
 private:
-    std::vector<std::pair<std::string, Color>> _colors;
-    std::vector<std::pair<std::string, float>> _floats;
+    NamedValueList<Color> _colors;
+    NamedValueList<float> _floats;
 };
 
 } // namespace Vantrel::Platform

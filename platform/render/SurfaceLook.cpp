@@ -12,33 +12,57 @@ namespace
 
 using Names = ShaderPropertyNames;
 
+constexpr int Id(std::string_view name)
+{
+    return Material::PropertyToID(name);
+}
+
+constexpr int kBaseColor = Id(Names::BaseColor);
+constexpr int kColor = Id(Names::Color);
+constexpr int kOutlineColor = Id(Names::OutlineColor);
+constexpr int kOutlineWidth = Id(Names::OutlineWidth);
+constexpr int kTintColor = Id(Names::TintColor);
+constexpr int kUseMyOutline = Id(Names::UseMyCharacterOutlineColor);
+constexpr int kMyOutline = Id(Names::MyCharacterOutlineColor);
+constexpr int kEnemyOutline = Id(Names::EnemyCharacterOutlineColor);
+constexpr int kIsOtherPlayer = Id(Names::IsOtherPlayer);
+constexpr int kOtherPlayerAlpha = Id(Names::OtherPlayerAlpha);
+constexpr int kStealth = Id(Names::Stealth);
+constexpr int kStealthAlpha = Id(Names::StealthAlpha);
+constexpr int kHitBlink = Id(Names::HitBlink);
+constexpr int kLifeOrb = Id(Names::GetLifeOrb);
+constexpr int kManaOrb = Id(Names::GetManaOrb);
+constexpr int kCandy = Id(Names::Candy);
+
 // A material's own value first, then the engine's global one.
 class Values
 {
 public:
     Values(const Material& material, const ShaderGlobals* globals) : _material(material), _globals(globals) {}
 
-    bool HasColor(std::string_view name) const
+    const Color* FindColor(int id) const
     {
-        return _material.HasColor(name) || (_globals != nullptr && _globals->HasColor(name));
-    }
-    Color GetColor(std::string_view name, const Color& fallback) const
-    {
-        if (_material.HasColor(name))
+        if (const Color* own = _material.FindColor(id))
         {
-            return _material.GetColor(name);
+            return own;
         }
-        return _globals != nullptr && _globals->HasColor(name) ? _globals->GetColor(name) : fallback;
+        return _globals != nullptr ? _globals->FindColor(id) : nullptr;
     }
-    float GetFloat(std::string_view name, float fallback) const
+    Color ColorOr(int id, const Color& fallback) const
     {
-        if (_material.HasFloat(name))
-        {
-            return _material.GetFloat(name);
-        }
-        return _globals != nullptr && _globals->HasFloat(name) ? _globals->GetFloat(name) : fallback;
+        const Color* value = FindColor(id);
+        return value != nullptr ? *value : fallback;
     }
-    bool IsOn(std::string_view name) const { return GetFloat(name, 0.0f) >= 0.5f; }
+    float FloatOr(int id, float fallback) const
+    {
+        if (const float* own = _material.FindFloat(id))
+        {
+            return *own;
+        }
+        const float* global = _globals != nullptr ? _globals->FindFloat(id) : nullptr;
+        return global != nullptr ? *global : fallback;
+    }
+    bool IsOn(int id) const { return FloatOr(id, 0.0f) >= 0.5f; }
 
 private:
     const Material& _material;
@@ -47,36 +71,30 @@ private:
 
 void AddCharacterLook(const Material& material, const Values& values, SurfaceLook& look)
 {
-    const std::string_view outlineName = values.IsOn(Names::UseMyCharacterOutlineColor)
-                                             ? Names::MyCharacterOutlineColor
-                                             : Names::EnemyCharacterOutlineColor;
-    if (values.HasColor(outlineName))
+    look.outline = values.ColorOr(values.IsOn(kUseMyOutline) ? kMyOutline : kEnemyOutline, look.outline);
+    if (material.IsKeywordEnabled(Names::UseDotTexKeyword) && values.IsOn(kIsOtherPlayer))
     {
-        look.outline = values.GetColor(outlineName, look.outline);
-    }
-    if (material.IsKeywordEnabled(Names::UseDotTexKeyword) && values.IsOn(Names::IsOtherPlayer))
-    {
-        look.base.a *= values.GetFloat(Names::OtherPlayerAlpha, Names::kDefaultOtherPlayerAlpha);
+        look.base.a *= values.FloatOr(kOtherPlayerAlpha, Names::kDefaultOtherPlayerAlpha);
         look.transparent = true;
     }
-    if (values.IsOn(Names::Stealth))
+    if (values.IsOn(kStealth))
     {
-        look.base.a *= values.GetFloat(Names::StealthAlpha, Names::kDefaultStealthAlpha);
+        look.base.a *= values.FloatOr(kStealthAlpha, Names::kDefaultStealthAlpha);
         look.transparent = true;
     }
-    if (values.IsOn(Names::HitBlink))
+    if (values.IsOn(kHitBlink))
     {
         look.tint = SurfaceLook::kHitBlinkTint;
     }
-    else if (values.IsOn(Names::GetLifeOrb))
+    else if (values.IsOn(kLifeOrb))
     {
         look.tint = SurfaceLook::kLifeOrbTint;
     }
-    else if (values.IsOn(Names::GetManaOrb))
+    else if (values.IsOn(kManaOrb))
     {
         look.tint = SurfaceLook::kManaOrbTint;
     }
-    else if (values.IsOn(Names::Candy))
+    else if (values.IsOn(kCandy))
     {
         look.tint = SurfaceLook::kCandyTint;
     }
@@ -94,11 +112,11 @@ SurfaceLook SurfaceLook::Of(const Material* material, const ShaderGlobals* globa
     const Values values(*material, globals);
     look.queue = material->RenderQueue();
     look.transparent = material->IsTransparentQueue();
-    look.base = values.HasColor(Names::BaseColor) ? values.GetColor(Names::BaseColor, look.base)
-                                                  : values.GetColor(Names::Color, look.base);
-    look.outline = values.GetColor(Names::OutlineColor, look.outline);
-    look.outlineWidth = values.GetFloat(Names::OutlineWidth, Names::kDefaultOutlineWidth);
-    look.tint = values.GetColor(Names::TintColor, look.tint);
+    const Color* base = values.FindColor(kBaseColor);
+    look.base = base != nullptr ? *base : values.ColorOr(kColor, look.base);
+    look.outline = values.ColorOr(kOutlineColor, look.outline);
+    look.outlineWidth = values.FloatOr(kOutlineWidth, Names::kDefaultOutlineWidth);
+    look.tint = values.ColorOr(kTintColor, look.tint);
     if (material->ShaderName() == kCharacterShader)
     {
         AddCharacterLook(*material, values, look);

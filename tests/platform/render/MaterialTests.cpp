@@ -52,6 +52,15 @@ TEST(MaterialTest, KeepsNamedValuesKeywordsAndItsQueue)
     EXPECT_TRUE(material.IsTransparentQueue());
     material.SetRenderQueue(-5);
     EXPECT_EQ(material.RenderQueue(), Material::kGeometryQueue);
+
+    // Lookups go by the names' numbers: a second name of the same number is refused, not mixed up.
+    ASSERT_EQ(Material::PropertyToID("_hZxo"), Material::PropertyToID("_PtPa"));
+    material.SetFloat("_hZxo", 1.0f);
+    EXPECT_THROW(material.SetFloat("_PtPa", 2.0f), std::invalid_argument);
+    EXPECT_EQ(material.GetFloat("_hZxo"), 1.0f);
+    ShaderGlobals globals;
+    globals.SetColor("_hZxo", Color::Red());
+    EXPECT_THROW(globals.SetColor("_PtPa", Color::Blue()), std::invalid_argument);
 }
 
 class RendererMaterialTest : public ::testing::Test

@@ -117,7 +117,7 @@ public:
 };
 
 // A participant with plain values; NetObject may be set to a real object.
-class FakePlayer final : public IPlayer
+class FakePlayer : public IPlayer
 {
 public:
     explicit FakePlayer(Platform::Net::PlayerRef ref, std::string name = "p")
