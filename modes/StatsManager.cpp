@@ -12,12 +12,17 @@ void StatsManager::Initialize()
 
 StatsStorage* StatsManager::Get(PlayerRef playerRef) const
 {
+    return Share(playerRef).get();
+}
+
+std::shared_ptr<StatsStorage> StatsManager::Share(PlayerRef playerRef) const
+{
     if (!_storages)
     {
         return nullptr;
     }
     const auto it = _storages->find(playerRef);
-    return it == _storages->end() ? nullptr : it->second.get();
+    return it == _storages->end() ? nullptr : it->second;
 }
 
 void StatsManager::UpdateStats(PlayerRef playerRef) const
@@ -30,7 +35,7 @@ void StatsManager::UpdateStats(PlayerRef playerRef) const
     storage->UpdateStats();
 }
 
-void StatsManager::Register(PlayerRef playerRef, std::unique_ptr<StatsStorage> storage)
+void StatsManager::Register(PlayerRef playerRef, std::shared_ptr<StatsStorage> storage)
 {
     if (!_storages)
     {

@@ -15,7 +15,8 @@ namespace Vantrel::Engine
 class VTObject;
 
 // The process-wide registry of every player's stat storage, keyed by player reference. Initialize creates
-// the (empty) registry; MakeStats creates and registers a player's storage, replacing an earlier one.
+// the (empty) registry; MakeStats creates and registers a player's storage, replacing an earlier one. The
+// registry shares its storages: whoever must keep a storage past its replacement holds it through Share.
 class StatsManager : public Core::PlainSingleton<StatsManager>
 {
 public:
@@ -27,13 +28,15 @@ public:
 
     // The player's storage, or null (also before Initialize).
     StatsStorage* Get(PlayerRef playerRef) const;
+    // The same, kept alive for the holder even once a later storage replaces it.
+    std::shared_ptr<StatsStorage> Share(PlayerRef playerRef) const;
 
     // Creates a storage of kind T, initialises it with (dataId, obj, level) and registers it for the player;
     // the registry is created first when Initialize has not run.
     template <std::derived_from<StatsStorage> T>
     T& MakeStats(PlayerRef playerRef, int dataId, VTObject* obj, int level)
     {
-        auto storage = std::make_unique<T>();
+        auto storage = std::make_shared<T>();
         T& made = *storage;
         made.InitializeStats(dataId, obj, level);
         Register(playerRef, std::move(storage));
@@ -44,9 +47,9 @@ public:
     void UpdateStats(PlayerRef playerRef) const;
 
 private:
-    void Register(PlayerRef playerRef, std::unique_ptr<StatsStorage> storage);
+    void Register(PlayerRef playerRef, std::shared_ptr<StatsStorage> storage);
 
-    std::optional<std::map<PlayerRef, std::unique_ptr<StatsStorage>>> _storages;
+    std::optional<std::map<PlayerRef, std::shared_ptr<StatsStorage>>> _storages;
 };
 
 } // namespace Vantrel::Engine

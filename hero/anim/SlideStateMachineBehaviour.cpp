@@ -6,7 +6,8 @@ namespace Vantrel::Engine
 void SlideStateMachineBehaviour::ActiveEffect(MotionEffect& motionEffect, float stateTime)
 {
     const IAnimationAgent* agent = Controller();
-    if (agent != nullptr && !agent->IsAnimAgentGrounded())
+    // A gone agent is left to the base, which shows nothing for it.
+    if (agent != nullptr && agent->IsAnimAgentValid() && !agent->IsAnimAgentGrounded())
     {
         return;
     }

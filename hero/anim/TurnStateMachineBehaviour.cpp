@@ -16,7 +16,7 @@ bool TurnStateMachineBehaviour::IsCondition()
         return true;
     }
     const IAnimationAgent* agent = Controller();
-    if (agent == nullptr)
+    if (agent == nullptr || !agent->IsAnimAgentValid())
     {
         return false;
     }

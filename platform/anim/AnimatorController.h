@@ -63,6 +63,7 @@ public:
     //                                             "conditions": [{"parameter": "Speed", "mode": "Greater",
     //                                                             "threshold": 0.1}]}]}],
     //                "anyStateTransitions": [...]}]}
+    // A behaviour is a name, or {"type": "<name>", "settings": {...}} for one that takes settings.
     // Null, with `error` set, for text that does not describe a valid controller (unknown clips, states,
     // parameters, modes or behaviours, negative lengths, missing names).
     static std::shared_ptr<AnimatorController> FromJson(std::string_view json, std::string& error,

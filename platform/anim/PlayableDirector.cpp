@@ -21,7 +21,7 @@ PlayableDirector::PlayableDirector(const PlayableDirector& other)
 
 void PlayableDirector::SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset)
 {
-    if (_state == PlayState::Playing)
+    if (_started)
     {
         Stop();
     }

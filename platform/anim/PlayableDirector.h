@@ -36,7 +36,7 @@ public:
     PlayableDirector(const PlayableDirector& other);
 
     const std::shared_ptr<const TimelineAsset>& PlayableAsset() const { return _asset; }
-    // Stops a running playback first.
+    // Stops a running or paused playback first.
     void SetPlayableAsset(std::shared_ptr<const TimelineAsset> asset);
 
     bool PlayOnAwake() const { return _playOnAwake; }

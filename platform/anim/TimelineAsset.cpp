@@ -25,8 +25,9 @@ void CheckMembers(const Json& object, std::initializer_list<const char*> allowed
     {
         throw Invalid(where, "must be an object");
     }
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items())
     {
+        const std::string& key = item.key();
         if (std::none_of(allowed.begin(), allowed.end(), [&key](const char* name) { return key == name; }))
         {
             throw Invalid(where, "unknown member '" + key + "'");

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentField.h"
 #include "platform/engine/FieldCodec.h"
 #include "platform/engine/SerializedFields.h"
+#include "platform/engine/StoredFieldValue.h"
 
 #include <memory>
 #include <string>
@@ -28,40 +29,10 @@ public:
     std::shared_ptr<const FieldValue> Read(const nlohmann::json& value,
                                            const PrefabReadContext& context) const override
     {
-        return std::make_shared<Value>(_setter, Codec::Read(value, context));
+        return std::make_shared<StoredFieldValue<C, T, Setter>>(_setter, Codec::Read(value, context));
     }
 
 private:
-    class Value final : public FieldValue
-    {
-    public:
-        Value(Setter setter, typename Codec::Stored stored) : _setter(setter), _stored(std::move(stored)) {}
-
-        void Apply(Component& component, const PrefabBuildContext& build) const override
-        {
-            (static_cast<C&>(component).*_setter)(Codec::Make(_stored, build));
-        }
-        std::shared_ptr<const FieldValue> Offset(const std::shared_ptr<const FieldValue>& self,
-                                                 const PrefabIndexOffset& offset) const override
-        {
-            if constexpr (std::is_same_v<typename Codec::Stored, T>)
-            {
-                (void)offset;
-                return self;
-            }
-            else
-            {
-                auto moved = std::make_shared<Value>(_setter, _stored);
-                Codec::Offset(moved->_stored, offset);
-                return moved;
-            }
-        }
-
-    private:
-        Setter _setter;
-        typename Codec::Stored _stored;
-    };
-
     Setter _setter;
 };
 

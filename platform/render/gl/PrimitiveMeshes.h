@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/gl/PrimitiveType.h"
+#include "platform/render/PrimitiveType.h"
 
 #include <cstdint>
 #include <vector>

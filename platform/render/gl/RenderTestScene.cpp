@@ -2,8 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
-#include "platform/render/gl/LineRenderer.h"
-#include "platform/render/gl/MeshRenderer.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,17 +1,21 @@
 #include "platform/render/gl/WorldPainter.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ShaderGlobals.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SurfaceLook.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlTextureCache.h"
-#include "platform/render/gl/LineRenderer.h"
-#include "platform/render/gl/MeshRenderer.h"
 #include "platform/render/gl/PrimitiveMeshes.h"
 #include "platform/render/gl/SpriteRenderer.h"
 #include "platform/render/gl/TrailRenderer.h"
+#include "platform/render/gl/WorldShaderSources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,76 +26,6 @@ namespace Vantrel::Platform
 
 namespace
 {
-
-const char* kLitVertex = R"(#version 330 core
-in vec3 aPosition;
-in vec3 aNormal;
-in vec2 aUv;
-in vec4 aModel0;
-in vec4 aModel1;
-in vec4 aModel2;
-in vec4 aModel3;
-in vec4 aColor;
-in vec4 aUvRect;
-in float aLit;
-uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vLit;
-void main()
-{
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
-    vNormal = mat3(model) * aNormal;
-    vUv = aUvRect.xy + aUv * aUvRect.zw;
-    vColor = aColor;
-    vLit = aLit;
-}
-)";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vLit;
-uniform sampler2D uTexture;
-uniform vec3 uSun;
-out vec4 fragColor;
-void main()
-{
-    vec4 color = texture(uTexture, vUv) * vColor;
-    if (color.a < 0.004)
-        discard;
-    if (vLit > 0.5)
-    {
-        float light = max(dot(normalize(vNormal), -uSun), 0.0);
-        color.rgb *= 0.4 + 0.6 * light;
-    }
-    fragColor = color;
-}
-)";
-
-const char* kLineVertex = R"(#version 330 core
-in vec3 aPosition;
-in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec4 vColor;
-void main()
-{
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kLineFragment = R"(#version 330 core
-in vec4 vColor;
-out vec4 fragColor;
-void main()
-{
-    fragColor = vColor;
-}
-)";
 
 bool Visible(const Component& component, int cullingMask)
 {
@@ -124,7 +58,7 @@ WorldPainter::~WorldPainter()
 
 bool WorldPainter::Initialise(std::string& error)
 {
-    if (!_lit.Build(kLitVertex, kLitFragment,
+    if (!_lit.Build(WorldShaderSources::MeshVertex, WorldShaderSources::MeshFragment,
                     {{0, "aPosition"},
                      {1, "aNormal"},
                      {2, "aUv"},
@@ -134,9 +68,12 @@ bool WorldPainter::Initialise(std::string& error)
                      {6, "aModel3"},
                      {7, "aColor"},
                      {8, "aUvRect"},
-                     {9, "aLit"}},
+                     {9, "aLit"},
+                     {10, "aTint"},
+                     {11, "aExtrude"}},
                     error) ||
-        !_lines.Build(kLineVertex, kLineFragment, {{0, "aPosition"}, {1, "aColor"}}, error))
+        !_lines.Build(WorldShaderSources::LineVertex, WorldShaderSources::LineFragment,
+                      {{0, "aPosition"}, {1, "aColor"}}, error))
     {
         return false;
     }
@@ -170,7 +107,7 @@ bool WorldPainter::Initialise(std::string& error)
         _gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                                 reinterpret_cast<void*>(offsetof(PrimitiveMeshes::Vertex, uv)));
         _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-        for (GLuint location = 3; location <= 9; ++location)
+        for (GLuint location = 3; location <= 11; ++location)
         {
             _gl.EnableVertexAttribArray(location);
             _gl.VertexAttribDivisor(location, 1);
@@ -191,21 +128,6 @@ bool WorldPainter::Initialise(std::string& error)
     _lit.Use();
     _gl.Uniform1i(_lit.Uniform("uTexture"), 0);
     return true;
-}
-
-WorldPainter::Group& WorldPainter::GroupFor(PrimitiveType mesh, bool coarse, GLuint texture, bool cull,
-                                            bool mirrored)
-{
-    for (Group& group : _groups)
-    {
-        if (group.mesh == mesh && group.coarse == coarse && group.texture == texture && group.cull == cull &&
-            group.mirrored == mirrored)
-        {
-            return group;
-        }
-    }
-    _groups.push_back(Group{mesh, coarse, texture, cull, mirrored, {}});
-    return _groups.back();
 }
 
 void WorldPainter::AddRibbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth,
@@ -243,14 +165,8 @@ void WorldPainter::AddRibbon(const std::vector<Vector3>& points, const Vector3& 
     }
 }
 
-void WorldPainter::Draw(const Camera& camera)
+void WorldPainter::AddMeshes(const Camera& camera)
 {
-    _instanceCount = 0;
-    _drawCount = 0;
-    for (Group& group : _groups)
-    {
-        group.instances.clear();
-    }
     const int mask = camera.CullingMask();
     const Vector3 eyePosition = camera.transform().Position();
     const Vector3 eyeForward = camera.transform().Forward();
@@ -259,6 +175,8 @@ void WorldPainter::Draw(const Camera& camera)
         camera.Orthographic() ? 0.0f
                               : static_cast<float>(camera.PixelHeight()) /
                                     (2.0f * std::tan(camera.FieldOfView() * 0.5f * 3.14159265f / 180.0f));
+    Engine* engine = Engine::Current();
+    const ShaderGlobals* globals = engine != nullptr ? ShaderGlobals::Find(*engine) : nullptr;
 
     for (const MeshRenderer* renderer : MeshRenderer::All())
     {
@@ -266,23 +184,28 @@ void WorldPainter::Draw(const Camera& camera)
         {
             continue;
         }
-        Instance instance{};
+        const SurfaceLook look = SurfaceLook::Of(renderer->MaterialForDrawing(), globals);
+        MeshInstance instance{};
         const Matrix4x4 model = renderer->transform().LocalToWorldMatrix();
         std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
-        const Color& c = renderer->GetColor();
+        const Color& c = look.base;
         instance.color[0] = c.r;
         instance.color[1] = c.g;
         instance.color[2] = c.b;
         instance.color[3] = c.a;
+        instance.tint[0] = look.tint.r;
+        instance.tint[1] = look.tint.g;
+        instance.tint[2] = look.tint.b;
+        instance.tint[3] = look.tint.a;
         instance.uvRect[2] = 1.0f;
         instance.uvRect[3] = 1.0f;
         instance.lit = renderer->Lit() ? 1.0f : 0.0f;
+        const Vector3 position(model.m[12], model.m[13], model.m[14]);
+        const float depth = Vector3::Dot(position - eyePosition, eyeForward);
         bool coarse = false;
         if ((renderer->Mesh() == PrimitiveType::Sphere || renderer->Mesh() == PrimitiveType::Capsule) &&
             pixelsAtUnitDistance > 0.0f)
         {
-            const Vector3 position(model.m[12], model.m[13], model.m[14]);
-            const float depth = Vector3::Dot(position - eyePosition, eyeForward);
             const Vector3 scale = renderer->transform().LossyScale();
             const float size = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
             coarse = depth > 0.0f && size * pixelsAtUnitDistance / depth < _coarseBelowPixels;
@@ -291,8 +214,35 @@ void WorldPainter::Draw(const Camera& camera)
         const float determinant = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
                                   m[8] * (m[1] * m[6] - m[5] * m[2]);
         const bool closed = renderer->Mesh() != PrimitiveType::Quad;
-        GroupFor(renderer->Mesh(), coarse, _textures.Get(renderer->Texture()), closed, determinant < 0.0f)
-            .instances.push_back(instance);
+        const MeshBatchKey key{renderer->Mesh(),   coarse, _textures.Get(renderer->Texture()), closed,
+                               determinant < 0.0f, false};
+
+        // Only closed meshes have a shell to show as an outline.
+        MeshInstance outline{};
+        if (closed && look.HasOutline())
+        {
+            std::memcpy(outline.model, instance.model, sizeof(outline.model));
+            outline.color[0] = look.outline.r;
+            outline.color[1] = look.outline.g;
+            outline.color[2] = look.outline.b;
+            outline.color[3] = look.transparent ? look.outline.a * look.base.a : 1.0f;
+            outline.uvRect[2] = 1.0f;
+            outline.uvRect[3] = 1.0f;
+            outline.extrude = look.outlineWidth;
+        }
+        MeshBatchKey outlineKey = key;
+        outlineKey.texture = _textures.Get(nullptr);
+        outlineKey.outline = true;
+        if (look.transparent)
+        {
+            _batches.AddTransparent(look.queue, depth, key, instance, outline);
+            continue;
+        }
+        _batches.AddOpaque(key, instance);
+        if (outline.extrude > 0.0f)
+        {
+            _batches.AddOpaque(outlineKey, outline);
+        }
     }
     for (const SpriteRenderer* renderer : SpriteRenderer::All())
     {
@@ -309,7 +259,7 @@ void WorldPainter::Draw(const Camera& camera)
             Matrix4x4::Translate(Vector3((0.5f - pivot.x) * sx, (0.5f - pivot.y) * sy, 0.0f)) *
             Matrix4x4::Scale(Vector3(sx, sy, 1.0f));
         const Matrix4x4 model = renderer->transform().LocalToWorldMatrix() * local;
-        Instance instance{};
+        MeshInstance instance{};
         std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
         const Color& c = renderer->GetColor();
         instance.color[0] = c.r;
@@ -325,15 +275,86 @@ void WorldPainter::Draw(const Camera& camera)
         instance.uvRect[2] = r.width / tw;
         instance.uvRect[3] = r.height / th;
         instance.lit = 0.0f;
-        GroupFor(PrimitiveType::Quad, false, _textures.Get(sprite->Texture()), false, false)
-            .instances.push_back(instance);
+        _batches.AddOpaque(
+            MeshBatchKey{PrimitiveType::Quad, false, _textures.Get(sprite->Texture()), false, false, false},
+            instance);
     }
+}
 
+void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
+{
+    const std::vector<const MeshBatch*>& ordered = _batches.Ordered();
     _packed.clear();
-    for (const Group& group : _groups)
+    for (const MeshBatch* batch : ordered)
     {
-        _packed.insert(_packed.end(), group.instances.begin(), group.instances.end());
+        _packed.insert(_packed.end(), batch->instances.begin(), batch->instances.end());
     }
+    if (_packed.empty())
+    {
+        return;
+    }
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const std::size_t bytes = _packed.size() * sizeof(MeshInstance);
+    if (bytes > _instanceCapacity)
+    {
+        _instanceCapacity = bytes * 2;
+        _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    _gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _packed.data());
+    _lit.Use();
+    _gl.UniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    _gl.Uniform3f(_lit.Uniform("uSun"), _sun.x, _sun.y, _sun.z);
+    std::size_t first = 0;
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    for (const MeshBatch* batch : ordered)
+    {
+        const MeshBatchKey& key = batch->key;
+        const MeshBuffers& mesh = _meshes[static_cast<std::size_t>(key.mesh)][key.coarse ? 1 : 0];
+        _gl.BindVertexArray(mesh.vao);
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+        const std::size_t base = first * sizeof(MeshInstance);
+        for (GLuint column = 0; column < 4; ++column)
+        {
+            _gl.VertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                    reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+        }
+        _gl.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
+        _gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + offsetof(MeshInstance, uvRect)));
+        _gl.VertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + offsetof(MeshInstance, lit)));
+        _gl.VertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + offsetof(MeshInstance, tint)));
+        _gl.VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + offsetof(MeshInstance, extrude)));
+        _gl.BindTexture(GL_TEXTURE_2D, key.texture);
+        if (key.cull)
+        {
+            // Seen through the camera (whose space flips the world's handedness), outer faces wind
+            // counter-clockwise; a mirrored instance's wind the other way. A shell shows its inner faces.
+            _gl.Enable(GL_CULL_FACE);
+            _gl.CullFace(key.mirrored != key.outline ? GL_FRONT : GL_BACK);
+        }
+        else
+        {
+            _gl.Disable(GL_CULL_FACE);
+        }
+        _gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                  static_cast<GLsizei>(batch->instances.size()));
+        first += batch->instances.size();
+        ++_drawCount;
+    }
+    _instanceCount = _packed.size();
+}
+
+void WorldPainter::Draw(const Camera& camera)
+{
+    _instanceCount = 0;
+    _drawCount = 0;
+    _batches.Clear();
+    AddMeshes(camera);
+    const int mask = camera.CullingMask();
     const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
 
     _gl.Enable(GL_DEPTH_TEST);
@@ -343,63 +364,7 @@ void WorldPainter::Draw(const Camera& camera)
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.ActiveTexture(GL_TEXTURE0);
-
-    if (!_packed.empty())
-    {
-        _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-        const std::size_t bytes = _packed.size() * sizeof(Instance);
-        if (bytes > _instanceCapacity)
-        {
-            _instanceCapacity = bytes * 2;
-            _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr,
-                           GL_STREAM_DRAW);
-        }
-        _gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _packed.data());
-        _lit.Use();
-        _gl.UniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-        _gl.Uniform3f(_lit.Uniform("uSun"), _sun.x, _sun.y, _sun.z);
-        std::size_t first = 0;
-        const auto stride = static_cast<GLsizei>(sizeof(Instance));
-        for (const Group& group : _groups)
-        {
-            if (group.instances.empty())
-            {
-                continue;
-            }
-            const MeshBuffers& mesh = _meshes[static_cast<std::size_t>(group.mesh)][group.coarse ? 1 : 0];
-            _gl.BindVertexArray(mesh.vao);
-            _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-            const std::size_t base = first * sizeof(Instance);
-            for (GLuint column = 0; column < 4; ++column)
-            {
-                _gl.VertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                        reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
-            }
-            _gl.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(base + offsetof(Instance, color)));
-            _gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(base + offsetof(Instance, uvRect)));
-            _gl.VertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(base + offsetof(Instance, lit)));
-            _gl.BindTexture(GL_TEXTURE_2D, group.texture);
-            if (group.cull)
-            {
-                // Seen through the camera (whose space flips the world's handedness), outer faces wind
-                // counter-clockwise; a mirrored instance's wind the other way.
-                _gl.Enable(GL_CULL_FACE);
-                _gl.CullFace(group.mirrored ? GL_FRONT : GL_BACK);
-            }
-            else
-            {
-                _gl.Disable(GL_CULL_FACE);
-            }
-            _gl.DrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                      static_cast<GLsizei>(group.instances.size()));
-            first += group.instances.size();
-            ++_drawCount;
-        }
-        _instanceCount = _packed.size();
-    }
+    DrawMeshes(viewProjection);
 
     // Ribbons face the camera.
     _lineVertices.clear();
@@ -408,8 +373,9 @@ void WorldPainter::Draw(const Camera& camera)
     {
         if (Visible(*line, mask))
         {
-            AddRibbon(line->WorldPositions(), eye, line->StartWidth(), line->EndWidth(), line->StartColor(),
-                      line->EndColor());
+            const Color base = SurfaceLook::Of(line->MaterialForDrawing(), nullptr).base;
+            AddRibbon(line->WorldPositions(), eye, line->StartWidth(), line->EndWidth(),
+                      line->StartColor() * base, line->EndColor() * base);
         }
     }
     for (const TrailRenderer* trail : TrailRenderer::All())

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/PrimitiveType.h"
 #include "platform/render/gl/GlFunctions.h"
 #include "platform/render/gl/GlShader.h"
-#include "platform/render/gl/PrimitiveType.h"
+#include "platform/render/gl/MeshBatches.h"
+#include "platform/render/gl/MeshInstance.h"
 
 #include <array>
 #include <vector>
@@ -14,10 +16,14 @@ namespace Vantrel::Platform
 class Camera;
 class GlTextureCache;
 struct Color;
+struct Matrix4x4;
 
 // Draws what a camera sees of the world: the built-in meshes of the mesh renderers (instanced, one draw per
-// mesh and texture), the sprites of the sprite renderers, and the ribbons of line and trail renderers, for
-// the objects on the layers of the camera's culling mask.
+// mesh and texture) with the look of their material (SurfaceLook: base colour, outline shell, flat tint, and
+// transparency in the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite
+// renderers, and the ribbons of line and trail renderers (their colours times their material's base colour),
+// for the objects on the layers of the camera's culling mask. Global shader values come from the current
+// engine's ShaderGlobals.
 class WorldPainter
 {
 public:
@@ -38,13 +44,6 @@ public:
     std::size_t LastDrawCount() const { return _drawCount; }
 
 private:
-    struct Instance
-    {
-        float model[16];
-        float color[4];
-        float uvRect[4];
-        float lit;
-    };
     struct MeshBuffers
     {
         GLuint vao = 0;
@@ -52,24 +51,14 @@ private:
         GLuint ibo = 0;
         GLsizei indexCount = 0;
     };
-    struct Group
-    {
-        PrimitiveType mesh = PrimitiveType::Cube;
-        bool coarse = false;
-        GLuint texture = 0;
-        // Faces away from the camera are skipped: closed meshes; mirrored ones (negative scale) turn inside
-        // out.
-        bool cull = false;
-        bool mirrored = false;
-        std::vector<Instance> instances;
-    };
     struct LineVertex
     {
         float position[3];
         float color[4];
     };
 
-    Group& GroupFor(PrimitiveType mesh, bool coarse, GLuint texture, bool cull, bool mirrored);
+    void AddMeshes(const Camera& camera);
+    void DrawMeshes(const Matrix4x4& viewProjection);
     void AddRibbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor);
 
@@ -84,8 +73,8 @@ private:
     GLuint _lineVao = 0;
     GLuint _lineVbo = 0;
     std::size_t _lineCapacity = 0;
-    std::vector<Group> _groups;
-    std::vector<Instance> _packed;
+    MeshBatches _batches;
+    std::vector<MeshInstance> _packed;
     std::vector<LineVertex> _lineVertices;
     Vector3 _sun = Vector3(0.35f, -1.0f, 0.55f).Normalized();
     float _coarseBelowPixels = 48.0f;

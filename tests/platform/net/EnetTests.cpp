@@ -3,137 +3,23 @@
 #include "platform/net/EnetTransport.h"
 #include "platform/net/NetworkRunner.h"
 
+#include "tests/support/process/PeerProcess.h"
+#include "tests/support/process/WaitFor.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
-extern char** environ;
+#include <string>
+#include <vector>
 
 namespace Vantrel::Platform::Net::Testing
 {
 namespace
 {
 
-// A child process of this test with its standard output captured.
-class PeerProcess
-{
-public:
-    explicit PeerProcess(const std::vector<std::string>& arguments)
-    {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0)
-        {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-        {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&_pid, arguments[0].c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        {
-            _pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(pipeEnds[1]);
-        _output = pipeEnds[0];
-        fcntl(_output, F_SETFL, O_NONBLOCK);
-    }
-    ~PeerProcess()
-    {
-        if (_pid > 0 && !_exited)
-        {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-        }
-        if (_output >= 0)
-        {
-            close(_output);
-        }
-    }
-    PeerProcess(const PeerProcess&) = delete;
-    PeerProcess& operator=(const PeerProcess&) = delete;
-
-    bool Started() const { return _pid > 0; }
-
-    // Reads what the process has written so far; false once it has exited and everything was read.
-    bool Pump()
-    {
-        char buffer[512];
-        for (;;)
-        {
-            const ssize_t n = read(_output, buffer, sizeof buffer);
-            if (n > 0)
-            {
-                _text.append(buffer, static_cast<std::size_t>(n));
-                continue;
-            }
-            break;
-        }
-        if (!_exited)
-        {
-            int status = 0;
-            if (waitpid(_pid, &status, WNOHANG) == _pid)
-            {
-                _exited = true;
-                _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-        }
-        return !_exited;
-    }
-
-    // The rest of the line that starts with `key` and a space; empty when there is none.
-    std::string Value(const std::string& key) const
-    {
-        const std::string marker = key + " ";
-        std::size_t at = _text.find(marker);
-        if (at == std::string::npos || (at > 0 && _text[at - 1] != '\n'))
-        {
-            return {};
-        }
-        at += marker.size();
-        const std::size_t end = _text.find('\n', at);
-        return end == std::string::npos ? std::string() : _text.substr(at, end - at);
-    }
-    bool Exited() const { return _exited; }
-    int ExitCode() const { return _exitCode; }
-    const std::string& Output() const { return _text; }
-
-private:
-    pid_t _pid = -1;
-    int _output = -1;
-    std::string _text;
-    bool _exited = false;
-    int _exitCode = -1;
-};
-
-template <class Condition> bool WaitFor(Condition condition, double seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            return false;
-        }
-        poll(nullptr, 0, 10);
-    }
-    return true;
-}
+using Vantrel::Testing::PeerProcess;
+using Vantrel::Testing::WaitFor;
 
 TEST(EnetTest, TwoClientProcessesEndWhereTheServerProcessLeftTheMovingObject)
 {

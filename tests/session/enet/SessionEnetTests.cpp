@@ -1,121 +1,18 @@
+#include "tests/support/process/PeerProcess.h"
+#include "tests/support/process/WaitFor.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace Vantrel::Engine::Testing
 {
 namespace
 {
 
-// A child process of this test with its standard output captured; killed if still running at the end.
-class PeerProcess
-{
-public:
-    explicit PeerProcess(const std::vector<std::string>& arguments)
-    {
-        int ends[2];
-        if (pipe(ends) != 0)
-        {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-        {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&_pid, arguments[0].c_str(), &actions, nullptr, argv.data(), environ) != 0)
-        {
-            _pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        _output = ends[0];
-        fcntl(_output, F_SETFL, O_NONBLOCK);
-    }
-    ~PeerProcess()
-    {
-        if (_pid > 0 && !_exited)
-        {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-        }
-        if (_output >= 0)
-        {
-            close(_output);
-        }
-    }
-    PeerProcess(const PeerProcess&) = delete;
-    PeerProcess& operator=(const PeerProcess&) = delete;
-
-    bool Started() const { return _pid > 0; }
-    void Pump()
-    {
-        char buffer[512];
-        ssize_t n = 0;
-        while ((n = read(_output, buffer, sizeof buffer)) > 0)
-        {
-            _text.append(buffer, static_cast<std::size_t>(n));
-        }
-        int status = 0;
-        if (!_exited && waitpid(_pid, &status, WNOHANG) == _pid)
-        {
-            _exited = true;
-            _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-    }
-    // The rest of the line that starts with `key` and a space.
-    std::string Value(const std::string& key) const
-    {
-        const std::size_t at = _text.find(key + " ");
-        if (at == std::string::npos)
-        {
-            return {};
-        }
-        const std::size_t end = _text.find('\n', at);
-        return end == std::string::npos ? std::string()
-                                        : _text.substr(at + key.size() + 1, end - at - key.size() - 1);
-    }
-    bool Printed(const std::string& line) const { return _text.find(line + "\n") != std::string::npos; }
-    bool Exited() const { return _exited; }
-    int ExitCode() const { return _exitCode; }
-    const std::string& Output() const { return _text; }
-
-private:
-    pid_t _pid = -1;
-    int _output = -1;
-    std::string _text;
-    bool _exited = false;
-    int _exitCode = -1;
-};
-
-template <class Condition> bool WaitFor(Condition condition, double seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-        {
-            return false;
-        }
-        poll(nullptr, 0, 10);
-    }
-    return true;
-}
+using Vantrel::Testing::PeerProcess;
+using Vantrel::Testing::WaitFor;
 
 TEST(SessionEnetTest, ADedicatedServerDeclaresItsTwoClientProcessesReady)
 {

@@ -21,7 +21,7 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/NetworkTransform.h"
 #include "tests/platform/net/peer/PredictionPeer.h"
-#include "tests/platform/net/peer/RealTimeLoop.h"
+#include "tests/support/process/RealTimeLoop.h"
 
 #include <chrono>
 #include <cmath>
@@ -32,7 +32,7 @@
 
 using namespace Vantrel::Platform;
 using namespace Vantrel::Platform::Net;
-using Vantrel::Platform::Net::Testing::RunUntil;
+using Vantrel::Testing::RunUntil;
 
 namespace
 {

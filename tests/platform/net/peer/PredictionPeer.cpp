@@ -11,7 +11,7 @@
 #include "tests/platform/net/Drifter.h"
 #include "tests/platform/net/PredictedRunner.h"
 #include "tests/platform/net/ScriptedRunnerInput.h"
-#include "tests/platform/net/peer/RealTimeLoop.h"
+#include "tests/support/process/RealTimeLoop.h"
 
 #include <cstdio>
 #include <memory>
@@ -21,6 +21,8 @@ namespace Vantrel::Platform::Net::Testing
 {
 namespace
 {
+
+using Vantrel::Testing::RunUntil;
 
 constexpr const char* kSession = "two-process-prediction";
 constexpr std::int32_t kDriftFrom = 60;

@@ -1,11 +1,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/LineRenderer.h"
-#include "platform/render/gl/MeshRenderer.h"
 #include "platform/render/gl/RenderDemo.h"
 #include "platform/render/gl/RenderTestScene.h"
 #include "platform/render/gl/SpriteRenderer.h"
@@ -20,6 +20,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 
+#include "WindowTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,32 +34,6 @@ using namespace Vantrel::Platform;
 namespace
 {
 
-// Opens the hidden test window, or skips when this machine has no display at all.
-std::unique_ptr<Window> OpenWindowOrSkip(std::string& error)
-{
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-    {
-        return nullptr;
-    }
-    WindowOptions options;
-    options.Title = "Vantrel render test";
-    options.Width = 1280;
-    options.Height = 720;
-    options.Hidden = true;
-    options.VSync = false;
-    return Window::Open(options, error);
-}
-
-#define REQUIRE_WINDOW(window)                                                                               \
-    std::string windowError;                                                                                 \
-    auto window = OpenWindowOrSkip(windowError);                                                             \
-    if (!window && windowError.empty())                                                                      \
-    {                                                                                                        \
-        GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";                                                   \
-    }                                                                                                        \
-    ASSERT_NE(window, nullptr) << windowError
-
 const CanvasElement* ElementOf(Canvas& canvas, const Graphic* graphic)
 {
     for (const CanvasElement& element : canvas.Elements())
@@ -68,14 +44,6 @@ const CanvasElement* ElementOf(Canvas& canvas, const Graphic* graphic)
         }
     }
     return nullptr;
-}
-
-bool Near(const Color32& pixel, const Color& expected, int tolerance)
-{
-    const auto channel = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
-    return std::abs(pixel.r - channel(expected.r)) <= tolerance &&
-           std::abs(pixel.g - channel(expected.g)) <= tolerance &&
-           std::abs(pixel.b - channel(expected.b)) <= tolerance;
 }
 
 std::filesystem::path ScreenshotFolder()

@@ -13,6 +13,7 @@
 #include "session/launcher/SessionLauncher.h"
 #include "session/teams/TeamManager.h"
 #include "tests/session/game/GameTestSupport.h"
+#include "tests/support/process/RealTimeLoop.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,30 +27,12 @@ using namespace Vantrel::Engine::Testing;
 using Vantrel::Platform::Net::EnetTransport;
 using Vantrel::Platform::Net::NetAddress;
 
+using Vantrel::Testing::RunUntil;
+
 namespace
 {
 
 constexpr const char* kRoom = "enet-room";
-
-template <class Condition> bool RunUntil(Platform::Engine& engine, Condition done, double seconds)
-{
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-    auto last = Clock::now();
-    while (!done())
-    {
-        if (Clock::now() > deadline)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        const auto now = Clock::now();
-        const double dt = std::min(0.1, std::chrono::duration<double>(now - last).count());
-        last = now;
-        engine.Step(static_cast<float>(dt));
-    }
-    return true;
-}
 
 void Print(const std::string& line)
 {

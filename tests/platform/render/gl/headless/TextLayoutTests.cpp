@@ -1,7 +1,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/render/gl/LineRenderer.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/gl/NullRenderer.h"
 #include "platform/render/gl/PrimitiveMeshes.h"
 #include "platform/render/gl/TextLayout.h"

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/Renderer.h"
 
 #include <vector>
 
@@ -11,8 +13,9 @@ namespace Vantrel::Platform
 
 // A polyline through its points, drawn as a ribbon that faces the camera, its width and colour going from
 // the start values at the first point to the end values at the last. Points are in world space, or in the
-// object's space when UseWorldSpace is off. Unlit.
-class LineRenderer : public Cloneable<LineRenderer>
+// object's space when UseWorldSpace is off. Unlit; the colours are multiplied by the material's base colour.
+// Plain data: the window's renderer draws it, and it loads and runs the same headless.
+class LineRenderer : public Cloneable<LineRenderer, Renderer>
 {
 public:
     LineRenderer() = default;
@@ -45,11 +48,17 @@ protected:
 
 private:
     std::vector<Vector3> _positions;
+    VANTREL_FIELD(LineRenderer, _positions);
     float _startWidth = 0.1f;
+    VANTREL_FIELD(LineRenderer, _startWidth);
     float _endWidth = 0.1f;
+    VANTREL_FIELD(LineRenderer, _endWidth);
     Color _startColor = Color::White();
+    VANTREL_FIELD(LineRenderer, _startColor);
     Color _endColor = Color::White();
+    VANTREL_FIELD(LineRenderer, _endColor);
     bool _useWorldSpace = true;
+    VANTREL_FIELD(LineRenderer, _useWorldSpace);
 };
 
 } // namespace Vantrel::Platform

@@ -1,4 +1,4 @@
-#include "platform/render/gl/LineRenderer.h"
+#include "platform/render/LineRenderer.h"
 
 #include "platform/engine/GameObject.h"
 

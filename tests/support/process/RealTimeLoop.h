@@ -6,11 +6,11 @@
 #include <chrono>
 #include <thread>
 
-namespace Vantrel::Platform::Net::Testing
+namespace Vantrel::Testing
 {
 
 // Steps the engine in real time until `done` holds or the deadline passes; false on time-out.
-template <class Condition> bool RunUntil(Engine& engine, Condition done, double seconds)
+template <class Condition> bool RunUntil(Platform::Engine& engine, Condition done, double seconds)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
@@ -30,4 +30,4 @@ template <class Condition> bool RunUntil(Engine& engine, Condition done, double 
     return true;
 }
 
-} // namespace Vantrel::Platform::Net::Testing
+} // namespace Vantrel::Testing

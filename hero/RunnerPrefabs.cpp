@@ -1,0 +1,26 @@
+#include "hero/RunnerPrefabs.h"
+
+#include "hero/VTHero.h"
+#include "hero/VTHeroController.h"
+#include "hero/movement/HeroMovementController.h"
+#include "hero/movement/NetworkCharacterTransform.h"
+#include "hero/ui/HpBarUI.h"
+#include "levelobjects/model/VTObject.h"
+#include "platform/engine/ComponentClassRegistry.h"
+#include "platform/net/NetworkAnimator.h"
+#include "platform/net/NetworkTransform.h"
+
+namespace Vantrel::Engine
+{
+
+void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<Platform::Net::NetworkAnimator>("NetworkAnimator");
+    registry.Register<HeroMovementController, NetworkCharacterTransform, Platform::Net::NetworkTransform>(
+        "HeroMovementController");
+    registry.Register<VTHero, VTObject>("VTHero");
+    registry.Register<VTHeroController, VTNetworkObjectController>("VTHeroController");
+    registry.Register<HpBarUI>("HpBarUI");
+}
+
+} // namespace Vantrel::Engine

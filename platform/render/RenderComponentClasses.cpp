@@ -1,0 +1,16 @@
+#include "platform/render/RenderComponentClasses.h"
+
+#include "platform/engine/ComponentClassRegistry.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace Vantrel::Platform
+{
+
+void RenderComponentClasses::Register(ComponentClassRegistry& registry)
+{
+    registry.Register<MeshRenderer, Renderer>("MeshRenderer");
+    registry.Register<LineRenderer, Renderer>("LineRenderer");
+}
+
+} // namespace Vantrel::Platform
