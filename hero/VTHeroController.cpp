@@ -9,6 +9,7 @@
 #include "hero/IInputManager.h"
 #include "hero/IVTCrown.h"
 #include "hero/RunnerLook.h"
+#include "hero/RunnerPrefabs.h"
 #include "hero/VTHeroStatsStorage.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/IEmojiUI.h"
@@ -119,6 +120,14 @@ bool VTHeroController::IsBot() const
 
 void VTHeroController::Awake()
 {
+    if (Platform::Animator* animator = GetComponentInChildren<Platform::Animator>(true);
+        animator != nullptr && animator->Controller() == nullptr)
+    {
+        if (auto controller = RunnerPrefabs::RunnerController())
+        {
+            animator->SetController(std::move(controller));
+        }
+    }
     VTNetworkObjectController::Awake();
     _runSpeedMultiplier = Platform::Animator::StringToHash("RunSpeedMultiplier");
     _look = std::make_unique<RunnerLook>();
