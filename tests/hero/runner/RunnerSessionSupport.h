@@ -140,6 +140,7 @@ protected:
     {
         Platform::GameObject& point = Platform::GameObject::Create("SpawnPoint");
         point.Transform().SetPosition({static_cast<float>(ref.PlayerId()) * 3.0f, 0, 0});
+        point.Transform().SetEulerAngles({0, 90, 0}); // facing the race's way (+x)
         return point.Transform();
     }
 
