@@ -41,6 +41,8 @@ TEST(MeshBatchesTest, OpaqueThenTheirOutlinesThenTransparentFarthestFirst)
     const MeshBatchKey sphere{PrimitiveType::Sphere, false, 1, true, false, false};
     MeshBatchKey cubeOutline = cube;
     cubeOutline.outline = true;
+    MeshBatchKey sphereOutline = sphere;
+    sphereOutline.outline = true;
     const MeshInstance none{};
 
     for (int frame = 0; frame < 2; ++frame)
@@ -51,10 +53,10 @@ TEST(MeshBatchesTest, OpaqueThenTheirOutlinesThenTransparentFarthestFirst)
         batches.AddOpaque(sphere, Named(2));
         batches.AddOpaque(cube, Named(3));
         // Queue first, then distance: 6 (queue 2501) before the farther 4 and the nearer 5 (queue 2502).
-        batches.AddTransparent(2502, 5.0f, sphere, Named(5), Named(5, 0.1f));
-        batches.AddTransparent(2502, 9.0f, sphere, Named(4), none);
-        batches.AddTransparent(2501, 1.0f, cube, Named(6), Named(6, 0.1f));
-        batches.AddTransparent(2502, 7.0f, sphere, Named(7), none);
+        batches.AddTransparent(2502, 5.0f, sphere, Named(5), sphereOutline, Named(5, 0.1f));
+        batches.AddTransparent(2502, 9.0f, sphere, Named(4), sphere, none);
+        batches.AddTransparent(2501, 1.0f, cube, Named(6), cubeOutline, Named(6, 0.1f));
+        batches.AddTransparent(2502, 7.0f, sphere, Named(7), sphere, none);
         EXPECT_EQ(Order(batches), (std::vector<std::string>{"mesh 1 3", "mesh 2", "outline 1", "mesh 6",
                                                             "outline 6", "mesh 4 7 5", "outline 5"}))
             << "frame " << frame << ": neighbours of one key share a call";
