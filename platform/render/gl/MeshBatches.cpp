@@ -42,9 +42,10 @@ void MeshBatches::AddOpaque(const MeshBatchKey& key, const MeshInstance& instanc
 }
 
 void MeshBatches::AddTransparent(int queue, float depth, const MeshBatchKey& key,
-                                 const MeshInstance& instance, const MeshInstance& outline)
+                                 const MeshInstance& instance, const MeshBatchKey& outlineKey,
+                                 const MeshInstance& outline)
 {
-    _transparent.push_back(Transparent{queue, depth, key, instance, outline});
+    _transparent.push_back(Transparent{queue, depth, key, instance, outlineKey, outline});
 }
 
 void MeshBatches::AppendTransparent(const MeshBatchKey& key, const MeshInstance& instance)
@@ -90,9 +91,7 @@ const std::vector<const MeshBatch*>& MeshBatches::Ordered()
         AppendTransparent(entry.key, entry.instance);
         if (entry.outline.extrude > 0.0f)
         {
-            MeshBatchKey outlineKey = entry.key;
-            outlineKey.outline = true;
-            AppendTransparent(outlineKey, entry.outline);
+            AppendTransparent(entry.outlineKey, entry.outline);
         }
     }
     for (std::size_t i = 0; i < _transparentUsed; ++i)

@@ -20,9 +20,10 @@ public:
     void Clear();
     // An opaque mesh, or the outline of one when the key says so.
     void AddOpaque(const MeshBatchKey& key, const MeshInstance& instance);
-    // `outline` is drawn with the mesh when its extrude is above 0.
+    // A transparent mesh at `depth` along the view; `outline` (under `outlineKey`) is drawn right after it
+    // when its extrude is above 0.
     void AddTransparent(int queue, float depth, const MeshBatchKey& key, const MeshInstance& instance,
-                        const MeshInstance& outline);
+                        const MeshBatchKey& outlineKey, const MeshInstance& outline);
 
     // The batches in drawing order (valid until the next Clear or Add).
     const std::vector<const MeshBatch*>& Ordered();
@@ -35,6 +36,7 @@ private:
         float depth;
         MeshBatchKey key;
         MeshInstance instance;
+        MeshBatchKey outlineKey;
         MeshInstance outline;
     };
 

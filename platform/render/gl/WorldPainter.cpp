@@ -231,11 +231,14 @@ void WorldPainter::AddMeshes(const Camera& camera)
             outline.extrude = look.outlineWidth;
         }
         MeshBatchKey outlineKey = key;
-        outlineKey.texture = _textures.Get(nullptr);
-        outlineKey.outline = true;
+        if (outline.extrude > 0.0f)
+        {
+            outlineKey.texture = _textures.Get(nullptr);
+            outlineKey.outline = true;
+        }
         if (look.transparent)
         {
-            _batches.AddTransparent(look.queue, depth, key, instance, outline);
+            _batches.AddTransparent(look.queue, depth, key, instance, outlineKey, outline);
             continue;
         }
         _batches.AddOpaque(key, instance);

@@ -1,6 +1,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
@@ -141,6 +143,12 @@ TEST_F(RendererMaterialTest, RenderersFollowTheirEnabledFlagAndLayer)
         << "a disabled renderer draws nothing";
     ownRenderer.SetEnabled(true);
     EXPECT_NE(std::find(all.begin(), all.end(), &ownRenderer), all.end());
+
+    // Every renderer below an object, of either kind, is found through the base.
+    GameObject& guide = GameObject::Create("Guide");
+    guide.transform().SetParent(&own.transform(), false);
+    guide.AddComponent<LineRenderer>();
+    EXPECT_EQ(own.GetComponentsInChildren<Renderer>().size(), 2u);
 }
 
 TEST(ShaderGlobalsTest, AreKeptPerEngine)
