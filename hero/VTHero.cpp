@@ -297,18 +297,24 @@ ISkillManager* VTHero::SkillManager() const
     return ISkillManager::Instance();
 }
 
+// The content owners are never created from here: without one (a bare test scene) nothing is loaded.
 void VTHero::LoadSkillEffects(const std::vector<int>& effectIds)
 {
-    AssetManager::Instance().LoadEffects(effectIds).Forget();
+    if (AssetManager* assets = AssetManager::Current())
+    {
+        assets->LoadEffects(effectIds).Forget();
+    }
 }
 
 Platform::Task<void> VTHero::LoadEffectSounds(std::vector<int> soundIds)
 {
     std::vector<Platform::Task<void>> loads;
-    Core::SoundManager& sounds = Core::SoundManager::Instance();
-    for (const int id : soundIds)
+    if (Core::SoundManager* sounds = Core::SoundManager::Current())
     {
-        loads.push_back(sounds.LoadSoundInfos(id));
+        for (const int id : soundIds)
+        {
+            loads.push_back(sounds->LoadSoundInfos(id));
+        }
     }
     Platform::Task<void> all = Platform::WhenAll(std::move(loads));
     co_await all;

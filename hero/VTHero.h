@@ -62,9 +62,9 @@ public:
 protected:
     // The skill manager the hero registers with (the registered instance unless a kind says otherwise).
     virtual ISkillManager* SkillManager() const;
-    // Starts loading a skill's effects without waiting.
+    // Starts loading a skill's effects without waiting (through the live asset manager, when there is one).
     virtual void LoadSkillEffects(const std::vector<int>& effectIds);
-    // Loads the sounds of one effect together and waits for all of them.
+    // Loads the sounds of one effect together and waits for all of them (through the live sound manager).
     virtual Platform::Task<void> LoadEffectSounds(std::vector<int> soundIds);
     // Loads the effect rows together and waits for all of them.
     virtual Platform::Task<void> LoadParryEffects(std::vector<int> effectIds);

@@ -44,17 +44,11 @@
 namespace Vantrel::Engine::Testing
 {
 
-// The content set's game data as the build converted it.
-inline std::filesystem::path BuiltContentPath(const std::string& relative)
-{
-    const char* binary = std::getenv("VANTREL_BINARY_DIR");
-    return std::filesystem::path(binary != nullptr ? binary : ".") / "content" / relative;
-}
-
 // Loads the content set's game data into the data manager; `edit` may change the document first.
 inline void LoadContentSetData(const std::function<void(nlohmann::json&)>& edit = {})
 {
-    std::ifstream file(BuiltContentPath("data/gamedata.asset"));
+    // The content set's game data as the build converted it.
+    std::ifstream file(VANTREL_GAME_DATA);
     ASSERT_TRUE(file) << "the build writes content/data/gamedata.asset";
     std::stringstream text;
     text << file.rdbuf();
