@@ -2,6 +2,7 @@
 
 #include "hero/VTHero.h"
 #include "hero/VTHeroController.h"
+#include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/NetworkCharacterTransform.h"
 #include "hero/ui/HpBarUI.h"
@@ -12,6 +13,33 @@
 
 namespace Vantrel::Engine
 {
+
+namespace
+{
+
+std::shared_ptr<const Platform::AnimatorController>& ControllerSlot()
+{
+    static std::shared_ptr<const Platform::AnimatorController> controller;
+    return controller;
+}
+
+} // namespace
+
+void RunnerPrefabs::SetRunnerController(std::shared_ptr<const Platform::AnimatorController> controller)
+{
+    ControllerSlot() = std::move(controller);
+}
+
+std::shared_ptr<const Platform::AnimatorController> RunnerPrefabs::RunnerController()
+{
+    return ControllerSlot();
+}
+
+void RunnerPrefabs::LoadRunnerController(const std::filesystem::path& contentRoot)
+{
+    SetRunnerController(
+        HeroAnimatorControllerLoader::Load(contentRoot / HeroAnimatorControllerLoader::kRunnerController));
+}
 
 void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
 {

@@ -9,6 +9,7 @@
 #include "hero/IInputManager.h"
 #include "hero/IVTCrown.h"
 #include "hero/RunnerLook.h"
+#include "hero/RunnerPrefabs.h"
 #include "hero/VTHeroStatsStorage.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/IEmojiUI.h"
@@ -78,8 +79,7 @@ VTHeroController::VTHeroController(const VTHeroController& other)
       _damageShakeDuration(other._damageShakeDuration), _blinkEffectDuration(other._blinkEffectDuration),
       _characterNameColorPalette(other._characterNameColorPalette)
 {
-    // The scene references point into the original's object; the copy's are bound again by the engine's
-    // clone map for members declared as fields.
+    // The scene references still point into the original; OnCloned points them at the copy's objects.
     _hpBar = other._hpBar;
     _emoji = other._emoji;
     _playerNameText = other._playerNameText;
@@ -90,6 +90,18 @@ VTHeroController::VTHeroController(const VTHeroController& other)
 }
 
 VTHeroController::~VTHeroController() = default;
+
+void VTHeroController::OnCloned(const Platform::CloneMap& map)
+{
+    VTNetworkObjectController::OnCloned(map);
+    _hpBar = map.Map(_hpBar);
+    _emoji = map.Map(_emoji);
+    _playerNameText = map.Map(_playerNameText);
+    _velocityText = map.Map(_velocityText);
+    _canvas = map.Map(_canvas);
+    _directionGuide = map.Map(_directionGuide);
+    _offScreenIndicator = map.Map(_offScreenIndicator);
+}
 
 VTHeroController* VTHeroController::Local()
 {
@@ -119,6 +131,14 @@ bool VTHeroController::IsBot() const
 
 void VTHeroController::Awake()
 {
+    if (Platform::Animator* animator = GetComponentInChildren<Platform::Animator>(true);
+        animator != nullptr && animator->Controller() == nullptr)
+    {
+        if (auto controller = RunnerPrefabs::RunnerController())
+        {
+            animator->SetController(std::move(controller));
+        }
+    }
     VTNetworkObjectController::Awake();
     _runSpeedMultiplier = Platform::Animator::StringToHash("RunSpeedMultiplier");
     _look = std::make_unique<RunnerLook>();

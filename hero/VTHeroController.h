@@ -3,6 +3,7 @@
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/GameplayInput.h"
 #include "platform/async/CancellationTokenSource.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Color.h"
@@ -134,6 +135,7 @@ public:
     void OnEvent(const UI::HitActionEvent& event) override;
 
 protected:
+    void OnCloned(const Platform::CloneMap& map) override;
     void OnEnable() override;
     void OnDisable() override;
 

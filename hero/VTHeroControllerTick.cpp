@@ -320,6 +320,11 @@ void VTHeroController::ToggleReady()
 
 void VTHeroController::Render()
 {
+    // The overhead display keeps facing the camera's way whichever way the runner faces.
+    if (Platform::GameObject* canvas = _canvas.Get())
+    {
+        canvas->Transform().SetRotation(Platform::Quaternion::Identity());
+    }
     for (std::size_t i = 0; i < _networkStatusEffects.Count(); ++i)
     {
         const StatusEffect::IStatusEffect* effect = GetStatusEffect(_networkStatusEffects.KeyAt(i));

@@ -5,6 +5,7 @@
 #include "hero/movement/HeroMovementController.h"
 #include "items/IBoostTrigger.h"
 #include "items/IWireAbility.h"
+#include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "levelobjects/model/StatsStorage.h"
 #include "levelobjects/model/VTObject.h"
 #include "modes/StatsManager.h"
@@ -321,6 +322,10 @@ bool VTNetworkObjectController::IsHiddenFromThisPeer() const
 
 Engine::OrbAcquireDelayTimer* VTNetworkObjectController::OrbAcquireDelayTimer()
 {
+    if (_orbAcquireDelayTimer == nullptr && _vtObject != nullptr)
+    {
+        _orbAcquireDelayTimer = _vtObject->GetComponent<Engine::OrbAcquireDelayTimer>();
+    }
     return _orbAcquireDelayTimer;
 }
 

@@ -410,8 +410,8 @@ void VTNetworkObjectController::UseParry()
     }
     Platform::Net::NetworkRunner& runner = *Runner();
     ParryGauge = ParryGauge.Get() - Stats()->GetValue(Data::StatType::ParryCost);
-    ParryCooldownTimer = Platform::Net::TickTimer::CreateFromSeconds(
-        runner, Stats()->GetValue(Data::StatType::ParryCooldown));
+    ParryCooldownTimer =
+        Platform::Net::TickTimer::CreateFromSeconds(runner, Stats()->GetValue(Data::StatType::ParryCooldown));
     const Data::DataManager& data = Data::DataManager::Instance();
     const auto* row = data.HeroesParryData().Find(DataID.Get());
     const Data::BuffData* buff = row != nullptr ? FindBuff((*row)->BuffId) : nullptr;

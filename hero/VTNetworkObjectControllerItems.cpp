@@ -155,6 +155,11 @@ void VTNetworkObjectController::UseItem()
     {
         return;
     }
+    // A predicting peer uses the item once, in its forward tick; the re-run of that tick does not again.
+    if (!HasStateAuthority() && Runner() != nullptr && Runner()->IsResimulation())
+    {
+        return;
+    }
     if (HasStateAuthority())
     {
         RemoveStatusEffect(Data::BuffType::Stealth);

@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -75,6 +76,7 @@ public:
         Platform::PrefabLibrary library(options);
         library.AddFolder(VANTREL_PREFABS_DIR);
         library.LoadAndRegister();
+        Engine::RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
         _templates.RegisterNetworkedPrefabs();
 
         Core::VT::SetAgentManager(_agents);

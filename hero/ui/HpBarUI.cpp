@@ -8,6 +8,11 @@
 namespace Vantrel::Engine
 {
 
+void HpBarUI::OnCloned(const Platform::CloneMap& map)
+{
+    _fill = map.Map(_fill);
+}
+
 void HpBarUI::Init(bool isMyHero)
 {
     _isMine = isMyHero;

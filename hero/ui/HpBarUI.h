@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hero/ui/IHpBarUI.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
@@ -21,6 +22,9 @@ public:
     bool IsMine() const { return _isMine; }
     float FillAmount() const;
     bool Visible() const;
+
+protected:
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
     Platform::Ref<Platform::Image> _fill;

@@ -182,13 +182,10 @@ std::vector<std::uint8_t> WireProtocol::Encode(const Despawn& message)
 {
     ByteWriter writer = Begin(Type::Despawn);
     writer.WriteVarU32(message.Id.Raw);
-    if (!message.Words.empty())
+    writer.WriteVarU32(static_cast<std::uint32_t>(message.Words.size()));
+    for (std::uint32_t word : message.Words)
     {
-        writer.WriteVarU32(static_cast<std::uint32_t>(message.Words.size()));
-        for (std::uint32_t word : message.Words)
-        {
-            writer.WriteVarU32(word);
-        }
+        writer.WriteVarU32(word);
     }
     return writer.Take();
 }
@@ -397,19 +394,15 @@ bool WireProtocol::Decode(ByteReader& reader, Despawn& message)
     {
         return reader.Fail();
     }
-    message.Words.clear();
-    if (reader.Remaining() > 0)
+    std::uint32_t count = 0;
+    if (!reader.ReadVarU32(count) || count > kMaxSpawnWords || count > reader.Remaining())
     {
-        std::uint32_t count = 0;
-        if (!reader.ReadVarU32(count) || count == 0 || count > kMaxSpawnWords || count > reader.Remaining())
-        {
-            return reader.Fail();
-        }
-        message.Words.resize(count);
-        for (std::uint32_t& word : message.Words)
-        {
-            reader.ReadVarU32(word);
-        }
+        return reader.Fail();
+    }
+    message.Words.resize(count);
+    for (std::uint32_t& word : message.Words)
+    {
+        reader.ReadVarU32(word);
     }
     return End(reader);
 }

@@ -90,6 +90,9 @@ TEST_F(AgentLifeStateTest, ARunnerSpawnsActiveWithTheLevelOfItsPlayerOrLevelOne)
         EXPECT_FLOAT_EQ(agent->ParryGauge.Get(), 100.0f);
     }
     EXPECT_TRUE(_clientRunnerOnClient->IsLocal());
+    ASSERT_NE(_clientRunnerOnClient->OrbAcquireDelayTimer(), nullptr);
+    EXPECT_EQ(_clientRunnerOnClient->OrbAcquireDelayTimer(),
+              _clientRunnerOnClient->Object3D()->GetComponent<OrbAcquireDelayTimer>());
     EXPECT_FALSE(_hostRunnerOnClient->IsLocal());
 }
 

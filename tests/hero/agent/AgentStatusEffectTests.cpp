@@ -209,6 +209,15 @@ TEST_F(AgentStatusEffectTest, ADropOfMoreThanATenthGivesHitFeedbackOnce)
     EXPECT_NEAR(damages[1], 5.0f, 0.0011f);
 }
 
+TEST_F(AgentStatusEffectTest, ADamagedConditionReturnsToNormalOneTickLater)
+{
+    _runner->SetConditionState(ObjectStates::ObjectConditions::Damaged);
+    Step(); // the tick that notices the change starts the wait
+    EXPECT_EQ(_runner->ConditionState(), ObjectStates::ObjectConditions::Damaged);
+    ASSERT_GE(
+        StepUntil([&] { return _runner->ConditionState() == ObjectStates::ObjectConditions::Normal; }, 3), 0);
+}
+
 TEST_F(AgentStatusEffectTest, HitPointsAreCappedAtTheMaximum)
 {
     _runner->SetCurrentHp(500.0f);

@@ -11,6 +11,7 @@
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/ItemSlotState.h"
+#include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "levelobjects/model/VTObject.h"
 #include "modes/IGamePlayDataManager.h"
 #include "modes/IHapticAndCameraShakeManager.h"
@@ -278,6 +279,7 @@ protected:
                                                      Platform::GameObject::Create("Model");
                                                  model.transform().SetParent(&root.transform());
                                                  model.AddComponent<VTObject>();
+                                                 model.AddComponent<OrbAcquireDelayTimer>();
                                              });
     }
 

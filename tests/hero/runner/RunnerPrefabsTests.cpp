@@ -3,6 +3,7 @@
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/HpBarUI.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorControllerParameterType.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabLibrary.h"
@@ -38,10 +39,13 @@ protected:
     void SetUp() override
     {
         LoadContentSetData();
+        RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
         Platform::PrefabLibrary library(RunnerPrefabOptions());
         library.AddFolder(VANTREL_PREFABS_DIR);
         ASSERT_FALSE(library.LoadAndRegister().empty());
     }
+
+    void TearDown() override { RunnerPrefabs::SetRunnerController(nullptr); }
 
     Platform::Engine engine;
 };
@@ -71,7 +75,11 @@ TEST_F(RunnerPrefabsTest, EverySkinOfTheContentSetHasANetworkedRunnerAtItsAssetP
             EXPECT_NE(runner->GetComponent<VTHeroController>(), nullptr);
             Platform::Transform* model = runner->Transform().Find("InterpolationRoot")->Find("Model");
             ASSERT_NE(model, nullptr);
-            EXPECT_NE(model->gameObject().GetComponent<Platform::Animator>(), nullptr);
+            const Platform::Animator* animator = model->gameObject().GetComponent<Platform::Animator>();
+            ASSERT_NE(animator, nullptr);
+            EXPECT_EQ(animator->Controller(), RunnerPrefabs::RunnerController()) << "the runners' controller";
+            EXPECT_TRUE(animator->HasParameter(Platform::Animator::StringToHash("RunSpeedMultiplier"),
+                                               Platform::AnimatorControllerParameterType::Float));
             EXPECT_NE(model->gameObject().GetComponent<Platform::Net::NetworkAnimator>(), nullptr);
             const auto renderers = model->gameObject().GetComponentsInChildren<Platform::MeshRenderer>(true);
             ASSERT_EQ(renderers.size(), 2u);

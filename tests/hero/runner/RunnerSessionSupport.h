@@ -103,6 +103,7 @@ protected:
         options.Classes = RunnerComponentClasses();
         options.LayerByName = RunnerPrefabOptions().LayerByName;
         Platform::Content::ContentPrefabs::LoadFolder(*_content, VANTREL_PREFABS_DIR, options);
+        RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
         _templates.RegisterNetworkedPrefabs();
         AgentManager::Clear();
         Core::VT::SetAgentManager(_agents);
@@ -115,6 +116,7 @@ protected:
     {
         StatusEffect::IStatusEffectRegistry::SetInstance(nullptr);
         SpawnPeers::TearDown();
+        RunnerPrefabs::SetRunnerController(nullptr);
         Core::VT::SetAgentManager(static_cast<Core::IAgentManager*>(nullptr));
         Core::VT::SetGamePhaseManager(static_cast<Core::IGamePhaseManager*>(nullptr));
         AgentManager::Clear();
@@ -138,6 +140,7 @@ protected:
     {
         Platform::GameObject& point = Platform::GameObject::Create("SpawnPoint");
         point.Transform().SetPosition({static_cast<float>(ref.PlayerId()) * 3.0f, 0, 0});
+        point.Transform().SetEulerAngles({0, 90, 0}); // facing the race's way (+x)
         return point.Transform();
     }
 
