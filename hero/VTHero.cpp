@@ -7,6 +7,7 @@
 #include "levelobjects/model/IObjectAnimEventHandler.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
+#include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
 #include "session/assets/AssetManager.h"
 #include "skills/ISkillManager.h"
@@ -214,7 +215,15 @@ bool VTHero::UpdateNextSkillData(GameplayAction action, int nextSkillId)
         return false;
     }
     _inputSkillMap[action] = next;
+    if (_comboAdvance >= kMaxComboAdvance)
+    {
+        Platform::Debug::LogError("Skill " + std::to_string(nextSkillId) +
+                                  ": the combo chain leads back to itself without a step that starts");
+        return true;
+    }
+    ++_comboAdvance;
     UseComboSkill(action, *next);
+    --_comboAdvance;
     if (ISkillManager* skills = SkillManager())
     {
         skills->ResetCooldownParentSkillAll(PlayerID(), next->ID);
