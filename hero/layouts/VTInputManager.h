@@ -81,7 +81,7 @@ public:
     static std::string_view Name(ButtonPositionAxis axis);
 
     // The analytics service that receives "input_type" (none: nothing is sent).
-    static void SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics);
+    void SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics);
 
     VTInputType CurrentInputType = VTInputType::JOYSTICK;
     bool AutoRunToggle = false;
@@ -148,6 +148,8 @@ private:
     static Platform::RectTransform* FindButton(Platform::GameObject* set, InGameButtons button);
     void SendInputTypeEvent(VTInputType type) const;
     static void ShowSet(Platform::GameObject* set, bool shown);
+
+    std::shared_ptr<Platform::Services::IAnalytics> _analytics;
 };
 
 } // namespace Vantrel::Engine
