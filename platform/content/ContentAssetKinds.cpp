@@ -1,0 +1,83 @@
+#include "platform/content/ContentAssetKinds.h"
+
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Vantrel::Platform::Content
+{
+
+namespace
+{
+
+std::shared_ptr<void> DecodeSprite(std::span<const std::uint8_t> bytes, const ResourceLocation& location)
+{
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!texture->LoadImage(bytes))
+    {
+        throw std::runtime_error("'" + location.PrimaryKey() + "' is not a PNG or JPEG picture");
+    }
+    texture->SetName(location.PrimaryKey());
+    const Rect whole(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    auto sprite = Sprite::Create(std::move(texture), whole, Vector2(0.5f, 0.5f));
+    if (!sprite)
+    {
+        throw std::runtime_error("'" + location.PrimaryKey() + "' makes no sprite");
+    }
+    sprite->SetName(location.PrimaryKey());
+    return sprite;
+}
+
+std::shared_ptr<void> DecodeClip(std::span<const std::uint8_t> bytes, const ResourceLocation& location)
+{
+    auto clip = AudioClip::FromContentBytes(bytes);
+    clip->SetName(location.PrimaryKey());
+    return clip;
+}
+
+} // namespace
+
+std::optional<Detail::AssetDecoder> ContentAssetKinds::DecoderOf(AssetKind kind,
+                                                                 const ContentSettings& settings)
+{
+    Detail::AssetDecoder decoder;
+    switch (kind)
+    {
+    case AssetKind::Sprite:
+        decoder.Type = typeid(Sprite);
+        decoder.Decode = DecodeSprite;
+        return decoder;
+    case AssetKind::Clip:
+        decoder.Type = typeid(AudioClip);
+        decoder.Decode = DecodeClip;
+        return decoder;
+    case AssetKind::AnimatorController:
+        decoder.Type = typeid(AnimatorController);
+        decoder.Decode = [behaviours = settings.ControllerBehaviours](std::span<const std::uint8_t> bytes,
+                                                                      const ResourceLocation& location)
+        {
+            std::string error;
+            auto controller = AnimatorController::FromJson(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error,
+                behaviours);
+            if (!controller)
+            {
+                throw std::runtime_error("'" + location.PrimaryKey() +
+                                         "' is not an animator controller: " + error);
+            }
+            return std::shared_ptr<void>(std::move(controller));
+        };
+        return decoder;
+    case AssetKind::Prefab:
+    case AssetKind::DataRow:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace Vantrel::Platform::Content
