@@ -5,6 +5,14 @@
 #include "platform/engine/AssetKind.h"
 
 #include <optional>
+#include <type_traits>
+
+namespace Vantrel::Platform
+{
+class AnimatorController;
+class AudioClip;
+class Sprite;
+} // namespace Vantrel::Platform
 
 namespace Vantrel::Platform::Content
 {
@@ -15,6 +23,8 @@ namespace Vantrel::Platform::Content
 //   clip                 a RIFF WAVE or Ogg Vorbis sound (AudioClip)
 //   animator controller  an animator controller's JSON form (AnimatorController), with the settings'
 //                        state behaviours
+// LoadAssetAsync<Sprite>, <AudioClip> and <AnimatorController> load them the same way, so an asset loaded by
+// a handle serves the instances that take it and the other way round.
 class ContentAssetKinds
 {
 public:
@@ -22,6 +32,27 @@ public:
 
     // None for the kinds that are not loaded (prefabs, data rows).
     static std::optional<Detail::AssetDecoder> DecoderOf(AssetKind kind, const ContentSettings& settings);
+
+    // The kind whose assets are loaded as T, if any.
+    template <class T> static constexpr std::optional<AssetKind> KindOf()
+    {
+        if constexpr (std::is_same_v<T, Sprite>)
+        {
+            return AssetKind::Sprite;
+        }
+        else if constexpr (std::is_same_v<T, AudioClip>)
+        {
+            return AssetKind::Clip;
+        }
+        else if constexpr (std::is_same_v<T, AnimatorController>)
+        {
+            return AssetKind::AnimatorController;
+        }
+        else
+        {
+            return std::nullopt;
+        }
+    }
 };
 
 } // namespace Vantrel::Platform::Content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/ContentAssetKinds.h"
 #include "platform/content/ContentAssetTraits.h"
 #include "platform/content/ContentCache.h"
 #include "platform/content/ContentCatalog.h"
@@ -112,7 +113,8 @@ public:
 
     // ---- assets -----------------------------------------------------------------------------------------
 
-    // Loads the first file location of the key as a T (ContentAssetTraits<T>). A loaded asset is shared:
+    // Loads the first file location of the key as a T (ContentAssetTraits<T>; sprites, audio clips and
+    // animator controllers as ContentAssetKinds loads them). A loaded asset is shared:
     // loads of the same location and type, also overlapping ones, get the same object, which stays loaded
     // until every handle is released.
     template <class T> ContentHandle<std::shared_ptr<T>> LoadAssetAsync(const ContentKey& key);
@@ -166,7 +168,7 @@ public:
     template <class T> void Release(const ContentHandle<T>& handle) { handle.Release(); }
 
 private:
-    template <class T> static Detail::AssetDecoder DecoderFor();
+    template <class T> Detail::AssetDecoder DecoderFor() const;
     template <class T>
     static std::shared_ptr<Detail::OperationState<T>> Failed(std::string name, std::exception_ptr error);
     ResourceLocationPtr FirstFile(const ContentKey& key);
@@ -177,14 +179,21 @@ private:
 
 // ---- template definitions ---------------------------------------------------------------------------------
 
-template <class T> Detail::AssetDecoder ContentSystem::DecoderFor()
+template <class T> Detail::AssetDecoder ContentSystem::DecoderFor() const
 {
-    Detail::AssetDecoder decoder;
-    decoder.Type = typeid(T);
-    decoder.Decode = [](std::span<const std::uint8_t> bytes,
-                        const ResourceLocation& location) -> std::shared_ptr<void>
-    { return ContentAssetTraits<T>::Decode(bytes, location); };
-    return decoder;
+    if constexpr (constexpr auto kind = ContentAssetKinds::KindOf<T>(); kind.has_value())
+    {
+        return *ContentAssetKinds::DecoderOf(*kind, Settings());
+    }
+    else
+    {
+        Detail::AssetDecoder decoder;
+        decoder.Type = typeid(T);
+        decoder.Decode = [](std::span<const std::uint8_t> bytes,
+                            const ResourceLocation& location) -> std::shared_ptr<void>
+        { return ContentAssetTraits<T>::Decode(bytes, location); };
+        return decoder;
+    }
 }
 
 template <class T>
