@@ -33,11 +33,9 @@ std::shared_ptr<void> DecodeSprite(std::span<const std::uint8_t> bytes, const Re
     return sprite;
 }
 
-std::shared_ptr<void> DecodeClip(std::span<const std::uint8_t> bytes, const ResourceLocation& location)
+std::shared_ptr<void> DecodeClip(std::span<const std::uint8_t> bytes, const ResourceLocation&)
 {
-    auto clip = AudioClip::FromContentBytes(bytes);
-    clip->SetName(location.PrimaryKey());
-    return clip;
+    return AudioClip::FromContentBytes(bytes);
 }
 
 } // namespace
