@@ -40,22 +40,42 @@ std::shared_ptr<void> DecodeClip(std::span<const std::uint8_t> bytes, const Reso
 
 } // namespace
 
-std::optional<Detail::AssetDecoder> ContentAssetKinds::DecoderOf(AssetKind kind,
-                                                                 const ContentSettings& settings)
+std::optional<std::type_index> ContentAssetKinds::TypeOf(AssetKind kind)
 {
-    Detail::AssetDecoder decoder;
     switch (kind)
     {
     case AssetKind::Sprite:
-        decoder.Type = typeid(Sprite);
+        return typeid(Sprite);
+    case AssetKind::Clip:
+        return typeid(AudioClip);
+    case AssetKind::AnimatorController:
+        return typeid(AnimatorController);
+    case AssetKind::Prefab:
+    case AssetKind::DataRow:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Detail::AssetDecoder> ContentAssetKinds::DecoderOf(AssetKind kind,
+                                                                 const ContentSettings& settings)
+{
+    const auto type = TypeOf(kind);
+    if (!type)
+    {
+        return std::nullopt;
+    }
+    Detail::AssetDecoder decoder;
+    decoder.Type = *type;
+    switch (kind)
+    {
+    case AssetKind::Sprite:
         decoder.Decode = DecodeSprite;
         return decoder;
     case AssetKind::Clip:
-        decoder.Type = typeid(AudioClip);
         decoder.Decode = DecodeClip;
         return decoder;
     case AssetKind::AnimatorController:
-        decoder.Type = typeid(AnimatorController);
         decoder.Decode = [behaviours = settings.ControllerBehaviours](std::span<const std::uint8_t> bytes,
                                                                       const ResourceLocation& location)
         {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <type_traits>
+#include <typeindex>
 
 namespace Vantrel::Platform
 {
@@ -32,6 +33,9 @@ public:
 
     // None for the kinds that are not loaded (prefabs, data rows).
     static std::optional<Detail::AssetDecoder> DecoderOf(AssetKind kind, const ContentSettings& settings);
+
+    // The type the kind's assets are loaded as; none for the kinds that are not loaded.
+    static std::optional<std::type_index> TypeOf(AssetKind kind);
 
     // The kind whose assets are loaded as T, if any.
     template <class T> static constexpr std::optional<AssetKind> KindOf()

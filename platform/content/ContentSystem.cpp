@@ -163,8 +163,8 @@ ContentHandle<void> ContentSystem::DownloadDependenciesAsync(const ResourceLocat
 
 IAssetResolver::Found ContentSystem::FindLoaded(AssetKind kind, std::string_view address)
 {
-    const auto decoder = ContentAssetKinds::DecoderOf(kind, Settings());
-    if (!decoder)
+    const auto type = ContentAssetKinds::TypeOf(kind);
+    if (!type)
     {
         return {};
     }
@@ -174,9 +174,9 @@ IAssetResolver::Found ContentSystem::FindLoaded(AssetKind kind, std::string_view
     {
         if (location->IsFile())
         {
-            if (auto asset = _core->FindLoaded(*location, decoder->Type))
+            if (auto asset = _core->FindLoaded(*location, *type))
             {
-                return {std::move(asset), decoder->Type};
+                return {std::move(asset), *type};
             }
             return {};
         }
