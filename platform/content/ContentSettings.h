@@ -36,9 +36,9 @@ struct ContentSettings
     // Threads for transfers, file reads and asset decoding.
     int WorkerThreads = 3;
 
-    // The state behaviours that animator controllers loaded by address may name (none: a controller that
-    // names one fails to load). Called on the worker threads while a controller decodes.
-    AnimatorController::BehaviourResolver ControllerBehaviours;
+    // The state behaviours that animator controllers loaded by address may name, with their settings (none:
+    // a controller that names one fails to load). Called on the worker threads while a controller decodes.
+    AnimatorController::BehaviourSettingsResolver ControllerBehaviours;
 };
 
 } // namespace Vantrel::Platform::Content

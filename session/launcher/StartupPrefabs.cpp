@@ -8,6 +8,7 @@
 #include "platform/net/NetComponentClasses.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponentClasses.h"
+#include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
 
@@ -25,6 +26,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
 {
     auto classes = std::make_shared<Platform::ComponentClassRegistry>();
     Platform::PhysicsComponentClasses::Register(*classes);
+    Platform::RenderComponentClasses::Register(*classes);
     Platform::UIComponentClasses::Register(*classes);
     Platform::AudioComponentClasses::Register(*classes);
     Platform::AnimComponentClasses::Register(*classes);

@@ -33,7 +33,8 @@ constexpr std::string_view kController = R"({"name": "Runner",
     "parameters": [{"name": "Speed", "type": "Float"}],
     "clips": [{"name": "idle", "length": 1, "loop": true}],
     "layers": [{"name": "Base Layer", "defaultState": "Idle",
-                "states": [{"name": "Idle", "clip": "idle", "behaviours": ["Wave"]}]}]})";
+                "states": [{"name": "Idle", "clip": "idle",
+                            "behaviours": [{"type": "Wave", "settings": {"height": 2}}]}]}]})";
 
 // A runner whose model plays a controller, whose badge shows a sprite and whose voice plays a clip, all by
 // address; the content catalog lists the three files.
@@ -66,9 +67,10 @@ protected:
     ContentSettings Settings() const
     {
         ContentSettings settings = FastSettings();
-        settings.ControllerBehaviours = [](const std::string& name) -> AnimatorState::BehaviourFactory
+        settings.ControllerBehaviours =
+            [](const std::string& name, const nlohmann::json& parameters) -> AnimatorState::BehaviourFactory
         {
-            if (name == "Wave")
+            if (name == "Wave" && parameters.value("height", 0) == 2)
             {
                 return [] { return std::make_unique<Wave>(); };
             }
