@@ -7,6 +7,7 @@
 #include "levelobjects/model/IObjectAnimEventHandler.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
+#include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
 #include "session/assets/AssetManager.h"
 #include "skills/ISkillManager.h"
@@ -214,7 +215,15 @@ bool VTHero::UpdateNextSkillData(GameplayAction action, int nextSkillId)
         return false;
     }
     _inputSkillMap[action] = next;
+    if (_comboAdvance >= kMaxComboAdvance)
+    {
+        Platform::Debug::LogError("Skill " + std::to_string(nextSkillId) +
+                                  ": the combo chain leads back to itself without a step that starts");
+        return true;
+    }
+    ++_comboAdvance;
     UseComboSkill(action, *next);
+    --_comboAdvance;
     if (ISkillManager* skills = SkillManager())
     {
         skills->ResetCooldownParentSkillAll(PlayerID(), next->ID);
@@ -300,9 +309,24 @@ ISkillManager* VTHero::SkillManager() const
 // The content owners are never created from here: without one (a bare test scene) nothing is loaded.
 void VTHero::LoadSkillEffects(const std::vector<int>& effectIds)
 {
-    if (AssetManager* assets = AssetManager::Current())
+    AssetManager* assets = AssetManager::Current();
+    if (assets == nullptr)
     {
-        assets->LoadEffects(effectIds).Forget();
+        return;
+    }
+    // Ids without an effect row are left out: the loader takes every id it is given for a row.
+    std::vector<int> known;
+    const auto& rows = Data::DataManager::Instance().EffectData();
+    for (const int id : effectIds)
+    {
+        if (rows.ContainsKey(id))
+        {
+            known.push_back(id);
+        }
+    }
+    if (!known.empty())
+    {
+        assets->LoadEffects(std::move(known)).Forget();
     }
 }
 

@@ -29,6 +29,9 @@ class VTHero : public Platform::Cloneable<VTHero, VTObject>
 public:
     // How long the registration of a skill chain may take, in seconds of game time.
     static constexpr float kCreateSkillsTimeLimit = 5.0f;
+    // How many steps one use may advance a combo chain: a chain whose steps all refuse to start and that
+    // leads back to itself stops there.
+    static constexpr int kMaxComboAdvance = 16;
 
     VTHero() = default;
     VTHero(const VTHero& other);
@@ -75,6 +78,8 @@ private:
     std::map<GameplayAction, Data::RecordPtr<Data::SkillData>> _inputSkillMap;
     Data::RecordPtr<Data::SkillData> _originalSkillData;
     bool _isSkillAction = false;
+    // Steps advanced by the use in progress.
+    int _comboAdvance = 0;
 };
 
 } // namespace Vantrel::Engine

@@ -51,7 +51,7 @@ public:
     bool StartComboCooldown(const std::string&, const Data::SkillData& skillData) override
     {
         calls.push_back("StartComboCooldown " + std::to_string(skillData.ID));
-        if (!IsSkillReady("", skillData.ID))
+        if (!gaugeFull || !IsSkillReady("", skillData.ID))
         {
             return false;
         }

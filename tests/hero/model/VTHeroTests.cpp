@@ -7,6 +7,7 @@
 #include "platform/async/AsyncScheduler.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -301,6 +302,26 @@ TEST_F(VTHeroTest, ANextStepThatFiresByItselfIsUsedWhenTheFirstStepsCooldownEnds
     EXPECT_EQ(hero.BoundSkill(GameplayAction::UseSkill)->ID, 9302);
     EXPECT_EQ(ability->uses, (std::vector<std::pair<int, float>>{{9301, 0.0f}, {9302, 0.0f}}));
     EXPECT_EQ(skills.calls.back(), "StartLastSkillCooldown");
+}
+
+TEST_F(VTHeroTest, AComboChainLeadingBackToItselfStopsWhenNoStepStarts)
+{
+    std::vector<std::string> errors;
+    Platform::Debug::SetSink(
+        [&errors](Platform::LogType type, std::string_view message)
+        {
+            if (type == Platform::LogType::Error)
+            {
+                errors.emplace_back(message);
+            }
+        });
+    TestHero& hero = MakeHero();
+    hero.InitData(kCyclicHero);
+    skills.gaugeFull = false;
+    EXPECT_TRUE(hero.SkillAction(GameplayAction::UseSkill));
+    EXPECT_TRUE(ability->uses.empty());
+    EXPECT_EQ(errors.size(), 1u);
+    Platform::Debug::SetSink(nullptr);
 }
 
 TEST_F(VTHeroTest, AnItemUseAdvancesTheComboOnlyAfterAUseWithinTheCooldown)
