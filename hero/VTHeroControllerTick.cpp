@@ -187,6 +187,11 @@ void VTHeroController::ApplyInput()
     const GameplayInput prev = Inputs.Get();
     if (IsBot())
     {
+        if (_botController == nullptr)
+        {
+            // A bot's controller may be added to the runner after it woke.
+            _botController = GetComponent<IBotController>();
+        }
         if (_botController != nullptr && _botController->OnInput(_input))
         {
             Inputs = _input;

@@ -93,6 +93,9 @@ TEST_F(RunnerPrefabsTest, EverySkinOfTheContentSetHasANetworkedRunnerAtItsAssetP
             EXPECT_NE(canvas->Find("Emoji"), nullptr);
             EXPECT_NE(runner->Transform().Find("DirectionGuide"), nullptr);
             EXPECT_NE(runner->Transform().Find("OffScreenIndicator"), nullptr);
+            const Platform::Transform* volume = runner->Transform().Find("PlayerVolume");
+            ASSERT_NE(volume, nullptr);
+            EXPECT_EQ(volume->gameObject().Layer(), Platform::LayerMask::NameToLayer("OnlyPlayer"));
         }
     }
     EXPECT_EQ(skins, 24u);

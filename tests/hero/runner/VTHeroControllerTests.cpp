@@ -1,4 +1,5 @@
 #include "data/tables/DataManager.h"
+#include "hero/IBotController.h"
 #include "hero/IVTCrown.h"
 #include "hero/RunnerLook.h"
 #include "hero/VTHeroController.h"
@@ -6,6 +7,10 @@
 #include "hero/ui/HpBarUI.h"
 #include "modes/IGamePlayDataManager.h"
 #include "modes/MissionRecord.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
@@ -41,8 +46,46 @@ class FakeCrown final : public IVTCrown
 {
 public:
     int drops = 0;
+    std::vector<IAgent*> touched;
     void DropByHit() override { ++drops; }
-    void OnCollisionWithCharacter(IAgent&) override {}
+    void OnCollisionWithCharacter(IAgent& other) override { touched.push_back(&other); }
+};
+
+// A bot's steering that records when the runner asks it and presses jump once.
+class RecordingBot final : public Platform::Cloneable<RecordingBot, Platform::Behaviour>,
+                           public IBotController
+{
+public:
+    std::vector<std::string>* log = nullptr;
+    GameplayInput next;
+    bool OnInput(GameplayInput& input) override
+    {
+        log->push_back("input");
+        input = next;
+        return true;
+    }
+};
+
+// A status effect that records its ticks in the log.
+class RecordingEffect final : public StatusEffect::IStatusEffect
+{
+public:
+    RecordingEffect(std::vector<std::string>& log, bool letsMove) : _log(log), _letsMove(letsMove) {}
+    void Init(Platform::Net::NetworkRunner&, const ObjectActionLocalData& data) override { _data = data; }
+    void Activate() override {}
+    void Deactivate() override {}
+    bool Expired() const override { return false; }
+    bool ShouldMove() const override { return _letsMove; }
+    bool IsBlockStatusEffect(const Data::BuffData&) const override { return false; }
+    bool IsBlockDamage() const override { return false; }
+    void OnBlockStatusOrDamage() override {}
+    void FixedUpdateNetwork() override { _log.push_back("status"); }
+    const ObjectActionLocalData& Data() const override { return _data; }
+
+private:
+    std::vector<std::string>& _log;
+    bool _letsMove;
+    ObjectActionLocalData _data;
 };
 
 class FakeGamePlayData final : public IGamePlayDataManager
@@ -268,6 +311,34 @@ TEST_F(VTHeroControllerTest, AStunElectricityOrAirborneEffectDropsTheCrown)
     }
 }
 
+TEST_F(VTHeroControllerTest, ACrownCarrierHandsTouchesOfAnotherRunnersPlayerVolumeToTheCrown)
+{
+    FakeCrown crown;
+    Platform::GameObject& volume = Platform::GameObject::Create("Volume", &theirs->transform());
+    auto& sphere = volume.AddComponent<Platform::SphereCollider>();
+    sphere.SetIsTrigger(true);
+    Platform::GameObject& ownVolume = Platform::GameObject::Create("OwnVolume", &mine->transform());
+    auto& ownSphere = ownVolume.AddComponent<Platform::SphereCollider>();
+    const int onlyPlayer = Platform::LayerMask::NameToLayer("OnlyPlayer");
+
+    mine->OnTriggerEnter(sphere);
+    volume.SetLayer(onlyPlayer);
+    mine->OnTriggerEnter(sphere);
+    EXPECT_TRUE(crown.touched.empty()) << "without a crown nothing happens";
+    mine->SetCrown(&crown);
+    volume.SetLayer(0);
+    mine->OnTriggerEnter(sphere);
+    EXPECT_TRUE(crown.touched.empty()) << "only the OnlyPlayer layer counts";
+    volume.SetLayer(onlyPlayer);
+    ownVolume.SetLayer(onlyPlayer);
+    mine->OnTriggerEnter(ownSphere);
+    EXPECT_TRUE(crown.touched.empty()) << "the carrier's own volume does not count";
+    mine->OnTriggerEnter(sphere);
+    ASSERT_EQ(crown.touched.size(), 1u);
+    EXPECT_EQ(crown.touched[0], static_cast<IAgent*>(theirs));
+    mine->SetCrown(nullptr);
+}
+
 TEST_F(VTHeroControllerTest, TheTickRunsLiveStatusEffectsAndRemovesThemWhenExpired)
 {
     const Data::BuffData& stun = BuffOf(Data::BuffType::Stun);
@@ -326,6 +397,51 @@ TEST_F(VTHeroControllerTest, PressesCountOncePerTickStampAndTheTwoTickTimersHold
     press(GameplayAction::ToggleReady);
     EXPECT_EQ(cc.AutoRunDirection.x, startX) << "two ticks later a press counts again";
     EXPECT_EQ(player.ready, startReady);
+}
+
+TEST_F(VTHeroControllerTest, StatusEffectsTickBeforeTheInputWhichWaitsForControlAndFreedom)
+{
+    FakePlayer& bot = AddPlayer(other, 2, 201, 1);
+    bot.bot = true;
+    std::vector<std::string> log;
+    RecordingBot& steering = theirs->gameObject().AddComponent<RecordingBot>();
+    steering.log = &log;
+    const Data::BuffData& slow = BuffOf(Data::BuffType::Slow);
+    const ObjectActionData action = ActionOn(*theirs, slow, 1000);
+    auto effect = std::make_unique<RecordingEffect>(log, true);
+    RecordingEffect* live = effect.get();
+    live->Init(*peer, action.ToLocalData(*peer));
+    theirs->ApplyStatusEffect(action, std::move(effect));
+
+    struct Case
+    {
+        bool controllable;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{false, {"status"}}, Case{true, {"status", "input"}}})
+    {
+        theirs->SetControllable(c.controllable);
+        log.clear();
+        Step();
+        EXPECT_EQ(log, c.expected) << (c.controllable ? "controllable" : "not controllable");
+    }
+
+    // The bot's input becomes the runner's input record.
+    steering.next.MoveDirection = Platform::Vector2(1, 0);
+    steering.next.Press(GameplayAction::Jump, peer->Tick().Raw + 1);
+    Step();
+    EXPECT_EQ(theirs->Inputs.Get().Jump, steering.next.Jump);
+
+    // An effect that holds the runner still keeps the input away.
+    theirs->RemoveStatusEffect(slow.ID);
+    const Data::BuffData& stun = BuffOf(Data::BuffType::Stun);
+    const ObjectActionData still = ActionOn(*theirs, stun, 1000);
+    auto holding = std::make_unique<RecordingEffect>(log, false);
+    holding->Init(*peer, still.ToLocalData(*peer));
+    theirs->ApplyStatusEffect(still, std::move(holding));
+    log.clear();
+    Step();
+    EXPECT_EQ(log, std::vector<std::string>{"status"});
 }
 
 TEST_F(VTHeroControllerTest, TheKeepRankMissionMeasuresEachRankHeld)
