@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/ModeType.h"
+#include "platform/net/PlayerRef.h"
 
 namespace Vantrel::Engine
 {
@@ -13,6 +14,8 @@ public:
     virtual ~IGameModeManager() = default;
 
     virtual Data::ModeType Mode() const = 0;
+    // Applies the mode's rules to a runner's death (lives, death time, round end).
+    virtual void OnPlayerDead(Platform::Net::PlayerRef player) = 0;
 
     static IGameModeManager* Instance() { return Slot(); }
     static void SetInstance(IGameModeManager* manager) { Slot() = manager; }

@@ -41,15 +41,25 @@ void ClientReceiver::RegisterHandlers()
                                           runner._spawner.AttachRemote(spawn);
                                           return true;
                                       });
-    _handlers.On<WireProtocol::Despawn>(Message::Despawn, {},
-                                        [&runner](const WireProtocol::Despawn& despawn)
-                                        {
-                                            if (NetworkObject* object = runner._registry.Find(despawn.Id))
-                                            {
-                                                runner._spawner.FinishDespawn(*object, true, true, false);
-                                            }
-                                            return true;
-                                        });
+    _handlers.On<WireProtocol::Despawn>(
+        Message::Despawn, {},
+        [&runner](const WireProtocol::Despawn& despawn)
+        {
+            if (NetworkObject* object = runner._registry.Find(despawn.Id))
+            {
+                if (!despawn.Words.empty() && despawn.Words.size() == object->Words().size() &&
+                    object->ValidateWords(despawn.Words) && object->IsSpawned())
+                {
+                    object->RestoreWords(despawn.Words);
+                    object->DetectChanges();
+                }
+                if (runner._registry.Find(despawn.Id) == object)
+                {
+                    runner._spawner.FinishDespawn(*object, true, true, false);
+                }
+            }
+            return true;
+        });
     _handlers.On<WireProtocol::RpcCall>(Message::Rpc, {},
                                         [&runner](const WireProtocol::RpcCall& call)
                                         {

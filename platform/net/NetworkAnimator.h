@@ -34,7 +34,7 @@ class NetworkAnimator : public Cloneable<NetworkAnimator, NetworkBehaviour>
 public:
     static constexpr std::size_t kMaxLayers = 4;
     static constexpr std::size_t kMaxParameters = 16;
-    static constexpr std::size_t kMaxTriggers = 8;
+    static constexpr std::size_t kMaxTriggers = 16;
 
     NetworkAnimator() = default;
     NetworkAnimator(const NetworkAnimator& other);

@@ -94,7 +94,13 @@ void ObjectSpawner::FinishDespawn(NetworkObject& object, bool hasState, bool rel
     const NetworkId id = object.Id();
     if (notify && _runner._transport && _runner.IsServer())
     {
-        _runner.QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id}));
+        WireProtocol::Despawn despawn{id, {}};
+        if (hasState)
+        {
+            const auto words = object.Words();
+            despawn.Words.assign(words.begin(), words.end());
+        }
+        _runner.QueueReliableBroadcast(WireProtocol::Encode(despawn));
     }
     _runner._registry.Remove(id, object, object._sceneKey);
     const bool wasSpawned = object._spawned;
@@ -136,7 +142,7 @@ void ObjectSpawner::SweepDestroyed()
     {
         if (_runner.IsServer() && _runner._transport)
         {
-            _runner.QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id}));
+            _runner.QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id, {}}));
         }
     }
 }

@@ -182,6 +182,11 @@ std::vector<std::uint8_t> WireProtocol::Encode(const Despawn& message)
 {
     ByteWriter writer = Begin(Type::Despawn);
     writer.WriteVarU32(message.Id.Raw);
+    writer.WriteVarU32(static_cast<std::uint32_t>(message.Words.size()));
+    for (std::uint32_t word : message.Words)
+    {
+        writer.WriteVarU32(word);
+    }
     return writer.Take();
 }
 
@@ -388,6 +393,16 @@ bool WireProtocol::Decode(ByteReader& reader, Despawn& message)
     if (!message.Id.IsValid())
     {
         return reader.Fail();
+    }
+    std::uint32_t count = 0;
+    if (!reader.ReadVarU32(count) || count > kMaxSpawnWords || count > reader.Remaining())
+    {
+        return reader.Fail();
+    }
+    message.Words.resize(count);
+    for (std::uint32_t& word : message.Words)
+    {
+        reader.ReadVarU32(word);
     }
     return End(reader);
 }

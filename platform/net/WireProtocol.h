@@ -109,6 +109,10 @@ public:
     struct Despawn
     {
         NetworkId Id;
+        // The object's state words as it left (empty when the object was destroyed): a peer applies them
+        // and runs the change callbacks before the object's Despawned, so it leaves with the state the
+        // state authority last gave it even when no snapshot carried that state.
+        std::vector<std::uint32_t> Words;
     };
     struct RpcCall
     {

@@ -411,7 +411,7 @@ requires(Detail::IsNetBlittable<T> && !Detail::HasNetFields<T>) struct WordCodec
     static T Read(const std::uint32_t* words)
     {
         T value;
-        std::memcpy(&value, words, sizeof(T));
+        std::memcpy(static_cast<void*>(&value), words, sizeof(T));
         return value;
     }
     static bool Validate(const std::uint32_t*) { return true; }

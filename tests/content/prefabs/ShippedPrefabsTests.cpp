@@ -1,3 +1,4 @@
+#include "hero/RunnerPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponentClasses.h"
+#include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIComponentClasses.h"
@@ -36,7 +38,9 @@ protected:
         AudioComponentClasses::Register(*classes);
         AnimComponentClasses::Register(*classes);
         Net::NetComponentClasses::Register(*classes);
+        RenderComponentClasses::Register(*classes);
         Vantrel::Engine::SessionPrefabs::RegisterComponentClasses(*classes);
+        Vantrel::Engine::RunnerPrefabs::RegisterComponentClasses(*classes);
         PrefabLoadOptions options;
         options.Classes = classes;
         options.LayerByName = [](std::string_view name) -> std::optional<int>

@@ -96,6 +96,29 @@ TEST_F(LifecycleTest, AnObjectMayDespawnItselfWhileItSpawns)
     EXPECT_EQ(client.runner->SpawnedObjects()[0]->Id(), first->Id());
 }
 
+TEST_F(LifecycleTest, AClientSeesTheStateAnObjectLeftWithEvenWhenNoSnapshotCarriedIt)
+{
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    NetworkObject* object = host.runner->Spawn(*_template);
+    object->gameObject().SetActive(true);
+    Step(10);
+    NetworkObject* copy = nullptr;
+    ASSERT_TRUE(client.runner->TryFindObject(object->Id(), copy));
+    auto journal = copy->GetComponent<Probe>()->journal;
+    // The last change and the despawn happen in one tick of the state authority.
+    object->GetComponent<Probe>()->onTick = [&](Probe& p)
+    {
+        p.Counter = 42;
+        p.Runner()->Despawn(*p.Object());
+    };
+    ASSERT_GE(StepUntil([&] { return journal->despawned == 1; }), 0);
+    const std::int32_t counterWhenDespawned = journal->counterSeen.empty() ? -1 : journal->counterSeen.back();
+    EXPECT_EQ(counterWhenDespawned, 42) << "the change callback ran with the final value before the despawn";
+    EXPECT_TRUE(journal->despawnedHadState);
+}
+
 TEST_F(LifecycleTest, AnObjectDestroyedWithoutADespawnLeavesEveryPeer)
 {
     // A provider that hands out instances as the template is: inactive, so they never wake.

@@ -192,6 +192,8 @@ TEST(WireProtocolTest, MessagesRoundTripAndEveryTruncationFails)
         WireProtocol::Encode(welcome),
         WireProtocol::Encode(spawn),
         WireProtocol::Encode(call),
+        WireProtocol::Encode(WireProtocol::Despawn{NetworkId{7}, {3, 0x80000000u, 0}}),
+        WireProtocol::Encode(WireProtocol::Despawn{NetworkId{8}, {}}),
         WireProtocol::Encode(input),
         WireProtocol::Encode(WireProtocol::ShutdownNotice{static_cast<ShutdownReason>(101)}),
     };
@@ -228,6 +230,12 @@ TEST(WireProtocolTest, MessagesRoundTripAndEveryTruncationFails)
                 ok = ok && WireProtocol::Decode(reader, m);
                 break;
             }
+            case WireProtocol::MessageType::Despawn:
+            {
+                WireProtocol::Despawn m;
+                ok = ok && WireProtocol::Decode(reader, m);
+                break;
+            }
             case WireProtocol::MessageType::Input:
             {
                 WireProtocol::InputPacket m;
@@ -256,7 +264,14 @@ TEST(WireProtocolTest, MessagesRoundTripAndEveryTruncationFails)
     EXPECT_EQ(decoded.ServerTick.Raw, 123);
     EXPECT_EQ(decoded.Players, welcome.Players);
 
-    ByteReader inputReader(messages[4]);
+    ByteReader despawnReader(messages[4]);
+    ASSERT_TRUE(WireProtocol::ReadType(despawnReader, type));
+    WireProtocol::Despawn decodedDespawn;
+    ASSERT_TRUE(WireProtocol::Decode(despawnReader, decodedDespawn));
+    EXPECT_EQ(decodedDespawn.Id.Raw, 7u);
+    EXPECT_EQ(decodedDespawn.Words, (std::vector<std::uint32_t>{3, 0x80000000u, 0}));
+
+    ByteReader inputReader(messages[6]);
     ASSERT_TRUE(WireProtocol::ReadType(inputReader, type));
     WireProtocol::InputPacket decodedInput;
     ASSERT_TRUE(WireProtocol::Decode(inputReader, decodedInput));

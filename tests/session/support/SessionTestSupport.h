@@ -80,7 +80,9 @@ class FakeModeManager final : public IGameModeManager
 {
 public:
     Data::ModeType mode = Data::ModeType::Main;
+    std::vector<Platform::Net::PlayerRef> deaths;
     Data::ModeType Mode() const override { return mode; }
+    void OnPlayerDead(Platform::Net::PlayerRef player) override { deaths.push_back(player); }
 };
 
 // A networked phase manager whose phase the state authority sets.
@@ -115,7 +117,7 @@ public:
 };
 
 // A participant with plain values; NetObject may be set to a real object.
-class FakePlayer final : public IPlayer
+class FakePlayer : public IPlayer
 {
 public:
     explicit FakePlayer(Platform::Net::PlayerRef ref, std::string name = "p")

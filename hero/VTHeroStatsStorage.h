@@ -1,0 +1,17 @@
+#pragma once
+
+#include "levelobjects/model/StatsStorage.h"
+
+namespace Vantrel::Engine
+{
+
+// A runner's stat storage: the base stats from the hero level table (a level past the table reads the
+// hero's highest level) and the hero parry table; the skill gauge starts at 0. A hero without a parry row
+// has no parry stats (they read 0); one without a level row has no base stats.
+class VTHeroStatsStorage : public StatsStorage
+{
+public:
+    void InitializeStats(int heroId, VTObject* obj, int level) override;
+};
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Vantrel::Engine
+{
+
+// A part of a pooled visual effect that emits (a particle system): a motion effect switches its emission on
+// when it shows the effect and off when its state ends, leaving the object itself to its pool.
+class IEffectEmitter
+{
+public:
+    virtual ~IEffectEmitter() = default;
+    virtual void SetEmissionEnabled(bool enabled) = 0;
+    virtual bool IsEmissionEnabled() const = 0;
+};
+
+} // namespace Vantrel::Engine

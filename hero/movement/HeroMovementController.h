@@ -1,0 +1,185 @@
+#pragma once
+
+#include "hero/movement/NetworkCharacterTransform.h"
+#include "items/BoostEffectParam.h"
+#include "levelobjects/model/ObjectStates.h"
+#include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/net/NetworkLinkedList.h"
+#include "platform/net/Networked.h"
+#include "platform/net/TickTimer.h"
+#include "platform/physics/CollisionFlags.h"
+#include "platform/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Vantrel::Engine
+{
+
+class VTNetworkObjectController;
+
+// A runner's movement component: it moves the runner's character controller along the level once per tick,
+// driven by the runner class, and carries the movement state every peer needs. Its tuning values are plain
+// settings the agent overwrites from the runner's stats and the game constants; the defaults below hold until
+// then.
+class HeroMovementController : public Platform::Cloneable<HeroMovementController, NetworkCharacterTransform>
+{
+public:
+    enum class MaxSpeedType : std::int32_t
+    {
+        Ground = 0,
+        Air = 1,
+        Slope = 2,
+    };
+    using CollisionAction =
+        std::function<void(Platform::CollisionFlags flags, const Platform::Vector3& speed)>;
+
+    // ---- settings from the runner's stats
+    float MaxSpeed = 10.0f;
+    float Endurance = 50.0f;
+    float WireShootingSpeed = 60.0f;
+    float WireStartMovingSpeed = 7.0f;
+    float WireMovingAccel = 2.0f;
+    float GroundMaxSpeed = 15.0f;
+    float AirMaxSpeed = 15.0f;
+    float SlopeMaxSpeed = 15.0f;
+    float GroundFriction = 0.0f;
+    float AirFriction = 0.0f;
+    float SlopeFriction = 0.0f;
+    float WallSlideFriction = 0.0f;
+    float WallClimbFriction = 0.0f;
+    float GravityRatio = 1.0f;
+    float GroundAccel = 10.0f;
+    float AirAccel = 10.0f;
+    float SlideBrake = 0.0f;
+    float GroundDeceleration = 40.0f;
+    float AirDeceleration = 40.0f;
+    float GroundMaxSpeedLerpSpeed = 1.0f;
+    float AirMaxSpeedLerpSpeed = 1.0f;
+    float SlopeMaxSpeedLerpSpeed = 1.0f;
+    // ---- settings from the environment constants
+    float Gravity = 20.0f;
+    float OriginalGravity = 20.0f;
+    float FallMaxSpeed = 10.0f;
+    // ---- settings from the system constants
+    float RotationSpeed = 100.0f;
+    float SingleJumpInitVerticalSpeed = 10.0f;
+    float SingleJumpInitHorizontalSpeed = 0.0f;
+    float DoubleJumpInitVerticalSpeed = 10.0f;
+    float DoubleJumpInitHorizontalSpeed = 0.0f;
+    float JumpVerticalAccel = 10.0f;
+    float JumpHorizontalAccel = 0.0f;
+    float WallJumpInitVerticalSpeed = 10.0f;
+    float WallJumpInitHorizontalSpeed = 10.0f;
+    float WallJumpHorizontalMaxSpeed = 8.0f;
+    float WallJumpVerticalAccel = 10.0f;
+    float WallJumpHorizontalAccel = 10.0f;
+    float WallClimbingMaxSpeed = 5.0f;
+    float SingleJumpMaxDuration = 1.0f;
+    float DoubleJumpMaxDuration = 0.5f;
+    std::int32_t JumpMaxCount = 2;
+    float SlopeAngle = 20.0f;
+    float FrictionEffectiveness = 1.0f;
+    float IdleHorizontalThreshold = 3.0f;
+    float SlideEndThreshold = 3.0f;
+    float SlideBeginThreshold = 5.0f;
+    float WallSlideThreshold = 0.2f;
+    float GroundToWallSpeed = 8.0f;
+    float WallToWallSpeedRatio = 1.0f;
+    float HorizontalSpeedMin = 0.1f;
+    float SlopeBoostThreshold = 0.0f;
+    float TrailRatio = 0.5f;
+    float GroundRollMotionRatio = 0.5f;
+    float SlopeBoostRatio = 0.5f;
+    float TimingBoostAdditionalSpeed = 0.5f;
+    float BoostAdditionalSpeed = 0.5f;
+    float WindBoostAdditionalSpeed = 0.5f;
+    float BuffBoostAdditionalGroundMaxSpeed = 0.5f;
+    float BuffBoostAdditionalAirMaxSpeed = 0.5f;
+    float BuffBoostAdditionalMaxSpeed = 0.5f;
+    float BuffBoostGroundAccel = 0.5f;
+    float BuffBoostAirAccel = 0.5f;
+    float BuffBoostDuration = 0.5f;
+    float InstantBoostDuration = 1.0f;
+    float FeverTimeGroundMaxAdditionalSpeed = 0.0f;
+    float FeverTimeAirMaxAdditionalSpeed = 0.0f;
+    float FeverTimeSlopeAdditionalSpeed = 0.0f;
+
+    // ---- networked state, after the networked transform's own
+    Platform::Net::Networked<bool> IsGrounded{this, "IsGrounded"};
+    Platform::Net::Networked<bool> IsForcedMovement{this, "IsForcedMovement"};
+    Platform::Net::Networked<Platform::Vector3> SlideDirection{this, "SlideDirection"};
+    Platform::Net::Networked<Platform::Vector3> JumpDirection{this, "JumpDirection"};
+    // Points from the runner into the wall.
+    Platform::Net::Networked<Platform::Vector3> WallDirection{this, "WallDirection"};
+    Platform::Net::Networked<std::int32_t> JumpedCount{this, "JumpedCount"};
+    Platform::Net::Networked<Platform::Net::TickTimer> JumpTimer{this, "JumpTimer"};
+    // The steering direction of this tick.
+    Platform::Net::Networked<Platform::Vector2> InputDirection{this, "InputDirection"};
+    Platform::Net::Networked<bool> IsStartInstantBoost{this, "IsStartInstantBoost"};
+    Platform::Net::Networked<Platform::Net::TickTimer> InstantBoostTimer{this, "InstantBoostTimer"};
+    Platform::Net::Networked<Platform::Vector2> BoostDirection{this, "BoostDirection"};
+    // Units per second.
+    Platform::Net::Networked<Platform::Vector3> Velocity{this, "Velocity",
+                                                         &HeroMovementController::OnVelocityChanged};
+    Platform::Net::NetworkLinkedList<Item::BoostEffectParam, 6> BoostEffectParam{this, "BoostEffectParam"};
+
+    // ---- per peer
+    // The direction the runner runs in when it auto-runs or turns.
+    Platform::Vector2 AutoRunDirection;
+    // Called with the new velocity whenever it changes.
+    std::vector<std::function<void(const Platform::Vector3&)>> VelocityChangedCallback;
+
+    HeroMovementController() = default;
+    HeroMovementController(const HeroMovementController& other) = default;
+
+    VTNetworkObjectController* NetworkController() const { return _networkController; }
+    // The current reference speed: MaxSpeed with the buff boost's extra.
+    float CurMaxSpeed() const { return MaxSpeed + _buffboostAdditionalMaxSpeed; }
+
+    // The per-tick step. For now it moves the character controller by the velocity over one tick, keeps the
+    // runner on the plane z = 0 and takes the grounded flag from the controller.
+    void Move();
+    // Whether a jump may start; it then starts in the next step.
+    bool BeginJump();
+    // Leaves the ground at once, counting one more jump.
+    void ForceJump();
+    // Back to the state of a fresh spawn: no speed, no jump, no boost, no item.
+    void Reset();
+    // The ground below the runner is steeper than SlopeAngle (false without measuring while jumping, when
+    // checkJumping is set).
+    bool OnSlope(bool checkJumping);
+    // The ground angle of the last slope probe, in degrees.
+    float LastSlopeAngle() const { return _slopeAngle; }
+    // A one-shot reaction run once at the end of the next step.
+    void SetOnCollisionAction(CollisionAction action) { _onCollisionAction = std::move(action); }
+
+    void Awake() override;
+    void Spawned() override;
+
+private:
+    void OnVelocityChanged();
+
+    VTNetworkObjectController* _networkController = nullptr;
+    MaxSpeedType _maxSpeedType = MaxSpeedType::Ground;
+    CollisionAction _onCollisionAction;
+    Platform::Net::TickTimer _buffBoostTimer;
+    float _buffboostAdditionalMaxSpeed = 0.0f;
+    float _buffboostAdditionalGroundMaxSpeed = 0.0f;
+    float _buffboostAdditionalAirMaxSpeed = 0.0f;
+    float _buffboostGroundAccel = 0.0f;
+    float _buffboostAirAccel = 0.0f;
+    float _feverTimeGroundMaxAdditionalSpeed = 0.0f;
+    float _feverTimeAirMaxAdditionalSpeed = 0.0f;
+    float _feverTimeSlopeAdditionalSpeed = 0.0f;
+    float _rankGroundMaxAdditionalSpeed = 0.0f;
+    float _rankAirMaxAdditionalSpeed = 0.0f;
+    float _rankSlopMaxAdditionalSpeed = 0.0f;
+    float _moveDistance = 0.0f;
+    Platform::RaycastHit _slopeHit;
+    float _slopeAngle = 0.0f;
+};
+
+} // namespace Vantrel::Engine

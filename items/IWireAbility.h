@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vantrel::Engine::Item
+{
+
+// The runner's grappling wire, as the agent drives it.
+class IWireAbility
+{
+public:
+    enum class WireState : std::int32_t
+    {
+        Ready = 0,
+        ShotWire = 1,
+        HookedWire = 2,
+        UnHookedWire = 3,
+    };
+
+    virtual ~IWireAbility() = default;
+
+    virtual void ShootWire() = 0;
+    virtual void Cancel(bool releaseWire) = 0;
+    virtual WireState State() const = 0;
+};
+
+} // namespace Vantrel::Engine::Item

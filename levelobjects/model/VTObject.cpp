@@ -1,0 +1,119 @@
+#include "levelobjects/model/VTObject.h"
+
+#include "hero/IAgent.h"
+#include "hero/INetworked.h"
+#include "levelobjects/model/IObjectAnimEventHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/LayerMask.h"
+
+namespace Vantrel::Engine
+{
+
+VTObject::VTObject(const VTObject& other)
+    : Cloneable(other), _playerRef(other._playerRef), _playerId(other._playerId)
+{
+    // The copy caches its own abilities (those of the copied tree) when it is created.
+}
+
+void VTObject::Awake()
+{
+    PreInitialization();
+}
+
+void VTObject::PreInitialization()
+{
+    const int layer = Platform::LayerMask::NameToLayer(kLayerName);
+    if (layer >= 0)
+    {
+        gameObject().SetLayer(layer);
+    }
+    _abilities.clear();
+    for (VTAbility* ability : GetComponentsInChildren<VTAbility>(true))
+    {
+        ability->AttachTo(this);
+        _abilities.emplace_back(ability);
+    }
+}
+
+void VTObject::InitData(int dataId)
+{
+    for (VTAbility* ability : Abilities())
+    {
+        ability->InitData(dataId);
+    }
+}
+
+// The tick and frame paths walk the cached handles in place: nothing is allocated per tick.
+void VTObject::EveryFrame()
+{
+    for (const Platform::Ref<VTAbility>& ability : _abilities)
+    {
+        if (VTAbility* live = ability.Get())
+        {
+            live->EarlyProcessAbility();
+        }
+    }
+    for (const Platform::Ref<VTAbility>& ability : _abilities)
+    {
+        if (VTAbility* live = ability.Get())
+        {
+            live->ProcessAbility();
+        }
+    }
+}
+
+void VTObject::EveryRender()
+{
+    for (const Platform::Ref<VTAbility>& ability : _abilities)
+    {
+        if (VTAbility* live = ability.Get())
+        {
+            live->RenderProcessAbility();
+        }
+    }
+}
+
+bool VTObject::SkillAction(GameplayAction action)
+{
+    (void)action;
+    return false;
+}
+
+void VTObject::SkillComboAction() {}
+
+std::vector<VTAbility*> VTObject::Abilities() const
+{
+    std::vector<VTAbility*> live;
+    live.reserve(_abilities.size());
+    for (const Platform::Ref<VTAbility>& ability : _abilities)
+    {
+        if (VTAbility* found = ability.Get())
+        {
+            live.push_back(found);
+        }
+    }
+    return live;
+}
+
+void VTObject::SetPlayerRef(Platform::Net::PlayerRef playerRef)
+{
+    _playerRef = playerRef;
+    _playerId = playerRef.ToString();
+}
+
+INetworked* VTObject::Networked() const
+{
+    return GetComponentInParent<INetworked>(true);
+}
+
+IAgent* VTObject::Agent() const
+{
+    return GetComponentInParent<IAgent>(true);
+}
+
+void VTObject::InitializeAnimationEvent(IObjectAnimEventHandler* handler)
+{
+    _animEventHandler = handler;
+}
+
+} // namespace Vantrel::Engine

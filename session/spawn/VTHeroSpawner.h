@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/engine/Cloneable.h"
+#include "platform/toolkit/EventListener.h"
+#include "session/spawn/VTHeroSpawnEvent.h"
+#include "session/spawn/VTNetworkSpawner.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace Vantrel::Engine
+{
+
+class NetworkObjectPool;
+
+// The spawner of runners, one per session, made by the world spawn on the state authority. Any part of the
+// game asks for a player's runner of a hero and skin (SpawnHero or VTHeroSpawnEvent); the state authority
+// queues the request and, in the simulation ticks of a game scene, spawns the skin's object template at the
+// player's spawn point, loading the template into the network object pool first when it is not there yet.
+class VTHeroSpawner final : public Platform::Cloneable<VTHeroSpawner, VTNetworkSpawner>,
+                            public Platform::EventListener<VTHeroSpawnEvent>
+{
+public:
+    VTHeroSpawner() = default;
+    VTHeroSpawner(const VTHeroSpawner& other) : Cloneable(other), Platform::EventListener<VTHeroSpawnEvent>()
+    {
+    }
+
+    // State authority: queues a runner of the hero in the skin for the player, at spawnPoint or (null) at the
+    // level's spawn point for the player. Elsewhere nothing. The callback, when set, gets the spawned object.
+    void SpawnHero(std::int32_t heroId, std::int32_t skinId, Platform::Net::PlayerRef player,
+                   Platform::Transform* spawnPoint,
+                   std::function<void(Platform::Net::NetworkObject&)> callback = {});
+    // The template address of the hero in the skin: the skin's asset path, or the hero's first skin's when
+    // the skin is not one of the hero's. Empty when the hero has no skin at all.
+    static std::string GetHeroAssetPath(std::int32_t heroId, std::int32_t skinId);
+    // The level's spawn point for the player (by the player's rank in the previous round), or null without a
+    // level spawner or a registered player.
+    static Platform::Transform* GetSpawnPoint(std::int32_t playerId);
+
+    // Requests accepted and not yet started.
+    std::size_t QueuedCount() const { return _spawnQueue.size(); }
+
+    Platform::Routine SpawnObject(SpawnInfo info) override;
+    void FixedUpdateNetwork() override;
+    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
+    void OnEvent(const VTHeroSpawnEvent& event) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The before-spawn hook: the runner's agent takes its player, hero and the Active life state.
+    static void PrepareRunner(Platform::Net::NetworkObject& object, Platform::Net::PlayerRef player,
+                              std::int32_t heroId);
+    void SpawnAt(const SpawnInfo& entry, const std::string& address, NetworkObjectPool& pool,
+                 const Platform::Vector3& position, const Platform::Quaternion& rotation);
+
+    std::deque<SpawnInfo> _spawnQueue;
+};
+
+} // namespace Vantrel::Engine

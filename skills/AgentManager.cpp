@@ -1,0 +1,90 @@
+#include "skills/AgentManager.h"
+
+#include "hero/IAgent.h"
+#include "platform/net/NetworkObject.h"
+
+#include <algorithm>
+
+namespace Vantrel::Engine
+{
+
+std::vector<IAgent*>& AgentManager::AllAgents()
+{
+    static std::vector<IAgent*> agents;
+    return agents;
+}
+
+IAgent* AgentManager::Get(Platform::Net::PlayerRef player)
+{
+    std::vector<IAgent*>& agents = AllAgents();
+    for (std::size_t i = agents.size(); i-- > 0;)
+    {
+        IAgent* agent = agents[i];
+        Platform::Net::NetworkObject* object = agent != nullptr ? agent->NetObject() : nullptr;
+        if (object == nullptr)
+        {
+            agents.erase(agents.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (object->InputAuthority() == player)
+        {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
+IAgent* AgentManager::GetAgentFromRank(std::int32_t rank)
+{
+    for (IAgent* agent : AllAgents())
+    {
+        if (agent != nullptr && agent->Rank() == rank)
+        {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
+IAgent* AgentManager::GetFirstAliveAgent()
+{
+    for (IAgent* agent : AllAgents())
+    {
+        if (agent != nullptr && agent->IsActivated())
+        {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
+bool AgentManager::IsSessionFull()
+{
+    return AllAgents().size() >= SessionCapacity;
+}
+
+void AgentManager::Add(IAgent* agent)
+{
+    std::vector<IAgent*>& agents = AllAgents();
+    if (agent == nullptr || std::find(agents.begin(), agents.end(), agent) != agents.end())
+    {
+        return;
+    }
+    const auto place =
+        std::upper_bound(agents.begin(), agents.end(), agent,
+                         [](const IAgent* a, const IAgent* b) { return a->PlayerRef() < b->PlayerRef(); });
+    agents.insert(place, agent);
+}
+
+void AgentManager::Remove(IAgent* agent)
+{
+    std::vector<IAgent*>& agents = AllAgents();
+    agents.erase(std::remove(agents.begin(), agents.end(), agent), agents.end());
+}
+
+void AgentManager::Clear()
+{
+    AllAgents().clear();
+}
+
+} // namespace Vantrel::Engine

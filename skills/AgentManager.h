@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/core/IAgentManager.h"
+#include "platform/net/PlayerRef.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace Vantrel::Engine
+{
+
+class IAgent;
+
+// The registry of the match's agents, players and bots. The list is shared by every instance: agents are
+// kept in player-reference order as they are added (the live ranking sorts this very list in place) and
+// remove themselves when they are despawned.
+class AgentManager final : public Core::IAgentManager
+{
+public:
+    static constexpr std::size_t SessionCapacity = 4;
+
+    AgentManager() = default;
+
+    // The shared list itself.
+    static std::vector<IAgent*>& AllAgents();
+    // Drops agents whose networked object is gone, then returns the agent whose networked object's input
+    // authority is the player, or null.
+    static IAgent* Get(Platform::Net::PlayerRef player);
+    // The first agent whose rank is the given one, or null.
+    static IAgent* GetAgentFromRank(std::int32_t rank);
+    // The first agent of the list that takes part in the race, or null.
+    static IAgent* GetFirstAliveAgent();
+    // Four or more agents are registered.
+    static bool IsSessionFull();
+    // Adds the agent at its place in player-reference order (once).
+    static void Add(IAgent* agent);
+    static void Remove(IAgent* agent);
+    static void Clear();
+
+    IAgent* GetAgentByPlayerRef(const Platform::Net::PlayerRef& player) override { return Get(player); }
+    void RegisterAgent(IAgent* agent) override { Add(agent); }
+    void DeregisterAgent(IAgent* agent) override { Remove(agent); }
+};
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/engine/math/Vector3.h"
+#include "platform/net/NetworkId.h"
+#include "platform/net/Tick.h"
+#include "platform/net/WordCodec.h"
+#include "skills/effects/ObjectActionLocalData.h"
+
+#include <cstdint>
+
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
+namespace Vantrel::Engine
+{
+
+// Who applies which buff of which skill to whom, and over which ticks.
+struct ObjectActionData
+{
+    Platform::Net::NetworkId OwnerId;
+    Platform::Net::NetworkId TargetId;
+    std::int32_t SkillId = 0;
+    std::int32_t SkillLevel = 0;
+    std::int32_t BuffId = 0;
+    Platform::Net::Tick StartTick;
+    Platform::Net::Tick EndTick;
+    Platform::Vector3 HitPosition;
+    Platform::Vector3 Direction;
+
+    // Resolves the owner to its networked owner and the target to its agent on this peer (null when either
+    // is gone or is not such an object); the skill level is at least 1.
+    ObjectActionLocalData ToLocalData(const Platform::Net::NetworkRunner& runner) const;
+
+    bool operator==(const ObjectActionData&) const = default;
+};
+VANTREL_NET_STRUCT(ObjectActionData, OwnerId, TargetId, SkillId, SkillLevel, BuffId, StartTick, EndTick,
+                   HitPosition, Direction)
+
+} // namespace Vantrel::Engine

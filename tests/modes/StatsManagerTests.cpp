@@ -1,0 +1,75 @@
+// The stat registry: one storage per player reference, created of the asked kind and initialised, replaced
+// by a later one, and asked to push its stats.
+
+#include "levelobjects/model/IStatsOwner.h"
+#include "levelobjects/model/VTObject.h"
+#include "modes/StatsManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace Vantrel::Engine
+{
+namespace
+{
+
+using Platform::Net::PlayerRef;
+
+class CountingStatsOwner : public Platform::Behaviour, public IStatsOwner
+{
+public:
+    bool IsStatsAuthority() const override { return true; }
+    void UpdateHeroStats() override { ++pushes; }
+    int pushes = 0;
+};
+
+// A kind of storage that records how it was initialised.
+class RecordingStorage : public StatsStorage
+{
+public:
+    void InitializeStats(int dataId, VTObject* obj, int level) override
+    {
+        StatsStorage::InitializeStats(dataId, obj, level);
+        SetValue(StatType::MaxHp, static_cast<float>(dataId * 100 + level));
+    }
+};
+
+TEST(StatsManagerTest, MakesOneStorageOfTheAskedKindPerPlayerAndReplacesAnEarlierOne)
+{
+    Platform::Engine engine;
+    Platform::GameObject& runner = Platform::GameObject::Create("Runner");
+    CountingStatsOwner& owner = runner.AddComponent<CountingStatsOwner>();
+    VTObject& object = runner.AddComponent<VTObject>();
+
+    StatsManager& manager = StatsManager::Instance();
+    manager.Initialize();
+    const PlayerRef first = PlayerRef::FromPlayerId(0);
+    const PlayerRef second = PlayerRef::FromPlayerId(1);
+    EXPECT_EQ(manager.Get(first), nullptr);
+    EXPECT_THROW(manager.UpdateStats(first), std::out_of_range);
+
+    RecordingStorage& made = manager.MakeStats<RecordingStorage>(first, 3, &object, 7);
+    EXPECT_EQ(manager.Get(first), &made);
+    EXPECT_EQ(manager.Get(second), nullptr);
+    EXPECT_FLOAT_EQ(made.GetValue(Data::StatType::MaxHp), 307.0f);
+    EXPECT_EQ(made.Object(), &object);
+    manager.UpdateStats(first);
+    EXPECT_EQ(owner.pushes, 1);
+
+    // A holder of the first storage keeps it readable after a later one replaces it.
+    const std::shared_ptr<StatsStorage> held = manager.Share(first);
+    RecordingStorage& again = manager.MakeStats<RecordingStorage>(first, 4, &object, 1);
+    EXPECT_EQ(manager.Get(first), &again);
+    EXPECT_FLOAT_EQ(manager.Get(first)->GetValue(Data::StatType::MaxHp), 401.0f);
+    EXPECT_FLOAT_EQ(held->GetValue(Data::StatType::MaxHp), 307.0f);
+
+    manager.Initialize();
+    EXPECT_EQ(manager.Get(first), nullptr) << "a new registry starts empty";
+}
+
+} // namespace
+} // namespace Vantrel::Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/toolkit/BusEvent.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Vantrel::UI
+{
+
+// A floating text over the world (Show), or every such text hidden (HideAll).
+struct WorldEffectTextUIEvent : Platform::BusEvent<WorldEffectTextUIEvent>
+{
+    enum class E : std::int32_t
+    {
+        Show = 0,
+        HideAll = 1,
+    };
+
+    E EventType{};
+    Platform::Vector3 WorldPosition;
+    std::string Text;
+    Platform::Color Colour;
+    float Duration = 0.0f;
+
+    static void Trigger(E eventType, const Platform::Vector3& worldPosition, const std::string& text,
+                        const Platform::Color& colour, float duration)
+    {
+        WorldEffectTextUIEvent& e = Instance();
+        e.EventType = eventType;
+        e.WorldPosition = worldPosition;
+        e.Text = text;
+        e.Colour = colour;
+        e.Duration = duration;
+        Raise();
+    }
+    static void Trigger(E eventType) { Trigger(eventType, {}, {}, {}, 0.0f); }
+};
+
+} // namespace Vantrel::UI
