@@ -14,7 +14,6 @@
 #include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/PrefabError.h"
 #include "platform/render/gl/RenderDemo.h"
 #include "session/launcher/StartupPrefabs.h"
 
@@ -116,7 +115,7 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
         Vantrel::Engine::StartupPrefabs::Load(content, Vantrel::Engine::StartupPrefabs::Folder());
         return true;
     }
-    catch (const Vantrel::Platform::PrefabError& error)
+    catch (const std::exception& error)
     {
         DebugPrint::LogError("Prefabs", error.what());
         Vantrel::Platform::Debug::LogError(std::string("Start-up stopped: ") + error.what());

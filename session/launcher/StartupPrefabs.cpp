@@ -1,5 +1,7 @@
 #include "session/launcher/StartupPrefabs.h"
 
+#include "hero/RunnerPrefabs.h"
+#include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
 #include "platform/content/ContentPrefabs.h"
@@ -32,6 +34,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     Platform::AnimComponentClasses::Register(*classes);
     Platform::Net::NetComponentClasses::Register(*classes);
     SessionPrefabs::RegisterComponentClasses(*classes);
+    RunnerPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
 
@@ -52,6 +55,18 @@ StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::files
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
     auto prefabs = Platform::Content::ContentPrefabs::LoadFolder(content, folder, options);
+    // The runners' animator controller lies beside the prefab folder, under the same content root.
+    const std::filesystem::path root = folder.parent_path();
+    if (std::filesystem::is_regular_file(root / HeroAnimatorControllerLoader::kRunnerController, error))
+    {
+        RunnerPrefabs::LoadRunnerController(root);
+    }
+    else
+    {
+        Platform::Debug::LogWarning(std::string("No runner animator controller at ") +
+                                    (root / HeroAnimatorControllerLoader::kRunnerController).string() +
+                                    ": runners have none");
+    }
     Platform::Debug::Log("Loaded " + std::to_string(prefabs.size()) + " prefab descriptions from " +
                          folder.string());
     return prefabs;

@@ -29,7 +29,8 @@ public:
     static std::shared_ptr<Platform::ComponentClassRegistry> ComponentClasses();
     // Loads, checks and registers every description under the folder (ContentPrefabs::LoadFolder); a
     // missing folder loads nothing (with a warning). Throws PrefabError, registering nothing, for a broken
-    // description.
+    // description; then reads the runners' animator controller beside the folder when there is one
+    // (std::runtime_error for a broken one).
     static std::vector<std::shared_ptr<const Platform::DataPrefab>>
     Load(Platform::Content::ContentSystem& content, const std::filesystem::path& folder);
 };
