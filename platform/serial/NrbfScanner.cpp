@@ -1,0 +1,722 @@
+#include "platform/serial/NrbfScanner.h"
+
+#include "platform/serial/BinaryArrayType.h"
+#include "platform/serial/IdIndex.h"
+#include "platform/serial/NrbfError.h"
+#include "platform/serial/RecordType.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Platform::Serial
+{
+namespace
+{
+
+std::string RecordName(std::uint8_t type)
+{
+    return "record type " + std::to_string(static_cast<int>(type));
+}
+
+// How the values of one class layout are stepped over: runs of fixed-size primitives in one check, and the
+// rest member by member.
+struct ValueStep
+{
+    enum class Op : std::uint8_t
+    {
+        FixedRun,  // Bytes bytes of fixed-size primitives, members First .. First + Count - 1
+        Primitive, // a Char or Decimal member
+        Record,    // a value record
+    };
+    Op Kind = Op::Record;
+    std::uint32_t Bytes = 0;
+    std::uint32_t First = 0;
+    std::uint32_t Count = 0;
+};
+
+std::vector<ValueStep> PlanOf(const ClassDefinition& def)
+{
+    std::vector<ValueStep> steps;
+    for (std::uint32_t i = 0; i < def.Members.size(); ++i)
+    {
+        const MemberInfo& member = def.Members[i];
+        if (member.Type != BinaryType::Primitive)
+        {
+            steps.push_back({ValueStep::Op::Record, 0, i, 1});
+            continue;
+        }
+        const std::size_t size = FixedPrimitiveSize(member.Primitive);
+        if (size == 0)
+        {
+            steps.push_back({ValueStep::Op::Primitive, 0, i, 1});
+        }
+        else if (!steps.empty() && steps.back().Kind == ValueStep::Op::FixedRun)
+        {
+            steps.back().Bytes += static_cast<std::uint32_t>(size);
+            ++steps.back().Count;
+        }
+        else
+        {
+            steps.push_back({ValueStep::Op::FixedRun, static_cast<std::uint32_t>(size), i, 1});
+        }
+    }
+    return steps;
+}
+
+class ScanPass
+{
+public:
+    ScanPass(std::span<const std::uint8_t> data, const NrbfLimits& limits,
+             std::vector<ClassDefinition>& classes, NrbfObjectTable& objects)
+        : _data(data), _limits(limits), _budget(limits.ValueBudget(data.size())), _classDefs(classes),
+          _objects(objects)
+    {
+    }
+
+    void Run(ObjectId& rootId, std::int32_t& headerId)
+    {
+        if (_data.size() > _limits.MaxStreamBytes)
+        {
+            Fail("stream of " + std::to_string(_data.size()) + " bytes exceeds the limit", 0);
+        }
+        ReadHeader(rootId, headerId);
+        // Writers spend about 17 to 30 bytes on an object and half of them are written in place.
+        _objects.Reserve(_data.size() / 24 + 16, _data.size() / 48 + 16);
+        while (true)
+        {
+            const std::size_t offset = _pos;
+            const std::uint8_t type = U8("a record type");
+            switch (static_cast<RecordType>(type))
+            {
+            case RecordType::MessageEnd:
+                Finish(rootId);
+                return;
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                break;
+            case RecordType::ClassWithId:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes:
+            case RecordType::BinaryObjectString:
+            case RecordType::BinaryArray:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString:
+                ReadObjectRecord(static_cast<RecordType>(type), offset);
+                break;
+            default:
+                Fail("unexpected " + RecordName(type) + " between objects", offset);
+            }
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what, std::size_t offset) const
+    {
+        throw NrbfError(what, offset);
+    }
+
+    std::size_t Remaining() const { return _data.size() - _pos; }
+
+    void Spend(std::size_t units, std::size_t offset)
+    {
+        if (units > _budget - _spent)
+        {
+            Fail("the stream decodes to more values than its " + std::to_string(_data.size()) +
+                     " bytes allow (a budget of " + std::to_string(_budget) + ")",
+                 offset);
+        }
+        _spent += units;
+    }
+
+    void Need(std::size_t bytes, const char* what) const
+    {
+        if (bytes > Remaining())
+        {
+            Fail(std::string("stream ends inside ") + what, _pos);
+        }
+    }
+
+    std::uint8_t U8(const char* what)
+    {
+        Need(1, what);
+        return _data[_pos++];
+    }
+
+    std::int32_t I32(const char* what)
+    {
+        Need(4, what);
+        std::int32_t value = 0;
+        std::memcpy(&value, _data.data() + _pos, 4);
+        _pos += 4;
+        return value;
+    }
+
+    std::int32_t Count(const char* what, std::int32_t max)
+    {
+        const std::size_t offset = _pos;
+        const std::int32_t value = I32(what);
+        if (value < 0 || value > max)
+        {
+            Fail(std::string("invalid ") + what + " " + std::to_string(value), offset);
+        }
+        return value;
+    }
+
+    // Checks a length-prefixed string and moves past it; its text is [begin, _pos).
+    std::size_t SkipLengthPrefixed(const char* what)
+    {
+        const std::size_t offset = _pos;
+        std::uint32_t length = 0;
+        for (int shift = 0;; shift += 7)
+        {
+            const std::uint8_t byte = U8(what);
+            if (shift == 28 && (byte & 0xF8) != 0)
+            {
+                Fail(std::string("invalid length of ") + what, offset);
+            }
+            length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+            {
+                break;
+            }
+        }
+        if (length > _limits.MaxStringBytes)
+        {
+            Fail(std::string("length ") + std::to_string(length) + " of " + what + " exceeds the limit",
+                 offset);
+        }
+        Need(length, what);
+        const std::size_t begin = _pos;
+        _pos += length;
+        return begin;
+    }
+
+    std::string LengthPrefixedString(const char* what)
+    {
+        const std::size_t begin = SkipLengthPrefixed(what);
+        return std::string(reinterpret_cast<const char*>(_data.data() + begin), _pos - begin);
+    }
+
+    PrimitiveType ReadPrimitiveType(const char* what)
+    {
+        const std::size_t offset = _pos;
+        const auto type = static_cast<PrimitiveType>(U8(what));
+        if (!IsValuePrimitive(type))
+        {
+            Fail(std::string("invalid primitive type ") + std::to_string(static_cast<int>(type)) + " in " +
+                     what,
+                 offset);
+        }
+        return type;
+    }
+
+    void SkipPrimitive(PrimitiveType type)
+    {
+        if (type == PrimitiveType::Decimal)
+        {
+            (void)SkipLengthPrefixed("a decimal value");
+            return;
+        }
+        if (type == PrimitiveType::Char)
+        {
+            const std::size_t offset = _pos;
+            const std::uint8_t lead = U8("a char value");
+            std::size_t size = 0;
+            if (lead < 0x80)
+                size = 1;
+            else if ((lead & 0xE0) == 0xC0)
+                size = 2;
+            else if ((lead & 0xF0) == 0xE0)
+                size = 3;
+            else if ((lead & 0xF8) == 0xF0)
+                size = 4;
+            else
+                Fail("invalid UTF-8 char value", offset);
+            Need(size - 1, "a char value");
+            _pos = offset + size;
+            return;
+        }
+        const std::size_t size = FixedPrimitiveSize(type);
+        Need(size, "a primitive value");
+        _pos += size;
+    }
+
+    ObjectId NewObjectId(const char* what)
+    {
+        const std::size_t offset = _pos;
+        const ObjectId id = I32(what);
+        if (id == 0)
+        {
+            Fail(std::string("object id 0 in ") + what, offset);
+        }
+        if (_objects.ObjectCount() >= _limits.MaxObjects)
+        {
+            Fail("too many objects", offset);
+        }
+        Spend(_limits.ObjectUnits, offset);
+        if (!_objects.Claim(id))
+        {
+            Fail("object id " + std::to_string(id) + " is used twice", offset);
+        }
+        return id;
+    }
+
+    void ReadHeader(ObjectId& rootId, std::int32_t& headerId)
+    {
+        const std::uint8_t type = U8("the header");
+        if (type != static_cast<std::uint8_t>(RecordType::SerializedStreamHeader))
+        {
+            Fail("stream does not begin with a header record", 0);
+        }
+        const std::size_t rootOffset = _pos;
+        const std::int32_t root = I32("the header");
+        const std::int32_t header = I32("the header");
+        const std::size_t versionOffset = _pos;
+        const std::int32_t major = I32("the header");
+        const std::int32_t minor = I32("the header");
+        if (root == 0)
+        {
+            Fail("header names root id 0", rootOffset);
+        }
+        if (major != 1 || minor != 0)
+        {
+            Fail("unsupported stream version " + std::to_string(major) + "." + std::to_string(minor),
+                 versionOffset);
+        }
+        _rootOffset = rootOffset;
+        rootId = root;
+        headerId = header;
+    }
+
+    void ReadLibrary()
+    {
+        const std::size_t offset = _pos;
+        const ObjectId id = I32("a library record");
+        (void)SkipLengthPrefixed("a library name");
+        if (id == 0 || _libraries.Find(id).has_value())
+        {
+            Fail("library id " + std::to_string(id) + " is zero or used twice", offset);
+        }
+        if (_libraries.Size() >= _limits.MaxLibraries)
+        {
+            Fail("too many libraries", offset);
+        }
+        _libraries.Insert(id, 0);
+    }
+
+    ObjectId KnownLibrary(const char* what)
+    {
+        const std::size_t offset = _pos;
+        const ObjectId id = I32(what);
+        if (!_libraries.Find(id).has_value())
+        {
+            Fail("reference to unknown library id " + std::to_string(id), offset);
+        }
+        return id;
+    }
+
+    void ReadAdditionalInfo(BinaryType type, PrimitiveType& primitive, std::string* typeName,
+                            ObjectId& library)
+    {
+        switch (type)
+        {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            primitive = ReadPrimitiveType("a member type");
+            break;
+        case BinaryType::SystemClass:
+            if (typeName != nullptr)
+                *typeName = LengthPrefixedString("a class name");
+            else
+                (void)SkipLengthPrefixed("a class name");
+            break;
+        case BinaryType::Class:
+            if (typeName != nullptr)
+                *typeName = LengthPrefixedString("a class name");
+            else
+                (void)SkipLengthPrefixed("a class name");
+            library = KnownLibrary("a class type");
+            break;
+        default:
+            break;
+        }
+    }
+
+    BinaryType ReadBinaryType(const char* what)
+    {
+        const std::size_t offset = _pos;
+        const std::uint8_t type = U8(what);
+        if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+        {
+            Fail("invalid binary type " + std::to_string(static_cast<int>(type)), offset);
+        }
+        return static_cast<BinaryType>(type);
+    }
+
+    std::size_t ReadClassLayout(bool system, bool inPlace, ObjectId& id)
+    {
+        ClassDefinition def;
+        id = NewObjectId("a class record");
+        def.Name = LengthPrefixedString("a class name");
+        const std::size_t countOffset = _pos;
+        const std::int32_t count = Count("member count", _limits.MaxMembers);
+        if (static_cast<std::size_t>(count) * 2 > Remaining())
+        {
+            Fail("member count " + std::to_string(count) + " exceeds the stream", countOffset);
+        }
+        Spend(static_cast<std::size_t>(count) * _limits.LayoutMemberUnits, countOffset);
+        def.Members.resize(static_cast<std::size_t>(count));
+        for (auto& member : def.Members)
+        {
+            member.Name = LengthPrefixedString("a member name");
+        }
+        for (auto& member : def.Members)
+        {
+            member.Type = ReadBinaryType("a member type");
+        }
+        for (auto& member : def.Members)
+        {
+            ReadAdditionalInfo(member.Type, member.Primitive, &member.TypeName, member.LibraryId);
+        }
+        def.IsSystemClass = system;
+        def.IsValueType = inPlace;
+        if (!system)
+        {
+            def.LibraryId = KnownLibrary("a class record");
+        }
+        const std::size_t index = _classDefs.size();
+        _classes.Insert(id, static_cast<std::int64_t>(index));
+        _plans.push_back(PlanOf(def));
+        _classDefs.push_back(std::move(def));
+        return index;
+    }
+
+    void ReadMembers(std::size_t classIndex, std::size_t offset)
+    {
+        Spend(_classDefs[classIndex].Members.size(), offset);
+        // The plan is read by index: reading a value in place may add layouts and move the plans.
+        const std::size_t steps = _plans[classIndex].size();
+        for (std::size_t s = 0; s < steps; ++s)
+        {
+            const ValueStep step = _plans[classIndex][s];
+            switch (step.Kind)
+            {
+            case ValueStep::Op::FixedRun:
+                if (step.Bytes <= Remaining())
+                {
+                    _pos += step.Bytes;
+                }
+                else
+                {
+                    for (std::uint32_t m = 0; m < step.Count; ++m)
+                    {
+                        SkipPrimitive(_classDefs[classIndex].Members[step.First + m].Primitive);
+                    }
+                }
+                break;
+            case ValueStep::Op::Primitive:
+                SkipPrimitive(_classDefs[classIndex].Members[step.First].Primitive);
+                break;
+            case ValueStep::Op::Record:
+                ReadValueRecord(false);
+                break;
+            }
+        }
+    }
+
+    void CountElements(std::size_t count, std::size_t offset)
+    {
+        _totalElements += count;
+        if (count > _limits.MaxTotalElements || _totalElements > _limits.MaxTotalElements)
+        {
+            Fail("array elements exceed the limit", offset);
+        }
+        Spend(count, offset);
+    }
+
+    void ReadElements(BinaryType elementType, PrimitiveType elementPrimitive, std::size_t count,
+                      std::size_t offset)
+    {
+        CountElements(count, offset);
+        if (elementType == BinaryType::Primitive)
+        {
+            const std::size_t size = FixedPrimitiveSize(elementPrimitive);
+            if (count > Remaining() / std::max<std::size_t>(size, 1))
+            {
+                Fail("array of " + std::to_string(count) + " elements exceeds the stream", offset);
+            }
+            if (size != 0)
+            {
+                // All there, as checked above.
+                _pos += count * size;
+                return;
+            }
+            for (std::size_t i = 0; i < count; ++i)
+            {
+                SkipPrimitive(elementPrimitive);
+            }
+            return;
+        }
+        std::size_t read = 0;
+        while (read < count)
+        {
+            const std::size_t elementOffset = _pos;
+            const std::size_t nullRun = ReadValueRecord(true);
+            if (nullRun == 0)
+            {
+                ++read;
+                continue;
+            }
+            if (nullRun > count - read)
+            {
+                Fail("run of " + std::to_string(nullRun) + " nulls overruns its array", elementOffset);
+            }
+            read += nullRun;
+        }
+    }
+
+    void ReadBinaryArray(ObjectId& id)
+    {
+        id = NewObjectId("an array record");
+        const std::size_t typeOffset = _pos;
+        const std::uint8_t arrayType = U8("an array record");
+        if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset))
+        {
+            Fail("invalid array type " + std::to_string(static_cast<int>(arrayType)), typeOffset);
+        }
+        const auto type = static_cast<BinaryArrayType>(arrayType);
+        const std::size_t rankOffset = _pos;
+        const std::int32_t rank = Count("array rank", _limits.MaxRank);
+        const bool single = type == BinaryArrayType::Single || type == BinaryArrayType::SingleOffset ||
+                            type == BinaryArrayType::Jagged || type == BinaryArrayType::JaggedOffset;
+        if (rank == 0 || (single && rank != 1))
+        {
+            Fail("invalid array rank " + std::to_string(rank), rankOffset);
+        }
+        std::size_t count = 1;
+        for (std::int32_t i = 0; i < rank; ++i)
+        {
+            const std::size_t lengthOffset = _pos;
+            const std::int32_t length = Count("array length", std::numeric_limits<std::int32_t>::max());
+            if (length != 0 && count > _limits.MaxTotalElements / static_cast<std::size_t>(length))
+            {
+                Fail("array elements exceed the limit", lengthOffset);
+            }
+            count *= static_cast<std::size_t>(length);
+        }
+        if (HasLowerBounds(type))
+        {
+            for (std::int32_t i = 0; i < rank; ++i)
+            {
+                (void)I32("array lower bounds");
+            }
+        }
+        const BinaryType elementType = ReadBinaryType("an array element type");
+        PrimitiveType elementPrimitive = PrimitiveType::None;
+        ObjectId library = 0;
+        ReadAdditionalInfo(elementType, elementPrimitive, nullptr, library);
+        ReadElements(elementType, elementPrimitive, count, rankOffset);
+    }
+
+    void ReadSingleArray(RecordType form, ObjectId& id)
+    {
+        id = NewObjectId("an array record");
+        const std::size_t lengthOffset = _pos;
+        const std::int32_t length = Count("array length", std::numeric_limits<std::int32_t>::max());
+        BinaryType elementType = BinaryType::Object;
+        PrimitiveType elementPrimitive = PrimitiveType::None;
+        if (form == RecordType::ArraySinglePrimitive)
+        {
+            elementType = BinaryType::Primitive;
+            elementPrimitive = ReadPrimitiveType("an array record");
+        }
+        else if (form == RecordType::ArraySingleString)
+        {
+            elementType = BinaryType::String;
+        }
+        ReadElements(elementType, elementPrimitive, static_cast<std::size_t>(length), lengthOffset);
+    }
+
+    // Reads a record that stands for an object (at the top level or in place as a value) and notes where it
+    // lies under its id.
+    ObjectId ReadObjectRecord(RecordType type, std::size_t offset)
+    {
+        if (++_depth > _limits.MaxDepth)
+        {
+            Fail("records nested too deeply", offset);
+        }
+        ObjectId id = 0;
+        NrbfIndexEntry entry;
+        switch (type)
+        {
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::SystemClassWithMembersAndTypes:
+        {
+            const bool inPlace = _depth > 1;
+            const std::size_t index =
+                ReadClassLayout(type == RecordType::SystemClassWithMembersAndTypes, inPlace, id);
+            entry.Begin = static_cast<std::uint32_t>(_pos);
+            entry.Kind = static_cast<std::int32_t>(index);
+            ReadMembers(index, offset);
+            break;
+        }
+        case RecordType::ClassWithId:
+        {
+            id = NewObjectId("a class record");
+            const std::size_t metaOffset = _pos;
+            const ObjectId metadata = I32("a class record");
+            const auto known = _classes.Find(metadata);
+            if (!known)
+            {
+                Fail("class record refers to unknown class metadata id " + std::to_string(metadata),
+                     metaOffset);
+            }
+            const auto index = static_cast<std::size_t>(*known);
+            entry.Begin = static_cast<std::uint32_t>(_pos);
+            entry.Kind = static_cast<std::int32_t>(index);
+            ReadMembers(index, offset);
+            break;
+        }
+        case RecordType::BinaryObjectString:
+            id = NewObjectId("a string record");
+            entry.Begin = static_cast<std::uint32_t>(SkipLengthPrefixed("a string record"));
+            entry.Kind = NrbfIndexEntry::String;
+            break;
+        case RecordType::BinaryArray:
+            entry.Begin = static_cast<std::uint32_t>(offset);
+            entry.Kind = NrbfIndexEntry::Array;
+            ReadBinaryArray(id);
+            break;
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+            entry.Begin = static_cast<std::uint32_t>(offset);
+            entry.Kind = NrbfIndexEntry::Array;
+            ReadSingleArray(type, id);
+            break;
+        default:
+            Fail("unexpected " + RecordName(static_cast<std::uint8_t>(type)), offset);
+        }
+        entry.End = static_cast<std::uint32_t>(_pos);
+        _objects.Set(id, entry);
+        --_depth;
+        return id;
+    }
+
+    // Reads the record of a non-primitive member value or array element; returns the length of a run of
+    // nulls, or 0 for any other value.
+    std::size_t ReadValueRecord(bool inArray)
+    {
+        while (true)
+        {
+            const std::size_t offset = _pos;
+            const std::uint8_t raw = U8("a value record");
+            const auto type = static_cast<RecordType>(raw);
+            switch (type)
+            {
+            case RecordType::BinaryLibrary:
+                ReadLibrary();
+                continue;
+            case RecordType::ObjectNull:
+                return 0;
+            case RecordType::ObjectNullMultiple256:
+            case RecordType::ObjectNullMultiple:
+            {
+                if (!inArray)
+                {
+                    Fail("run of nulls outside an array", offset);
+                }
+                const std::size_t run =
+                    type == RecordType::ObjectNullMultiple256
+                        ? U8("a null run")
+                        : static_cast<std::size_t>(
+                              Count("null run length", std::numeric_limits<std::int32_t>::max()));
+                if (run == 0)
+                {
+                    Fail("empty run of nulls", offset);
+                }
+                return run;
+            }
+            case RecordType::MemberReference:
+            {
+                const std::size_t idOffset = _pos;
+                const ObjectId id = I32("a reference");
+                if (id == 0)
+                {
+                    Fail("reference to object id 0", idOffset);
+                }
+                _objects.Want(id, idOffset);
+                return 0;
+            }
+            case RecordType::MemberPrimitiveTyped:
+            {
+                const PrimitiveType primitive = ReadPrimitiveType("a typed primitive");
+                SkipPrimitive(primitive);
+                return 0;
+            }
+            case RecordType::ClassWithId:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes:
+            case RecordType::BinaryObjectString:
+            case RecordType::BinaryArray:
+            case RecordType::ArraySinglePrimitive:
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString:
+                (void)ReadObjectRecord(type, offset);
+                return 0;
+            case RecordType::ClassWithMembers:
+            case RecordType::SystemClassWithMembers:
+                Fail("class record without member types is not supported", offset);
+            default:
+                Fail("unexpected " + RecordName(raw) + " as a value", offset);
+            }
+        }
+    }
+
+    void Finish(ObjectId rootId)
+    {
+        if (_pos != _data.size())
+        {
+            Fail("data after the end record", _pos);
+        }
+        if (const auto missing = _objects.FirstWanted())
+        {
+            Fail("reference to missing object id " + std::to_string(missing->first), missing->second);
+        }
+        if (!_objects.Contains(rootId))
+        {
+            Fail("root object id " + std::to_string(rootId) + " never comes", _rootOffset);
+        }
+    }
+
+    std::span<const std::uint8_t> _data;
+    const NrbfLimits& _limits;
+    std::size_t _pos = 0;
+    std::size_t _rootOffset = 0;
+    std::size_t _totalElements = 0;
+    std::size_t _budget = 0;
+    std::size_t _spent = 0;
+    int _depth = 0;
+    std::vector<ClassDefinition>& _classDefs;
+    NrbfObjectTable& _objects;
+    std::vector<std::vector<ValueStep>> _plans;
+    IdIndex _classes;
+    IdIndex _libraries;
+};
+
+} // namespace
+
+NrbfIndex NrbfScanner::Scan(std::span<const std::uint8_t> bytes) const
+{
+    NrbfIndex index;
+    index._bytes = bytes;
+    ScanPass pass(bytes, _limits, index._classes, index._objects);
+    pass.Run(index._rootId, index._headerId);
+    return index;
+}
+
+} // namespace Vantrel::Platform::Serial
