@@ -137,7 +137,7 @@ private:
 
     NrbfValueView ValueAt(std::size_t pos, const ClassDefinition& def, const LevelMemberSlot& slot) const
     {
-        return _index.ReadMember(pos, def.Members[static_cast<std::size_t>(slot.Member)]);
+        return _index.PeekMember(pos, def.Members[static_cast<std::size_t>(slot.Member)]);
     }
 
     // The position of a slot's value in an object, stepping over the values before it when needed.

@@ -13,8 +13,8 @@ namespace
 
 static_assert(std::endian::native == std::endian::little, "values are read in place as little-endian");
 
-// Moves pos past a length-prefixed string the scan has checked.
-void SkipLengthPrefixed(std::span<const std::uint8_t> bytes, std::size_t& pos)
+// Moves pos past the length prefix of a string the scan has checked, and returns the length.
+std::size_t ReadLength(std::span<const std::uint8_t> bytes, std::size_t& pos)
 {
     std::size_t length = 0;
     for (int shift = 0;; shift += 7)
@@ -23,22 +23,20 @@ void SkipLengthPrefixed(std::span<const std::uint8_t> bytes, std::size_t& pos)
         length |= static_cast<std::size_t>(byte & 0x7F) << shift;
         if ((byte & 0x80) == 0)
         {
-            break;
+            return length;
         }
     }
+}
+
+void SkipLengthPrefixed(std::span<const std::uint8_t> bytes, std::size_t& pos)
+{
+    const std::size_t length = ReadLength(bytes, pos);
     pos += length;
 }
 
 } // namespace
 
-std::int32_t NrbfIndex::Int32At(std::size_t pos) const
-{
-    std::int32_t value = 0;
-    std::memcpy(&value, _bytes.data() + pos, sizeof value);
-    return value;
-}
-
-NrbfValueView NrbfIndex::ReadPrimitive(std::size_t& pos, PrimitiveType type) const
+NrbfValueView NrbfIndex::ReadVariablePrimitive(std::size_t& pos, PrimitiveType type) const
 {
     NrbfValueView value;
     value.Kind = NrbfValue::Kind::Primitive;
@@ -48,19 +46,12 @@ NrbfValueView NrbfIndex::ReadPrimitive(std::size_t& pos, PrimitiveType type) con
         SkipLengthPrefixed(_bytes, pos);
         return value;
     }
-    if (type == PrimitiveType::Char)
-    {
-        const std::uint8_t lead = _bytes[pos];
-        pos += lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
-        return value;
-    }
-    const std::size_t size = FixedPrimitiveSize(type);
-    std::memcpy(&value.Bits, _bytes.data() + pos, size);
-    pos += size;
+    const std::uint8_t lead = _bytes[pos];
+    pos += lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
     return value;
 }
 
-NrbfValueView NrbfIndex::ReadRecord(std::size_t& pos, std::size_t* nullRun) const
+NrbfValueView NrbfIndex::OtherRecord(std::size_t& pos, std::size_t* nullRun, bool advance) const
 {
     if (nullRun != nullptr)
     {
@@ -104,25 +95,68 @@ NrbfValueView NrbfIndex::ReadRecord(std::size_t& pos, std::size_t* nullRun) cons
             return ReadPrimitive(pos, type);
         }
         default:
-            // An object written in place: its record was scanned, and its entry says where it ends.
+            // An object written in place: its record was scanned, and its entry says where its values lie.
             value.Kind = NrbfValue::Kind::Reference;
             value.Id = Int32At(pos + 1);
-            pos = _objects.Find(value.Id)->End;
+            if (advance)
+            {
+                pos = EndOf(*_objects.Find(value.Id));
+            }
             return value;
         }
     }
 }
 
-void NrbfIndex::SkipMember(std::size_t& pos, const MemberInfo& member) const
+std::string_view NrbfIndex::Text(const NrbfIndexEntry& string) const
 {
-    if (member.Type == BinaryType::Primitive)
+    std::size_t pos = string.Begin;
+    const std::size_t length = ReadLength(_bytes, pos);
+    return {reinterpret_cast<const char*>(_bytes.data()) + pos, length};
+}
+
+std::size_t NrbfIndex::EndOf(const NrbfIndexEntry& object) const
+{
+    std::size_t pos = object.Begin;
+    if (object.Kind == NrbfIndexEntry::String)
     {
-        (void)ReadPrimitive(pos, member.Primitive);
+        SkipLengthPrefixed(_bytes, pos);
+        return pos;
     }
-    else
+    if (object.IsClass())
     {
-        (void)ReadRecord(pos);
+        const std::int32_t size = _valuesSize[static_cast<std::size_t>(object.Kind)];
+        if (size >= 0)
+        {
+            return pos + static_cast<std::size_t>(size);
+        }
+        for (const auto& member : ClassOf(object).Members)
+        {
+            SkipMember(pos, member);
+        }
+        return pos;
     }
+    const NrbfArrayView array = Array(object);
+    pos = array.ElementsBegin;
+    if (array.ElementType == BinaryType::Primitive)
+    {
+        const std::size_t size = FixedPrimitiveSize(array.ElementPrimitive);
+        if (size != 0)
+        {
+            return pos + array.Count * size;
+        }
+        for (std::size_t i = 0; i < array.Count; ++i)
+        {
+            (void)ReadPrimitive(pos, array.ElementPrimitive);
+        }
+        return pos;
+    }
+    for (std::size_t read = 0; read < array.Count;)
+    {
+        std::size_t run = 0;
+        (void)ReadRecord(pos, &run);
+        read += run > 0 ? run : 1;
+    }
+    return pos;
 }
 
 NrbfArrayView NrbfIndex::Array(const NrbfIndexEntry& array) const

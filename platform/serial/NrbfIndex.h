@@ -7,6 +7,7 @@
 #include "platform/serial/NrbfValueView.h"
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,35 +34,107 @@ public:
         return _classes[static_cast<std::size_t>(entry.Kind)];
     }
 
-    std::string_view Text(const NrbfIndexEntry& string) const
-    {
-        return {reinterpret_cast<const char*>(_bytes.data()) + string.Begin, string.End - string.Begin};
-    }
+    std::string_view Text(const NrbfIndexEntry& string) const;
     NrbfArrayView Array(const NrbfIndexEntry& array) const;
+    // One past the record of an object written in place whose record begins at pos.
+    std::size_t EndOf(const NrbfIndexEntry& object) const;
 
-    // The value of a member of the given layout at pos, moving pos past it.
-    NrbfValueView ReadMember(std::size_t& pos, const MemberInfo& member) const
+    // The value of a member of the given layout at pos.
+    NrbfValueView PeekMember(std::size_t pos, const MemberInfo& member) const
     {
-        return member.Type == BinaryType::Primitive ? ReadPrimitive(pos, member.Primitive) : ReadRecord(pos);
+        if (member.Type == BinaryType::Primitive)
+        {
+            return ReadPrimitive(pos, member.Primitive);
+        }
+        return Record<false>(pos, nullptr);
     }
-    // Moves pos past a member's value without reading it.
-    void SkipMember(std::size_t& pos, const MemberInfo& member) const;
+    // Moves pos past a member's value.
+    void SkipMember(std::size_t& pos, const MemberInfo& member) const
+    {
+        if (member.Type == BinaryType::Primitive)
+        {
+            const std::size_t size = FixedPrimitiveSize(member.Primitive);
+            if (size != 0)
+            {
+                pos += size;
+                return;
+            }
+            (void)ReadPrimitive(pos, member.Primitive);
+            return;
+        }
+        (void)Record<true>(pos, nullptr);
+    }
     // A primitive of the type at pos (no record around it), moving pos past it.
-    NrbfValueView ReadPrimitive(std::size_t& pos, PrimitiveType type) const;
+    NrbfValueView ReadPrimitive(std::size_t& pos, PrimitiveType type) const
+    {
+        const std::size_t size = FixedPrimitiveSize(type);
+        if (size == 0)
+        {
+            return ReadVariablePrimitive(pos, type);
+        }
+        NrbfValueView value;
+        value.Kind = NrbfValue::Kind::Primitive;
+        value.Type = type;
+        std::memcpy(&value.Bits, _bytes.data() + pos, size);
+        pos += size;
+        return value;
+    }
     // A value record at pos (null, reference, typed primitive or an object in place, after any library
-    // records); a run of nulls reads as one null and sets nullRun to its length.
-    NrbfValueView ReadRecord(std::size_t& pos, std::size_t* nullRun = nullptr) const;
+    // records), moving pos past it; a run of nulls reads as one null and sets nullRun to its length.
+    NrbfValueView ReadRecord(std::size_t& pos, std::size_t* nullRun = nullptr) const
+    {
+        return Record<true>(pos, nullRun);
+    }
 
-    std::int32_t Int32At(std::size_t pos) const;
+    std::int32_t Int32At(std::size_t pos) const
+    {
+        std::int32_t value = 0;
+        std::memcpy(&value, _bytes.data() + pos, sizeof value);
+        return value;
+    }
 
 private:
     friend class NrbfScanner;
+
+    template <bool Advance> NrbfValueView Record(std::size_t& pos, std::size_t* nullRun) const
+    {
+        NrbfValueView value;
+        switch (_bytes[pos])
+        {
+        case 9: // MemberReference
+            value.Kind = NrbfValue::Kind::Reference;
+            value.Id = Int32At(pos + 1);
+            pos += 5;
+            return value;
+        case 10: // ObjectNull
+            pos += 1;
+            if (nullRun != nullptr)
+            {
+                *nullRun = 0;
+            }
+            return value;
+        case 1: // ClassWithId written in place
+            value.Kind = NrbfValue::Kind::Reference;
+            value.Id = Int32At(pos + 1);
+            if constexpr (Advance)
+            {
+                pos = EndOf(*_objects.Find(value.Id));
+            }
+            return value;
+        default:
+            return OtherRecord(pos, nullRun, Advance);
+        }
+    }
+    NrbfValueView OtherRecord(std::size_t& pos, std::size_t* nullRun, bool advance) const;
+    NrbfValueView ReadVariablePrimitive(std::size_t& pos, PrimitiveType type) const;
 
     std::span<const std::uint8_t> _bytes;
     ObjectId _rootId = 1;
     std::int32_t _headerId = -1;
     NrbfObjectTable _objects;
     std::vector<ClassDefinition> _classes;
+    // Per layout: the bytes its values take when all are fixed-size primitives, or -1.
+    std::vector<std::int32_t> _valuesSize;
 };
 
 } // namespace Vantrel::Platform::Serial

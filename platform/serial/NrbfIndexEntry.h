@@ -7,8 +7,7 @@ namespace Vantrel::Platform::Serial
 
 // Where one object of a scanned stream lies. Kind is the index of the object's class layout for class
 // instances, or one of the negative kinds below. Begin is the first member value of a class instance, the
-// first byte of a string's text, or the first byte (the record type) of an array record; End is one past the
-// object's record.
+// length prefix of a string's text, or the first byte (the record type) of an array record.
 struct NrbfIndexEntry
 {
     static constexpr std::int32_t Empty = INT32_MIN; // no object and no reference
@@ -18,10 +17,9 @@ struct NrbfIndexEntry
     static constexpr std::int32_t Array = -2;
 
     std::uint32_t Begin = 0;
-    std::uint32_t End = 0;
     std::int32_t Kind = Empty;
 
-    bool IsObject() const { return Kind != Empty && Kind != Wanted; }
+    bool IsObject() const { return Kind > Wanted; }
     bool IsClass() const { return Kind >= 0; }
 };
 

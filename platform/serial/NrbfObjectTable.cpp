@@ -5,6 +5,16 @@
 
 namespace Vantrel::Platform::Serial
 {
+namespace
+{
+
+std::uint64_t Magnitude(ObjectId id)
+{
+    return id < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(id))
+                  : static_cast<std::uint64_t>(id);
+}
+
+} // namespace
 
 void NrbfObjectTable::Reserve(std::size_t positive, std::size_t negative)
 {
@@ -17,10 +27,9 @@ std::size_t NrbfObjectTable::DenseLimit() const
     return std::max<std::size_t>(65536, 8 * _objects);
 }
 
-NrbfIndexEntry& NrbfObjectTable::MakeSlot(ObjectId id)
+// An id stays where it was first placed: in the arrays, or in the map when it lay beyond them then.
+NrbfIndexEntry& NrbfObjectTable::MakeSlotElsewhere(ObjectId id)
 {
-    const std::uint64_t at =
-        id < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(id)) : static_cast<std::uint64_t>(id);
     if (!_sparse.empty())
     {
         auto it = _sparse.find(id);
@@ -29,6 +38,7 @@ NrbfIndexEntry& NrbfObjectTable::MakeSlot(ObjectId id)
             return it->second;
         }
     }
+    const std::uint64_t at = Magnitude(id);
     auto& dense = id < 0 ? _negative : _positive;
     if (at < dense.size())
     {
@@ -36,12 +46,12 @@ NrbfIndexEntry& NrbfObjectTable::MakeSlot(ObjectId id)
     }
     if (at < DenseLimit())
     {
-        // Grows to the id, at least doubling, within the room reserved first where it suffices.
+        // Grows to the id, at least doubling, but within the room reserved first while that suffices.
         const std::size_t wanted = static_cast<std::size_t>(at) + 1;
         std::size_t size = std::max(wanted, dense.size() * 2);
         if (wanted <= dense.capacity())
         {
-            size = std::min(dense.capacity(), std::max(size, wanted));
+            size = std::min(dense.capacity(), size);
         }
         dense.resize(size);
         return dense[at];
@@ -49,36 +59,29 @@ NrbfIndexEntry& NrbfObjectTable::MakeSlot(ObjectId id)
     return _sparse[id];
 }
 
-bool NrbfObjectTable::Claim(ObjectId id)
+const NrbfIndexEntry* NrbfObjectTable::FindElsewhere(ObjectId id) const
 {
-    NrbfIndexEntry& slot = MakeSlot(id);
-    if (slot.IsObject())
+    const std::uint64_t at = Magnitude(id);
+    const auto& dense = id < 0 ? _negative : _positive;
+    if (at < dense.size() && dense[at].Kind != NrbfIndexEntry::Empty)
     {
-        return false;
+        return dense[at].IsObject() ? &dense[at] : nullptr;
     }
-    // A placeholder until Set: an object whose record is still being read.
-    slot = NrbfIndexEntry{0, 0, NrbfIndexEntry::String};
-    ++_objects;
-    return true;
-}
-
-void NrbfObjectTable::Want(ObjectId id, std::size_t offset)
-{
-    NrbfIndexEntry& slot = MakeSlot(id);
-    if (slot.Kind == NrbfIndexEntry::Empty)
+    if (_sparse.empty())
     {
-        slot = NrbfIndexEntry{static_cast<std::uint32_t>(offset), 0, NrbfIndexEntry::Wanted};
+        return nullptr;
     }
-}
-
-void NrbfObjectTable::Set(ObjectId id, const NrbfIndexEntry& entry)
-{
-    MakeSlot(id) = entry;
+    auto it = _sparse.find(id);
+    return it != _sparse.end() && it->second.IsObject() ? &it->second : nullptr;
 }
 
 std::optional<std::pair<ObjectId, std::size_t>> NrbfObjectTable::FirstWanted() const
 {
     std::optional<std::pair<ObjectId, std::size_t>> first;
+    if (_wanted == 0)
+    {
+        return first;
+    }
     const auto consider = [&first](ObjectId id, const NrbfIndexEntry& entry)
     {
         if (entry.Kind == NrbfIndexEntry::Wanted && (!first || entry.Begin < first->second))

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vantrel::Platform::Serial
@@ -19,22 +20,48 @@ namespace Vantrel::Platform::Serial
 class NrbfObjectTable
 {
 public:
-    // Room for about this many positive and in-place ids without growing.
+    // Room for ids up to about this magnitude, of either sign, without growing.
     void Reserve(std::size_t positive, std::size_t negative);
 
-    // Takes the id for an object; false when an object already holds it.
-    bool Claim(ObjectId id);
+    // Takes the id for an object and returns its place, to be filled in before the table is used again;
+    // null when an object already holds the id.
+    NrbfIndexEntry* Claim(ObjectId id)
+    {
+        NrbfIndexEntry& slot = MakeSlot(id);
+        if (slot.IsObject())
+        {
+            return nullptr;
+        }
+        if (slot.Kind == NrbfIndexEntry::Wanted)
+        {
+            --_wanted;
+        }
+        slot.Kind = NrbfIndexEntry::String;
+        ++_objects;
+        return &slot;
+    }
+
     // Marks the id as wanted from the reference at the offset, unless an object or an earlier reference
     // already holds it.
-    void Want(ObjectId id, std::size_t offset);
-    // Fills in a claimed object's place.
-    void Set(ObjectId id, const NrbfIndexEntry& entry);
+    void Want(ObjectId id, std::size_t offset)
+    {
+        NrbfIndexEntry& slot = MakeSlot(id);
+        if (slot.Kind == NrbfIndexEntry::Empty)
+        {
+            slot = NrbfIndexEntry{static_cast<std::uint32_t>(offset), NrbfIndexEntry::Wanted};
+            ++_wanted;
+        }
+    }
 
     // The object of the id, or null (for ids that are free or only wanted).
     const NrbfIndexEntry* Find(ObjectId id) const
     {
-        const NrbfIndexEntry* entry = Slot(id);
-        return entry != nullptr && entry->IsObject() ? entry : nullptr;
+        if (id > 0 && static_cast<std::size_t>(id) < _positive.size() &&
+            _positive[static_cast<std::size_t>(id)].IsObject())
+        {
+            return &_positive[static_cast<std::size_t>(id)];
+        }
+        return FindElsewhere(id);
     }
     bool Contains(ObjectId id) const { return Find(id) != nullptr; }
     std::size_t ObjectCount() const { return _objects; }
@@ -42,34 +69,23 @@ public:
     std::optional<std::pair<ObjectId, std::size_t>> FirstWanted() const;
 
 private:
-    std::size_t DenseLimit() const;
-    // An id stays where it was first placed: in the arrays, or in the map when it lay beyond them then.
-    const NrbfIndexEntry* Slot(ObjectId id) const
+    NrbfIndexEntry& MakeSlot(ObjectId id)
     {
-        const NrbfIndexEntry* dense = nullptr;
-        if (id > 0)
+        if (id > 0 && static_cast<std::size_t>(id) < _positive.size() && _sparse.empty())
         {
-            const auto at = static_cast<std::size_t>(id);
-            dense = at < _positive.size() ? &_positive[at] : nullptr;
+            return _positive[static_cast<std::size_t>(id)];
         }
-        else
-        {
-            const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
-            dense = at < _negative.size() ? &_negative[at] : nullptr;
-        }
-        if ((dense != nullptr && dense->Kind != NrbfIndexEntry::Empty) || _sparse.empty())
-        {
-            return dense;
-        }
-        auto it = _sparse.find(id);
-        return it == _sparse.end() ? dense : &it->second;
+        return MakeSlotElsewhere(id);
     }
-    NrbfIndexEntry& MakeSlot(ObjectId id);
+    NrbfIndexEntry& MakeSlotElsewhere(ObjectId id);
+    const NrbfIndexEntry* FindElsewhere(ObjectId id) const;
+    std::size_t DenseLimit() const;
 
     std::vector<NrbfIndexEntry> _positive;
     std::vector<NrbfIndexEntry> _negative;
     std::unordered_map<ObjectId, NrbfIndexEntry> _sparse;
     std::size_t _objects = 0;
+    std::size_t _wanted = 0;
 };
 
 } // namespace Vantrel::Platform::Serial

@@ -70,9 +70,10 @@ class ScanPass
 {
 public:
     ScanPass(std::span<const std::uint8_t> data, const NrbfLimits& limits,
-             std::vector<ClassDefinition>& classes, NrbfObjectTable& objects)
+             std::vector<ClassDefinition>& classes, std::vector<std::int32_t>& valuesSize,
+             NrbfObjectTable& objects)
         : _data(data), _limits(limits), _budget(limits.ValueBudget(data.size())), _classDefs(classes),
-          _objects(objects)
+          _objects(objects), _valuesSize(valuesSize)
     {
     }
 
@@ -84,7 +85,8 @@ public:
         }
         ReadHeader(rootId, headerId);
         // Writers spend about 17 to 30 bytes on an object and half of them are written in place.
-        _objects.Reserve(_data.size() / 24 + 16, _data.size() / 48 + 16);
+        // Writers number objects and in-place values from one counter, about one for every 16 to 30 bytes.
+        _objects.Reserve(_data.size() / 16 + 16, _data.size() / 16 + 16);
         while (true)
         {
             const std::size_t offset = _pos;
@@ -94,10 +96,15 @@ public:
             case RecordType::MessageEnd:
                 Finish(rootId);
                 return;
+            case RecordType::ClassWithId:
+                if (!TryClassWithId())
+                {
+                    ReadObjectRecord(RecordType::ClassWithId, offset);
+                }
+                break;
             case RecordType::BinaryLibrary:
                 ReadLibrary();
                 break;
-            case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::BinaryObjectString:
@@ -114,7 +121,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what, std::size_t offset) const
+    [[noreturn, gnu::cold, gnu::noinline]] static void Fail(const std::string& what, std::size_t offset)
     {
         throw NrbfError(what, offset);
     }
@@ -245,10 +252,13 @@ private:
         _pos += size;
     }
 
-    ObjectId NewObjectId(const char* what)
+    // Reads a new object's id and takes its place in the table at once (the content follows), so that an id
+    // used again inside the object's own record is caught as well. The place is to be filled in before the
+    // table is used again.
+    NrbfIndexEntry& NewObjectId(const char* what, ObjectId& id)
     {
         const std::size_t offset = _pos;
-        const ObjectId id = I32(what);
+        id = I32(what);
         if (id == 0)
         {
             Fail(std::string("object id 0 in ") + what, offset);
@@ -258,11 +268,12 @@ private:
             Fail("too many objects", offset);
         }
         Spend(_limits.ObjectUnits, offset);
-        if (!_objects.Claim(id))
+        NrbfIndexEntry* slot = _objects.Claim(id);
+        if (slot == nullptr)
         {
             Fail("object id " + std::to_string(id) + " is used twice", offset);
         }
-        return id;
+        return *slot;
     }
 
     void ReadHeader(ObjectId& rootId, std::int32_t& headerId)
@@ -357,10 +368,11 @@ private:
         return static_cast<BinaryType>(type);
     }
 
-    std::size_t ReadClassLayout(bool system, bool inPlace, ObjectId& id)
+    std::size_t ReadClassLayout(bool system, bool inPlace, NrbfIndexEntry*& slot)
     {
         ClassDefinition def;
-        id = NewObjectId("a class record");
+        ObjectId id = 0;
+        slot = &NewObjectId("a class record", id);
         def.Name = LengthPrefixedString("a class name");
         const std::size_t countOffset = _pos;
         const std::int32_t count = Count("member count", _limits.MaxMembers);
@@ -389,20 +401,65 @@ private:
             def.LibraryId = KnownLibrary("a class record");
         }
         const std::size_t index = _classDefs.size();
-        _classes.Insert(id, static_cast<std::int64_t>(index));
-        _plans.push_back(PlanOf(def));
+        AddClassId(id, index);
+        const std::vector<ValueStep> plan = PlanOf(def);
+        const bool fixed =
+            std::all_of(plan.begin(), plan.end(),
+                        [](const ValueStep& step) { return step.Kind == ValueStep::Op::FixedRun; });
+        _valuesSize.push_back(fixed ? static_cast<std::int32_t>(plan.empty() ? 0 : plan.front().Bytes) : -1);
+        _planRange.emplace_back(_steps.size(), _steps.size() + plan.size());
+        _steps.insert(_steps.end(), plan.begin(), plan.end());
         _classDefs.push_back(std::move(def));
         return index;
+    }
+
+    // Class layouts by the id of their first record: the small ids writers give them (negative for layouts
+    // met in place) index two arrays, any other id goes to the index.
+    void AddClassId(ObjectId id, std::size_t index)
+    {
+        const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
+        if (magnitude < DenseClassIds)
+        {
+            auto& dense = id < 0 ? _classByNegative : _classByPositive;
+            if (static_cast<std::size_t>(magnitude) >= dense.size())
+            {
+                dense.resize(static_cast<std::size_t>(magnitude) + 1, -1);
+            }
+            dense[static_cast<std::size_t>(magnitude)] = static_cast<std::int32_t>(index);
+            return;
+        }
+        _classes.Insert(id, static_cast<std::int64_t>(index));
+    }
+
+    std::int32_t FindClassId(ObjectId id) const
+    {
+        const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
+        const auto& dense = id < 0 ? _classByNegative : _classByPositive;
+        if (static_cast<std::uint64_t>(magnitude) < dense.size())
+        {
+            return dense[static_cast<std::size_t>(magnitude)];
+        }
+        if (_classes.Size() == 0)
+        {
+            return -1;
+        }
+        const auto known = _classes.Find(id);
+        return known ? static_cast<std::int32_t>(*known) : -1;
     }
 
     void ReadMembers(std::size_t classIndex, std::size_t offset)
     {
         Spend(_classDefs[classIndex].Members.size(), offset);
-        // The plan is read by index: reading a value in place may add layouts and move the plans.
-        const std::size_t steps = _plans[classIndex].size();
-        for (std::size_t s = 0; s < steps; ++s)
+        ReadMemberValues(classIndex);
+    }
+
+    void ReadMemberValues(std::size_t classIndex)
+    {
+        // The steps are read by index: reading a value in place may add layouts and move the steps.
+        const auto [first, last] = _planRange[classIndex];
+        for (std::size_t s = first; s < last; ++s)
         {
-            const ValueStep step = _plans[classIndex][s];
+            const ValueStep step = _steps[s];
             switch (step.Kind)
             {
             case ValueStep::Op::FixedRun:
@@ -426,6 +483,53 @@ private:
                 break;
             }
         }
+    }
+
+    // A ClassWithId record all of whose checks pass, read in one go. False, with nothing changed, when any
+    // check would fail: the record is then read the long way, which finds the fault where the reader does.
+    bool TryClassWithId()
+    {
+        if (Remaining() < 8 || _depth >= _limits.MaxDepth)
+        {
+            return false;
+        }
+        std::int32_t id = 0;
+        std::int32_t metadata = 0;
+        std::memcpy(&id, _data.data() + _pos, 4);
+        std::memcpy(&metadata, _data.data() + _pos + 4, 4);
+        if (id == 0 || _objects.ObjectCount() >= _limits.MaxObjects)
+        {
+            return false;
+        }
+        const std::int32_t index = FindClassId(metadata);
+        if (index < 0)
+        {
+            return false;
+        }
+        const std::size_t units =
+            _limits.ObjectUnits + _classDefs[static_cast<std::size_t>(index)].Members.size();
+        if (units > _budget - _spent)
+        {
+            return false;
+        }
+        NrbfIndexEntry* slot = _objects.Claim(id);
+        if (slot == nullptr)
+        {
+            return false;
+        }
+        _spent += units;
+        _pos += 8;
+        *slot = NrbfIndexEntry{static_cast<std::uint32_t>(_pos), index};
+        const std::int32_t fixed = _valuesSize[static_cast<std::size_t>(index)];
+        if (fixed >= 0 && static_cast<std::size_t>(fixed) <= Remaining())
+        {
+            _pos += static_cast<std::size_t>(fixed);
+            return true;
+        }
+        ++_depth;
+        ReadMemberValues(static_cast<std::size_t>(index));
+        --_depth;
+        return true;
     }
 
     void CountElements(std::size_t count, std::size_t offset)
@@ -479,9 +583,11 @@ private:
         }
     }
 
-    void ReadBinaryArray(ObjectId& id)
+    void ReadBinaryArray(std::size_t offset)
     {
-        id = NewObjectId("an array record");
+        ObjectId id = 0;
+        NrbfIndexEntry& slot = NewObjectId("an array record", id);
+        slot = NrbfIndexEntry{static_cast<std::uint32_t>(offset), NrbfIndexEntry::Array};
         const std::size_t typeOffset = _pos;
         const std::uint8_t arrayType = U8("an array record");
         if (arrayType > static_cast<std::uint8_t>(BinaryArrayType::RectangularOffset))
@@ -522,9 +628,11 @@ private:
         ReadElements(elementType, elementPrimitive, count, rankOffset);
     }
 
-    void ReadSingleArray(RecordType form, ObjectId& id)
+    void ReadSingleArray(RecordType form, std::size_t offset)
     {
-        id = NewObjectId("an array record");
+        ObjectId id = 0;
+        NrbfIndexEntry& slot = NewObjectId("an array record", id);
+        slot = NrbfIndexEntry{static_cast<std::uint32_t>(offset), NrbfIndexEntry::Array};
         const std::size_t lengthOffset = _pos;
         const std::int32_t length = Count("array length", std::numeric_limits<std::int32_t>::max());
         BinaryType elementType = BinaryType::Object;
@@ -543,68 +651,69 @@ private:
 
     // Reads a record that stands for an object (at the top level or in place as a value) and notes where it
     // lies under its id.
-    ObjectId ReadObjectRecord(RecordType type, std::size_t offset)
+    void ReadObjectRecord(RecordType type, std::size_t offset)
     {
         if (++_depth > _limits.MaxDepth)
         {
             Fail("records nested too deeply", offset);
         }
-        ObjectId id = 0;
-        NrbfIndexEntry entry;
         switch (type)
         {
         case RecordType::ClassWithMembersAndTypes:
         case RecordType::SystemClassWithMembersAndTypes:
         {
-            const bool inPlace = _depth > 1;
+            NrbfIndexEntry* slot = nullptr;
             const std::size_t index =
-                ReadClassLayout(type == RecordType::SystemClassWithMembersAndTypes, inPlace, id);
-            entry.Begin = static_cast<std::uint32_t>(_pos);
-            entry.Kind = static_cast<std::int32_t>(index);
+                ReadClassLayout(type == RecordType::SystemClassWithMembersAndTypes, _depth > 1, slot);
+            *slot = NrbfIndexEntry{static_cast<std::uint32_t>(_pos), static_cast<std::int32_t>(index)};
             ReadMembers(index, offset);
             break;
         }
         case RecordType::ClassWithId:
         {
-            id = NewObjectId("a class record");
+            ObjectId id = 0;
+            NrbfIndexEntry& slot = NewObjectId("a class record", id);
             const std::size_t metaOffset = _pos;
             const ObjectId metadata = I32("a class record");
-            const auto known = _classes.Find(metadata);
-            if (!known)
+            const std::int32_t index = FindClassId(metadata);
+            if (index < 0)
             {
                 Fail("class record refers to unknown class metadata id " + std::to_string(metadata),
                      metaOffset);
             }
-            const auto index = static_cast<std::size_t>(*known);
-            entry.Begin = static_cast<std::uint32_t>(_pos);
-            entry.Kind = static_cast<std::int32_t>(index);
-            ReadMembers(index, offset);
+            slot = NrbfIndexEntry{static_cast<std::uint32_t>(_pos), index};
+            const std::int32_t fixed = _valuesSize[static_cast<std::size_t>(index)];
+            const std::size_t members = _classDefs[static_cast<std::size_t>(index)].Members.size();
+            if (fixed >= 0 && static_cast<std::size_t>(fixed) <= Remaining())
+            {
+                // All values are fixed-size primitives and all there: one check covers them.
+                Spend(members, offset);
+                _pos += static_cast<std::size_t>(fixed);
+                break;
+            }
+            ReadMembers(static_cast<std::size_t>(index), offset);
             break;
         }
         case RecordType::BinaryObjectString:
-            id = NewObjectId("a string record");
-            entry.Begin = static_cast<std::uint32_t>(SkipLengthPrefixed("a string record"));
-            entry.Kind = NrbfIndexEntry::String;
+        {
+            ObjectId id = 0;
+            NrbfIndexEntry& slot = NewObjectId("a string record", id);
+            slot = NrbfIndexEntry{static_cast<std::uint32_t>(_pos), NrbfIndexEntry::String};
+            (void)SkipLengthPrefixed("a string record");
             break;
+        }
         case RecordType::BinaryArray:
-            entry.Begin = static_cast<std::uint32_t>(offset);
-            entry.Kind = NrbfIndexEntry::Array;
-            ReadBinaryArray(id);
+            ReadBinaryArray(offset);
             break;
         case RecordType::ArraySinglePrimitive:
         case RecordType::ArraySingleObject:
         case RecordType::ArraySingleString:
-            entry.Begin = static_cast<std::uint32_t>(offset);
-            entry.Kind = NrbfIndexEntry::Array;
-            ReadSingleArray(type, id);
+            ReadSingleArray(type, offset);
             break;
         default:
             Fail("unexpected " + RecordName(static_cast<std::uint8_t>(type)), offset);
         }
-        entry.End = static_cast<std::uint32_t>(_pos);
-        _objects.Set(id, entry);
         --_depth;
-        return id;
     }
 
     // Reads the record of a non-primitive member value or array element; returns the length of a run of
@@ -659,6 +768,11 @@ private:
                 return 0;
             }
             case RecordType::ClassWithId:
+                if (!TryClassWithId())
+                {
+                    ReadObjectRecord(type, offset);
+                }
+                return 0;
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::BinaryObjectString:
@@ -666,7 +780,7 @@ private:
             case RecordType::ArraySinglePrimitive:
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString:
-                (void)ReadObjectRecord(type, offset);
+                ReadObjectRecord(type, offset);
                 return 0;
             case RecordType::ClassWithMembers:
             case RecordType::SystemClassWithMembers:
@@ -703,7 +817,12 @@ private:
     int _depth = 0;
     std::vector<ClassDefinition>& _classDefs;
     NrbfObjectTable& _objects;
-    std::vector<std::vector<ValueStep>> _plans;
+    std::vector<std::int32_t>& _valuesSize;
+    std::vector<ValueStep> _steps;
+    std::vector<std::pair<std::size_t, std::size_t>> _planRange;
+    static constexpr std::int64_t DenseClassIds = 65536;
+    std::vector<std::int32_t> _classByPositive;
+    std::vector<std::int32_t> _classByNegative;
     IdIndex _classes;
     IdIndex _libraries;
 };
@@ -714,7 +833,7 @@ NrbfIndex NrbfScanner::Scan(std::span<const std::uint8_t> bytes) const
 {
     NrbfIndex index;
     index._bytes = bytes;
-    ScanPass pass(bytes, _limits, index._classes, index._objects);
+    ScanPass pass(bytes, _limits, index._classes, index._valuesSize, index._objects);
     pass.Run(index._rootId, index._headerId);
     return index;
 }
