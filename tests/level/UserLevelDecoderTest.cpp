@@ -18,6 +18,7 @@ namespace Vantrel::Engine::UserLevelEditor
 namespace
 {
 
+using Testing::ExpectSameDecoding;
 using Testing::LevelDecodeOutcome;
 using namespace Platform::Serial;
 
@@ -25,19 +26,6 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Both paths on the bytes read as a level and as a metadata file; a failed expectation names the case.
-void ExpectSame(std::span<const std::uint8_t> bytes, const std::string& name)
-{
-    for (const bool meta : {false, true})
-    {
-        const auto generic = LevelDecodeOutcome::Generic(bytes, meta);
-        const auto decoded = LevelDecodeOutcome::Decoded(bytes, meta);
-        EXPECT_TRUE(decoded == generic)
-            << name << (meta ? " as metadata" : " as a level") << ": decoder gives " << decoded.Describe()
-            << ", the document gives " << generic.Describe();
-    }
 }
 
 UserLevelData TiledLevel(int chunks)
@@ -63,17 +51,17 @@ TEST(UserLevelDecoder, EveryLevelFileGivesTheGenericRecords)
     {
         for (const auto& entry : std::filesystem::directory_iterator(folder))
         {
-            ExpectSame(ReadFile(entry.path()), entry.path().string());
+            ExpectSameDecoding(ReadFile(entry.path()), entry.path().string());
             ++files;
         }
     }
     EXPECT_GE(files, 4u) << "the corpus and the built levels were not found";
 
-    ExpectSame(UserLevelSerializer::Serialize(UserLevelData{}), "a new level");
-    ExpectSame(UserLevelSerializer::Serialize(Testing::FullLevel()), "the full level");
-    ExpectSame(UserLevelSerializer::Serialize(Testing::FullLevel().GetMetaData()),
-               "the full level's metadata");
-    ExpectSame(UserLevelSerializer::Serialize(TiledLevel(20)), "a level of 10,000 tiles");
+    ExpectSameDecoding(UserLevelSerializer::Serialize(UserLevelData{}), "a new level");
+    ExpectSameDecoding(UserLevelSerializer::Serialize(Testing::FullLevel()), "the full level");
+    ExpectSameDecoding(UserLevelSerializer::Serialize(Testing::FullLevel().GetMetaData()),
+                       "the full level's metadata");
+    ExpectSameDecoding(UserLevelSerializer::Serialize(TiledLevel(20)), "a level of 10,000 tiles");
     const auto decoded =
         LevelDecodeOutcome::Decoded(UserLevelSerializer::Serialize(Testing::FullLevel()), false);
     ASSERT_TRUE(decoded.Level.has_value());
