@@ -1,7 +1,7 @@
 // Files laid out by other writers and older versions, and objects that do not make a record: the decoder
 // gives what the document binding gives (records, warnings or the refusal).
 
-#include "LevelDecodeOutcome.h"
+#include "LevelDecodeExpectations.h"
 #include "LevelDocumentEdits.h"
 #include "LevelSamples.h"
 

@@ -1,7 +1,7 @@
 // Damaged and hostile level streams: the decoder refuses them exactly as the stream reader does (the same
 // error kind, message and offset), or, where the reader accepts the bytes, gives the same records.
 
-#include "LevelDecodeOutcome.h"
+#include "LevelDecodeExpectations.h"
 #include "LevelSamples.h"
 
 #include "tests/platform/serial/HostileStreams.h"

@@ -2,7 +2,7 @@
 // build make, files laid out by other writers, and damaged streams give the same records, warnings and
 // refusals on both paths.
 
-#include "LevelDecodeOutcome.h"
+#include "LevelDecodeExpectations.h"
 #include "LevelSamples.h"
 
 #include "platform/serial/NrbfWriter.h"
