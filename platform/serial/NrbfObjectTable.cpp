@@ -5,16 +5,6 @@
 
 namespace Vantrel::Platform::Serial
 {
-namespace
-{
-
-std::uint64_t Magnitude(ObjectId id)
-{
-    return id < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(id))
-                  : static_cast<std::uint64_t>(id);
-}
-
-} // namespace
 
 void NrbfObjectTable::Reserve(std::size_t positive, std::size_t negative)
 {

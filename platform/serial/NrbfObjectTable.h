@@ -4,6 +4,7 @@
 #include "platform/serial/ObjectId.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -56,10 +57,11 @@ public:
     // The object of the id, or null (for ids that are free or only wanted).
     const NrbfIndexEntry* Find(ObjectId id) const
     {
-        if (id > 0 && static_cast<std::size_t>(id) < _positive.size() &&
-            _positive[static_cast<std::size_t>(id)].IsObject())
+        const auto& dense = id > 0 ? _positive : _negative;
+        const std::size_t at = Magnitude(id);
+        if (at < dense.size() && dense[at].IsObject())
         {
-            return &_positive[static_cast<std::size_t>(id)];
+            return &dense[at];
         }
         return FindElsewhere(id);
     }
@@ -69,11 +71,18 @@ public:
     std::optional<std::pair<ObjectId, std::size_t>> FirstWanted() const;
 
 private:
+    static std::size_t Magnitude(ObjectId id)
+    {
+        return id < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(id))
+                      : static_cast<std::size_t>(id);
+    }
     NrbfIndexEntry& MakeSlot(ObjectId id)
     {
-        if (id > 0 && static_cast<std::size_t>(id) < _positive.size() && _sparse.empty())
+        auto& dense = id > 0 ? _positive : _negative;
+        const std::size_t at = Magnitude(id);
+        if (at < dense.size() && _sparse.empty())
         {
-            return _positive[static_cast<std::size_t>(id)];
+            return dense[at];
         }
         return MakeSlotElsewhere(id);
     }

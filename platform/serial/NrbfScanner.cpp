@@ -407,7 +407,9 @@ private:
             std::all_of(plan.begin(), plan.end(),
                         [](const ValueStep& step) { return step.Kind == ValueStep::Op::FixedRun; });
         _valuesSize.push_back(fixed ? static_cast<std::int32_t>(plan.empty() ? 0 : plan.front().Bytes) : -1);
-        _planRange.emplace_back(_steps.size(), _steps.size() + plan.size());
+        _info.push_back(ClassInfo{static_cast<std::uint32_t>(def.Members.size()), _valuesSize.back(),
+                                  static_cast<std::uint32_t>(_steps.size()),
+                                  static_cast<std::uint32_t>(_steps.size() + plan.size())});
         _steps.insert(_steps.end(), plan.begin(), plan.end());
         _classDefs.push_back(std::move(def));
         return index;
@@ -456,7 +458,8 @@ private:
     void ReadMemberValues(std::size_t classIndex)
     {
         // The steps are read by index: reading a value in place may add layouts and move the steps.
-        const auto [first, last] = _planRange[classIndex];
+        const std::uint32_t first = _info[classIndex].FirstStep;
+        const std::uint32_t last = _info[classIndex].EndStep;
         for (std::size_t s = first; s < last; ++s)
         {
             const ValueStep step = _steps[s];
@@ -479,10 +482,46 @@ private:
                 SkipPrimitive(_classDefs[classIndex].Members[step.First].Primitive);
                 break;
             case ValueStep::Op::Record:
-                ReadValueRecord(false);
+                if (!TryQuickValue())
+                {
+                    ReadValueRecord(false);
+                }
                 break;
             }
         }
+    }
+
+    // A value record that is a reference, or a ClassWithId record all of whose checks pass, read in one go.
+    // False, with nothing changed, for any other record and whenever a check would fail.
+    bool TryQuickValue()
+    {
+        if (Remaining() < 5)
+        {
+            return false;
+        }
+        const auto type = static_cast<RecordType>(_data[_pos]);
+        if (type == RecordType::MemberReference)
+        {
+            std::int32_t id = 0;
+            std::memcpy(&id, _data.data() + _pos + 1, 4);
+            if (id == 0)
+            {
+                return false;
+            }
+            _objects.Want(id, _pos + 1);
+            _pos += 5;
+            return true;
+        }
+        if (type == RecordType::ClassWithId)
+        {
+            ++_pos;
+            if (TryClassWithId())
+            {
+                return true;
+            }
+            --_pos;
+        }
+        return false;
     }
 
     // A ClassWithId record all of whose checks pass, read in one go. False, with nothing changed, when any
@@ -506,8 +545,8 @@ private:
         {
             return false;
         }
-        const std::size_t units =
-            _limits.ObjectUnits + _classDefs[static_cast<std::size_t>(index)].Members.size();
+        const ClassInfo info = _info[static_cast<std::size_t>(index)];
+        const std::size_t units = _limits.ObjectUnits + info.Members;
         if (units > _budget - _spent)
         {
             return false;
@@ -520,10 +559,9 @@ private:
         _spent += units;
         _pos += 8;
         *slot = NrbfIndexEntry{static_cast<std::uint32_t>(_pos), index};
-        const std::int32_t fixed = _valuesSize[static_cast<std::size_t>(index)];
-        if (fixed >= 0 && static_cast<std::size_t>(fixed) <= Remaining())
+        if (info.ValuesSize >= 0 && static_cast<std::size_t>(info.ValuesSize) <= Remaining())
         {
-            _pos += static_cast<std::size_t>(fixed);
+            _pos += static_cast<std::size_t>(info.ValuesSize);
             return true;
         }
         ++_depth;
@@ -568,6 +606,11 @@ private:
         std::size_t read = 0;
         while (read < count)
         {
+            if (TryQuickValue())
+            {
+                ++read;
+                continue;
+            }
             const std::size_t elementOffset = _pos;
             const std::size_t nullRun = ReadValueRecord(true);
             if (nullRun == 0)
@@ -819,7 +862,15 @@ private:
     NrbfObjectTable& _objects;
     std::vector<std::int32_t>& _valuesSize;
     std::vector<ValueStep> _steps;
-    std::vector<std::pair<std::size_t, std::size_t>> _planRange;
+    // Per layout, what a ClassWithId record of it needs at hand.
+    struct ClassInfo
+    {
+        std::uint32_t Members = 0;
+        std::int32_t ValuesSize = -1;
+        std::uint32_t FirstStep = 0;
+        std::uint32_t EndStep = 0;
+    };
+    std::vector<ClassInfo> _info;
     static constexpr std::int64_t DenseClassIds = 65536;
     std::vector<std::int32_t> _classByPositive;
     std::vector<std::int32_t> _classByNegative;
