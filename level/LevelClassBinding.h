@@ -23,6 +23,8 @@ struct LevelClassBinding
     std::vector<LevelMemberSlot> Fields;
     std::vector<std::int16_t> MemberField;
     std::int32_t WalkUntil = -1;
+    // A cell whose X and Y are the layout's first two members, both Int32: read as eight bytes.
+    bool PackedCell = false;
 
     // Lists: "_items" and "_size"; enums: "value__".
     LevelMemberSlot Items;

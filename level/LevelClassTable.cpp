@@ -159,6 +159,9 @@ LevelClassTable::LevelClassTable(const std::vector<ClassDefinition>& classes)
         {
             binding.Record = known->second.second;
             binders[static_cast<std::size_t>(binding.Record)](def, binding);
+            binding.PackedCell = binding.Record == RecordIndex<Grid> && binding.Fields[0].Direct &&
+                                 binding.Fields[0].Offset == 0 && binding.Fields[1].Direct &&
+                                 binding.Fields[1].Offset == 4;
         }
         else if (known != Names().end())
         {

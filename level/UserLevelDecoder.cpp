@@ -45,6 +45,9 @@ template <class R> std::string FullClassName()
     return UserLevelSerializer::ClassName(std::string(LevelRecordLayout<R>::Class));
 }
 
+// The record type of a class instance that names its layout by id.
+constexpr std::uint8_t ClassWithIdRecord = 1;
+
 [[noreturn]] void WrongPrimitive(std::string_view member, PrimitiveType type)
 {
     throw UserLevelFormatError("member " + std::string(member) + " does not hold a value of primitive type " +
@@ -69,6 +72,13 @@ public:
         }
         constexpr std::size_t fieldCount = std::tuple_size_v<decltype(LevelRecordLayout<R>::Fields)>;
         const LevelClassBinding& binding = _classes[entry.Kind];
+        if constexpr (std::is_same_v<R, Grid>)
+        {
+            if (binding.PackedCell)
+            {
+                return Grid(_index.Int32At(entry.Begin), _index.Int32At(entry.Begin + 4));
+            }
+        }
         const ClassDefinition& def = _index.ClassOf(entry);
         std::array<std::size_t, fieldCount> positions{};
         for (std::size_t f = 0; f < fieldCount; ++f)
@@ -184,6 +194,19 @@ private:
         }
         else if constexpr (std::is_enum_v<M>)
         {
+            // An enum written in place by id, whose layout holds value__ at a known place: read there.
+            if (_index.Bytes()[pos] == ClassWithIdRecord &&
+                def.Members[static_cast<std::size_t>(slot.Member)].Type != BinaryType::Primitive)
+            {
+                const std::int32_t layout = _index.LayoutOf(_index.Int32At(pos + 5));
+                const LevelMemberSlot& value = _classes[layout].Value;
+                if (_classes[layout].Enum == EnumIndex<M> && value.Direct && value.Offset >= 0)
+                {
+                    member =
+                        EnumValue<M>(_index.Int32At(pos + 9 + static_cast<std::size_t>(value.Offset)), name);
+                    return;
+                }
+            }
             member = Enum<M>(ValueAt(pos, def, slot), name);
         }
         else if constexpr (std::is_same_v<M, std::optional<std::string>>)
@@ -268,6 +291,11 @@ private:
                              ? _index.Int32At(pos)
                              : static_cast<std::int32_t>(static_cast<std::uint32_t>(Primitive(
                                    ValueAt(pos, def, binding.Value), PrimitiveType::Int32, member)));
+        return EnumValue<E>(raw, member);
+    }
+
+    template <class E> static E EnumValue(std::int32_t raw, std::string_view member)
+    {
         const auto result = static_cast<E>(raw);
         if (!StreamEnum<E>::Valid(result))
         {

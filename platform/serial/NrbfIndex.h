@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/serial/ClassDefinition.h"
+#include "platform/serial/IdIndex.h"
 #include "platform/serial/NrbfArrayView.h"
 #include "platform/serial/NrbfIndexEntry.h"
 #include "platform/serial/NrbfObjectTable.h"
@@ -27,6 +28,24 @@ public:
     std::int32_t HeaderId() const { return _headerId; }
 
     const NrbfIndexEntry* Find(ObjectId id) const { return _objects.Find(id); }
+    // The layout index of the class record with the given id (the metadata id of a ClassWithId record), or
+    // -1.
+    std::int32_t LayoutOf(ObjectId classRecordId) const
+    {
+        const std::int64_t magnitude =
+            classRecordId < 0 ? -static_cast<std::int64_t>(classRecordId) : classRecordId;
+        const auto& dense = classRecordId < 0 ? _layoutByNegativeId : _layoutByPositiveId;
+        if (static_cast<std::uint64_t>(magnitude) < dense.size())
+        {
+            return dense[static_cast<std::size_t>(magnitude)];
+        }
+        if (_layoutBySparseId.Size() == 0)
+        {
+            return -1;
+        }
+        const auto known = _layoutBySparseId.Find(classRecordId);
+        return known ? static_cast<std::int32_t>(*known) : -1;
+    }
     // Class layouts in stream order; a class instance's entry Kind indexes them.
     const std::vector<ClassDefinition>& Classes() const { return _classes; }
     const ClassDefinition& ClassOf(const NrbfIndexEntry& entry) const
@@ -133,6 +152,10 @@ private:
     std::int32_t _headerId = -1;
     NrbfObjectTable _objects;
     std::vector<ClassDefinition> _classes;
+    // Layouts by the id of their class record: small ids (of either sign) index the arrays, others the index.
+    std::vector<std::int32_t> _layoutByPositiveId;
+    std::vector<std::int32_t> _layoutByNegativeId;
+    IdIndex _layoutBySparseId;
     // Per layout: the bytes its values take when all are fixed-size primitives, or -1.
     std::vector<std::int32_t> _valuesSize;
 };

@@ -66,14 +66,24 @@ std::vector<ValueStep> PlanOf(const ClassDefinition& def)
     return steps;
 }
 
+// The parts of the index a scan fills in.
+struct ScanTargets
+{
+    const NrbfIndex& Index;
+    std::vector<ClassDefinition>& Classes;
+    std::vector<std::int32_t>& ValuesSize;
+    NrbfObjectTable& Objects;
+    std::vector<std::int32_t>& LayoutByPositiveId;
+    std::vector<std::int32_t>& LayoutByNegativeId;
+    IdIndex& LayoutBySparseId;
+};
+
 class ScanPass
 {
 public:
-    ScanPass(std::span<const std::uint8_t> data, const NrbfLimits& limits,
-             std::vector<ClassDefinition>& classes, std::vector<std::int32_t>& valuesSize,
-             NrbfObjectTable& objects)
-        : _data(data), _limits(limits), _budget(limits.ValueBudget(data.size())), _classDefs(classes),
-          _objects(objects), _valuesSize(valuesSize)
+    ScanPass(std::span<const std::uint8_t> data, const NrbfLimits& limits, const ScanTargets& targets)
+        : _data(data), _limits(limits), _budget(limits.ValueBudget(data.size())), _targets(targets),
+          _classDefs(targets.Classes), _objects(targets.Objects), _valuesSize(targets.ValuesSize)
     {
     }
 
@@ -422,7 +432,7 @@ private:
         const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
         if (magnitude < DenseClassIds)
         {
-            auto& dense = id < 0 ? _classByNegative : _classByPositive;
+            auto& dense = id < 0 ? _targets.LayoutByNegativeId : _targets.LayoutByPositiveId;
             if (static_cast<std::size_t>(magnitude) >= dense.size())
             {
                 dense.resize(static_cast<std::size_t>(magnitude) + 1, -1);
@@ -430,24 +440,10 @@ private:
             dense[static_cast<std::size_t>(magnitude)] = static_cast<std::int32_t>(index);
             return;
         }
-        _classes.Insert(id, static_cast<std::int64_t>(index));
+        _targets.LayoutBySparseId.Insert(id, static_cast<std::int64_t>(index));
     }
 
-    std::int32_t FindClassId(ObjectId id) const
-    {
-        const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
-        const auto& dense = id < 0 ? _classByNegative : _classByPositive;
-        if (static_cast<std::uint64_t>(magnitude) < dense.size())
-        {
-            return dense[static_cast<std::size_t>(magnitude)];
-        }
-        if (_classes.Size() == 0)
-        {
-            return -1;
-        }
-        const auto known = _classes.Find(id);
-        return known ? static_cast<std::int32_t>(*known) : -1;
-    }
+    std::int32_t FindClassId(ObjectId id) const { return _targets.Index.LayoutOf(id); }
 
     void ReadMembers(std::size_t classIndex, std::size_t offset)
     {
@@ -858,6 +854,7 @@ private:
     std::size_t _budget = 0;
     std::size_t _spent = 0;
     int _depth = 0;
+    const ScanTargets& _targets;
     std::vector<ClassDefinition>& _classDefs;
     NrbfObjectTable& _objects;
     std::vector<std::int32_t>& _valuesSize;
@@ -872,9 +869,6 @@ private:
     };
     std::vector<ClassInfo> _info;
     static constexpr std::int64_t DenseClassIds = 65536;
-    std::vector<std::int32_t> _classByPositive;
-    std::vector<std::int32_t> _classByNegative;
-    IdIndex _classes;
     IdIndex _libraries;
 };
 
@@ -884,7 +878,14 @@ NrbfIndex NrbfScanner::Scan(std::span<const std::uint8_t> bytes) const
 {
     NrbfIndex index;
     index._bytes = bytes;
-    ScanPass pass(bytes, _limits, index._classes, index._valuesSize, index._objects);
+    const ScanTargets targets{index,
+                              index._classes,
+                              index._valuesSize,
+                              index._objects,
+                              index._layoutByPositiveId,
+                              index._layoutByNegativeId,
+                              index._layoutBySparseId};
+    ScanPass pass(bytes, _limits, targets);
     pass.Run(index._rootId, index._headerId);
     return index;
 }
