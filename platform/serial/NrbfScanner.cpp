@@ -489,7 +489,7 @@ private:
 
     // A value record that is a reference, or a ClassWithId record all of whose checks pass, read in one go.
     // False, with nothing changed, for any other record and whenever a check would fail.
-    bool TryQuickValue()
+    [[gnu::always_inline]] bool TryQuickValue()
     {
         if (Remaining() < 5)
         {
@@ -522,7 +522,7 @@ private:
 
     // A ClassWithId record all of whose checks pass, read in one go. False, with nothing changed, when any
     // check would fail: the record is then read the long way, which finds the fault where the reader does.
-    bool TryClassWithId()
+    [[gnu::always_inline]] bool TryClassWithId()
     {
         if (Remaining() < 8 || _depth >= _limits.MaxDepth)
         {
