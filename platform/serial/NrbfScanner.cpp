@@ -2,7 +2,9 @@
 
 #include "platform/serial/BinaryArrayType.h"
 #include "platform/serial/IdIndex.h"
+#include "platform/serial/NrbfByteCursor.h"
 #include "platform/serial/NrbfError.h"
+#include "platform/serial/NrbfValueStep.h"
 #include "platform/serial/RecordType.h"
 
 #include <algorithm>
@@ -21,51 +23,6 @@ std::string RecordName(std::uint8_t type)
     return "record type " + std::to_string(static_cast<int>(type));
 }
 
-// How the values of one class layout are stepped over: runs of fixed-size primitives in one check, and the
-// rest member by member.
-struct ValueStep
-{
-    enum class Op : std::uint8_t
-    {
-        FixedRun,  // Bytes bytes of fixed-size primitives, members First .. First + Count - 1
-        Primitive, // a Char or Decimal member
-        Record,    // a value record
-    };
-    Op Kind = Op::Record;
-    std::uint32_t Bytes = 0;
-    std::uint32_t First = 0;
-    std::uint32_t Count = 0;
-};
-
-std::vector<ValueStep> PlanOf(const ClassDefinition& def)
-{
-    std::vector<ValueStep> steps;
-    for (std::uint32_t i = 0; i < def.Members.size(); ++i)
-    {
-        const MemberInfo& member = def.Members[i];
-        if (member.Type != BinaryType::Primitive)
-        {
-            steps.push_back({ValueStep::Op::Record, 0, i, 1});
-            continue;
-        }
-        const std::size_t size = FixedPrimitiveSize(member.Primitive);
-        if (size == 0)
-        {
-            steps.push_back({ValueStep::Op::Primitive, 0, i, 1});
-        }
-        else if (!steps.empty() && steps.back().Kind == ValueStep::Op::FixedRun)
-        {
-            steps.back().Bytes += static_cast<std::uint32_t>(size);
-            ++steps.back().Count;
-        }
-        else
-        {
-            steps.push_back({ValueStep::Op::FixedRun, static_cast<std::uint32_t>(size), i, 1});
-        }
-    }
-    return steps;
-}
-
 // The parts of the index a scan fills in.
 struct ScanTargets
 {
@@ -78,12 +35,13 @@ struct ScanTargets
     IdIndex& LayoutBySparseId;
 };
 
-class ScanPass
+class ScanPass : private NrbfByteCursor
 {
 public:
     ScanPass(std::span<const std::uint8_t> data, const NrbfLimits& limits, const ScanTargets& targets)
-        : _data(data), _limits(limits), _budget(limits.ValueBudget(data.size())), _targets(targets),
-          _classDefs(targets.Classes), _objects(targets.Objects), _valuesSize(targets.ValuesSize)
+        : NrbfByteCursor(data, limits.MaxStringBytes), _limits(limits),
+          _budget(limits.ValueBudget(data.size())), _targets(targets), _classDefs(targets.Classes),
+          _objects(targets.Objects), _valuesSize(targets.ValuesSize)
     {
     }
 
@@ -131,13 +89,6 @@ public:
     }
 
 private:
-    [[noreturn, gnu::cold, gnu::noinline]] static void Fail(const std::string& what, std::size_t offset)
-    {
-        throw NrbfError(what, offset);
-    }
-
-    std::size_t Remaining() const { return _data.size() - _pos; }
-
     void Spend(std::size_t units, std::size_t offset)
     {
         if (units > _budget - _spent)
@@ -147,119 +98,6 @@ private:
                  offset);
         }
         _spent += units;
-    }
-
-    void Need(std::size_t bytes, const char* what) const
-    {
-        if (bytes > Remaining())
-        {
-            Fail(std::string("stream ends inside ") + what, _pos);
-        }
-    }
-
-    std::uint8_t U8(const char* what)
-    {
-        Need(1, what);
-        return _data[_pos++];
-    }
-
-    std::int32_t I32(const char* what)
-    {
-        Need(4, what);
-        std::int32_t value = 0;
-        std::memcpy(&value, _data.data() + _pos, 4);
-        _pos += 4;
-        return value;
-    }
-
-    std::int32_t Count(const char* what, std::int32_t max)
-    {
-        const std::size_t offset = _pos;
-        const std::int32_t value = I32(what);
-        if (value < 0 || value > max)
-        {
-            Fail(std::string("invalid ") + what + " " + std::to_string(value), offset);
-        }
-        return value;
-    }
-
-    // Checks a length-prefixed string and moves past it; its text is [begin, _pos).
-    std::size_t SkipLengthPrefixed(const char* what)
-    {
-        const std::size_t offset = _pos;
-        std::uint32_t length = 0;
-        for (int shift = 0;; shift += 7)
-        {
-            const std::uint8_t byte = U8(what);
-            if (shift == 28 && (byte & 0xF8) != 0)
-            {
-                Fail(std::string("invalid length of ") + what, offset);
-            }
-            length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0)
-            {
-                break;
-            }
-        }
-        if (length > _limits.MaxStringBytes)
-        {
-            Fail(std::string("length ") + std::to_string(length) + " of " + what + " exceeds the limit",
-                 offset);
-        }
-        Need(length, what);
-        const std::size_t begin = _pos;
-        _pos += length;
-        return begin;
-    }
-
-    std::string LengthPrefixedString(const char* what)
-    {
-        const std::size_t begin = SkipLengthPrefixed(what);
-        return std::string(reinterpret_cast<const char*>(_data.data() + begin), _pos - begin);
-    }
-
-    PrimitiveType ReadPrimitiveType(const char* what)
-    {
-        const std::size_t offset = _pos;
-        const auto type = static_cast<PrimitiveType>(U8(what));
-        if (!IsValuePrimitive(type))
-        {
-            Fail(std::string("invalid primitive type ") + std::to_string(static_cast<int>(type)) + " in " +
-                     what,
-                 offset);
-        }
-        return type;
-    }
-
-    void SkipPrimitive(PrimitiveType type)
-    {
-        if (type == PrimitiveType::Decimal)
-        {
-            (void)SkipLengthPrefixed("a decimal value");
-            return;
-        }
-        if (type == PrimitiveType::Char)
-        {
-            const std::size_t offset = _pos;
-            const std::uint8_t lead = U8("a char value");
-            std::size_t size = 0;
-            if (lead < 0x80)
-                size = 1;
-            else if ((lead & 0xE0) == 0xC0)
-                size = 2;
-            else if ((lead & 0xF0) == 0xE0)
-                size = 3;
-            else if ((lead & 0xF8) == 0xF0)
-                size = 4;
-            else
-                Fail("invalid UTF-8 char value", offset);
-            Need(size - 1, "a char value");
-            _pos = offset + size;
-            return;
-        }
-        const std::size_t size = FixedPrimitiveSize(type);
-        Need(size, "a primitive value");
-        _pos += size;
     }
 
     // Reads a new object's id and takes its place in the table at once (the content follows), so that an id
@@ -367,17 +205,6 @@ private:
         }
     }
 
-    BinaryType ReadBinaryType(const char* what)
-    {
-        const std::size_t offset = _pos;
-        const std::uint8_t type = U8(what);
-        if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
-        {
-            Fail("invalid binary type " + std::to_string(static_cast<int>(type)), offset);
-        }
-        return static_cast<BinaryType>(type);
-    }
-
     std::size_t ReadClassLayout(bool system, bool inPlace, NrbfIndexEntry*& slot)
     {
         ClassDefinition def;
@@ -412,10 +239,10 @@ private:
         }
         const std::size_t index = _classDefs.size();
         AddClassId(id, index);
-        const std::vector<ValueStep> plan = PlanOf(def);
+        const std::vector<NrbfValueStep> plan = NrbfValueStep::PlanOf(def);
         const bool fixed =
             std::all_of(plan.begin(), plan.end(),
-                        [](const ValueStep& step) { return step.Kind == ValueStep::Op::FixedRun; });
+                        [](const NrbfValueStep& step) { return step.Kind == NrbfValueStep::Op::FixedRun; });
         _valuesSize.push_back(fixed ? static_cast<std::int32_t>(plan.empty() ? 0 : plan.front().Bytes) : -1);
         _info.push_back(ClassInfo{static_cast<std::uint32_t>(def.Members.size()), _valuesSize.back(),
                                   static_cast<std::uint32_t>(_steps.size()),
@@ -458,10 +285,10 @@ private:
         const std::uint32_t last = _info[classIndex].EndStep;
         for (std::size_t s = first; s < last; ++s)
         {
-            const ValueStep step = _steps[s];
+            const NrbfValueStep step = _steps[s];
             switch (step.Kind)
             {
-            case ValueStep::Op::FixedRun:
+            case NrbfValueStep::Op::FixedRun:
                 if (step.Bytes <= Remaining())
                 {
                     _pos += step.Bytes;
@@ -474,10 +301,10 @@ private:
                     }
                 }
                 break;
-            case ValueStep::Op::Primitive:
+            case NrbfValueStep::Op::Primitive:
                 SkipPrimitive(_classDefs[classIndex].Members[step.First].Primitive);
                 break;
-            case ValueStep::Op::Record:
+            case NrbfValueStep::Op::Record:
                 if (!TryQuickValue())
                 {
                     ReadValueRecord(false);
@@ -846,9 +673,7 @@ private:
         }
     }
 
-    std::span<const std::uint8_t> _data;
     const NrbfLimits& _limits;
-    std::size_t _pos = 0;
     std::size_t _rootOffset = 0;
     std::size_t _totalElements = 0;
     std::size_t _budget = 0;
@@ -858,7 +683,7 @@ private:
     std::vector<ClassDefinition>& _classDefs;
     NrbfObjectTable& _objects;
     std::vector<std::int32_t>& _valuesSize;
-    std::vector<ValueStep> _steps;
+    std::vector<NrbfValueStep> _steps;
     // Per layout, what a ClassWithId record of it needs at hand.
     struct ClassInfo
     {
