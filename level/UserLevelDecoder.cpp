@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -60,7 +61,7 @@ class RecordFiller
 {
 public:
     RecordFiller(const NrbfIndex& index, const LevelClassTable& classes, std::vector<std::string>& warnings)
-        : _index(index), _classes(classes), _warnings(warnings)
+        : _index(index), _bytes(index.Bytes().data()), _classes(classes), _warnings(warnings)
     {
     }
 
@@ -76,7 +77,7 @@ public:
         {
             if (binding.PackedCell)
             {
-                return Grid(_index.Int32At(entry.Begin), _index.Int32At(entry.Begin + 4));
+                return Grid(Int32At(entry.Begin), Int32At(entry.Begin + 4));
             }
         }
         const ClassDefinition& def = _index.ClassOf(entry);
@@ -135,6 +136,13 @@ private:
          ...);
     }
 
+    std::int32_t Int32At(std::size_t pos) const
+    {
+        std::int32_t value = 0;
+        std::memcpy(&value, _bytes + pos, sizeof value);
+        return value;
+    }
+
     template <class M> static void Clear(M& member)
     {
         if constexpr (std::is_enum_v<M>)
@@ -176,34 +184,33 @@ private:
         }
         if constexpr (std::is_same_v<M, std::int32_t>)
         {
-            member = slot.Direct ? _index.Int32At(pos)
+            member = slot.Direct ? Int32At(pos)
                                  : static_cast<std::int32_t>(
                                        Primitive(ValueAt(pos, def, slot), PrimitiveType::Int32, name));
         }
         else if constexpr (std::is_same_v<M, float>)
         {
-            const auto bits = slot.Direct ? static_cast<std::uint32_t>(_index.Int32At(pos))
+            const auto bits = slot.Direct ? static_cast<std::uint32_t>(Int32At(pos))
                                           : static_cast<std::uint32_t>(Primitive(
                                                 ValueAt(pos, def, slot), PrimitiveType::Single, name));
             member = std::bit_cast<float>(bits);
         }
         else if constexpr (std::is_same_v<M, bool>)
         {
-            member = slot.Direct ? _index.Bytes()[pos] != 0
+            member = slot.Direct ? _bytes[pos] != 0
                                  : Primitive(ValueAt(pos, def, slot), PrimitiveType::Boolean, name) != 0;
         }
         else if constexpr (std::is_enum_v<M>)
         {
             // An enum written in place by id, whose layout holds value__ at a known place: read there.
-            if (_index.Bytes()[pos] == ClassWithIdRecord &&
+            if (_bytes[pos] == ClassWithIdRecord &&
                 def.Members[static_cast<std::size_t>(slot.Member)].Type != BinaryType::Primitive)
             {
-                const std::int32_t layout = _index.LayoutOf(_index.Int32At(pos + 5));
+                const std::int32_t layout = _index.LayoutOf(Int32At(pos + 5));
                 const LevelMemberSlot& value = _classes[layout].Value;
                 if (_classes[layout].Enum == EnumIndex<M> && value.Direct && value.Offset >= 0)
                 {
-                    member =
-                        EnumValue<M>(_index.Int32At(pos + 9 + static_cast<std::size_t>(value.Offset)), name);
+                    member = EnumValue<M>(Int32At(pos + 9 + static_cast<std::size_t>(value.Offset)), name);
                     return;
                 }
             }
@@ -288,7 +295,7 @@ private:
         const ClassDefinition& def = _index.ClassOf(object);
         const std::size_t pos = PositionOf(object, def, binding.Value);
         const auto raw = binding.Value.Direct
-                             ? _index.Int32At(pos)
+                             ? Int32At(pos)
                              : static_cast<std::int32_t>(static_cast<std::uint32_t>(Primitive(
                                    ValueAt(pos, def, binding.Value), PrimitiveType::Int32, member)));
         return EnumValue<E>(raw, member);
@@ -299,11 +306,16 @@ private:
         const auto result = static_cast<E>(raw);
         if (!StreamEnum<E>::Valid(result))
         {
-            throw RecordRejected("member " + std::string(member) + " holds " +
-                                 std::string(StreamEnum<E>::FullName) + " value " + std::to_string(raw) +
-                                 ", which has no meaning");
+            RejectEnum(member, StreamEnum<E>::FullName, raw);
         }
         return result;
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] static void RejectEnum(std::string_view member,
+                                                                  const char* enumName, std::int32_t raw)
+    {
+        throw RecordRejected("member " + std::string(member) + " holds " + enumName + " value " +
+                             std::to_string(raw) + ", which has no meaning");
     }
 
     std::optional<Grid> GridValue(const NrbfValueView& value, std::string_view member)
@@ -368,7 +380,7 @@ private:
         }
         const std::size_t sizePos = PositionOf(*list, def, binding.Size);
         const std::int32_t size = binding.Size.Direct
-                                      ? _index.Int32At(sizePos)
+                                      ? Int32At(sizePos)
                                       : static_cast<std::int32_t>(static_cast<std::uint32_t>(
                                             Primitive(ValueAt(sizePos, def, binding.Size),
                                                       PrimitiveType::Int32, std::string(member) + "._size")));
@@ -409,6 +421,7 @@ private:
     }
 
     const NrbfIndex& _index;
+    const std::uint8_t* _bytes;
     const LevelClassTable& _classes;
     std::vector<std::string>& _warnings;
     std::size_t _records = 0;
