@@ -26,6 +26,8 @@ namespace
 constexpr const char* kJoystickSlideY = "joystick_slide_y";
 }
 
+InputController::InputController() = default;
+
 InputController::InputController(const InputController& other)
     : Cloneable(other), INetworkRunnerCallbacks(other), EventListener<GamePhaseChangedEvent>()
 {

@@ -40,7 +40,7 @@ class InputController final : public Platform::Cloneable<InputController, Platfo
                               public Platform::EventListener<GamePhaseChangedEvent>
 {
 public:
-    InputController() = default;
+    InputController();
     InputController(const InputController& other);
     ~InputController() override;
 

@@ -32,6 +32,7 @@ VTTouchSwipeInput::VTTouchSwipeInput(const VTTouchSwipeInput& other)
 {
 }
 
+VTTouchSwipeInput::VTTouchSwipeInput() = default;
 VTTouchSwipeInput::~VTTouchSwipeInput() = default;
 
 void VTTouchSwipeInput::Awake()

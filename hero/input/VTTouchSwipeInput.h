@@ -22,7 +22,7 @@ namespace Vantrel::Engine
 class VTTouchSwipeInput final : public Platform::Cloneable<VTTouchSwipeInput>
 {
 public:
-    VTTouchSwipeInput() = default;
+    VTTouchSwipeInput();
     VTTouchSwipeInput(const VTTouchSwipeInput& other);
     ~VTTouchSwipeInput() override;
 
