@@ -3,6 +3,7 @@
 #include "hero/VTHero.h"
 #include "hero/VTHeroController.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
+#include "hero/bots/BotController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/NetworkCharacterTransform.h"
 #include "hero/ui/HpBarUI.h"
@@ -49,6 +50,7 @@ void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& r
     registry.Register<VTHero, VTObject>("VTHero");
     registry.Register<VTHeroController, VTNetworkObjectController>("VTHeroController");
     registry.Register<HpBarUI>("HpBarUI");
+    registry.Register<BotController>("BotController");
 }
 
 } // namespace Vantrel::Engine
