@@ -179,6 +179,7 @@ protected:
 
     void TearDown() override
     {
+        _peer = nullptr;
         LoopbackPeers::TearDown();
         AgentManager::Clear();
         StatsManager::Instance().Initialize();
@@ -245,6 +246,13 @@ protected:
     }
 
     static HeroMovementController& Movement(MovingAgent& agent) { return *agent.NetworkCC(); }
+
+    // Takes the runner out of the session (steps until it is gone).
+    void DespawnAgent(MovingAgent& agent)
+    {
+        _peer->Despawn(*agent.Object());
+        Step();
+    }
 
     Platform::Net::NetworkObject* _template = nullptr;
     Platform::Net::NetworkRunner* _peer = nullptr;
