@@ -139,7 +139,7 @@ TEST_F(MovementWallTest, AtTheTopOfAShortWallTheRunnerRunsOnAndBelowAHangingWall
         // Climbing: the wall ends under the runner while it moves up.
         MovingAgent& agent = AgentBeforeWall(3.0f, 1.5f);
         AddBox({10.0f, 0.75f, 0.0f}, {12.0f, 1.5f, 10.0f}); // the top the runner climbs onto
-        ASSERT_TRUE(RunOntoWall(agent, 12.0f)); // fast enough to rise above it
+        ASSERT_TRUE(RunOntoWall(agent, 12.0f));             // fast enough to rise above it
         bool ran = false;
         for (int i = 0; i < 60 && !ran; ++i)
         {
