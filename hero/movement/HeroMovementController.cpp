@@ -62,13 +62,6 @@ constexpr std::size_t kDebugCapacity = 128;
 
 } // namespace
 
-HeroMovementController::HeroMovementController(const HeroMovementController& other) : Cloneable(other)
-{
-    // Settings and per-peer values are copied; the links to the object's components are found again.
-    _local = other._local;
-    AutoRunDirection = other.AutoRunDirection;
-}
-
 void HeroMovementController::Awake()
 {
     Controller();

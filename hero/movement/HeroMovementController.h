@@ -137,7 +137,7 @@ public:
     std::vector<std::function<void(const Platform::Vector3&)>> VelocityChangedCallback;
 
     HeroMovementController() = default;
-    HeroMovementController(const HeroMovementController& other);
+    HeroMovementController(const HeroMovementController& other) = default;
 
     VTNetworkObjectController* NetworkController() const { return _networkController; }
     // The current reference speed: MaxSpeed with the buff boost's extra.

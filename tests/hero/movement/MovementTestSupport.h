@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,9 +77,16 @@ public:
     // Read the steering from the tick's input record of the input authority.
     bool fromInput = false;
     std::vector<MoveSample> journal;
+    // The newest run of each tick: the agent's and the movement's state words and the position's bits.
+    std::map<std::int32_t, std::vector<std::uint32_t>> words;
+    // Runs when the agent spawns on a peer (copied with the template).
+    std::function<void(MovingAgent&)> onSpawned;
 
     MovingAgent() = default;
-    MovingAgent(const MovingAgent& other) : Cloneable(other), fromInput(other.fromInput) {}
+    MovingAgent(const MovingAgent& other)
+        : Cloneable(other), script(other.script), fromInput(other.fromInput), onSpawned(other.onSpawned)
+    {
+    }
 
     Platform::GameObject& AgentGameObject() const override { return gameObject(); }
     Platform::Transform& AgentTransform() const override { return transform(); }
@@ -97,6 +106,10 @@ public:
     {
         VTNetworkObjectController::Spawned();
         AgentManager::Add(this);
+        if (onSpawned)
+        {
+            onSpawned(*this);
+        }
     }
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override
     {
@@ -145,6 +158,13 @@ public:
         sample.state = MovementState();
         sample.jumpedCount = movement->JumpedCount.Get();
         journal.push_back(sample);
+        std::vector<std::uint32_t>& kept = words[tick];
+        kept.assign(StateWords(), StateWords() + StateWordCount());
+        kept.insert(kept.end(), movement->StateWords(), movement->StateWords() + movement->StateWordCount());
+        for (const float f : {sample.position.x, sample.position.y, sample.position.z})
+        {
+            kept.push_back(std::bit_cast<std::uint32_t>(f));
+        }
     }
 };
 
