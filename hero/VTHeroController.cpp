@@ -28,6 +28,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -553,6 +555,19 @@ void VTHeroController::ApplyStatusEffect(const ObjectActionData& objectActionDat
         IVTCrown* crown = _vtCrown;
         _vtCrown = nullptr;
         crown->DropByHit();
+    }
+}
+
+void VTHeroController::OnTriggerEnter(Platform::Collider& other)
+{
+    if (_vtCrown == nullptr || other.gameObject().Layer() != Platform::LayerMask::NameToLayer("OnlyPlayer"))
+    {
+        return;
+    }
+    VTHeroController* runner = other.GetComponentInParent<VTHeroController>(true);
+    if (runner != nullptr && runner != this)
+    {
+        _vtCrown->OnCollisionWithCharacter(*runner);
     }
 }
 

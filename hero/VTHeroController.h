@@ -10,6 +10,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/net/Networked.h"
 #include "platform/net/TickTimer.h"
+#include "platform/physics/ITriggerHandler.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Text.h"
 #include "ui/hud/EmojiType.h"
@@ -43,7 +44,8 @@ class RunnerLook;
 // one; the hero spawner spawns it for players and bots.
 class VTHeroController final : public Platform::Cloneable<VTHeroController, VTNetworkObjectController>,
                                public Platform::EventListener<UI::FeverTimeEvent>,
-                               public Platform::EventListener<UI::HitActionEvent>
+                               public Platform::EventListener<UI::HitActionEvent>,
+                               public Platform::ITriggerHandler
 {
 public:
     // ---- networked state, after the agent's
@@ -130,6 +132,9 @@ public:
     // The look of the character (materials of every renderer below the model).
     RunnerLook* Look() const { return _look.get(); }
     IHpBarUI* HpBar() const { return _hpBarUI; }
+
+    // A crown carrier touching another runner's "OnlyPlayer" volume hands the contact to the crown.
+    void OnTriggerEnter(Platform::Collider& other) override;
 
     void OnEvent(const UI::FeverTimeEvent& event) override;
     void OnEvent(const UI::HitActionEvent& event) override;

@@ -121,6 +121,11 @@ void VTNetworkObjectController::Awake()
 
 void VTNetworkObjectController::Spawned()
 {
+    if (_wireAbility == nullptr && _vtObject != nullptr)
+    {
+        // The object model caches its abilities when it wakes, which may come after this component's wake.
+        _wireAbility = _vtObject->FindAbility<Item::IWireAbility>();
+    }
     InitState();
     _objectReady = true;
     _state = NetState::Active;

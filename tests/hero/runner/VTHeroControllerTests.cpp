@@ -9,6 +9,8 @@
 #include "modes/MissionRecord.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
@@ -44,8 +46,9 @@ class FakeCrown final : public IVTCrown
 {
 public:
     int drops = 0;
+    std::vector<IAgent*> touched;
     void DropByHit() override { ++drops; }
-    void OnCollisionWithCharacter(IAgent&) override {}
+    void OnCollisionWithCharacter(IAgent& other) override { touched.push_back(&other); }
 };
 
 // A bot's steering that records when the runner asks it and presses jump once.
@@ -306,6 +309,34 @@ TEST_F(VTHeroControllerTest, AStunElectricityOrAirborneEffectDropsTheCrown)
         mine->SetCrown(nullptr);
         mine->RemoveStatusEffect(buff.ID);
     }
+}
+
+TEST_F(VTHeroControllerTest, ACrownCarrierHandsTouchesOfAnotherRunnersPlayerVolumeToTheCrown)
+{
+    FakeCrown crown;
+    Platform::GameObject& volume = Platform::GameObject::Create("Volume", &theirs->transform());
+    auto& sphere = volume.AddComponent<Platform::SphereCollider>();
+    sphere.SetIsTrigger(true);
+    Platform::GameObject& ownVolume = Platform::GameObject::Create("OwnVolume", &mine->transform());
+    auto& ownSphere = ownVolume.AddComponent<Platform::SphereCollider>();
+    const int onlyPlayer = Platform::LayerMask::NameToLayer("OnlyPlayer");
+
+    mine->OnTriggerEnter(sphere);
+    volume.SetLayer(onlyPlayer);
+    mine->OnTriggerEnter(sphere);
+    EXPECT_TRUE(crown.touched.empty()) << "without a crown nothing happens";
+    mine->SetCrown(&crown);
+    volume.SetLayer(0);
+    mine->OnTriggerEnter(sphere);
+    EXPECT_TRUE(crown.touched.empty()) << "only the OnlyPlayer layer counts";
+    volume.SetLayer(onlyPlayer);
+    ownVolume.SetLayer(onlyPlayer);
+    mine->OnTriggerEnter(ownSphere);
+    EXPECT_TRUE(crown.touched.empty()) << "the carrier's own volume does not count";
+    mine->OnTriggerEnter(sphere);
+    ASSERT_EQ(crown.touched.size(), 1u);
+    EXPECT_EQ(crown.touched[0], static_cast<IAgent*>(theirs));
+    mine->SetCrown(nullptr);
 }
 
 TEST_F(VTHeroControllerTest, TheTickRunsLiveStatusEffectsAndRemovesThemWhenExpired)
