@@ -1,18 +1,21 @@
 // Entry point of the client (vantrel) and of the dedicated match server (vantrel-server): the same code,
 // built in the two flavours. Until a race runs, the program brings up the engine and the persistent objects,
 // checks and reads its command line (--help, --version; malformed values refused with exit status 2), logs
-// what it was given and exits. The client also opens its window, draws the
+// what it was given, loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with
+// exit status 1 and the loader's message) and exits. The client also opens its window, draws the
 // renderer's test screen and writes it as a PNG ("-screenshot <path>", by default under the persistent data
 // path), to show that its window and renderer work.
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineCheck.h"
 #include "framework/tools/CommandLineUtils.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/RenderDemo.h"
+#include "session/launcher/StartupPrefabs.h"
 
 #include <algorithm>
 #include <array>
@@ -103,6 +106,23 @@ void LogCommandLine()
     }
 }
 
+// Loads the shipped prefab descriptions before the first scene; false (with the loader's message) when one
+// is broken.
+bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
+{
+    try
+    {
+        Vantrel::Engine::StartupPrefabs::Load(content, Vantrel::Engine::StartupPrefabs::Folder());
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        DebugPrint::LogError("Prefabs", error.what());
+        Vantrel::Platform::Debug::LogError(std::string("Start-up stopped: ") + error.what());
+        return false;
+    }
+}
+
 // The client's window check: the test screen drawn for a few frames and written as a PNG.
 [[maybe_unused]] bool ShowTestScreen()
 {
@@ -139,9 +159,16 @@ int Run()
                     " starting, version " + Vantrel::Platform::Application::Version());
     LogCommandLine();
     int exitCode = 0;
-    if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
-        exitCode = ShowTestScreen() ? 0 : 1;
+        Vantrel::Platform::Content::ContentSystem content;
+        if (!LoadPrefabs(content))
+        {
+            exitCode = 1;
+        }
+        else if constexpr (!CommandLineUtils::IsHeadlessMode())
+        {
+            exitCode = ShowTestScreen() ? 0 : 1;
+        }
     }
 
     // Quitting writes every record still waiting for the logger's history files.

@@ -82,7 +82,9 @@ function(vantrel_test name)
     gtest_discover_tests(test_${name}
         DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "VANTREL_SOURCE_DIR=${VANTREL_ROOT};VANTREL_BINARY_DIR=${CMAKE_BINARY_DIR}")
+        # Only one variable: the discovered tests' properties are split at semicolons, so a list of variables
+        # would reach the tests as its first entry only. Outputs go to the working directory.
+        PROPERTIES ENVIRONMENT "VANTREL_SOURCE_DIR=${VANTREL_ROOT}")
 endfunction()
 
 function(vantrel_bench name)

@@ -1,5 +1,6 @@
 #include "hero/RunnerPrefabs.h"
 
+#include "hero/HeroModelComponentClasses.h"
 #include "hero/VTHero.h"
 #include "hero/VTHeroController.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
@@ -47,7 +48,7 @@ void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& r
     registry.Register<Platform::Net::NetworkAnimator>("NetworkAnimator");
     registry.Register<HeroMovementController, NetworkCharacterTransform, Platform::Net::NetworkTransform>(
         "HeroMovementController");
-    registry.Register<VTHero, VTObject>("VTHero");
+    HeroModelComponentClasses::Register(registry);
     registry.Register<VTHeroController, VTNetworkObjectController>("VTHeroController");
     registry.Register<HpBarUI>("HpBarUI");
     registry.Register<BotController>("BotController");

@@ -309,9 +309,24 @@ ISkillManager* VTHero::SkillManager() const
 // The content owners are never created from here: without one (a bare test scene) nothing is loaded.
 void VTHero::LoadSkillEffects(const std::vector<int>& effectIds)
 {
-    if (AssetManager* assets = AssetManager::Current())
+    AssetManager* assets = AssetManager::Current();
+    if (assets == nullptr)
     {
-        assets->LoadEffects(effectIds).Forget();
+        return;
+    }
+    // Ids without an effect row are left out: the loader takes every id it is given for a row.
+    std::vector<int> known;
+    const auto& rows = Data::DataManager::Instance().EffectData();
+    for (const int id : effectIds)
+    {
+        if (rows.ContainsKey(id))
+        {
+            known.push_back(id);
+        }
+    }
+    if (!known.empty())
+    {
+        assets->LoadEffects(std::move(known)).Forget();
     }
 }
 

@@ -1,4 +1,4 @@
-// The agent's status effects, damage and hit points, and its parry.
+// The agent's status effects, damage and hit points.
 #include "hero/VTNetworkObjectController.h"
 
 #include "data/tables/DataManager.h"
@@ -388,78 +388,6 @@ void VTNetworkObjectController::OnCurrentHpChanged(const float& previous)
 bool VTNetworkObjectController::IsTargetOn() const
 {
     return gameObject().ActiveInHierarchy() && HasState() && !HasNetworkBuff(Data::BuffType::Stealth);
-}
-
-bool VTNetworkObjectController::IsParryReady() const
-{
-    if (Stats() == nullptr || !HasState())
-    {
-        return false;
-    }
-    const float cost = Stats()->GetValue(Data::StatType::ParryCost);
-    const Platform::Net::NetworkRunner* runner = Runner();
-    return cost > 0.0f && cost <= ParryGauge.Get() && runner != nullptr &&
-           ParryCooldownTimer.Get().ExpiredOrNotRunning(*runner);
-}
-
-void VTNetworkObjectController::UseParry()
-{
-    if (!HasStateAuthority() || !IsParryReady() || HasNetworkBuff(Data::BuffType::Silence))
-    {
-        return;
-    }
-    Platform::Net::NetworkRunner& runner = *Runner();
-    ParryGauge = ParryGauge.Get() - Stats()->GetValue(Data::StatType::ParryCost);
-    ParryCooldownTimer =
-        Platform::Net::TickTimer::CreateFromSeconds(runner, Stats()->GetValue(Data::StatType::ParryCooldown));
-    const Data::DataManager& data = Data::DataManager::Instance();
-    const auto* row = data.HeroesParryData().Find(DataID.Get());
-    const Data::BuffData* buff = row != nullptr ? FindBuff((*row)->BuffId) : nullptr;
-    if (buff != nullptr)
-    {
-        ObjectActionData action;
-        action.OwnerId = NetworkId();
-        action.TargetId = NetworkId();
-        action.BuffId = buff->ID;
-        action.StartTick = runner.Tick();
-        action.EndTick = TicksAfter((*row)->Duration);
-        ApplyEffects({BuffApplication(buff, action)});
-    }
-    else
-    {
-        Platform::Debug::LogWarning("Agent " + PlayerRef().ToString() + ": hero " +
-                                    std::to_string(DataID.Get()) + " has no parry buff");
-    }
-    SetMovementState(MovementStates::Parrying);
-}
-
-void VTNetworkObjectController::GetParryState(std::int32_t& usableCount, float& recoveryRatio,
-                                              float& cooldownRatio) const
-{
-    usableCount = 0;
-    recoveryRatio = 0.0f;
-    cooldownRatio = 0.0f;
-    if (Stats() == nullptr || !HasState())
-    {
-        return;
-    }
-    const float cost = Stats()->GetValue(Data::StatType::ParryCost);
-    if (cost <= 0.0f)
-    {
-        return;
-    }
-    const float gauge = ParryGauge.Get();
-    const float maxGauge = Stats()->GetValue(Data::StatType::ParryMaxGauge);
-    usableCount = static_cast<std::int32_t>(std::floor(gauge / cost));
-    recoveryRatio = std::clamp(std::fmod(std::min(gauge, maxGauge), cost) / cost, 0.0f, 1.0f);
-    const float cooldown = Stats()->GetValue(Data::StatType::ParryCooldown);
-    const Platform::Net::NetworkRunner* runner = Runner();
-    const std::optional<float> remaining =
-        runner != nullptr ? ParryCooldownTimer.Get().RemainingTime(*runner) : std::nullopt;
-    if (cooldown > 0.0f && remaining)
-    {
-        cooldownRatio = std::clamp(*remaining / cooldown, 0.0f, 1.0f);
-    }
 }
 
 } // namespace Vantrel::Engine

@@ -62,7 +62,11 @@ void VTNetworkObjectController::AcquireItem()
     {
         return;
     }
-    ItemSlots.Add(NetworkedItemSlot::CoolDown());
+    // A runner already holding something takes nothing more (and draws no item over the one it holds).
+    if (!ItemSlots.Add(NetworkedItemSlot::CoolDown()))
+    {
+        return;
+    }
     if (HasStateAuthority())
     {
         ItemManagerEvent::Trigger(ItemManagerEvent::E::Acquire, PlayerRef());

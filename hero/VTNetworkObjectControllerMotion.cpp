@@ -188,7 +188,9 @@ Platform::Task<void> VTNetworkObjectController::DelayChangeCondition(ObjectCondi
         co_return;
     }
     Platform::Ref<Platform::Net::NetworkObject> object(Object());
-    co_await Platform::Delay(runner->DeltaTime());
+    const float tick = runner->DeltaTime();
+    Platform::Task<void> wait = Platform::Delay(tick);
+    co_await wait;
     Platform::Net::NetworkObject* live = object.Get();
     if (live == nullptr || !live->IsValid() || !HasState())
     {

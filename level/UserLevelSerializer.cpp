@@ -1,7 +1,9 @@
 #include "level/UserLevelSerializer.h"
 
+#include "level/LevelStreamEnum.h"
+#include "level/UserLevelDecoder.h"
 #include "level/UserLevelFormatError.h"
-#include "platform/serial/NrbfReader.h"
+#include "level/UserLevelSerializerAccess.h"
 #include "platform/serial/NrbfWriter.h"
 
 #include <functional>
@@ -23,21 +25,12 @@ using Platform::Serial::PrimitiveType;
 using Platform::Serial::PrimitiveValue;
 using Platform::Serial::StringObject;
 
-struct UserLevelSerializer::Access
-{
-    static constexpr auto LevelAuthorId = &UserLevelData::_authorId;
-    static constexpr auto LevelAuthorNickname = &UserLevelData::_authorNickname;
-    static constexpr auto MetaAuthorId = &UserLevelMetaData::_authorId;
-    static constexpr auto MetaAuthorNickname = &UserLevelMetaData::_authorNickname;
-};
-
 namespace
 {
 
 // The builder's id of the level library; the writer numbers it in stream order.
 constexpr ObjectId LibraryId = -1;
-// Shared references could make a small stream stand for a huge level; records are counted as they are made.
-constexpr std::size_t MaxRecords = 2'000'000;
+constexpr std::size_t MaxRecords = UserLevelSerializer::MaxRecords;
 
 const std::string ListPrefix = "System.Collections.Generic.List`1[[";
 
@@ -85,50 +78,6 @@ template <class R> const Schema<R>& SchemaOf()
     }();
     return schema;
 }
-
-// An enum of the level files: its full name in the stream and the values that have a meaning.
-template <class E> struct StreamEnum;
-
-#define VANTREL_LEVEL_ENUM(E, NAME)                                                                          \
-    template <> struct StreamEnum<E>                                                                         \
-    {                                                                                                        \
-        static constexpr const char* FullName = NAME;                                                        \
-        static bool Valid(E value) { return IsDefined(value); }                                              \
-    };
-
-// The enums that other layers own, with the values they define.
-template <> struct StreamEnum<Data::ModeType>
-{
-    static constexpr const char* FullName = "Vantrel.Engine.ModeType";
-    static bool Valid(Data::ModeType value)
-    {
-        const auto raw = static_cast<std::int32_t>(value);
-        return raw >= 0 && raw <= static_cast<std::int32_t>(Data::ModeType::All);
-    }
-};
-
-template <> struct StreamEnum<Core::CameraMode>
-{
-    static constexpr const char* FullName = "Vantrel.Core.CameraMode";
-    static bool Valid(Core::CameraMode value)
-    {
-        return value == Core::CameraMode::Share || value == Core::CameraMode::Personal;
-    }
-};
-
-VANTREL_LEVEL_ENUM(UserLevelDataFlag, "Vantrel.Engine.UserLevelEditor.UserLevelDataFlag")
-VANTREL_LEVEL_ENUM(TileBlockType, "Vantrel.Engine.TileBlockType")
-VANTREL_LEVEL_ENUM(ClimbDirection, "Vantrel.Engine.UserLevelEditor.ClimbDirection")
-VANTREL_LEVEL_ENUM(RailObjectMode, "Vantrel.Engine.RailObjectMode")
-VANTREL_LEVEL_ENUM(SpawnPointDirection, "Vantrel.Engine.SpawnPointDirection")
-VANTREL_LEVEL_ENUM(BotTriggerType, "Vantrel.Engine.BotTriggerType")
-VANTREL_LEVEL_ENUM(BotDifficultyType, "Vantrel.Engine.BotDifficultyType")
-VANTREL_LEVEL_ENUM(ConveyorBeltDirection, "Vantrel.Engine.ConveyorBeltDirection")
-VANTREL_LEVEL_ENUM(MovingPlatformMode, "Vantrel.Engine.MovingPlatformMode")
-VANTREL_LEVEL_ENUM(SignalType, "Vantrel.Engine.SignalType")
-VANTREL_LEVEL_ENUM(SmallBoostType, "Vantrel.Engine.SmallBoostType")
-
-#undef VANTREL_LEVEL_ENUM
 
 template <class E> const std::shared_ptr<const ClassDefinition>& EnumDefinition()
 {
@@ -1029,7 +978,7 @@ std::optional<UserLevelMetaData> UserLevelSerializer::MetaDataFromDocument(const
 std::optional<UserLevelData> UserLevelSerializer::DeserializeLevel(std::span<const std::uint8_t> bytes,
                                                                    std::vector<std::string>& warnings)
 {
-    return LevelFromDocument(Platform::Serial::NrbfReader().Read(bytes), warnings);
+    return UserLevelDecoder().DecodeLevel(bytes, warnings);
 }
 
 std::optional<UserLevelData> UserLevelSerializer::DeserializeLevel(std::span<const std::uint8_t> bytes)
@@ -1041,7 +990,7 @@ std::optional<UserLevelData> UserLevelSerializer::DeserializeLevel(std::span<con
 std::optional<UserLevelMetaData> UserLevelSerializer::DeserializeMetaData(std::span<const std::uint8_t> bytes,
                                                                           std::vector<std::string>& warnings)
 {
-    return MetaDataFromDocument(Platform::Serial::NrbfReader().Read(bytes), warnings);
+    return UserLevelDecoder().DecodeMetaData(bytes, warnings);
 }
 
 std::optional<UserLevelMetaData> UserLevelSerializer::DeserializeMetaData(std::span<const std::uint8_t> bytes)

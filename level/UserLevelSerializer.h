@@ -27,12 +27,18 @@ namespace Vantrel::Engine::UserLevelEditor
 // Results: the record; nothing when the stream's root is another record; Serial::NrbfError for a damaged
 // stream (the message names the offset); UserLevelFormatError for a stream whose objects do not make a
 // record.
+//
+// Deserialize reads through UserLevelDecoder, straight from the bytes into the records; LevelFromDocument
+// and MetaDataFromDocument bind a document the stream reader made, with the same results.
 class UserLevelSerializer
 {
 public:
     static constexpr const char* LibraryName =
         "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr const char* Namespace = "Vantrel.Engine.UserLevelEditor";
+    // Shared references could make a small stream stand for a huge level; readers count the records they
+    // make against this.
+    static constexpr std::size_t MaxRecords = 2'000'000;
 
     static std::vector<std::uint8_t> Serialize(const UserLevelData& level);
     static std::vector<std::uint8_t> Serialize(const UserLevelMetaData& meta);

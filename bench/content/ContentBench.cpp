@@ -1,13 +1,17 @@
+#include "platform/anim/AnimComponentClasses.h"
+#include "platform/audio/AudioComponentClasses.h"
 #include "platform/content/ContentHash.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -44,6 +48,9 @@ public:
         std::ofstream(_root / "content/Android/catalog_vantrel.json")
             << R"({"locations":[
                  {"address":"bench/Tile","provider":"prefab"},
+                 {"address":"bench/Looked","provider":"prefab"},
+                 {"address":"bench/hum","internalId":"{RuntimePath}/hum.wav"},
+                 {"address":"bench/idle","internalId":"{RuntimePath}/idle.json"},
                  {"address":"bench/cached","internalId":"http://127.0.0.1:9/cached.bin","size":)"
             << body.size() << R"(,"hash":")" << hash << R"("}]})";
 
@@ -54,7 +61,9 @@ public:
                                      GameObject::Create("Collider", &tile.Transform());
                                      return tile;
                                  });
+        WriteTakenAssets();
         system = std::make_unique<ContentSystem>();
+        LoadLookedPrefab();
         ResourceLocationList found;
         system->Locate(ContentKey("bench/cached"), {}, found);
         cached = found.at(0);
@@ -76,6 +85,56 @@ public:
     ResourceLocationPtr cached;
 
 private:
+    // A one-second mono clip and a one-state controller for the prefab that takes them.
+    void WriteTakenAssets() const
+    {
+        std::ofstream(_root / "content/idle.json")
+            << R"({"name": "Idle", "clips": [{"name": "idle", "length": 1, "loop": true}],
+                  "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                              "states": [{"name": "Idle", "clip": "idle"}]}]})";
+        const std::uint32_t rate = 8000;
+        const std::vector<std::int16_t> samples(rate, 0);
+        const auto dataSize = static_cast<std::uint32_t>(samples.size() * sizeof(std::int16_t));
+        std::ofstream wav(_root / "content/hum.wav", std::ios::binary);
+        auto u32 = [&wav](std::uint32_t v) { wav.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&wav](std::uint16_t v) { wav.write(reinterpret_cast<const char*>(&v), 2); };
+        wav.write("RIFF", 4);
+        u32(36 + dataSize);
+        wav.write("WAVEfmt ", 8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        wav.write("data", 4);
+        u32(dataSize);
+        wav.write(reinterpret_cast<const char*>(samples.data()), dataSize);
+    }
+
+    // A prefab whose model plays the controller and whose root plays the clip, both by address.
+    void LoadLookedPrefab()
+    {
+        auto classes = std::make_shared<ComponentClassRegistry>();
+        AudioComponentClasses::Register(*classes);
+        AnimComponentClasses::Register(*classes);
+        PrefabLoadOptions options;
+        options.Classes = classes;
+        options.AddressExists = [this](AssetKind, std::string_view address)
+        {
+            ResourceLocationList found;
+            return system->Locate(ContentKey(address), {}, found);
+        };
+        PrefabLibrary library(options);
+        library.Add("bench/Looked", "bench/Looked.json",
+                    R"({"root": {"name": "Looked", "components": [
+                        {"class": "AudioSource", "fields": {"clip": "bench/hum", "playOnAwake": false}}],
+                        "children": [{"name": "Model", "components": [
+                            {"class": "Animator", "fields": {"controller": "bench/idle"}}]}]}})");
+        library.LoadAndRegister();
+    }
+
     std::filesystem::path _root;
 };
 
@@ -109,6 +168,45 @@ void BM_InstantiateThousandByAddress(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_InstantiateThousandByAddress)->Unit(benchmark::kMillisecond);
+
+// 1,000 instances of a prefab whose components take a clip and an animator controller by address, once the
+// two are loaded: each instance finds them, holds them and is handed out at once.
+void BM_InstantiateThousandTakingLoadedAssets(benchmark::State& state)
+{
+    ContentBenchWorld world;
+    const ContentKey key("bench/Looked");
+    auto first = world.system->InstantiateAsync(key);
+    first.WaitForCompletion();
+    if (!first.Succeeded())
+    {
+        state.SkipWithError(first.Error().c_str());
+        return;
+    }
+    std::vector<ContentHandle<Ref<GameObject>>> handles;
+    handles.reserve(1000);
+    for (auto _ : state)
+    {
+        for (int i = 0; i < 1000; ++i)
+        {
+            handles.push_back(world.system->InstantiateAsync(key));
+        }
+        state.PauseTiming();
+        if (!handles.back().IsDone() || !handles.back().Succeeded())
+        {
+            state.SkipWithError("instantiation did not complete at once");
+            break;
+        }
+        for (auto& handle : handles)
+        {
+            handle.Release();
+        }
+        handles.clear();
+        world.engine.Step(0.016f);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_InstantiateThousandTakingLoadedAssets)->Unit(benchmark::kMillisecond);
 
 // A cached remote file that was checked this session: is anything left to download?
 void BM_CacheHitDownloadSize(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/anim/StateMachineBehaviour.h"
+#include "platform/engine/AssetResolution.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 
@@ -52,6 +53,12 @@ public:
     const std::shared_ptr<const AnimatorController>& Controller() const { return _controller; }
     // Starts the new controller's default states at once when the animator is active.
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    // The loaded controller at the address (none for an empty one); throws when it is not loaded.
+    void SetControllerAddress(const AnimatorControllerAddress& address)
+    {
+        SetController(AssetResolution::Require<AnimatorController>(address));
+    }
+    VANTREL_ASSET_FIELD(Animator, "controller", SetControllerAddress);
 
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }

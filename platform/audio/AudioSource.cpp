@@ -5,6 +5,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SoftwareMixer.h"
+#include "platform/engine/AssetResolution.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Mathf.h"
@@ -40,6 +41,11 @@ SoftwareMixer* AudioSource::LiveMixer() const
     }
     auto mixer = _mixer.lock();
     return mixer.get();
+}
+
+void AudioSource::SetClipAddress(const ClipAddress& address)
+{
+    SetClip(AssetResolution::Require<AudioClip>(address));
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioRolloffMode.h"
+#include "platform/engine/AssetAddress.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 
@@ -36,6 +37,9 @@ public:
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
     // A different clip stops the source.
     void SetClip(std::shared_ptr<AudioClip> clip);
+    // The loaded clip at the address (none for an empty one); throws when it is not loaded.
+    void SetClipAddress(const ClipAddress& address);
+    VANTREL_ASSET_FIELD(AudioSource, "clip", SetClipAddress);
 
     float Volume() const { return _volume; }
     // Clamped to 0..1.

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Vantrel::Platform::Content
 {
 
@@ -23,7 +25,14 @@ ContentPrefabs::LoadFolder(ContentSystem& system, const std::filesystem::path& f
             return options.DataRowExists && options.DataRowExists(address);
         }
         ResourceLocationList found;
-        return system.Locate(ContentKey(address), {}, found);
+        if (!system.Locate(ContentKey(address), {}, found))
+        {
+            return false;
+        }
+        // What an instance takes is loaded from a file; a prefab location cannot stand for it.
+        return !IsLoadedAssetKind(kind) ||
+               std::any_of(found.begin(), found.end(),
+                           [](const auto& location) { return location->IsFile(); });
     };
     PrefabLibrary library(load);
     library.AddFolder(folder);

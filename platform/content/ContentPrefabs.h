@@ -17,9 +17,10 @@ namespace Vantrel::Platform::Content
 class ContentSystem;
 
 // Serves the prefabs described under a folder (content/prefabs/) by address like any other content: loads
-// every description (PrefabLibrary), checks their prefab, sprite and clip addresses against the content
-// system's catalogs, registers them with the engine's PrefabRegistry and adds a catalog that lists each
-// address as a prefab location, so InstantiateAsync and Object::Instantiate find them by address.
+// every description (PrefabLibrary), checks their prefab, sprite, clip and animator-controller addresses
+// against the content system's catalogs (a sprite, clip or controller must be a file location), registers
+// them with the engine's PrefabRegistry and adds a catalog that lists each address as a prefab location, so
+// InstantiateAsync and Object::Instantiate find them by address.
 class ContentPrefabs
 {
 public:

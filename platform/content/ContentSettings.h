@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/anim/AnimatorController.h"
+
 #include <cstdint>
 #include <string>
 
@@ -33,6 +35,10 @@ struct ContentSettings
     std::int64_t MaxUnsizedFileBytes = 512ll * 1024 * 1024;
     // Threads for transfers, file reads and asset decoding.
     int WorkerThreads = 3;
+
+    // The state behaviours that animator controllers loaded by address may name, with their settings (none:
+    // a controller that names one fails to load). Called on the worker threads while a controller decodes.
+    AnimatorController::BehaviourSettingsResolver ControllerBehaviours;
 };
 
 } // namespace Vantrel::Platform::Content

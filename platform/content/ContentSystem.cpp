@@ -1,5 +1,9 @@
 #include "platform/content/ContentSystem.h"
 
+#include "platform/content/ContentAssetKinds.h"
+#include "platform/content/ContentAssetResolver.h"
+#include "platform/engine/Engine.h"
+
 #include <stdexcept>
 
 namespace Vantrel::Platform::Content
@@ -25,6 +29,8 @@ ContentSystem::ContentSystem(ContentSettings settings)
 {
     _core->AttachToEngine();
     CurrentSystem() = this;
+    Engine::Require().Services().GetOr<IAssetResolver>([]
+                                                       { return std::make_shared<ContentAssetResolver>(); });
 }
 
 ContentSystem::~ContentSystem()
@@ -153,6 +159,29 @@ ContentHandle<void> ContentSystem::DownloadDependenciesAsync(const ResourceLocat
                                                              bool autoReleaseHandle)
 {
     return Wrap(_core->Download(locations, autoReleaseHandle, "DownloadDependencies"));
+}
+
+IAssetResolver::Found ContentSystem::FindLoaded(AssetKind kind, std::string_view address)
+{
+    const auto type = ContentAssetKinds::TypeOf(kind);
+    if (!type)
+    {
+        return {};
+    }
+    ResourceLocationList locations;
+    _core->Locate(ContentKey(address), {}, locations);
+    for (const auto& location : locations)
+    {
+        if (location->IsFile())
+        {
+            if (auto asset = _core->FindLoaded(*location, *type))
+            {
+                return {std::move(asset), *type};
+            }
+            return {};
+        }
+    }
+    return {};
 }
 
 ResourceLocationPtr ContentSystem::FirstFile(const ContentKey& key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/content/ContentAssetKinds.h"
 #include "platform/content/ContentAssetTraits.h"
 #include "platform/content/ContentCache.h"
 #include "platform/content/ContentCatalog.h"
@@ -12,7 +13,9 @@
 #include "platform/content/MergeMode.h"
 #include "platform/content/ResourceLocation.h"
 #include "platform/content/detail/ContentCore.h"
+#include "platform/engine/AssetKind.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/IAssetResolver.h"
 #include "platform/engine/Ref.h"
 
 #include <cstdint>
@@ -29,9 +32,10 @@ namespace Vantrel::Platform::Content
 // downloaded with progress into a checked cache, assets loaded by key, prefabs instantiated by key, and
 // release of what was loaded or made.
 //
-// One system serves one engine. Constructing it makes it current (ContentSystem::Current()); destroying it
-// (before its engine) stops running transfers, ends unfinished operations with a failure and restores the
-// previously current system. Every operation returns a ContentHandle at once; the work runs on the system's
+// One system serves one engine. Constructing it makes it current (ContentSystem::Current()) and puts the
+// engine's asset resolver (ContentAssetResolver) into its service slot; destroying it (before its engine)
+// stops running transfers, ends unfinished operations with a failure and restores the previously current
+// system. Every operation returns a ContentHandle at once; the work runs on the system's
 // worker threads and completes on the main thread in the engine's Tasks stage, or inside
 // ContentHandle::WaitForCompletion. An operation that needs nothing from the disk or the network (an
 // instance of a prefab without remote dependencies, an asset that is loaded already, a size query of
@@ -109,7 +113,8 @@ public:
 
     // ---- assets -----------------------------------------------------------------------------------------
 
-    // Loads the first file location of the key as a T (ContentAssetTraits<T>). A loaded asset is shared:
+    // Loads the first file location of the key as a T (ContentAssetTraits<T>; sprites, audio clips and
+    // animator controllers as ContentAssetKinds loads them). A loaded asset is shared:
     // loads of the same location and type, also overlapping ones, get the same object, which stays loaded
     // until every handle is released.
     template <class T> ContentHandle<std::shared_ptr<T>> LoadAssetAsync(const ContentKey& key);
@@ -136,11 +141,16 @@ public:
                     std::function<void(const std::shared_ptr<T>&)> callback = {},
                     bool releaseDependenciesOnFailure = true);
     std::size_t LoadedAssetCount() const { return _core->LoadedAssetCount(); }
+    // The sprite, clip or animator controller at the address as ContentAssetKinds loads it, when it is
+    // loaded now (by a handle not yet released, or by an instance that takes it); empty otherwise. Nothing
+    // is loaded by asking.
+    IAssetResolver::Found FindLoaded(AssetKind kind, std::string_view address);
 
     // ---- instances --------------------------------------------------------------------------------------
 
-    // Instantiates the first prefab location of the key (after fetching its dependencies). The instance is
-    // tracked: releasing the handle, or ReleaseInstance, destroys it.
+    // Instantiates the first prefab location of the key after fetching its dependencies and loading the
+    // sprites, clips and animator controllers its components take (DataPrefab::Assets), which the instance
+    // holds until it goes. The instance is tracked: releasing the handle, or ReleaseInstance, destroys it.
     ContentHandle<Ref<GameObject>> InstantiateAsync(const ContentKey& key,
                                                     const InstantiationParameters& parameters = {});
     ContentHandle<Ref<GameObject>> InstantiateAsync(const ResourceLocationPtr& location,
@@ -158,7 +168,7 @@ public:
     template <class T> void Release(const ContentHandle<T>& handle) { handle.Release(); }
 
 private:
-    template <class T> static Detail::AssetDecoder DecoderFor();
+    template <class T> Detail::AssetDecoder DecoderFor() const;
     template <class T>
     static std::shared_ptr<Detail::OperationState<T>> Failed(std::string name, std::exception_ptr error);
     ResourceLocationPtr FirstFile(const ContentKey& key);
@@ -169,14 +179,21 @@ private:
 
 // ---- template definitions ---------------------------------------------------------------------------------
 
-template <class T> Detail::AssetDecoder ContentSystem::DecoderFor()
+template <class T> Detail::AssetDecoder ContentSystem::DecoderFor() const
 {
-    Detail::AssetDecoder decoder;
-    decoder.Type = typeid(T);
-    decoder.Decode = [](std::span<const std::uint8_t> bytes,
-                        const ResourceLocation& location) -> std::shared_ptr<void>
-    { return ContentAssetTraits<T>::Decode(bytes, location); };
-    return decoder;
+    if constexpr (constexpr auto kind = ContentAssetKinds::KindOf<T>(); kind.has_value())
+    {
+        return *ContentAssetKinds::DecoderOf(*kind, Settings());
+    }
+    else
+    {
+        Detail::AssetDecoder decoder;
+        decoder.Type = typeid(T);
+        decoder.Decode = [](std::span<const std::uint8_t> bytes,
+                            const ResourceLocation& location) -> std::shared_ptr<void>
+        { return ContentAssetTraits<T>::Decode(bytes, location); };
+        return decoder;
+    }
 }
 
 template <class T>

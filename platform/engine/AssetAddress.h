@@ -8,8 +8,9 @@ namespace Vantrel::Platform
 {
 
 // The content address of an asset of one kind, as a component field holds it: a prefab ("fx/Spark"), a
-// sprite, an animation clip or a data row ("Heroes/2"). Empty is no asset. Loading what the address names
-// is the owner's job (through the content system); the prefab loader only checks that it exists.
+// sprite, an audio clip, an animator controller or a data row ("Heroes/2"). Empty is no asset. The prefab
+// loader checks that it exists; sprites, clips and controllers are loaded before an instance is built and
+// taken by the components that name them (AssetResolution), the rest is followed by the owner.
 template <AssetKind Kind> struct AssetAddress
 {
     static constexpr AssetKind kKind = Kind;
@@ -24,5 +25,6 @@ using PrefabAddress = AssetAddress<AssetKind::Prefab>;
 using SpriteAddress = AssetAddress<AssetKind::Sprite>;
 using ClipAddress = AssetAddress<AssetKind::Clip>;
 using DataRowAddress = AssetAddress<AssetKind::DataRow>;
+using AnimatorControllerAddress = AssetAddress<AssetKind::AnimatorController>;
 
 } // namespace Vantrel::Platform

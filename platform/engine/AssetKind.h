@@ -13,6 +13,7 @@ enum class AssetKind
     Sprite,
     Clip,
     DataRow,
+    AnimatorController,
 };
 
 constexpr std::string_view AssetKindName(AssetKind kind)
@@ -27,8 +28,18 @@ constexpr std::string_view AssetKindName(AssetKind kind)
         return "clip";
     case AssetKind::DataRow:
         return "data row";
+    case AssetKind::AnimatorController:
+        return "animator controller";
     }
     return "asset";
+}
+
+// Whether an instance's components take the asset itself (a sprite, a clip, an animator controller) as they
+// are built, so the asset must be loaded before the prefab is instantiated. Prefab and data-row addresses
+// are only names that the owner follows later.
+constexpr bool IsLoadedAssetKind(AssetKind kind)
+{
+    return kind == AssetKind::Sprite || kind == AssetKind::Clip || kind == AssetKind::AnimatorController;
 }
 
 } // namespace Vantrel::Platform

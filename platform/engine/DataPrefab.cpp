@@ -2,15 +2,20 @@
 
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
+
 namespace Vantrel::Platform
 {
 
 DataPrefab::DataPrefab(std::string address, std::string file, bool networked,
                        std::shared_ptr<const ComponentClassRegistry> classes, std::vector<ObjectSpec> objects,
-                       std::vector<ComponentSpec> components)
+                       std::vector<ComponentSpec> components, std::vector<AssetDependency> assets)
     : _address(std::move(address)), _file(std::move(file)), _networked(networked),
-      _classes(std::move(classes)), _objects(std::move(objects)), _components(std::move(components))
+      _classes(std::move(classes)), _objects(std::move(objects)), _components(std::move(components)),
+      _assets(std::move(assets))
 {
+    std::sort(_assets.begin(), _assets.end());
+    _assets.erase(std::unique(_assets.begin(), _assets.end()), _assets.end());
 }
 
 GameObject& DataPrefab::Build() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/AssetDependency.h"
 #include "platform/engine/ComponentClass.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/ComponentField.h"
@@ -19,7 +20,9 @@ class GameObject;
 // A prefab loaded from its description and checked: a flat list of objects (parents before children, the
 // root first) and of their components with the field values to write. Nested prefabs are already copied
 // in. Build makes one instance; it runs inside the prefab store's hold, so nothing wakes before every
-// field and reference is set. Made by PrefabCompiler, never changed afterwards.
+// field and reference is set. Assets() lists the sprites, clips and animator controllers its fields name
+// (nested prefabs' included): they must be loaded before an instance is built. Made by PrefabCompiler,
+// never changed afterwards.
 class DataPrefab
 {
 public:
@@ -47,7 +50,7 @@ public:
 
     DataPrefab(std::string address, std::string file, bool networked,
                std::shared_ptr<const ComponentClassRegistry> classes, std::vector<ObjectSpec> objects,
-               std::vector<ComponentSpec> components);
+               std::vector<ComponentSpec> components, std::vector<AssetDependency> assets = {});
 
     const std::string& Address() const { return _address; }
     const std::string& File() const { return _file; }
@@ -55,6 +58,8 @@ public:
     bool IsNetworked() const { return _networked; }
     const std::vector<ObjectSpec>& Objects() const { return _objects; }
     const std::vector<ComponentSpec>& Components() const { return _components; }
+    // Each once, in address order.
+    const std::vector<AssetDependency>& Assets() const { return _assets; }
 
     // A new instance at the scene root; returns its root. Call within a hold (PrefabStore::Instantiate).
     GameObject& Build() const;
@@ -68,6 +73,7 @@ private:
     std::shared_ptr<const ComponentClassRegistry> _classes; // keeps the component classes alive
     std::vector<ObjectSpec> _objects;
     std::vector<ComponentSpec> _components;
+    std::vector<AssetDependency> _assets;
 };
 
 } // namespace Vantrel::Platform

@@ -11,12 +11,14 @@
 //       Ref<Transform> _hub;               VANTREL_FIELD(Spinner, _hub);            // "hub"
 //       std::vector<SpriteAddress> _looks; VANTREL_FIELD_NAMED(Spinner, _looks, "skins");
 //       VANTREL_SETTER_FIELD(Spinner, "rate", SetSpeed);                             // through the setter
+//       VANTREL_ASSET_FIELD(Spinner, "icon", SetIconAddress); // a setter taking the loaded sprite
 //   };
 //
 // VANTREL_FIELD names the field after the member without a leading "_" or "m_". The class is then
 // registered by name with its layer's ComponentClassRegistry, which makes it usable in prefab
 // descriptions. Field types: see FieldCodec.h.
 
+#include "platform/engine/AssetSetterField.h"
 #include "platform/engine/MemberField.h"
 #include "platform/engine/SetterField.h"
 
@@ -57,6 +59,12 @@ inline std::string FieldNameOfMember(std::string_view member)
 
 #define VANTREL_SETTER_FIELD(Class, name, setter)                                                            \
     static inline const ::Vantrel::Platform::SetterField VANTREL_FIELD_CONCAT(vantrelField_, __LINE__)       \
+    {                                                                                                        \
+        name, &Class::setter                                                                                 \
+    }
+
+#define VANTREL_ASSET_FIELD(Class, name, setter)                                                             \
+    static inline const ::Vantrel::Platform::AssetSetterField VANTREL_FIELD_CONCAT(vantrelField_, __LINE__)  \
     {                                                                                                        \
         name, &Class::setter                                                                                 \
     }

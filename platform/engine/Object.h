@@ -67,7 +67,7 @@ public:
     requires std::is_base_of_v<Component, T>
     static T& Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false);
     // Builds the prefab registered under `address` (see PrefabRegistry); null (and an error log) when
-    // unknown.
+    // unknown or when an asset it takes is not loaded.
     static GameObject* Instantiate(std::string_view address, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
 

@@ -52,6 +52,7 @@ std::shared_ptr<const DataPrefab> PrefabCompiler::Compile(std::string address, s
     _entries.clear();
     _pending.clear();
     _paths.clear();
+    _assets.clear();
     if (_options.Classes == nullptr)
     {
         Fail("", "", "", "no component classes were given to the loader");
@@ -89,10 +90,12 @@ std::shared_ptr<const DataPrefab> PrefabCompiler::Compile(std::string address, s
             Fail(Display(""), "", "", "a networked prefab needs a NetworkObject on its root");
         }
     }
-    auto prefab = std::make_shared<DataPrefab>(std::move(address), _file, networked, _options.Classes,
-                                               std::move(_objects), std::move(_components));
+    auto prefab =
+        std::make_shared<DataPrefab>(std::move(address), _file, networked, _options.Classes,
+                                     std::move(_objects), std::move(_components), std::move(_assets));
     _objects.clear();
     _components.clear();
+    _assets.clear();
     return prefab;
 }
 
@@ -241,6 +244,7 @@ int PrefabCompiler::AddNestedObject(const nlohmann::json& object, int parent, co
             Fail(Display(path), "", "", "unknown key \"" + key + "\"");
         }
     }
+    _assets.insert(_assets.end(), nested->Assets().begin(), nested->Assets().end());
     const PrefabIndexOffset offset{static_cast<int>(_objects.size()), static_cast<int>(_components.size())};
     const int rootIndex = offset.Objects;
     for (std::size_t k = 0; k < nested->Objects().size(); ++k)
@@ -556,6 +560,11 @@ void PrefabCompiler::RequireAddress(AssetKind kind, std::string_view address) co
     }
     throw FieldValueError("no " + std::string(AssetKindName(kind)) + " at address \"" + std::string(address) +
                           "\"");
+}
+
+void PrefabCompiler::TakeAsset(AssetKind kind, std::string_view address) const
+{
+    _assets.push_back(AssetDependency{kind, std::string(address)});
 }
 
 } // namespace Vantrel::Platform

@@ -62,6 +62,7 @@ private:
     int ObjectIndex(std::string_view path) const override;
     std::span<const ComponentEntry> ComponentsOf(int objectIndex) const override;
     void RequireAddress(AssetKind kind, std::string_view address) const override;
+    void TakeAsset(AssetKind kind, std::string_view address) const override;
 
     const PrefabLoadOptions& _options;
     NestedLookup _nested;
@@ -73,6 +74,8 @@ private:
     std::vector<std::vector<ComponentEntry>> _entries; // per object
     std::vector<PendingFields> _pending;
     std::map<std::string, int, std::less<>> _paths; // -2: more than one object at the path
+    // The assets an instance takes (TakeAsset), nested prefabs' included.
+    mutable std::vector<AssetDependency> _assets;
 };
 
 } // namespace Vantrel::Platform

@@ -32,6 +32,8 @@ public:
     virtual std::span<const ComponentEntry> ComponentsOf(int objectIndex) const = 0;
     // Throws when nothing of the kind exists at the address.
     virtual void RequireAddress(AssetKind kind, std::string_view address) const = 0;
+    // Lists the asset at the address among those an instance takes as it is built (DataPrefab::Assets).
+    virtual void TakeAsset(AssetKind kind, std::string_view address) const = 0;
 
     // The index of the component of type T on the object at path: of the named class when className is not
     // empty, else the first one that is a T.

@@ -29,7 +29,8 @@ public:
     static std::shared_ptr<const DataPrefab> FindData(std::string_view address);
     static bool Unregister(std::string_view address);
     static bool Contains(std::string_view address);
-    // Null (and an error log) when nothing is registered under the address.
+    // Null (and an error log) when nothing is registered under the address, or when an asset its components
+    // take (DataPrefab::Assets) is not loaded: ContentSystem::InstantiateAsync loads those first.
     static GameObject* Instantiate(std::string_view address, Transform* parent = nullptr,
                                    bool worldPositionStays = false);
 };

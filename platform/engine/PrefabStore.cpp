@@ -1,7 +1,9 @@
 #include "platform/engine/PrefabStore.h"
 
+#include "platform/engine/AssetResolution.h"
 #include "platform/engine/DataPrefab.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 
@@ -92,6 +94,19 @@ GameObject* PrefabStore::Build(std::string_view address, Transform* parent, bool
     }
     // Copied: the builder may register prefabs; the loaded description is kept alive while it builds.
     const Entry entry = it->second;
+    if (entry.Data != nullptr)
+    {
+        // Building never waits for a download: what the instance takes must be loaded already.
+        const auto missing = AssetResolution::Missing(*entry.Data, Engine::Require().Services());
+        if (!missing.empty())
+        {
+            Debug::LogError(
+                "PrefabRegistry: cannot instantiate '" + std::string(address) +
+                "' now: " + AssetResolution::Describe(missing) + (missing.size() == 1 ? " is" : " are") +
+                " not loaded (instantiate it through the content system, which loads them first)");
+            return nullptr;
+        }
+    }
     World& world = World::Current();
     world.BeginHold();
     GameObject* root = nullptr;

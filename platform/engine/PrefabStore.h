@@ -29,9 +29,11 @@ public:
     // The loaded description registered under the address; null for none or a prefab built by code.
     std::shared_ptr<const DataPrefab> FindData(std::string_view address) const;
     std::vector<std::shared_ptr<const DataPrefab>> DataPrefabs() const;
+    // Null (and an error log) when nothing is registered under the address, or when a sprite, clip or
+    // animator controller that the prefab's components take is not loaded (nothing is built then).
     GameObject* Instantiate(std::string_view address, Transform* parent, bool worldPositionStays);
     // A new instance whose root is left inactive, so none of it wakes (a template for copies); null (and an
-    // error log) when unknown.
+    // error log) like Instantiate.
     GameObject* BuildDormant(std::string_view address);
 
 private:

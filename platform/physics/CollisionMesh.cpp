@@ -52,6 +52,29 @@ std::shared_ptr<const CollisionMesh> CollisionMesh::MakeBox(const Vector3& size)
     return std::make_shared<const CollisionMesh>(std::move(v), std::move(t));
 }
 
+std::shared_ptr<const CollisionMesh> CollisionMesh::MakeQuad(const Vector2& size)
+{
+    const Vector2 h = size * 0.5f;
+    std::vector<Vector3> v = {{-h.x, -h.y, 0.0f}, {h.x, -h.y, 0.0f}, {h.x, h.y, 0.0f}, {-h.x, h.y, 0.0f}};
+    // Clockwise seen from -z.
+    std::vector<int> t = {0, 3, 2, 0, 2, 1};
+    return std::make_shared<const CollisionMesh>(std::move(v), std::move(t));
+}
+
+std::shared_ptr<const CollisionMesh> CollisionMesh::MakePrimitive(CollisionPrimitive primitive)
+{
+    switch (primitive)
+    {
+    case CollisionPrimitive::Cube:
+        return MakeBox(Vector3(1.0f, 1.0f, 1.0f));
+    case CollisionPrimitive::Quad:
+        return MakeQuad(Vector2(1.0f, 1.0f));
+    case CollisionPrimitive::None:
+        break;
+    }
+    return nullptr;
+}
+
 Platform::Bounds CollisionMesh::Bounds() const
 {
     Platform::Bounds bounds(_vertices.front(), Vector3::Zero());

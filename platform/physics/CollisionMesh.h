@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/physics/CollisionPrimitive.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +28,10 @@ public:
 
     // An axis-aligned box of the given size around the origin, as twelve triangles facing outwards.
     static std::shared_ptr<const CollisionMesh> MakeBox(const Vector3& size);
+    // A rectangle of the given size in the x-y plane around the origin, as two triangles facing -z.
+    static std::shared_ptr<const CollisionMesh> MakeQuad(const Vector2& size);
+    // The built-in shape of the name; null for None.
+    static std::shared_ptr<const CollisionMesh> MakePrimitive(CollisionPrimitive primitive);
 
     const std::vector<Vector3>& Vertices() const { return _vertices; }
     const std::vector<int>& Triangles() const { return _triangles; }

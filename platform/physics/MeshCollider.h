@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionMesh.h"
+#include "platform/physics/CollisionPrimitive.h"
 
 #include <memory>
 
@@ -10,8 +12,10 @@ namespace Vantrel::Platform
 {
 
 // A collider made of a CollisionMesh's triangles, placed, turned and scaled with the object. Meant for static
-// level geometry: a body's mesh colliders do not stop the body's own moves. Without a mesh it touches
-// nothing.
+// level geometry: a body's mesh colliders do not stop the body's own moves, unless convex. A convex one is
+// the convex hull of the mesh's corners instead, solid inside, and takes part like the primitive colliders
+// (a moving body sweeps it). Without a mesh it touches nothing. Prefab fields: "mesh", a built-in shape by
+// name (CollisionPrimitive), and "convex".
 class MeshCollider : public Cloneable<MeshCollider, Collider>
 {
 public:
@@ -20,6 +24,13 @@ public:
 
     const std::shared_ptr<const CollisionMesh>& Mesh() const { return _mesh; }
     void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
+    // The built-in shape the mesh was last set to by name (None after SetMesh).
+    CollisionPrimitive Primitive() const { return _primitive; }
+    void SetPrimitive(CollisionPrimitive primitive);
+    VANTREL_SETTER_FIELD(MeshCollider, "mesh", SetPrimitive);
+    bool Convex() const { return _convex; }
+    void SetConvex(bool convex);
+    VANTREL_SETTER_FIELD(MeshCollider, "convex", SetConvex);
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(const Vector3& lossyScale) const override;
@@ -27,6 +38,8 @@ protected:
 
 private:
     std::shared_ptr<const CollisionMesh> _mesh;
+    CollisionPrimitive _primitive = CollisionPrimitive::None;
+    bool _convex = false;
 };
 
 } // namespace Vantrel::Platform

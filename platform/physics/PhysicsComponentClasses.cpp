@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -16,6 +17,7 @@ void PhysicsComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<SphereCollider, Collider>("SphereCollider");
     registry.Register<CapsuleCollider, Collider>("CapsuleCollider");
     registry.Register<CharacterController, Collider>("CharacterController");
+    registry.Register<MeshCollider, Collider>("MeshCollider");
     registry.Register<Rigidbody>("Rigidbody");
 }
 

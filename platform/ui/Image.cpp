@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/engine/AssetResolution.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -45,6 +46,11 @@ void Image::Changed()
 {
     SetVerticesDirty();
     SetLayoutDirty();
+}
+
+void Image::SetSpriteAddress(const SpriteAddress& address)
+{
+    SetSprite(AssetResolution::Require<Platform::Sprite>(address));
 }
 
 void Image::SetSprite(std::shared_ptr<Platform::Sprite> sprite)

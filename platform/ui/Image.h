@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/AssetAddress.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/ui/Graphic.h"
@@ -40,6 +41,9 @@ public:
 
     const std::shared_ptr<Platform::Sprite>& Sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Platform::Sprite> sprite);
+    // The loaded sprite at the address (none for an empty one); throws when it is not loaded.
+    void SetSpriteAddress(const SpriteAddress& address);
+    VANTREL_ASSET_FIELD(Image, "sprite", SetSpriteAddress);
     // Shown instead of the sprite while set (sprite-swap transitions use it).
     const std::shared_ptr<Platform::Sprite>& OverrideSprite() const { return _override; }
     void SetOverrideSprite(std::shared_ptr<Platform::Sprite> sprite);

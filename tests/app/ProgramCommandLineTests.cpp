@@ -65,6 +65,10 @@ protected:
             }
             ::setenv("HOME", _home.c_str(), 1);
             ::setenv("XDG_DATA_HOME", (_home / "data").c_str(), 1);
+            for (const auto& [name, value] : _environment)
+            {
+                ::setenv(name.c_str(), value.c_str(), 1);
+            }
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");
             std::vector<char*> argv;
@@ -89,6 +93,8 @@ protected:
     }
 
     fs::path _home;
+    // Set in the program's environment.
+    std::vector<std::pair<std::string, std::string>> _environment;
 };
 
 TEST_F(ProgramTest, EveryProgramAnswersHelpAndVersion)
@@ -174,6 +180,26 @@ TEST_F(ProgramTest, UnknownOptionsWarnOnceAndControlCharactersAreEscaped)
     EXPECT_NE(history.find("-session a\\x1B]0;owned\\x07b"), std::string::npos) << history;
     EXPECT_NE(history.find("session property mode = 3"), std::string::npos) << history;
     EXPECT_EQ(history.find('\x07'), std::string::npos);
+}
+
+TEST_F(ProgramTest, ThePrefabsOfTheContentFolderAreLoadedAtStartUpAndABrokenOneStopsIt)
+{
+    const fs::path prefabs = _home / "content" / "prefabs";
+    fs::create_directories(prefabs / "fx");
+    std::ofstream(prefabs / "fx" / "Spark.json") << R"({"root": {"name": "Spark"}})";
+    _environment = {{"VANTREL_CONTENT_DIR", (_home / "content").string()}};
+    const Outcome good = Run(VANTREL_SERVER_PROGRAM, {});
+    ASSERT_EQ(good.status, 0) << good.err;
+    EXPECT_NE(good.err.find("Loaded 1 prefab descriptions from " + prefabs.string()), std::string::npos)
+        << good.err;
+
+    std::ofstream(prefabs / "fx" / "Broken.json") << R"({"root": {"name": "Broken", "colour": "red"}})";
+    const Outcome broken = Run(VANTREL_SERVER_PROGRAM, {});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("Start-up stopped: " + (prefabs / "fx" / "Broken.json").string() +
+                              ": object \"Broken\": unknown key \"colour\""),
+              std::string::npos)
+        << broken.err;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Files from other writers and older layouts: missing, extra and reordered members, spare list capacity,
 // values out of range, and damaged streams.
 
+#include "LevelDocumentEdits.h"
 #include "LevelSamples.h"
 
 #include "level/UserLevelFormatError.h"
@@ -20,31 +21,7 @@ namespace
 {
 
 using namespace Platform::Serial;
-
-ClassObject& RootOf(NrbfDocument& doc)
-{
-    return std::get<ClassObject>(doc.Find(doc.RootId())->Value);
-}
-
-// Gives an object a copy of its layout changed by `edit`, which also gets the values to change alongside.
-template <class Edit> void EditLayout(ClassObject& object, Edit edit)
-{
-    auto def = std::make_shared<ClassDefinition>(*object.Class);
-    edit(*def, object.Values);
-    object.Class = def;
-}
-
-void RemoveMember(ClassObject& object, const std::string& name)
-{
-    EditLayout(object,
-               [&](ClassDefinition& def, std::vector<NrbfValue>& values)
-               {
-                   const int index = def.MemberIndex(name);
-                   ASSERT_GE(index, 0) << name;
-                   def.Members.erase(def.Members.begin() + index);
-                   values.erase(values.begin() + index);
-               });
-}
+using namespace Testing;
 
 std::optional<UserLevelData> Read(const NrbfDocument& doc, std::vector<std::string>& warnings)
 {
@@ -132,20 +109,6 @@ TEST(UserLevelCompatibility, OldLayoutKeepsAuthorNamesForTheUpgrade)
     // An upgraded record writes the author names back unchanged.
     const auto again = UserLevelSerializer::DeserializeLevel(UserLevelSerializer::Serialize(*level));
     EXPECT_EQ(again->AuthorNickname(), "Old Nick");
-}
-
-// Finds the item array of the root's list member.
-ArrayObject& ItemsOf(NrbfDocument& doc, const std::string& member)
-{
-    const ClassObject& root = RootOf(doc);
-    const ObjectId list = root.Member(member)->AsReference();
-    const ObjectId items = doc.FindClass(list)->Member("_items")->AsReference();
-    return std::get<ArrayObject>(doc.Find(items)->Value);
-}
-
-ClassObject& ListOf(NrbfDocument& doc, const std::string& member)
-{
-    return std::get<ClassObject>(doc.Find(RootOf(doc).Member(member)->AsReference())->Value);
 }
 
 TEST(UserLevelCompatibility, SpareCapacityIsIgnored)

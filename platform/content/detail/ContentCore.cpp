@@ -707,11 +707,7 @@ void ContentCore::LoadAsset(const ResourceLocationPtr& location, const AssetDeco
              "a downloaded catalog names the local file '" + url + "' for '" + location->PrimaryKey() + "'");
         return;
     }
-    std::string key = url;
-    key += '\n';
-    key += location->Hash();
-    key += '\n';
-    key += decoder.Type.name();
+    const std::string key = AssetKey(url, *location, decoder.Type);
 
     auto waiter = [this, operation, done, key](const std::shared_ptr<void>& asset, const std::string& error)
     {
@@ -799,6 +795,27 @@ void ContentCore::LoadAsset(const ResourceLocationPtr& location, const AssetDeco
     }
 }
 
+std::string ContentCore::AssetKey(const std::string& url, const ResourceLocation& location,
+                                  std::type_index type)
+{
+    std::string key = url;
+    key += '\n';
+    key += location.Hash();
+    key += '\n';
+    key += type.name();
+    return key;
+}
+
+std::shared_ptr<void> ContentCore::FindLoaded(const ResourceLocation& location, std::type_index type) const
+{
+    if (!location.IsFile())
+    {
+        return nullptr;
+    }
+    const auto it = _assets.find(AssetKey(TransformInternalId(location), location, type));
+    return it == _assets.end() || it->second.loading ? nullptr : it->second.asset;
+}
+
 void ContentCore::CompleteLoad(const std::string& key, const std::shared_ptr<void>& asset,
                                const std::string& error)
 {
@@ -859,7 +876,7 @@ ContentCore::Instantiate(const ResourceLocationPtr& location, const Instantiatio
     const Ref<Transform> parent(parameters.Parent);
     if (!location->HasDependencies())
     {
-        CompleteInstantiate(operation, location, parameters, parent);
+        LoadAssetsAndInstantiate(operation, location, parameters, parent);
         return operation;
     }
     Adopt(operation);
@@ -872,7 +889,7 @@ ContentCore::Instantiate(const ResourceLocationPtr& location, const Instantiatio
                 operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "': " + JoinErrors(errors));
                 return;
             }
-            CompleteInstantiate(operation, location, parameters, parent);
+            LoadAssetsAndInstantiate(operation, location, parameters, parent);
         });
     if (!operation->IsDone())
     {
@@ -881,25 +898,56 @@ ContentCore::Instantiate(const ResourceLocationPtr& location, const Instantiatio
     return operation;
 }
 
+void ContentCore::LoadAssetsAndInstantiate(const std::shared_ptr<OperationState<Ref<GameObject>>>& operation,
+                                           const ResourceLocationPtr& location,
+                                           const InstantiationParameters& parameters,
+                                           const Ref<Transform>& parent)
+{
+    const auto prefab = PrefabRegistry::FindData(location->InternalId());
+    if (prefab == nullptr || prefab->Assets().empty())
+    {
+        CompleteInstantiate(operation, location, parameters, parent, {});
+        return;
+    }
+    Adopt(operation);
+    InstanceAssets::Load(
+        *this, *prefab,
+        [this, operation, location, parameters, parent](InstanceAssets::Holds holds, const std::string& error)
+        {
+            if (!error.empty())
+            {
+                operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "': " + error);
+                return;
+            }
+            CompleteInstantiate(operation, location, parameters, parent, std::move(holds));
+        });
+}
+
 void ContentCore::CompleteInstantiate(const std::shared_ptr<OperationState<Ref<GameObject>>>& operation,
                                       const ResourceLocationPtr& location,
-                                      const InstantiationParameters& parameters, const Ref<Transform>& parent)
+                                      const InstantiationParameters& parameters, const Ref<Transform>& parent,
+                                      InstanceAssets::Holds assets)
 {
+    // What fails here gives the instance's assets back.
+    auto fail = [&](const std::string& reason, std::exception_ptr exception = nullptr)
+    {
+        InstanceAssets::Release(assets);
+        operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "'" + reason, std::move(exception));
+    };
     if (operation->IsReleased())
     {
-        operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "': its handle was released first");
+        fail(": its handle was released first");
         return;
     }
     if (parameters.Parent != nullptr && !parent)
     {
-        operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "': its parent was destroyed");
+        fail(": its parent was destroyed");
         return;
     }
     const std::string& address = location->InternalId();
     if (!PrefabRegistry::Contains(address))
     {
-        operation->Fail("Cannot instantiate '" + location->PrimaryKey() +
-                        "': no prefab is registered under '" + address + "'");
+        fail(": no prefab is registered under '" + address + "'");
         return;
     }
     GameObject* instance = nullptr;
@@ -909,13 +957,12 @@ void ContentCore::CompleteInstantiate(const std::shared_ptr<OperationState<Ref<G
     }
     catch (const std::exception& error)
     {
-        operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "': " + error.what(),
-                        std::current_exception());
+        fail(std::string(": ") + error.what(), std::current_exception());
         return;
     }
     if (instance == nullptr)
     {
-        operation->Fail("Cannot instantiate '" + location->PrimaryKey() + "'");
+        fail("");
         return;
     }
     Transform& transform = instance->Transform();
@@ -936,7 +983,7 @@ void ContentCore::CompleteInstantiate(const std::shared_ptr<OperationState<Ref<G
     _instances[id] = InstanceEntry{ref, operation};
     std::weak_ptr<ContentCore> weak = weak_from_this();
     operation->SetReleaser(
-        [weak, id, ref]
+        [weak, id, ref, assets = std::move(assets)]
         {
             if (auto core = weak.lock())
             {
@@ -946,6 +993,7 @@ void ContentCore::CompleteInstantiate(const std::shared_ptr<OperationState<Ref<G
             {
                 Object::Destroy(object);
             }
+            InstanceAssets::Release(assets);
         });
     operation->Succeed(ref);
 }

@@ -12,6 +12,7 @@
 #include "platform/content/detail/AbortSignal.h"
 #include "platform/content/detail/AssetDecoder.h"
 #include "platform/content/detail/FileDownload.h"
+#include "platform/content/detail/InstanceAssets.h"
 #include "platform/content/detail/OperationState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/HookHandle.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +77,8 @@ public:
     void LoadAsset(const ResourceLocationPtr& location, const AssetDecoder& decoder,
                    const std::shared_ptr<OperationBase>& operation, LoadDone done);
     std::size_t LoadedAssetCount() const { return _assets.size(); }
+    // The asset loaded (and not yet released) from the location as the type; null when there is none.
+    std::shared_ptr<void> FindLoaded(const ResourceLocation& location, std::type_index type) const;
 
     // Instances.
     std::shared_ptr<OperationState<Ref<GameObject>>> Instantiate(const ResourceLocationPtr& location,
@@ -111,11 +115,18 @@ private:
     std::shared_ptr<FileDownload> Acquire(const ResourceLocation& location, const std::string& url,
                                           std::string& error);
     std::string LocalPathOf(const std::string& transformedId) const;
+    static std::string AssetKey(const std::string& url, const ResourceLocation& location,
+                                std::type_index type);
     void CompleteLoad(const std::string& key, const std::shared_ptr<void>& asset, const std::string& error);
     void ReleaseAsset(const std::string& key);
+    // Loads what the prefab's components take (InstanceAssets), then instantiates.
+    void LoadAssetsAndInstantiate(const std::shared_ptr<OperationState<Ref<GameObject>>>& operation,
+                                  const ResourceLocationPtr& location,
+                                  const InstantiationParameters& parameters, const Ref<Transform>& parent);
+    // `assets` are held by the instance and given back with it (or at once when it cannot be made).
     void CompleteInstantiate(const std::shared_ptr<OperationState<Ref<GameObject>>>& operation,
                              const ResourceLocationPtr& location, const InstantiationParameters& parameters,
-                             const Ref<Transform>& parent);
+                             const Ref<Transform>& parent, InstanceAssets::Holds assets);
     bool FetchToMemory(const std::string& url, std::vector<std::uint8_t>& body, std::string& error);
     FileDownload::Environment DownloadEnvironment();
 

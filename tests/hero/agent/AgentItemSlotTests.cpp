@@ -183,6 +183,9 @@ TEST_F(AgentItemSlotTest, ARunnerHoldingAnItemTakesNoOtherAndUseNeedsAReadyUnsil
         const std::vector<std::string> events = _events.Take();
         EXPECT_EQ(!events.empty() && events.back() == "use 20002 x1", c.used);
         EXPECT_TRUE(_runner->FullItem()) << "an item box gives nothing to this runner";
+        _runner->AcquireItem();
+        EXPECT_TRUE(_events.Take().empty()) << "no second draw over the held item";
+        EXPECT_EQ(SlotOn(*_runner).ItemId, kOneUseItem);
         EXPECT_TRUE(SlotOn(*_runner).IsReuseItem);
         EXPECT_EQ(SlotOn(*_runner).ItemLevel, 2);
     }

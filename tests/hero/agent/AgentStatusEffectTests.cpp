@@ -185,6 +185,16 @@ TEST_F(AgentStatusEffectTest, InputIsBlockedWhileABuffThatBlocksInputLives)
     EXPECT_FALSE(_runner->IsTargetOn()) << "a stealthed runner cannot be targeted";
 }
 
+TEST_F(AgentStatusEffectTest, ATableEntryWithoutABuffRowIsOfNoTypeAndBlocksNothing)
+{
+    NetworkActionData unknown;
+    unknown.BuffId = 9999;
+    _runner->_networkStatusEffects.Set(9999, unknown);
+    EXPECT_FALSE(_runner->HasNetworkBuff(Data::BuffType::Stumble)) << "not even the type numbered 0";
+    EXPECT_FALSE(_runner->IsStatusInputBlocked());
+    EXPECT_TRUE(_runner->IsTargetOn());
+}
+
 TEST_F(AgentStatusEffectTest, ADropOfMoreThanATenthGivesHitFeedbackOnce)
 {
     std::vector<float> damages;

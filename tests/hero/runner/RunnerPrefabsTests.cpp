@@ -1,5 +1,6 @@
 #include "data/tables/DataManager.h"
 #include "hero/VTHeroController.h"
+#include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/HpBarUI.h"
 #include "platform/anim/Animator.h"
@@ -73,6 +74,8 @@ TEST_F(RunnerPrefabsTest, EverySkinOfTheContentSetHasANetworkedRunnerAtItsAssetP
             EXPECT_NE(runner->GetComponent<Platform::CharacterController>(), nullptr);
             EXPECT_NE(runner->GetComponent<HeroMovementController>(), nullptr);
             EXPECT_NE(runner->GetComponent<VTHeroController>(), nullptr);
+            EXPECT_NE(runner->GetComponent<OrbAcquireDelayTimer>(), nullptr)
+                << "the object model carries the orb pick-up timers";
             Platform::Transform* model = runner->Transform().Find("InterpolationRoot")->Find("Model");
             ASSERT_NE(model, nullptr);
             const Platform::Animator* animator = model->gameObject().GetComponent<Platform::Animator>();

@@ -152,5 +152,39 @@ TEST_F(NetworkAnimatorTest, OnlyTheStateAuthoritySetsTriggers)
     EXPECT_TRUE(said("no such networked trigger"));
 }
 
+class ManyTriggersTest : public LoopbackSession
+{
+};
+
+TEST_F(ManyTriggersTest, AControllerWithMoreTriggersThanEightCarriesEveryOne)
+{
+    auto controller = std::make_shared<AnimatorController>("Many");
+    for (int i = 0; i < 12; ++i)
+    {
+        controller->AddParameter("T" + std::to_string(i), AnimatorControllerParameterType::Trigger);
+    }
+    controller->AddLayer("Base Layer");
+    controller->AddState(0, "Idle", controller->AddClip("idle", 1.0f, true));
+    GameObject& templateObject = GameObject::Create("ManyTemplate");
+    templateObject.SetActive(false);
+    NetworkObject& network = templateObject.AddComponent<NetworkObject>("Many");
+    templateObject.AddComponent<Animator>().SetController(controller);
+    templateObject.AddComponent<NetworkAnimator>();
+    _templates.Register(network);
+    Peer& server = AddPeer(GameMode::Server);
+    Step();
+    Peer& client = JoinClient();
+    NetworkObject* object = server.runner->Spawn(network);
+    ASSERT_NE(object, nullptr);
+    NetworkObject* copy = nullptr;
+    ASSERT_GE(
+        StepUntil([&] { return client.runner->TryFindObject(object->Id(), copy) && copy->IsSpawned(); }), 0);
+    object->GetComponent<NetworkAnimator>()->SetTrigger("T11");
+    object->GetComponent<NetworkAnimator>()->SetTrigger("T9");
+    ASSERT_GE(StepUntil([&] { return copy->GetComponent<NetworkAnimator>()->TriggersPlayed() == 2u; }), 0);
+    Step(30);
+    EXPECT_EQ(copy->GetComponent<NetworkAnimator>()->TriggersPlayed(), 2u);
+}
+
 } // namespace
 } // namespace Vantrel::Platform::Net::Testing

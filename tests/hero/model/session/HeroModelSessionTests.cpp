@@ -93,6 +93,11 @@ TEST_F(HeroModelSessionTest, APlayerWithoutARegistryEntryPlaysLevelOneAndEachPee
             EXPECT_EQ(hero->PlayerID(), runner->PlayerRef().ToString());
         }
     }
+    // The session holds no effect rows: the skill's effects are skipped, not a failing load.
+    for (const auto& [type, line] : _logs)
+    {
+        EXPECT_EQ(line.find("Unobserved task failure"), std::string::npos) << line;
+    }
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#include "session/launcher/StartupPrefabs.h"
+
+#include "hero/RunnerPrefabs.h"
+#include "hero/anim/HeroAnimatorControllerLoader.h"
+#include "platform/anim/AnimComponentClasses.h"
+#include "platform/audio/AudioComponentClasses.h"
+#include "platform/content/ContentPrefabs.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/net/NetComponentClasses.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsComponentClasses.h"
+#include "platform/render/RenderComponentClasses.h"
+#include "platform/ui/UIComponentClasses.h"
+#include "session/game/SessionPrefabs.h"
+
+#include <system_error>
+
+namespace Vantrel::Engine
+{
+
+std::filesystem::path StartupPrefabs::Folder()
+{
+    return std::filesystem::path(Platform::Application::ContentPath()) / "prefabs";
+}
+
+std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClasses()
+{
+    auto classes = std::make_shared<Platform::ComponentClassRegistry>();
+    Platform::PhysicsComponentClasses::Register(*classes);
+    Platform::RenderComponentClasses::Register(*classes);
+    Platform::UIComponentClasses::Register(*classes);
+    Platform::AudioComponentClasses::Register(*classes);
+    Platform::AnimComponentClasses::Register(*classes);
+    Platform::Net::NetComponentClasses::Register(*classes);
+    SessionPrefabs::RegisterComponentClasses(*classes);
+    RunnerPrefabs::RegisterComponentClasses(*classes);
+    return classes;
+}
+
+std::vector<std::shared_ptr<const Platform::DataPrefab>>
+StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+    {
+        Platform::Debug::LogWarning("No prefab descriptions at " + folder.string() + ": none are loaded");
+        return {};
+    }
+    Platform::Content::ContentPrefabs::Options options;
+    options.Classes = ComponentClasses();
+    options.LayerByName = [](std::string_view name) -> std::optional<int>
+    {
+        const int layer = Platform::LayerMask::NameToLayer(name);
+        return layer < 0 ? std::nullopt : std::optional<int>(layer);
+    };
+    auto prefabs = Platform::Content::ContentPrefabs::LoadFolder(content, folder, options);
+    // The runners' animator controller lies beside the prefab folder, under the same content root.
+    const std::filesystem::path root = folder.parent_path();
+    if (std::filesystem::is_regular_file(root / HeroAnimatorControllerLoader::kRunnerController, error))
+    {
+        RunnerPrefabs::LoadRunnerController(root);
+    }
+    else
+    {
+        Platform::Debug::LogWarning(std::string("No runner animator controller at ") +
+                                    (root / HeroAnimatorControllerLoader::kRunnerController).string() +
+                                    ": runners have none");
+    }
+    Platform::Debug::Log("Loaded " + std::to_string(prefabs.size()) + " prefab descriptions from " +
+                         folder.string());
+    return prefabs;
+}
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,118 @@
+#include "platform/content/ContentSystem.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/PrefabError.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkPrefabTable.h"
+#include "platform/ui/Button.h"
+#include "session/launcher/StartupPrefabs.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+using namespace Vantrel::Platform;
+using ::testing::HasSubstr;
+using Vantrel::Engine::StartupPrefabs;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// An engine and a content system over a temporary content folder whose prefabs/ the test writes.
+class StartupPrefabsTest : public ::testing::Test
+{
+protected:
+    StartupPrefabsTest()
+        : root(fs::temp_directory_path() / ("vantrel-startup-" + std::to_string(std::random_device()())))
+    {
+        fs::create_directories(root);
+        Application::SetPersistentDataPath((root / "data").string());
+        Application::SetContentPath((root / "content").string());
+        Debug::SetSink([this](LogType type, std::string_view text)
+                       { logs.emplace_back(type, std::string(text)); });
+    }
+    ~StartupPrefabsTest() override
+    {
+        content.reset();
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    void Write(const std::string& relative, const std::string& text)
+    {
+        const fs::path file = StartupPrefabs::Folder() / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    fs::path root;
+    std::vector<std::pair<LogType, std::string>> logs;
+    Engine engine;
+    std::unique_ptr<Content::ContentSystem> content = std::make_unique<Content::ContentSystem>();
+};
+
+TEST_F(StartupPrefabsTest, EveryPrefabOfTheFolderIsFoundByAddressAndNetworkedOnesByTheTemplateTable)
+{
+    EXPECT_EQ(StartupPrefabs::Folder(), root / "content" / "prefabs");
+    Write("fx/Spark.json", R"({"networked": true, "root": {"name": "Spark", "layer": "Player",
+        "components": [{"class": "NetworkObject"}, {"class": "SphereCollider", "fields": {"radius": 0.2}}]}})");
+    Write("ui/Dialog.json", R"({"root": {"name": "Dialog", "components": [{"class": "RectTransform"},
+        {"class": "Canvas"}], "children": [{"name": "Ok", "components": [{"class": "RectTransform"},
+        {"class": "Image"}, {"class": "Button", "fields": {"targetGraphic": {"object": "Ok"}}}]}]}})");
+    Write("session/Extra.json", R"({"root": {"name": "Extra", "components": [{"class": "TeamManager"}]}})");
+
+    const auto loaded = StartupPrefabs::Load(*content, StartupPrefabs::Folder());
+    ASSERT_EQ(loaded.size(), 3u);
+    for (const char* address : {"fx/Spark", "ui/Dialog", "session/Extra"})
+    {
+        SCOPED_TRACE(address);
+        EXPECT_NE(Object::Instantiate(address), nullptr);
+    }
+    const GameObject& ok = Object::Instantiate("ui/Dialog")->Transform().Find("Ok")->gameObject();
+    EXPECT_NE(ok.GetComponent<Button>()->TargetGraphic(), nullptr);
+
+    Net::NetworkPrefabTable templates;
+    EXPECT_EQ(templates.RegisterNetworkedPrefabs(), 1u);
+    Net::NetworkPrefabId id;
+    ASSERT_TRUE(templates.TryGetId("fx/Spark", id));
+    EXPECT_NE(templates.TryGetTemplate(id), nullptr);
+
+    auto handle = content->InstantiateAsync(Content::ContentKey("ui/Dialog"));
+    ASSERT_TRUE(handle.IsDone());
+    EXPECT_TRUE(handle.Succeeded()) << handle.Error();
+}
+
+TEST_F(StartupPrefabsTest, ABrokenFileStopsTheLoadWithTheLoadersMessageAndRegistersNothing)
+{
+    Write("fx/Good.json", R"({"root": {"name": "Good"}})");
+    Write("fx/Bad.json", R"({"root": {"name": "Bad", "components": [{"class": "BoxCollider", "fields": {
+        "size": "big"}}]}})");
+    try
+    {
+        StartupPrefabs::Load(*content, StartupPrefabs::Folder());
+        ADD_FAILURE() << "loaded";
+    }
+    catch (const PrefabError& error)
+    {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("Bad.json: object \"Bad\": component \"BoxCollider\": field \"size\": "
+                              "expected a list of 3 numbers"));
+    }
+    EXPECT_FALSE(PrefabRegistry::Contains("fx/Good"));
+}
+
+TEST_F(StartupPrefabsTest, AMissingFolderLoadsNothingWithAWarning)
+{
+    EXPECT_TRUE(StartupPrefabs::Load(*content, StartupPrefabs::Folder()).empty());
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back().first, LogType::Warning);
+    EXPECT_THAT(logs.back().second, HasSubstr("No prefab descriptions at"));
+}
+
+} // namespace
