@@ -213,6 +213,34 @@ TEST_F(MovementGroundTest, StumbleKeepsTheEnduranceShareOfTheSpeedButNeverAllOfI
     }
 }
 
+TEST_F(MovementGroundTest, AParryOnTheGroundSlidesWithTheBrakeNeverReversesAndStopsBelowTheEndThreshold)
+{
+    MovingAgent& agent = StandingAgent();
+    HeroMovementController& m = Movement(agent);
+    const float dt = Dt();
+    m.SlideBrake = 60.0f;
+    agent.SetMovementState(MovementStates::Parrying);
+    m.Velocity = Vector3(6.0f, 0.0f, 0.0f);
+    m.InputDirection = Vector2();
+    ASSERT_TRUE(RunSteps(agent, 1));
+    // No steering: the slide goes the way the runner faces.
+    EXPECT_EQ(m.SlideDirection.Get(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(agent.journal.back().motion.x, 6.0f - dt * 60.0f, 1e-4f);
+    // Steering backwards neither accelerates nor reverses the slide.
+    m.InputDirection = Vector2(-1.0f, 0.0f);
+    ASSERT_TRUE(RunSteps(agent, 1));
+    EXPECT_EQ(m.SlideDirection.Get(), Vector3(1.0f, 0.0f, 0.0f));
+    EXPECT_GE(agent.journal.back().motion.x, 0.0f);
+    ASSERT_TRUE(RunSteps(agent, 20));
+    EXPECT_EQ(agent.journal.back().motion.x, 0.0f) << "below the end threshold the slide stops";
+    // In the air there is no slide.
+    m.IsGrounded = false;
+    m.Velocity = Vector3(6.0f, 0.0f, 0.0f);
+    agent.transform().SetPosition(agent.transform().Position() + Vector3(0.0f, 5.0f, 0.0f));
+    ASSERT_TRUE(RunSteps(agent, 1));
+    EXPECT_EQ(m.SlideDirection.Get(), Vector3());
+}
+
 TEST_F(MovementGroundTest, RunningOffALedgeFallsAndTheRunnerLandsRunningWithItsJumpsBack)
 {
     AddFloor(-20.0f, 2.0f);
