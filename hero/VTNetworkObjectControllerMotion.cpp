@@ -99,6 +99,11 @@ void VTNetworkObjectController::SetBool(int hash, bool value)
 
 void VTNetworkObjectController::PlaySoundAtAgent(int soundId)
 {
+    // Sounds belong to forward ticks: a tick run again has been heard already.
+    if (Runner() == nullptr || !Runner()->IsForward())
+    {
+        return;
+    }
     if (Core::SoundManager* sound = Core::SoundManager::Current())
     {
         sound->Play(soundId, &transform(), true, Core::SoundManager::SameClipPlayType::Skip);
