@@ -5,6 +5,7 @@
 #include "hero/VTHeroController.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "hero/bots/BotController.h"
+#include "hero/input/InputController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/NetworkCharacterTransform.h"
 #include "hero/ui/HpBarUI.h"
@@ -52,6 +53,7 @@ void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& r
     registry.Register<VTHeroController, VTNetworkObjectController>("VTHeroController");
     registry.Register<HpBarUI>("HpBarUI");
     registry.Register<BotController>("BotController");
+    registry.Register<InputController>("InputController");
 }
 
 } // namespace Vantrel::Engine

@@ -15,6 +15,20 @@ namespace
 
 constexpr std::string_view kKeyboardPrefix = "<Keyboard>/";
 constexpr std::string_view kGamepadPrefix = "<Gamepad>/";
+constexpr std::string_view kPointerPosition = "<Pointer>/position";
+constexpr std::string_view kPointerPress = "<Pointer>/press";
+
+const Touch* FirstTouch(const InputSystem& input)
+{
+    for (const Touch& touch : input.Touches())
+    {
+        if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
+        {
+            return &touch;
+        }
+    }
+    return nullptr;
+}
 
 constexpr std::array<std::pair<std::string_view, KeyCode>, 28> kNamedKeys = {{
     {"space", KeyCode::Space},
@@ -89,6 +103,12 @@ std::optional<KeyCode> ParseKey(std::string_view name)
 std::optional<InputControl> InputControl::Parse(std::string_view path)
 {
     InputControl control;
+    if (path == kPointerPosition || path == kPointerPress)
+    {
+        control._device = Device::Pointer;
+        control._kind = path == kPointerPosition ? Kind::PointerPosition : Kind::PointerPress;
+        return control;
+    }
     if (path.starts_with(kKeyboardPrefix))
     {
         const std::optional<KeyCode> key = ParseKey(path.substr(kKeyboardPrefix.size()));
@@ -125,7 +145,16 @@ std::optional<InputControl> InputControl::Parse(std::string_view path)
 
 std::string InputControl::DeviceName() const
 {
-    return _device == Device::Keyboard ? "Keyboard" : "Gamepad";
+    switch (_device)
+    {
+    case Device::Keyboard:
+        return "Keyboard";
+    case Device::Gamepad:
+        return "Gamepad";
+    case Device::Pointer:
+        return "Pointer";
+    }
+    return {};
 }
 
 float InputControl::ReadMagnitude(const InputSystem& input) const
@@ -136,8 +165,11 @@ float InputControl::ReadMagnitude(const InputSystem& input) const
         return input.GetKey(_key) ? 1.0f : 0.0f;
     case Kind::PadButton:
         return input.GetGamepadButton(_button) ? 1.0f : 0.0f;
+    case Kind::PointerPress:
+        return FirstTouch(input) != nullptr || input.GetKey(KeyCode::Mouse0) ? 1.0f : 0.0f;
     case Kind::LeftStick:
     case Kind::RightStick:
+    case Kind::PointerPosition:
         return ReadVector(input).Magnitude();
     }
     return 0.0f;
@@ -145,6 +177,11 @@ float InputControl::ReadMagnitude(const InputSystem& input) const
 
 Vector2 InputControl::ReadVector(const InputSystem& input) const
 {
+    if (_kind == Kind::PointerPosition)
+    {
+        const Touch* touch = FirstTouch(input);
+        return touch != nullptr ? touch->position : input.MousePosition();
+    }
     if (_kind != Kind::LeftStick && _kind != Kind::RightStick)
     {
         return Vector2(ReadMagnitude(input), 0.0f);

@@ -14,7 +14,9 @@ namespace Vantrel::Platform
 class InputSystem;
 
 // One control a binding's path names: "<Keyboard>/w", "<Keyboard>/upArrow", "<Gamepad>/buttonSouth",
-// "<Gamepad>/select", "<Gamepad>/leftStick". Keys use their KeyCode names with a lower-case first letter
+// "<Gamepad>/select", "<Gamepad>/leftStick", "<Pointer>/position", "<Pointer>/press" (the pointer is the
+// first touch, or the mouse and its left button without one). Keys use their KeyCode names with a lower-case
+// first letter
 // ("space", "comma", "escape", "leftArrow").
 class InputControl
 {
@@ -23,6 +25,7 @@ public:
     {
         Keyboard,
         Gamepad,
+        Pointer,
     };
     enum class Kind
     {
@@ -30,6 +33,8 @@ public:
         PadButton,
         LeftStick,
         RightStick,
+        PointerPosition,
+        PointerPress,
     };
 
     static constexpr float kStickDeadZone = 0.125f;
