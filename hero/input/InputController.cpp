@@ -35,14 +35,12 @@ InputController::InputController(const InputController& other)
     _builder.MinimumInputY = other._builder.MinimumInputY;
 }
 
+// The runner and the sticks may be gone already: the runner forgets destroyed listeners by itself, and the
+// sticks' subscriptions check the token this drops.
 InputController::~InputController()
 {
+    _alive.reset();
     DropActions();
-    DropSticks();
-    if (_registeredWith != nullptr)
-    {
-        _registeredWith->RemoveCallbacks(*this);
-    }
 }
 
 void InputController::SetMinimumInput(float x, float y)

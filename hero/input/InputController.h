@@ -100,6 +100,7 @@ private:
     std::vector<std::pair<Platform::Event<>*, Platform::Event<>::SubscriptionId>> _releaseSubscriptions;
     Platform::Net::NetworkRunner* _registeredWith = nullptr;
     Platform::EventSubscription<GamePhaseChangedEvent> _phaseChanged;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Vantrel::Engine

@@ -28,10 +28,10 @@ protected:
         RunnerSession::SetUp();
         server = &StartRunner(GameMode::Server, true);
         client = &StartRunner(GameMode::Client, false);
-        VTHeroSpawner& spawner = SpawnSpawner(*server);
+        spawner = &SpawnSpawner(*server);
         player = client->LocalPlayer();
         AddPlayer(player, 1, 101, 1);
-        spawner.SpawnHero(1, 101, player, &SpawnPointFor(player));
+        spawner->SpawnHero(1, 101, player, &SpawnPointFor(player));
         ASSERT_GE(StepUntil([&] { return EveryPeerHas({server, client}, 1); }), 0);
         Step(10);
         onServer = RunnerOf(*server, player);
@@ -47,6 +47,7 @@ protected:
 
     NetworkRunner* server = nullptr;
     NetworkRunner* client = nullptr;
+    VTHeroSpawner* spawner = nullptr;
     PlayerRef player;
     VTHeroController* onServer = nullptr;
     VTHeroController* onClient = nullptr;
@@ -99,6 +100,19 @@ TEST_F(InputControllerSessionTest, APressReachesTheServerOnceAndPressesWithoutCo
 
     Keys().TapKey(KeyCode::Z);
     ASSERT_GE(StepUntil([&] { return onServer->Inputs.Get().UseItem > 0; }, 600), 0);
+}
+
+TEST_F(InputControllerSessionTest, ABotsRunnerHasNoActiveInputController)
+{
+    const PlayerRef botRef = PlayerRef::FromPlayerId(40);
+    AddPlayer(botRef, 1, 101, 1).bot = true;
+    spawner->SpawnHero(1, 101, botRef, &SpawnPointFor(botRef));
+    ASSERT_GE(StepUntil([&] { return RunnerOf(*server, botRef) != nullptr; }), 0);
+    Step(2);
+    const InputController* input = RunnerOf(*server, botRef)->GetComponent<InputController>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_FALSE(input->Enabled());
+    EXPECT_EQ(input->PlayerActions(), nullptr);
 }
 
 TEST_F(InputControllerSessionTest, RestartKillsTheRunnerInTimeAttackOnly)
