@@ -1,3 +1,4 @@
+#include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/BotTriggerData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -75,6 +76,10 @@ protected:
         for (const Track& t : tracks)
         {
             last.push_back(t.runner->Inputs.Get());
+            // The driver moves the runner: its own movement step holds it where it is put.
+            HeroMovementController& movement = *t.runner->NetworkCC();
+            movement.IsForcedMovement = true;
+            movement.Velocity = Platform::Vector3();
         }
         for (int frame = 0; frame < frames; ++frame)
         {
