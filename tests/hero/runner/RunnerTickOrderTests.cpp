@@ -1,6 +1,7 @@
 #include "data/tables/DataManager.h"
 #include "hero/IBotController.h"
 #include "hero/VTHeroController.h"
+#include "hero/bots/BotController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/VTAbility.h"
 #include "levelobjects/model/VTObject.h"
@@ -152,6 +153,9 @@ TEST_F(RunnerTickOrderTest, TheTickRunsGaugesItemStatusAbilitiesRunRateInputAndM
     ASSERT_GE(StepUntil([&] { return RunnerOf(peer, botRef) != nullptr; }), 0);
     VTHeroController& runner = *RunnerOf(peer, botRef);
     runner.SetControllable(true);
+    // The runner's own bot controller gives way to the logging one.
+    Platform::Object::Destroy(runner.GetComponent<BotController>());
+    Step();
     runner.gameObject().AddComponent<LoggingBot>().log = &log;
     ASSERT_NE(runner.Object3D(), nullptr);
     runner.Object3D()->gameObject().AddComponent<LoggingAbility>().log = &log;
