@@ -124,7 +124,8 @@ public:
         {
             Decline();
         }
-        _positive.resize(std::min<std::size_t>(_idBound, 4096));
+        // Writers number objects from one counter, about one for every 16 to 30 bytes.
+        _positive.resize(std::min(_idBound, _size / 16 + 64));
         R result;
         Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
         while (true)

@@ -2,10 +2,13 @@
 // the two passes give; files it does not take are left, with nothing given, to the two passes.
 
 #include "LevelDecodeOutcome.h"
+#include "LevelDocumentEdits.h"
 #include "LevelSamples.h"
 
 #include "level/UserLevelSerializer.h"
 #include "level/UserLevelSinglePassDecoder.h"
+#include "platform/serial/NrbfReader.h"
+#include "platform/serial/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,118 @@ TEST(UserLevelSinglePassDecoder, TakesTheWritersFilesAndGivesTheTwoPassRecords)
     const auto taken = decoder.DecodeMetaData(UserLevelSerializer::Serialize(meta));
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(*taken, meta);
+}
+
+// Whatever the bytes, the one pass takes a file only when the two passes read it without a warning, and then
+// gives their record.
+void ExpectTakenOnlyAsTheTwoPassesRead(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    const auto taken = UserLevelSinglePassDecoder().DecodeLevel(bytes);
+    if (!taken)
+    {
+        return;
+    }
+    const auto twoPasses = LevelDecodeOutcome::Decoded(bytes, false, UserLevelDecoder::Path::TwoPassesOnly);
+    EXPECT_EQ(twoPasses.Result, LevelDecodeOutcome::Kind::Record) << name;
+    EXPECT_TRUE(twoPasses.Warnings.empty()) << name;
+    EXPECT_EQ(twoPasses.Level, taken) << name;
+}
+
+TEST(UserLevelSinglePassDecoder, DamagedFilesAreTakenOnlyAsTheTwoPassesReadThem)
+{
+    const auto bytes = UserLevelSerializer::Serialize(Testing::FullLevel());
+    std::size_t taken = 0;
+    for (std::size_t length = 0; length < bytes.size(); ++length)
+    {
+        EXPECT_FALSE(UserLevelSinglePassDecoder().DecodeLevel(std::span(bytes).first(length)).has_value())
+            << "the first " << length << " bytes";
+    }
+    for (std::size_t at = 0; at < bytes.size(); ++at)
+    {
+        for (const std::uint8_t flip : {0x01})
+        {
+            auto damaged = bytes;
+            damaged[at] ^= flip;
+            ExpectTakenOnlyAsTheTwoPassesRead(damaged, "byte " + std::to_string(at) + " flipped by " +
+                                                           std::to_string(flip));
+            taken += UserLevelSinglePassDecoder().DecodeLevel(damaged).has_value() ? 1 : 0;
+        }
+    }
+    // Values changed within their range still read in one pass.
+    EXPECT_GT(taken, 0u);
+}
+
+TEST(UserLevelSinglePassDecoder, LimitsTheStreamReaderAppliesLeaveTheFileToTheTwoPasses)
+{
+    const auto bytes = UserLevelSerializer::Serialize(Testing::FullLevel());
+    struct Case
+    {
+        const char* Name;
+        void (*Tighten)(Platform::Serial::NrbfLimits&);
+    };
+    const Case cases[] = {
+        {"stream bytes", [](Platform::Serial::NrbfLimits& l) { l.MaxStreamBytes = 1000; }},
+        {"objects", [](Platform::Serial::NrbfLimits& l) { l.MaxObjects = 50; }},
+        {"array elements", [](Platform::Serial::NrbfLimits& l) { l.MaxTotalElements = 20; }},
+        {"string bytes", [](Platform::Serial::NrbfLimits& l) { l.MaxStringBytes = 30; }},
+        {"libraries", [](Platform::Serial::NrbfLimits& l) { l.MaxLibraries = 0; }},
+        {"members", [](Platform::Serial::NrbfLimits& l) { l.MaxMembers = 3; }},
+        {"depth", [](Platform::Serial::NrbfLimits& l) { l.MaxDepth = 1; }},
+        {"value budget",
+         [](Platform::Serial::NrbfLimits& l)
+         {
+             l.ValueBudgetFixed = 100;
+             l.ValueBudgetPer16Bytes = 1;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        Platform::Serial::NrbfLimits limits;
+        c.Tighten(limits);
+        EXPECT_FALSE(UserLevelSinglePassDecoder(limits).DecodeLevel(bytes).has_value()) << c.Name;
+        std::vector<std::string> warnings;
+        std::string twoPasses;
+        try
+        {
+            (void)UserLevelDecoder(limits, UserLevelDecoder::Path::TwoPassesOnly)
+                .DecodeLevel(bytes, warnings);
+        }
+        catch (const Platform::Serial::NrbfError& e)
+        {
+            twoPasses = e.what();
+        }
+        EXPECT_FALSE(twoPasses.empty()) << c.Name << ": the two passes read the file";
+        try
+        {
+            (void)UserLevelDecoder(limits).DecodeLevel(bytes, warnings);
+            ADD_FAILURE() << c.Name << ": the decoder read the file";
+        }
+        catch (const Platform::Serial::NrbfError& e)
+        {
+            EXPECT_EQ(std::string(e.what()), twoPasses) << c.Name;
+        }
+    }
+}
+
+TEST(UserLevelSinglePassDecoder, FilesThatGiveWarningsOrShareObjectsAreLeftToTheTwoPasses)
+{
+    const auto bytes = UserLevelSerializer::Serialize(Testing::FullLevel());
+    auto nullElement = Platform::Serial::NrbfReader().Read(bytes);
+    Testing::ItemsOf(nullElement, "WireSaves").Elements[0] = Platform::Serial::NrbfValue::Null();
+    auto sharedList = Platform::Serial::NrbfReader().Read(bytes);
+    auto& root = Testing::RootOf(sharedList);
+    root.Values[static_cast<std::size_t>(root.Class->MemberIndex("ClimbSaves"))] = *root.Member("WireSaves");
+    for (const auto* doc : {&nullElement, &sharedList})
+    {
+        const auto written = Platform::Serial::NrbfWriter::Write(*doc);
+        EXPECT_FALSE(UserLevelSinglePassDecoder().DecodeLevel(written).has_value());
+        EXPECT_TRUE(LevelDecodeOutcome::Decoded(written, false) ==
+                    LevelDecodeOutcome::Generic(written, false));
+    }
+    std::vector<std::string> warnings;
+    const auto written = Platform::Serial::NrbfWriter::Write(nullElement);
+    ASSERT_TRUE(UserLevelDecoder().DecodeLevel(written, warnings).has_value());
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 } // namespace
