@@ -79,14 +79,10 @@ TEST(UserLevelSinglePassDecoder, DamagedFilesAreTakenOnlyAsTheTwoPassesReadThem)
     }
     for (std::size_t at = 0; at < bytes.size(); ++at)
     {
-        for (const std::uint8_t flip : {0x01})
-        {
-            auto damaged = bytes;
-            damaged[at] ^= flip;
-            ExpectTakenOnlyAsTheTwoPassesRead(damaged, "byte " + std::to_string(at) + " flipped by " +
-                                                           std::to_string(flip));
-            taken += UserLevelSinglePassDecoder().DecodeLevel(damaged).has_value() ? 1 : 0;
-        }
+        auto damaged = bytes;
+        damaged[at] ^= 0x01;
+        ExpectTakenOnlyAsTheTwoPassesRead(damaged, "byte " + std::to_string(at) + " changed");
+        taken += UserLevelSinglePassDecoder().DecodeLevel(damaged).has_value() ? 1 : 0;
     }
     // Values changed within their range still read in one pass.
     EXPECT_GT(taken, 0u);
