@@ -9,8 +9,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <deque>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -78,12 +78,24 @@ struct Pending
     void* Dest = nullptr;
 };
 
+// How a record takes one member value: Size bytes of a primitive (Variable for a primitive of no fixed size,
+// 0 for a value record), into the record field Field (-1 for none), read as it stands when Direct.
+struct MemberStep
+{
+    static constexpr std::uint8_t Variable = 0xFF;
+
+    std::uint8_t Size = 0;
+    bool Direct = false;
+    std::int16_t Field = -1;
+};
+
 // A class layout as met in the stream, with its binding and, per member, the record field it fills.
 struct Layout
 {
     ClassDefinition Def;
     LevelClassBinding Binding;
     std::vector<std::int16_t> FieldOf;
+    std::vector<MemberStep> Steps;
     std::int32_t FixedSize = -1;
 };
 
@@ -174,28 +186,25 @@ public:
             }
         }
         ClearFields(record, std::make_index_sequence<FieldCount<R>>{});
-        const auto& members = layout.Def.Members;
-        for (std::size_t m = 0; m < members.size(); ++m)
+        for (const MemberStep step : layout.Steps)
         {
-            const MemberInfo& member = members[m];
-            const int field = layout.FieldOf[m];
-            if (member.Type == BinaryType::Primitive)
+            const int field = step.Field;
+            if (step.Size != 0)
             {
-                const std::size_t size = FixedPrimitiveSize(member.Primitive);
-                if (size == 0)
+                if (step.Size == MemberStep::Variable)
                 {
                     Decline();
                 }
-                Need(size);
+                Need(step.Size);
                 if (field >= 0)
                 {
-                    if (!layout.Binding.Fields[static_cast<std::size_t>(field)].Direct)
+                    if (!step.Direct)
                     {
                         Decline();
                     }
                     PrimitiveField(record, field, std::make_index_sequence<FieldCount<R>>{});
                 }
-                _pos += size;
+                _pos += step.Size;
             }
             else if (field < 0)
             {
@@ -462,7 +471,7 @@ private:
         {
             Decline();
         }
-        return _layouts[static_cast<std::size_t>(index)];
+        return *_layouts[static_cast<std::size_t>(index)];
     }
     const Layout& ReadLayout(std::int32_t id, bool system)
     {
@@ -540,9 +549,23 @@ private:
                     static_cast<std::int16_t>(f);
             }
         }
+        for (std::size_t m = 0; m < def.Members.size(); ++m)
+        {
+            const MemberInfo& member = def.Members[m];
+            MemberStep step;
+            step.Field = layout.FieldOf[m];
+            if (member.Type == BinaryType::Primitive)
+            {
+                const std::size_t size = FixedPrimitiveSize(member.Primitive);
+                step.Size = size == 0 ? MemberStep::Variable : static_cast<std::uint8_t>(size);
+            }
+            step.Direct =
+                step.Field >= 0 && layout.Binding.Fields[static_cast<std::size_t>(step.Field)].Direct;
+            layout.Steps.push_back(step);
+        }
         LayoutSlot(id) = static_cast<std::int32_t>(_layouts.size());
-        _layouts.push_back(std::move(layout));
-        return _layouts.back();
+        _layouts.push_back(std::make_unique<Layout>(std::move(layout)));
+        return *_layouts.back();
     }
 
     static bool IsClassRecord(std::uint8_t type)
@@ -1036,7 +1059,7 @@ private:
     std::vector<std::int32_t> _libraries;
     std::vector<std::int32_t> _layoutByPositiveId;
     std::vector<std::int32_t> _layoutByNegativeId;
-    std::deque<Layout> _layouts;
+    std::vector<std::unique_ptr<Layout>> _layouts;
 };
 
 template <class R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
