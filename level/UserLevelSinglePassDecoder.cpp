@@ -257,7 +257,8 @@ public:
 
     template <class T> void FillItems(std::vector<T>& items, std::size_t size, std::size_t count)
     {
-        if (size > count)
+        // Each of the first size elements is a reference of five bytes: all there before room is made.
+        if (size > count || size > (_size - _pos) / 5)
         {
             Decline();
         }
