@@ -6,6 +6,7 @@
 #include "framework/core/VT.h"
 #include "hero/IBotController.h"
 #include "hero/ICheckPointManager.h"
+#include "hero/IDeadZoneController.h"
 #include "hero/IInputManager.h"
 #include "hero/IVTCrown.h"
 #include "hero/RunnerLook.h"
@@ -263,6 +264,11 @@ void VTHeroController::Spawned()
     {
         agents->RegisterAgent(this);
     }
+    if (DeadZoneController == nullptr)
+    {
+        DeadZoneController = IDeadZoneController::Instance();
+    }
+    SetUpTrail(own);
     if (HeroMovementController* cc = NetworkCC())
     {
         const float y = transform().Rotation().y;
@@ -309,10 +315,7 @@ void VTHeroController::Spawned()
             player->SetDeathTime(0);
         }
     }
-    if (Platform::GameObject* marker = _offScreenIndicator.Get())
-    {
-        marker->SetActive(!own);
-    }
+    ShowOffScreenMarker(own);
     CharacterFlip();
     if (HeroMovementController* cc = NetworkCC())
     {

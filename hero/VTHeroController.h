@@ -136,6 +136,13 @@ public:
     // A crown carrier touching another runner's "OnlyPlayer" volume hands the contact to the crown.
     void OnTriggerEnter(Platform::Collider& other) override;
 
+    // The own runner's peer catches up when the application regains focus.
+    void OnApplicationFocus(bool hasFocus) override;
+
+    // The own runner's trail, taken from the effect pool at its first spawn; null on other runners.
+    Platform::GameObject* TrailEffect() const { return _trailEffect.Get(); }
+    static constexpr const char* TrailEffectName = "VP_vfx_ch_trail";
+
     void OnEvent(const UI::FeverTimeEvent& event) override;
     void OnEvent(const UI::HitActionEvent& event) override;
 
@@ -156,6 +163,8 @@ private:
     void OnPlayerInfoChanged();
     void OnInputDataChanged() {}
     void RefreshName();
+    void SetUpTrail(bool own);
+    void ShowOffScreenMarker(bool own);
     void RecordKeepRank();
     void ShowWorldText(const std::string& text, const Platform::Color& colour, float up) const;
     void CancelTimedEffects();
@@ -204,6 +213,7 @@ private:
     Platform::Net::TickTimer _toggleReadyTimer;
     Platform::Net::TickTimer _switchDirectionTimer;
     std::vector<std::int32_t> _expiredStatusEffects;
+    Platform::Ref<Platform::GameObject> _trailEffect;
     std::unique_ptr<RunnerLook> _look;
     std::unique_ptr<Platform::CancellationTokenSource> _feverTimeCancellationTokenSource;
     std::unique_ptr<Platform::CancellationTokenSource> _hitBlinkEffectCancellationToken;

@@ -303,6 +303,11 @@ void VTHeroController::UseSkill(GameplayAction action)
     {
         return;
     }
+    // A predicting peer starts the skill once, in its forward tick; the re-run of that tick does not again.
+    if (!HasStateAuthority() && Runner()->IsResimulation())
+    {
+        return;
+    }
     VTObject* model = Object3D();
     if (model != nullptr && model->SkillAction(action))
     {

@@ -206,6 +206,8 @@ public:
 
     // ---- animator
     void SetTrigger(std::string_view name);
+    // A trigger the animator does not have as a trigger (a bool of the same name included) is skipped; the
+    // first such request of each name is logged as a warning.
     void SetTrigger(int hash);
     void SetBool(std::string_view name, bool value);
     void SetBool(int hash, bool value);
@@ -280,8 +282,11 @@ private:
     std::vector<std::pair<std::int32_t, NetworkActionData>> _oldStatusEffects;
     std::vector<std::pair<std::int32_t, Platform::GameObject*>> _oldStatusEffectObjects;
     Engine::OrbAcquireDelayTimer* _orbAcquireDelayTimer = nullptr;
+    bool AnimatorHasTrigger(Platform::Animator& animator, int hash);
     std::array<std::pair<std::string_view, int>, AnimationParameterCount> _animationsHash{};
     std::size_t _animationsHashCount = 0;
+    // Trigger hashes this runner's animator was asked for but does not have as triggers (warned once each).
+    std::vector<int> _missingTriggers;
 };
 
 } // namespace Vantrel::Engine

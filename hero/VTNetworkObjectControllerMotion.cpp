@@ -7,7 +7,9 @@
 #include "items/IBoostTrigger.h"
 #include "items/IWireAbility.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorControllerParameterType.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkAnimator.h"
@@ -16,7 +18,9 @@
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/LayerMask.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Vantrel::Engine
 {
@@ -55,6 +59,29 @@ void VTNetworkObjectController::SetTrigger(std::string_view name)
     SetTrigger(GetAnimationHash(name));
 }
 
+bool VTNetworkObjectController::AnimatorHasTrigger(Platform::Animator& animator, int hash)
+{
+    if (animator.HasParameter(hash, Platform::AnimatorControllerParameterType::Trigger))
+    {
+        return true;
+    }
+    if (std::find(_missingTriggers.begin(), _missingTriggers.end(), hash) == _missingTriggers.end())
+    {
+        _missingTriggers.push_back(hash);
+        std::string_view name = "?";
+        for (std::size_t i = 0; i < _animationsHashCount; ++i)
+        {
+            if (_animationsHash[i].second == hash)
+            {
+                name = _animationsHash[i].first;
+            }
+        }
+        Platform::Debug::LogWarning("The animator of " + gameObject().Name() + " has no trigger \"" +
+                                    std::string(name) + "\"; it is not set");
+    }
+    return false;
+}
+
 void VTNetworkObjectController::SetTrigger(int hash)
 {
     Platform::Net::NetworkRunner* runner = Runner();
@@ -62,20 +89,23 @@ void VTNetworkObjectController::SetTrigger(int hash)
     {
         return;
     }
-    if (HasStateAuthority())
+    const bool stateAuthority = HasStateAuthority();
+    if (!stateAuthority && !(HasInputAuthority() && runner->IsForward()))
     {
-        if (_nma != nullptr)
-        {
-            _nma->SetTrigger(hash);
-        }
         return;
     }
-    if (HasInputAuthority() && runner->IsForward())
+    Platform::Animator* animator = Animator();
+    if (animator == nullptr || !AnimatorHasTrigger(*animator, hash))
     {
-        if (Platform::Animator* animator = Animator())
-        {
-            animator->SetTrigger(hash);
-        }
+        return;
+    }
+    if (!stateAuthority)
+    {
+        animator->SetTrigger(hash);
+    }
+    else if (_nma != nullptr)
+    {
+        _nma->SetTrigger(hash);
     }
 }
 
@@ -99,6 +129,11 @@ void VTNetworkObjectController::SetBool(int hash, bool value)
 
 void VTNetworkObjectController::PlaySoundAtAgent(int soundId)
 {
+    // Sounds belong to forward ticks: a tick run again has been heard already.
+    if (Runner() == nullptr || !Runner()->IsForward())
+    {
+        return;
+    }
     if (Core::SoundManager* sound = Core::SoundManager::Current())
     {
         sound->Play(soundId, &transform(), true, Core::SoundManager::SameClipPlayType::Skip);

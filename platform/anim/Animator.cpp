@@ -567,6 +567,7 @@ void Animator::SetFloat(int hash, float value)
     if (Parameter* p = FindParameter(hash, AnimatorControllerParameterType::Float))
     {
         p->floatValue = value;
+        ++_parameterWrites;
         return;
     }
     Missing("SetFloat", hash);
@@ -583,6 +584,7 @@ void Animator::SetInteger(int hash, int value)
     if (Parameter* p = FindParameter(hash, AnimatorControllerParameterType::Int))
     {
         p->intValue = value;
+        ++_parameterWrites;
         return;
     }
     Missing("SetInteger", hash);
@@ -602,6 +604,7 @@ void Animator::SetBool(int hash, bool value)
     if (Parameter* p = FindParameter(hash, AnimatorControllerParameterType::Bool))
     {
         p->boolValue = value;
+        ++_parameterWrites;
         return;
     }
     Missing("SetBool", hash);
@@ -612,6 +615,7 @@ void Animator::SetTrigger(int hash)
     if (Parameter* p = FindParameter(hash, AnimatorControllerParameterType::Trigger))
     {
         p->boolValue = true;
+        ++_parameterWrites;
         return;
     }
     Missing("SetTrigger", hash);
@@ -622,6 +626,7 @@ void Animator::ResetTrigger(int hash)
     if (Parameter* p = FindParameter(hash, AnimatorControllerParameterType::Trigger))
     {
         p->boolValue = false;
+        ++_parameterWrites;
         return;
     }
     Missing("ResetTrigger", hash);

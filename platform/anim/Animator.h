@@ -102,6 +102,9 @@ public:
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
     void ResetTrigger(int hash);
     bool HasParameter(int hash, AnimatorControllerParameterType type) const;
+    // How many parameter writes (set, reset) found their parameter since the animator was made; for
+    // checking who writes the animator and when.
+    std::uint64_t ParameterWrites() const { return _parameterWrites; }
 
     // Advances every layer by `deltaTime` seconds now (the frame's Update does it with the frame time).
     void Update(float deltaTime);
@@ -174,6 +177,7 @@ private:
     // Per layer, per state, the state's behaviours.
     std::vector<std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>>> _behaviours;
     std::uint64_t _stateChanges = 0;
+    std::uint64_t _parameterWrites = 0;
     float _updateDeltaTime = 0.0f;
 };
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace Vantrel::Engine::Testing
 {
@@ -123,6 +125,51 @@ TEST_F(AgentAnimatorTest, AStateAuthorityTriggerPlaysOnceOnEveryOtherPeer)
     copy.SetTrigger("Jump"); // neither state nor input authority: nothing
     Step(10);
     EXPECT_EQ(copy.NetworkAnimator()->TriggersPlayed(), before + 1);
+}
+
+TEST_F(AgentAnimatorTest, ATriggerTheAnimatorLacksIsSkippedWithOneWarningPerName)
+{
+    NetworkRunner& host = StartPeer(GameMode::Host);
+    NetworkRunner& client = JoinClient();
+    TestAgent& runner = SpawnAnimated(host, client.LocalPlayer());
+    TestAgent& own = CopyOn(client, runner);
+    Step(5);
+    const auto warningsAbout = [&](const std::string& name)
+    {
+        return std::count_if(_logs->begin(), _logs->end(),
+                             [&](const std::string& line)
+                             { return line.find("no trigger \"" + name + "\"") != std::string::npos; });
+    };
+    const auto networkedTriggerWarnings = [&]
+    {
+        return std::count_if(_logs->begin(), _logs->end(),
+                             [](const std::string& line)
+                             { return line.find("no such networked trigger") != std::string::npos; });
+    };
+    // "Idle" is a bool of the runner's animator: on the state authority and on the own runner's peer.
+    for (TestAgent* agent : {&runner, &own})
+    {
+        SCOPED_TRACE(agent == &runner ? "state authority" : "input authority");
+        const std::size_t before = _logs->size();
+        const bool idle = agent->Animator()->GetBool("Idle");
+        for (int i = 0; i < 5; ++i)
+        {
+            agent->SetTrigger("Idle");
+            agent->SetTrigger("Idle");
+            Step();
+        }
+        EXPECT_EQ(warningsAbout("Idle"), agent == &runner ? 1 : 2) << "one warning per runner and name";
+        EXPECT_EQ(agent->Animator()->GetBool("Idle"), idle) << "the bool is left alone";
+        EXPECT_GT(_logs->size(), before);
+    }
+    EXPECT_EQ(networkedTriggerWarnings(), 0);
+
+    // A trigger the animator has is still set.
+    runner.SetTrigger("Jump");
+    EXPECT_TRUE(runner.Animator()->GetBool("Jump"));
+    own.SetTrigger("Jump");
+    EXPECT_TRUE(own.Animator()->GetBool("Jump"));
+    EXPECT_EQ(warningsAbout("Jump"), 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -265,6 +266,33 @@ TEST_F(AnimatorTest, TransitionsFollowParametersAndConsumeTriggers)
         animator.HasParameter(Animator::StringToHash("Rank"), AnimatorControllerParameterType::Float));
     animator.SetFloat("Rank", 3.0f); // wrong type: ignored with a warning
     EXPECT_EQ(animator.GetInteger("Rank"), 1);
+}
+
+TEST_F(AnimatorTest, ParameterWritesCountOnlyWritesThatFoundTheirParameter)
+{
+    std::string error;
+    auto controller = AnimatorController::FromJson(R"({
+        "name": "Pad",
+        "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "Speed", "type": "Float"},
+                       {"name": "IsOn", "type": "Bool"}, {"name": "Rank", "type": "Int"}],
+        "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [{"name": "Idle"}]}]
+    })",
+                                                   error);
+    ASSERT_NE(controller, nullptr) << error;
+    Animator& animator = object.AddComponent<Animator>();
+    animator.SetController(controller);
+    const std::uint64_t before = animator.ParameterWrites();
+    animator.SetTrigger("Jump");
+    animator.ResetTrigger("Jump");
+    animator.SetFloat("Speed", 1.0f);
+    animator.SetBool("IsOn", true);
+    animator.SetInteger("Rank", 2);
+    EXPECT_EQ(animator.ParameterWrites() - before, 5u);
+    animator.SetTrigger("Speed"); // a float, not a trigger
+    animator.SetBool("Missing", true);
+    animator.SetFloat("Rank", 1.0f);
+    Step();
+    EXPECT_EQ(animator.ParameterWrites() - before, 5u) << "refused writes and updates are not counted";
 }
 
 TEST_F(AnimatorTest, EnablingRestartsFromTheDefaultsUnlessKept)
