@@ -14,6 +14,8 @@ public:
 
     // The matchmaking form of the user id: the identity's user id, ":", the device's unique id.
     virtual std::string Uid() const = 0;
+    // Whether a user is signed in now.
+    virtual bool HasSignedInUser() const = 0;
 
     static IAuthManager* Instance() { return Slot(); }
     static void SetInstance(IAuthManager* manager) { Slot() = manager; }

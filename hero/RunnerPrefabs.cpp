@@ -4,6 +4,8 @@
 #include "hero/VTHero.h"
 #include "hero/VTHeroController.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
+#include "hero/bots/BotController.h"
+#include "hero/input/InputController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/NetworkCharacterTransform.h"
 #include "hero/ui/HpBarUI.h"
@@ -50,6 +52,8 @@ void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& r
     HeroModelComponentClasses::Register(registry);
     registry.Register<VTHeroController, VTNetworkObjectController>("VTHeroController");
     registry.Register<HpBarUI>("HpBarUI");
+    registry.Register<BotController>("BotController");
+    registry.Register<InputController>("InputController");
 }
 
 } // namespace Vantrel::Engine

@@ -1,5 +1,8 @@
 #include "hero/movement/GameplayInput.h"
 
+#include <cmath>
+#include <cstring>
+
 namespace Vantrel::Engine
 {
 
@@ -97,6 +100,28 @@ void GameplayInput::Press(GameplayAction action, std::int32_t tick)
 std::string GameplayInput::ToString() const
 {
     return MoveDirection.ToString() + " , " + std::to_string(Jump);
+}
+
+void GameplayInput::Sanitize()
+{
+    // The byte may hold any value when copied in from the wire; read it as a byte, not as a bool.
+    std::uint8_t autoRun = 0;
+    std::memcpy(&autoRun, &AutoRun, sizeof(autoRun));
+    AutoRun = autoRun != 0;
+
+    if (!std::isfinite(MoveDirection.x) || !std::isfinite(MoveDirection.y))
+    {
+        MoveDirection = Platform::Vector2();
+        return;
+    }
+    // In double, so that a direction near the float range does not overflow to an infinite length.
+    const double x = MoveDirection.x;
+    const double y = MoveDirection.y;
+    const double length = std::sqrt(x * x + y * y);
+    if (length > 1.0)
+    {
+        MoveDirection = Platform::Vector2(static_cast<float>(x / length), static_cast<float>(y / length));
+    }
 }
 
 } // namespace Vantrel::Engine

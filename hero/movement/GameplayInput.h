@@ -44,7 +44,16 @@ struct GameplayInput
     // Records a press of the action at the tick (AutoRun is not a press and is ignored).
     void Press(GameplayAction action, std::int32_t tick);
     std::string ToString() const;
+    // Brings a record received from another peer into range: a steering direction with a non-finite part
+    // reads as zero and a longer one is shortened to length 1; any auto-run byte but 0 counts as on.
+    void Sanitize();
 };
+
+// The network decoders repair every received record this way.
+inline void VantrelNetRepair(GameplayInput& input)
+{
+    input.Sanitize();
+}
 
 static_assert(sizeof(GameplayInput) == 40);
 static_assert(offsetof(GameplayInput, AutoRun) == 8);

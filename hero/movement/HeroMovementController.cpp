@@ -1,73 +1,167 @@
 #include "hero/movement/HeroMovementController.h"
 
+#include "data/tables/EnumTraits.h"
+#include "data/tables/MissionMeasureType.h"
+#include "data/tables/MissionPropertyType.h"
+#include "data/tables/MissionType.h"
+#include "data/tables/ModeType.h"
+#include "framework/metrics/VTMetricsManager.h"
+#include "hero/VTHeroController.h"
 #include "hero/VTNetworkObjectController.h"
+#include "hero/movement/IMovementBoostService.h"
+#include "modes/IGameModeManager.h"
+#include "modes/IGamePlayDataManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
+#include "session/players/IPlayer.h"
+#include "skills/AgentManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 namespace Vantrel::Engine
 {
+namespace
+{
+
+using MovementStates = ObjectStates::MovementStates;
+
+// The settings a predicting peer keeps with each tick: those the stats (and buffs) feed, then Gravity.
+using SettingSlot = float HeroMovementController::*;
+constexpr std::array<SettingSlot, MovementLocalState::SettingCount> kSettingSlots{
+    &HeroMovementController::MaxSpeed,
+    &HeroMovementController::Endurance,
+    &HeroMovementController::WireShootingSpeed,
+    &HeroMovementController::WireStartMovingSpeed,
+    &HeroMovementController::WireMovingAccel,
+    &HeroMovementController::GroundMaxSpeed,
+    &HeroMovementController::AirMaxSpeed,
+    &HeroMovementController::SlopeMaxSpeed,
+    &HeroMovementController::GroundFriction,
+    &HeroMovementController::AirFriction,
+    &HeroMovementController::SlopeFriction,
+    &HeroMovementController::WallSlideFriction,
+    &HeroMovementController::WallClimbFriction,
+    &HeroMovementController::GravityRatio,
+    &HeroMovementController::GroundAccel,
+    &HeroMovementController::AirAccel,
+    &HeroMovementController::SlideBrake,
+    &HeroMovementController::GroundDeceleration,
+    &HeroMovementController::AirDeceleration,
+    &HeroMovementController::GroundMaxSpeedLerpSpeed,
+    &HeroMovementController::AirMaxSpeedLerpSpeed,
+    &HeroMovementController::SlopeMaxSpeedLerpSpeed,
+    &HeroMovementController::Gravity,
+};
+
+constexpr std::size_t kDebugCapacity = 128;
+
+} // namespace
 
 void HeroMovementController::Awake()
 {
     Controller();
     _networkController = GetComponentInChildren<VTNetworkObjectController>(true);
+    _debugText.reserve(kDebugCapacity);
 }
 
 void HeroMovementController::Spawned()
 {
     NetworkCharacterTransform::Spawned();
     Awake();
+    _localHistory.Clear();
     Reset();
 }
 
-void HeroMovementController::Move()
+void HeroMovementController::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
-    Platform::Net::NetworkRunner* runner = Runner();
-    Platform::CharacterController* controller = Controller();
-    if (runner == nullptr || controller == nullptr || !controller->Enabled())
+    IPlayer* player = _networkController != nullptr ? _networkController->Player() : nullptr;
+    const std::int32_t heroId =
+        _networkController != nullptr && hasState ? _networkController->DataID.Get() : 0;
+    NetworkCharacterTransform::Despawned(runner, hasState);
+    if (IGamePlayDataManager* records = IGamePlayDataManager::Instance();
+        records != nullptr && player != nullptr)
     {
-        return;
+        MissionRecord record;
+        record.MeasureType = Data::MissionMeasureType::Distance;
+        record.MeasureValue = std::floor(_moveDistance);
+        record.Properties.emplace_back(Data::MissionPropertyType::Hero, heroId);
+        records->UpdateGamePlayData(player->PlayerRef(), Data::MissionType::TotalMoveDistance, record);
     }
-    const Platform::Vector3 velocity = Velocity.Get();
-    const Platform::Vector3 before = transform().Position();
-    const Platform::CollisionFlags flags = controller->Move(velocity * runner->DeltaTime());
-    Platform::Vector3 after = transform().Position();
-    if (after.z != 0.0f)
+    _moveDistance = 0.0f;
+}
+
+float HeroMovementController::DeltaTime() const
+{
+    const Platform::Net::NetworkRunner* runner = Runner();
+    return runner != nullptr ? runner->DeltaTime() : 0.0f;
+}
+
+MovementStates HeroMovementController::CurrentMovementState() const
+{
+    return _networkController != nullptr && _networkController->HasState()
+               ? _networkController->MovementState()
+               : MovementStates::Null;
+}
+
+void HeroMovementController::SetMovementStateIfAgent(MovementStates state)
+{
+    if (_networkController != nullptr && _networkController->HasState())
     {
-        after.z = 0.0f;
-        transform().SetPosition(after);
+        _networkController->SetMovementState(state);
     }
-    IsGrounded = controller->IsGrounded();
-    _moveDistance += (after - before).Magnitude();
-    if (_onCollisionAction)
-    {
-        CollisionAction action = std::move(_onCollisionAction);
-        _onCollisionAction = nullptr;
-        action(flags, velocity);
-    }
+}
+
+float HeroMovementController::FacingX() const
+{
+    return transform().Forward().x;
 }
 
 bool HeroMovementController::BeginJump()
 {
-    const bool onWall = _networkController != nullptr &&
-                        _networkController->MovementState() == ObjectStates::MovementStates::WallSliding;
-    if (IsGrounded.Get() || onWall)
+    const MovementStates state = CurrentMovementState();
+    if (IsGrounded.Get() || state == MovementStates::WallSliding)
     {
         JumpedCount = 0;
     }
     if (JumpedCount.Get() >= JumpMaxCount)
     {
+        WriteJumpMetric(Core::VTMetricsManager::JumpUse, -1);
         return false;
     }
+    const char* name = state == MovementStates::WallSliding   ? Core::VTMetricsManager::WallJumpUse
+                       : state == MovementStates::HookingWire ? Core::VTMetricsManager::WireJumpUse
+                                                              : Core::VTMetricsManager::JumpUse;
+    WriteJumpMetric(name, JumpedCount.Get() + 1);
     JumpTimer = Platform::Net::TickTimer::None();
     return true;
+}
+
+void HeroMovementController::WriteJumpMetric(const char* name, std::int32_t value) const
+{
+    if (!Core::CommandLineUtils::IsHeadlessMode() || _networkController == nullptr)
+    {
+        return;
+    }
+    const IPlayer* player = _networkController->Player();
+    const Platform::Net::PlayerRef ref =
+        player != nullptr ? player->PlayerRef() : _networkController->PlayerRef();
+    if (value < 0)
+    {
+        // A refused jump is counted with the value "0" and nothing else.
+        Core::VTMetricsManager::Instance().WriteMetrics(ref, name, "0", Core::VTMetricUnit::Count);
+        return;
+    }
+    const IGameModeManager* modes = IGameModeManager::Instance();
+    const std::string mode = modes != nullptr ? Data::EnumToString(modes->Mode()) : std::string();
+    Core::VTMetricsManager::Instance().WriteMetrics(
+        ref, name, std::to_string(value), Core::VTMetricUnit::Count,
+        {Core::VTMetricDimension::New("agent_count", std::to_string(AgentManager::AllAgents().size())),
+         Core::VTMetricDimension::New("mode", mode)});
 }
 
 void HeroMovementController::ForceJump()
@@ -75,43 +169,34 @@ void HeroMovementController::ForceJump()
     IsGrounded = false;
     JumpedCount = JumpedCount.Get() + 1;
     const float vx = Velocity.Get().x;
-    const float k = std::fabs(vx) > std::numeric_limits<float>::denorm_min()
-                        ? Platform::Mathf::Round(vx)
-                        : std::trunc(transform().Forward().x);
+    const float k = std::fabs(vx) > std::numeric_limits<float>::denorm_min() ? Platform::Mathf::Round(vx)
+                                                                             : std::trunc(FacingX());
     JumpDirection = Platform::Vector3(k, 0.0f, 0.0f);
 }
 
-bool HeroMovementController::OnSlope(bool checkJumping)
+void HeroMovementController::EndJump()
 {
-    if (checkJumping && _networkController != nullptr &&
-        _networkController->MovementState() == ObjectStates::MovementStates::Jumping)
+    SetMovementStateIfAgent(MovementStates::JumpingEnd);
+}
+
+bool HeroMovementController::BeginSlide()
+{
+    if (std::fabs(Velocity.Get().x) < SlideBeginThreshold)
     {
         return false;
     }
-    Platform::CharacterController* controller = Controller();
-    if (controller == nullptr)
+    if (Core::CommandLineUtils::IsHeadlessMode() && _networkController != nullptr)
     {
-        return false;
+        Core::VTMetricsManager::Instance().WriteMetrics(_networkController->PlayerRef(),
+                                                        Core::VTMetricsManager::SlideUse, "1",
+                                                        Core::VTMetricUnit::Count);
     }
-    static const int groundMask = Platform::LayerMask::GetMask({"Ground"});
-    const Platform::Vector3 position = transform().Position();
-    const Platform::Vector3 down(0.0f, -1.0f, 0.0f);
-    const float length = controller->Height() * 0.5f + 0.5f;
-    const float r = controller->Radius() * transform().LossyScale().x;
-    const Platform::Vector3 raised = position + Platform::Vector3(0.0f, controller->Center().y, 0.0f);
-    const bool hit = Platform::Physics::Raycast(position, down, _slopeHit, length, groundMask) ||
-                     Platform::Physics::Raycast(raised + Platform::Vector3::Left() * r, down, _slopeHit,
-                                                length, groundMask) ||
-                     Platform::Physics::Raycast(raised + Platform::Vector3::Right() * r, down, _slopeHit,
-                                                length, groundMask);
-    if (!hit)
-    {
-        return false;
-    }
-    _slopeAngle = _slopeHit.normal.SqrMagnitude() > 0.0f
-                      ? Platform::Vector3::Angle(_slopeHit.normal, Platform::Vector3::Up())
-                      : 0.0f;
-    return _slopeAngle > SlopeAngle;
+    return true;
+}
+
+void HeroMovementController::Stumble()
+{
+    Velocity = Velocity.Get() * (std::clamp(Endurance, 0.0f, 99.0f) / 100.0f);
 }
 
 void HeroMovementController::Reset()
@@ -125,11 +210,11 @@ void HeroMovementController::Reset()
     JumpedCount = 0;
     JumpTimer = Platform::Net::TickTimer::None();
     InputDirection = Platform::Vector2();
-    _maxSpeedType = MaxSpeedType::Ground;
+    _local.CapKindValue = static_cast<std::int32_t>(MaxSpeedType::Ground);
     Gravity = OriginalGravity;
     IsStartInstantBoost = false;
     InstantBoostTimer = Platform::Net::TickTimer::None();
-    _buffBoostTimer = Platform::Net::TickTimer::None();
+    _local.BuffBoostTimer = Platform::Net::TickTimer::None();
     if (_networkController != nullptr)
     {
         _networkController->SetBool("Ramp", false);
@@ -138,14 +223,65 @@ void HeroMovementController::Reset()
         {
             _networkController->ItemSlots.Clear();
         }
+        if (auto* hero = dynamic_cast<VTHeroController*>(_networkController))
+        {
+            hero->Hide(false);
+            hero->SetBuffsMaterial(false, {Data::BuffType::Stealth, Data::BuffType::SuperArmor});
+        }
     }
-    _rankGroundMaxAdditionalSpeed = 0.0f;
-    _rankAirMaxAdditionalSpeed = 0.0f;
-    _rankSlopMaxAdditionalSpeed = 0.0f;
-    _feverTimeGroundMaxAdditionalSpeed = 0.0f;
-    _feverTimeAirMaxAdditionalSpeed = 0.0f;
-    _feverTimeSlopeAdditionalSpeed = 0.0f;
+    _local.RankGroundMaxAdditionalSpeed = 0.0f;
+    _local.RankAirMaxAdditionalSpeed = 0.0f;
+    _local.RankSlopeMaxAdditionalSpeed = 0.0f;
+    _local.FeverGroundMaxAdditionalSpeed = 0.0f;
+    _local.FeverAirMaxAdditionalSpeed = 0.0f;
+    _local.FeverSlopeAdditionalSpeed = 0.0f;
     BoostEffectParam.Clear();
+}
+
+void HeroMovementController::FixedUpdateNetwork()
+{
+    NetworkCharacterTransform::FixedUpdateNetwork();
+    const Platform::Net::NetworkRunner* runner = Runner();
+    if (runner == nullptr || !HasState())
+    {
+        return;
+    }
+    if (_local.BuffBoostTimer.ExpiredOrNotRunning(*runner))
+    {
+        _local.ClearBuff();
+    }
+    if (InstantBoostTimer.Get().ExpiredOrNotRunning(*runner))
+    {
+        IsStartInstantBoost = false;
+        Gravity = OriginalGravity;
+    }
+    BoostByRank();
+}
+
+void HeroMovementController::SaveLocalState(Platform::Net::Tick tick)
+{
+    _local.AutoRunDirection = AutoRunDirection;
+    for (std::size_t i = 0; i < kSettingSlots.size(); ++i)
+    {
+        _local.Settings[i] = this->*kSettingSlots[i];
+    }
+    _localHistory.Store(tick, _local);
+}
+
+void HeroMovementController::RestoreLocalState(Platform::Net::Tick tick)
+{
+    _onCollisionAction = nullptr;
+    const MovementLocalState* kept = _localHistory.Find(tick);
+    if (kept == nullptr)
+    {
+        return;
+    }
+    _local = *kept;
+    AutoRunDirection = kept->AutoRunDirection;
+    for (std::size_t i = 0; i < kSettingSlots.size(); ++i)
+    {
+        this->*kSettingSlots[i] = kept->Settings[i];
+    }
 }
 
 void HeroMovementController::OnVelocityChanged()

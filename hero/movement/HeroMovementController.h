@@ -1,10 +1,12 @@
 #pragma once
 
+#include "hero/movement/MovementLocalState.h"
 #include "hero/movement/NetworkCharacterTransform.h"
 #include "items/BoostEffectParam.h"
 #include "levelobjects/model/ObjectStates.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/net/LocalStateHistory.h"
 #include "platform/net/NetworkLinkedList.h"
 #include "platform/net/Networked.h"
 #include "platform/net/TickTimer.h"
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Engine
@@ -124,7 +127,8 @@ public:
     // Units per second.
     Platform::Net::Networked<Platform::Vector3> Velocity{this, "Velocity",
                                                          &HeroMovementController::OnVelocityChanged};
-    Platform::Net::NetworkLinkedList<Item::BoostEffectParam, 6> BoostEffectParam{this, "BoostEffectParam"};
+    Platform::Net::NetworkLinkedList<Item::BoostEffectParam, 6> BoostEffectParam{
+        this, "BoostEffectParam", &HeroMovementController::OnBoostEffect};
 
     // ---- per peer
     // The direction the runner runs in when it auto-runs or turns.
@@ -137,49 +141,99 @@ public:
 
     VTNetworkObjectController* NetworkController() const { return _networkController; }
     // The current reference speed: MaxSpeed with the buff boost's extra.
-    float CurMaxSpeed() const { return MaxSpeed + _buffboostAdditionalMaxSpeed; }
+    float CurMaxSpeed() const { return MaxSpeed + _local.BuffAdditionalMaxSpeed; }
+    // Debug text of the step (nothing writes into it).
+    const std::string& DebugMsg() const { return _debugText; }
 
-    // The per-tick step. For now it moves the character controller by the velocity over one tick, keeps the
-    // runner on the plane z = 0 and takes the grounded flag from the controller.
+    // The per-tick step, on every peer that simulates the runner: gravity, jumps, caps, steering, slides and
+    // walls decide the speed; the character controller moves by it, and the speed really covered is kept.
     void Move();
     // Whether a jump may start; it then starts in the next step.
     bool BeginJump();
     // Leaves the ground at once, counting one more jump.
     void ForceJump();
+    // The jump has ended: only gravity acts from now on.
+    void EndJump();
+    // Whether the runner is fast enough for a ground slide.
+    bool BeginSlide();
+    // Keeps the endurance's share of the speed (at most 99 %).
+    void Stumble();
+    // A short raise of the caps and accelerations; a new one restarts its timer.
+    void BuffBoost();
+    // The runner flies on with the velocity the boost service set, in the boost's direction.
+    void InstantBoost(const Platform::Vector2& boostDirection);
+    // Raised caps until the next reset.
+    void FeverTimeBoost();
     // Back to the state of a fresh spawn: no speed, no jump, no boost, no item.
     void Reset();
     // The ground below the runner is steeper than SlopeAngle (false without measuring while jumping, when
     // checkJumping is set).
     bool OnSlope(bool checkJumping);
+    // The direction projected onto the ground of the last slope probe, normalised (zero when too short).
+    Platform::Vector3 GetSlopeDirection(const Platform::Vector3& direction) const;
+    // The speed cap of the kind; a current speed above the limit keeps a cap that comes down to it at
+    // `lerpSpeed` per second. `startAction` runs when the kind changes.
+    float CalcMaxSpeed(MaxSpeedType type, float& currentSpeed, float speedLimit, float lerpSpeed,
+                       const std::function<void()>& startAction = {});
     // The ground angle of the last slope probe, in degrees.
     float LastSlopeAngle() const { return _slopeAngle; }
+    MaxSpeedType LastMaxSpeedType() const { return static_cast<MaxSpeedType>(_local.CapKindValue); }
+    // The per-peer extras, timers and directions the step reads.
+    const MovementLocalState& LocalState() const { return _local; }
+    // Distance moved since spawn, in world units.
+    float MoveDistance() const { return _moveDistance; }
     // A one-shot reaction run once at the end of the next step.
     void SetOnCollisionAction(CollisionAction action) { _onCollisionAction = std::move(action); }
 
     void Awake() override;
     void Spawned() override;
+    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
+    // The component tick: ends expired boosts and updates the catch-up by rank.
+    void FixedUpdateNetwork() override;
+
+protected:
+    void SaveLocalState(Platform::Net::Tick tick) override;
+    void RestoreLocalState(Platform::Net::Tick tick) override;
 
 private:
+    struct StepSpeeds;
+
     void OnVelocityChanged();
+    void OnBoostEffect();
+    float DeltaTime() const;
+    ObjectStates::MovementStates CurrentMovementState() const;
+    void SetMovementStateIfAgent(ObjectStates::MovementStates state);
+    float ReferenceSpeed() const
+    {
+        return (MaxSpeed + _local.BuffAdditionalMaxSpeed) * 2.0f - GroundFriction;
+    }
+    float FacingX() const;
+
+    // ---- step parts
+    void ApplyJump(StepSpeeds& speeds);
+    float ApplyCap(StepSpeeds& speeds);
+    void ApplyInput(StepSpeeds& speeds, float cap);
+    void ApplySlide(StepSpeeds& speeds);
+    void Face(const Platform::Vector3& direction);
+    void UpdateGroundFlag(Platform::CollisionFlags flags, const Platform::Vector3& motion, bool onSlope);
+    void UpdateLooks(bool onSlope, const Platform::Vector3& slopeDirection);
+    void ChangeGroundMotion(const Platform::Vector3& motion, bool onSlope);
+    void ChangeAirMotion();
+    void HandleWallSlide(Platform::CollisionFlags flags, const Platform::Vector3& motion);
+    void BoostByRank();
+    void WriteJumpMetric(const char* name, std::int32_t value) const;
 
     VTNetworkObjectController* _networkController = nullptr;
-    MaxSpeedType _maxSpeedType = MaxSpeedType::Ground;
+    MovementLocalState _local;
+    Platform::Net::LocalStateHistory<MovementLocalState> _localHistory;
     CollisionAction _onCollisionAction;
-    Platform::Net::TickTimer _buffBoostTimer;
-    float _buffboostAdditionalMaxSpeed = 0.0f;
-    float _buffboostAdditionalGroundMaxSpeed = 0.0f;
-    float _buffboostAdditionalAirMaxSpeed = 0.0f;
-    float _buffboostGroundAccel = 0.0f;
-    float _buffboostAirAccel = 0.0f;
-    float _feverTimeGroundMaxAdditionalSpeed = 0.0f;
-    float _feverTimeAirMaxAdditionalSpeed = 0.0f;
-    float _feverTimeSlopeAdditionalSpeed = 0.0f;
-    float _rankGroundMaxAdditionalSpeed = 0.0f;
-    float _rankAirMaxAdditionalSpeed = 0.0f;
-    float _rankSlopMaxAdditionalSpeed = 0.0f;
     float _moveDistance = 0.0f;
     Platform::RaycastHit _slopeHit;
+    Platform::RaycastHit _wallForwardHit;
     float _slopeAngle = 0.0f;
+    // The slope probe of the last OnSlope hit ground.
+    bool _slopeProbeHit = false;
+    std::string _debugText;
 };
 
 } // namespace Vantrel::Engine

@@ -4,6 +4,7 @@
 #include "platform/engine/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace Vantrel::Platform
@@ -109,6 +110,54 @@ void InputSystem::CancelTouch(int fingerId)
     _queue.push_back({Kind::TouchCancel, KeyCode::None, fingerId});
 }
 
+void InputSystem::PressGamepadButton(int pad, GamepadButton button)
+{
+    Pending event{Kind::PadDown, KeyCode::None, pad};
+    event.button = button;
+    _queue.push_back(std::move(event));
+}
+
+void InputSystem::ReleaseGamepadButton(int pad, GamepadButton button)
+{
+    Pending event{Kind::PadUp, KeyCode::None, pad};
+    event.button = button;
+    _queue.push_back(std::move(event));
+}
+
+void InputSystem::MoveGamepadAxis(int pad, GamepadAxis axis, float value)
+{
+    const float low = axis == GamepadAxis::LeftTrigger || axis == GamepadAxis::RightTrigger ? 0.0f : -1.0f;
+    Pending event{Kind::PadAxis, KeyCode::None, pad,
+                  Vector2(std::isnan(value) ? 0.0f : std::clamp(value, low, 1.0f), 0.0f)};
+    event.axis = axis;
+    _queue.push_back(std::move(event));
+}
+
+void InputSystem::RemoveGamepad(int pad)
+{
+    _queue.push_back({Kind::PadRemoved, KeyCode::None, pad});
+}
+
+bool InputSystem::GetGamepadButton(GamepadButton button) const
+{
+    return std::any_of(_padHeld.begin(), _padHeld.end(),
+                       [button](const PadButton& held) { return held.second == button; });
+}
+
+float InputSystem::GetGamepadAxis(GamepadAxis axis) const
+{
+    float value = 0.0f;
+    for (const auto& [pad, axes] : _padAxes)
+    {
+        const float v = axes[static_cast<std::size_t>(axis)];
+        if (std::fabs(v) > std::fabs(value))
+        {
+            value = v;
+        }
+    }
+    return value;
+}
+
 Touch* InputSystem::FindTouch(int fingerId)
 {
     auto it = std::find_if(_touches.begin(), _touches.end(),
@@ -125,6 +174,7 @@ void InputSystem::BeginFrame()
     _scrollDelta = Vector2::Zero();
     _changedKeys.clear();
     _changedFingers.clear();
+    _changedPadButtons.clear();
     _buttonChanged = false;
 
     // Touches that ended last frame are gone; the others stand still until an event moves them.
@@ -181,6 +231,37 @@ bool InputSystem::Apply(const Pending& event)
         }
         return true;
     }
+    case Kind::PadDown:
+    case Kind::PadUp:
+    {
+        const PadButton key{event.finger, event.button};
+        if (_changedPadButtons.count(key) != 0)
+        {
+            return false;
+        }
+        const bool press = event.kind == Kind::PadDown;
+        if (press == (_padHeld.count(key) != 0))
+        {
+            return true;
+        }
+        _changedPadButtons.insert(key);
+        if (press)
+        {
+            _padHeld.insert(key);
+        }
+        else
+        {
+            _padHeld.erase(key);
+        }
+        return true;
+    }
+    case Kind::PadAxis:
+        _padAxes[event.finger][static_cast<std::size_t>(event.axis)] = event.value.x;
+        return true;
+    case Kind::PadRemoved:
+        std::erase_if(_padHeld, [pad = event.finger](const PadButton& held) { return held.first == pad; });
+        _padAxes.erase(event.finger);
+        return true;
     case Kind::Text:
         _inputString += event.text;
         return true;

@@ -2,10 +2,15 @@
 
 #include "platform/engine/HookHandle.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/input/GamepadAxis.h"
+#include "platform/input/GamepadButton.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/Touch.h"
 
+#include <array>
 #include <deque>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -16,9 +21,9 @@ namespace Vantrel::Platform
 
 class Engine;
 
-// The input devices of one engine: keyboard, mouse and touch screen. Each engine has one, made on first use
-// (InputSystem::Of) and kept in the engine's services; Input reads the current engine's. It hooks the
-// engine's FrameStage::Input, where the events given to it since the last frame become the new frame's
+// The input devices of one engine: keyboard, mouse, touch screen and gamepads. Each engine has one, made on
+// first use (InputSystem::Of) and kept in the engine's services; Input reads the current engine's. It hooks
+// the engine's FrameStage::Input, where the events given to it since the last frame become the new frame's
 // state.
 //
 // Events come from a platform backend or from a test. They are applied in the order given; an event that
@@ -58,6 +63,13 @@ public:
     void EndTouch(int fingerId);
     void CancelTouch(int fingerId);
     void SetMousePresent(bool present) { _mousePresent = present; }
+    // Gamepads are told apart by an id of the backend's choice. A button follows the key rule above; an
+    // axis takes the last value given in the frame (out-of-range and non-finite values are clamped, NaN is
+    // 0). Removing a gamepad releases its buttons and centres its axes.
+    void PressGamepadButton(int pad, GamepadButton button);
+    void ReleaseGamepadButton(int pad, GamepadButton button);
+    void MoveGamepadAxis(int pad, GamepadAxis axis, float value);
+    void RemoveGamepad(int pad);
 
     // Events given but not yet applied to a frame.
     bool HasPendingEvents() const { return !_queue.empty(); }
@@ -77,6 +89,10 @@ public:
     const Vector2& MouseScrollDelta() const { return _scrollDelta; }
     bool MousePresent() const { return _mousePresent; }
     const std::vector<Touch>& Touches() const { return _touches; }
+    // Held on any gamepad.
+    bool GetGamepadButton(GamepadButton button) const;
+    // The value of largest size among the gamepads (0 without one).
+    float GetGamepadAxis(GamepadAxis axis) const;
 
 private:
     explicit InputSystem(Engine& engine);
@@ -92,7 +108,13 @@ private:
         TouchMove,
         TouchEnd,
         TouchCancel,
+        PadDown,
+        PadUp,
+        PadAxis,
+        PadRemoved,
     };
+    using PadAxes = std::array<float, kGamepadAxisCount>;
+    using PadButton = std::pair<int, GamepadButton>;
     struct Pending
     {
         Kind kind;
@@ -100,6 +122,8 @@ private:
         int finger = 0;
         Vector2 value;
         std::string text;
+        GamepadButton button = GamepadButton::South;
+        GamepadAxis axis = GamepadAxis::LeftX;
     };
 
     // False when the event has to wait for the next frame.
@@ -117,10 +141,13 @@ private:
     Vector2 _scrollDelta;
     bool _mousePresent = true;
     std::vector<Touch> _touches;
+    std::set<PadButton> _padHeld;
+    std::map<int, PadAxes> _padAxes;
 
     // What changed in the frame being formed.
     std::unordered_set<KeyCode> _changedKeys;
     std::unordered_set<int> _changedFingers;
+    std::set<PadButton> _changedPadButtons;
     bool _buttonChanged = false;
 };
 

@@ -129,6 +129,7 @@ void ClientPredictor::StoreState(Tick tick)
             frame.Append(NetworkId{raw}, object->Words());
         }
     }
+    ForEachBehaviour(_simulated, [tick](NetworkBehaviour& b) { Guarded([&] { b.SaveLocalState(tick); }); });
 }
 
 void ClientPredictor::DetectChanges()
@@ -237,6 +238,8 @@ bool ClientPredictor::TakeSnapshot(const StateFrame& snapshot)
         object->RestoreWords(words);
         restored.push_back(object);
     }
+    const Tick tick = snapshot.FrameTick;
+    ForEachBehaviour(restored, [tick](NetworkBehaviour& b) { Guarded([&] { b.RestoreLocalState(tick); }); });
     // Only what was put back runs again.
     _simulated = std::move(restored);
     return changed;

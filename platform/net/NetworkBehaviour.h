@@ -6,6 +6,7 @@
 #include "platform/net/RpcSources.h"
 #include "platform/net/RpcTargets.h"
 #include "platform/net/SnapshotInterpolation.h"
+#include "platform/net/Tick.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,12 @@ protected:
     virtual void NetworkAfterResimulation() {}
     // For library behaviours: every frame before Render.
     virtual void NetworkBeforeRender() {}
+    // For behaviours whose ticks read per-peer values besides the networked state, on a predicting client:
+    // after every tick run (forward or again) the values are kept under the tick, and when the state is put
+    // back to a snapshot's tick they are put back to those kept for that tick (left as they are when none
+    // were), so that a tick run again starts where its first run started.
+    virtual void SaveLocalState(Tick tick) { (void)tick; }
+    virtual void RestoreLocalState(Tick tick) { (void)tick; }
 
     // On a peer that follows snapshots: this behaviour's words in the two newest snapshots applied and how
     // far rendering has moved from the older to the newer (0 to 1). False when there are not two snapshots

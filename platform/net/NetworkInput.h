@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/ReceivedRecordRepair.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +28,8 @@ public:
         _size = static_cast<std::uint8_t>(sizeof(T));
     }
 
-    // The record, when one of exactly the size of T is set.
+    // The record, when one of exactly the size of T is set, repaired as its type asks
+    // (ReceivedRecordRepair.h).
     template <class T> bool TryGet(T& value) const
     {
         static_assert(std::is_trivially_copyable_v<T>, "an input record must be trivially copyable");
@@ -34,7 +37,8 @@ public:
         {
             return false;
         }
-        std::memcpy(&value, _bytes.data(), sizeof(T));
+        std::memcpy(static_cast<void*>(&value), _bytes.data(), sizeof(T));
+        RepairReceived(value);
         return true;
     }
 

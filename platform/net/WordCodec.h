@@ -9,6 +9,7 @@
 #include "platform/net/FixedPoint.h"
 #include "platform/net/NetworkId.h"
 #include "platform/net/PlayerRef.h"
+#include "platform/net/ReceivedRecordRepair.h"
 #include "platform/net/Tick.h"
 
 #include <array>
@@ -412,6 +413,7 @@ requires(Detail::IsNetBlittable<T> && !Detail::HasNetFields<T>) struct WordCodec
     {
         T value;
         std::memcpy(static_cast<void*>(&value), words, sizeof(T));
+        RepairReceived(value);
         return value;
     }
     static bool Validate(const std::uint32_t*) { return true; }

@@ -5,6 +5,9 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace Vantrel::Platform
 {
 
@@ -25,10 +28,118 @@ int EngineButton(std::uint8_t sdlButton)
         return sdlButton - 1;
     }
 }
+std::optional<GamepadButton> PadButton(std::uint8_t sdlButton)
+{
+    switch (sdlButton)
+    {
+    case SDL_CONTROLLER_BUTTON_A:
+        return GamepadButton::South;
+    case SDL_CONTROLLER_BUTTON_B:
+        return GamepadButton::East;
+    case SDL_CONTROLLER_BUTTON_X:
+        return GamepadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return GamepadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return GamepadButton::Select;
+    case SDL_CONTROLLER_BUTTON_START:
+        return GamepadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return GamepadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return GamepadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return GamepadButton::LeftStickPress;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return GamepadButton::RightStickPress;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return GamepadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return GamepadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return GamepadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return GamepadButton::DpadRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<GamepadAxis> PadAxis(std::uint8_t sdlAxis)
+{
+    switch (sdlAxis)
+    {
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        return GamepadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+        return GamepadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        return GamepadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return GamepadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        return GamepadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        return GamepadAxis::RightTrigger;
+    default:
+        return std::nullopt;
+    }
+}
+
+// SDL's axes run from -32768 to 32767 with y pointing down.
+float PadAxisValue(GamepadAxis axis, std::int16_t raw)
+{
+    float value = raw < 0 ? static_cast<float>(raw) / 32768.0f : static_cast<float>(raw) / 32767.0f;
+    if (axis == GamepadAxis::LeftY || axis == GamepadAxis::RightY)
+    {
+        value = -value;
+    }
+    return value;
+}
+
 } // namespace
 
 SdlInputBackend::SdlInputBackend(InputSystem& input, SizeSource size) : _input(input), _size(std::move(size))
 {
+}
+
+SdlInputBackend::~SdlInputBackend() = default;
+
+bool SdlInputBackend::HandleController(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_CONTROLLERDEVICEADDED:
+        _gamepads.Open(event.cdevice.which);
+        return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        _gamepads.Close(event.cdevice.which);
+        _input.RemoveGamepad(static_cast<int>(event.cdevice.which));
+        return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const std::optional<GamepadButton> button = PadButton(event.cbutton.button))
+        {
+            if (event.type == SDL_CONTROLLERBUTTONDOWN)
+            {
+                _input.PressGamepadButton(static_cast<int>(event.cbutton.which), *button);
+            }
+            else
+            {
+                _input.ReleaseGamepadButton(static_cast<int>(event.cbutton.which), *button);
+            }
+        }
+        return true;
+    case SDL_CONTROLLERAXISMOTION:
+        if (const std::optional<GamepadAxis> axis = PadAxis(event.caxis.axis))
+        {
+            _input.MoveGamepadAxis(static_cast<int>(event.caxis.which), *axis,
+                                   PadAxisValue(*axis, event.caxis.value));
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 float SdlInputBackend::FlipY(float y) const
@@ -134,7 +245,7 @@ bool SdlInputBackend::Handle(const SDL_Event& event)
         return true;
     }
     default:
-        return false;
+        return HandleController(event);
     }
 }
 

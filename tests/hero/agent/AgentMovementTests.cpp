@@ -33,6 +33,8 @@ TEST_F(AgentMovementTest, MoveCarriesTheRunnerByItsVelocityOverOneTickOnThePlane
     ASSERT_NE(_movement, nullptr);
     const Platform::Vector3 start = _runner->transform().Position();
     _movement->Velocity = Platform::Vector3(6.0f, 0.0f, 3.0f);
+    // Forced movement keeps the speeds as they are: no gravity, no steering.
+    _movement->IsForcedMovement = true;
     int reactions = 0;
     Platform::Vector3 seen;
     _movement->SetOnCollisionAction(

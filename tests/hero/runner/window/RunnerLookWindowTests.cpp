@@ -1,6 +1,8 @@
 #include "hero/VTHeroController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -63,6 +65,11 @@ protected:
         other = Platform::Net::PlayerRef::FromPlayerId(1);
         AddPlayer(own, 3, 301, 1).name = "Mina";
         AddPlayer(other, 2, 201, 1).name = "Otto";
+        // An unseen floor the runners stand on while they are looked at.
+        Platform::GameObject& floor = Platform::GameObject::Create("Floor");
+        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        floor.Transform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor.AddComponent<Platform::BoxCollider>().SetSize({40.0f, 1.0f, 10.0f});
         VTHeroSpawner& spawner = SpawnSpawner(*peer);
         spawner.SpawnHero(3, 301, own, &SpawnPointFor(own));
         spawner.SpawnHero(2, 201, other, &SpawnPointFor(other));

@@ -45,6 +45,7 @@ class FixedAuth final : public IAuthManager
 public:
     explicit FixedAuth(std::string uid) : _uid(std::move(uid)) {}
     std::string Uid() const override { return _uid; }
+    bool HasSignedInUser() const override { return true; }
 
 private:
     std::string _uid;

@@ -1,0 +1,215 @@
+#include "AllocationCounter.h"
+#include "RunningPhase.h"
+
+#include "data/tables/DataManager.h"
+#include "data/tables/GameDataAsset.h"
+#include "framework/core/VT.h"
+#include "hero/RunnerPrefabs.h"
+#include "hero/VTHeroController.h"
+#include "hero/bots/Bot.h"
+#include "hero/bots/BotController.h"
+#include "levelobjects/model/BotTriggerData.h"
+#include "modes/StatsManager.h"
+#include "platform/anim/AnimComponentClasses.h"
+#include "platform/audio/AudioComponentClasses.h"
+#include "platform/engine/ComponentClassRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/math/Random.h"
+#include "platform/net/LoopbackNetwork.h"
+#include "platform/net/NetComponentClasses.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkPrefabTable.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsComponentClasses.h"
+#include "platform/render/RenderComponentClasses.h"
+#include "platform/ui/UIComponentClasses.h"
+#include "session/game/SessionPrefabs.h"
+#include "session/players/PlayerManager.h"
+#include "skills/AgentManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+
+using namespace Vantrel;
+using Engine::BotController;
+
+constexpr int kBots = 3;
+
+// A server with 3 bots' runners of the content set. Each tick every bot builds its input and stays in two
+// trigger volumes: a turn volume resting after it fired, and a jump volume without rest whose probability
+// drops every try (so the whole rule chain runs, draws included, and no delayed action piles up).
+class BotServer
+{
+public:
+    BotServer()
+    {
+        Platform::Debug::SetSink([](Platform::LogType, std::string_view) {});
+        std::ifstream file(VANTREL_GAME_DATA);
+        std::stringstream text;
+        text << file.rdbuf();
+        Engine::Data::GameDataAsset::Parse(text.str())->ConvertToData();
+
+        auto classes = std::make_shared<Platform::ComponentClassRegistry>();
+        Platform::PhysicsComponentClasses::Register(*classes);
+        Platform::UIComponentClasses::Register(*classes);
+        Platform::AudioComponentClasses::Register(*classes);
+        Platform::AnimComponentClasses::Register(*classes);
+        Platform::RenderComponentClasses::Register(*classes);
+        Platform::Net::NetComponentClasses::Register(*classes);
+        Engine::SessionPrefabs::RegisterComponentClasses(*classes);
+        Engine::RunnerPrefabs::RegisterComponentClasses(*classes);
+        Platform::PrefabLoadOptions options;
+        options.Classes = classes;
+        options.LayerByName = [](std::string_view name) -> std::optional<int>
+        {
+            const int layer = Platform::LayerMask::NameToLayer(name);
+            return layer < 0 ? std::nullopt : std::optional<int>(layer);
+        };
+        Platform::PrefabLibrary library(options);
+        library.AddFolder(VANTREL_PREFABS_DIR);
+        library.LoadAndRegister();
+        Engine::RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+        _templates.RegisterNetworkedPrefabs();
+        Platform::GameObject& botTemplate = Platform::GameObject::Create("Bot");
+        botTemplate.SetActive(false);
+        Platform::Net::NetworkObject& botObject =
+            botTemplate.AddComponent<Platform::Net::NetworkObject>("Bench/Bot");
+        botTemplate.AddComponent<Engine::Bot>();
+        _templates.Register(botObject);
+
+        Engine::PlayerManager::ResetPlayerManager();
+        Core::VT::SetPlayerManager(_players);
+        Core::VT::SetAgentManager(_agents);
+        Core::VT::SetGamePhaseManager(_phase);
+        Engine::StatsManager::Instance().Initialize();
+
+        Platform::GameObject& object = Platform::GameObject::Create("Runner");
+        _runner = &object.AddComponent<Platform::Net::NetworkRunner>();
+        Platform::Net::StartGameArgs args;
+        args.Mode = Platform::Net::GameMode::Server;
+        args.SessionName = "bench";
+        args.Templates = &_templates;
+        args.Transport = _network->CreateTransport();
+        auto start = _runner->StartGame(std::move(args));
+        for (int i = 0; i < 60 && !start.IsCompleted(); ++i)
+        {
+            _engine.Step(1.0f / 60.0f);
+        }
+        if (!_runner->IsRunning())
+        {
+            throw std::runtime_error("the server did not start");
+        }
+        _turn = &Volume("BotTriggerLeft", 1000.0f, 1.0f);
+        _jump = &Volume("BotTriggerJump", 0.0f, 0.0f);
+        Platform::Net::NetworkPrefabId id;
+        _templates.TryGetId("Runner/Vuva_01", id);
+        for (int i = 0; i < kBots; ++i)
+        {
+            const auto ref = Platform::Net::PlayerRef::FromPlayerId(i + 1);
+            _runner->Spawn(botObject, std::nullopt, std::nullopt, Platform::Net::PlayerRef::None(),
+                           [ref](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& bot)
+                           {
+                               Engine::Bot& record = *bot.GetComponent<Engine::Bot>();
+                               record.SetPlayerRef(ref);
+                               record.SetHeroID(1);
+                               record.Accuracy = 0.5f;
+                               record.ButtonSkipChance = 0.0f;
+                           });
+            Platform::Net::NetworkObject* spawned =
+                _runner->Spawn(*_templates.TryGetTemplate(id), Platform::Vector3(i * 3.0f, 0, 0),
+                               Platform::Quaternion::Identity(), ref,
+                               [](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& runner)
+                               { runner.GetComponent<Engine::VTHeroController>()->DataID = 1; });
+            auto* hero = spawned->GetComponent<Engine::VTHeroController>();
+            hero->SetControllable(true);
+            BotController* controller = spawned->GetComponent<BotController>();
+            controller->SetRandom(std::make_shared<Platform::Random>(i + 1));
+            _controllers.push_back(controller);
+        }
+        _engine.Step(1.0f / 60.0f);
+        for (BotController* controller : _controllers)
+        {
+            if (!controller->Enabled())
+            {
+                throw std::runtime_error("a bot's controller did not take its bot");
+            }
+        }
+    }
+
+    // The input and trigger work of every bot in one tick.
+    void Tick()
+    {
+        for (BotController* controller : _controllers)
+        {
+            Engine::GameplayInput input;
+            if (!controller->OnInput(input))
+            {
+                throw std::runtime_error("a bot may not act");
+            }
+            benchmark::DoNotOptimize(input);
+            controller->OnTriggerStay(*_turn);
+            controller->OnTriggerStay(*_jump);
+        }
+    }
+
+private:
+    Platform::Collider& Volume(const char* tag, float cooldown, float probability)
+    {
+        Platform::GameObject& volume = Platform::GameObject::Create(tag);
+        volume.SetTag(tag);
+        auto& box = volume.AddComponent<Platform::BoxCollider>();
+        box.SetIsTrigger(true);
+        auto& hint = volume.AddComponent<Engine::BotTriggerData>();
+        hint.Cooldown = cooldown;
+        hint.Probability = probability;
+        return box;
+    }
+
+    Platform::Engine _engine;
+    std::shared_ptr<Platform::Net::LoopbackNetwork> _network = Platform::Net::LoopbackNetwork::Create({}, 3);
+    Platform::Net::NetworkPrefabTable _templates;
+    std::shared_ptr<Engine::PlayerManager> _players = std::make_shared<Engine::PlayerManager>();
+    std::shared_ptr<Engine::AgentManager> _agents = std::make_shared<Engine::AgentManager>();
+    std::shared_ptr<Bench::RunningPhase> _phase = std::make_shared<Bench::RunningPhase>();
+    Platform::Net::NetworkRunner* _runner = nullptr;
+    std::vector<BotController*> _controllers;
+    Platform::Collider* _turn = nullptr;
+    Platform::Collider* _jump = nullptr;
+};
+
+// Target: under 10 us for the 3 bots; no allocation per tick once warm.
+void BM_ThreeBotsInputAndTriggers(benchmark::State& state)
+{
+    BotServer server;
+    for (int i = 0; i < 120; ++i)
+    {
+        server.Tick();
+    }
+    const std::size_t before = Bench::AllocationCounter::Count();
+    std::int64_t ticks = 0;
+    for (auto _ : state)
+    {
+        server.Tick();
+        ++ticks;
+    }
+    const std::size_t allocations = Bench::AllocationCounter::Count() - before;
+    state.counters["allocations_per_tick"] = benchmark::Counter(
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(ticks, 1)));
+}
+BENCHMARK(BM_ThreeBotsInputAndTriggers)->Unit(benchmark::kMicrosecond);
+
+} // namespace

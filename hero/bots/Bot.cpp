@@ -1,0 +1,87 @@
+#include "hero/bots/Bot.h"
+
+#include "framework/core/VT.h"
+#include "framework/tools/NetworkExtensions.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/math/Random.h"
+#include "platform/net/NetworkObject.h"
+#include "session/players/DeckManager.h"
+#include "session/spawn/VTHeroSpawnEvent.h"
+#include "ui/hud/TobBarUIEvent.h"
+
+#include <string>
+
+namespace Vantrel::Engine
+{
+
+Bot::Bot(const Bot& other)
+    : Cloneable(other), Accuracy(other.Accuracy), Difficulty(other.Difficulty),
+      ButtonSkipChance(other.ButtonSkipChance), _random(other._random), _playData(other._playData)
+{
+}
+
+bool Bot::IsValid() const
+{
+    return Tools::NetworkExtensions::IsValid(Object());
+}
+
+void Bot::SpawnAgent()
+{
+    VTHeroSpawnEvent::Trigger(VTHeroSpawnEvent::E::Spawn, HeroID(), SkinID(), PlayerRef(), nullptr);
+}
+
+void Bot::Spawned()
+{
+    if (Core::IPlayerManager* players = Core::VT::PlayerManager())
+    {
+        players->RegisterPlayer(this);
+    }
+    const std::vector<DeckItemNetworkStruct> deck = DeckItems();
+    DeckManager::Instance().AddPlayerDeckItems(PlayerRef().PlayerId(), deck);
+    if (HasStateAuthority())
+    {
+        LifeProperty = 2;
+    }
+    Platform::Debug::Log("Bot Spawned " + PlayerRef().ToString() + " " + PlayerName() + " " +
+                         std::to_string(HeroID()) + " " + std::to_string(HeroLevel()) +
+                         " has input authority " + (HasInputAuthority() ? "True" : "False"));
+    UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::UpdatePlayer, nullptr);
+}
+
+void Bot::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
+{
+    NetworkBehaviour::Despawned(runner, hasState);
+    if (Core::IPlayerManager* players = Core::VT::PlayerManager())
+    {
+        players->DeregisterPlayer(this);
+        players->SetLocal(nullptr);
+    }
+    if (hasState)
+    {
+        LastRankProperty = 0;
+        DeathTimeProperty = 0;
+        WinCountProperty = 0;
+        ScoreProperty = 0.0f;
+    }
+}
+
+void Bot::FixedUpdateNetwork()
+{
+    if (!HasStateAuthority())
+    {
+        return;
+    }
+    RttProperty = static_cast<double>(kMinRtt + RandomSource().Range(0, kRttSpread));
+}
+
+Platform::Random& Bot::RandomSource()
+{
+    if (_random != nullptr)
+    {
+        return *_random;
+    }
+    return Platform::Random::Of(Platform::Engine::Require());
+}
+
+} // namespace Vantrel::Engine

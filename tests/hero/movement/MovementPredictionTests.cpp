@@ -1,0 +1,170 @@
+#include "MovementTestSupport.h"
+
+#include "platform/net/INetworkRunnerCallbacks.h"
+#include "platform/net/LinkConditions.h"
+#include "platform/net/NetworkInput.h"
+
+#include <cstring>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+using Platform::Net::GameMode;
+using Platform::Net::NetworkRunner;
+
+// The steering of a course tick: runs right and left in turns between two walls, jumps every 45 ticks
+// (on walls too), and takes a buff boost every 150.
+MoveInput CourseInput(std::int32_t t)
+{
+    MoveInput input;
+    input.X = (t / 200) % 2 == 0 ? 1.0f : -1.0f;
+    input.Jump = t % 45 == 20 ? 1 : 0;
+    input.Boost = t % 150 == 75 ? 1 : 0;
+    return input;
+}
+
+// A client's input for its runner: the course from the tick the test starts it at.
+class CourseDriver final : public Platform::Net::INetworkRunnerCallbacks
+{
+public:
+    std::int32_t startTick = 0;
+    int made = 0;
+
+    void OnInput(NetworkRunner& runner, Platform::Net::NetworkInput& input) override
+    {
+        if (startTick == 0)
+        {
+            input.Set(MoveInput{});
+            return;
+        }
+        input.Set(CourseInput(runner.Tick().Raw - startTick));
+        ++made;
+    }
+};
+
+class MovementPredictionTest : public MovementPeers
+{
+protected:
+    static constexpr int kFirstPeerLayer = 24;
+
+    // Outlives the peers, which call it until they shut down.
+    CourseDriver _driver;
+
+    // The course: a floor between two "WallArea" walls, and a step on the way. The runners' jumps push
+    // less and shorter than the defaults, so that they stay between the walls.
+    void BuildCourse()
+    {
+        HeroMovementController& settings = *_template->GetComponent<HeroMovementController>();
+        settings.JumpVerticalAccel = 0.5f;
+        settings.WallJumpVerticalAccel = 0.5f;
+        settings.SingleJumpMaxDuration = 0.3f;
+        settings.DoubleJumpMaxDuration = 0.2f;
+        AddBox({0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 10.0f});
+        AddWall(9.0f, 60.0f);
+        AddWall(-9.0f, 60.0f, false);
+        AddBox({4.0f, 0.15f, 0.0f}, {2.0f, 0.3f, 10.0f});
+    }
+};
+
+TEST_F(MovementPredictionTest, TheSameInputsOnTheSameGeometryGiveBitIdenticalSteps)
+{
+    BuildCourse();
+    std::vector<std::vector<MoveSample>> runs;
+    for (int run = 0; run < 2; ++run)
+    {
+        MovingAgent& agent = SpawnAgent({-3.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(RunSteps(agent, 1));
+        const std::int32_t start = agent.journal.back().tick + 1;
+        agent.script = std::make_shared<MovingAgent::Script>(
+            [start](MovingAgent& a, std::int32_t tick)
+            {
+                const MoveInput input = CourseInput(tick - start);
+                a.NetworkCC()->InputDirection = Vector2(input.X, input.Y);
+                if (input.Jump != 0)
+                {
+                    a.UseJump();
+                }
+                if (input.Boost != 0)
+                {
+                    a.NetworkCC()->BuffBoost();
+                }
+            });
+        agent.journal.clear();
+        ASSERT_TRUE(RunSteps(agent, 600));
+        runs.push_back(agent.journal);
+        runs.back().resize(600);
+        DespawnAgent(agent);
+    }
+    bool walled = false;
+    for (std::size_t i = 0; i < 600; ++i)
+    {
+        const MoveSample& a = runs[0][i];
+        const MoveSample& b = runs[1][i];
+        ASSERT_EQ(std::memcmp(&a.position, &b.position, sizeof(Vector3)), 0) << "step " << i;
+        ASSERT_EQ(std::memcmp(&a.velocity, &b.velocity, sizeof(Vector3)), 0) << "step " << i;
+        ASSERT_EQ(std::memcmp(&a.motion, &b.motion, sizeof(Vector3)), 0) << "step " << i;
+        ASSERT_EQ(a.state, b.state) << "step " << i;
+        ASSERT_EQ(a.jumpedCount, b.jumpedCount) << "step " << i;
+        walled = walled || a.state == MovementStates::WallSliding;
+    }
+    EXPECT_TRUE(walled) << "the course reaches a wall";
+}
+
+TEST_F(MovementPredictionTest, APredictingClientEndsEveryReRunEqualToTheServerWithBoostsAndWalls)
+{
+    // 120 ms round trip, 5 % of the datagrams lost each way.
+    UseNetwork(Platform::Net::LinkConditions{0.06, 0.0, 0.05}, 11);
+    BuildCourse();
+    NetworkRunner& server = StartPeer(GameMode::Server);
+    Step();
+    NetworkRunner& client = JoinClient();
+    CourseDriver& driver = _driver;
+    client.AddCallbacks(driver);
+    // Each peer's copy stands on a layer of its own: the peers share this process's physics world.
+    Platform::Physics::IgnoreLayerCollision(kFirstPeerLayer, kFirstPeerLayer + 1, true);
+    _template->GetComponent<MovingAgent>()->fromInput = true;
+    _template->GetComponent<MovingAgent>()->onSpawned = [&server](MovingAgent& a)
+    { a.gameObject().SetLayer(kFirstPeerLayer + (a.Runner() == &server ? 0 : 1)); };
+
+    MovingAgent& origin = SpawnAgent({-3.0f, 0.0f, 0.0f}, &server, client.LocalPlayer());
+    const Platform::Net::NetworkId id = origin.NetworkId();
+    ASSERT_GE(StepUntil([&] { return On<MovingAgent>(client, id) != nullptr; }), 0);
+    MovingAgent& local = *On<MovingAgent>(client, id);
+    ASSERT_TRUE(local.Object()->IsSimulatedHere());
+    Step(60);
+    driver.startTick = client.PredictedTick().Raw + 1;
+    ASSERT_GE(StepUntil([&] { return driver.made >= 900; }, 3000), 0);
+    const std::int32_t last = client.PredictedTick().Raw;
+    driver.startTick = 0; // standing still from here
+    ASSERT_GE(StepUntil([&] { return origin.words.count(last + 30) != 0; }), 0);
+    Step(30);
+
+    const auto& prediction = client.GetPredictionStatistics();
+    EXPECT_GT(prediction.Resimulations, 500u);
+    int compared = 0;
+    for (const auto& [tick, words] : local.words)
+    {
+        const auto it = origin.words.find(tick);
+        if (it == origin.words.end() || tick < driver.startTick || tick > last)
+        {
+            continue;
+        }
+        ASSERT_EQ(words, it->second) << "tick " << tick;
+        ++compared;
+    }
+    EXPECT_GE(compared, 850);
+    bool walled = false;
+    bool boosted = false;
+    for (const MoveSample& s : origin.journal)
+    {
+        walled = walled || s.state == MovementStates::WallSliding || s.state == MovementStates::WallJumping;
+    }
+    boosted = origin.NetworkCC()->LocalState().BuffBoostTimer.IsRunning();
+    EXPECT_TRUE(walled);
+    EXPECT_TRUE(boosted);
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing

@@ -1,0 +1,281 @@
+#pragma once
+
+// Runners whose movement step runs once per tick on Bullet geometry built by the tests: boxes on the layer
+// "Ground" (floors, steps, ledges, slopes) and walls tagged "WallArea". Each tick the agent runs the test's
+// script (steering, jumps, boosts), then the step, and writes down what the step did. The settings keep
+// the values the movement component has before the stats and constants are applied.
+
+#include "data/tables/DataManager.h"
+#include "data/tables/GameDataAsset.h"
+#include "hero/VTNetworkObjectController.h"
+#include "hero/movement/HeroMovementController.h"
+#include "levelobjects/model/OrbAcquireDelayTimer.h"
+#include "levelobjects/model/VTObject.h"
+#include "modes/StatsManager.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "skills/AgentManager.h"
+#include "tests/session/support/SessionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Engine::Testing
+{
+
+using Platform::Vector2;
+using Platform::Vector3;
+using MovementStates = ObjectStates::MovementStates;
+
+// What one step did.
+struct MoveSample
+{
+    std::int32_t tick = 0;
+    bool resimulated = false;
+    Vector3 position;
+    Vector3 velocity;
+    Vector3 motion;
+    Platform::CollisionFlags flags = Platform::CollisionFlags::None;
+    bool grounded = false;
+    MovementStates state = MovementStates::Null;
+    std::int32_t jumpedCount = 0;
+};
+
+// The steering of one tick, as a record from the runner's input authority.
+struct MoveInput
+{
+    float X = 0.0f;
+    float Y = 0.0f;
+    std::int32_t Jump = 0;
+    std::int32_t Boost = 0;
+};
+
+// An agent whose tick is the runner's: the script (or the input record), then the movement step.
+class MovingAgent final : public Platform::Cloneable<MovingAgent, VTNetworkObjectController>
+{
+public:
+    using Script = std::function<void(MovingAgent& agent, std::int32_t tick)>;
+
+    std::int32_t rank = 0;
+    bool controllable = true;
+    // Run at the start of every tick on every peer that simulates the agent; null for none.
+    std::shared_ptr<Script> script;
+    // Read the steering from the tick's input record of the input authority.
+    bool fromInput = false;
+    std::vector<MoveSample> journal;
+    // The newest run of each tick: the agent's and the movement's state words and the position's bits.
+    std::map<std::int32_t, std::vector<std::uint32_t>> words;
+    // Runs when the agent spawns on a peer (copied with the template).
+    std::function<void(MovingAgent&)> onSpawned;
+
+    MovingAgent() = default;
+    MovingAgent(const MovingAgent& other)
+        : Cloneable(other), script(other.script), fromInput(other.fromInput), onSpawned(other.onSpawned)
+    {
+    }
+
+    Platform::GameObject& AgentGameObject() const override { return gameObject(); }
+    Platform::Transform& AgentTransform() const override { return transform(); }
+    std::int32_t CheckPointIndex() const override { return 0; }
+    void SetCheckPointIndex(std::int32_t) override {}
+    std::int32_t TotalCheckPointIndex() const override { return 0; }
+    void SetTotalCheckPointIndex(std::int32_t) override {}
+    bool Controllable() const override { return controllable; }
+    void SetControllable(bool v) override { controllable = v; }
+    std::int32_t Rank() const override { return rank; }
+    void SetRank(std::int32_t v) override { rank = v; }
+    void RecoveryHp(float) override {}
+    // The movement keeps its own default settings.
+    void UpdateData() override {}
+
+    void Spawned() override
+    {
+        VTNetworkObjectController::Spawned();
+        AgentManager::Add(this);
+        if (onSpawned)
+        {
+            onSpawned(*this);
+        }
+    }
+    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override
+    {
+        AgentManager::Remove(this);
+        VTNetworkObjectController::Despawned(runner, hasState);
+    }
+
+    void FixedUpdateNetwork() override
+    {
+        HeroMovementController* movement = NetworkCC();
+        if (movement == nullptr)
+        {
+            return;
+        }
+        const std::int32_t tick = Runner()->Tick().Raw;
+        MoveInput input;
+        if (fromInput && GetInput(input))
+        {
+            movement->InputDirection = Vector2(input.X, input.Y);
+            if (input.Jump != 0)
+            {
+                UseJump();
+            }
+            if (input.Boost != 0)
+            {
+                movement->BuffBoost();
+            }
+        }
+        if (script && *script)
+        {
+            (*script)(*this, tick);
+        }
+        MoveSample sample;
+        movement->SetOnCollisionAction(
+            [&sample](Platform::CollisionFlags flags, const Vector3& motion)
+            {
+                sample.flags = flags;
+                sample.motion = motion;
+            });
+        movement->Move();
+        sample.tick = tick;
+        sample.resimulated = Runner()->IsResimulation();
+        sample.position = transform().Position();
+        sample.velocity = movement->Velocity.Get();
+        sample.grounded = movement->IsGrounded.Get();
+        sample.state = MovementState();
+        sample.jumpedCount = movement->JumpedCount.Get();
+        journal.push_back(sample);
+        std::vector<std::uint32_t>& kept = words[tick];
+        kept.assign(StateWords(), StateWords() + StateWordCount());
+        kept.insert(kept.end(), movement->StateWords(), movement->StateWords() + movement->StateWordCount());
+        for (const float f : {sample.position.x, sample.position.y, sample.position.z})
+        {
+            kept.push_back(std::bit_cast<std::uint32_t>(f));
+        }
+    }
+};
+
+// One peer on the loopback (a single-player session unless a test starts more), with the content set's
+// tables loaded for the rank rows, and helpers for geometry and runners.
+class MovementPeers : public LoopbackPeers
+{
+protected:
+    void SetUp() override
+    {
+        LoopbackPeers::SetUp();
+        AgentManager::Clear();
+        StatsManager::Instance().Initialize();
+        auto asset = Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
+        Data::DataManager::Instance().ConvertToData(*asset);
+        _template = &MakeTemplate<MovingAgent>("Runner",
+                                               [](Platform::GameObject& root)
+                                               {
+                                                   auto& controller =
+                                                       root.AddComponent<Platform::CharacterController>();
+                                                   controller.SetHeight(2.0f);
+                                                   controller.SetRadius(0.5f);
+                                                   controller.SetCenter({0.0f, 1.0f, 0.0f});
+                                                   root.AddComponent<HeroMovementController>();
+                                                   Platform::GameObject& model =
+                                                       Platform::GameObject::Create("Model");
+                                                   model.transform().SetParent(&root.transform());
+                                                   model.AddComponent<VTObject>();
+                                                   model.AddComponent<OrbAcquireDelayTimer>();
+                                               });
+    }
+
+    void TearDown() override
+    {
+        _peer = nullptr;
+        LoopbackPeers::TearDown();
+        AgentManager::Clear();
+        StatsManager::Instance().Initialize();
+    }
+
+    // A box of level geometry on the layer "Ground", turned about z by `angle` degrees.
+    static Platform::BoxCollider& AddBox(const Vector3& center, const Vector3& size, float angle = 0.0f,
+                                         const std::string& tag = {})
+    {
+        Platform::GameObject& object = Platform::GameObject::Create(tag.empty() ? "Ground" : tag);
+        object.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        if (!tag.empty())
+        {
+            object.SetTag(tag);
+        }
+        object.Transform().SetPosition(center);
+        object.Transform().SetEulerAngles({0.0f, 0.0f, angle});
+        Platform::BoxCollider& box = object.AddComponent<Platform::BoxCollider>();
+        box.SetSize(size);
+        return box;
+    }
+
+    // A floor whose top is at y = 0 from x = left to x = right.
+    static void AddFloor(float left = -200.0f, float right = 200.0f)
+    {
+        AddBox({(left + right) * 0.5f, -0.5f, 0.0f}, {right - left, 1.0f, 10.0f});
+    }
+
+    // A "WallArea" wall whose face towards the runner is at x = face, from the floor up to `height`.
+    static void AddWall(float face, float height = 20.0f, bool facingLeft = true)
+    {
+        const float centerX = facingLeft ? face + 0.5f : face - 0.5f;
+        AddBox({centerX, height * 0.5f, 0.0f}, {1.0f, height, 10.0f}, 0.0f, "WallArea");
+    }
+
+    // A runner standing at `position`, facing +x, started on a single-player peer when none is running.
+    MovingAgent& SpawnAgent(const Vector3& position = {}, Platform::Net::NetworkRunner* peer = nullptr,
+                            std::optional<Platform::Net::PlayerRef> owner = std::nullopt)
+    {
+        if (peer == nullptr)
+        {
+            if (_peer == nullptr)
+            {
+                _peer = &StartPeer(Platform::Net::GameMode::Single);
+                Step();
+            }
+            peer = _peer;
+        }
+        Platform::Net::NetworkObject* object =
+            peer->Spawn(*_template, position, Platform::Quaternion::Euler({0.0f, 90.0f, 0.0f}),
+                        owner.value_or(peer->LocalPlayer()),
+                        [](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& o)
+                        { o.GetComponent<MovingAgent>()->SetState(NetState::Active); });
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<MovingAgent>();
+    }
+
+    // Steps frames until the agent has made `count` more forward steps (false when it does not).
+    bool RunSteps(MovingAgent& agent, std::size_t count)
+    {
+        const std::size_t target = agent.journal.size() + count;
+        return StepUntil([&] { return agent.journal.size() >= target; }, static_cast<int>(count) * 4 + 60) >=
+               0;
+    }
+
+    static HeroMovementController& Movement(MovingAgent& agent) { return *agent.NetworkCC(); }
+
+    // Takes the runner out of the session (steps until it is gone).
+    void DespawnAgent(MovingAgent& agent)
+    {
+        _peer->Despawn(*agent.Object());
+        Step();
+    }
+
+    Platform::Net::NetworkObject* _template = nullptr;
+    Platform::Net::NetworkRunner* _peer = nullptr;
+};
+
+} // namespace Vantrel::Engine::Testing
