@@ -6,6 +6,7 @@
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/net/Networked.h"
@@ -218,7 +219,8 @@ private:
     std::unique_ptr<Platform::CancellationTokenSource> _feverTimeCancellationTokenSource;
     std::unique_ptr<Platform::CancellationTokenSource> _hitBlinkEffectCancellationToken;
     std::unique_ptr<Platform::CancellationTokenSource> _orbBlinkEffectCancellationToken;
-    IBotController* _botController = nullptr;
+    // Weak: the controller may leave the runner before it does.
+    Platform::Ref<IBotController> _botController;
     IHpBarUI* _hpBarUI = nullptr;
     IEmojiUI* _emojiUI = nullptr;
     GameplayInput _input;

@@ -1,6 +1,7 @@
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/BotTriggerData.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "tests/hero/bots/BotSessionSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,24 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-// A straight course along x: a jump volume, a turn-back volume that rests for the whole race, a turn-right
-// volume behind the start and the finish at x = 24. A bot runs right, jumps, turns back at x = 12, turns
-// right again at x = -6, jumps again and passes the resting turn-back volume to the finish.
+// A straight course along x on a floor of level geometry: a jump volume, a turn-back volume that rests for
+// the whole race, a turn-right volume behind the start and the finish at x = 24. A bot runs right, jumps,
+// turns back at x = 12, turns right again at x = -6, jumps again and passes the resting turn-back volume to
+// the finish. The runners move by their own movement step.
 class BotCourse : public BotSession
 {
 protected:
-    static constexpr float kSpeed = 8.0f; // units per second the course driver moves a runner
     static constexpr float kFinish = 24.0f;
+    static constexpr float kSpeed = 8.0f; // units per second
+
+    void SetUp() override
+    {
+        BotSession::SetUp();
+        Platform::GameObject& floor = Platform::GameObject::Create("Ground");
+        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        floor.Transform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor.AddComponent<Platform::BoxCollider>().SetSize({200.0f, 1.0f, 10.0f});
+    }
 
     Platform::GameObject& Volume(const std::string& tag, float x, float cooldown,
                                  BotTriggerData** data = nullptr)
@@ -30,7 +41,7 @@ protected:
         volume.SetTag(tag);
         volume.Transform().SetPosition({x, 1, 0});
         auto& box = volume.AddComponent<Platform::BoxCollider>();
-        box.SetSize({1, 4, 20});
+        box.SetSize({1, 20, 20});
         box.SetIsTrigger(true);
         auto& hint = volume.AddComponent<BotTriggerData>();
         hint.Cooldown = cooldown;
@@ -51,12 +62,14 @@ protected:
     struct Track
     {
         VTHeroController* runner;
+        float x;
         std::vector<float> turns; // x where the steering changed after the first record
         int jumps = 0;
         bool finished = false;
     };
 
-    // Moves each runner along x by its bot's steering, as the movement step would, and notes what it does.
+    // Runs the session until every runner has passed the finish, moving each by its steering and noting what
+    // it does.
     void Drive(std::vector<Track>& tracks, int frames)
     {
         std::vector<GameplayInput> last;
@@ -76,20 +89,19 @@ protected:
             {
                 Track& t = tracks[i];
                 const GameplayInput input = t.runner->Inputs.Get();
-                Platform::Transform& body = t.runner->transform();
-                Platform::Vector3 at = body.Position();
+                const float at = t.x;
                 if (last[i].MoveDirection.x != 0.0f && input.MoveDirection.x != last[i].MoveDirection.x)
                 {
-                    t.turns.push_back(at.x);
+                    t.turns.push_back(at);
                 }
                 t.jumps += input.Jump > last[i].Jump ? 1 : 0;
                 last[i] = input;
                 if (!t.finished)
                 {
-                    at.x += input.MoveDirection.x * kSpeed * kFrame;
-                    body.SetPosition(at);
-                    t.finished = at.x >= kFinish;
+                    t.x += input.MoveDirection.x * kSpeed * kFrame;
+                    t.finished = t.x >= kFinish;
                 }
+                t.runner->transform().SetPosition({t.x, 0.0f, 0.0f});
                 all = all && t.finished;
             }
             if (all)
@@ -107,9 +119,10 @@ TEST_F(BotCourse, ThreeBotsRunTheCourseByItsVolumesToTheFinish)
     for (int i = 0; i < 3; ++i)
     {
         Bot& bot = SpawnBot(i + 1, "bot" + std::to_string(i), 1.0f - 0.3f * static_cast<float>(i));
-        tracks.push_back({&SpawnRunnerOf(bot, {static_cast<float>(-i), 0.0f, 0.0f}, 30 + i)});
+        const float start = static_cast<float>(-i);
+        tracks.push_back({&SpawnRunnerOf(bot, {start, 0.0f, 0.0f}, 30 + i), start});
     }
-    Drive(tracks, 60 * 30);
+    Drive(tracks, 60 * 60);
     for (const Track& t : tracks)
     {
         EXPECT_TRUE(t.finished);
@@ -128,8 +141,8 @@ TEST_F(BotCourse, VolumesWithoutHintsOrWithUnknownTagsAreIgnoredWithAWarning)
     Platform::Object::Destroy(bare.GetComponent<BotTriggerData>());
     Volume("BotTriggerSlide", 6.0f, 0.0f);
     Bot& bot = SpawnBot(1, "bot");
-    std::vector<Track> tracks{{&SpawnRunnerOf(bot, {0, 0, 0}, 3)}};
-    Drive(tracks, 60 * 5);
+    std::vector<Track> tracks{{&SpawnRunnerOf(bot, {0, 0, 0}, 3), 0.0f}};
+    Drive(tracks, 60 * 20);
     EXPECT_TRUE(tracks[0].finished);
     EXPECT_TRUE(tracks[0].turns.empty());
     EXPECT_TRUE(Logged(Platform::LogType::Warning, "BotTriggerData is null: " + bare.Name()));

@@ -3,6 +3,7 @@
 #include "hero/IVTCrown.h"
 #include "hero/RunnerLook.h"
 #include "hero/VTHeroController.h"
+#include "hero/bots/BotController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/HpBarUI.h"
 #include "modes/IGamePlayDataManager.h"
@@ -404,6 +405,9 @@ TEST_F(VTHeroControllerTest, StatusEffectsTickBeforeTheInputWhichWaitsForControl
     FakePlayer& bot = AddPlayer(other, 2, 201, 1);
     bot.bot = true;
     std::vector<std::string> log;
+    // The runner's own bot controller gives way to the recording one.
+    Platform::Object::Destroy(theirs->GetComponent<BotController>());
+    Step();
     RecordingBot& steering = theirs->gameObject().AddComponent<RecordingBot>();
     steering.log = &log;
     const Data::BuffData& slow = BuffOf(Data::BuffType::Slow);
