@@ -146,33 +146,38 @@ std::int32_t ListElement(const std::string& name)
 
 } // namespace
 
-LevelClassTable::LevelClassTable(const std::vector<ClassDefinition>& classes)
+LevelClassBinding LevelClassTable::Bind(const ClassDefinition& def)
 {
     static constexpr auto binders = Binders(LevelRecordTypes{});
-    _bindings.resize(classes.size());
-    for (std::size_t i = 0; i < classes.size(); ++i)
+    LevelClassBinding binding;
+    const auto known = Names().find(def.Name);
+    if (known != Names().end() && known->second.first == NameKind::Record)
     {
-        const ClassDefinition& def = classes[i];
-        LevelClassBinding& binding = _bindings[i];
-        const auto known = Names().find(def.Name);
-        if (known != Names().end() && known->second.first == NameKind::Record)
-        {
-            binding.Record = known->second.second;
-            binders[static_cast<std::size_t>(binding.Record)](def, binding);
-            binding.PackedCell = binding.Record == RecordIndex<Grid> && binding.Fields[0].Direct &&
-                                 binding.Fields[0].Offset == 0 && binding.Fields[1].Direct &&
-                                 binding.Fields[1].Offset == 4;
-        }
-        else if (known != Names().end())
-        {
-            binding.Enum = known->second.second;
-            binding.Value = SlotOf(def, "value__", PrimitiveType::Int32);
-        }
-        else if ((binding.ListOf = ListElement(def.Name)) >= 0)
-        {
-            binding.Items = SlotOf(def, "_items", PrimitiveType::None);
-            binding.Size = SlotOf(def, "_size", PrimitiveType::Int32);
-        }
+        binding.Record = known->second.second;
+        binders[static_cast<std::size_t>(binding.Record)](def, binding);
+        binding.PackedCell = binding.Record == RecordIndex<Grid> && binding.Fields[0].Direct &&
+                             binding.Fields[0].Offset == 0 && binding.Fields[1].Direct &&
+                             binding.Fields[1].Offset == 4;
+    }
+    else if (known != Names().end())
+    {
+        binding.Enum = known->second.second;
+        binding.Value = SlotOf(def, "value__", PrimitiveType::Int32);
+    }
+    else if ((binding.ListOf = ListElement(def.Name)) >= 0)
+    {
+        binding.Items = SlotOf(def, "_items", PrimitiveType::None);
+        binding.Size = SlotOf(def, "_size", PrimitiveType::Int32);
+    }
+    return binding;
+}
+
+LevelClassTable::LevelClassTable(const std::vector<ClassDefinition>& classes)
+{
+    _bindings.reserve(classes.size());
+    for (const ClassDefinition& def : classes)
+    {
+        _bindings.push_back(Bind(def));
     }
 }
 

@@ -15,6 +15,9 @@ class LevelClassTable
 public:
     explicit LevelClassTable(const std::vector<Platform::Serial::ClassDefinition>& classes);
 
+    // The binding of one layout.
+    static LevelClassBinding Bind(const Platform::Serial::ClassDefinition& def);
+
     const LevelClassBinding& operator[](std::int32_t index) const
     {
         return _bindings[static_cast<std::size_t>(index)];

@@ -3,6 +3,7 @@
 #include "level/LevelClassTable.h"
 #include "level/LevelRecordLayout.h"
 #include "level/UserLevelFormatError.h"
+#include "level/UserLevelSinglePassDecoder.h"
 #include "platform/serial/NrbfElementCursor.h"
 #include "platform/serial/NrbfScanner.h"
 
@@ -222,6 +223,18 @@ private:
         }
         else if constexpr (std::is_same_v<M, std::optional<Grid>>)
         {
+            // A cell written in place by id whose layout is packed: its X and Y follow the record's ids.
+            if (_bytes[pos] == ClassWithIdRecord &&
+                def.Members[static_cast<std::size_t>(slot.Member)].Type != BinaryType::Primitive)
+            {
+                const LevelClassBinding& cell = _classes[_index.LayoutOf(Int32At(pos + 5))];
+                if (cell.Record == RecordIndex<Grid> && cell.PackedCell)
+                {
+                    Count(1);
+                    member = Grid(Int32At(pos + 9), Int32At(pos + 13));
+                    return;
+                }
+            }
             member = GridValue(ValueAt(pos, def, slot), name);
         }
         else if constexpr (std::is_same_v<M, std::optional<GridArray>>)
@@ -458,12 +471,26 @@ std::optional<R> Decode(std::span<const std::uint8_t> bytes, const Platform::Ser
 std::optional<UserLevelData> UserLevelDecoder::DecodeLevel(std::span<const std::uint8_t> bytes,
                                                            std::vector<std::string>& warnings) const
 {
+    if (_path == Path::SinglePassFirst)
+    {
+        if (auto level = UserLevelSinglePassDecoder(_limits).DecodeLevel(bytes))
+        {
+            return level;
+        }
+    }
     return Decode<UserLevelData>(bytes, _limits, warnings);
 }
 
 std::optional<UserLevelMetaData> UserLevelDecoder::DecodeMetaData(std::span<const std::uint8_t> bytes,
                                                                   std::vector<std::string>& warnings) const
 {
+    if (_path == Path::SinglePassFirst)
+    {
+        if (auto meta = UserLevelSinglePassDecoder(_limits).DecodeMetaData(bytes))
+        {
+            return meta;
+        }
+    }
     return Decode<UserLevelMetaData>(bytes, _limits, warnings);
 }
 

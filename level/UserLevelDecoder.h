@@ -23,10 +23,23 @@ namespace Vantrel::Engine::UserLevelEditor
 // LevelFromDocument and MetaDataFromDocument): the same records and warnings, nothing for another root
 // record, and the same refusals — Serial::NrbfError with the same message and offset for a damaged stream,
 // UserLevelFormatError for objects that do not make a record.
+//
+// Files laid out as our writer lays them out are read in one pass first (UserLevelSinglePassDecoder); any
+// file that pass does not take is read from the start in the two passes above, which alone give warnings
+// and refusals. TwoPassesOnly reads every file the second way, to compare the two.
 class UserLevelDecoder
 {
 public:
-    explicit UserLevelDecoder(Platform::Serial::NrbfLimits limits = {}) : _limits(limits) {}
+    enum class Path
+    {
+        SinglePassFirst,
+        TwoPassesOnly,
+    };
+
+    explicit UserLevelDecoder(Platform::Serial::NrbfLimits limits = {}, Path path = Path::SinglePassFirst)
+        : _limits(limits), _path(path)
+    {
+    }
 
     std::optional<UserLevelData> DecodeLevel(std::span<const std::uint8_t> bytes,
                                              std::vector<std::string>& warnings) const;
@@ -35,6 +48,7 @@ public:
 
 private:
     Platform::Serial::NrbfLimits _limits;
+    Path _path;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -137,7 +137,9 @@ private:
             value.Id = Int32At(pos + 1);
             if constexpr (Advance)
             {
-                pos = EndOf(*_objects.Find(value.Id));
+                // A layout whose values are all fixed-size primitives gives the record's end at once.
+                const std::int32_t size = _valuesSize[static_cast<std::size_t>(LayoutOf(Int32At(pos + 5)))];
+                pos = size >= 0 ? pos + 9 + static_cast<std::size_t>(size) : EndOf(*_objects.Find(value.Id));
             }
             return value;
         default:

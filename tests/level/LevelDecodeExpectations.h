@@ -21,6 +21,11 @@ inline void ExpectSameDecoding(std::span<const std::uint8_t> bytes, const std::s
         EXPECT_TRUE(decoded == generic)
             << name << (meta ? " as metadata" : " as a level") << ": decoder gives " << decoded.Describe()
             << ", the document gives " << generic.Describe();
+        const auto twoPasses =
+            LevelDecodeOutcome::Decoded(bytes, meta, UserLevelDecoder::Path::TwoPassesOnly);
+        EXPECT_TRUE(twoPasses == generic)
+            << name << (meta ? " as metadata" : " as a level") << ": the two passes give "
+            << twoPasses.Describe() << ", the document gives " << generic.Describe();
     }
 }
 

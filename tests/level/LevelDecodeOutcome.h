@@ -56,12 +56,13 @@ struct LevelDecodeOutcome
 
     // Reads the bytes as a level (or, with meta, a metadata file) through the decoder, or through the stream
     // reader's document.
-    static LevelDecodeOutcome Decoded(std::span<const std::uint8_t> bytes, bool meta)
+    static LevelDecodeOutcome Decoded(std::span<const std::uint8_t> bytes, bool meta,
+                                      UserLevelDecoder::Path path = UserLevelDecoder::Path::SinglePassFirst)
     {
         return Catch(
             [&](LevelDecodeOutcome& out)
             {
-                const UserLevelDecoder decoder;
+                const UserLevelDecoder decoder({}, path);
                 if (meta)
                     out.Meta = decoder.DecodeMetaData(bytes, out.Warnings);
                 else

@@ -1,0 +1,1092 @@
+#include "level/UserLevelSinglePassDecoder.h"
+
+#include "level/LevelClassTable.h"
+#include "level/LevelRecordLayout.h"
+#include "level/UserLevelSerializer.h"
+#include "platform/serial/ClassDefinition.h"
+#include "platform/serial/RecordType.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+using Platform::Serial::BinaryType;
+using Platform::Serial::ClassDefinition;
+using Platform::Serial::FixedPrimitiveSize;
+using Platform::Serial::IsValuePrimitive;
+using Platform::Serial::MemberInfo;
+using Platform::Serial::NrbfLimits;
+using Platform::Serial::PrimitiveType;
+using Platform::Serial::RecordType;
+
+namespace
+{
+
+// Thrown inside the pass for a stream it does not take; caught where the pass is started.
+struct Declined
+{
+};
+
+[[noreturn, gnu::cold, gnu::noinline]] void Decline()
+{
+    throw Declined{};
+}
+
+template <class T> struct IsSaveList : std::false_type
+{
+};
+template <class T> struct IsSaveList<SaveList<T>> : std::true_type
+{
+    using Element = T;
+};
+
+constexpr std::uint8_t Type(RecordType type)
+{
+    return static_cast<std::uint8_t>(type);
+}
+
+// What an object id stands for while the stream is read: free, referred to by values nothing is filled from,
+// awaited to fill a record, a cell, a list, a list's items or an array of cells, or met (a text: where it
+// lies).
+enum class Wait : std::uint8_t
+{
+    Free,
+    Loose,
+    Root,
+    Element,
+    Cell,
+    List,
+    Items,
+    Cells,
+    Done,
+    Text,
+};
+
+struct Pending
+{
+    Wait Op = Wait::Free;
+    std::int16_t Record = -1;
+    std::int32_t Aux = 0;
+    void* Dest = nullptr;
+};
+
+// How a record takes one member value: Size bytes of a primitive (Variable for a primitive of no fixed size,
+// 0 for a value record), into the record field Field (-1 for none), read as it stands when Direct.
+struct MemberStep
+{
+    static constexpr std::uint8_t Variable = 0xFF;
+
+    std::uint8_t Size = 0;
+    bool Direct = false;
+    std::int16_t Field = -1;
+};
+
+// A class layout as met in the stream, with its binding and, per member, the record field it fills.
+struct Layout
+{
+    ClassDefinition Def;
+    LevelClassBinding Binding;
+    std::vector<std::int16_t> FieldOf;
+    std::vector<MemberStep> Steps;
+    std::int32_t FixedSize = -1;
+};
+
+class SinglePass;
+using RecordFill = void (*)(SinglePass&, void*, const Layout&);
+using ItemsFill = void (*)(SinglePass&, void*, std::size_t, std::size_t);
+
+template <class R>
+constexpr std::size_t FieldCount = std::tuple_size_v<decltype(LevelRecordLayout<R>::Fields)>;
+
+class SinglePass
+{
+public:
+    SinglePass(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
+        : _data(bytes.data()), _size(bytes.size()), _limits(limits),
+          _budget(limits.ValueBudget(bytes.size())), _idBound(bytes.size() / 4 + 16)
+    {
+    }
+
+    template <class R> R Run()
+    {
+        if (_size > _limits.MaxStreamBytes || _size > static_cast<std::size_t>(INT32_MAX) ||
+            _limits.MaxDepth < 2)
+        {
+            Decline();
+        }
+        Need(17);
+        if (_data[0] != Type(RecordType::SerializedStreamHeader))
+        {
+            Decline();
+        }
+        _pos = 1;
+        const std::int32_t root = I32();
+        (void)I32();
+        const std::int32_t major = I32();
+        const std::int32_t minor = I32();
+        if (root <= 0 || major != 1 || minor != 0)
+        {
+            Decline();
+        }
+        // Writers number objects from one counter, about one for every 16 to 30 bytes.
+        _positive.resize(std::min(_idBound, _size / 16 + 64));
+        R result;
+        Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
+        while (true)
+        {
+            const std::uint8_t type = U8();
+            switch (static_cast<RecordType>(type))
+            {
+            case RecordType::MessageEnd:
+                if (_pos != _size || _wanted != 0)
+                {
+                    Decline();
+                }
+                return result;
+            case RecordType::BinaryLibrary:
+                Library();
+                break;
+            case RecordType::ClassWithId:
+            case RecordType::ClassWithMembersAndTypes:
+            case RecordType::SystemClassWithMembersAndTypes:
+                TopClass(type);
+                break;
+            case RecordType::BinaryObjectString:
+                InPlaceText();
+                break;
+            case RecordType::BinaryArray:
+            case RecordType::ArraySingleObject:
+                TopArray(type);
+                break;
+            default:
+                Decline();
+            }
+        }
+    }
+
+    template <class R> void FillRecord(R& record, const Layout& layout, int depth)
+    {
+        Count(1);
+        if constexpr (std::is_same_v<R, Grid>)
+        {
+            if (layout.Binding.PackedCell && layout.FixedSize >= 0)
+            {
+                Need(static_cast<std::size_t>(layout.FixedSize));
+                record = Grid(Int32At(_pos), Int32At(_pos + 4));
+                _pos += static_cast<std::size_t>(layout.FixedSize);
+                return;
+            }
+        }
+        ClearFields(record, std::make_index_sequence<FieldCount<R>>{});
+        for (const MemberStep step : layout.Steps)
+        {
+            const int field = step.Field;
+            if (step.Size != 0)
+            {
+                if (step.Size == MemberStep::Variable)
+                {
+                    Decline();
+                }
+                Need(step.Size);
+                if (field >= 0)
+                {
+                    if (!step.Direct)
+                    {
+                        Decline();
+                    }
+                    PrimitiveField(record, field, std::make_index_sequence<FieldCount<R>>{});
+                }
+                _pos += step.Size;
+            }
+            else if (field < 0)
+            {
+                (void)SkipValue(depth, false);
+            }
+            else
+            {
+                ValueField(record, field, depth, std::make_index_sequence<FieldCount<R>>{});
+            }
+        }
+    }
+
+    template <class T> void FillList(SaveList<T>& list, const Layout& layout, int depth)
+    {
+        const LevelClassBinding& binding = layout.Binding;
+        if (!binding.Items.Present() || !binding.Size.Present() || !binding.Size.Direct)
+        {
+            Decline();
+        }
+        std::int32_t items = 0;
+        std::int32_t size = -1;
+        const auto& members = layout.Def.Members;
+        for (std::size_t m = 0; m < members.size(); ++m)
+        {
+            const auto index = static_cast<std::int32_t>(m);
+            if (index == binding.Items.Member)
+            {
+                if (members[m].Type == BinaryType::Primitive || U8() != Type(RecordType::MemberReference))
+                {
+                    Decline();
+                }
+                items = I32();
+            }
+            else if (index == binding.Size.Member)
+            {
+                size = I32();
+            }
+            else
+            {
+                SkipMember(members[m], depth);
+            }
+        }
+        if (size < 0)
+        {
+            Decline();
+        }
+        list.emplace();
+        Want(items, Pending{Wait::Items, static_cast<std::int16_t>(RecordIndex<T>), size, &*list});
+    }
+
+    template <class T> void FillItems(std::vector<T>& items, std::size_t size, std::size_t count)
+    {
+        // Each of the first size elements is a reference of five bytes: all there before room is made.
+        if (size > count || size > (_size - _pos) / 5)
+        {
+            Decline();
+        }
+        Count(size);
+        items.resize(size);
+        for (std::size_t i = 0; i < size; ++i)
+        {
+            Need(5);
+            if (_data[_pos] != Type(RecordType::MemberReference))
+            {
+                Decline();
+            }
+            const std::int32_t id = Int32At(_pos + 1);
+            _pos += 5;
+            Want(id, Pending{Wait::Element, static_cast<std::int16_t>(RecordIndex<T>), 0, &items[i]});
+        }
+        SkipElements(count - size, 1);
+    }
+
+private:
+    // The checked reads.
+    void Need(std::size_t bytes) const
+    {
+        if (bytes > _size - _pos)
+        {
+            Decline();
+        }
+    }
+    std::uint8_t U8()
+    {
+        Need(1);
+        return _data[_pos++];
+    }
+    std::int32_t Int32At(std::size_t pos) const
+    {
+        std::int32_t value = 0;
+        std::memcpy(&value, _data + pos, 4);
+        return value;
+    }
+    std::int32_t I32()
+    {
+        Need(4);
+        const std::int32_t value = Int32At(_pos);
+        _pos += 4;
+        return value;
+    }
+    std::string_view String()
+    {
+        std::uint32_t length = 0;
+        for (int shift = 0;; shift += 7)
+        {
+            const std::uint8_t byte = U8();
+            if (shift == 28 && (byte & 0xF8) != 0)
+            {
+                Decline();
+            }
+            length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+            {
+                break;
+            }
+        }
+        if (length > _limits.MaxStringBytes)
+        {
+            Decline();
+        }
+        Need(length);
+        const std::string_view text(reinterpret_cast<const char*>(_data + _pos), length);
+        _pos += length;
+        return text;
+    }
+    // A text this pass has checked, from its length prefix.
+    std::string_view TextAt(std::size_t pos) const
+    {
+        std::size_t length = 0;
+        for (int shift = 0;; shift += 7)
+        {
+            const std::uint8_t byte = _data[pos++];
+            length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            if ((byte & 0x80) == 0)
+            {
+                return {reinterpret_cast<const char*>(_data + pos), length};
+            }
+        }
+    }
+
+    void Spend(std::size_t units)
+    {
+        if (units > _budget - _spent)
+        {
+            Decline();
+        }
+        _spent += units;
+    }
+    void Count(std::size_t records)
+    {
+        _records += records;
+        if (_records > UserLevelSerializer::MaxRecords)
+        {
+            Decline();
+        }
+    }
+
+    // Object ids.
+    Pending& Slot(std::int32_t id)
+    {
+        if (id <= 0 || static_cast<std::size_t>(id) >= _idBound)
+        {
+            Decline();
+        }
+        const auto at = static_cast<std::size_t>(id);
+        if (at >= _positive.size())
+        {
+            _positive.resize(std::min(_idBound, std::max(at + 1, _positive.size() * 2)));
+        }
+        return _positive[at];
+    }
+    Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
+    {
+        if (id == 0 || ++_objects > _limits.MaxObjects)
+        {
+            Decline();
+        }
+        Spend(_limits.ObjectUnits);
+        if (id < 0)
+        {
+            const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
+            if (at >= _idBound)
+            {
+                Decline();
+            }
+            if (at >= _negative.size())
+            {
+                _negative.resize(std::min(_idBound, std::max(at + 1, _negative.size() * 2)));
+            }
+            if (_negative[at] != 0)
+            {
+                Decline();
+            }
+            _negative[at] = 1;
+            return {};
+        }
+        Pending& slot = Slot(id);
+        const Pending before = slot;
+        if (before.Op >= Wait::Done)
+        {
+            Decline();
+        }
+        if (before.Op != Wait::Free)
+        {
+            --_wanted;
+        }
+        slot = Pending{as, -1, aux, nullptr};
+        return before;
+    }
+    void Want(std::int32_t id, const Pending& pending)
+    {
+        Pending& slot = Slot(id);
+        if (slot.Op != Wait::Free)
+        {
+            Decline();
+        }
+        slot = pending;
+        ++_wanted;
+    }
+    void WantLoose(std::int32_t id)
+    {
+        Pending& slot = Slot(id);
+        if (slot.Op == Wait::Free)
+        {
+            slot.Op = Wait::Loose;
+            ++_wanted;
+        }
+    }
+
+    void Library()
+    {
+        const std::int32_t id = I32();
+        (void)String();
+        if (id == 0 || KnownLibrary(id) ||
+            _libraries.size() >= std::min<std::size_t>(_limits.MaxLibraries, 64))
+        {
+            Decline();
+        }
+        _libraries.push_back(id);
+    }
+    bool KnownLibrary(std::int32_t id) const
+    {
+        return std::find(_libraries.begin(), _libraries.end(), id) != _libraries.end();
+    }
+
+    // Class layouts.
+    std::int32_t& LayoutSlot(std::int32_t id)
+    {
+        const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
+        if (magnitude >= 65536)
+        {
+            Decline();
+        }
+        auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
+        if (static_cast<std::size_t>(magnitude) >= dense.size())
+        {
+            dense.resize(static_cast<std::size_t>(magnitude) + 1, -1);
+        }
+        return dense[static_cast<std::size_t>(magnitude)];
+    }
+    const Layout& LayoutOf(std::int32_t id)
+    {
+        const std::int32_t index = LayoutSlot(id);
+        if (index < 0)
+        {
+            Decline();
+        }
+        return *_layouts[static_cast<std::size_t>(index)];
+    }
+    const Layout& ReadLayout(std::int32_t id, bool system)
+    {
+        Layout layout;
+        ClassDefinition& def = layout.Def;
+        def.Name = std::string(String());
+        const std::int32_t count = I32();
+        if (count < 0 || count > _limits.MaxMembers || static_cast<std::size_t>(count) * 2 > _size - _pos)
+        {
+            Decline();
+        }
+        Spend(static_cast<std::size_t>(count) * _limits.LayoutMemberUnits);
+        def.Members.resize(static_cast<std::size_t>(count));
+        for (auto& member : def.Members)
+        {
+            member.Name = std::string(String());
+        }
+        for (auto& member : def.Members)
+        {
+            const std::uint8_t type = U8();
+            if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
+            {
+                Decline();
+            }
+            member.Type = static_cast<BinaryType>(type);
+        }
+        std::int32_t fixed = 0;
+        for (auto& member : def.Members)
+        {
+            switch (member.Type)
+            {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                member.Primitive = static_cast<PrimitiveType>(U8());
+                if (!IsValuePrimitive(member.Primitive))
+                {
+                    Decline();
+                }
+                break;
+            case BinaryType::SystemClass:
+                member.TypeName = std::string(String());
+                break;
+            case BinaryType::Class:
+                member.TypeName = std::string(String());
+                member.LibraryId = I32();
+                if (!KnownLibrary(member.LibraryId))
+                {
+                    Decline();
+                }
+                break;
+            default:
+                break;
+            }
+            const std::size_t size =
+                member.Type == BinaryType::Primitive ? FixedPrimitiveSize(member.Primitive) : std::size_t{0};
+            fixed = size == 0 || fixed < 0 ? -1 : fixed + static_cast<std::int32_t>(size);
+        }
+        def.IsSystemClass = system;
+        if (!system)
+        {
+            def.LibraryId = I32();
+            if (!KnownLibrary(def.LibraryId))
+            {
+                Decline();
+            }
+        }
+        layout.FixedSize = fixed;
+        layout.Binding = LevelClassTable::Bind(def);
+        layout.FieldOf.assign(def.Members.size(), -1);
+        for (std::size_t f = 0; f < layout.Binding.Fields.size(); ++f)
+        {
+            if (layout.Binding.Fields[f].Present())
+            {
+                layout.FieldOf[static_cast<std::size_t>(layout.Binding.Fields[f].Member)] =
+                    static_cast<std::int16_t>(f);
+            }
+        }
+        for (std::size_t m = 0; m < def.Members.size(); ++m)
+        {
+            const MemberInfo& member = def.Members[m];
+            MemberStep step;
+            step.Field = layout.FieldOf[m];
+            if (member.Type == BinaryType::Primitive)
+            {
+                const std::size_t size = FixedPrimitiveSize(member.Primitive);
+                step.Size = size == 0 ? MemberStep::Variable : static_cast<std::uint8_t>(size);
+            }
+            step.Direct =
+                step.Field >= 0 && layout.Binding.Fields[static_cast<std::size_t>(step.Field)].Direct;
+            layout.Steps.push_back(step);
+        }
+        LayoutSlot(id) = static_cast<std::int32_t>(_layouts.size());
+        _layouts.push_back(std::make_unique<Layout>(std::move(layout)));
+        return *_layouts.back();
+    }
+
+    static bool IsClassRecord(std::uint8_t type)
+    {
+        return type == Type(RecordType::ClassWithId) || type == Type(RecordType::ClassWithMembersAndTypes) ||
+               type == Type(RecordType::SystemClassWithMembersAndTypes);
+    }
+
+    // The layout of a class record whose type byte was read, after claiming its id and spending its values.
+    const Layout& ClassRecord(std::uint8_t type, std::int32_t id)
+    {
+        const Layout& layout = type == Type(RecordType::ClassWithId)
+                                   ? LayoutOf(I32())
+                                   : ReadLayout(id, type == Type(RecordType::SystemClassWithMembersAndTypes));
+        Spend(layout.Def.Members.size());
+        return layout;
+    }
+
+    // A class record written in place as a value of an object at the depth.
+    const Layout& InPlaceClass(std::uint8_t type, int depth)
+    {
+        if (!IsClassRecord(type) || depth + 1 > _limits.MaxDepth)
+        {
+            Decline();
+        }
+        const std::int32_t id = I32();
+        const Pending before = Claim(id);
+        if (before.Op != Wait::Free && before.Op != Wait::Loose)
+        {
+            Decline();
+        }
+        return ClassRecord(type, id);
+    }
+
+    void TopClass(std::uint8_t type)
+    {
+        const std::int32_t id = I32();
+        const Pending pending = Claim(id);
+        const Layout& layout = ClassRecord(type, id);
+        static const auto records = RecordFills(LevelRecordTypes{});
+        static const auto lists = ListFills(LevelRecordTypes{});
+        switch (pending.Op)
+        {
+        case Wait::Free:
+        case Wait::Loose:
+            SkipValues(layout, 1);
+            return;
+        case Wait::Root:
+        case Wait::Element:
+            if (layout.Binding.Record != pending.Record)
+            {
+                Decline();
+            }
+            records[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            return;
+        case Wait::Cell:
+        {
+            if (layout.Binding.Record != RecordIndex<Grid>)
+            {
+                Decline();
+            }
+            auto& cell = *static_cast<std::optional<Grid>*>(pending.Dest);
+            cell.emplace();
+            FillRecord(*cell, layout, 1);
+            return;
+        }
+        case Wait::List:
+            if (layout.Binding.ListOf != pending.Record)
+            {
+                Decline();
+            }
+            lists[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            return;
+        default:
+            Decline();
+        }
+    }
+
+    void InPlaceText()
+    {
+        const std::int32_t id = I32();
+        const Pending before = Claim(id, Wait::Text, static_cast<std::int32_t>(_pos));
+        if (before.Op != Wait::Free && before.Op != Wait::Loose)
+        {
+            Decline();
+        }
+        (void)String();
+    }
+
+    void TopArray(std::uint8_t type)
+    {
+        const std::int32_t id = I32();
+        const Pending pending = Claim(id);
+        if (type == Type(RecordType::BinaryArray))
+        {
+            // One dimension, from zero, of records.
+            const std::uint8_t arrayType = U8();
+            const std::int32_t rank = I32();
+            if (arrayType != 0 || rank != 1 || rank > _limits.MaxRank)
+            {
+                Decline();
+            }
+        }
+        const std::int32_t length = I32();
+        if (length < 0)
+        {
+            Decline();
+        }
+        if (type == Type(RecordType::BinaryArray))
+        {
+            const std::uint8_t element = U8();
+            if (element == static_cast<std::uint8_t>(BinaryType::Primitive) ||
+                element > static_cast<std::uint8_t>(BinaryType::StringArray))
+            {
+                Decline(); // primitives, or no valid element type
+            }
+            if (element == static_cast<std::uint8_t>(BinaryType::SystemClass))
+            {
+                (void)String();
+            }
+            else if (element == static_cast<std::uint8_t>(BinaryType::Class))
+            {
+                (void)String();
+                if (!KnownLibrary(I32()))
+                {
+                    Decline();
+                }
+            }
+        }
+        const auto count = static_cast<std::size_t>(length);
+        _totalElements += count;
+        if (count > _limits.MaxTotalElements || _totalElements > _limits.MaxTotalElements)
+        {
+            Decline();
+        }
+        Spend(count);
+        static const auto items = ItemsFills(LevelRecordTypes{});
+        switch (pending.Op)
+        {
+        case Wait::Free:
+        case Wait::Loose:
+            SkipElements(count, 1);
+            return;
+        case Wait::Items:
+            items[static_cast<std::size_t>(pending.Record)](*this, pending.Dest,
+                                                            static_cast<std::size_t>(pending.Aux), count);
+            return;
+        case Wait::Cells:
+            FillCells(*static_cast<std::optional<GridArray>*>(pending.Dest), count);
+            return;
+        default:
+            Decline();
+        }
+    }
+
+    // Values nothing is filled from, checked and stepped over.
+    void SkipValues(const Layout& layout, int depth)
+    {
+        if (layout.FixedSize >= 0)
+        {
+            Need(static_cast<std::size_t>(layout.FixedSize));
+            _pos += static_cast<std::size_t>(layout.FixedSize);
+            return;
+        }
+        for (const MemberInfo& member : layout.Def.Members)
+        {
+            SkipMember(member, depth);
+        }
+    }
+    void SkipMember(const MemberInfo& member, int depth)
+    {
+        if (member.Type != BinaryType::Primitive)
+        {
+            (void)SkipValue(depth, false);
+            return;
+        }
+        const std::size_t size = FixedPrimitiveSize(member.Primitive);
+        if (size == 0)
+        {
+            Decline();
+        }
+        Need(size);
+        _pos += size;
+    }
+    std::size_t NullRun(std::uint8_t type)
+    {
+        const std::size_t run =
+            type == Type(RecordType::ObjectNullMultiple256) ? U8() : static_cast<std::size_t>(I32());
+        if (run == 0 || run > static_cast<std::size_t>(INT32_MAX))
+        {
+            Decline();
+        }
+        return run;
+    }
+    // A value record of an object at the depth; the length of a run of nulls, or 0 for any other value.
+    std::size_t SkipValue(int depth, bool inArray)
+    {
+        const std::uint8_t type = U8();
+        switch (static_cast<RecordType>(type))
+        {
+        case RecordType::ObjectNull:
+            return 0;
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple:
+            if (!inArray)
+            {
+                Decline();
+            }
+            return NullRun(type);
+        case RecordType::MemberReference:
+            WantLoose(I32());
+            return 0;
+        case RecordType::BinaryObjectString:
+            if (depth + 1 > _limits.MaxDepth)
+            {
+                Decline();
+            }
+            InPlaceText();
+            return 0;
+        default:
+            SkipValues(InPlaceClass(type, depth), depth + 1);
+            return 0;
+        }
+    }
+    void SkipElements(std::size_t count, int depth)
+    {
+        std::size_t read = 0;
+        while (read < count)
+        {
+            const std::size_t run = SkipValue(depth, true);
+            if (run > count - read)
+            {
+                Decline();
+            }
+            read += run == 0 ? 1 : run;
+        }
+    }
+
+    void FillCells(std::optional<GridArray>& cells, std::size_t count)
+    {
+        Count(count);
+        cells.emplace(count);
+        std::size_t i = 0;
+        while (i < count)
+        {
+            const std::uint8_t type = U8();
+            if (type == Type(RecordType::ObjectNull))
+            {
+                ++i;
+            }
+            else if (type == Type(RecordType::ObjectNullMultiple256) ||
+                     type == Type(RecordType::ObjectNullMultiple))
+            {
+                const std::size_t run = NullRun(type);
+                if (run > count - i)
+                {
+                    Decline();
+                }
+                i += run;
+            }
+            else
+            {
+                CellValue(type, (*cells)[i++], 1);
+            }
+        }
+    }
+
+    // A cell value whose record type was read, of an object at the depth: in place, or by reference to a
+    // cell that comes later.
+    void CellValue(std::uint8_t type, std::optional<Grid>& cell, int depth)
+    {
+        if (type == Type(RecordType::MemberReference))
+        {
+            Want(I32(), Pending{Wait::Cell, static_cast<std::int16_t>(RecordIndex<Grid>), 0, &cell});
+            return;
+        }
+        const Layout& layout = InPlaceClass(type, depth);
+        if (layout.Binding.Record != RecordIndex<Grid>)
+        {
+            Decline();
+        }
+        cell.emplace();
+        FillRecord(*cell, layout, depth + 1);
+    }
+
+    template <class R, std::size_t... F> static void ClearFields(R& record, std::index_sequence<F...>)
+    {
+        (Clear(record.*(std::get<F>(LevelRecordLayout<R>::Fields).Member)), ...);
+    }
+    template <class M> static void Clear(M& member)
+    {
+        if constexpr (std::is_enum_v<M>)
+            member = static_cast<M>(0);
+        else if constexpr (std::is_arithmetic_v<M>)
+            member = M{};
+        else
+            member.reset();
+    }
+
+    template <class R, std::size_t... F> void PrimitiveField(R& record, int field, std::index_sequence<F...>)
+    {
+        (void)((field == static_cast<int>(F) &&
+                (Primitive(record.*(std::get<F>(LevelRecordLayout<R>::Fields).Member)), true)) ||
+               ...);
+    }
+    template <class M> void Primitive(M& member) const
+    {
+        if constexpr (std::is_same_v<M, std::int32_t>)
+            member = Int32At(_pos);
+        else if constexpr (std::is_same_v<M, float>)
+            member = std::bit_cast<float>(Int32At(_pos));
+        else if constexpr (std::is_same_v<M, bool>)
+            member = _data[_pos] != 0;
+        else
+            Decline();
+    }
+
+    template <class R, std::size_t... F>
+    void ValueField(R& record, int field, int depth, std::index_sequence<F...>)
+    {
+        (void)((field == static_cast<int>(F) &&
+                (Value(record.*(std::get<F>(LevelRecordLayout<R>::Fields).Member), depth), true)) ||
+               ...);
+    }
+    template <class M> void Value(M& member, int depth)
+    {
+        if constexpr (std::is_arithmetic_v<M>)
+        {
+            Decline();
+        }
+        else if constexpr (std::is_enum_v<M>)
+        {
+            member = EnumValue<M>(depth);
+        }
+        else if constexpr (std::is_same_v<M, std::optional<std::string>>)
+        {
+            TextValue(member, depth);
+        }
+        else if constexpr (std::is_same_v<M, std::optional<Grid>>)
+        {
+            const std::uint8_t type = U8();
+            if (type == Type(RecordType::ObjectNull))
+            {
+                member.reset();
+                return;
+            }
+            CellValue(type, member, depth);
+        }
+        else if constexpr (std::is_same_v<M, std::optional<GridArray>>)
+        {
+            if (const std::int32_t id = Reference(member))
+            {
+                Want(id, Pending{Wait::Cells, -1, 0, &member});
+            }
+        }
+        else
+        {
+            static_assert(IsSaveList<M>::value, "a record member of a kind the level files do not have");
+            if (const std::int32_t id = Reference(member))
+            {
+                Want(id, Pending{Wait::List,
+                                 static_cast<std::int16_t>(RecordIndex<typename IsSaveList<M>::Element>), 0,
+                                 &member});
+            }
+        }
+    }
+    // The id a list or array value refers to, or 0 for null (the member left empty).
+    template <class M> std::int32_t Reference(M& member)
+    {
+        const std::uint8_t type = U8();
+        if (type == Type(RecordType::ObjectNull))
+        {
+            member.reset();
+            return 0;
+        }
+        if (type != Type(RecordType::MemberReference))
+        {
+            Decline();
+        }
+        const std::int32_t id = I32();
+        if (id == 0)
+        {
+            Decline();
+        }
+        return id;
+    }
+
+    template <class E> E EnumValue(int depth)
+    {
+        const Layout& layout = InPlaceClass(U8(), depth);
+        const LevelMemberSlot& value = layout.Binding.Value;
+        if (layout.Binding.Enum != EnumIndex<E> || !value.Present() || !value.Direct)
+        {
+            Decline();
+        }
+        std::int32_t raw = 0;
+        if (layout.FixedSize >= 0 && value.Offset >= 0)
+        {
+            Need(static_cast<std::size_t>(layout.FixedSize));
+            raw = Int32At(_pos + static_cast<std::size_t>(value.Offset));
+            _pos += static_cast<std::size_t>(layout.FixedSize);
+        }
+        else
+        {
+            const auto& members = layout.Def.Members;
+            for (std::size_t m = 0; m < members.size(); ++m)
+            {
+                if (static_cast<std::int32_t>(m) == value.Member)
+                {
+                    raw = I32();
+                }
+                else
+                {
+                    SkipMember(members[m], depth + 1);
+                }
+            }
+        }
+        const auto result = static_cast<E>(raw);
+        if (!StreamEnum<E>::Valid(result))
+        {
+            Decline();
+        }
+        return result;
+    }
+
+    void TextValue(std::optional<std::string>& member, int depth)
+    {
+        const std::uint8_t type = U8();
+        if (type == Type(RecordType::ObjectNull))
+        {
+            member.reset();
+        }
+        else if (type == Type(RecordType::BinaryObjectString))
+        {
+            if (depth + 1 > _limits.MaxDepth)
+            {
+                Decline();
+            }
+            const std::size_t at = _pos + 4;
+            InPlaceText();
+            member.emplace(TextAt(at));
+        }
+        else if (type == Type(RecordType::MemberReference))
+        {
+            const Pending& text = Slot(I32());
+            if (text.Op != Wait::Text)
+            {
+                Decline();
+            }
+            member.emplace(TextAt(static_cast<std::size_t>(text.Aux)));
+        }
+        else
+        {
+            Decline();
+        }
+    }
+
+    template <class... R>
+    static constexpr std::array<RecordFill, sizeof...(R)> RecordFills(LevelTypeList<R...>)
+    {
+        return std::array<RecordFill, sizeof...(R)>{[](SinglePass& pass, void* dest, const Layout& layout) {
+            pass.FillRecord(*static_cast<R*>(dest), layout, 1);
+        }...};
+    }
+    template <class... R> static constexpr std::array<RecordFill, sizeof...(R)> ListFills(LevelTypeList<R...>)
+    {
+        return std::array<RecordFill, sizeof...(R)>{[](SinglePass& pass, void* dest, const Layout& layout) {
+            pass.FillList(*static_cast<SaveList<R>*>(dest), layout, 1);
+        }...};
+    }
+    template <class... R> static constexpr std::array<ItemsFill, sizeof...(R)> ItemsFills(LevelTypeList<R...>)
+    {
+        return std::array<ItemsFill, sizeof...(R)>{
+            [](SinglePass& pass, void* dest, std::size_t size, std::size_t count)
+            { pass.FillItems(*static_cast<std::vector<R>*>(dest), size, count); }...};
+    }
+
+    const std::uint8_t* _data;
+    std::size_t _size;
+    std::size_t _pos = 0;
+    const NrbfLimits& _limits;
+    std::size_t _budget;
+    std::size_t _spent = 0;
+    std::size_t _idBound;
+    std::size_t _objects = 0;
+    std::size_t _wanted = 0;
+    std::size_t _records = 0;
+    std::size_t _totalElements = 0;
+    std::vector<Pending> _positive;
+    std::vector<std::uint8_t> _negative;
+    std::vector<std::int32_t> _libraries;
+    std::vector<std::int32_t> _layoutByPositiveId;
+    std::vector<std::int32_t> _layoutByNegativeId;
+    std::vector<std::unique_ptr<Layout>> _layouts;
+};
+
+template <class R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
+{
+    try
+    {
+        return SinglePass(bytes, limits).Run<R>();
+    }
+    catch (const Declined&)
+    {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<UserLevelData>
+UserLevelSinglePassDecoder::DecodeLevel(std::span<const std::uint8_t> bytes) const
+{
+    return Decode<UserLevelData>(bytes, _limits);
+}
+
+std::optional<UserLevelMetaData>
+UserLevelSinglePassDecoder::DecodeMetaData(std::span<const std::uint8_t> bytes) const
+{
+    return Decode<UserLevelMetaData>(bytes, _limits);
+}
+
+} // namespace Vantrel::Engine::UserLevelEditor
