@@ -1,5 +1,6 @@
 #include "data/tables/DataManager.h"
 #include "hero/VTHeroController.h"
+#include "hero/input/InputController.h"
 #include "items/ItemManagerEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Cloneable.h"
@@ -196,6 +197,9 @@ TEST_F(RunnerPredictionTest, TheOwnRunnersAnimatorWritesAndCallsHappenInForwardT
         0);
     VTHeroController& predicted = *RunnerOf(client, owner);
     VTHeroController& authoritative = *RunnerOf(server, owner);
+    // The scripted player stands in for the runner's own input controller.
+    Platform::Object::Destroy(predicted.GetComponent<InputController>());
+    Step();
     ASSERT_TRUE(predicted.HasInputAuthority());
     ASSERT_NE(predicted.Animator(), nullptr);
     TickWatch& watch = *ObjectsOf(client, "TickWatch").front()->GetComponent<TickWatch>();
