@@ -314,6 +314,7 @@ int SoundManager::Play(int id, const Platform::Vector3& position, bool is3DSound
 int SoundManager::Dispatch(int id, Transform* transform, const Platform::Vector3* position, bool is3DSound,
                            std::optional<float> pitch, SameClipPlayType policy)
 {
+    ++_playRequests;
     const std::shared_ptr<SoundInfo> info = GetSoundInfo(id);
     if (!info)
     {

@@ -12,6 +12,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/toolkit/PersistentSingleton.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -105,6 +106,9 @@ public:
     int Play(int id, Platform::Transform* audioSourceTransform, bool is3DSound, float pitch,
              SameClipPlayType policy);
     int Play(int id, const Platform::Vector3& position, bool is3DSound, SameClipPlayType policy);
+    // Every request to play made so far, heard or not (an unknown id, a skipped clip): lets game code be
+    // checked for asking for sounds only where it should.
+    std::uint64_t PlayRequests() const { return _playRequests; }
 
     // ---- finding: music, then sounds, then UI sounds
     VTAudio* GetAudio(int soundId) const;
@@ -162,6 +166,7 @@ private:
     static VTAudio* FindByClip(const Channel& channel, const std::shared_ptr<Platform::AudioClip>& clip);
 
     std::shared_ptr<const ISoundTable> _soundTable;
+    std::uint64_t _playRequests = 0;
     ClipLoader _clipLoader;
     OptionsSource _options;
 

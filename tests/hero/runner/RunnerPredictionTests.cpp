@@ -1,4 +1,5 @@
 #include "data/tables/DataManager.h"
+#include "framework/sound/SoundManager.h"
 #include "hero/VTHeroController.h"
 #include "hero/input/InputController.h"
 #include "items/ItemManagerEvent.h"
@@ -15,6 +16,8 @@
 #include "tests/hero/runner/RunnerSessionSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <functional>
@@ -35,13 +38,14 @@ struct Counts
     std::uint64_t animatorWrites = 0;
     int skillStarts = 0;
     int itemUses = 0;
+    std::uint64_t sounds = 0;
 
     Counts operator-(const Counts& other) const
     {
         return {animatorWrites - other.animatorWrites, skillStarts - other.skillStarts,
-                itemUses - other.itemUses};
+                itemUses - other.itemUses, sounds - other.sounds};
     }
-    bool None() const { return animatorWrites == 0 && skillStarts == 0 && itemUses == 0; }
+    bool None() const { return animatorWrites == 0 && skillStarts == 0 && itemUses == 0 && sounds == 0; }
 };
 
 // One tick a peer ran (forward or again), with what happened while it ran.
@@ -121,11 +125,12 @@ public:
     }
 };
 
-// The client's player: runs right, presses the skill at a set tick and the item once its copy of the
-// runner may use it.
+// The client's player: runs right, presses jump and the skill at set ticks and the item once its copy of
+// the runner may use it.
 class PressingPlayer final : public Platform::Net::INetworkRunnerCallbacks
 {
 public:
+    std::int32_t jumpTick = 0;
     std::int32_t skillTick = 0;
     std::function<bool()> itemReady;
     bool itemPressed = false;
@@ -134,6 +139,10 @@ public:
     {
         const std::int32_t tick = runner.Tick().Raw;
         _input.MoveDirection = Platform::Vector2(1, 0);
+        if (tick == jumpTick)
+        {
+            _input.Press(GameplayAction::Jump, tick);
+        }
         if (tick == skillTick)
         {
             _input.Press(GameplayAction::UseSkill, tick);
@@ -205,7 +214,14 @@ TEST_F(RunnerPredictionTest, TheOwnRunnersAnimatorWritesAndCallsHappenInForwardT
     TickWatch& watch = *ObjectsOf(client, "TickWatch").front()->GetComponent<TickWatch>();
 
     _network->SetConditions({0.08, 0.02, 0.0});
-    watch.read = [&] { return Counts{predicted.Animator()->ParameterWrites(), skills.starts, items.uses}; };
+    // Process-wide: the server's requests fall outside the client's ticks, which are all that is read.
+    const Core::SoundManager& sounds = Core::SoundManager::Instance();
+    watch.read = [&] {
+        return Counts{predicted.Animator()->ParameterWrites(), skills.starts, items.uses,
+                      sounds.PlayRequests()};
+    };
+    const std::uint64_t soundsBefore = sounds.PlayRequests();
+    player.jumpTick = client.Tick().Raw + 20;
     player.skillTick = client.Tick().Raw + 40;
     const Data::ItemData* item = Data::DataManager::Instance().Items().Find(20001)->get();
     authoritative.SetItem(*item, 1, false);
@@ -226,6 +242,7 @@ TEST_F(RunnerPredictionTest, TheOwnRunnersAnimatorWritesAndCallsHappenInForwardT
             EXPECT_GE(run.done.animatorWrites, 1u) << "the run rate is written in forward tick " << run.tick;
             forwardDone.skillStarts += run.done.skillStarts;
             forwardDone.itemUses += run.done.itemUses;
+            forwardDone.sounds += run.done.sounds;
         }
         else
         {
@@ -233,7 +250,7 @@ TEST_F(RunnerPredictionTest, TheOwnRunnersAnimatorWritesAndCallsHappenInForwardT
             EXPECT_TRUE(run.done.None())
                 << "tick " << run.tick << " run again wrote the animator " << run.done.animatorWrites
                 << " times, started " << run.done.skillStarts << " skills, used " << run.done.itemUses
-                << " items";
+                << " items, asked for " << run.done.sounds << " sounds";
         }
     }
     EXPECT_GT(again, 0) << "the client ran ticks again";
@@ -243,6 +260,13 @@ TEST_F(RunnerPredictionTest, TheOwnRunnersAnimatorWritesAndCallsHappenInForwardT
     EXPECT_EQ(skills.starts, 2) << "once on the server, once in the client's forward tick";
     EXPECT_EQ(forwardDone.itemUses, 1) << "the client uses the item once";
     EXPECT_EQ(items.uses, 2);
+    // Sounds follow the movement state's change callbacks, which run after each tick the client runs: the
+    // jump's tick is run again, yet the jump is asked for once on each peer.
+    EXPECT_TRUE(std::any_of(watch.runs.begin(), watch.runs.end(),
+                            [&](const TickRun& run) { return !run.forward && run.tick == player.jumpTick; }))
+        << "the client ran the jump's tick again";
+    EXPECT_EQ(sounds.PlayRequests() - soundsBefore, 2u)
+        << "the jump sound: once on the server, once on the client";
 }
 
 } // namespace
