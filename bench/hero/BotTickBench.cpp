@@ -1,8 +1,8 @@
 #include "AllocationCounter.h"
+#include "BenchContent.h"
 #include "RunningPhase.h"
 
 #include "data/tables/DataManager.h"
-#include "data/tables/GameDataAsset.h"
 #include "framework/core/VT.h"
 #include "hero/RunnerPrefabs.h"
 #include "hero/VTHeroController.h"
@@ -10,25 +10,16 @@
 #include "hero/bots/BotController.h"
 #include "levelobjects/model/BotTriggerData.h"
 #include "modes/StatsManager.h"
-#include "platform/anim/AnimComponentClasses.h"
-#include "platform/audio/AudioComponentClasses.h"
-#include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/LoopbackNetwork.h"
-#include "platform/net/NetComponentClasses.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/PhysicsComponentClasses.h"
-#include "platform/render/RenderComponentClasses.h"
-#include "platform/ui/UIComponentClasses.h"
-#include "session/game/SessionPrefabs.h"
 #include "session/players/PlayerManager.h"
 #include "skills/AgentManager.h"
 
@@ -57,32 +48,7 @@ class BotServer
 public:
     BotServer()
     {
-        Platform::Debug::SetSink([](Platform::LogType, std::string_view) {});
-        std::ifstream file(VANTREL_GAME_DATA);
-        std::stringstream text;
-        text << file.rdbuf();
-        Engine::Data::GameDataAsset::Parse(text.str())->ConvertToData();
-
-        auto classes = std::make_shared<Platform::ComponentClassRegistry>();
-        Platform::PhysicsComponentClasses::Register(*classes);
-        Platform::UIComponentClasses::Register(*classes);
-        Platform::AudioComponentClasses::Register(*classes);
-        Platform::AnimComponentClasses::Register(*classes);
-        Platform::RenderComponentClasses::Register(*classes);
-        Platform::Net::NetComponentClasses::Register(*classes);
-        Engine::SessionPrefabs::RegisterComponentClasses(*classes);
-        Engine::RunnerPrefabs::RegisterComponentClasses(*classes);
-        Platform::PrefabLoadOptions options;
-        options.Classes = classes;
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::PrefabLibrary library(options);
-        library.AddFolder(VANTREL_PREFABS_DIR);
-        library.LoadAndRegister();
-        Engine::RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+        Bench::LoadGameContent();
         _templates.RegisterNetworkedPrefabs();
         Platform::GameObject& botTemplate = Platform::GameObject::Create("Bot");
         botTemplate.SetActive(false);
@@ -165,6 +131,12 @@ public:
             controller->OnTriggerStay(*_jump);
         }
     }
+
+    // The bots never despawn here, so the process-wide player registry would keep them after their engine is
+    // gone; the other benchmarks of this program look players up in it.
+    ~BotServer() { Engine::PlayerManager::ResetPlayerManager(); }
+    BotServer(const BotServer&) = delete;
+    BotServer& operator=(const BotServer&) = delete;
 
 private:
     Platform::Collider& Volume(const char* tag, float cooldown, float probability)

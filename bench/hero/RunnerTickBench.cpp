@@ -1,30 +1,21 @@
 #include "AllocationCounter.h"
+#include "BenchContent.h"
 #include "LastingStatusEffect.h"
 #include "RunningPhase.h"
 
 #include "data/tables/DataManager.h"
-#include "data/tables/GameDataAsset.h"
 #include "framework/core/VT.h"
 #include "hero/RunnerPrefabs.h"
 #include "hero/VTHeroController.h"
 #include "modes/StatsManager.h"
-#include "platform/anim/AnimComponentClasses.h"
-#include "platform/audio/AudioComponentClasses.h"
-#include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PrefabLibrary.h"
 #include "platform/net/LoopbackNetwork.h"
-#include "platform/net/NetComponentClasses.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/PhysicsComponentClasses.h"
-#include "platform/render/RenderComponentClasses.h"
-#include "platform/ui/UIComponentClasses.h"
-#include "session/game/SessionPrefabs.h"
 #include "skills/AgentManager.h"
 
 #include <benchmark/benchmark.h>
@@ -51,32 +42,7 @@ class RunnerServer
 public:
     RunnerServer()
     {
-        Platform::Debug::SetSink([](Platform::LogType, std::string_view) {});
-        std::ifstream file(VANTREL_GAME_DATA);
-        std::stringstream text;
-        text << file.rdbuf();
-        Engine::Data::GameDataAsset::Parse(text.str())->ConvertToData();
-
-        auto classes = std::make_shared<Platform::ComponentClassRegistry>();
-        Platform::PhysicsComponentClasses::Register(*classes);
-        Platform::UIComponentClasses::Register(*classes);
-        Platform::AudioComponentClasses::Register(*classes);
-        Platform::AnimComponentClasses::Register(*classes);
-        Platform::RenderComponentClasses::Register(*classes);
-        Platform::Net::NetComponentClasses::Register(*classes);
-        Engine::SessionPrefabs::RegisterComponentClasses(*classes);
-        Engine::RunnerPrefabs::RegisterComponentClasses(*classes);
-        Platform::PrefabLoadOptions options;
-        options.Classes = classes;
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::PrefabLibrary library(options);
-        library.AddFolder(VANTREL_PREFABS_DIR);
-        library.LoadAndRegister();
-        Engine::RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+        Bench::LoadGameContent();
         _templates.RegisterNetworkedPrefabs();
 
         Core::VT::SetAgentManager(_agents);
