@@ -31,6 +31,8 @@ class PlayerEntry;
 namespace Vantrel::Engine
 {
 
+class GameManager;
+
 // The networked record of one connected human in a session, lobby or match: who the player is, the runner
 // the player enters with, the equipped deck and owned runners, the standing in the match and the runners
 // offered for switching. The state authority spawns one per connection with that connection as input
@@ -215,6 +217,8 @@ private:
     void ApplyResetCount();
 
     // Game start.
+    // The session's game manager as this record's runner sees it.
+    GameManager* SessionGameManager() const;
     void OnStartGameInLobbyCall();
     void FinishGameStart(const std::vector<IPlayer*>& starters);
 

@@ -24,24 +24,6 @@ namespace
 
 constexpr const char* MatchSceneName = "Level";
 
-// The session's game manager as the given runner sees it.
-GameManager* GameManagerOf(Platform::Net::NetworkRunner* runner)
-{
-    GameManager* instance = GameManager::Instance();
-    if (runner == nullptr || (instance != nullptr && instance->Runner() == runner))
-    {
-        return instance;
-    }
-    for (Platform::Net::NetworkObject* object : runner->SpawnedObjects())
-    {
-        if (auto* manager = object->GetComponent<GameManager>())
-        {
-            return manager;
-        }
-    }
-    return nullptr;
-}
-
 // The participant's record as the given runner holds it (the registry may list another peer's copy when
 // several peers share a process).
 IPlayer* OnRunner(IPlayer* participant, Platform::Net::NetworkRunner* runner)
@@ -79,6 +61,24 @@ std::string JoinedIds(const PlayerInfoNetworkStruct& info)
 
 } // namespace
 
+GameManager* Player::SessionGameManager() const
+{
+    Platform::Net::NetworkRunner* runner = Runner();
+    GameManager* instance = GameManager::Instance();
+    if (runner == nullptr || (instance != nullptr && instance->Runner() == runner))
+    {
+        return instance;
+    }
+    for (Platform::Net::NetworkObject* object : runner->SpawnedObjects())
+    {
+        if (auto* manager = object->GetComponent<GameManager>())
+        {
+            return manager;
+        }
+    }
+    return nullptr;
+}
+
 void Player::OnStartGameInLobbyCall()
 {
     Platform::Net::NetworkRunner* runner = Runner();
@@ -89,7 +89,7 @@ void Player::OnStartGameInLobbyCall()
     }
     Platform::Debug::Log("RPC_StartGameInLobby");
     Platform::Debug::Log("Syncing all player info from Host: " + std::to_string(active.size()));
-    GameManager* game = GameManagerOf(runner);
+    GameManager* game = SessionGameManager();
     if (game != nullptr)
     {
         game->AllPlayerInfo.Clear();
@@ -118,7 +118,7 @@ void Player::StartSingleGameWithBot()
 {
     Platform::Net::NetworkRunner* runner = Runner();
     Platform::Debug::Log("StartSingleGameWithBot");
-    GameManager* game = GameManagerOf(runner);
+    GameManager* game = SessionGameManager();
     if (game == nullptr || runner == nullptr)
     {
         Platform::Debug::LogError("StartSingleGameWithBot: no game manager in the session");

@@ -12,6 +12,8 @@
 #include "modes/GamePhase.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkBehaviour.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
 #include "session/IGameSceneManager.h"
 #include "session/game/GameManager.h"
 #include "session/players/DeckManager.h"
@@ -140,17 +142,19 @@ const commons::PlayerEntry* Player::Reservation() const
 void Player::OnPlayerInfoCall(const std::string& uid, const PlayerRefType& player, const RpcInfo& info)
 {
     SenderOf(player, info, "RPC_PlayerInfo");
-    // A reserved user id belongs to the first record that reports it.
-    for (IPlayer* other : PlayerManager::ActivePlayers())
+    // A reserved user id belongs to the first record of the session that reports it.
+    if (Platform::Net::NetworkRunner* runner = Runner(); runner != nullptr && !uid.empty())
     {
-        auto* record = dynamic_cast<Player*>(other);
-        if (record != nullptr && record != this && record->Runner() == Runner() && !uid.empty() &&
-            record->Uid() == uid)
+        for (Platform::Net::NetworkObject* object : runner->SpawnedObjects())
         {
-            Core::DebugPrint::LogError("RPC_PlayerInfo", "uid " + uid + " is already taken by " +
-                                                             record->PlayerRef().ToString() +
-                                                             "; refused for " + PlayerRef().ToString());
-            return;
+            const Player* record = object->GetComponent<Player>();
+            if (record != nullptr && record != this && record->Uid() == uid)
+            {
+                Core::DebugPrint::LogError("RPC_PlayerInfo", "uid " + uid + " is already taken by " +
+                                                                 record->PlayerRef().ToString() +
+                                                                 "; refused for " + PlayerRef().ToString());
+                return;
+            }
         }
     }
     UidProperty = uid;
@@ -310,7 +314,7 @@ void Player::OnSpawnHeroCall(const SpawnPlayerArgs& args, const DeckArray& deckI
 void Player::OnRequestSpawnHeroCall(const std::string& uid, const PlayerRefType& player, const RpcInfo& info)
 {
     const PlayerRefType sender = SenderOf(player, info, "RPC_RequestSpawnHero");
-    GameManager* game = GameManager::Instance();
+    GameManager* game = SessionGameManager();
     if (game == nullptr || !ExpectsSpawnRequest())
     {
         return;
