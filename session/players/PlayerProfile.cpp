@@ -3,6 +3,7 @@
 
 #include "backend/IAuthManager.h"
 #include "backend/IOrchestratorServiceClient.h"
+#include "backend/IUserDataManager.h"
 #include "data/tables/DataManager.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
@@ -17,7 +18,6 @@
 #include "session/IGameSceneManager.h"
 #include "session/game/GameManager.h"
 #include "session/players/DeckManager.h"
-#include "session/players/ILocalAccount.h"
 #include "session/players/Player.h"
 #include "session/players/PlayerManager.h"
 #include "session/players/ReservedProfileCheck.h"
@@ -66,11 +66,11 @@ std::vector<PlayerHero> FirstSix(std::vector<PlayerHero> runners)
 
 void Player::PlayerUpdateLocal()
 {
-    UserData account;
+    Engine::UserData account;
     std::int32_t equippedSkin = 0;
-    if (ILocalAccount* local = ILocalAccount::Instance())
+    if (IUserDataManager* local = IUserDataManager::Instance())
     {
-        account = local->Account();
+        account = local->UserData();
         equippedSkin = local->GetHeroEquippedSkin(account.SelectedHeroId);
     }
     std::string heroName;
@@ -183,9 +183,9 @@ void Player::OnPlayerInfoCall(const std::string& uid, const PlayerRefType& playe
     }
     if (IAuthManager* auth = IAuthManager::Instance(); auth != nullptr && auth->HasSignedInUser())
     {
-        if (ILocalAccount* local = ILocalAccount::Instance())
+        if (IUserDataManager* local = IUserDataManager::Instance())
         {
-            for (const UserHero& hero : local->Account().Heroes)
+            for (const UserHero& hero : local->UserData().Heroes)
             {
                 runners.push_back(PlayerHero{hero.HeroId, hero.Level, hero.SelectedSkinId});
             }

@@ -5,13 +5,13 @@
 
 #include "backend/IAuthManager.h"
 #include "backend/IOrchestratorServiceClient.h"
+#include "backend/IUserDataManager.h"
 #include "framework/debug/DebugPrint.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/players/DeckManager.h"
-#include "session/players/ILocalAccount.h"
 #include "session/players/IRunnerSwitchingScreen.h"
 #include "session/players/ISingleGameBots.h"
 #include "session/players/Player.h"
@@ -29,11 +29,16 @@
 namespace Vantrel::Engine::Testing
 {
 
-class FakeLocalAccount final : public ILocalAccount
+class FakeLocalAccount final : public IUserDataManager
 {
 public:
-    UserData account;
-    const UserData& Account() const override { return account; }
+    Engine::UserData account;
+    const Engine::UserData& UserData() const override { return account; }
+    void LoadGameOptionData() override {}
+    void SetGameQualitySetting() override {}
+    int GameOptionInputType() const override { return 0; }
+    void SetGameOptionInputType(int) override {}
+    void SaveGameOptions() override {}
     std::int32_t GetHeroEquippedSkin(std::int32_t heroId) const override
     {
         for (const UserHero& hero : account.Heroes)
@@ -290,7 +295,7 @@ protected:
     FakeGameLauncher _launcher;
     ScopedInstance<IGameLauncher> _launcherInstance{&_launcher};
     FakeLocalAccount _account;
-    ScopedInstance<ILocalAccount> _accountInstance{&_account};
+    ScopedInstance<IUserDataManager> _accountInstance{&_account};
     FakeAuth _auth;
     ScopedInstance<IAuthManager> _authInstance{&_auth};
     ReservedPlayers _reserved;
