@@ -181,20 +181,21 @@ Platform::Task<void> GameLauncher::OnEnterRoom(NetworkRoomInfo room, SceneType t
     PlayerManager::ResetPlayerManager();
     Debug::Log("OnEnterRoom: " + room.RoomName.ToString() + " " + MatchTypeName(room.MatchType) + " " +
                std::to_string(static_cast<int>(room.Mode)) + " " + room.MapName.ToString());
-    SessionLauncher& launcher = GetOrCreateSessionLauncher();
-    Platform::Ref<SessionLauncher> session(&launcher);
+    Platform::Ref<SessionLauncher> session(&GetOrCreateSessionLauncher());
     VTDebug::RoomInfoEvent::Trigger(VTDebug::RoomInfoEvent::E::UpdateRoom,
                                     VTDebug::DebugRoomInfo{room.MapName.ToString()});
-    HandOverFpsCounter(launcher);
+    HandOverFpsCounter(*session);
     SessionLauncherArgs args = GetSessionLauncherArgs(room, target);
     if (LobbySessionStateExtension::IsGroup(_lobbySessionState))
     {
-        Platform::Task<void> cancel = launcher.OnGroupCancel();
+        Platform::Task<void> cancel = session->OnGroupCancel();
         co_await cancel;
-    }
-    if (session.Get() == nullptr)
-    {
-        co_return;
+        if (self.Get() == nullptr)
+        {
+            co_return;
+        }
+        // The group's end may have taken the session launcher with it.
+        session = &GetOrCreateSessionLauncher();
     }
     Platform::Task<bool> launch = session->Launch(std::move(args));
     const bool ok = co_await launch;

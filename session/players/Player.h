@@ -143,47 +143,47 @@ public:
     }
 
     // IMatchmakingParticipant
-    bool IsMatchmaking() const override { return IsMatchmakingProperty.Get(); }
-    std::string Uid() const override { return UidProperty.Get().ToString(); }
+    bool IsMatchmaking() const override { return Read(IsMatchmakingProperty); }
+    std::string Uid() const override { return Read(UidProperty).ToString(); }
 
     // ---- IPlayer
     Platform::Net::NetworkObject* NetObject() const override { return Object(); }
     PlayerRefType PlayerRef() const override { return _playerRef; }
-    std::int32_t HeroID() const override { return HeroIDProperty.Get(); }
+    std::int32_t HeroID() const override { return Read(HeroIDProperty); }
     void SetHeroID(std::int32_t value) override { HeroIDProperty = value; }
-    std::int32_t HeroLevel() const override { return HeroLevelProperty.Get(); }
+    std::int32_t HeroLevel() const override { return Read(HeroLevelProperty); }
     void SetHeroLevel(std::int32_t value) override { HeroLevelProperty = value; }
-    std::int32_t SkinID() const override { return SkinIDProperty.Get(); }
+    std::int32_t SkinID() const override { return Read(SkinIDProperty); }
     void SetSkinID(std::int32_t value) override { SkinIDProperty = value; }
-    std::int32_t MasteryLevel() const override { return MasteryLevelProperty.Get(); }
+    std::int32_t MasteryLevel() const override { return Read(MasteryLevelProperty); }
     void SetMasteryLevel(std::int32_t value) override { MasteryLevelProperty = value; }
-    float MasteryExp() const override { return MasteryExpProperty.Get(); }
+    float MasteryExp() const override { return Read(MasteryExpProperty); }
     void SetMasteryExp(float value) override { MasteryExpProperty = value; }
     std::vector<DeckItemNetworkStruct> DeckItems() const override { return DeckItemsProperty.ToVector(); }
-    std::string PlayerName() const override { return PlayerNameProperty.Get().ToString(); }
+    std::string PlayerName() const override { return Read(PlayerNameProperty).ToString(); }
     void SetPlayerName(const std::string& value) override { PlayerNameProperty = value; }
-    float Mmr() const override { return MmrProperty.Get(); }
+    float Mmr() const override { return Read(MmrProperty); }
     void SetMmr(float value) override { MmrProperty = value; }
-    bool Ranked() const override { return RankedProperty.Get(); }
+    bool Ranked() const override { return Read(RankedProperty); }
     void SetRanked(bool value) override { RankedProperty = value; }
-    std::uint8_t WinCount() const override { return WinCountProperty.Get(); }
+    std::uint8_t WinCount() const override { return Read(WinCountProperty); }
     void SetWinCount(std::uint8_t value) override { WinCountProperty = value; }
-    std::uint8_t LastRank() const override { return LastRankProperty.Get(); }
+    std::uint8_t LastRank() const override { return Read(LastRankProperty); }
     void SetLastRank(std::uint8_t value) override { LastRankProperty = value; }
-    std::uint8_t Life() const override { return LifeProperty.Get(); }
+    std::uint8_t Life() const override { return Read(LifeProperty); }
     void SetLife(std::uint8_t value) override { LifeProperty = value; }
-    float Score() const override { return ScoreProperty.Get(); }
+    float Score() const override { return Read(ScoreProperty); }
     void SetScore(float value) override { ScoreProperty = value; }
-    double Rtt() const override { return RttProperty.Get(); }
-    Platform::Vector3 LastPosition() const override { return LastPositionProperty.Get(); }
+    double Rtt() const override { return Read(RttProperty); }
+    Platform::Vector3 LastPosition() const override { return Read(LastPositionProperty); }
     void SetLastPosition(const Platform::Vector3& value) override { LastPositionProperty = value; }
-    bool Ready() const override { return ReadyProperty.Get(); }
+    bool Ready() const override { return Read(ReadyProperty); }
     void SetReady(bool value) override { ReadyProperty = value; }
-    bool RoundWin() const override { return RoundWinProperty.Get(); }
+    bool RoundWin() const override { return Read(RoundWinProperty); }
     void SetRoundWin(bool value) override { RoundWinProperty = value; }
-    std::int32_t DeathTime() const override { return DeathTimeProperty.Get(); }
+    std::int32_t DeathTime() const override { return Read(DeathTimeProperty); }
     void SetDeathTime(std::int32_t value) override { DeathTimeProperty = value; }
-    double AliveTime() const override { return AliveTimeProperty.Get(); }
+    double AliveTime() const override { return Read(AliveTimeProperty); }
     void SetAliveTime(double value) override { AliveTimeProperty = value; }
     std::shared_ptr<PlayerPlayData> PlayData() const override { return _playData; }
     void SetPlayData(std::shared_ptr<PlayerPlayData> value) override { _playData = std::move(value); }
@@ -196,6 +196,13 @@ public:
     void FixedUpdateNetwork() override;
 
 private:
+    // A property's value; the zero value once the record's state is gone (a session's end despawns the
+    // records without their state, and the registry still reads a leaver's values then).
+    template <class Property> auto Read(const Property& property) const -> decltype(property.Get())
+    {
+        return HasState() ? property.Get() : decltype(property.Get()){};
+    }
+
     // Profile calls.
     void OnPlayerInfoCall(const std::string& uid, const PlayerRefType& player, const RpcInfo& info);
     void OnUpdateHeroCall(const SpawnPlayerArgs& args, const DeckArray& deckItems, const HeroArray& heroes);
