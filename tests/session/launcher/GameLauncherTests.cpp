@@ -368,3 +368,44 @@ TEST_F(GameLauncherTest, TheReadyHintsFollowTheConnectedHumans)
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+// Every packet takes six seconds.
+class GameLauncherSilentLinkTest : public GameLauncherPeers
+{
+protected:
+    Platform::Net::LinkConditions Conditions() const override { return {6.0, 0.0, 0.0}; }
+};
+
+TEST_F(GameLauncherSilentLinkTest, AGroupThatDoesNotStartInTenSecondsFailsAndItsRunnerIsShutDown)
+{
+    NetworkConnectionSettings::Instance().SetConnectTimeoutSeconds(30.0);
+    // The group's host is there, but its answers come late.
+    NetworkRunner& host = Platform::GameObject::Create("Host").AddComponent<NetworkRunner>();
+    Platform::Net::StartGameArgs start;
+    start.Mode = GameMode::Host;
+    start.SessionName = "group";
+    start.Region = "eu";
+    start.Templates = &_templates;
+    start.Transport = _network->CreateTransport();
+    Platform::Task<Platform::Net::StartGameResult> hosting = host.StartGame(std::move(start));
+    ASSERT_GE(StepUntil([&] { return hosting.IsCompleted(); }), 0);
+    _launcher->SetGameMode(GameMode::Client);
+    Platform::Task<bool> join = _launcher->OnEnterGroup(Room("group", LobbySessionState::GroupMemberInLobby));
+    Step(static_cast<int>(9.0f / kFrame));
+    ASSERT_FALSE(join.IsCompleted()) << "still starting after 9 s";
+    ASSERT_GE(StepUntil([&] { return join.IsCompleted(); }, static_cast<int>(3.0f / kFrame)), 0);
+    EXPECT_FALSE(join.GetResult());
+    EXPECT_TRUE(Logged("Failed to host level: "));
+    EXPECT_TRUE(SessionRunner() == nullptr || !SessionRunner()->IsRunning()) << "the runner was shut down";
+    EXPECT_EQ(_events.seen, (std::vector<E>{E::JoinGroupFailed}));
+    // The session launcher's failed start and the launcher's own join error.
+    EXPECT_EQ(_popups.size(), 2u);
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
