@@ -87,6 +87,7 @@ void HeroMovementController::Move()
     {
         return;
     }
+    FollowStatSettings();
     StepSpeeds step;
     step.dt = runner->DeltaTime();
     step.v = Velocity.Get();

@@ -79,6 +79,8 @@ public:
     std::vector<MoveSample> journal;
     // The newest run of each tick: the agent's and the movement's state words and the position's bits.
     std::map<std::int32_t, std::vector<std::uint32_t>> words;
+    // The ground cap the newest run of each tick stepped with.
+    std::map<std::int32_t, float> groundCaps;
     // Runs when the agent spawns on a peer (copied with the template).
     std::function<void(MovingAgent&)> onSpawned;
 
@@ -158,6 +160,7 @@ public:
         sample.state = MovementState();
         sample.jumpedCount = movement->JumpedCount.Get();
         journal.push_back(sample);
+        groundCaps[tick] = movement->GroundMaxSpeed;
         std::vector<std::uint32_t>& kept = words[tick];
         kept.assign(StateWords(), StateWords() + StateWordCount());
         kept.insert(kept.end(), movement->StateWords(), movement->StateWords() + movement->StateWordCount());
