@@ -1,5 +1,8 @@
 #include "MovementTestSupport.h"
 
+#include "framework/metrics/VTMetricsManager.h"
+#include "framework/tools/CommandLineUtils.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -276,6 +279,22 @@ TEST_F(MovementJumpTest, WithTheContentSetsConstantsAJumpRisesAFewUnitsAndADoubl
               0);
     EXPECT_NEAR(top - apex, rise(m.DoubleJumpInitVerticalSpeed, m.DoubleJumpMaxDuration), 0.4f);
     EXPECT_NEAR(agent.journal.back().position.y, ground, 0.05f);
+}
+
+TEST_F(MovementJumpTest, TheClientBuildWritesNoJumpOrSlideMetrics)
+{
+    ASSERT_FALSE(Core::CommandLineUtils::IsHeadlessMode());
+    Core::VTMetricsManager::Instance().InitMetrics();
+    MovingAgent& agent = StandingAgent();
+    HeroMovementController& m = Movement(agent);
+    agent.UseJump();
+    ASSERT_TRUE(RunSteps(agent, 3));
+    agent.UseJump();
+    ASSERT_TRUE(RunSteps(agent, 1));
+    EXPECT_FALSE(m.BeginJump());
+    m.Velocity = Vector3(2.0f * m.SlideBeginThreshold, 0.0f, 0.0f);
+    EXPECT_TRUE(m.BeginSlide());
+    EXPECT_TRUE(Core::VTMetricsManager::Instance().PendingMetrics().empty());
 }
 
 } // namespace
