@@ -7,6 +7,7 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
+#include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/OrbAcquireDelayTimer.h"
@@ -53,6 +54,8 @@ struct MoveSample
     bool grounded = false;
     MovementStates state = MovementStates::Null;
     std::int32_t jumpedCount = 0;
+    // Sounds the step asked for.
+    std::uint64_t sounds = 0;
 };
 
 // The steering of one tick, as a record from the runner's input authority.
@@ -151,7 +154,9 @@ public:
                 sample.flags = flags;
                 sample.motion = motion;
             });
+        const std::uint64_t soundsBefore = Core::SoundManager::Instance().PlayRequests();
         movement->Move();
+        sample.sounds = Core::SoundManager::Instance().PlayRequests() - soundsBefore;
         sample.tick = tick;
         sample.resimulated = Runner()->IsResimulation();
         sample.position = transform().Position();
