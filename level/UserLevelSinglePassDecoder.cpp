@@ -78,6 +78,14 @@ struct Pending
     void* Dest = nullptr;
 };
 
+// What a waiting id (or a met text) carries besides its state; read only where the state says it was set.
+struct WaitData
+{
+    std::int16_t Record;
+    std::int32_t Aux;
+    void* Dest;
+};
+
 // How a record takes one member value: Size bytes of a primitive (Variable for a primitive of no fixed size,
 // 0 for a value record), into the record field Field (-1 for none), read as it stands when Direct.
 struct MemberStep
@@ -136,8 +144,10 @@ public:
         {
             Decline();
         }
-        // Writers number objects from one counter, about one for every 16 to 30 bytes.
-        _positive.resize(std::min(_idBound, _size / 16 + 64));
+        // Every positive id gets a state byte; what waiting ids carry grows with the ids in use (writers
+        // number objects from one counter, about one for every 16 to 30 bytes).
+        _ops.assign(_idBound, Wait::Free);
+        GrowWaitData(std::min(_idBound, _size / 16 + 64));
         R result;
         Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
         while (true)
@@ -146,6 +156,7 @@ public:
             switch (static_cast<RecordType>(type))
             {
             case RecordType::MessageEnd:
+                CheckLimits();
                 if (_pos != _size || _wanted != 0)
                 {
                     Decline();
@@ -263,6 +274,7 @@ public:
             Decline();
         }
         Count(size);
+        CheckLimits();
         items.resize(size);
         for (std::size_t i = 0; i < size; ++i)
         {
@@ -345,93 +357,131 @@ private:
         }
     }
 
-    void Spend(std::size_t units)
+    // The value budget, the object and record counts are summed as the stream is read and checked before
+    // anything is sized from the stream and at its end: what a stream makes between two checks is bounded by
+    // its own bytes, and a stream over a limit is declined either way.
+    void Spend(std::size_t units) { _spent += units; }
+    void Count(std::size_t records) { _records += records; }
+    void CheckLimits() const
     {
-        if (units > _budget - _spent)
-        {
-            Decline();
-        }
-        _spent += units;
-    }
-    void Count(std::size_t records)
-    {
-        _records += records;
-        if (_records > UserLevelSerializer::MaxRecords)
+        if (_spent > _budget || _objects > _limits.MaxObjects || _records > UserLevelSerializer::MaxRecords)
         {
             Decline();
         }
     }
 
     // Object ids.
-    Pending& Slot(std::int32_t id)
+    std::size_t At(std::int32_t id) const
     {
         if (id <= 0 || static_cast<std::size_t>(id) >= _idBound)
         {
             Decline();
         }
-        const auto at = static_cast<std::size_t>(id);
-        if (at >= _positive.size())
-        {
-            _positive.resize(std::min(_idBound, std::max(at + 1, _positive.size() * 2)));
-        }
-        return _positive[at];
+        return static_cast<std::size_t>(id);
     }
+    [[gnu::noinline]] void GrowWaitData(std::size_t capacity)
+    {
+        auto grown = std::make_unique_for_overwrite<WaitData[]>(capacity);
+        if (_waitCapacity != 0)
+        {
+            std::memcpy(static_cast<void*>(grown.get()), _waitData.get(), _waitCapacity * sizeof(WaitData));
+        }
+        _waitData = std::move(grown);
+        _waitCapacity = capacity;
+    }
+    WaitData& DataOf(std::size_t at)
+    {
+        if (at >= _waitCapacity) [[unlikely]]
+        {
+            GrowWaitData(std::min(_idBound, std::max(at + 1, _waitCapacity * 2)));
+        }
+        return _waitData[at];
+    }
+    // Marks an object id as met (as the given state), returning what it stood for before.
     Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
     {
-        if (id == 0 || ++_objects > _limits.MaxObjects)
-        {
-            Decline();
-        }
+        ++_objects;
         Spend(_limits.ObjectUnits);
-        if (id < 0)
+        if (id <= 0 || static_cast<std::size_t>(id) >= _idBound) [[unlikely]]
         {
-            const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
-            if (at >= _idBound)
-            {
-                Decline();
-            }
-            if (at >= _negative.size())
-            {
-                _negative.resize(std::min(_idBound, std::max(at + 1, _negative.size() * 2)));
-            }
-            if (_negative[at] != 0)
-            {
-                Decline();
-            }
-            _negative[at] = 1;
+            ClaimNegative(id);
             return {};
         }
-        Pending& slot = Slot(id);
-        const Pending before = slot;
-        if (before.Op >= Wait::Done)
+        const auto at = static_cast<std::size_t>(id);
+        const Wait before = _ops[at];
+        if (before >= Wait::Done)
         {
             Decline();
         }
-        if (before.Op != Wait::Free)
+        _ops[at] = as;
+        Pending result{before, -1, 0, nullptr};
+        if (before != Wait::Free)
         {
             --_wanted;
+            if (before != Wait::Loose)
+            {
+                const WaitData& data = _waitData[at];
+                result.Record = data.Record;
+                result.Aux = data.Aux;
+                result.Dest = data.Dest;
+            }
         }
-        slot = Pending{as, -1, aux, nullptr};
-        return before;
+        if (as == Wait::Text)
+        {
+            DataOf(at).Aux = aux;
+        }
+        return result;
+    }
+    [[gnu::noinline, gnu::cold]] void ClaimNegative(std::int32_t id)
+    {
+        if (id >= 0)
+        {
+            Decline();
+        }
+        const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
+        if (at >= _idBound)
+        {
+            Decline();
+        }
+        if (at >= _negative.size())
+        {
+            _negative.resize(std::min(_idBound, std::max(at + 1, _negative.size() * 2)));
+        }
+        if (_negative[at] != 0)
+        {
+            Decline();
+        }
+        _negative[at] = 1;
     }
     void Want(std::int32_t id, const Pending& pending)
     {
-        Pending& slot = Slot(id);
-        if (slot.Op != Wait::Free)
+        const std::size_t at = At(id);
+        if (_ops[at] != Wait::Free)
         {
             Decline();
         }
-        slot = pending;
+        _ops[at] = pending.Op;
+        DataOf(at) = WaitData{pending.Record, pending.Aux, pending.Dest};
         ++_wanted;
     }
     void WantLoose(std::int32_t id)
     {
-        Pending& slot = Slot(id);
-        if (slot.Op == Wait::Free)
+        const std::size_t at = At(id);
+        if (_ops[at] == Wait::Free)
         {
-            slot.Op = Wait::Loose;
+            _ops[at] = Wait::Loose;
             ++_wanted;
         }
+    }
+    // Where a met text lies.
+    std::size_t TextPosition(std::int32_t id)
+    {
+        const std::size_t at = At(id);
+        if (_ops[at] != Wait::Text)
+        {
+            Decline();
+        }
+        return static_cast<std::size_t>(_waitData[at].Aux);
     }
 
     void Library()
@@ -467,12 +517,14 @@ private:
     }
     const Layout& LayoutOf(std::int32_t id)
     {
-        const std::int32_t index = LayoutSlot(id);
-        if (index < 0)
+        const auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
+        const std::size_t magnitude =
+            id < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(id)) : static_cast<std::size_t>(id);
+        if (magnitude >= dense.size() || dense[magnitude] < 0)
         {
             Decline();
         }
-        return *_layouts[static_cast<std::size_t>(index)];
+        return *_layouts[static_cast<std::size_t>(dense[magnitude])];
     }
     const Layout& ReadLayout(std::int32_t id, bool system)
     {
@@ -703,6 +755,7 @@ private:
             Decline();
         }
         Spend(count);
+        CheckLimits();
         static const auto items = ItemsFills(LevelRecordTypes{});
         switch (pending.Op)
         {
@@ -808,6 +861,7 @@ private:
     void FillCells(std::optional<GridArray>& cells, std::size_t count)
     {
         Count(count);
+        CheckLimits();
         cells.emplace(count);
         std::size_t i = 0;
         while (i < count)
@@ -1011,12 +1065,7 @@ private:
         }
         else if (type == Type(RecordType::MemberReference))
         {
-            const Pending& text = Slot(I32());
-            if (text.Op != Wait::Text)
-            {
-                Decline();
-            }
-            member.emplace(TextAt(static_cast<std::size_t>(text.Aux)));
+            member.emplace(TextAt(TextPosition(I32())));
         }
         else
         {
@@ -1055,7 +1104,9 @@ private:
     std::size_t _wanted = 0;
     std::size_t _records = 0;
     std::size_t _totalElements = 0;
-    std::vector<Pending> _positive;
+    std::vector<Wait> _ops;
+    std::unique_ptr<WaitData[]> _waitData;
+    std::size_t _waitCapacity = 0;
     std::vector<std::uint8_t> _negative;
     std::vector<std::int32_t> _libraries;
     std::vector<std::int32_t> _layoutByPositiveId;
