@@ -105,6 +105,7 @@ struct Layout
     std::vector<std::int16_t> FieldOf;
     std::vector<MemberStep> Steps;
     std::int32_t FixedSize = -1;
+    std::size_t MemberCount = 0;
 };
 
 class SinglePass;
@@ -292,14 +293,14 @@ public:
 
 private:
     // The checked reads.
-    void Need(std::size_t bytes) const
+    [[gnu::always_inline]] void Need(std::size_t bytes) const
     {
         if (bytes > _size - _pos)
         {
             Decline();
         }
     }
-    std::uint8_t U8()
+    [[gnu::always_inline]] std::uint8_t U8()
     {
         Need(1);
         return _data[_pos++];
@@ -310,7 +311,7 @@ private:
         std::memcpy(&value, _data + pos, 4);
         return value;
     }
-    std::int32_t I32()
+    [[gnu::always_inline]] std::int32_t I32()
     {
         Need(4);
         const std::int32_t value = Int32At(_pos);
@@ -432,7 +433,7 @@ private:
         }
         return result;
     }
-    [[gnu::noinline, gnu::cold]] void ClaimNegative(std::int32_t id)
+    void ClaimNegative(std::int32_t id)
     {
         if (id >= 0)
         {
@@ -592,6 +593,7 @@ private:
             }
         }
         layout.FixedSize = fixed;
+        layout.MemberCount = def.Members.size();
         layout.Binding = LevelClassTable::Bind(def);
         layout.FieldOf.assign(def.Members.size(), -1);
         for (std::size_t f = 0; f < layout.Binding.Fields.size(); ++f)
@@ -633,7 +635,7 @@ private:
         const Layout& layout = type == Type(RecordType::ClassWithId)
                                    ? LayoutOf(I32())
                                    : ReadLayout(id, type == Type(RecordType::SystemClassWithMembersAndTypes));
-        Spend(layout.Def.Members.size());
+        Spend(layout.MemberCount);
         return layout;
     }
 
