@@ -365,7 +365,8 @@ private:
     void Count(std::size_t records) { _records += records; }
     void CheckLimits() const
     {
-        if (_spent > _budget || _objects > _limits.MaxObjects || _records > UserLevelSerializer::MaxRecords)
+        if (_spent + _objects * _limits.ObjectUnits > _budget || _objects > _limits.MaxObjects ||
+            _records > UserLevelSerializer::MaxRecords)
         {
             Decline();
         }
@@ -402,7 +403,6 @@ private:
     Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
     {
         ++_objects;
-        Spend(_limits.ObjectUnits);
         if (id <= 0 || static_cast<std::size_t>(id) >= _idBound) [[unlikely]]
         {
             ClaimNegative(id);
@@ -629,12 +629,31 @@ private:
                type == Type(RecordType::SystemClassWithMembersAndTypes);
     }
 
-    // The layout of a class record whose type byte was read, after claiming its id and spending its values.
-    const Layout& ClassRecord(std::uint8_t type, std::int32_t id)
+    // The object id of a class record whose type byte was read and, for a record of a layout met before, the
+    // id of the object that brought the layout.
+    struct ClassHead
     {
-        const Layout& layout = type == Type(RecordType::ClassWithId)
-                                   ? LayoutOf(I32())
-                                   : ReadLayout(id, type == Type(RecordType::SystemClassWithMembersAndTypes));
+        std::int32_t Id = 0;
+        std::int32_t LayoutId = 0;
+    };
+    [[gnu::always_inline]] ClassHead Head(std::uint8_t type)
+    {
+        if (type != Type(RecordType::ClassWithId))
+        {
+            return {I32(), 0};
+        }
+        Need(8);
+        const ClassHead head{Int32At(_pos), Int32At(_pos + 4)};
+        _pos += 8;
+        return head;
+    }
+    // The layout of a class record whose head was read, after claiming its id and spending its values.
+    const Layout& ClassRecord(std::uint8_t type, const ClassHead& head)
+    {
+        const Layout& layout =
+            type == Type(RecordType::ClassWithId)
+                ? LayoutOf(head.LayoutId)
+                : ReadLayout(head.Id, type == Type(RecordType::SystemClassWithMembersAndTypes));
         Spend(layout.MemberCount);
         return layout;
     }
@@ -646,20 +665,20 @@ private:
         {
             Decline();
         }
-        const std::int32_t id = I32();
-        const Pending before = Claim(id);
+        const ClassHead head = Head(type);
+        const Pending before = Claim(head.Id);
         if (before.Op != Wait::Free && before.Op != Wait::Loose)
         {
             Decline();
         }
-        return ClassRecord(type, id);
+        return ClassRecord(type, head);
     }
 
     void TopClass(std::uint8_t type)
     {
-        const std::int32_t id = I32();
-        const Pending pending = Claim(id);
-        const Layout& layout = ClassRecord(type, id);
+        const ClassHead head = Head(type);
+        const Pending pending = Claim(head.Id);
+        const Layout& layout = ClassRecord(type, head);
         static const auto records = RecordFills(LevelRecordTypes{});
         static const auto lists = ListFills(LevelRecordTypes{});
         switch (pending.Op)
