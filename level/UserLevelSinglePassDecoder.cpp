@@ -502,7 +502,7 @@ private:
     }
 
     // Class layouts.
-    std::int32_t& LayoutSlot(std::int32_t id)
+    const Layout*& LayoutSlot(std::int32_t id)
     {
         const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
         if (magnitude >= 65536)
@@ -512,7 +512,7 @@ private:
         auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
         if (static_cast<std::size_t>(magnitude) >= dense.size())
         {
-            dense.resize(static_cast<std::size_t>(magnitude) + 1, -1);
+            dense.resize(static_cast<std::size_t>(magnitude) + 1, nullptr);
         }
         return dense[static_cast<std::size_t>(magnitude)];
     }
@@ -521,11 +521,11 @@ private:
         const auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
         const std::size_t magnitude =
             id < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(id)) : static_cast<std::size_t>(id);
-        if (magnitude >= dense.size() || dense[magnitude] < 0)
+        if (magnitude >= dense.size() || dense[magnitude] == nullptr)
         {
             Decline();
         }
-        return *_layouts[static_cast<std::size_t>(dense[magnitude])];
+        return *dense[magnitude];
     }
     const Layout& ReadLayout(std::int32_t id, bool system)
     {
@@ -618,8 +618,8 @@ private:
                 step.Field >= 0 && layout.Binding.Fields[static_cast<std::size_t>(step.Field)].Direct;
             layout.Steps.push_back(step);
         }
-        LayoutSlot(id) = static_cast<std::int32_t>(_layouts.size());
         _layouts.push_back(std::make_unique<Layout>(std::move(layout)));
+        LayoutSlot(id) = _layouts.back().get();
         return *_layouts.back();
     }
 
@@ -1130,8 +1130,8 @@ private:
     std::size_t _waitCapacity = 0;
     std::vector<std::uint8_t> _negative;
     std::vector<std::int32_t> _libraries;
-    std::vector<std::int32_t> _layoutByPositiveId;
-    std::vector<std::int32_t> _layoutByNegativeId;
+    std::vector<const Layout*> _layoutByPositiveId;
+    std::vector<const Layout*> _layoutByNegativeId;
     std::vector<std::unique_ptr<Layout>> _layouts;
 };
 
