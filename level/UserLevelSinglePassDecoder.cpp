@@ -147,8 +147,8 @@ public:
         }
         // Every positive id gets a state byte; what waiting ids carry grows with the ids in use (writers
         // number objects from one counter, about one for every 16 to 30 bytes).
-        _ops.assign(_idBound, Wait::Free);
-        GrowWaitData(std::min(_idBound, _size / 16 + 64));
+        GrowIds(std::min(_idBound, _size / 16 + 64));
+        _negative.resize(_idRoom);
         R result;
         Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
         while (true)
@@ -372,43 +372,50 @@ private:
         }
     }
 
-    // Object ids.
-    std::size_t At(std::int32_t id) const
+    // Object ids. The tables have room for the ids met so far and grow, up to the id bound, when a larger
+    // one comes.
+    [[gnu::always_inline]] std::size_t At(std::int32_t id)
+    {
+        const auto at = static_cast<std::size_t>(id);
+        if (id <= 0 || at >= _idRoom) [[unlikely]]
+        {
+            MakeRoomFor(id);
+        }
+        return at;
+    }
+    [[gnu::noinline]] void MakeRoomFor(std::int32_t id)
     {
         if (id <= 0 || static_cast<std::size_t>(id) >= _idBound)
         {
             Decline();
         }
-        return static_cast<std::size_t>(id);
+        GrowIds(std::min(_idBound, std::max(static_cast<std::size_t>(id) + 1, _idRoom * 2)));
     }
-    [[gnu::noinline]] void GrowWaitData(std::size_t capacity)
+    void GrowIds(std::size_t room)
     {
-        auto grown = std::make_unique_for_overwrite<WaitData[]>(capacity);
-        if (_waitCapacity != 0)
+        auto ops = std::make_unique_for_overwrite<Wait[]>(room);
+        auto data = std::make_unique_for_overwrite<WaitData[]>(room);
+        if (_idRoom != 0)
         {
-            std::memcpy(static_cast<void*>(grown.get()), _waitData.get(), _waitCapacity * sizeof(WaitData));
+            std::memcpy(ops.get(), _ops.get(), _idRoom * sizeof(Wait));
+            std::memcpy(static_cast<void*>(data.get()), _waitData.get(), _idRoom * sizeof(WaitData));
         }
-        _waitData = std::move(grown);
-        _waitCapacity = capacity;
-    }
-    WaitData& DataOf(std::size_t at)
-    {
-        if (at >= _waitCapacity) [[unlikely]]
-        {
-            GrowWaitData(std::min(_idBound, std::max(at + 1, _waitCapacity * 2)));
-        }
-        return _waitData[at];
+        static_assert(static_cast<std::uint8_t>(Wait::Free) == 0);
+        std::memset(ops.get() + _idRoom, 0, (room - _idRoom) * sizeof(Wait));
+        _ops = std::move(ops);
+        _waitData = std::move(data);
+        _idRoom = room;
     }
     // Marks an object id as met (as the given state), returning what it stood for before.
-    Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
+    [[gnu::always_inline]] Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
     {
         ++_objects;
-        if (id <= 0 || static_cast<std::size_t>(id) >= _idBound) [[unlikely]]
+        if (id < 0)
         {
             ClaimNegative(id);
             return {};
         }
-        const auto at = static_cast<std::size_t>(id);
+        const std::size_t at = At(id);
         const Wait before = _ops[at];
         if (before >= Wait::Done)
         {
@@ -429,7 +436,7 @@ private:
         }
         if (as == Wait::Text)
         {
-            DataOf(at).Aux = aux;
+            _waitData[at].Aux = aux;
         }
         return result;
     }
@@ -462,7 +469,7 @@ private:
             Decline();
         }
         _ops[at] = pending.Op;
-        DataOf(at) = WaitData{pending.Record, pending.Aux, pending.Dest};
+        _waitData[at] = WaitData{pending.Record, pending.Aux, pending.Dest};
         ++_wanted;
     }
     void WantLoose(std::int32_t id)
@@ -679,8 +686,6 @@ private:
         const ClassHead head = Head(type);
         const Pending pending = Claim(head.Id);
         const Layout& layout = ClassRecord(type, head);
-        static const auto records = RecordFills(LevelRecordTypes{});
-        static const auto lists = ListFills(LevelRecordTypes{});
         switch (pending.Op)
         {
         case Wait::Free:
@@ -693,7 +698,7 @@ private:
             {
                 Decline();
             }
-            records[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            RecordFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
         case Wait::Cell:
         {
@@ -711,7 +716,7 @@ private:
             {
                 Decline();
             }
-            lists[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            ListFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
         default:
             Decline();
@@ -777,7 +782,6 @@ private:
         }
         Spend(count);
         CheckLimits();
-        static const auto items = ItemsFills(LevelRecordTypes{});
         switch (pending.Op)
         {
         case Wait::Free:
@@ -785,8 +789,8 @@ private:
             SkipElements(count, 1);
             return;
         case Wait::Items:
-            items[static_cast<std::size_t>(pending.Record)](*this, pending.Dest,
-                                                            static_cast<std::size_t>(pending.Aux), count);
+            ItemsFillTable[static_cast<std::size_t>(pending.Record)](
+                *this, pending.Dest, static_cast<std::size_t>(pending.Aux), count);
             return;
         case Wait::Cells:
             FillCells(*static_cast<std::optional<GridArray>*>(pending.Dest), count);
@@ -1114,6 +1118,11 @@ private:
             { pass.FillItems(*static_cast<std::vector<R>*>(dest), size, count); }...};
     }
 
+    // The fills of each record kind, by record index.
+    static const std::array<RecordFill, LevelRecordTypes::Size> RecordFillTable;
+    static const std::array<RecordFill, LevelRecordTypes::Size> ListFillTable;
+    static const std::array<ItemsFill, LevelRecordTypes::Size> ItemsFillTable;
+
     const std::uint8_t* _data;
     std::size_t _size;
     std::size_t _pos = 0;
@@ -1125,15 +1134,22 @@ private:
     std::size_t _wanted = 0;
     std::size_t _records = 0;
     std::size_t _totalElements = 0;
-    std::vector<Wait> _ops;
+    std::unique_ptr<Wait[]> _ops;
     std::unique_ptr<WaitData[]> _waitData;
-    std::size_t _waitCapacity = 0;
+    std::size_t _idRoom = 0;
     std::vector<std::uint8_t> _negative;
     std::vector<std::int32_t> _libraries;
     std::vector<const Layout*> _layoutByPositiveId;
     std::vector<const Layout*> _layoutByNegativeId;
     std::vector<std::unique_ptr<Layout>> _layouts;
 };
+
+constexpr std::array<RecordFill, LevelRecordTypes::Size> SinglePass::RecordFillTable =
+    SinglePass::RecordFills(LevelRecordTypes{});
+constexpr std::array<RecordFill, LevelRecordTypes::Size> SinglePass::ListFillTable =
+    SinglePass::ListFills(LevelRecordTypes{});
+constexpr std::array<ItemsFill, LevelRecordTypes::Size> SinglePass::ItemsFillTable =
+    SinglePass::ItemsFills(LevelRecordTypes{});
 
 template <class R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
 {
