@@ -525,6 +525,19 @@ private:
     }
     const Layout& LayoutOf(std::int32_t id)
     {
+        // Records of a few layouts alternate (a record, its values, its cells): the last layouts looked up
+        // are kept by the low bits of their id.
+        LayoutHit& hit = _recentLayouts[static_cast<std::uint32_t>(id) & (RecentLayouts - 1)];
+        if (hit.Id == id && hit.Found != nullptr)
+        {
+            return *hit.Found;
+        }
+        const Layout& found = LookUpLayout(id);
+        hit = LayoutHit{id, &found};
+        return found;
+    }
+    const Layout& LookUpLayout(std::int32_t id)
+    {
         const auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
         const std::size_t magnitude =
             id < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(id)) : static_cast<std::size_t>(id);
@@ -666,7 +679,7 @@ private:
     }
 
     // A class record written in place as a value of an object at the depth.
-    const Layout& InPlaceClass(std::uint8_t type, int depth)
+    [[gnu::always_inline]] const Layout& InPlaceClass(std::uint8_t type, int depth)
     {
         if (!IsClassRecord(type) || depth + 1 > _limits.MaxDepth)
         {
@@ -681,7 +694,7 @@ private:
         return ClassRecord(type, head);
     }
 
-    void TopClass(std::uint8_t type)
+    [[gnu::always_inline]] void TopClass(std::uint8_t type)
     {
         const ClassHead head = Head(type);
         const Pending pending = Claim(head.Id);
@@ -1139,6 +1152,13 @@ private:
     std::size_t _idRoom = 0;
     std::vector<std::uint8_t> _negative;
     std::vector<std::int32_t> _libraries;
+    struct LayoutHit
+    {
+        std::int32_t Id = 0;
+        const Layout* Found = nullptr;
+    };
+    static constexpr std::size_t RecentLayouts = 8;
+    std::array<LayoutHit, RecentLayouts> _recentLayouts{};
     std::vector<const Layout*> _layoutByPositiveId;
     std::vector<const Layout*> _layoutByNegativeId;
     std::vector<std::unique_ptr<Layout>> _layouts;
