@@ -15,10 +15,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-// A straight course along x on a floor of level geometry: a jump volume, a turn-back volume that rests for
-// the whole race, a turn-right volume behind the start and the finish at x = 24. A bot runs right, jumps,
-// turns back at x = 12, turns right again at x = -6, jumps again and passes the resting turn-back volume to
-// the finish. The runners move by their own movement step.
+// A straight course along x on a floor of level geometry, with the bots' volumes on the layer "TriggerBlock"
+// as level building places them: a jump volume, a turn-back volume that rests for the whole race, a
+// turn-right volume behind the start and the finish at x = 24. A bot runs right, jumps, turns back at x = 12,
+// turns right again at x = -6, jumps again and passes the resting turn-back volume to the finish. The runners
+// move by their own movement step.
 class BotCourse : public BotSession
 {
 protected:
@@ -38,6 +39,7 @@ protected:
     {
         Platform::GameObject& volume = Platform::GameObject::Create(tag + "@" + std::to_string(x));
         volume.SetTag(tag);
+        volume.SetLayer(Platform::LayerMask::NameToLayer("TriggerBlock"));
         volume.Transform().SetPosition({x, 1, 0});
         auto& box = volume.AddComponent<Platform::BoxCollider>();
         box.SetSize({1, 20, 20});
