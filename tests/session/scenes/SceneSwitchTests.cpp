@@ -1,5 +1,6 @@
 #include "ScenesTestSupport.h"
 
+#include "framework/debugtools/OptimizeDebuger.h"
 #include "framework/display/AtlasManager.h"
 #include "platform/engine/Object.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
@@ -366,6 +367,12 @@ TEST_F(SceneSwitchTest, TheSessionAnswersTheLoadingSequenceFromItsRunnerAndLocal
     EXPECT_TRUE(services.IsLocalAgentReady()) << "the none player needs no runner";
     local.ref = Platform::Net::PlayerRef::FromRaw(1);
     EXPECT_FALSE(services.IsLocalAgentReady()) << "a player without an agent registry entry";
+
+    auto& debugger = Platform::GameObject::Create("OptimizeDebuger").AddComponent<VTDebug::OptimizeDebuger>();
+    debugger.SetActive();
+    ASSERT_TRUE(debugger.IsActive());
+    services.ClearOptimizeDebugger();
+    EXPECT_FALSE(debugger.IsActive());
 
     services.SetLoadingSceneType();
     EXPECT_TRUE(services.IsLoadingSceneType());
