@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
+#include "skills/AgentManager.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -84,6 +85,19 @@ private:
     Platform::Net::NetworkObject& _network;
     Platform::GameObject& _object;
     Platform::Net::PlayerRef _player;
+};
+
+// Keeps an agent in the process's agent registry for its lifetime.
+class RegisteredAgent
+{
+public:
+    explicit RegisteredAgent(IAgent& agent) : _agent(agent) { AgentManager::Add(&_agent); }
+    ~RegisteredAgent() { AgentManager::Remove(&_agent); }
+    RegisteredAgent(const RegisteredAgent&) = delete;
+    RegisteredAgent& operator=(const RegisteredAgent&) = delete;
+
+private:
+    IAgent& _agent;
 };
 
 } // namespace Vantrel::Engine::Testing

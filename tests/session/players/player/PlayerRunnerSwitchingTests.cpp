@@ -260,7 +260,7 @@ TEST_F(PlayerRunnerSwitchingTest, ASelectionSwapsThePlayersRunnerInPlace)
     ASSERT_NE(runner, nullptr);
     Platform::GameObject& runnerObject = runner->gameObject();
     PlainAgent agent(*runner);
-    AgentManager::Add(&agent);
+    RegisteredAgent registered(agent);
     Recorder<VTHeroSpawnEvent> spawns;
     record.RPC_ResetRunnerSwitching(false);
     Player& own = Copy(*_clients[0], record);
@@ -277,7 +277,6 @@ TEST_F(PlayerRunnerSwitchingTest, ASelectionSwapsThePlayersRunnerInPlace)
     EXPECT_EQ(spawns.seen[0].PlayerRef, _clients[0]->LocalPlayer());
     EXPECT_EQ(spawns.seen[0].SpawnPosition.Get(), &runnerObject.Transform());
     EXPECT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 4 && p.SkinID() == 402; }));
-    AgentManager::Remove(&agent);
 }
 
 TEST_F(PlayerRunnerSwitchingTest, ASpawnRequestWaitsUntilThePlayersRunnerIsOutOfPlay)
@@ -289,7 +288,7 @@ TEST_F(PlayerRunnerSwitchingTest, ASpawnRequestWaitsUntilThePlayersRunnerIsOutOf
         _server->Spawn(*_runnerTemplate, std::nullopt, std::nullopt, _clients[0]->LocalPlayer());
     ASSERT_NE(runner, nullptr);
     PlainAgent agent(*runner);
-    AgentManager::Add(&agent);
+    RegisteredAgent registered(agent);
     Recorder<VTHeroSpawnEvent> spawns;
     SpawnPlayerArgs args;
     args.HeroID = 3;
@@ -302,7 +301,6 @@ TEST_F(PlayerRunnerSwitchingTest, ASpawnRequestWaitsUntilThePlayersRunnerIsOutOf
     own.SpawnAgent(args, {}, {});
     ASSERT_GE(StepUntil([&] { return !spawns.seen.empty(); }), 0);
     EXPECT_EQ(spawns.seen[0].HeroId, 3);
-    AgentManager::Remove(&agent);
 }
 
 } // namespace
