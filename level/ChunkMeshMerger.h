@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Vantrel::Platform
+{
+class GameObject;
+class Material;
+class Transform;
+} // namespace Vantrel::Platform
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// Merges the tile meshes of one chunk into one mesh per material: collects the renderers of the placed
+// tiles by shared material (in the order first met), then for each material builds "Combined Mesh ID
+// <material>" under the pool on "Ground" with the merged mesh, and removes the objects that carried the
+// meshes (the rest of a tile, its colliders among them, stays).
+class ChunkMeshMerger
+{
+public:
+    // Lists the mesh renderers on active objects of a placed tile's hierarchy under each of their materials.
+    void Add(Platform::GameObject& tile);
+    // Builds the merged objects under `pool` and removes the merged objects; returns the merged objects.
+    std::vector<Platform::GameObject*> Merge(Platform::Transform& pool);
+
+private:
+    struct Entry
+    {
+        std::shared_ptr<Platform::Material> material;
+        std::vector<Platform::GameObject*> objects;
+    };
+
+    std::vector<Entry> _entries;
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor
