@@ -54,18 +54,29 @@ std::vector<GameObject*> ChunkMeshMerger::Merge(Platform::Transform& pool)
             {
                 continue;
             }
+            // The tile's mesh is shared by every copy of its asset and never changed, so it is merged as it
+            // is; the filter and the renderer leave with their object below. A renderer without a filter
+            // draws its built-in mesh, which is merged instead.
+            std::shared_ptr<const Platform::Mesh> mesh;
             if (auto* filter = object->GetComponent<Platform::MeshFilter>();
                 filter != nullptr && filter->SharedMesh())
             {
-                parts.push_back(
-                    Platform::CombineInstance{std::make_shared<Platform::Mesh>(*filter->SharedMesh()), 0,
-                                              toCombined * object->transform().LocalToWorldMatrix()});
-                Platform::Object::Destroy(filter);
+                mesh = filter->SharedMesh();
             }
-            if (auto* renderer = object->GetComponent<Platform::MeshRenderer>())
+            else if (auto* renderer = object->GetComponent<Platform::MeshRenderer>())
             {
-                renderer->SetEnabled(false);
-                Platform::Object::Destroy(renderer);
+                auto& builtIn = _builtIn[static_cast<std::size_t>(renderer->Mesh())];
+                if (!builtIn)
+                {
+                    builtIn =
+                        std::make_shared<Platform::Mesh>(Platform::Mesh::FromPrimitive(renderer->Mesh()));
+                }
+                mesh = builtIn;
+            }
+            if (mesh)
+            {
+                parts.push_back(Platform::CombineInstance{
+                    mesh, 0, toCombined * object->transform().LocalToWorldMatrix()});
             }
             noted.push_back(object);
         }

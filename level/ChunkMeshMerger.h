@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -7,13 +8,15 @@ namespace Vantrel::Platform
 {
 class GameObject;
 class Material;
+class Mesh;
 class Transform;
 } // namespace Vantrel::Platform
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// Merges the tile meshes of one chunk into one mesh per material: collects the renderers of the placed
+// Merges the tile meshes of one chunk into one mesh per material (a renderer's mesh filter's mesh, or its
+// built-in mesh when it has no filter): collects the renderers of the placed
 // tiles by shared material (in the order first met), then for each material builds "Combined Mesh ID
 // <material>" under the pool on "Ground" with the merged mesh, and removes the objects that carried the
 // meshes (the rest of a tile, its colliders among them, stays).
@@ -33,6 +36,8 @@ private:
     };
 
     std::vector<Entry> _entries;
+    // The built-in meshes, made when first merged.
+    std::array<std::shared_ptr<const Platform::Mesh>, 4> _builtIn;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

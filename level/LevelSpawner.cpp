@@ -5,6 +5,7 @@
 #include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/registry/SceneComponentLookup.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentKey.h"
@@ -84,7 +85,7 @@ ILevelBuildServices& LevelSpawner::Services()
 {
     if (!_services)
     {
-        _services = std::make_shared<SceneLevelBuildServices>();
+        _services = std::make_shared<SceneLevelBuildServices>(gameObject().GetScene());
     }
     return *_services;
 }
@@ -142,14 +143,7 @@ Platform::Net::NetworkRunner* LevelSpawner::FindSession() const
     {
         return _session.Get();
     }
-    for (auto* runner : Platform::Object::FindObjectsOfType<Platform::Net::NetworkRunner>(true))
-    {
-        if (runner->gameObject().GetScene() == gameObject().GetScene())
-        {
-            return runner;
-        }
-    }
-    return nullptr;
+    return LevelObjects::FindInScene<Platform::Net::NetworkRunner>(gameObject().GetScene());
 }
 
 Platform::Task<void> LevelSpawner::LoadThemeData(std::shared_ptr<UserLevelData> levelData)

@@ -5,6 +5,7 @@
 #include "level/IMapServices.h"
 #include "level/MapUtils.h"
 #include "level/VTSpawnPoint.h"
+#include "levelobjects/registry/SceneComponentLookup.h"
 #include "modes/IGameModeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -36,7 +37,7 @@ void SceneLevelBuildServices::SetCameraSpawnPoint(const Platform::Vector3& posit
 
 bool SceneLevelBuildServices::SetCheckPoints(const std::vector<Platform::Transform*>& checkPoints)
 {
-    auto* receiver = Platform::Object::FindObjectOfType<ILevelCheckPoints>(true);
+    auto* receiver = LevelObjects::FindInScene<ILevelCheckPoints>(_scene);
     if (receiver == nullptr)
     {
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/ILevelBuildServices.h"
+#include "platform/engine/Scene.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -13,6 +14,9 @@ namespace Vantrel::Engine::UserLevelEditor
 class SceneLevelBuildServices final : public ILevelBuildServices
 {
 public:
+    // The services of the level built in `scene`.
+    explicit SceneLevelBuildServices(Platform::Scene scene) : _scene(scene) {}
+
     void SetLevelMode(const std::shared_ptr<UserLevelData>& level) override;
     Data::ModeType Mode() const override;
     void SetCameraSpawnPoint(const Platform::Vector3& position) override;
@@ -21,6 +25,9 @@ public:
                                        Platform::Transform* spawnPointPool,
                                        Platform::Transform* startingPoint,
                                        Platform::Transform* defaultSpawnPoint) override;
+
+private:
+    Platform::Scene _scene;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

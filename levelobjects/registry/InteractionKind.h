@@ -11,6 +11,7 @@
 namespace Vantrel::Platform
 {
 class GameObject;
+class Scene;
 namespace Net
 {
 class NetworkRunner;
@@ -43,10 +44,12 @@ struct InteractionKind
     std::function<void(Platform::GameObject&, const UserLevelEditor::UserLevelData&, std::size_t,
                        Platform::Net::NetworkRunner*, const std::string& record)>
         Apply;
-    // Registers the placed copy with the kind's manager (the scene's component of the manager's type); none
-    // for kinds without one. Throws std::invalid_argument (naming `record`) when the scene has no manager.
-    std::function<void(Platform::GameObject&, const UserLevelEditor::UserLevelData&, std::size_t,
-                       const std::string& record)>
+    // The kind's manager in a scene (the scene's component of the manager's type), or null; none for kinds
+    // without one. A pass looks it up once.
+    std::function<void*(const Platform::Scene&)> FindManager;
+    // Registers the placed copy with the manager FindManager gave.
+    std::function<void(void* manager, Platform::GameObject&, const UserLevelEditor::UserLevelData&,
+                       std::size_t)>
         Register;
 };
 

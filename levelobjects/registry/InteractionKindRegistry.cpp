@@ -175,6 +175,7 @@ Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpaw
         throw std::invalid_argument(RecordName(list.name, 0) + ": kind " +
                                     std::to_string(static_cast<int>(type)) + " is not built in a match yet");
     }
+    void* manager = nullptr;
     for (std::size_t i = 0; i < *list.count; ++i)
     {
         const std::string record = RecordName(list.name, i);
@@ -204,7 +205,15 @@ Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpaw
         spawner.FileInteraction(*cell, copy.transform(), record);
         if (kind->Register)
         {
-            kind->Register(copy, *level, i, record);
+            if (manager == nullptr)
+            {
+                manager = kind->FindManager(copy.GetScene());
+            }
+            if (manager == nullptr)
+            {
+                throw std::invalid_argument(record + ": the scene has no manager for " + kind->ListName);
+            }
+            kind->Register(manager, copy, *level, i);
         }
     }
     spawner.Cache().Clear();

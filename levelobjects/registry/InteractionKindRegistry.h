@@ -57,15 +57,12 @@ public:
                   std::function<void(TManager&, TComponent&, const TSave&)> registration)
     {
         InteractionKind kind = MakeKind<TSave, TComponent>(type, listName, list);
-        kind.Register = [list, listName, registration](Platform::GameObject& copy, const UserLevelData& level,
-                                                       std::size_t index, const std::string& record)
+        kind.FindManager = [](const Platform::Scene& scene) -> void* { return FindInScene<TManager>(scene); };
+        kind.Register = [list, registration](void* manager, Platform::GameObject& copy,
+                                             const UserLevelData& level, std::size_t index)
         {
-            TManager* manager = FindInScene<TManager>(copy.GetScene());
-            if (manager == nullptr)
-            {
-                throw std::invalid_argument(record + ": the scene has no manager for " + listName);
-            }
-            registration(*manager, *copy.GetComponent<TComponent>(), (*(level.*list))[index]);
+            registration(*static_cast<TManager*>(manager), *copy.GetComponent<TComponent>(),
+                         (*(level.*list))[index]);
         };
         Add(std::move(kind));
     }
