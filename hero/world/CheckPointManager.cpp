@@ -155,13 +155,23 @@ void CheckPointManager::UpdateRank()
     {
         return;
     }
-    RaceRanking::Rank(agents, _checkPoints);
+    RaceRanking::Rank(agents, _checkPoints, Runner());
+    std::size_t own = 0;
     for (IAgent* agent : agents)
     {
+        if (!RaceRanking::IsOwn(*agent, Runner()))
+        {
+            continue;
+        }
+        ++own;
         if (IPlayer* player = PlayerManager::Get(agent->PlayerRef()))
         {
             player->SetLastRank(static_cast<std::uint8_t>(agent->Rank()));
         }
+    }
+    if (own == 0)
+    {
+        return;
     }
     const PlayerRef leader = agents.front()->PlayerRef();
     if (Core::CommandLineUtils::IsHeadlessMode())
@@ -187,7 +197,7 @@ void CheckPointManager::UpdateRank()
         }
     }
     FirstAgent = leader;
-    _lastAgent = agents.back()->PlayerRef();
+    _lastAgent = agents[own - 1]->PlayerRef();
 }
 
 void CheckPointManager::OnFirstAgentChanged()

@@ -6,6 +6,7 @@
 #include "hero/IAgent.h"
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/world/DeadZoneController.h"
+#include "hero/world/RaceRanking.h"
 #include "levelobjects/model/StatsStorage.h"
 #include "modes/StatsManager.h"
 #include "platform/engine/Debug.h"
@@ -55,7 +56,7 @@ void DeadZoneController::KillAgentsInDeadZone(float tickDuration)
     const Platform::Vector2 offsets{_settings.WidthOffset, _settings.HeightOffset};
     for (IAgent* agent : AgentManager::AllAgents())
     {
-        if (agent->State() == NetState::Dead || agent->Rank() == 1 ||
+        if (!RaceRanking::IsOwn(*agent, Runner()) || agent->State() == NetState::Dead || agent->Rank() == 1 ||
             std::find(_deadAgents.begin(), _deadAgents.end(), agent->NetworkId()) != _deadAgents.end())
         {
             continue;

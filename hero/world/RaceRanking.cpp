@@ -3,6 +3,7 @@
 #include "hero/IAgent.h"
 #include "hero/world/CheckPoint.h"
 #include "platform/engine/Transform.h"
+#include "platform/net/NetworkObject.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -50,7 +51,14 @@ bool RaceRanking::IsAhead(const IAgent& x, const IAgent& y, const std::vector<Ch
            Platform::Vector3::SqrDistance(center, y.AgentTransform().Position());
 }
 
-void RaceRanking::Rank(std::vector<IAgent*>& agents, const std::vector<CheckPoint*>& checkPoints)
+bool RaceRanking::IsOwn(const IAgent& agent, const Platform::Net::NetworkRunner* runner)
+{
+    const Platform::Net::NetworkObject* object = runner != nullptr ? agent.NetObject() : nullptr;
+    return object == nullptr || object->Runner() == runner;
+}
+
+void RaceRanking::Rank(std::vector<IAgent*>& agents, const std::vector<CheckPoint*>& checkPoints,
+                       const Platform::Net::NetworkRunner* runner)
 {
     if (agents.empty() || checkPoints.empty())
     {
@@ -58,14 +66,30 @@ void RaceRanking::Rank(std::vector<IAgent*>& agents, const std::vector<CheckPoin
     }
     for (IAgent* agent : agents)
     {
-        Advance(*agent, checkPoints);
+        if (IsOwn(*agent, runner))
+        {
+            Advance(*agent, checkPoints);
+        }
     }
     // Stable, so a tick run again orders full ties the same way.
     std::stable_sort(agents.begin(), agents.end(),
-                     [&](const IAgent* x, const IAgent* y) { return IsAhead(*x, *y, checkPoints); });
-    for (std::size_t i = 0; i < agents.size(); ++i)
+                     [&](const IAgent* x, const IAgent* y)
+                     {
+                         const bool ownX = IsOwn(*x, runner);
+                         const bool ownY = IsOwn(*y, runner);
+                         if (ownX != ownY)
+                         {
+                             return ownX;
+                         }
+                         return ownX && IsAhead(*x, *y, checkPoints);
+                     });
+    std::int32_t rank = 0;
+    for (IAgent* agent : agents)
     {
-        agents[i]->SetRank(static_cast<std::int32_t>(i + 1));
+        if (IsOwn(*agent, runner))
+        {
+            agent->SetRank(++rank);
+        }
     }
 }
 
