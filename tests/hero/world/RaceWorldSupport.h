@@ -8,10 +8,12 @@
 #include "hero/camera/CameraPOTGController.h"
 #include "hero/camera/FollowCameraRig.h"
 #include "hero/camera/VTCameraTarget.h"
+#include "hero/movement/HeroMovementController.h"
 #include "hero/world/CheckPoint.h"
 #include "hero/world/CheckPointManager.h"
-#include "hero/movement/HeroMovementController.h"
 #include "hero/world/DeadZoneController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 #include "tests/session/support/SessionTestSupport.h"
@@ -27,6 +29,11 @@ protected:
     void SetUp() override
     {
         RunnerSession::SetUp();
+        // A floor along the race, its top at y = 0.
+        Platform::GameObject& floor = Platform::GameObject::Create("Ground");
+        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        floor.Transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<Platform::BoxCollider>().SetSize({1000, 1, 10});
         Platform::GameObject& camera = Platform::GameObject::Create("Main Camera");
         camera.SetTag(Platform::Camera::kMainCameraTag);
         sceneCamera = &camera.AddComponent<Platform::Camera>();
@@ -45,13 +52,16 @@ protected:
                          });
     }
 
-    // Peers as in a match: a host with one client, or a dedicated server with two; one runner per player,
-    // and the race world.
+    // Peers as in a match: a host with one client, or a dedicated server with two, one runner per player; or
+    // a single peer with two runners. And the race world.
     void StartRace(Platform::Net::GameMode mode)
     {
         authority = &StartRunner(mode, true);
         peers.push_back(authority);
-        peers.push_back(&StartRunner(Platform::Net::GameMode::Client, false));
+        if (mode != Platform::Net::GameMode::Single)
+        {
+            peers.push_back(&StartRunner(Platform::Net::GameMode::Client, false));
+        }
         if (mode == Platform::Net::GameMode::Server)
         {
             peers.push_back(&StartRunner(Platform::Net::GameMode::Client, false));
@@ -68,6 +78,14 @@ protected:
             AddPlayer(peer->LocalPlayer(), 1, 101, 1);
             spawner.SpawnHero(1, 101, peer->LocalPlayer(), &SpawnPointFor(peer->LocalPlayer()));
             owners.push_back(peer->LocalPlayer());
+        }
+        if (mode == Platform::Net::GameMode::Single)
+        {
+            // A second runner of the one peer (as a bot's would be).
+            const Platform::Net::PlayerRef second = Platform::Net::PlayerRef::FromRaw(2);
+            AddPlayer(second, 1, 101, 1);
+            spawner.SpawnHero(1, 101, second, &SpawnPointFor(second));
+            owners.push_back(second);
         }
         ASSERT_GE(StepUntil([&] { return EveryPeerHas(peers, owners.size()) && WorldOnEveryPeer(); }), 0);
         for (Platform::Net::NetworkRunner* peer : peers)
