@@ -160,12 +160,12 @@ TEST_F(CameraFollowerTest, TheHighlightHoldsTheWinnerForItsRealTimeThenAsksForTh
     SetPhase(GamePhase::POTG);
     for (const HoldCase& c : cases)
     {
-        FakePhaseManager& phases = *dynamic_cast<FakePhaseManager*>(Core::VT::GamePhaseManager());
+        FakePhaseManager& phases = *Of<FakePhaseManager>(*authority);
         phases.requested.clear();
         Platform::Time::SetTimeScale(c.timeScale);
         const Platform::Vector3 winner{42, 7, 0};
         CameraPOTGEvent::Trigger(CameraPOTGEvent::E::On, winner, 2.0f);
-        ASSERT_GE(StepUntil([&] { return Of<CameraPOTGController>(*peers[1])->ShouldControlCamera(); }, 120),
+        ASSERT_GE(StepUntil([&] { return Of<CameraPOTGController>(*authority)->ShouldControlCamera(); }, 120),
                   0)
             << c.name;
         // Held on the winner every frame for two seconds of real time.
