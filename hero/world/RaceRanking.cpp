@@ -71,18 +71,28 @@ void RaceRanking::Rank(std::vector<IAgent*>& agents, const std::vector<CheckPoin
             Advance(*agent, checkPoints);
         }
     }
-    // Stable, so a tick run again orders full ties the same way.
-    std::stable_sort(agents.begin(), agents.end(),
-                     [&](const IAgent* x, const IAgent* y)
-                     {
-                         const bool ownX = IsOwn(*x, runner);
-                         const bool ownY = IsOwn(*y, runner);
-                         if (ownX != ownY)
-                         {
-                             return ownX;
-                         }
-                         return ownX && IsAhead(*x, *y, checkPoints);
-                     });
+    // An insertion sort: stable, so a tick run again orders full ties the same way, and without allocating
+    // for the match's few agents.
+    const auto before = [&](const IAgent* x, const IAgent* y)
+    {
+        const bool ownX = IsOwn(*x, runner);
+        const bool ownY = IsOwn(*y, runner);
+        if (ownX != ownY)
+        {
+            return ownX;
+        }
+        return ownX && IsAhead(*x, *y, checkPoints);
+    };
+    for (std::size_t i = 1; i < agents.size(); ++i)
+    {
+        IAgent* moving = agents[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, agents[j - 1]); --j)
+        {
+            agents[j] = agents[j - 1];
+        }
+        agents[j] = moving;
+    }
     std::int32_t rank = 0;
     for (IAgent* agent : agents)
     {
