@@ -42,18 +42,59 @@ DeadZoneView::DeadZoneView(Platform::Transform& owner)
     _mask = &Platform::UIFactory::CreateImage("Mask", parent, kArea);
     _edge = &Platform::UIFactory::CreateImage("Edge", parent, kArea);
     _margin = &Platform::UIFactory::CreateImage("MarginRect", parent, kArea);
-    // The safe area shows the race; the outside darkens it.
-    _mask->SetColor(Platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    _outerBlur->SetColor(Platform::Color(0.35f, 0.0f, 0.05f, 0.55f));
-    _aura->SetColor(Platform::Color(1.0f, 0.1f, 0.1f, 0.25f));
-    _edge->SetColor(Platform::Color(1.0f, 0.15f, 0.1f, 0.9f));
-    _margin->SetColor(Platform::Color(0.0f, 1.0f, 0.0f, 0.2f));
-    _gradients.push_back({_edge, Platform::Gradient({{Platform::Color(1.0f, 0.6f, 0.1f, 0.9f), 0.0f},
-                                                     {Platform::Color(1.0f, 0.05f, 0.05f, 0.9f), 1.0f}})});
+    // The images are frames: the outer blur and aura darken what lies outside the safe rectangle (four bands
+    // around the mask's sides) and the edge draws its border, so their own fills stay clear.
+    for (Platform::Image* image : {_outerBlur, _aura, _mask, _edge, _margin})
+    {
+        image->SetColor(Platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    }
+    AddBands(*_mask, Platform::Color(0.3f, 0.0f, 0.05f, 0.6f), 4000.0f, false);
+    AddBands(*_edge, Platform::Color(1.0f, 0.6f, 0.1f, 0.9f), 12.0f, true);
+    AddBands(*_margin, Platform::Color(0.0f, 1.0f, 0.0f, 0.5f), 4.0f, true);
+    // The edge turns from orange to red as the rectangle shrinks to its minimum.
+    const Platform::Gradient edgeColours(
+        {{Platform::Color(1.0f, 0.6f, 0.1f, 0.9f), 0.0f}, {Platform::Color(1.0f, 0.05f, 0.05f, 0.9f), 1.0f}});
+    for (Platform::Image* bar : _edgeBars)
+    {
+        _gradients.push_back({bar, edgeColours});
+    }
     _top = &Anchor("TopAnchor", owner);
     _bottom = &Anchor("BottomAnchor", owner);
     _left = &Anchor("LeftAnchor", owner);
     _right = &Anchor("RightAnchor", owner);
+}
+
+void DeadZoneView::AddBands(Platform::Image& around, const Platform::Color& color, float thickness,
+                            bool inside)
+{
+    struct Side
+    {
+        const char* name;
+        Platform::Vector2 anchorMin, anchorMax, pivot, size;
+    };
+    // Outside bands reach beyond the corners; inside bars lie along the sides.
+    const float reach = inside ? 0.0f : 2.0f * thickness;
+    const Side sides[] = {
+        {"Top", {0, 1}, {1, 1}, {0.5f, inside ? 1.0f : 0.0f}, {reach, thickness}},
+        {"Bottom", {0, 0}, {1, 0}, {0.5f, inside ? 0.0f : 1.0f}, {reach, thickness}},
+        {"Left", {0, 0}, {0, 1}, {inside ? 0.0f : 1.0f, 0.5f}, {thickness, 0}},
+        {"Right", {1, 0}, {1, 1}, {inside ? 1.0f : 0.0f, 0.5f}, {thickness, 0}},
+    };
+    for (const Side& side : sides)
+    {
+        Platform::Image& band = Platform::UIFactory::CreateImage(side.name, around.transform());
+        Platform::RectTransform& rect = Platform::UIFactory::RectOf(band.gameObject());
+        rect.SetAnchorMin(side.anchorMin);
+        rect.SetAnchorMax(side.anchorMax);
+        rect.SetPivot(side.pivot);
+        rect.SetAnchoredPosition({0, 0});
+        rect.SetSizeDelta(side.size);
+        band.SetColor(color);
+        if (&around == _edge)
+        {
+            _edgeBars.push_back(&band);
+        }
+    }
 }
 
 Platform::RectTransform& DeadZoneView::CanvasRect() const

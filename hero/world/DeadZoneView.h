@@ -9,6 +9,7 @@
 namespace Vantrel::Platform
 {
 class Canvas;
+struct Color;
 class CanvasGroup;
 class GameObject;
 class Image;
@@ -57,7 +58,13 @@ public:
     // The same float on both glow materials.
     void SetGlow(const char* property, float value);
 
+    // The edge's four bars (top, bottom, left, right), whose colour follows the shrink.
+    const std::vector<Platform::Image*>& EdgeBars() const { return _edgeBars; }
+
 private:
+    // Four images of the colour along the image's sides: bands outside it, or bars inside its border.
+    void AddBands(Platform::Image& around, const Platform::Color& color, float thickness, bool inside);
+
     Platform::Canvas* _canvas = nullptr;
     Platform::RectTransform* _root = nullptr;
     Platform::CanvasGroup* _rootGroup = nullptr;
@@ -67,6 +74,7 @@ private:
     Platform::Image* _aura = nullptr;
     Platform::Image* _margin = nullptr;
     std::vector<DeadZoneColorGradient> _gradients;
+    std::vector<Platform::Image*> _edgeBars;
     std::shared_ptr<Platform::Material> _glow;
     std::shared_ptr<Platform::Material> _outer;
     Platform::Transform* _top = nullptr;
