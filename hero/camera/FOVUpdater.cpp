@@ -1,10 +1,23 @@
 #include "hero/camera/FOVUpdater.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/render/VisibilityNotifier.h"
 
 namespace Vantrel::Engine
 {
+
+void FOVUpdater::Awake()
+{
+    auto* notifier = GetComponent<Platform::VisibilityNotifier>();
+    if (notifier == nullptr)
+    {
+        notifier = &gameObject().AddComponent<Platform::VisibilityNotifier>();
+    }
+    notifier->OnBecameVisible = [this] { OnBecameVisible(); };
+    notifier->OnBecameInvisible = [this] { OnBecameInvisible(); };
+}
 
 void FOVUpdater::OnBecameVisible()
 {

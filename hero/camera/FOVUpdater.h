@@ -12,7 +12,8 @@ namespace Vantrel::Engine
 {
 
 // Switches a network object on while its object is seen by a camera and off while it is not, on the peer
-// with state authority over it in a running session.
+// with state authority over it in a running session. It hears of the visibility through the renderer's
+// visibility notifier on its object (added when missing).
 class FOVUpdater : public Platform::Cloneable<FOVUpdater, Platform::Behaviour>
 {
 public:
@@ -25,6 +26,9 @@ public:
     // The renderer's visibility callbacks.
     void OnBecameVisible();
     void OnBecameInvisible();
+
+protected:
+    void Awake() override;
 
 private:
     void SetTargetEnabled(bool enabled);
