@@ -2,6 +2,7 @@
 #include "hero/world/CountdownSyncEvent.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "platform/engine/Time.h"
+#include "platform/render/CameraProjection.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/hero/world/RaceWorldSupport.h"
 
@@ -133,6 +134,96 @@ TEST_F(DeadZoneCommandTest, TheCountdownFadesTheRootInAfterItsDelay)
     DeadZoneEvent::Trigger(Command::Stop);
     Step(6 * 60 + 10);
     EXPECT_FLOAT_EQ(zone->RootAlpha(), 0.0f);
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+// Hands out one object per request, recording the paths asked for.
+class RecordingEffectPool final : public Core::IEffectPoolManager
+{
+public:
+    void MakePool(const std::string&, Platform::GameObject*, int) override {}
+    Platform::GameObject* Get(const std::string& effectPath) override
+    {
+        paths.push_back(effectPath);
+        Platform::GameObject& effect = Platform::GameObject::Create(effectPath);
+        effect.SetActive(false);
+        effects.push_back(&effect);
+        return &effect;
+    }
+
+    std::vector<std::string> paths;
+    std::vector<Platform::GameObject*> effects;
+};
+
+TEST_F(DeadZoneCommandTest, TheDeathEffectStandsAtTheEdgeTheRunnerLeftBy)
+{
+    auto pool = std::make_shared<RecordingEffectPool>();
+    Core::VT::SetEffectPoolManager(pool);
+    DeadZoneView& view = *zone->View();
+    struct Case
+    {
+        const char* name;
+        Platform::Vector3 offset; // from the shared target
+        Platform::Transform* anchor;
+        float angle;
+    };
+    const Case cases[] = {
+        {"left", {-200, 0, 0}, &view.LeftAnchor(), 90.0f},
+        {"right", {200, 0, 0}, &view.RightAnchor(), -90.0f},
+        {"above", {0, 200, 0}, &view.TopAnchor(), 180.0f},
+        {"below", {0, -200, 0}, &view.BottomAnchor(), 0.0f},
+    };
+    const Platform::Vector3 center = target->GetTargetPosition(Core::CameraMode::Share);
+    for (const Case& c : cases)
+    {
+        Platform::GameObject& where = Platform::GameObject::Create("Fallen");
+        where.Transform().SetPosition(center + c.offset);
+        zone->OnDeadEffect(where.Transform());
+        ASSERT_FALSE(pool->effects.empty());
+        Platform::GameObject& effect = *pool->effects.back();
+        EXPECT_EQ(pool->paths.back(), DeadZoneController::kDeadEffect);
+        EXPECT_EQ(effect.Transform().Parent(), c.anchor) << c.name;
+        EXPECT_TRUE(effect.ActiveSelf()) << c.name;
+        EXPECT_NEAR(effect.Transform().Position().z, center.z + c.offset.z - 3.0f, 1e-3f) << c.name;
+        EXPECT_TRUE(effect.Transform().Rotation() == Platform::Quaternion::Euler(0, 0, c.angle)) << c.name;
+        EXPECT_FLOAT_EQ(zone->GlowValue(), 1.0f);
+    }
+    // The glow decays again.
+    Step(30);
+    EXPECT_LT(zone->GlowValue(), 1.0f);
+    Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(nullptr));
+}
+
+TEST_F(DeadZoneCommandTest, TheSharedTargetKeepsTheLeaderInsideTheInnerMargins)
+{
+    const Platform::Net::PlayerRef leader = owners[1];
+    const Platform::Net::PlayerRef straggler = owners[0];
+    Place(leader, {0, 1, 0});
+    Place(straggler, {-300, 1, 0});
+    ASSERT_GE(StepUntil([&] { return RunnerOf(*authority, leader)->Rank() == 1; }, 600), 0);
+    Step(10);
+    // The runners' average lies 150 units behind the leader; the offset moves the point up to the leader.
+    const Platform::Vector3 point = target->GetTargetPosition(Core::CameraMode::Share);
+    EXPECT_GT(point.x, -150.0f + 100.0f);
+    Platform::Vector2 offset;
+    ASSERT_TRUE(zone->GetMarginedOffset(point, offset));
+    EXPECT_NEAR(offset.x, 0.0f, 0.05f) << "the leader already within the margins of the moved point";
+    // The leader sits at the inner rectangle's right side: inside the dead zone's test, on the reference
+    // screen.
+    const Platform::CameraProjection reference(*sceneCamera, {1920, 1080});
+    const Platform::Vector3 leaderScreen =
+        reference.WorldToScreenPoint(RunnerOf(*authority, leader)->transform().Position());
+    const Platform::Vector3 centerScreen = reference.WorldToScreenPoint(point);
+    EXPECT_TRUE(DeadZoneController::IsInside({leaderScreen.x, leaderScreen.y},
+                                             {centerScreen.x, centerScreen.y}, {1, 1}, zone->MaskSize(),
+                                             {0, 0}));
 }
 
 } // namespace

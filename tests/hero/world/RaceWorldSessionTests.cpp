@@ -157,3 +157,53 @@ INSTANTIATE_TEST_SUITE_P(Peers, RaceWorldTest, ::testing::Values(GameMode::Host,
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+class CheckpointMarkerTest : public RaceWorldSession
+{
+};
+
+TEST_F(CheckpointMarkerTest, MarkersFollowTheLocalRunnerAndItsIndexIsKeptWhileTheyAreOff)
+{
+    StartRace(Platform::Net::GameMode::Single);
+    MakeChain(3);
+    CheckPointManager& manager = *Of<CheckPointManager>(*authority);
+    const PlayerRef local = authority->LocalPlayer();
+    Platform::GameObject& markerTemplate = Platform::GameObject::Create("Marker");
+    Platform::GameObject& arrowTemplate = Platform::GameObject::Create("Arrow");
+    manager.SetMarkerTemplates(&markerTemplate, &markerTemplate);
+    manager.SetArrowTemplates(&arrowTemplate, &arrowTemplate);
+    SetPhase(GamePhase::Running);
+    Place(local, {-10, 1, 0});
+    ASSERT_GE(StepUntil([&] { return manager.LastLocalCheckpointIndex() == 0; }, 120), 0);
+    EXPECT_EQ(manager.CurrentMarker(local), nullptr) << "markers are off";
+    // Reaching checkpoint 0 moves the index on; with the markers off it is still kept.
+    Place(local, {0, 1, 0});
+    ASSERT_GE(StepUntil([&] { return manager.LastLocalCheckpointIndex() == 1; }, 120), 0);
+    EXPECT_EQ(manager.CurrentMarker(local), nullptr);
+    // Switched on, they show at the next change: on checkpoint 2 (heading there) and 0 (after it).
+    manager.ShowCheckpointMarkers = true;
+    Place(local, {20, 1, 0});
+    ASSERT_GE(StepUntil([&] { return manager.LastLocalCheckpointIndex() == 2; }, 120), 0);
+    Platform::GameObject* current = manager.CurrentMarker(local);
+    Platform::GameObject* next = manager.NextMarker(local);
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(current->Transform().Position(), Platform::Vector3(40, 0, 0));
+    EXPECT_EQ(next->Transform().Position(), Platform::Vector3(0, 0, 0));
+    // Scaled to the reach circle's diameter: 2 x 0.75 x 4.
+    EXPECT_EQ(current->Transform().LocalScale(), Platform::Vector3(6, 6, 6));
+    // The arrows hang under the local runner's interpolation root.
+    Step(2);
+    ASSERT_NE(manager.CurrentArrow(), nullptr);
+    Platform::Transform* root = RunnerOf(*authority, local)->transform().Find("InterpolationRoot");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(manager.CurrentArrow()->Transform().Parent(), root);
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
