@@ -18,6 +18,9 @@ struct InGameRaceResultSyncEvent : Platform::BusEvent<InGameRaceResultSyncEvent>
     {
         ReceiveGameResultDedi = 0,
         ReceiveGameResultNoDedi = 1,
+        GameEnd = 2,
+        Retire = 3,
+        GameResultEnd = 4,
     };
 
     E EventType{};
@@ -25,6 +28,15 @@ struct InGameRaceResultSyncEvent : Platform::BusEvent<InGameRaceResultSyncEvent>
     std::vector<Platform::Net::PlayerRef> PlayerRefs;
     bool IsRetire = false;
 
+    static void Trigger(E eventType)
+    {
+        InGameRaceResultSyncEvent& e = Instance();
+        e.EventType = eventType;
+        e.UIds.clear();
+        e.PlayerRefs.clear();
+        e.IsRetire = false;
+        Raise();
+    }
     static void Trigger(E eventType, std::vector<std::string> uIds, bool isRetire)
     {
         InGameRaceResultSyncEvent& e = Instance();
