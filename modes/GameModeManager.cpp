@@ -190,7 +190,7 @@ void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
     GameManager* game = GameManager::Instance();
     Platform::Net::NetworkRunner* runner = game != nullptr ? game->Runner() : nullptr;
     player->SetDeathTime(runner != nullptr ? runner->Tick().Raw : 0);
-    const IAgent* agent = AgentManager::Get(playerRef);
+    const IAgent* agent = PhaseAgents::Find(playerRef);
     Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
     if (agent != nullptr && agent->Rank() == 2 && phases != nullptr && phases->IsLastRound())
     {

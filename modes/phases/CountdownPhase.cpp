@@ -50,7 +50,7 @@ Platform::Task<void> CountdownPhase::Enter(Platform::Net::NetworkRunner& runner)
 Platform::Task<void> CountdownPhase::StartEnter()
 {
     Platform::Ref<CountdownPhase> self(this);
-    Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
+    Core::IGamePhaseManager* phases = Phases();
     const int round = phases != nullptr ? phases->CurrentRound() : 1;
     if (round < 2)
     {
@@ -68,7 +68,7 @@ Platform::Task<void> CountdownPhase::StartEnter()
     {
         co_return;
     }
-    CountdownSyncEvent::Trigger();
+    CountdownSyncEvent::Trigger(Runner());
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
     if (self.Get() != nullptr && GameModeManager::HasInstance())
@@ -83,7 +83,7 @@ Platform::Task<void> CountdownPhase::ShowUI()
     {
         if (player->RoundWin())
         {
-            InGameRoundResultSyncEvent::Trigger(player->PlayerRef(), _uiExitTime);
+            InGameRoundResultSyncEvent::Trigger(player->PlayerRef(), _uiExitTime, Runner());
             break;
         }
     }

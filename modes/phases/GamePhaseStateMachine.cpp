@@ -1,11 +1,22 @@
 #include "modes/phases/GamePhaseStateMachine.h"
 
+#include "framework/core/VT.h"
 #include "modes/GamePhaseChangedEvent.h"
+#include "modes/phases/GamePhaseManager.h"
 #include "platform/async/Waits.h"
 #include "platform/net/NetworkRunner.h"
 
 namespace Vantrel::Engine
 {
+
+Core::IGamePhaseManager* GamePhaseStateMachine::Phases() const
+{
+    if (GamePhaseManager* owner = GetComponent<GamePhaseManager>())
+    {
+        return owner;
+    }
+    return Core::VT::GamePhaseManager();
+}
 
 Platform::Task<void> GamePhaseStateMachine::Enter(Platform::Net::NetworkRunner& runner)
 {

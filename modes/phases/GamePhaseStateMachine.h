@@ -10,6 +10,11 @@ namespace Vantrel::Platform::Net
 class NetworkRunner;
 }
 
+namespace Vantrel::Core
+{
+class IGamePhaseManager;
+}
+
 namespace Vantrel::Engine
 {
 
@@ -28,6 +33,8 @@ public:
 
     // The runner the phase was last entered with, or null.
     Platform::Net::NetworkRunner* Runner() const { return _runner.Get(); }
+    // The phase manager that owns this phase (on the same object), else the locator's.
+    Core::IGamePhaseManager* Phases() const;
 
 protected:
     Platform::Ref<Platform::Net::NetworkRunner> _runner;

@@ -64,7 +64,7 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     }
     Platform::Task<void> cutScene = Platform::Delay(delay, Platform::DelayType::Realtime);
     co_await cutScene;
-    InGameRaceResultSyncEvent::Trigger(InGameRaceResultSyncEvent::E::GameResultEnd);
+    InGameRaceResultSyncEvent::Trigger(InGameRaceResultSyncEvent::E::GameResultEnd, self->Runner());
 }
 
 void GameResultPhase::AllDespawnObject()

@@ -56,4 +56,16 @@ IAgent* PhaseAgents::FirstActivated()
     return nullptr;
 }
 
+IAgent* PhaseAgents::Find(Platform::Net::PlayerRef player)
+{
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        if (agent != nullptr && agent->PlayerRef() == player)
+        {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace Vantrel::Engine

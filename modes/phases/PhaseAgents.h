@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/PlayerRef.h"
+
 #include <functional>
 
 namespace Vantrel::Engine
@@ -21,6 +23,8 @@ public:
     static void DespawnAll();
     // The first agent of the registry that is activated, or null.
     static IAgent* FirstActivated();
+    // The agent racing for the player (bots included), or null.
+    static IAgent* Find(Platform::Net::PlayerRef player);
 };
 
 } // namespace Vantrel::Engine

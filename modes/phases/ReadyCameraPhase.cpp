@@ -21,7 +21,7 @@ Platform::Task<void> ReadyCameraPhase::Enter(Platform::Net::NetworkRunner& runne
     PhaseAgents::Freeze();
     if (runnerRef->IsServer())
     {
-        if (Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager())
+        if (Core::IGamePhaseManager* phases = self->Phases())
         {
             phases->ChangeState(Engine::GamePhase::Countdown, 2.0f);
         }

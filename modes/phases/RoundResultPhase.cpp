@@ -45,7 +45,7 @@ Platform::Task<void> RoundResultPhase::Enter(Platform::Net::NetworkRunner& runne
     }
     if (runner.IsServer())
     {
-        if (Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager())
+        if (Core::IGamePhaseManager* phases = self->Phases())
         {
             phases->NextRound();
         }
@@ -108,7 +108,7 @@ Platform::Task<void> RoundResultPhase::ShowResult()
     Platform::Net::NetworkRunner* runner = phase != nullptr ? phase->Runner() : nullptr;
     if (runner != nullptr && runner->IsServer())
     {
-        if (Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager())
+        if (Core::IGamePhaseManager* phases = phase->Phases())
         {
             phases->ChangeState(Engine::GamePhase::Countdown, NextCountdownDelay);
         }

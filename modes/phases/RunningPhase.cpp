@@ -32,11 +32,6 @@ Data::ModeType CurrentMode()
     return modes != nullptr ? modes->Mode() : Data::ModeType::Main;
 }
 
-Core::IGamePhaseManager* Phases()
-{
-    return Core::VT::GamePhaseManager();
-}
-
 void Record(Platform::Net::PlayerRef player, Data::MissionType type, MissionRecord record)
 {
     if (IGamePlayDataManager* records = IGamePlayDataManager::Instance())

@@ -4,6 +4,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "modes/GamePhase.h"
+#include "modes/phases/GamePhaseManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
@@ -61,8 +62,21 @@ void CountdownSyncManager::Despawned(Platform::Net::NetworkRunner& runner, bool)
     _registeredWith = nullptr;
 }
 
-void CountdownSyncManager::OnEvent(const CountdownSyncEvent&)
+Core::IGamePhaseManager* CountdownSyncManager::Phases() const
 {
+    if (GamePhaseManager* sibling = GetComponent<GamePhaseManager>())
+    {
+        return sibling;
+    }
+    return Core::VT::GamePhaseManager();
+}
+
+void CountdownSyncManager::OnEvent(const CountdownSyncEvent& event)
+{
+    if (event.Source != nullptr && event.Source != Runner())
+    {
+        return;
+    }
     Core::DebugPrint::Log(LogTag, "CountdownSyncEvent" + At(Runner()));
     _spawnedPlayerRefs.clear();
     CountdownReady().Forget();
@@ -131,7 +145,7 @@ Platform::Task<void> CountdownSyncManager::StartCountDown()
     Platform::Ref<CountdownSyncManager> self(this);
     if (HasStateAuthority())
     {
-        if (Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager())
+        if (Core::IGamePhaseManager* phases = Phases())
         {
             phases->ChangeState(GamePhase::Running, _countdownTimer.Get());
         }
@@ -176,7 +190,7 @@ void CountdownSyncManager::GameStart()
 void CountdownSyncManager::OnPlayerLeft(Platform::Net::NetworkRunner& runner, PlayerRef player)
 {
     _spawnedPlayerRefs.erase(player.PlayerId());
-    Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
+    Core::IGamePhaseManager* phases = Phases();
     if (runner.IsServer() && phases != nullptr && phases->CurrentPhase() == GamePhase::Countdown)
     {
         Platform::Debug::Log("Player " + player.ToString() +

@@ -14,6 +14,11 @@
 #include <cstdint>
 #include <set>
 
+namespace Vantrel::Core
+{
+class IGamePhaseManager;
+}
+
 namespace Vantrel::Engine
 {
 
@@ -66,6 +71,8 @@ protected:
 
 private:
     bool IsLive() const;
+    // The phase manager of the same match object, else the locator's.
+    Core::IGamePhaseManager* Phases() const;
     Platform::Task<void> CountdownReady();
     Platform::Task<void> StartCountDown();
     void OnCountdownReady(const PlayerRef& playerRef, const Platform::Net::RpcInfo& info);

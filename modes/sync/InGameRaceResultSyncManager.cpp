@@ -7,6 +7,7 @@
 #include "framework/tools/Utils.h"
 #include "modes/GamePhase.h"
 #include "modes/IGameModeManager.h"
+#include "modes/phases/GamePhaseManager.h"
 #include "modes/sync/IMatchResultReporter.h"
 #include "modes/sync/ISingleModeRecordPoster.h"
 #include "platform/async/Waits.h"
@@ -102,13 +103,24 @@ void InGameRaceResultSyncManager::Despawned(Platform::Net::NetworkRunner& runner
 void InGameRaceResultSyncManager::OnEvent(const InGameRaceResultSyncEvent& event)
 {
     using E = InGameRaceResultSyncEvent::E;
+    if (event.Source != nullptr && event.Source != Runner())
+    {
+        return;
+    }
     switch (event.EventType)
     {
     case E::ReceiveGameResultDedi:
-        ReceiveGameResultDedi(event.UIds, event.IsRetire).Forget();
+        // Results are gathered by the state authority only.
+        if (IsLive() && HasStateAuthority())
+        {
+            ReceiveGameResultDedi(event.UIds, event.IsRetire).Forget();
+        }
         break;
     case E::ReceiveGameResultNoDedi:
-        ReceiveGameResult(event.PlayerRefs, event.IsRetire);
+        if (IsLive() && HasStateAuthority())
+        {
+            ReceiveGameResult(event.PlayerRefs, event.IsRetire);
+        }
         break;
     case E::GameEnd:
         _spawnedPlayerRefs.clear();
@@ -432,7 +444,11 @@ void InGameRaceResultSyncManager::OnSync()
 void InGameRaceResultSyncManager::OnPlayerLeft(Platform::Net::NetworkRunner& runner, PlayerRef player)
 {
     _spawnedPlayerRefs.erase(player.PlayerId());
-    Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
+    Core::IGamePhaseManager* phases = GetComponent<GamePhaseManager>();
+    if (phases == nullptr)
+    {
+        phases = Core::VT::GamePhaseManager();
+    }
     if (!runner.IsServer() || phases == nullptr || phases->CurrentPhase() != GamePhase::GameResult)
     {
         return;

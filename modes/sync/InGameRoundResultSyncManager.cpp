@@ -21,6 +21,10 @@ void InGameRoundResultSyncManager::OnDisable()
 
 void InGameRoundResultSyncManager::OnEvent(const InGameRoundResultSyncEvent& event)
 {
+    if (event.Source != nullptr && event.Source != Runner())
+    {
+        return;
+    }
     if (HasState() && HasStateAuthority())
     {
         Data = InGameRoundResultData{event.PlayerRef, event.ExitTime};
