@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tools/NetworkExtensions.h"
+#include "modes/PlayerPlayData.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
@@ -38,7 +39,9 @@ public:
     Platform::Net::Networked<Platform::Net::NetworkString<32>> UidValue{this, "UidValue"};
 
     MatchParticipant() = default;
-    MatchParticipant(const MatchParticipant& other) : Cloneable(other), IPlayer(), IMatchmakingParticipant() {}
+    MatchParticipant(const MatchParticipant& other) : Cloneable(other), IPlayer(), IMatchmakingParticipant()
+    {
+    }
 
     void Spawned() override
     {
