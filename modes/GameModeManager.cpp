@@ -303,11 +303,13 @@ void GameModeManager::ProcessHeroSpawn(Platform::Net::PlayerRef playerRef)
     }
 }
 
-void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner&)
+void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner& runner)
 {
+    // Every peer prepares the result; the score and the request of the result phase are the server's.
+    const bool server = runner.IsServer();
     if (_modeType == Data::ModeType::CrownChaser)
     {
-        ProcessCrownChaserResult();
+        ProcessCrownChaserResult(server);
         return;
     }
     if (!IsElimination(_modeType) && _modeType != Data::ModeType::TimeAttack)
@@ -325,7 +327,10 @@ void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner&)
     {
         winner->SetControllable(false);
         Platform::Time::SetTimeScale(HighlightTimeScale);
-        ShowWinner().Forget();
+        if (server)
+        {
+            ShowWinner().Forget();
+        }
     }
 }
 
@@ -337,8 +342,12 @@ Platform::Task<void> GameModeManager::ShowWinner()
     RequestPhase(GamePhase::GameResult);
 }
 
-void GameModeManager::ProcessCrownChaserResult()
+void GameModeManager::ProcessCrownChaserResult(bool server)
 {
+    if (!server)
+    {
+        return;
+    }
     IPlayer* best = nullptr;
     float bestScore = 0.0f;
     for (IPlayer* player : PlayerManager::ActivePlayers())

@@ -74,7 +74,7 @@ protected:
 private:
     Platform::Task<void> CrownModeIntro();
     Platform::Task<void> ShowWinner();
-    void ProcessCrownChaserResult();
+    void ProcessCrownChaserResult(bool server);
 
     Data::ModeType _modeType = Data::ModeType::Main;
     bool _deadZoneOn = true;

@@ -29,7 +29,7 @@ Platform::Task<void> CountdownPhase::Enter(Platform::Net::NetworkRunner& runner)
     {
         co_return;
     }
-    PhaseAgents::Freeze();
+    PhaseAgents::Freeze(runnerRef.Get());
     Tools::NetworkExtensions::FastForward(runnerRef.Get());
     Platform::Task<void> start = self->StartEnter();
     co_await start;

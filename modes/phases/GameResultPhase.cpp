@@ -69,7 +69,7 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
 
 void GameResultPhase::AllDespawnObject()
 {
-    PhaseAgents::DespawnAll();
+    PhaseAgents::DespawnAll(Runner());
 }
 
 void GameResultPhase::ShowRaceResultUI()

@@ -2,6 +2,7 @@
 
 #include "hero/IAgent.h"
 #include "hero/movement/HeroMovementController.h"
+#include "platform/net/NetworkObject.h"
 #include "skills/AgentManager.h"
 
 #include <vector>
@@ -9,39 +10,41 @@
 namespace Vantrel::Engine
 {
 
-void PhaseAgents::ForEach(const std::function<void(IAgent&)>& action)
+void PhaseAgents::ForEach(const Platform::Net::NetworkRunner* peer,
+                          const std::function<void(IAgent&)>& action)
 {
     const std::vector<IAgent*> agents = AgentManager::AllAgents();
     for (IAgent* agent : agents)
     {
-        if (agent != nullptr)
+        const Platform::Net::NetworkObject* object = agent != nullptr ? agent->NetObject() : nullptr;
+        if (object != nullptr && object->Runner() == peer)
         {
             action(*agent);
         }
     }
 }
 
-void PhaseAgents::SetControllable(bool controllable)
+void PhaseAgents::SetControllable(const Platform::Net::NetworkRunner* peer, bool controllable)
 {
-    ForEach([controllable](IAgent& agent) { agent.SetControllable(controllable); });
+    ForEach(peer, [controllable](IAgent& agent) { agent.SetControllable(controllable); });
 }
 
-void PhaseAgents::Freeze()
+void PhaseAgents::Freeze(const Platform::Net::NetworkRunner* peer)
 {
-    ForEach(
-        [](IAgent& agent)
-        {
-            agent.SetControllable(false);
-            if (HeroMovementController* movement = agent.NetworkCC())
+    ForEach(peer,
+            [](IAgent& agent)
             {
-                movement->Reset();
-            }
-        });
+                agent.SetControllable(false);
+                if (HeroMovementController* movement = agent.NetworkCC())
+                {
+                    movement->Reset();
+                }
+            });
 }
 
-void PhaseAgents::DespawnAll()
+void PhaseAgents::DespawnAll(const Platform::Net::NetworkRunner* peer)
 {
-    ForEach([](IAgent& agent) { agent.DespawnObject(); });
+    ForEach(peer, [](IAgent& agent) { agent.DespawnObject(); });
 }
 
 IAgent* PhaseAgents::FirstActivated()

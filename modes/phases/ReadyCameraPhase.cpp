@@ -18,7 +18,7 @@ Platform::Task<void> ReadyCameraPhase::Enter(Platform::Net::NetworkRunner& runne
     {
         co_return;
     }
-    PhaseAgents::Freeze();
+    PhaseAgents::Freeze(runnerRef.Get());
     if (runnerRef->IsServer())
     {
         if (Core::IGamePhaseManager* phases = self->Phases())

@@ -61,7 +61,7 @@ Platform::Task<void> RoundResultPhase::ShowResult()
     {
         Platform::Task<void> pause = Platform::Delay(1.0f);
         co_await pause;
-        PhaseAgents::DespawnAll();
+        PhaseAgents::DespawnAll(self.Get() != nullptr ? self->Runner() : nullptr);
         Platform::Task<void> frame = Platform::NextFrame();
         co_await frame;
         while (!AgentManager::AllAgents().empty())

@@ -56,7 +56,7 @@ Platform::Task<void> RunningPhase::Enter(Platform::Net::NetworkRunner& runner)
     _initialAgentCount = static_cast<std::int32_t>(AgentManager::AllAgents().size());
     Core::DebugPrint::Log(LogTag, "Enter: agent controllerable true with " +
                                       std::to_string(_initialAgentCount) + " agents");
-    PhaseAgents::SetControllable(true);
+    PhaseAgents::SetControllable(Runner(), true);
     if (GameModeManager::HasInstance())
     {
         GameModeManager::Current()->StartRunningPhase();
@@ -158,14 +158,14 @@ void RunningPhase::RestartTimeAttack()
     {
         return;
     }
-    PhaseAgents::ForEach(
-        [](IAgent& agent)
-        {
-            if (!agent.IsDead())
-            {
-                agent.OnDead();
-            }
-        });
+    PhaseAgents::ForEach(Runner(),
+                         [](IAgent& agent)
+                         {
+                             if (!agent.IsDead())
+                             {
+                                 agent.OnDead();
+                             }
+                         });
 }
 
 void RunningPhase::RoundOver()
@@ -209,7 +209,7 @@ Platform::Task<void> RunningPhase::Exit()
     }
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
-    PhaseAgents::SetControllable(false);
+    PhaseAgents::SetControllable(self.Get() != nullptr ? self->Runner() : nullptr, false);
 }
 
 void RunningPhase::SaveGamePlayData()

@@ -43,6 +43,7 @@
 #include "tests/support/match/MatchRunner.h"
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
