@@ -2,7 +2,6 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/core/VT.h"
-#include "framework/debug/DebugPrint.h"
 #include "hero/IAgent.h"
 #include "level/UserLevelData.h"
 #include "modes/ICrown.h"
@@ -179,7 +178,7 @@ void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
     IPlayer* player = PlayerManager::Get(playerRef);
     if (player == nullptr)
     {
-        Core::DebugPrint::LogWarning(LogTag, "OnPlayerDead: no registered player " + playerRef.ToString());
+        Platform::Debug::LogWarning("OnPlayerDead: no registered player " + playerRef.ToString());
         return;
     }
     if (!IsElimination(_modeType))
@@ -275,7 +274,7 @@ Platform::Transform* GameModeManager::GetSpawnPoint(Platform::Net::PlayerRef pla
     {
         if (pool == nullptr)
         {
-            Core::DebugPrint::LogError(LogTag, "A crown-chaser level needs a spawn point pool");
+            Platform::Debug::LogError("A crown-chaser level needs a spawn point pool");
             return defaultSpawnPoint;
         }
         if (pool->ChildCount() == 0)
@@ -319,7 +318,7 @@ void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner& runner)
     IAgent* winner = PhaseAgents::FirstActivated();
     if (winner == nullptr || winner->PlayerRef().IsNone())
     {
-        Core::DebugPrint::LogWarning(LogTag, "ProcessGameResult: no winner to highlight");
+        Platform::Debug::LogWarning("ProcessGameResult: no winner to highlight");
         return;
     }
     UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, winner->PlayerRef(), 0.0f);
@@ -360,7 +359,7 @@ void GameModeManager::ProcessCrownChaserResult(bool server)
     }
     if (best == nullptr)
     {
-        Core::DebugPrint::LogWarning(LogTag, "ProcessGameResult: no active player in the crown chaser");
+        Platform::Debug::LogWarning("ProcessGameResult: no active player in the crown chaser");
         RequestPhase(GamePhase::GameResult);
         return;
     }
@@ -377,7 +376,7 @@ IPlayer* GameModeManager::GetGameWinner() const
     const std::vector<IPlayer*> players = PlayerManager::TotalPlayers();
     if (players.empty())
     {
-        Core::DebugPrint::LogWarning(LogTag, "GetGameWinner: nobody registered");
+        Platform::Debug::LogWarning("GetGameWinner: nobody registered");
         return nullptr;
     }
     const auto better = [this](const IPlayer& a, const IPlayer& b)

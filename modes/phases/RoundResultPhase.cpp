@@ -1,7 +1,6 @@
 #include "modes/phases/RoundResultPhase.h"
 
 #include "framework/core/VT.h"
-#include "framework/debug/DebugPrint.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
@@ -102,7 +101,7 @@ Platform::Task<void> RoundResultPhase::ShowResult()
     }
     catch (const std::exception& error)
     {
-        Core::DebugPrint::LogError(std::string("RoundResultPhase: ShowResult error: ") + error.what());
+        Platform::Debug::LogError(std::string("RoundResultPhase: ShowResult error: ") + error.what());
     }
     RoundResultPhase* phase = self.Get();
     Platform::Net::NetworkRunner* runner = phase != nullptr ? phase->Runner() : nullptr;

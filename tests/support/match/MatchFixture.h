@@ -47,6 +47,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,10 @@ protected:
         {
             return;
         }
+        if (failSpawns)
+        {
+            throw std::runtime_error("the level has no spawn point");
+        }
         const int round = Phases(*_server).CurrentRound();
         const auto spawned = spawnedInRound.find(event.PlayerRef);
         if (PhaseAgents::Find(event.PlayerRef) != nullptr ||
@@ -407,6 +412,8 @@ protected:
     std::map<GamePhase, int> entered;
     PhaseEntries _entries{entered};
     bool spawnerEnabled = true;
+    // The spawner throws, as a broken level would.
+    bool failSpawns = false;
     std::map<PlayerRef, int> spawnedInRound;
     std::map<PlayerRef, Platform::Transform*> spawnPlaces;
     int spawnRequests = 0;
