@@ -1,7 +1,6 @@
 #include "modes/phases/CountdownPhase.h"
 
 #include "framework/core/VT.h"
-#include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "modes/GameModeManager.h"
 #include "modes/phases/PhaseAgents.h"
@@ -10,6 +9,7 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/SessionRole.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
 #include "ui/hud/TobBarUIEvent.h"
@@ -33,7 +33,7 @@ Platform::Task<void> CountdownPhase::Enter(Platform::Net::NetworkRunner& runner)
     Tools::NetworkExtensions::FastForward(runnerRef.Get());
     Platform::Task<void> start = self->StartEnter();
     co_await start;
-    if (Core::CommandLineUtils::IsHeadlessMode())
+    if (SessionRole::IsDedicatedServer(runnerRef.Get()))
     {
         if (const GameManager* game = GameManager::Instance())
         {

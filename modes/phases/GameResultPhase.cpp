@@ -1,13 +1,13 @@
 #include "modes/phases/GameResultPhase.h"
 
 #include "data/tables/DataManager.h"
-#include "framework/tools/CommandLineUtils.h"
 #include "modes/InGameRaceResultSyncEvent.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/SessionRole.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
 
@@ -79,7 +79,7 @@ void GameResultPhase::ShowRaceResultUI()
     {
         return;
     }
-    if (Core::CommandLineUtils::IsHeadlessMode())
+    if (SessionRole::IsDedicatedServer(runner))
     {
         std::vector<std::string> uids;
         if (const GameManager* game = GameManager::Instance())

@@ -3,7 +3,6 @@
 #include "data/tables/DataManager.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
-#include "framework/tools/CommandLineUtils.h"
 #include "hero/IAgent.h"
 #include "modes/GameModeManager.h"
 #include "modes/IGamePlayDataManager.h"
@@ -11,6 +10,7 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/SessionRole.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
 #include "skills/AgentManager.h"
@@ -77,7 +77,7 @@ void RunningPhase::Process()
     }
     const Data::ModeType mode = CurrentMode();
     Core::IGamePhaseManager* phases = Phases();
-    const bool headless = Core::CommandLineUtils::IsHeadlessMode();
+    const bool headless = SessionRole::IsDedicatedServer(runner);
     if (mode == Data::ModeType::TimeAttack)
     {
         if (IsTimeAttackTimeOut())

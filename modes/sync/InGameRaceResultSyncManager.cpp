@@ -16,6 +16,7 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
+#include "session/SessionRole.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
 #include "ui/hud/IRaceResultScreens.h"
@@ -318,7 +319,7 @@ void InGameRaceResultSyncManager::OnReceiveGameResult(const std::vector<GameResu
     _lastOwnResult = mine;
     Core::DebugPrint::Log("RPC_ReceiveGameResult",
                           "my result: " + Describe(mine) + " | " + std::to_string(mine.PassPoint));
-    if ((IsTimeAttack() || !isRetire) && Core::CommandLineUtils::IsHeadlessMode() && !_quitWaitStarted)
+    if ((IsTimeAttack() || !isRetire) && SessionRole::IsDedicatedServer(Runner()) && !_quitWaitStarted)
     {
         _quitWaitStarted = true;
         QuitWhenAllPlayersLeave().Forget();

@@ -53,6 +53,11 @@ struct TierCase
     BotTierType tier;
 };
 
+void PrintTo(const TierCase& c, std::ostream* out)
+{
+    *out << (c.ranked ? "ranked " : "unranked ") << c.mmr << " -> " << ToString(c.tier);
+}
+
 class TierLookupTest : public ::testing::TestWithParam<TierCase>
 {
 };

@@ -140,6 +140,15 @@ struct LastRoundCase
     bool expected;
 };
 
+void PrintTo(const LastRoundCase& c, std::ostream* out)
+{
+    *out << "mode " << static_cast<int>(c.mode) << (c.agents ? " with agents" : " without agents") << ", lives";
+    for (int life : c.lives)
+    {
+        *out << ' ' << life;
+    }
+}
+
 class IsLastRoundTest : public GamePhaseManagerTest, public ::testing::WithParamInterface<LastRoundCase>
 {
 };
