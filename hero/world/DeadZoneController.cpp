@@ -239,8 +239,12 @@ void DeadZoneController::OnDeadZoneEventChanged()
     }
 }
 
-void DeadZoneController::OnEvent(const CountdownSyncEvent&)
+void DeadZoneController::OnEvent(const CountdownSyncEvent& e)
 {
+    if (e.Source != nullptr && e.Source != Runner())
+    {
+        return; // another session's countdown in the same process
+    }
     CancelFadeIn();
     _fading = true;
     _fadeDelayLeft = _settings.RootAlphaDelayTime;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "hero/IDeadZoneController.h"
-#include "hero/world/CountdownSyncEvent.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "hero/world/DeadZoneSettings.h"
 #include "hero/world/DeadZoneShrink.h"
 #include "hero/world/DeadZoneView.h"
+#include "modes/sync/CountdownSyncEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/net/NetworkBehaviour.h"
