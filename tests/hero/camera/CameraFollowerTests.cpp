@@ -1,3 +1,4 @@
+#include "framework/display/CameraManager.h"
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/camera/CameraPOTGEvent.h"
 #include "platform/engine/Time.h"
@@ -178,6 +179,51 @@ TEST_F(CameraFollowerTest, TheHighlightHoldsTheWinnerForItsRealTimeThenAsksForTh
         Platform::Time::SetTimeScale(1.0f);
         Step(30);
     }
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+class PersonalTargetTest : public RaceWorldSession
+{
+};
+
+TEST_F(PersonalTargetTest, ThePersonalPointIsTheLocalRunnerOrOnceItIsDeadTheRegistrysFirstAgent)
+{
+    StartRace(Platform::Net::GameMode::Single);
+    MakeChain(3);
+    const PlayerRef local = authority->LocalPlayer();
+    const PlayerRef other = owners[1];
+    // The local player record stands on the local runner's networked object.
+    for (const auto& player : _players)
+    {
+        if (player->ref == local)
+        {
+            player->object = RunnerOf(*authority, local)->Object();
+        }
+    }
+    Core::CameraManager& cameras =
+        Platform::GameObject::Create("CameraManager").AddComponent<Core::CameraManager>();
+    cameras.SetPersonalCamera();
+    Place(local, {12, 1, 0});
+    Place(other, {0, 1, 0}); // reaches checkpoint 0 and leads
+    SetPhase(GamePhase::Running);
+    ASSERT_GE(StepUntil([&] { return RunnerOf(*authority, other)->Rank() == 1; }, 120), 0);
+    Step(2);
+    VTHeroController& mine = *RunnerOf(*authority, local);
+    EXPECT_EQ(target->GetTargetPosition(Core::CameraMode::Personal), mine.transform().Position());
+    // In the personal mode the target stands on it.
+    EXPECT_LT(Platform::Vector3::Distance(target->transform().Position(), mine.transform().Position()), 0.5f);
+    // Dead, the local runner gives way to the registry's first agent: the leader, on the state authority.
+    mine.OnDead();
+    ASSERT_EQ(AgentManager::AllAgents().front()->PlayerRef(), other);
+    EXPECT_EQ(target->GetTargetPosition(Core::CameraMode::Personal),
+              RunnerOf(*authority, other)->transform().Position());
 }
 
 } // namespace
