@@ -22,8 +22,6 @@ struct CameraPOTGEvent : Platform::BusEvent<CameraPOTGEvent>
     Platform::Vector3 WinnerTargetPosition;
     float WinnerDurationTime = 0.0f;
 
-    bool operator==(const CameraPOTGEvent&) const = default;
-
     static void Trigger(E eventType, const Platform::Vector3& winnerTargetPosition, float winnerDurationTime)
     {
         CameraPOTGEvent& e = Instance();
