@@ -1,0 +1,418 @@
+#include "modes/GameModeManager.h"
+
+#include "data/tables/DataManager.h"
+#include "framework/core/VT.h"
+#include "hero/IAgent.h"
+#include "level/UserLevelData.h"
+#include "modes/ICrown.h"
+#include "modes/phases/PhaseAgents.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "session/game/GameManager.h"
+#include "session/players/PlayerManager.h"
+#include "skills/AgentManager.h"
+#include "ui/hud/RacePositionPlayerUIEvent.h"
+#include "ui/hud/RoundTimerUIEvent.h"
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Engine
+{
+
+namespace
+{
+
+std::string ModeName(Data::ModeType mode)
+{
+    switch (mode)
+    {
+    case Data::ModeType::Main:
+        return "Main";
+    case Data::ModeType::TimeAttack:
+        return "TimeAttack";
+    case Data::ModeType::Goal:
+        return "Goal";
+    case Data::ModeType::CrownChaser:
+        return "CrownChaser";
+    case Data::ModeType::FallingSky:
+        return "FallingSky";
+    case Data::ModeType::All:
+        return "All";
+    }
+    return std::to_string(static_cast<int>(mode));
+}
+
+bool IsElimination(Data::ModeType mode)
+{
+    return mode == Data::ModeType::Main || mode == Data::ModeType::FallingSky;
+}
+
+void RequestPhase(GamePhase phase)
+{
+    if (Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager())
+    {
+        phases->ChangeState(phase);
+    }
+}
+
+float GamePlayConst(const char* key)
+{
+    return Data::DataManager::Instance().GetGamePlayConsts(key, 0.0f);
+}
+
+} // namespace
+
+void GameModeManager::OnEnable()
+{
+    IGameModeManager::SetInstance(this);
+}
+
+void GameModeManager::OnDestroy()
+{
+    if (IGameModeManager::Instance() == this)
+    {
+        IGameModeManager::SetInstance(nullptr);
+    }
+}
+
+void GameModeManager::SetLevelMode(const UserLevelEditor::UserLevelData& levelData)
+{
+    SetMode(levelData.ModeType);
+    _deadZoneOn = levelData.DeadZoneOn;
+    UpdateGameSettings();
+}
+
+void GameModeManager::SetMode(Data::ModeType mode)
+{
+    if (mode != Data::ModeType::Main && mode != Data::ModeType::TimeAttack &&
+        mode != Data::ModeType::CrownChaser && mode != Data::ModeType::FallingSky)
+    {
+        throw std::invalid_argument("GameModeManager: no rules for the level's mode " + ModeName(mode));
+    }
+    _modeType = mode;
+}
+
+void GameModeManager::UpdateGameSettings()
+{
+    const bool twoOrMore = PlayerManager::ActivePlayerCount() >= 2;
+    if (IsElimination(_modeType) || (_modeType == Data::ModeType::TimeAttack && twoOrMore))
+    {
+        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::Off, 0.0f);
+    }
+}
+
+void GameModeManager::InGameSceneReady()
+{
+    switch (_modeType)
+    {
+    case Data::ModeType::Main:
+    case Data::ModeType::TimeAttack:
+    case Data::ModeType::FallingSky:
+        RequestPhase(GamePhase::Countdown);
+        break;
+    case Data::ModeType::CrownChaser:
+        CrownModeIntro().Forget();
+        break;
+    default:
+        break;
+    }
+}
+
+Platform::Task<void> GameModeManager::CrownModeIntro()
+{
+    Platform::Ref<GameModeManager> self(this);
+    Platform::Task<void> found =
+        Platform::WaitUntil([self] { return self.Get() == nullptr || self->_crown != nullptr; });
+    co_await found;
+    Platform::Task<void> settle = Platform::Delay(0.5f);
+    co_await settle;
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    RequestPhase(GamePhase::Introduction);
+    Platform::Task<void> crownShot = Platform::Delay(self->_introCamTime);
+    co_await crownShot;
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    Platform::Task<void> ownShot = Platform::Delay(self->_introCamTime);
+    co_await ownShot;
+    if (self.Get() != nullptr)
+    {
+        RequestPhase(GamePhase::Countdown);
+    }
+}
+
+void GameModeManager::StartCountDownPhase()
+{
+    if (_modeType == Data::ModeType::CrownChaser)
+    {
+        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::SetTimer,
+                                       GamePlayConst("crownchaser_round_time"));
+    }
+}
+
+void GameModeManager::StartRunningPhase()
+{
+    if (_modeType == Data::ModeType::TimeAttack)
+    {
+        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::StartIncreaseTimer, 0.0f);
+    }
+    else if (_modeType == Data::ModeType::CrownChaser)
+    {
+        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::On, GamePlayConst("crownchaser_round_time"));
+    }
+}
+
+void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
+{
+    IPlayer* player = PlayerManager::Get(playerRef);
+    if (player == nullptr)
+    {
+        Platform::Debug::LogWarning("OnPlayerDead: no registered player " + playerRef.ToString());
+        return;
+    }
+    if (!IsElimination(_modeType))
+    {
+        return;
+    }
+    player->SetLife(player->Life() > 0 ? static_cast<std::uint8_t>(player->Life() - 1) : std::uint8_t{0});
+    GameManager* game = GameManager::Instance();
+    Platform::Net::NetworkRunner* runner = game != nullptr ? game->Runner() : nullptr;
+    player->SetDeathTime(runner != nullptr ? runner->Tick().Raw : 0);
+    const IAgent* agent = PhaseAgents::Find(playerRef);
+    Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
+    if (agent != nullptr && agent->Rank() == 2 && phases != nullptr && phases->IsLastRound())
+    {
+        player->SetWinCount(static_cast<std::uint8_t>(player->WinCount() + 1));
+        phases->ChangeState(GamePhase::POTG);
+    }
+}
+
+Platform::Transform* GameModeManager::GetSpawnPoint(Platform::Net::PlayerRef playerRef, int rank,
+                                                    Platform::Transform* pool,
+                                                    Platform::Transform* startingPoint,
+                                                    Platform::Transform* defaultSpawnPoint) const
+{
+    const int order = PlayerManager::GetPlayOrder(playerRef);
+    switch (_modeType)
+    {
+    case Data::ModeType::Main:
+    case Data::ModeType::FallingSky:
+    {
+        if (rank == 0)
+        {
+            if (startingPoint == nullptr || startingPoint->ChildCount() == 0)
+            {
+                return startingPoint != nullptr ? startingPoint : defaultSpawnPoint;
+            }
+            return &startingPoint->GetChild(static_cast<std::size_t>(order % 4) %
+                                            startingPoint->ChildCount());
+        }
+        if (pool == nullptr || pool->ChildCount() == 0)
+        {
+            return defaultSpawnPoint;
+        }
+        const std::vector<IPlayer*> active = PlayerManager::ActivePlayers();
+        IPlayer* winner = nullptr;
+        const std::int32_t winnerId = GameManager::RoundWinningPlayerIndex();
+        if (winnerId < 0)
+        {
+            Platform::Debug::Log("No winning player found");
+        }
+        else
+        {
+            winner = PlayerManager::GetPlayerFromID(winnerId);
+        }
+        if (winner == nullptr && !active.empty())
+        {
+            winner = active.front();
+        }
+        const Platform::Vector3 near = winner != nullptr ? winner->LastPosition() : Platform::Vector3();
+        Platform::Transform* nearest = &pool->GetChild(0);
+        float best = Platform::Vector3::Distance(nearest->Position(), near);
+        for (std::size_t i = 1; i < pool->ChildCount(); ++i)
+        {
+            const float distance = Platform::Vector3::Distance(pool->GetChild(i).Position(), near);
+            if (distance < best)
+            {
+                best = distance;
+                nearest = &pool->GetChild(i);
+            }
+        }
+        int index = (static_cast<int>(active.size()) - rank) % 4;
+        if (index < 0)
+        {
+            index = 0;
+        }
+        if (nearest->ChildCount() == 0)
+        {
+            return nearest;
+        }
+        return &nearest->GetChild(static_cast<std::size_t>(index) % nearest->ChildCount());
+    }
+    case Data::ModeType::TimeAttack:
+        if (pool == nullptr)
+        {
+            return defaultSpawnPoint;
+        }
+        if (pool->ChildCount() == 0)
+        {
+            return pool;
+        }
+        return pool->GetChild(0).ChildCount() > 0 ? &pool->GetChild(0).GetChild(0) : &pool->GetChild(0);
+    case Data::ModeType::CrownChaser:
+    {
+        if (pool == nullptr)
+        {
+            Platform::Debug::LogError("A crown-chaser level needs a spawn point pool");
+            return defaultSpawnPoint;
+        }
+        if (pool->ChildCount() == 0)
+        {
+            return pool;
+        }
+        Platform::Transform& point = pool->GetChild(static_cast<std::size_t>(order) % pool->ChildCount());
+        return point.ChildCount() > 0 ? &point.GetChild(0) : &point;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void GameModeManager::ProcessHeroSpawn(Platform::Net::PlayerRef playerRef)
+{
+    if (_modeType == Data::ModeType::CrownChaser)
+    {
+        UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Score, playerRef, 0.0f);
+    }
+    else if (_modeType == Data::ModeType::Main || _modeType == Data::ModeType::TimeAttack ||
+             _modeType == Data::ModeType::FallingSky)
+    {
+        UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Spawn, playerRef, 0.0f);
+    }
+}
+
+void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner& runner)
+{
+    // Every peer prepares the result; the score and the request of the result phase are the server's.
+    const bool server = runner.IsServer();
+    if (_modeType == Data::ModeType::CrownChaser)
+    {
+        ProcessCrownChaserResult(server);
+        return;
+    }
+    if (!IsElimination(_modeType) && _modeType != Data::ModeType::TimeAttack)
+    {
+        return;
+    }
+    IAgent* winner = PhaseAgents::FirstActivated();
+    if (winner == nullptr || winner->PlayerRef().IsNone())
+    {
+        Platform::Debug::LogWarning("ProcessGameResult: no winner to highlight");
+        return;
+    }
+    UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, winner->PlayerRef(), 0.0f);
+    if (_modeType == Data::ModeType::TimeAttack || !AgentManager::AllAgents().empty())
+    {
+        winner->SetControllable(false);
+        Platform::Time::SetTimeScale(HighlightTimeScale);
+        if (server)
+        {
+            ShowWinner().Forget();
+        }
+    }
+}
+
+Platform::Task<void> GameModeManager::ShowWinner()
+{
+    // The highlight camera's show time, in real time since the game runs slowed down meanwhile.
+    Platform::Task<void> show = Platform::Delay(HighlightSeconds, Platform::DelayType::Realtime);
+    co_await show;
+    RequestPhase(GamePhase::GameResult);
+}
+
+void GameModeManager::ProcessCrownChaserResult(bool server)
+{
+    if (!server)
+    {
+        return;
+    }
+    IPlayer* best = nullptr;
+    float bestScore = 0.0f;
+    for (IPlayer* player : PlayerManager::ActivePlayers())
+    {
+        if (player->Score() >= bestScore)
+        {
+            bestScore = player->Score();
+            best = player;
+        }
+    }
+    if (best == nullptr)
+    {
+        Platform::Debug::LogWarning("ProcessGameResult: no active player in the crown chaser");
+        RequestPhase(GamePhase::GameResult);
+        return;
+    }
+    if (_crown != nullptr && !best->PlayerRef().IsNone() && _crown->Carrier() == best->PlayerRef())
+    {
+        best->SetScore(best->Score() + GamePlayConst("crownchaser_crown_bonus_score"));
+    }
+    UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, best->PlayerRef(), 0.0f);
+    RequestPhase(GamePhase::GameResult);
+}
+
+IPlayer* GameModeManager::GetGameWinner() const
+{
+    const std::vector<IPlayer*> players = PlayerManager::TotalPlayers();
+    if (players.empty())
+    {
+        Platform::Debug::LogWarning("GetGameWinner: nobody registered");
+        return nullptr;
+    }
+    const auto better = [this](const IPlayer& a, const IPlayer& b)
+    {
+        switch (_modeType)
+        {
+        case Data::ModeType::TimeAttack:
+            return a.WinCount() > b.WinCount();
+        case Data::ModeType::CrownChaser:
+            return a.Score() > b.Score();
+        default:
+            return a.Life() > b.Life();
+        }
+    };
+    IPlayer* winner = players.front();
+    for (std::size_t i = 1; i < players.size(); ++i)
+    {
+        if (!better(*winner, *players[i]))
+        {
+            winner = players[i];
+        }
+    }
+    return winner;
+}
+
+void GameModeManager::RegisterCrown(ICrown* crown)
+{
+    _crown = crown;
+}
+
+void GameModeManager::UnregisterCrown(ICrown* crown)
+{
+    if (_crown == crown)
+    {
+        _crown = nullptr;
+    }
+}
+
+} // namespace Vantrel::Engine

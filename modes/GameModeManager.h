@@ -1,0 +1,85 @@
+#pragma once
+
+#include "data/tables/ModeType.h"
+#include "modes/GamePhase.h"
+#include "modes/IGameModeManager.h"
+#include "platform/async/Task.h"
+#include "platform/net/PlayerRef.h"
+#include "platform/toolkit/SceneSingleton.h"
+
+#include <string>
+
+namespace Vantrel::Platform
+{
+class Transform;
+namespace Net
+{
+class NetworkRunner;
+}
+} // namespace Vantrel::Platform
+
+namespace Vantrel::Engine
+{
+
+class ICrown;
+class IPlayer;
+namespace UserLevelEditor
+{
+class UserLevelData;
+}
+
+// The rules that differ between match modes: how the first phase after loading is chosen, the crown-chaser
+// introduction, what a death costs, where a runner spawns, how the match's highlight and result are prepared
+// and who won. It keeps no networked state; the phase changes it asks for take effect on the state
+// authority only. Goal and All have no rules: a level of either is refused.
+class GameModeManager final : public Platform::SceneSingleton<GameModeManager>, public IGameModeManager
+{
+public:
+    static constexpr const char* LogTag = "GameModeManager";
+    static constexpr float HighlightSeconds = 2.0f;
+    static constexpr float HighlightTimeScale = 0.01f;
+
+    Data::ModeType Mode() const override { return _modeType; }
+    // Takes the level's mode; std::invalid_argument naming the mode for one without rules (Goal, All).
+    void SetLevelMode(const UserLevelEditor::UserLevelData& levelData);
+    void SetMode(Data::ModeType mode);
+    void UpdateGameSettings();
+
+    // The in-game scene's networked objects are ready (every peer).
+    void InGameSceneReady();
+    void StartCountDownPhase();
+    void StartRunningPhase();
+    void OnPlayerDead(Platform::Net::PlayerRef player) override;
+    // The transform a runner of the player spawns at; null for a mode without spawn rules.
+    Platform::Transform* GetSpawnPoint(Platform::Net::PlayerRef player, int rank,
+                                       Platform::Transform* spawnPointPool,
+                                       Platform::Transform* startingPoint,
+                                       Platform::Transform* defaultSpawnPoint) const;
+    void ProcessHeroSpawn(Platform::Net::PlayerRef player);
+    void ProcessGameResult(Platform::Net::NetworkRunner& runner);
+    // The match winner over every registered player, leavers included; null for nobody.
+    IPlayer* GetGameWinner() const;
+
+    void RegisterCrown(ICrown* crown);
+    void UnregisterCrown(ICrown* crown);
+    ICrown* Crown() const { return _crown; }
+
+    float IntroCamTime() const { return _introCamTime; }
+    void SetIntroCamTime(float seconds) { _introCamTime = seconds; }
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    Platform::Task<void> CrownModeIntro();
+    Platform::Task<void> ShowWinner();
+    void ProcessCrownChaserResult(bool server);
+
+    Data::ModeType _modeType = Data::ModeType::Main;
+    bool _deadZoneOn = true;
+    float _introCamTime = 3.0f;
+    ICrown* _crown = nullptr;
+};
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,108 @@
+#include "modes/phases/GameResultPhase.h"
+
+#include "data/tables/DataManager.h"
+#include "modes/InGameRaceResultSyncEvent.h"
+#include "modes/phases/PhaseAgents.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "platform/net/NetworkRunner.h"
+#include "session/SessionRole.h"
+#include "session/game/GameManager.h"
+#include "session/players/PlayerManager.h"
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Engine
+{
+
+namespace
+{
+
+std::string Stamp(GameManager::Clock::time_point at)
+{
+    const std::time_t seconds = GameManager::Clock::to_time_t(at);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32] = {};
+    std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+} // namespace
+
+Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner)
+{
+    Platform::Ref<GameResultPhase> self(this);
+    Platform::Task<void> base = GamePhaseStateMachine::Enter(runner);
+    co_await base;
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    Platform::Time::SetTimeScale(1.0f);
+    GameManager* game = GameManager::Instance();
+    if (game != nullptr)
+    {
+        game->MatchEndTime = GameManager::Clock::now();
+    }
+    AllDespawnObject();
+    ShowRaceResultUI();
+    if (game != nullptr)
+    {
+        Platform::Debug::Log("Game started at " + Stamp(game->MatchStartTime) + " and ended at " +
+                             Stamp(game->MatchEndTime));
+    }
+    float delay = 0.0f;
+    if (!Data::DataManager::Instance().GamePlayConsts().TryGetValue(CutSceneDelayKey, delay))
+    {
+        throw std::runtime_error(std::string("GameResultPhase: the content set lacks ") + CutSceneDelayKey);
+    }
+    Platform::Task<void> cutScene = Platform::Delay(delay, Platform::DelayType::Realtime);
+    co_await cutScene;
+    InGameRaceResultSyncEvent::Trigger(InGameRaceResultSyncEvent::E::GameResultEnd, self->Runner());
+}
+
+void GameResultPhase::AllDespawnObject()
+{
+    PhaseAgents::DespawnAll(Runner());
+}
+
+void GameResultPhase::ShowRaceResultUI()
+{
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (runner == nullptr || !runner->IsServer())
+    {
+        return;
+    }
+    if (SessionRole::IsDedicatedServer(runner))
+    {
+        std::vector<std::string> uids;
+        if (const GameManager* game = GameManager::Instance())
+        {
+            for (const auto& [player, uid] : game->LoadedPlayers())
+            {
+                uids.push_back(uid);
+            }
+        }
+        InGameRaceResultSyncEvent::Trigger(InGameRaceResultSyncEvent::E::ReceiveGameResultDedi,
+                                           std::move(uids), false);
+        return;
+    }
+    std::vector<Platform::Net::PlayerRef> players;
+    for (const IPlayer* player : PlayerManager::ActivePlayers())
+    {
+        if (player != nullptr && !player->PlayerRef().IsNone())
+        {
+            players.push_back(player->PlayerRef());
+        }
+    }
+    InGameRaceResultSyncEvent::Trigger(InGameRaceResultSyncEvent::E::ReceiveGameResultNoDedi,
+                                       std::move(players), false);
+}
+
+} // namespace Vantrel::Engine

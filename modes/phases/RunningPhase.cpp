@@ -1,0 +1,259 @@
+#include "modes/phases/RunningPhase.h"
+
+#include "data/tables/DataManager.h"
+#include "framework/core/VT.h"
+#include "framework/debug/DebugPrint.h"
+#include "hero/IAgent.h"
+#include "modes/GameModeManager.h"
+#include "modes/IGamePlayDataManager.h"
+#include "modes/phases/PhaseAgents.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Debug.h"
+#include "platform/net/NetworkRunner.h"
+#include "session/SessionRole.h"
+#include "session/game/GameManager.h"
+#include "session/players/PlayerManager.h"
+#include "skills/AgentManager.h"
+#include "ui/hud/RacePositionPlayerUIEvent.h"
+
+#include <string>
+
+namespace Vantrel::Engine
+{
+
+namespace
+{
+
+constexpr const char* LogTag = "RunningPhase";
+
+Data::ModeType CurrentMode()
+{
+    const IGameModeManager* modes = IGameModeManager::Instance();
+    return modes != nullptr ? modes->Mode() : Data::ModeType::Main;
+}
+
+void Record(Platform::Net::PlayerRef player, Data::MissionType type, MissionRecord record)
+{
+    if (IGamePlayDataManager* records = IGamePlayDataManager::Instance())
+    {
+        records->UpdateGamePlayData(player, type, record);
+    }
+}
+
+} // namespace
+
+Platform::Task<void> RunningPhase::Enter(Platform::Net::NetworkRunner& runner)
+{
+    Platform::Ref<RunningPhase> self(this);
+    Core::DebugPrint::Log(LogTag, "Enter at Tick " + std::to_string(runner.Tick().Raw));
+    Platform::Task<void> base = GamePhaseStateMachine::Enter(runner);
+    co_await base;
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    _stopProcessing = false;
+    _initialAgentCount = static_cast<std::int32_t>(AgentManager::AllAgents().size());
+    Core::DebugPrint::Log(LogTag, "Enter: agent controllerable true with " +
+                                      std::to_string(_initialAgentCount) + " agents");
+    PhaseAgents::SetControllable(Runner(), true);
+    if (GameModeManager::HasInstance())
+    {
+        GameModeManager::Current()->StartRunningPhase();
+    }
+    if (GameManager* game = GameManager::Instance())
+    {
+        game->RoundStartTime = GameManager::Clock::now();
+    }
+    _timeAttackTimeOut = Data::DataManager::Instance().GetGamePlayConsts("timeattack_timeout", 0.0f);
+}
+
+void RunningPhase::Process()
+{
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (_stopProcessing || runner == nullptr)
+    {
+        return;
+    }
+    const Data::ModeType mode = CurrentMode();
+    Core::IGamePhaseManager* phases = Phases();
+    const bool headless = SessionRole::IsDedicatedServer(runner);
+    if (mode == Data::ModeType::TimeAttack)
+    {
+        if (IsTimeAttackTimeOut())
+        {
+            RestartTimeAttack();
+        }
+        if (headless)
+        {
+            bool human = false;
+            for (const IPlayer* player : PlayerManager::ActivePlayers())
+            {
+                human = human || !player->IsBot();
+            }
+            if (!human)
+            {
+                _stopProcessing = true;
+                Platform::Debug::Log("No user left in TIMEATTACK headless mode; ending the game.");
+                if (phases != nullptr)
+                {
+                    phases->ChangeState(Engine::GamePhase::GameResult);
+                }
+                return;
+            }
+        }
+    }
+    else if (headless && PlayerManager::ActivePlayerCount() <= 1)
+    {
+        _stopProcessing = true;
+        Platform::Debug::Log("Not enough user left (" + std::to_string(PlayerManager::ActivePlayerCount()) +
+                             ") headless mode; ending the game.");
+        if (phases != nullptr)
+        {
+            phases->ChangeState(Engine::GamePhase::POTG);
+        }
+        return;
+    }
+    if (IsRoundOver() && mode != Data::ModeType::TimeAttack)
+    {
+        if (const IAgent* first = PhaseAgents::FirstActivated())
+        {
+            GameManager::SetRoundWinningPlayerIndex(first->PlayerRef().PlayerId());
+        }
+        if (phases != nullptr && phases->IsLastRound())
+        {
+            _stopProcessing = true;
+            phases->ChangeState(Engine::GamePhase::POTG);
+        }
+        else
+        {
+            RoundOver();
+        }
+    }
+}
+
+bool RunningPhase::IsRoundOver() const
+{
+    if (Runner() == nullptr)
+    {
+        return false;
+    }
+    if (_isInGameTutorialScenario && _initialAgentCount == 1)
+    {
+        return false;
+    }
+    return AgentManager::AllAgents().size() < 2;
+}
+
+bool RunningPhase::IsTimeAttackTimeOut() const
+{
+    const GameManager* game = GameManager::Instance();
+    const float score = game != nullptr ? game->GetTimeAttackScore() : 0.0f;
+    return _timeAttackTimeOut - score <= 0.0f;
+}
+
+void RunningPhase::RestartTimeAttack()
+{
+    if (Runner() == nullptr || !Runner()->IsServer())
+    {
+        return;
+    }
+    PhaseAgents::ForEach(Runner(),
+                         [](IAgent& agent)
+                         {
+                             if (!agent.IsDead())
+                             {
+                                 agent.OnDead();
+                             }
+                         });
+}
+
+void RunningPhase::RoundOver()
+{
+    const std::int32_t winnerId = GameManager::RoundWinningPlayerIndex();
+    if (winnerId >= 0)
+    {
+        if (IPlayer* winner = PlayerManager::GetPlayerFromID(winnerId))
+        {
+            winner->SetWinCount(static_cast<std::uint8_t>(winner->WinCount() + 1));
+            for (IPlayer* player : PlayerManager::ActivePlayers())
+            {
+                player->SetRoundWin(false);
+            }
+            winner->SetRoundWin(true);
+            UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, winner->PlayerRef(),
+                                                   0.0f);
+        }
+        else
+        {
+            Platform::Debug::LogError("RunningPhase: no player for the round winner " +
+                                      std::to_string(winnerId));
+        }
+    }
+    if (CurrentMode() != Data::ModeType::CrownChaser)
+    {
+        if (Core::IGamePhaseManager* phases = Phases())
+        {
+            phases->ChangeState(Engine::GamePhase::RoundResult);
+        }
+    }
+    _stopProcessing = true;
+}
+
+Platform::Task<void> RunningPhase::Exit()
+{
+    Platform::Ref<RunningPhase> self(this);
+    if (Runner() != nullptr && Runner()->IsServer())
+    {
+        SaveGamePlayData();
+    }
+    Platform::Task<void> frame = Platform::NextFrame();
+    co_await frame;
+    PhaseAgents::SetControllable(self.Get() != nullptr ? self->Runner() : nullptr, false);
+}
+
+void RunningPhase::SaveGamePlayData()
+{
+    const Data::ModeType mode = CurrentMode();
+    Core::IGamePhaseManager* phases = Phases();
+    const bool matchOver = (phases != nullptr && phases->IsLastRound()) || mode == Data::ModeType::TimeAttack;
+    if (matchOver)
+    {
+        const GameManager* game = GameManager::Instance();
+        const std::int32_t matchType =
+            game != nullptr ? static_cast<std::int32_t>(game->RoomInfo.Get().MatchType) : 0;
+        if (const auto ranked = PlayerManager::RankOrderedPlayers(mode))
+        {
+            std::int32_t rank = 1;
+            for (const IPlayer* player : *ranked)
+            {
+                Record(player->PlayerRef(), Data::MissionType::MatchCount,
+                       MissionRecord{Data::MissionMeasureType::Count,
+                                     1.0f,
+                                     {{Data::MissionPropertyType::MatchType, matchType},
+                                      {Data::MissionPropertyType::Hero, player->HeroID()},
+                                      {Data::MissionPropertyType::Rank, rank}}});
+                ++rank;
+            }
+        }
+    }
+    const IAgent* first = PhaseAgents::FirstActivated();
+    if (first == nullptr)
+    {
+        return;
+    }
+    const IPlayer* winner = PlayerManager::Get(first->PlayerRef());
+    if (winner == nullptr || winner->PlayerRef().IsNone())
+    {
+        return;
+    }
+    const MissionRecord win{
+        Data::MissionMeasureType::Count, 1.0f, {{Data::MissionPropertyType::Hero, winner->HeroID()}}};
+    Record(winner->PlayerRef(), Data::MissionType::RoundWin, win);
+    if (matchOver)
+    {
+        Record(winner->PlayerRef(), Data::MissionType::GameWin, win);
+    }
+}
+
+} // namespace Vantrel::Engine
