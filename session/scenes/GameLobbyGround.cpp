@@ -36,4 +36,9 @@ Platform::GameObject& GameLobbyGround::Build()
     return root;
 }
 
+Platform::SceneManager::Builder GameLobbyGround::SceneBuilder()
+{
+    return [](Platform::Scene) { Build(); };
+}
+
 } // namespace Vantrel::Engine

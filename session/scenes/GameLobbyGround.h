@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/SceneManager.h"
+
 namespace Vantrel::Platform
 {
 class GameObject;
@@ -22,6 +24,8 @@ public:
 
     // Creates the ground's objects in the scene being built and returns its root, "GameLobbyGround".
     static Platform::GameObject& Build();
+    // The "GameLobby" scene's builder (for EngineScenes::Register).
+    static Platform::SceneManager::Builder SceneBuilder();
 };
 
 } // namespace Vantrel::Engine

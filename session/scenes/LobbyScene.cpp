@@ -197,10 +197,9 @@ Platform::Task<void> LobbyScene::LoadUIObject(UIObjectAssetData record)
 
 Platform::Routine LobbyScene::SwitchScene()
 {
-    Platform::Net::NetworkRunner* runner = FindSessionRunner();
     co_yield RegisteredAgentDespawner::DespawnSpaced("De-spawning player ", kDespawnIntervalSeconds);
-    // The runner may have been shut down while the runners were despawned.
-    runner = FindSessionRunner();
+    // Looked up once the despawns are done: the session may have ended meanwhile.
+    Platform::Net::NetworkRunner* runner = FindSessionRunner();
     if (runner != nullptr && !runner->IsShutdown())
     {
         if (auto* pool = dynamic_cast<NetworkObjectPool*>(&runner->ObjectProvider()))

@@ -62,7 +62,7 @@ protected:
         SceneManager::RegisterScene(
             Core::SceneLoadingHandler::kLoadingScene, [](Platform::Scene)
             { Platform::GameObject::Create("Loading").AddComponent<Core::SceneLoadingHandler>(); });
-        SceneManager::RegisterScene("GameLobby", [](Platform::Scene) { GameLobbyGround::Build(); });
+        SceneManager::RegisterScene("GameLobby", GameLobbyGround::SceneBuilder());
         for (const char* name : {"Start", "Lobby", "LevelEditor", "TestRoom"})
         {
             SceneManager::RegisterScene(name,
@@ -80,6 +80,8 @@ protected:
         Platform::GameObject& scenes = Platform::GameObject::Create("GameSceneManager");
         Platform::Object::DontDestroyOnLoad(scenes);
         _sceneManager = &scenes.AddComponent<GameSceneManager>();
+        // Not the process start: no start-up check runs.
+        _sceneManager->SetStartSceneType(SceneType::LOBBY);
     }
 
     void TearDown() override
