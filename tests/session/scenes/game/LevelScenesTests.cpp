@@ -1,5 +1,6 @@
 #include "SceneSwitchSupport.h"
 
+#include "data/tables/AnimationDataAsset.h"
 #include "editor/IUserLevelEditorController.h"
 #include "framework/debugtools/ITestRoomServices.h"
 #include "framework/debugtools/TestRoomData.h"
@@ -290,6 +291,33 @@ TEST_F(LevelScenes, TheTestRoomAsksForTheLocalRunnerAndTheCameraFollowsItWhenItI
     ASSERT_GE(Switch("TestRoom", room), 0);
     ASSERT_NE(runner, nullptr);
     EXPECT_EQ(camera->followed, &runner->transform());
+}
+
+SceneHandlerContents CountedContents()
+{
+    SceneHandlerContents contents;
+    contents.SceneSpriteAtlases.emplace_back("atlas/Scene");
+    contents.UIObjects.resize(2);
+    contents.Effects = {Platform::Content::ContentReference("Effect/A"),
+                        Platform::Content::ContentReference("Effect/B")};
+    return contents;
+}
+
+TEST_F(LevelScenes, TheLoadCountsFollowWhatEachSceneLoads)
+{
+    // One atlas, two UI objects, two effects, no sound table: the game lobby and the test room count each
+    // effect twice (a location and an instance) and one step more.
+    EXPECT_EQ(GameLobbyScene("GameLobbyScene", CountedContents()).TotalLoadCount(), 1 + 2 + 2 * 2 + 1);
+    EXPECT_EQ(TestRoomScene("TestRoomScene", CountedContents()).TotalLoadCount(), 1 + 2 + 2 * 2 + 1);
+
+    // The editor counts no effect references but every shooter of the content set: the ball and the fire
+    // shooter each have two materials, an effect and its end effect (4 + 4), plus the editor's theme.
+    const auto effects = Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET);
+    Data::DataManager::Instance().ConvertToData(*effects);
+    auto& editor = Platform::GameObject::Create("UserLevelEditorController").AddComponent<FakeEditor>();
+    ScopedInstance<Editor::IUserLevelEditorController> registered(&editor);
+    EXPECT_EQ(LevelEditorScene::ProjectileShooterLoadCount(), 8);
+    EXPECT_EQ(LevelEditorScene("LevelEditorScene", CountedContents()).TotalLoadCount(), 1 + 2 + 1 + 8 + 7);
 }
 
 } // namespace
