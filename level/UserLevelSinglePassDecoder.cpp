@@ -1,7 +1,9 @@
 #include "level/UserLevelSinglePassDecoder.h"
 
-#include "level/LevelClassTable.h"
+#include "level/LevelObjectIds.h"
 #include "level/LevelRecordLayout.h"
+#include "level/LevelStreamDeclined.h"
+#include "level/LevelStreamLayouts.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/serial/ClassDefinition.h"
 #include "platform/serial/RecordType.h"
@@ -30,16 +32,6 @@ using Platform::Serial::RecordType;
 namespace
 {
 
-// Thrown inside the pass for a stream it does not take; caught where the pass is started.
-struct Declined
-{
-};
-
-[[noreturn, gnu::cold, gnu::noinline]] void Decline()
-{
-    throw Declined{};
-}
-
 template <class T> struct IsSaveList : std::false_type
 {
 };
@@ -53,51 +45,10 @@ constexpr std::uint8_t Type(RecordType type)
     return static_cast<std::uint8_t>(type);
 }
 
-// What an object id stands for while the stream is read: free, referred to by values nothing is filled from,
-// awaited to fill a record, a cell, a list, a list's items or an array of cells, or met (a text: where it
-// lies).
-enum class Wait : std::uint8_t
-{
-    Free,
-    Loose,
-    Root,
-    Element,
-    Cell,
-    List,
-    Items,
-    Cells,
-    Done,
-    Text,
-};
-
-struct Pending
-{
-    Wait Op = Wait::Free;
-    std::int16_t Record = -1;
-    std::int32_t Aux = 0;
-    void* Dest = nullptr;
-};
-
-// How a record takes one member value: Size bytes of a primitive (Variable for a primitive of no fixed size,
-// 0 for a value record), into the record field Field (-1 for none), read as it stands when Direct.
-struct MemberStep
-{
-    static constexpr std::uint8_t Variable = 0xFF;
-
-    std::uint8_t Size = 0;
-    bool Direct = false;
-    std::int16_t Field = -1;
-};
-
-// A class layout as met in the stream, with its binding and, per member, the record field it fills.
-struct Layout
-{
-    ClassDefinition Def;
-    LevelClassBinding Binding;
-    std::vector<std::int16_t> FieldOf;
-    std::vector<MemberStep> Steps;
-    std::int32_t FixedSize = -1;
-};
+using Wait = LevelObjectIds::Wait;
+using Pending = LevelObjectIds::Pending;
+using Layout = LevelStreamLayout;
+using MemberStep = LevelStreamLayout::MemberStep;
 
 class SinglePass;
 using RecordFill = void (*)(SinglePass&, void*, const Layout&);
@@ -111,7 +62,9 @@ class SinglePass
 public:
     SinglePass(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
         : _data(bytes.data()), _size(bytes.size()), _limits(limits),
-          _budget(limits.ValueBudget(bytes.size())), _idBound(bytes.size() / 4 + 16)
+          _budget(limits.ValueBudget(bytes.size())),
+          // Writers number objects from one counter, about one for every 16 to 30 bytes.
+          _ids(bytes.size() / 4 + 16, bytes.size() / 16 + 64)
     {
     }
 
@@ -120,12 +73,12 @@ public:
         if (_size > _limits.MaxStreamBytes || _size > static_cast<std::size_t>(INT32_MAX) ||
             _limits.MaxDepth < 2)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Need(17);
         if (_data[0] != Type(RecordType::SerializedStreamHeader))
         {
-            Decline();
+            DeclineLevelStream();
         }
         _pos = 1;
         const std::int32_t root = I32();
@@ -134,21 +87,20 @@ public:
         const std::int32_t minor = I32();
         if (root <= 0 || major != 1 || minor != 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
-        // Writers number objects from one counter, about one for every 16 to 30 bytes.
-        _positive.resize(std::min(_idBound, _size / 16 + 64));
         R result;
-        Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
+        _ids.Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
         while (true)
         {
             const std::uint8_t type = U8();
             switch (static_cast<RecordType>(type))
             {
             case RecordType::MessageEnd:
-                if (_pos != _size || _wanted != 0)
+                CheckLimits();
+                if (_pos != _size || _ids.Awaited() != 0)
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 return result;
             case RecordType::BinaryLibrary:
@@ -167,7 +119,7 @@ public:
                 TopArray(type);
                 break;
             default:
-                Decline();
+                DeclineLevelStream();
             }
         }
     }
@@ -193,14 +145,14 @@ public:
             {
                 if (step.Size == MemberStep::Variable)
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 Need(step.Size);
                 if (field >= 0)
                 {
                     if (!step.Direct)
                     {
-                        Decline();
+                        DeclineLevelStream();
                     }
                     PrimitiveField(record, field, std::make_index_sequence<FieldCount<R>>{});
                 }
@@ -222,7 +174,7 @@ public:
         const LevelClassBinding& binding = layout.Binding;
         if (!binding.Items.Present() || !binding.Size.Present() || !binding.Size.Direct)
         {
-            Decline();
+            DeclineLevelStream();
         }
         std::int32_t items = 0;
         std::int32_t size = -1;
@@ -234,7 +186,7 @@ public:
             {
                 if (members[m].Type == BinaryType::Primitive || U8() != Type(RecordType::MemberReference))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 items = I32();
             }
@@ -249,10 +201,10 @@ public:
         }
         if (size < 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         list.emplace();
-        Want(items, Pending{Wait::Items, static_cast<std::int16_t>(RecordIndex<T>), size, &*list});
+        _ids.Want(items, Pending{Wait::Items, static_cast<std::int16_t>(RecordIndex<T>), size, &*list});
     }
 
     template <class T> void FillItems(std::vector<T>& items, std::size_t size, std::size_t count)
@@ -260,34 +212,35 @@ public:
         // Each of the first size elements is a reference of five bytes: all there before room is made.
         if (size > count || size > (_size - _pos) / 5)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Count(size);
+        CheckLimits();
         items.resize(size);
         for (std::size_t i = 0; i < size; ++i)
         {
             Need(5);
             if (_data[_pos] != Type(RecordType::MemberReference))
             {
-                Decline();
+                DeclineLevelStream();
             }
             const std::int32_t id = Int32At(_pos + 1);
             _pos += 5;
-            Want(id, Pending{Wait::Element, static_cast<std::int16_t>(RecordIndex<T>), 0, &items[i]});
+            _ids.Want(id, Pending{Wait::Element, static_cast<std::int16_t>(RecordIndex<T>), 0, &items[i]});
         }
         SkipElements(count - size, 1);
     }
 
 private:
     // The checked reads.
-    void Need(std::size_t bytes) const
+    [[gnu::always_inline]] void Need(std::size_t bytes) const
     {
         if (bytes > _size - _pos)
         {
-            Decline();
+            DeclineLevelStream();
         }
     }
-    std::uint8_t U8()
+    [[gnu::always_inline]] std::uint8_t U8()
     {
         Need(1);
         return _data[_pos++];
@@ -298,7 +251,7 @@ private:
         std::memcpy(&value, _data + pos, 4);
         return value;
     }
-    std::int32_t I32()
+    [[gnu::always_inline]] std::int32_t I32()
     {
         Need(4);
         const std::int32_t value = Int32At(_pos);
@@ -313,7 +266,7 @@ private:
             const std::uint8_t byte = U8();
             if (shift == 28 && (byte & 0xF8) != 0)
             {
-                Decline();
+                DeclineLevelStream();
             }
             length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
             if ((byte & 0x80) == 0)
@@ -323,7 +276,7 @@ private:
         }
         if (length > _limits.MaxStringBytes)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Need(length);
         const std::string_view text(reinterpret_cast<const char*>(_data + _pos), length);
@@ -345,92 +298,17 @@ private:
         }
     }
 
-    void Spend(std::size_t units)
+    // The value budget, the object and record counts are summed as the stream is read and checked before
+    // anything is sized from the stream and at its end: what a stream makes between two checks is bounded by
+    // its own bytes, and a stream over a limit is declined either way.
+    void Spend(std::size_t units) { _spent += units; }
+    void Count(std::size_t records) { _records += records; }
+    void CheckLimits() const
     {
-        if (units > _budget - _spent)
+        if (_spent + _ids.Objects() * _limits.ObjectUnits > _budget || _ids.Objects() > _limits.MaxObjects ||
+            _records > UserLevelSerializer::MaxRecords)
         {
-            Decline();
-        }
-        _spent += units;
-    }
-    void Count(std::size_t records)
-    {
-        _records += records;
-        if (_records > UserLevelSerializer::MaxRecords)
-        {
-            Decline();
-        }
-    }
-
-    // Object ids.
-    Pending& Slot(std::int32_t id)
-    {
-        if (id <= 0 || static_cast<std::size_t>(id) >= _idBound)
-        {
-            Decline();
-        }
-        const auto at = static_cast<std::size_t>(id);
-        if (at >= _positive.size())
-        {
-            _positive.resize(std::min(_idBound, std::max(at + 1, _positive.size() * 2)));
-        }
-        return _positive[at];
-    }
-    Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
-    {
-        if (id == 0 || ++_objects > _limits.MaxObjects)
-        {
-            Decline();
-        }
-        Spend(_limits.ObjectUnits);
-        if (id < 0)
-        {
-            const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
-            if (at >= _idBound)
-            {
-                Decline();
-            }
-            if (at >= _negative.size())
-            {
-                _negative.resize(std::min(_idBound, std::max(at + 1, _negative.size() * 2)));
-            }
-            if (_negative[at] != 0)
-            {
-                Decline();
-            }
-            _negative[at] = 1;
-            return {};
-        }
-        Pending& slot = Slot(id);
-        const Pending before = slot;
-        if (before.Op >= Wait::Done)
-        {
-            Decline();
-        }
-        if (before.Op != Wait::Free)
-        {
-            --_wanted;
-        }
-        slot = Pending{as, -1, aux, nullptr};
-        return before;
-    }
-    void Want(std::int32_t id, const Pending& pending)
-    {
-        Pending& slot = Slot(id);
-        if (slot.Op != Wait::Free)
-        {
-            Decline();
-        }
-        slot = pending;
-        ++_wanted;
-    }
-    void WantLoose(std::int32_t id)
-    {
-        Pending& slot = Slot(id);
-        if (slot.Op == Wait::Free)
-        {
-            slot.Op = Wait::Loose;
-            ++_wanted;
+            DeclineLevelStream();
         }
     }
 
@@ -441,7 +319,7 @@ private:
         if (id == 0 || KnownLibrary(id) ||
             _libraries.size() >= std::min<std::size_t>(_limits.MaxLibraries, 64))
         {
-            Decline();
+            DeclineLevelStream();
         }
         _libraries.push_back(id);
     }
@@ -451,38 +329,14 @@ private:
     }
 
     // Class layouts.
-    std::int32_t& LayoutSlot(std::int32_t id)
-    {
-        const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
-        if (magnitude >= 65536)
-        {
-            Decline();
-        }
-        auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
-        if (static_cast<std::size_t>(magnitude) >= dense.size())
-        {
-            dense.resize(static_cast<std::size_t>(magnitude) + 1, -1);
-        }
-        return dense[static_cast<std::size_t>(magnitude)];
-    }
-    const Layout& LayoutOf(std::int32_t id)
-    {
-        const std::int32_t index = LayoutSlot(id);
-        if (index < 0)
-        {
-            Decline();
-        }
-        return *_layouts[static_cast<std::size_t>(index)];
-    }
     const Layout& ReadLayout(std::int32_t id, bool system)
     {
-        Layout layout;
-        ClassDefinition& def = layout.Def;
+        ClassDefinition def;
         def.Name = std::string(String());
         const std::int32_t count = I32();
         if (count < 0 || count > _limits.MaxMembers || static_cast<std::size_t>(count) * 2 > _size - _pos)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Spend(static_cast<std::size_t>(count) * _limits.LayoutMemberUnits);
         def.Members.resize(static_cast<std::size_t>(count));
@@ -495,11 +349,10 @@ private:
             const std::uint8_t type = U8();
             if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
             {
-                Decline();
+                DeclineLevelStream();
             }
             member.Type = static_cast<BinaryType>(type);
         }
-        std::int32_t fixed = 0;
         for (auto& member : def.Members)
         {
             switch (member.Type)
@@ -509,7 +362,7 @@ private:
                 member.Primitive = static_cast<PrimitiveType>(U8());
                 if (!IsValuePrimitive(member.Primitive))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 break;
             case BinaryType::SystemClass:
@@ -520,15 +373,12 @@ private:
                 member.LibraryId = I32();
                 if (!KnownLibrary(member.LibraryId))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 break;
             default:
                 break;
             }
-            const std::size_t size =
-                member.Type == BinaryType::Primitive ? FixedPrimitiveSize(member.Primitive) : std::size_t{0};
-            fixed = size == 0 || fixed < 0 ? -1 : fixed + static_cast<std::int32_t>(size);
         }
         def.IsSystemClass = system;
         if (!system)
@@ -536,37 +386,10 @@ private:
             def.LibraryId = I32();
             if (!KnownLibrary(def.LibraryId))
             {
-                Decline();
+                DeclineLevelStream();
             }
         }
-        layout.FixedSize = fixed;
-        layout.Binding = LevelClassTable::Bind(def);
-        layout.FieldOf.assign(def.Members.size(), -1);
-        for (std::size_t f = 0; f < layout.Binding.Fields.size(); ++f)
-        {
-            if (layout.Binding.Fields[f].Present())
-            {
-                layout.FieldOf[static_cast<std::size_t>(layout.Binding.Fields[f].Member)] =
-                    static_cast<std::int16_t>(f);
-            }
-        }
-        for (std::size_t m = 0; m < def.Members.size(); ++m)
-        {
-            const MemberInfo& member = def.Members[m];
-            MemberStep step;
-            step.Field = layout.FieldOf[m];
-            if (member.Type == BinaryType::Primitive)
-            {
-                const std::size_t size = FixedPrimitiveSize(member.Primitive);
-                step.Size = size == 0 ? MemberStep::Variable : static_cast<std::uint8_t>(size);
-            }
-            step.Direct =
-                step.Field >= 0 && layout.Binding.Fields[static_cast<std::size_t>(step.Field)].Direct;
-            layout.Steps.push_back(step);
-        }
-        LayoutSlot(id) = static_cast<std::int32_t>(_layouts.size());
-        _layouts.push_back(std::make_unique<Layout>(std::move(layout)));
-        return *_layouts.back();
+        return _layouts.Add(id, LevelStreamLayout::Of(std::move(def)));
     }
 
     static bool IsClassRecord(std::uint8_t type)
@@ -575,39 +398,56 @@ private:
                type == Type(RecordType::SystemClassWithMembersAndTypes);
     }
 
-    // The layout of a class record whose type byte was read, after claiming its id and spending its values.
-    const Layout& ClassRecord(std::uint8_t type, std::int32_t id)
+    // The object id of a class record whose type byte was read and, for a record of a layout met before, the
+    // id of the object that brought the layout.
+    struct ClassHead
     {
-        const Layout& layout = type == Type(RecordType::ClassWithId)
-                                   ? LayoutOf(I32())
-                                   : ReadLayout(id, type == Type(RecordType::SystemClassWithMembersAndTypes));
-        Spend(layout.Def.Members.size());
+        std::int32_t Id = 0;
+        std::int32_t LayoutId = 0;
+    };
+    [[gnu::always_inline]] ClassHead Head(std::uint8_t type)
+    {
+        if (type != Type(RecordType::ClassWithId))
+        {
+            return {I32(), 0};
+        }
+        Need(8);
+        const ClassHead head{Int32At(_pos), Int32At(_pos + 4)};
+        _pos += 8;
+        return head;
+    }
+    // The layout of a class record whose head was read, after claiming its id and spending its values.
+    const Layout& ClassRecord(std::uint8_t type, const ClassHead& head)
+    {
+        const Layout& layout =
+            type == Type(RecordType::ClassWithId)
+                ? _layouts.Of(head.LayoutId)
+                : ReadLayout(head.Id, type == Type(RecordType::SystemClassWithMembersAndTypes));
+        Spend(layout.MemberCount);
         return layout;
     }
 
     // A class record written in place as a value of an object at the depth.
-    const Layout& InPlaceClass(std::uint8_t type, int depth)
+    [[gnu::always_inline]] const Layout& InPlaceClass(std::uint8_t type, int depth)
     {
         if (!IsClassRecord(type) || depth + 1 > _limits.MaxDepth)
         {
-            Decline();
+            DeclineLevelStream();
         }
-        const std::int32_t id = I32();
-        const Pending before = Claim(id);
+        const ClassHead head = Head(type);
+        const Pending before = _ids.Claim(head.Id);
         if (before.Op != Wait::Free && before.Op != Wait::Loose)
         {
-            Decline();
+            DeclineLevelStream();
         }
-        return ClassRecord(type, id);
+        return ClassRecord(type, head);
     }
 
-    void TopClass(std::uint8_t type)
+    [[gnu::always_inline]] void TopClass(std::uint8_t type)
     {
-        const std::int32_t id = I32();
-        const Pending pending = Claim(id);
-        const Layout& layout = ClassRecord(type, id);
-        static const auto records = RecordFills(LevelRecordTypes{});
-        static const auto lists = ListFills(LevelRecordTypes{});
+        const ClassHead head = Head(type);
+        const Pending pending = _ids.Claim(head.Id);
+        const Layout& layout = ClassRecord(type, head);
         switch (pending.Op)
         {
         case Wait::Free:
@@ -618,15 +458,15 @@ private:
         case Wait::Element:
             if (layout.Binding.Record != pending.Record)
             {
-                Decline();
+                DeclineLevelStream();
             }
-            records[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            RecordFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
         case Wait::Cell:
         {
             if (layout.Binding.Record != RecordIndex<Grid>)
             {
-                Decline();
+                DeclineLevelStream();
             }
             auto& cell = *static_cast<std::optional<Grid>*>(pending.Dest);
             cell.emplace();
@@ -636,22 +476,22 @@ private:
         case Wait::List:
             if (layout.Binding.ListOf != pending.Record)
             {
-                Decline();
+                DeclineLevelStream();
             }
-            lists[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            ListFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
         default:
-            Decline();
+            DeclineLevelStream();
         }
     }
 
     void InPlaceText()
     {
         const std::int32_t id = I32();
-        const Pending before = Claim(id, Wait::Text, static_cast<std::int32_t>(_pos));
+        const Pending before = _ids.Claim(id, Wait::Text, static_cast<std::int32_t>(_pos));
         if (before.Op != Wait::Free && before.Op != Wait::Loose)
         {
-            Decline();
+            DeclineLevelStream();
         }
         (void)String();
     }
@@ -659,7 +499,7 @@ private:
     void TopArray(std::uint8_t type)
     {
         const std::int32_t id = I32();
-        const Pending pending = Claim(id);
+        const Pending pending = _ids.Claim(id);
         if (type == Type(RecordType::BinaryArray))
         {
             // One dimension, from zero, of records.
@@ -667,13 +507,13 @@ private:
             const std::int32_t rank = I32();
             if (arrayType != 0 || rank != 1 || rank > _limits.MaxRank)
             {
-                Decline();
+                DeclineLevelStream();
             }
         }
         const std::int32_t length = I32();
         if (length < 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         if (type == Type(RecordType::BinaryArray))
         {
@@ -681,7 +521,7 @@ private:
             if (element == static_cast<std::uint8_t>(BinaryType::Primitive) ||
                 element > static_cast<std::uint8_t>(BinaryType::StringArray))
             {
-                Decline(); // primitives, or no valid element type
+                DeclineLevelStream(); // primitives, or no valid element type
             }
             if (element == static_cast<std::uint8_t>(BinaryType::SystemClass))
             {
@@ -692,7 +532,7 @@ private:
                 (void)String();
                 if (!KnownLibrary(I32()))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
             }
         }
@@ -700,10 +540,10 @@ private:
         _totalElements += count;
         if (count > _limits.MaxTotalElements || _totalElements > _limits.MaxTotalElements)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Spend(count);
-        static const auto items = ItemsFills(LevelRecordTypes{});
+        CheckLimits();
         switch (pending.Op)
         {
         case Wait::Free:
@@ -711,14 +551,14 @@ private:
             SkipElements(count, 1);
             return;
         case Wait::Items:
-            items[static_cast<std::size_t>(pending.Record)](*this, pending.Dest,
-                                                            static_cast<std::size_t>(pending.Aux), count);
+            ItemsFillTable[static_cast<std::size_t>(pending.Record)](
+                *this, pending.Dest, static_cast<std::size_t>(pending.Aux), count);
             return;
         case Wait::Cells:
             FillCells(*static_cast<std::optional<GridArray>*>(pending.Dest), count);
             return;
         default:
-            Decline();
+            DeclineLevelStream();
         }
     }
 
@@ -746,7 +586,7 @@ private:
         const std::size_t size = FixedPrimitiveSize(member.Primitive);
         if (size == 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Need(size);
         _pos += size;
@@ -757,7 +597,7 @@ private:
             type == Type(RecordType::ObjectNullMultiple256) ? U8() : static_cast<std::size_t>(I32());
         if (run == 0 || run > static_cast<std::size_t>(INT32_MAX))
         {
-            Decline();
+            DeclineLevelStream();
         }
         return run;
     }
@@ -773,16 +613,16 @@ private:
         case RecordType::ObjectNullMultiple:
             if (!inArray)
             {
-                Decline();
+                DeclineLevelStream();
             }
             return NullRun(type);
         case RecordType::MemberReference:
-            WantLoose(I32());
+            _ids.WantLoose(I32());
             return 0;
         case RecordType::BinaryObjectString:
             if (depth + 1 > _limits.MaxDepth)
             {
-                Decline();
+                DeclineLevelStream();
             }
             InPlaceText();
             return 0;
@@ -799,7 +639,7 @@ private:
             const std::size_t run = SkipValue(depth, true);
             if (run > count - read)
             {
-                Decline();
+                DeclineLevelStream();
             }
             read += run == 0 ? 1 : run;
         }
@@ -808,6 +648,7 @@ private:
     void FillCells(std::optional<GridArray>& cells, std::size_t count)
     {
         Count(count);
+        CheckLimits();
         cells.emplace(count);
         std::size_t i = 0;
         while (i < count)
@@ -823,7 +664,7 @@ private:
                 const std::size_t run = NullRun(type);
                 if (run > count - i)
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 i += run;
             }
@@ -840,13 +681,13 @@ private:
     {
         if (type == Type(RecordType::MemberReference))
         {
-            Want(I32(), Pending{Wait::Cell, static_cast<std::int16_t>(RecordIndex<Grid>), 0, &cell});
+            _ids.Want(I32(), Pending{Wait::Cell, static_cast<std::int16_t>(RecordIndex<Grid>), 0, &cell});
             return;
         }
         const Layout& layout = InPlaceClass(type, depth);
         if (layout.Binding.Record != RecordIndex<Grid>)
         {
-            Decline();
+            DeclineLevelStream();
         }
         cell.emplace();
         FillRecord(*cell, layout, depth + 1);
@@ -881,7 +722,7 @@ private:
         else if constexpr (std::is_same_v<M, bool>)
             member = _data[_pos] != 0;
         else
-            Decline();
+            DeclineLevelStream();
     }
 
     template <class R, std::size_t... F>
@@ -895,7 +736,7 @@ private:
     {
         if constexpr (std::is_arithmetic_v<M>)
         {
-            Decline();
+            DeclineLevelStream();
         }
         else if constexpr (std::is_enum_v<M>)
         {
@@ -919,7 +760,7 @@ private:
         {
             if (const std::int32_t id = Reference(member))
             {
-                Want(id, Pending{Wait::Cells, -1, 0, &member});
+                _ids.Want(id, Pending{Wait::Cells, -1, 0, &member});
             }
         }
         else
@@ -927,9 +768,9 @@ private:
             static_assert(IsSaveList<M>::value, "a record member of a kind the level files do not have");
             if (const std::int32_t id = Reference(member))
             {
-                Want(id, Pending{Wait::List,
-                                 static_cast<std::int16_t>(RecordIndex<typename IsSaveList<M>::Element>), 0,
-                                 &member});
+                _ids.Want(id, Pending{Wait::List,
+                                      static_cast<std::int16_t>(RecordIndex<typename IsSaveList<M>::Element>),
+                                      0, &member});
             }
         }
     }
@@ -944,12 +785,12 @@ private:
         }
         if (type != Type(RecordType::MemberReference))
         {
-            Decline();
+            DeclineLevelStream();
         }
         const std::int32_t id = I32();
         if (id == 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         return id;
     }
@@ -960,7 +801,7 @@ private:
         const LevelMemberSlot& value = layout.Binding.Value;
         if (layout.Binding.Enum != EnumIndex<E> || !value.Present() || !value.Direct)
         {
-            Decline();
+            DeclineLevelStream();
         }
         std::int32_t raw = 0;
         if (layout.FixedSize >= 0 && value.Offset >= 0)
@@ -987,7 +828,7 @@ private:
         const auto result = static_cast<E>(raw);
         if (!StreamEnum<E>::Valid(result))
         {
-            Decline();
+            DeclineLevelStream();
         }
         return result;
     }
@@ -1003,7 +844,7 @@ private:
         {
             if (depth + 1 > _limits.MaxDepth)
             {
-                Decline();
+                DeclineLevelStream();
             }
             const std::size_t at = _pos + 4;
             InPlaceText();
@@ -1011,16 +852,11 @@ private:
         }
         else if (type == Type(RecordType::MemberReference))
         {
-            const Pending& text = Slot(I32());
-            if (text.Op != Wait::Text)
-            {
-                Decline();
-            }
-            member.emplace(TextAt(static_cast<std::size_t>(text.Aux)));
+            member.emplace(TextAt(_ids.TextPosition(I32())));
         }
         else
         {
-            Decline();
+            DeclineLevelStream();
         }
     }
 
@@ -1044,24 +880,30 @@ private:
             { pass.FillItems(*static_cast<std::vector<R>*>(dest), size, count); }...};
     }
 
+    // The fills of each record kind, by record index.
+    static const std::array<RecordFill, LevelRecordTypes::Size> RecordFillTable;
+    static const std::array<RecordFill, LevelRecordTypes::Size> ListFillTable;
+    static const std::array<ItemsFill, LevelRecordTypes::Size> ItemsFillTable;
+
     const std::uint8_t* _data;
     std::size_t _size;
     std::size_t _pos = 0;
     const NrbfLimits& _limits;
     std::size_t _budget;
     std::size_t _spent = 0;
-    std::size_t _idBound;
-    std::size_t _objects = 0;
-    std::size_t _wanted = 0;
     std::size_t _records = 0;
     std::size_t _totalElements = 0;
-    std::vector<Pending> _positive;
-    std::vector<std::uint8_t> _negative;
     std::vector<std::int32_t> _libraries;
-    std::vector<std::int32_t> _layoutByPositiveId;
-    std::vector<std::int32_t> _layoutByNegativeId;
-    std::vector<std::unique_ptr<Layout>> _layouts;
+    LevelObjectIds _ids;
+    LevelStreamLayouts _layouts;
 };
+
+constexpr std::array<RecordFill, LevelRecordTypes::Size> SinglePass::RecordFillTable =
+    SinglePass::RecordFills(LevelRecordTypes{});
+constexpr std::array<RecordFill, LevelRecordTypes::Size> SinglePass::ListFillTable =
+    SinglePass::ListFills(LevelRecordTypes{});
+constexpr std::array<ItemsFill, LevelRecordTypes::Size> SinglePass::ItemsFillTable =
+    SinglePass::ItemsFills(LevelRecordTypes{});
 
 template <class R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
 {
@@ -1069,7 +911,7 @@ template <class R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, 
     {
         return SinglePass(bytes, limits).Run<R>();
     }
-    catch (const Declined&)
+    catch (const LevelStreamDeclined&)
     {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "platform/engine/Application.h"
 
 #include "platform/engine/ApplicationState.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/NetworkInterfaces.h"
 #include "platform/engine/PlayerPrefsStore.h"
@@ -89,6 +90,11 @@ void Application::SetInternetReachabilityOverride(std::optional<NetworkReachabil
 
 bool Application::OpenURL(const std::string& url)
 {
+    if (!SystemUrlOpener::IsOpenableUrl(url))
+    {
+        Debug::LogWarning("Not opening an address that is not an http or https web address");
+        return false;
+    }
     const ApplicationState* state = StateOrNull();
     if (state != nullptr && state->urlOpener)
     {

@@ -46,7 +46,8 @@ public:
     // Opens a web address in the desktop's browser ("xdg-open", started without a shell; only http and
     // https addresses). False when the address is refused or nothing could be started.
     static bool OpenURL(const std::string& url);
-    // Replaces how the current engine opens addresses (tests record them); an empty one restores xdg-open.
+    // Replaces how the current engine opens the addresses it accepts (tests record them); an empty one
+    // restores xdg-open.
     static void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
     // True while an engine runs.

@@ -250,6 +250,8 @@ protected:
 
     ~ScenesTest() override
     {
+        // The loading sequence's statics outlive the test; its handlers do not.
+        Core::SceneLoadingHandler::InitScene("", nullptr);
         Core::SceneLoadingHandler::SetServices(nullptr);
         Tools::AnnouncementPopup::SetOpener({});
         content.reset();
