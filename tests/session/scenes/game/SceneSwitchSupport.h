@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "session/scenes/EngineScenes.h"
 #include "session/scenes/GameLobbyGround.h"
 #include "session/scenes/GameSceneManager.h"
 #include "tests/hero/agent/AgentTestSupport.h"
@@ -44,8 +45,7 @@ public:
 };
 
 // Real peers on the loopback (runners spawned as the hero spawner spawns them, the content set's tables) and
-// the game's scenes switched by the real loading sequence: "EmptyScene", "LoadingScene" and the four scenes
-// of these handlers ("GameLobby" builds its ground).
+// the game's scenes, registered as the program registers them, switched by the real loading sequence.
 class ScenePeers : public AgentPeers
 {
 protected:
@@ -57,25 +57,22 @@ protected:
         _services = std::make_shared<SceneTestServices>();
         Core::SceneLoadingHandler::SetServices(_services);
         IInputManager::SetInstance(&_input);
-        using Platform::SceneManager;
-        SceneManager::RegisterScene(Core::SceneLoadingHandler::kEmptyScene, [](Platform::Scene) {});
-        SceneManager::RegisterScene(
-            Core::SceneLoadingHandler::kLoadingScene, [](Platform::Scene)
-            { Platform::GameObject::Create("Loading").AddComponent<Core::SceneLoadingHandler>(); });
-        SceneManager::RegisterScene("GameLobby", GameLobbyGround::SceneBuilder());
-        for (const char* name : {"Start", "Lobby", "LevelEditor", "TestRoom"})
+        // The game's scenes as the program registers them; the game lobby builds its ground, the other
+        // scenes what a test adds to them.
+        std::map<std::string, Platform::SceneManager::Builder> builders{
+            {"GameLobby", GameLobbyGround::SceneBuilder()}};
+        for (const char* name : {"Lobby", "LevelEditor", "TestRoom"})
         {
-            SceneManager::RegisterScene(name,
-                                        [this, scene = std::string(name)](Platform::Scene)
-                                        {
-                                            if (const auto build = sceneContents.find(scene);
-                                                build != sceneContents.end())
-                                            {
-                                                build->second();
-                                            }
-                                        });
+            builders[name] = [this, scene = std::string(name)](Platform::Scene)
+            {
+                if (const auto build = sceneContents.find(scene); build != sceneContents.end())
+                {
+                    build->second();
+                }
+            };
         }
-        SceneManager::LoadScene("Start");
+        EngineScenes::Register(builders);
+        Platform::SceneManager::LoadScene("TitleScene");
         Step();
         Platform::GameObject& scenes = Platform::GameObject::Create("GameSceneManager");
         Platform::Object::DontDestroyOnLoad(scenes);
