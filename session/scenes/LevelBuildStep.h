@@ -3,6 +3,7 @@
 #include "platform/async/Task.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -17,7 +18,7 @@ namespace Vantrel::Engine
 // names it for the caller (the scene itself never reads the label).
 struct LevelBuildStep
 {
-    using Function = std::function<Platform::Task<void>(UserLevelEditor::UserLevelData&)>;
+    using Function = std::function<Platform::Task<void>(std::shared_ptr<UserLevelEditor::UserLevelData>)>;
 
     Function Step;
     std::string Label;

@@ -71,7 +71,7 @@ Platform::Task<void> LevelSpawnableSceneBase::SpawnLevel(LevelBuildStep themeTas
     }
     if (themeTask.Step)
     {
-        Platform::Task<void> theme = themeTask.Step(*level);
+        Platform::Task<void> theme = themeTask.Step(level);
         co_await theme;
     }
     std::vector<Platform::Task<void>> spawns;
@@ -80,7 +80,7 @@ Platform::Task<void> LevelSpawnableSceneBase::SpawnLevel(LevelBuildStep themeTas
     {
         if (spawn.Step)
         {
-            spawns.push_back(spawn.Step(*level));
+            spawns.push_back(spawn.Step(level));
         }
     }
     Platform::Task<void> all = Platform::WhenAll(std::move(spawns));

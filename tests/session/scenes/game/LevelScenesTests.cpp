@@ -4,6 +4,7 @@
 #include "editor/IUserLevelEditorController.h"
 #include "framework/debugtools/ITestRoomServices.h"
 #include "framework/debugtools/TestRoomData.h"
+#include "level/UserLevelData.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -291,6 +292,43 @@ TEST_F(LevelScenes, TheTestRoomAsksForTheLocalRunnerAndTheCameraFollowsItWhenItI
     ASSERT_GE(Switch("TestRoom", room), 0);
     ASSERT_NE(runner, nullptr);
     EXPECT_EQ(camera->followed, &runner->transform());
+}
+
+TEST_F(LevelScenes, WithALevelRecordTheGameLobbyLoadsTheThemeFirstThenBuildsTilesAndInteractionsTogether)
+{
+    auto lobby = std::make_shared<AnsweredScene<GameLobbyScene>>();
+    auto level = std::make_shared<UserLevelEditor::UserLevelData>();
+    lobby->SetPreloadUserLevelData(level);
+    auto theme = std::make_shared<Platform::TaskCompletionSource<void>>();
+    auto built = std::make_shared<std::vector<std::pair<std::string, int>>>();
+    const auto step = [built](const char* name, std::shared_ptr<Platform::TaskCompletionSource<void>> done)
+    {
+        return [built, name, done](std::shared_ptr<UserLevelEditor::UserLevelData> record)
+        {
+            EXPECT_NE(record, nullptr);
+            built->emplace_back(name, Platform::Time::FrameCount());
+            return done ? done->GetTask() : Platform::Task<void>::CompletedTask();
+        };
+    };
+    lobby->SetLevelStepsSource(
+        [&] {
+            return GameLobbyScene::LevelSteps{step("theme", theme), step("tiles", {}),
+                                              step("interactions", {})};
+        });
+
+    const int before = _services->finished;
+    Core::SceneLoadingHandler::LoadScene("GameLobby", lobby);
+    ASSERT_GE(StepUntil([&] { return !built->empty(); }), 0);
+    Step(10);
+    ASSERT_EQ(built->size(), 1u);
+    theme->TrySetResult();
+    ASSERT_GE(StepUntil([&] { return _services->finished > before; }), 0);
+
+    ASSERT_EQ(built->size(), 3u);
+    EXPECT_EQ((*built)[1].first, "tiles");
+    EXPECT_EQ((*built)[2].first, "interactions");
+    EXPECT_EQ((*built)[1].second, (*built)[2].second);
+    EXPECT_FALSE(Logged("Can't find preload level data"));
 }
 
 SceneHandlerContents CountedContents()
