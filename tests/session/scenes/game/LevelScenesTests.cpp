@@ -8,6 +8,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "session/launcher/SessionLauncher.h"
 #include "session/scenes/GameLobbyScene.h"
 #include "session/scenes/IEditorLevelLoading.h"
 #include "session/scenes/IFollowCamera.h"
@@ -76,6 +77,9 @@ protected:
 TEST_F(LevelScenes, TheGameLobbyLoadsItsStepsInOrderAndMakesEveryAgentPresentControllable)
 {
     NetworkRunner& host = RunningHost();
+    Platform::GameObject& session = Platform::GameObject::Create("SessionLauncher");
+    Platform::Object::DontDestroyOnLoad(session);
+    const SessionLauncher& launcher = session.AddComponent<SessionLauncher>();
     auto lobby = std::make_shared<AnsweredScene<GameLobbyScene>>();
     std::vector<TestAgent*> agents;
     lobby->onLocalAgent = [&] { agents.push_back(&HostRunner(host, host.LocalPlayer())); };
@@ -94,6 +98,7 @@ TEST_F(LevelScenes, TheGameLobbyLoadsItsStepsInOrderAndMakesEveryAgentPresentCon
         EXPECT_TRUE(agent->Controllable()) << agent->gameObject().Name();
     }
     EXPECT_EQ(_sceneManager->SceneType(), SceneType::GAME_LOBBY);
+    EXPECT_EQ(launcher.Status(), ConnectionStatus::Loaded);
     // No level record reaches this scene: its ground is the scene's own.
     EXPECT_TRUE(Logged("Can't find preload level data"));
 }
