@@ -44,6 +44,7 @@ namespace
 constexpr const char* kLoadStopwatch = "LobbyScene:Load";
 constexpr const char* kGalleryStopwatch = "LobbyScene:InitGallery";
 constexpr const char* kUIObjectsStopwatch = "LobbyScene:LoadUIObjects";
+const std::string kDespawnLogLead = "De-spawning player ";
 
 std::string ElapsedText(const std::string& stopwatch)
 {
@@ -197,7 +198,9 @@ Platform::Task<void> LobbyScene::LoadUIObject(UIObjectAssetData record)
 
 Platform::Routine LobbyScene::SwitchScene()
 {
-    co_yield RegisteredAgentDespawner::DespawnSpaced("De-spawning player ", kDespawnIntervalSeconds);
+    Platform::Routine despawns =
+        RegisteredAgentDespawner::DespawnSpaced(kDespawnLogLead, kDespawnIntervalSeconds);
+    co_yield std::move(despawns);
     // Looked up once the despawns are done: the session may have ended meanwhile.
     Platform::Net::NetworkRunner* runner = FindSessionRunner();
     if (runner != nullptr && !runner->IsShutdown())
