@@ -1,5 +1,7 @@
 #include "LobbyTestSupport.h"
 
+#include "session/pools/NetworkObjectPool.h"
+
 #include <gtest/gtest.h>
 
 namespace Vantrel::Engine::Testing
@@ -182,6 +184,59 @@ TEST_F(LobbyEntry, AScreenLoadThatSucceedsOnARepeatShowsNoError)
     EXPECT_EQ(CountLogged("ui/FlakyUI AsyncOperationStatus.Failed"), 1u);
     EXPECT_EQ(lobby->UIObjectInstances().size(), 1u);
     EXPECT_TRUE(_popups->empty());
+}
+
+// A networked effect with nothing of its own.
+class Spark final : public Platform::Cloneable<Spark, Platform::Net::NetworkBehaviour>
+{
+};
+
+TEST_F(LobbyEntry, TheSparePooledObjectsOfASessionStillRunningAreDespawnedWhenTheLobbyIsEntered)
+{
+    for (const bool shutDown : {false, true})
+    {
+        SCOPED_TRACE(shutDown ? "session shut down" : "session running");
+        Platform::GameObject& launcher = Platform::GameObject::Create("SessionLauncher");
+        Platform::Object::DontDestroyOnLoad(launcher);
+        auto& pool = launcher.AddComponent<NetworkObjectPool>();
+        pool.SetTemplates(&_templates);
+        auto& runner = launcher.AddComponent<NetworkRunner>();
+        UseNetwork({});
+        Platform::Net::StartGameArgs args;
+        args.Mode = GameMode::Host;
+        args.SessionName = shutDown ? "ended" : "pool";
+        args.Templates = &_templates;
+        args.ObjectProvider = &pool;
+        args.Transport = _network->CreateTransport();
+        _starts.push_back(runner.StartGame(std::move(args)));
+        ASSERT_GE(StepUntil([&] { return runner.IsRunning(); }), 0);
+        NetworkObject& spark = MakeTemplate<Spark>(shutDown ? "EndedSpark" : "Spark");
+        Platform::Object::DontDestroyOnLoad(spark.gameObject());
+        pool.MakePool(shutDown ? "Effect/EndedSpark" : "Effect/Spark", spark, 2);
+        std::vector<Platform::GameObject*> spares;
+        ASSERT_TRUE(pool.TryGetPool(shutDown ? "Effect/EndedSpark" : "Effect/Spark", spares));
+        ASSERT_EQ(spares.size(), 3u);
+        for (Platform::GameObject* spare : spares)
+        {
+            spare->SetActive(true);
+        }
+        if (shutDown)
+        {
+            runner.Shutdown(false).Forget();
+            ASSERT_GE(StepUntil([&] { return runner.IsShutdown(); }), 0);
+        }
+        _frontend.answerSync = true;
+        _frontend.catalog->TrySetResult({});
+        _frontend.layout->TrySetResult();
+
+        ASSERT_GE(Switch("Lobby", std::make_shared<LobbyScene>("LobbyScene", SceneHandlerContents{})), 0);
+        for (std::size_t i = 1; i < spares.size(); ++i)
+        {
+            EXPECT_EQ(spares[i]->ActiveSelf(), shutDown) << i;
+        }
+        Platform::Object::Destroy(&launcher);
+        Step();
+    }
 }
 
 struct NicknameCase
