@@ -87,6 +87,7 @@ void HeroMovementController::Move()
     {
         return;
     }
+    FollowStatSettings();
     StepSpeeds step;
     step.dt = runner->DeltaTime();
     step.v = Velocity.Get();
@@ -251,10 +252,13 @@ void HeroMovementController::ApplyJump(StepSpeeds& step)
         EndJump();
         return;
     }
+    // The pushes are accelerations in units per second squared, like gravity: a held jump weakens gravity
+    // for its duration. With the content's numbers (10 up against a gravity of 20 for one second) a first
+    // jump tops out as its push ends, about 5 units up, at every tick rate.
     const float ah = step.wallJump ? WallJumpHorizontalAccel : JumpHorizontalAccel;
     const float av = step.wallJump ? WallJumpVerticalAccel : JumpVerticalAccel;
-    step.h += ah * JumpDirection.Get().x;
-    step.vy += av;
+    step.h += step.dt * ah * JumpDirection.Get().x;
+    step.vy += step.dt * av;
 }
 
 float HeroMovementController::ApplyCap(StepSpeeds& step)
