@@ -20,6 +20,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/launcher/GameLauncher.h"
 #include "session/players/DeckManager.h"
 #include "session/pools/NetworkObjectPool.h"
 #include "session/scenes/GameSceneManager.h"
@@ -192,6 +193,10 @@ Platform::Task<void> LobbyScene::LoadUIObject(UIObjectAssetData record)
     }
     if (auto* lobby = instance->GetComponent<UI::ILobbyUI>())
     {
+        if (auto* launcher = dynamic_cast<Engine::GameLauncher*>(GameLauncher()))
+        {
+            launcher->SetLobbyUI(*lobby);
+        }
         lobby->Open();
     }
 }

@@ -1,5 +1,6 @@
 #include "LobbyTestSupport.h"
 
+#include "session/launcher/GameLauncher.h"
 #include "session/pools/NetworkObjectPool.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,48 @@ TEST_F(LobbyEntry, TheSparePooledObjectsOfASessionStillRunningAreDespawnedWhenTh
         Platform::Object::Destroy(&launcher);
         Step();
     }
+}
+
+// The lobby hub screen as a component of its screen object.
+class LobbyScreen final : public Platform::Behaviour, public UI::ILobbyUI
+{
+public:
+    void Open() override { ++opened; }
+    void Refresh() override {}
+    void SetOnGameModeUpdated(GameModeCallback callback) override { onGameMode = std::move(callback); }
+    int opened = 0;
+    GameModeCallback onGameMode;
+};
+
+TEST_F(LobbyEntry, TheLobbyScreenIsBoundToTheLauncherAndOpened)
+{
+    StartContent({"ui/LobbyUI"});
+    Platform::PrefabRegistry::Register("ui/LobbyUI",
+                                       []() -> Platform::GameObject&
+                                       {
+                                           Platform::GameObject& screen =
+                                               Platform::GameObject::Create("LobbyUI");
+                                           screen.AddComponent<LobbyScreen>();
+                                           return screen;
+                                       });
+    Platform::GameObject& persistent = Platform::GameObject::Create("GameLauncher");
+    Platform::Object::DontDestroyOnLoad(persistent);
+    GameLauncher& launcher = persistent.AddComponent<GameLauncher>();
+    Step();
+    _frontend.answerSync = true;
+    _frontend.catalog->TrySetResult({});
+    _frontend.layout->TrySetResult();
+    auto lobby = std::make_shared<LobbyScene>("LobbyScene", Screens({"ui/LobbyUI"}));
+    lobby->SetGameLauncher(&launcher);
+
+    ASSERT_GE(Switch("Lobby", lobby), 0);
+    ASSERT_EQ(lobby->UIObjectInstances().size(), 1u);
+    auto* screen = lobby->UIObjectInstances().front()->GetComponent<LobbyScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->opened, 1);
+    ASSERT_TRUE(screen->onGameMode);
+    screen->onGameMode(GameMode::Single);
+    EXPECT_EQ(launcher.NetworkGameMode(), GameMode::Single);
 }
 
 struct NicknameCase
