@@ -3,7 +3,7 @@
 #include "platform/engine/Time.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/gl/NullRenderer.h"
-#include "platform/render/gl/PrimitiveMeshes.h"
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/gl/TextLayout.h"
 #include "platform/render/gl/TrailRenderer.h"
 #include "platform/ui/Font.h"
