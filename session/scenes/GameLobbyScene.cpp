@@ -4,7 +4,11 @@
 #include "framework/ui/UIManager.h"
 #include "hero/IAgent.h"
 #include "hero/IInputManager.h"
+#include "level/LevelSpawner.h"
+#include "level/UserLevelData.h"
 #include "platform/async/WhenAll.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/launcher/SessionLauncher.h"
 #include "session/pools/PoolManager.h"
@@ -17,6 +21,29 @@
 
 namespace Vantrel::Engine
 {
+
+GameLobbyScene::LevelSteps GameLobbyScene::SpawnerSteps()
+{
+    using UserLevelEditor::LevelSpawner;
+    using UserLevelEditor::UserLevelData;
+    LevelSpawner* found = Platform::FindObjectOfType<LevelSpawner>(true);
+    if (found == nullptr)
+    {
+        return {};
+    }
+    // The spawner may go with its scene while a step waits to start.
+    const Platform::Ref<LevelSpawner> spawner(found);
+    const auto bind = [spawner](Platform::Task<void> (LevelSpawner::*step)(std::shared_ptr<UserLevelData>))
+    {
+        return [spawner, step](std::shared_ptr<UserLevelData> level)
+        {
+            LevelSpawner* live = spawner.Get();
+            return live != nullptr ? (live->*step)(std::move(level)) : Platform::Task<void>::CompletedTask();
+        };
+    };
+    return {bind(&LevelSpawner::LoadThemeData), bind(&LevelSpawner::SpawnLevel),
+            bind(&LevelSpawner::SpawnInteraction)};
+}
 
 Platform::Routine GameLobbyScene::PreLoad()
 {
@@ -39,7 +66,7 @@ Platform::Task<void> GameLobbyScene::Load()
     {
         ui->ClearUI();
     }
-    LevelSteps steps = _levelSteps ? _levelSteps() : LevelSteps{};
+    LevelSteps steps = _levelSteps ? _levelSteps() : SpawnerSteps();
     LevelBuildStep theme{std::move(steps.Theme), "Loading Theme Data"};
     std::vector<LevelBuildStep> spawns{{std::move(steps.Tiles), "Spawning Level"},
                                        {std::move(steps.Interactions), "Spawning Interactions"}};

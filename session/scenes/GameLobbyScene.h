@@ -38,10 +38,13 @@ public:
     Platform::Routine SwitchScene() override;
     Platform::Routine SwitchScenePost() override;
 
-    // Where Load takes its level-building steps from.
+    // Where Load takes its level-building steps from (none: the scene's level spawner).
     void SetLevelStepsSource(LevelStepsSource source) { _levelSteps = std::move(source); }
 
 private:
+    // The steps of the scene's level spawner, inactive objects included in the search; none without one.
+    static LevelSteps SpawnerSteps();
+
     LevelStepsSource _levelSteps;
 };
 

@@ -4,6 +4,7 @@
 #include "editor/IUserLevelEditorController.h"
 #include "framework/debugtools/ITestRoomServices.h"
 #include "framework/debugtools/TestRoomData.h"
+#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -334,6 +335,26 @@ TEST_F(LevelScenes, WithALevelRecordTheGameLobbyLoadsTheThemeFirstThenBuildsTile
     EXPECT_EQ((*built)[2].first, "interactions");
     EXPECT_EQ((*built)[1].second, (*built)[2].second);
     EXPECT_FALSE(Logged("Can't find preload level data"));
+}
+
+TEST_F(LevelScenes, TheGameLobbyBuildsWithTheScenesLevelSpawner)
+{
+    sceneContents["GameLobby"] = []
+    {
+        Platform::GameObject& spawner = Platform::GameObject::Create("LevelSpawner");
+        spawner.SetActive(false); // found inactive too
+        spawner.AddComponent<UserLevelEditor::LevelSpawner>();
+    };
+    auto lobby = std::make_shared<AnsweredScene<GameLobbyScene>>();
+    auto level = std::make_shared<UserLevelEditor::UserLevelData>();
+    level->ThemeID = 9999;
+    lobby->SetPreloadUserLevelData(level);
+
+    ASSERT_GE(Switch("GameLobby", lobby), 0);
+    // The spawner's theme step ran on the record and refused it; the load ended with that error and the
+    // scene opened.
+    EXPECT_TRUE(Logged("Loading Theme Data: theme 9999 of the level is not in the theme table"));
+    EXPECT_EQ(_sceneManager->SceneType(), SceneType::GAME_LOBBY);
 }
 
 SceneHandlerContents CountedContents()

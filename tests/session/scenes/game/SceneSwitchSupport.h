@@ -59,12 +59,15 @@ protected:
         IInputManager::SetInstance(&_input);
         // The game's scenes as the program registers them; the game lobby builds its ground, the other
         // scenes what a test adds to them.
-        std::map<std::string, Platform::SceneManager::Builder> builders{
-            {"GameLobby", GameLobbyGround::SceneBuilder()}};
-        for (const char* name : {"Lobby", "LevelEditor", "TestRoom"})
+        std::map<std::string, Platform::SceneManager::Builder> builders;
+        for (const char* name : {"Lobby", "GameLobby", "LevelEditor", "TestRoom"})
         {
-            builders[name] = [this, scene = std::string(name)](Platform::Scene)
+            builders[name] = [this, scene = std::string(name)](Platform::Scene built)
             {
+                if (scene == "GameLobby")
+                {
+                    GameLobbyGround::SceneBuilder()(built);
+                }
                 if (const auto build = sceneContents.find(scene); build != sceneContents.end())
                 {
                     build->second();
