@@ -1,5 +1,6 @@
 #include "LobbyTestSupport.h"
 
+#include "framework/sound/SoundManager.h"
 #include "session/launcher/GameLauncher.h"
 #include "session/pools/NetworkObjectPool.h"
 
@@ -12,6 +13,7 @@ namespace
 
 TEST_F(LobbyEntry, TheBackendRequestsStartWithTheLoadAndAreAwaitedOnlyOnceTheSceneIsSwitchedIn)
 {
+    const std::uint64_t sounds = Core::SoundManager::Instance().PlayRequests();
     StartSwitch(std::make_shared<LobbyScene>("LobbyScene", SceneHandlerContents{}));
     EXPECT_EQ(*_calls, (Lines{"Sync", "GetCatalog", "GetLayout", "GalleryController.Init"}));
 
@@ -28,6 +30,8 @@ TEST_F(LobbyEntry, TheBackendRequestsStartWithTheLoadAndAreAwaitedOnlyOnceTheSce
                             "GroupRunnerManager.Clear", "GalleryController.InitCamera"}));
     EXPECT_TRUE(_popups->empty());
     EXPECT_EQ(_sceneManager->SceneType(), SceneType::LOBBY);
+    // The lobby's sound starts once the loading has ended.
+    EXPECT_EQ(Core::SoundManager::Instance().PlayRequests(), sounds + 1);
 }
 
 struct RequestCase
