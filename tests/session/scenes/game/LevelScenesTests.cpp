@@ -6,6 +6,7 @@
 #include "framework/debugtools/TestRoomData.h"
 #include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "platform/async/Routines.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
@@ -355,6 +356,23 @@ TEST_F(LevelScenes, TheGameLobbyBuildsWithTheScenesLevelSpawner)
     // scene opened.
     EXPECT_TRUE(Logged("Loading Theme Data: theme 9999 of the level is not in the theme table"));
     EXPECT_EQ(_sceneManager->SceneType(), SceneType::GAME_LOBBY);
+}
+
+TEST_F(LevelScenes, TheTestRoomReloadsItsTrackOnDemandWhileItIsCurrent)
+{
+    auto room = std::make_shared<AnsweredScene<TestRoomScene>>();
+    ASSERT_GE(Switch("TestRoom", room), 0);
+    ASSERT_EQ(CountLogged("PreloadLevelData is not exists"), 1u);
+
+    // Without a level record the reload says so again; with one it loads without a word.
+    Platform::RoutineHandle reload = Platform::StartRoutine(room->ReloadTrack());
+    ASSERT_GE(StepUntil([&] { return !Platform::IsRoutineRunning(reload); }), 0);
+    EXPECT_EQ(CountLogged("PreloadLevelData is not exists"), 2u);
+    room->SetPreloadUserLevelData(std::make_shared<UserLevelEditor::UserLevelData>());
+    reload = Platform::StartRoutine(room->ReloadTrack());
+    ASSERT_GE(StepUntil([&] { return !Platform::IsRoutineRunning(reload); }), 0);
+    Step(2);
+    EXPECT_EQ(CountLogged("PreloadLevelData is not exists"), 2u);
 }
 
 SceneHandlerContents CountedContents()
