@@ -50,6 +50,7 @@ public:
     // while it is inactive.
     bool IsActivatedByUser() const { return _activatedByUser; }
     void SetActivatedByUser(bool activated) { _activatedByUser = activated; }
+    VANTREL_SETTER_FIELD(NetworkObject, "activatedByUser", SetActivatedByUser);
     // The tick of the state authority at which the object was spawned.
     Tick SpawnTick() const { return _spawnTick; }
 

@@ -67,6 +67,7 @@ void GameSceneManager::Awake()
         return;
     }
     IGameSceneManager::SetInstance(this);
+    InstallSceneLoadingServices();
     if constexpr (!Core::CommandLineUtils::IsHeadlessMode())
     {
         LogEvent("game_scene_manager_awake");

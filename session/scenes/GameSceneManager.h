@@ -124,7 +124,8 @@ public:
     // Set by the loading sequence, the level scene's preload and the tutorial's move to a map.
     void SetReady(bool ready) { _isReady = ready; }
 
-    // Installs the session's answers to the loading sequence (SceneLoadingHandler::SetServices).
+    // Installs the session's answers to the loading sequence (SceneLoadingHandler::SetServices); the scene
+    // manager does so when it wakes.
     static void InstallSceneLoadingServices();
 
 protected:

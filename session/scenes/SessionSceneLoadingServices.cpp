@@ -1,6 +1,7 @@
 #include "session/scenes/SessionSceneLoadingServices.h"
 
 #include "framework/core/VT.h"
+#include "framework/debugtools/OptimizeDebuger.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "hero/IAgent.h"
 #include "platform/net/NetworkObject.h"
@@ -116,6 +117,14 @@ bool SessionSceneLoadingServices::IsLocalAgentReady() const
     Core::IAgentManager* agents = Core::VT::AgentManager();
     IAgent* agent = agents != nullptr ? agents->GetAgentByPlayerRef(player) : nullptr;
     return agent != nullptr && Tools::NetworkExtensions::IsValid(agent->NetObject());
+}
+
+void SessionSceneLoadingServices::ClearOptimizeDebugger()
+{
+    if (VTDebug::OptimizeDebuger* debugger = VTDebug::OptimizeDebuger::Current())
+    {
+        debugger->Clear();
+    }
 }
 
 } // namespace Vantrel::Engine

@@ -6,9 +6,10 @@ namespace Vantrel::Engine
 {
 
 // The session's answers to the loading sequence: the scene manager's scene type and readiness, the
-// synced-loading barrier, the match manager and the local player's runner. Installed at start-up with
-// SceneLoadingHandler::SetServices (GameSceneManager::InstallSceneLoadingServices); each answer looks the
-// manager up when it is asked, so managers spawned and despawned with sessions are always the current ones.
+// synced-loading barrier, the match manager, the local player's runner and the optimisation debugger.
+// Installed at start-up with SceneLoadingHandler::SetServices
+// (GameSceneManager::InstallSceneLoadingServices); each answer looks the manager up when it is asked, so
+// managers spawned and despawned with sessions are always the current ones.
 class SessionSceneLoadingServices : public Core::ISceneLoadingServices
 {
 public:
@@ -34,6 +35,10 @@ public:
     // The local player exists and its network object is valid, and either its player reference is none or
     // the agent registry holds a valid agent for it.
     bool IsLocalAgentReady() const override;
+
+    // ---- debug tools
+    // Hides and empties the object list of the optimisation debugger, when there is one.
+    void ClearOptimizeDebugger() override;
 };
 
 } // namespace Vantrel::Engine

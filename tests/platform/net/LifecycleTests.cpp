@@ -491,6 +491,15 @@ TEST_F(LifecycleTest, AListedSubsetOfASceneKeepsTheKeysOfTheWholeScene)
     EXPECT_FALSE(clientRoots[1]->GetComponent<NetworkObject>()->IsValid());
 }
 
+TEST_F(LifecycleTest, ACopyOfAPlacedObjectKeepsItsActivatedByUserMark)
+{
+    GameObject& placed = GameObject::Create("Switched");
+    placed.AddComponent<NetworkObject>().SetActivatedByUser(true);
+    GameObject& copy = Object::Instantiate(placed);
+    EXPECT_TRUE(copy.GetComponent<NetworkObject>()->IsActivatedByUser());
+    EXPECT_FALSE(GameObject::Create("Plain").AddComponent<NetworkObject>().IsActivatedByUser());
+}
+
 // ---- networked transform
 // --------------------------------------------------------------------------------------
 

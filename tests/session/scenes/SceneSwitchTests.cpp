@@ -1,5 +1,6 @@
 #include "ScenesTestSupport.h"
 
+#include "framework/debugtools/OptimizeDebuger.h"
 #include "framework/display/AtlasManager.h"
 #include "platform/engine/Object.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
@@ -9,6 +10,8 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture2D.h"
 #include "session/scenes/GameSceneManager.h"
+#include "session/scenes/SessionSceneLoadingServices.h"
+#include "tests/session/support/SessionTestSupport.h"
 
 #include <gmock/gmock.h>
 
@@ -316,6 +319,64 @@ TEST_F(SceneSwitchTest, TheRunnerTakesTheScenesNetworkedObjectsAfterTheSwitch)
     EXPECT_FALSE(inactive->IsValid())
         << "an inactive object not switched on by the game stays with the scene";
     runner.RemoveCallbacks(callbacks);
+}
+
+class LocalPlayerRegistry : public Core::IPlayerManager
+{
+public:
+    IPlayer* Local() const override { return local; }
+    void SetLocal(IPlayer* player) override { local = player; }
+    void RegisterPlayer(IPlayer*) override {}
+    void DeregisterPlayer(IPlayer*) override {}
+    IPlayer* local = nullptr;
+};
+
+TEST_F(SceneSwitchTest, TheSessionAnswersTheLoadingSequenceFromItsRunnerAndLocalPlayer)
+{
+    SessionSceneLoadingServices services;
+    EXPECT_FALSE(services.IsSessionRunning()) << "no runner";
+    EXPECT_FALSE(services.IsSessionServer());
+    EXPECT_FALSE(services.HasGameManager());
+    EXPECT_FALSE(services.HasSyncedLoadingManager());
+    EXPECT_TRUE(services.SyncedLoadingAllSynced()) << "no barrier holds nobody back";
+    EXPECT_THROW((void)services.AllPlayerInfoCount(), std::logic_error);
+    EXPECT_FALSE(services.IsLocalAgentReady()) << "no local player";
+
+    Platform::Net::NetworkPrefabTable templates;
+    Platform::GameObject& object = Platform::GameObject::Create("Runner");
+    Platform::Object::DontDestroyOnLoad(object);
+    auto& runner = object.AddComponent<Platform::Net::NetworkRunner>();
+    Platform::Net::StartGameArgs args;
+    args.Mode = Platform::Net::GameMode::Single;
+    args.Templates = &templates;
+    args.SceneManager = manager;
+    args.RegisterLoadedScenes = false;
+    Platform::Task<Platform::Net::StartGameResult> start = runner.StartGame(std::move(args));
+    StepUntil([&] { return start.IsCompleted(); });
+    manager->SetGameScene(SceneType::LOBBY, "");
+    RunSwitch("lobby.NetworkSpawnReady");
+    EXPECT_TRUE(services.IsSessionRunning());
+    EXPECT_TRUE(services.IsSessionServer()) << "a single-player runner is its own server";
+
+    const auto players = std::make_shared<LocalPlayerRegistry>();
+    Core::VT::SetPlayerManager(std::static_pointer_cast<Core::IPlayerManager>(players));
+    FakePlayer local(Platform::Net::PlayerRef::None());
+    players->local = &local;
+    EXPECT_FALSE(services.IsLocalAgentReady()) << "its record is not spawned";
+    local.object = active;
+    EXPECT_TRUE(services.IsLocalAgentReady()) << "the none player needs no runner";
+    local.ref = Platform::Net::PlayerRef::FromRaw(1);
+    EXPECT_FALSE(services.IsLocalAgentReady()) << "a player without an agent registry entry";
+
+    auto& debugger = Platform::GameObject::Create("OptimizeDebuger").AddComponent<VTDebug::OptimizeDebuger>();
+    debugger.SetActive();
+    ASSERT_TRUE(debugger.IsActive());
+    services.ClearOptimizeDebugger();
+    EXPECT_FALSE(debugger.IsActive());
+
+    services.SetLoadingSceneType();
+    EXPECT_TRUE(services.IsLoadingSceneType());
+    EXPECT_EQ(manager->SceneType(), SceneType::LOADING);
 }
 
 TEST_F(SceneSwitchTest, FindNetworkObjectsKeepsPlacedObjectsInDepthFirstOrder)
