@@ -54,8 +54,6 @@ protected:
         AgentPeers::SetUp();
         // The runner template outlives every scene, as the session's template table does.
         Platform::Object::DontDestroyOnLoad(_template->gameObject());
-        _services = std::make_shared<SceneTestServices>();
-        Core::SceneLoadingHandler::SetServices(_services);
         IInputManager::SetInstance(&_input);
         // The game's scenes as the program registers them; the game lobby builds its ground, the other
         // scenes what a test adds to them.
@@ -82,6 +80,9 @@ protected:
         _sceneManager = &scenes.AddComponent<GameSceneManager>();
         // Not the process start: no start-up check runs.
         _sceneManager->SetStartSceneType(SceneType::LOBBY);
+        // In place of the session's answers the scene manager installed as it woke.
+        _services = std::make_shared<SceneTestServices>();
+        Core::SceneLoadingHandler::SetServices(_services);
     }
 
     void TearDown() override
