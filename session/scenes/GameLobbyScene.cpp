@@ -128,7 +128,7 @@ Platform::Routine GameLobbyScene::Init()
 
 void GameLobbyScene::Release()
 {
-    GameSceneBase::Release();
+    LevelSpawnableSceneBase::Release();
     if (PoolManager* pools = PoolManager::Current())
     {
         pools->Clear();

@@ -204,7 +204,7 @@ Platform::Routine LevelEditorScene::Init()
 
 void LevelEditorScene::Release()
 {
-    GameSceneBase::Release();
+    LevelSpawnableSceneBase::Release();
     if (PoolManager* pools = PoolManager::Current())
     {
         pools->Clear();

@@ -18,6 +18,12 @@ Platform::Routine LevelSpawnableSceneBase::RecordedRoutine(std::string step)
     co_yield nullptr;
 }
 
+void LevelSpawnableSceneBase::Release()
+{
+    GameSceneBase::Release();
+    ClearSteps();
+}
+
 Platform::Task<void> LevelSpawnableSceneBase::LoadUIObjects()
 {
     Record("LoadUIObjects");

@@ -38,6 +38,8 @@ public:
 
     Platform::Task<void> LoadUIObjects() override;
     Platform::Routine PreLoad() override;
+    // The base release; the steps of the visit are forgotten with it.
+    void Release() override;
 
     // Pools every effect of the scene's effect references.
     virtual Platform::Task<void> LoadEffects();
@@ -64,7 +66,7 @@ public:
     // The state authority spawns the runners of the session's bots.
     virtual Platform::Routine SpawnBots();
 
-    // The steps of this handler run so far, by name, in the order they were started.
+    // The steps of this visit of the scene so far, by name, in the order they were started.
     const std::vector<std::string>& Steps() const { return _steps; }
     void ClearSteps() { _steps.clear(); }
 

@@ -172,11 +172,12 @@ void TestRoomScene::NetworkSpawnReady()
 
 void TestRoomScene::Release()
 {
-    // The UI instances and the scene atlases stay: only the scene-object pools go.
+    // The UI instances and the scene atlases stay: only the scene-object pools go (and the visit's steps).
     if (PoolManager* pools = PoolManager::Current())
     {
         pools->Clear();
     }
+    ClearSteps();
 }
 
 } // namespace Vantrel::Engine

@@ -247,6 +247,8 @@ TEST_F(LevelScenes, LeavingTheGameLobbyOrTheEditorDespawnsEveryRunnerStillRegist
         Step(3);
         EXPECT_EQ(CountLogged("De-spawning agent ") - logged, 3u);
         EXPECT_TRUE(AgentManager::AllAgents().empty());
+        // The visit's steps are forgotten with it.
+        EXPECT_TRUE(editor ? levelEditor->Steps().empty() : lobby->Steps().empty());
         host.Shutdown(true, Platform::Net::ShutdownReason::Ok).Forget();
         Step(3);
     }
