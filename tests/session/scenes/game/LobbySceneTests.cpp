@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "session/launcher/GameLauncher.h"
 #include "session/pools/NetworkObjectPool.h"
+#include "skills/deck/DeckItemNetworkStruct.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ namespace
 TEST_F(LobbyEntry, TheBackendRequestsStartWithTheLoadAndAreAwaitedOnlyOnceTheSceneIsSwitchedIn)
 {
     const std::uint64_t sounds = Core::SoundManager::Instance().PlayRequests();
+    // A deck a match left behind.
+    const std::vector<DeckItemNetworkStruct> deck(1);
+    DeckManager::Instance().AddPlayerDeckItems(0, deck);
     StartSwitch(std::make_shared<LobbyScene>("LobbyScene", SceneHandlerContents{}));
     EXPECT_EQ(*_calls, (Lines{"Sync", "GetCatalog", "GetLayout", "GalleryController.Init"}));
 
@@ -30,6 +34,7 @@ TEST_F(LobbyEntry, TheBackendRequestsStartWithTheLoadAndAreAwaitedOnlyOnceTheSce
                             "GroupRunnerManager.Clear", "GalleryController.InitCamera"}));
     EXPECT_TRUE(_popups->empty());
     EXPECT_EQ(_sceneManager->SceneType(), SceneType::LOBBY);
+    EXPECT_TRUE(DeckManager::Instance().PlayerDeckItems().empty());
     // The lobby's sound starts once the loading has ended.
     EXPECT_EQ(Core::SoundManager::Instance().PlayRequests(), sounds + 1);
 }
