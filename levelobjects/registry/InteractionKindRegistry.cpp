@@ -2,6 +2,7 @@
 
 #include "level/LevelSpawner.h"
 #include "levelobjects/registry/IGridObject.h"
+#include "levelobjects/registry/InteractionAssetPreload.h"
 #include "levelobjects/registry/InteractionConnector.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/Transform.h"
@@ -147,14 +148,15 @@ Platform::Task<void> InteractionKindRegistry::SpawnInteractions(UserLevelEditor:
                                                                 Platform::Net::NetworkRunner* session) const
 {
     const auto& order = PassOrder();
+    auto preload = std::make_shared<InteractionAssetPreload>();
     std::vector<Platform::Task<void>> passes;
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
     {
-        passes.push_back(RunPass(spawner, level, order[i], session));
+        passes.push_back(RunPass(spawner, level, order[i], session, preload));
     }
     auto all = Platform::WhenAll(std::move(passes));
     co_await all;
-    auto rails = RunPass(spawner, level, order.back(), session);
+    auto rails = RunPass(spawner, level, order.back(), session, preload);
     co_await rails;
     InteractionConnector::Connect(spawner, *level);
 }
@@ -162,7 +164,8 @@ Platform::Task<void> InteractionKindRegistry::SpawnInteractions(UserLevelEditor:
 Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpawner& spawner,
                                                       std::shared_ptr<UserLevelData> level,
                                                       InteractionType type,
-                                                      Platform::Net::NetworkRunner* session) const
+                                                      Platform::Net::NetworkRunner* session,
+                                                      std::shared_ptr<InteractionAssetPreload> preload) const
 {
     const LevelList list = ListOf(type, *level);
     if (!list.count || *list.count == 0)
@@ -190,6 +193,11 @@ Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpaw
         {
             throw std::invalid_argument(record + ": the theme has no entry for kind " +
                                         std::to_string(static_cast<int>(type)));
+        }
+        if (i == 0)
+        {
+            auto assets = preload->Preload(entry->EffectIds, entry->SoundIds, record);
+            co_await assets;
         }
         auto take = spawner.TakeTemplate(entry->PrefabReference, record);
         Platform::GameObject* asset = co_await take;

@@ -24,12 +24,14 @@ class LevelSpawner;
 namespace Vantrel::Engine::LevelObjects
 {
 
+class InteractionAssetPreload;
+
 // The kinds of level objects the match builds, by InteractionType: each kind's record list, its component
 // (SetUserData, SetRunner) and its registration with its manager, found as the scene's component of the
-// manager's type. SpawnInteractions runs the passes in PassOrder(): passes 1 to 24 start together (each
-// handles its records one after the other, so the objects of a kind are placed and registered in the order
-// of the level file), the rails' pass after all of them, then the connections (path-blocker lines,
-// teleport links, rail riders).
+// manager's type. Before a kind's first object is placed, the effects and sounds of its theme entry load.
+// SpawnInteractions runs the passes in PassOrder(): passes 1 to 24 start together (each handles its records
+// one after the other, so the objects of a kind are placed and registered in the order of the level file),
+// the rails' pass after all of them, then the connections (path-blocker lines, teleport links, rail riders).
 class InteractionKindRegistry
 {
 public:
@@ -111,7 +113,8 @@ private:
 
     void Add(InteractionKind kind);
     Platform::Task<void> RunPass(UserLevelEditor::LevelSpawner& spawner, std::shared_ptr<UserLevelData> level,
-                                 InteractionType type, Platform::Net::NetworkRunner* session) const;
+                                 InteractionType type, Platform::Net::NetworkRunner* session,
+                                 std::shared_ptr<InteractionAssetPreload> preload) const;
 
     std::map<InteractionType, InteractionKind> _kinds;
 };

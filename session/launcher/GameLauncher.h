@@ -114,7 +114,8 @@ private:
     // Waits until the session's game manager shows the room's name: true then; false when the session ended
     // first, or (client build) after RoomNameWaitSeconds, when the runner is shut down as well.
     Platform::Task<bool> WaitForRoomName();
-    void RaiseJoinFailed(bool group) const;
+    // The failure events of an entry (a group's by the role asked for) and the join error popup.
+    void RaiseJoinFailed(bool group, Engine::LobbySessionState role) const;
     void LogAnalytics(const char* name) const;
 
     bool _isInstance = false;

@@ -154,13 +154,12 @@ Platform::Task<bool> GameLauncher::WaitForRoomName()
     co_return false;
 }
 
-void GameLauncher::RaiseJoinFailed(bool group) const
+void GameLauncher::RaiseJoinFailed(bool group, Engine::LobbySessionState role) const
 {
     if (group)
     {
-        UI::LobbySessionEvent::Trigger(_lobbySessionState == Engine::LobbySessionState::GroupLeaderInLobby
-                                           ? E::MakeGroupFailed
-                                           : E::JoinGroupFailed);
+        UI::LobbySessionEvent::Trigger(
+            role == Engine::LobbySessionState::GroupLeaderInLobby ? E::MakeGroupFailed : E::JoinGroupFailed);
     }
     else
     {
@@ -206,7 +205,7 @@ Platform::Task<void> GameLauncher::OnEnterRoom(NetworkRoomInfo room, SceneType t
     if (!ok)
     {
         CloseLoading();
-        RaiseJoinFailed(false);
+        RaiseJoinFailed(false, _lobbySessionState);
         co_return;
     }
     Platform::Task<bool> named = WaitForRoomName();
@@ -217,7 +216,7 @@ Platform::Task<void> GameLauncher::OnEnterRoom(NetworkRoomInfo room, SceneType t
     else if (self.Get() != nullptr && !Core::CommandLineUtils::IsHeadlessMode())
     {
         CloseLoading();
-        RaiseJoinFailed(false);
+        RaiseJoinFailed(false, _lobbySessionState);
     }
 }
 
@@ -261,7 +260,7 @@ Platform::Task<bool> GameLauncher::OnEnterLobby(NetworkRoomInfo room)
             co_return false;
         }
     }
-    RaiseJoinFailed(false);
+    RaiseJoinFailed(false, _lobbySessionState);
     co_return false;
 }
 
@@ -325,7 +324,8 @@ Platform::Task<bool> GameLauncher::OnEnterGroup(NetworkRoomInfo room)
             co_return false;
         }
     }
-    RaiseJoinFailed(true);
+    // The role this entry asked for, also when a step failed before the state was taken over.
+    RaiseJoinFailed(true, room.LobbySessionState);
     co_return false;
 }
 

@@ -215,7 +215,8 @@ private:
     const commons::PlayerEntry* Reservation() const;
     // A client-sent profile of a matchmade record must match its reservation.
     bool AcceptsClientProfile(const SpawnPlayerArgs& args, const DeckArray& deckItems) const;
-    // A spawn request counts only when the player has no live runner and the scene or phase expects one.
+    // A spawn request counts only when the player has no live runner and the scene or phase expects one: not
+    // in the title or lobby scene, not once the match has ended.
     bool ExpectsSpawnRequest() const;
     void RequestRunner();
     // The sender of a call that names a player reference: the record's own input authority, whatever the

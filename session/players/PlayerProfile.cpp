@@ -272,8 +272,10 @@ bool Player::ExpectsSpawnRequest() const
                                                    " refused: its runner is still in play");
         return false;
     }
+    // The title and the lobby never take runners; a level scene does, also while it is still loading here.
     IGameSceneManager* scenes = IGameSceneManager::Instance();
-    if (scenes == nullptr || !scenes->IsGameScene())
+    const SceneType scene = scenes != nullptr ? scenes->SceneType() : SceneType::NONE;
+    if (scene == SceneType::TITLE || scene == SceneType::LOBBY)
     {
         Core::DebugPrint::LogWarning("Player", "Spawn request of " + PlayerRef().ToString() +
                                                    " refused: the scene takes no runners");

@@ -145,6 +145,8 @@ protected:
                       std::string(R"({"root": {"name": ")") + kind + R"(", "components": [{"class": ")" +
                           kind + R"(Double"}]}})");
         }
+        // The effect-table row 111's effect, which the item boxes and mana orbs play.
+        WriteText(root / "prefabs" / "VP_vfx_vuva_shove_hit.json", R"({"root": {"name": "ShoveHit"}})");
         WriteText(
             root / "prefabs" / "Test" / "Bush.json",
             R"({"root": {"name": "Bush", "components": [{"class": "Decoration", "fields": {"size": [2, 3]}}]}})");
@@ -159,10 +161,17 @@ protected:
             {23, "Rail"},   {21, "ConveyorBelt"}, {15, "Teleport"},      {10, "Platform"}};
         for (const auto& [type, name] : kinds)
         {
+            // Item boxes and mana orbs share an effect; 0 and an id the effect table lacks load nothing.
+            const bool plays = type == 4 || type == 29;
+            nlohmann::json effects = nlohmann::json::array();
+            if (plays)
+            {
+                effects = nlohmann::json::array({111, 0, 99999});
+            }
             theme["InteractionData"].push_back({{"Type", type},
                                                 {"PrefabReference", std::string("Test/") + name},
-                                                {"EffectIds", {}},
-                                                {"SoundIds", {}}});
+                                                {"EffectIds", effects},
+                                                {"SoundIds", nlohmann::json::array()}});
         }
         theme["DecorationData"].push_back({{"ID", 7}, {"Size", {2, 3}}, {"PrefabReference", "Test/Bush"}});
         WriteText(root / "themes" / "Meadow.json", theme.dump(2));

@@ -1,5 +1,7 @@
 #include "tests/level/spawner/LevelSpawnerTestSupport.h"
 
+#include "framework/core/IEffectPoolManager.h"
+#include "framework/core/VT.h"
 #include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
@@ -205,6 +207,30 @@ TEST_F(InteractionSpawningTest, PathBlockerLinesAreRefusedUntilTheyAreBuilt)
     level.PathBlockerConnections = std::vector<PathBlockerConnection>{line};
     LevelSpawner& spawner = MakeSpawner();
     EXPECT_THAT(Build(spawner, level), HasSubstr("PathBlockerConnections[0]"));
+}
+
+class RecordingPools final : public Core::IEffectPoolManager
+{
+public:
+    void MakePool(const std::string& guid, Platform::GameObject* effectTemplate, int poolSize) override
+    {
+        pools.push_back(guid + " x" + std::to_string(poolSize) +
+                        (effectTemplate != nullptr ? "" : " without template"));
+    }
+    Platform::GameObject* Get(const std::string&) override { return nullptr; }
+    std::vector<std::string> pools;
+};
+
+// The item boxes and the mana orbs play one effect: it gets one local pool of two, loaded before their
+// first objects, however many objects and kinds use it.
+TEST_F(InteractionSpawningTest, AKindsEffectsLoadOnceBeforeItsFirstObject)
+{
+    auto pools = std::make_shared<RecordingPools>();
+    Core::VT::SetEffectPoolManager(pools);
+    LevelSpawner& spawner = MakeSpawner();
+    ASSERT_EQ(Build(spawner, InteractionLevel()), "");
+    EXPECT_THAT(pools->pools, ElementsAre("VP_vfx_vuva_shove_hit x2"));
+    Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(nullptr));
 }
 
 // A host and two clients over the loopback each build the level with their own session: the same objects

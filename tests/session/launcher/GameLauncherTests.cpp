@@ -209,6 +209,19 @@ TEST_F(GameLauncherTest, APartyGroupsEntryReportsByRoleAndKeepsAFailedMembersSta
     EXPECT_EQ(_launcher->LobbySessionState(), LobbySessionState::GroupMemberInLobby)
         << "a screen resets it, not the launcher";
     EXPECT_FALSE(_popups.empty());
+
+    // An error in a step fails the leader's entry like a failed start.
+    _events.seen.clear();
+    _popups.clear();
+    _launcher->SetGameMode(GameMode::Host);
+    FailingRoomOverlay failing;
+    Platform::Task<bool> broken =
+        _launcher->OnEnterGroup(Room("group", LobbySessionState::GroupLeaderInLobby));
+    ASSERT_GE(StepUntil([&] { return broken.IsCompleted(); }), 0);
+    EXPECT_FALSE(broken.GetResult());
+    EXPECT_EQ(_events.seen, (std::vector<E>{E::MakeGroupFailed}));
+    EXPECT_TRUE(Logged("Failed to host level: overlay broke"));
+    EXPECT_EQ(_popups.size(), 1u);
 }
 
 TEST_F(GameLauncherTest, ARoomNameThatNeverArrivesEndsTheClientsWaitAfterAMinute)

@@ -293,13 +293,24 @@ TEST_F(PlayerProfileTest, LobbyChoicesChangeTheRecordAndAnnounceTheRunnerInTheLo
     EXPECT_EQ(deck[5].ItemId, 6);
 }
 
-TEST_F(PlayerProfileTest, TheStateAuthorityKeepsEachPlayersRoundTripTime)
+TEST_F(PlayerProfileTest, TheRecordKeepsItsWireLayoutRoundTripTimeAndThousandths)
 {
     StartSession(GameMode::Server, 1);
     Player& record = SpawnRecord(*_clients[0]);
+    EXPECT_EQ(record.StateWordCount(), 340u);
     // 50 ms each way.
     ASSERT_TRUE(EveryCopy(record, [](const Player& p) { return p.Rtt() > 60.0; }));
     EXPECT_LT(record.Rtt(), 1000.0);
+    for (const auto& [written, read] :
+         std::vector<std::pair<float, float>>{{0.0004f, 0.0f}, {1.2345f, 1.235f}, {-1.2345f, -1.235f}})
+    {
+        record.SetScore(written);
+        record.SetMmr(written);
+        ASSERT_TRUE(EveryCopy(record, [&](const Player& p) { return p.Score() == record.Score(); }));
+        const Player& seen = Copy(*_clients[0], record);
+        EXPECT_NEAR(seen.Score(), read, 1e-6f) << written;
+        EXPECT_NEAR(seen.Mmr(), read, 1e-6f) << written;
+    }
 }
 
 TEST_F(PlayerProfileTest, ADespawnForgetsThePlayerResetsTheRecordAndTellsTheLobby)

@@ -1,4 +1,7 @@
+#include "tests/session/players/player/PlainAgent.h"
 #include "tests/session/players/player/PlayerTestSupport.h"
+
+#include "skills/AgentManager.h"
 
 #include <set>
 
@@ -68,6 +71,13 @@ protected:
         return ids;
     }
 
+    void SetUp() override
+    {
+        PlayerPeers::SetUp();
+        _runnerTemplate = &MakeTemplate<RunnerStub>("RunnerStub");
+    }
+
+    NetworkObject* _runnerTemplate = nullptr;
     FakeSwitchingScreen _screen;
     ScopedInstance<UI::IRunnerSwitchingScreen> _screenInstance{&_screen};
 };
@@ -237,6 +247,60 @@ TEST_F(PlayerRunnerSwitchingTest, ASelectionTakesTheOfferedRunnerAndClosesTheOff
     Flush(own);
     EXPECT_EQ(record.HeroID(), 2);
     EXPECT_EQ(record.RunnerSwitchingResetCount.Get(), 2);
+}
+
+TEST_F(PlayerRunnerSwitchingTest, ASelectionSwapsThePlayersRunnerInPlace)
+{
+    StartSession(GameMode::Server, 1);
+    _account.account = Account("Runner", 2, {{2, 3, 201}, {4, 6, 402}});
+    Player& record = SpawnRecord(*_clients[0]);
+    ASSERT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 2; }));
+    NetworkObject* runner = _server->Spawn(*_runnerTemplate, Platform::Vector3{12.0f, 3.0f, 0.0f},
+                                           std::nullopt, _clients[0]->LocalPlayer());
+    ASSERT_NE(runner, nullptr);
+    Platform::GameObject& runnerObject = runner->gameObject();
+    PlainAgent agent(*runner);
+    RegisteredAgent registered(agent);
+    Recorder<VTHeroSpawnEvent> spawns;
+    record.RPC_ResetRunnerSwitching(false);
+    Player& own = Copy(*_clients[0], record);
+    own.RPC_SelectSwitchingRunner(0);
+    ASSERT_GE(StepUntil([&] { return !spawns.seen.empty(); }), 0);
+    EXPECT_EQ(agent.despawns, 1);
+    EXPECT_EQ(agent.positionAtDespawn, (Platform::Vector3{12.0f, 3.0f, 0.0f}));
+    EXPECT_EQ(runnerObject.Transform().Position(), (Platform::Vector3{12.0f, 3.0f, 0.0f}))
+        << "put back where it was";
+    ASSERT_EQ(spawns.seen.size(), 1u);
+    EXPECT_EQ(spawns.seen[0].EventType, VTHeroSpawnEvent::E::SpawnAtPosition);
+    EXPECT_EQ(spawns.seen[0].HeroId, 4);
+    EXPECT_EQ(spawns.seen[0].SkinId, 402);
+    EXPECT_EQ(spawns.seen[0].PlayerRef, _clients[0]->LocalPlayer());
+    EXPECT_EQ(spawns.seen[0].SpawnPosition.Get(), &runnerObject.Transform());
+    EXPECT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 4 && p.SkinID() == 402; }));
+}
+
+TEST_F(PlayerRunnerSwitchingTest, ASpawnRequestWaitsUntilThePlayersRunnerIsOutOfPlay)
+{
+    StartSession(GameMode::Server, 1);
+    Player& record = SpawnRecord(*_clients[0]);
+    ASSERT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 2; }));
+    NetworkObject* runner =
+        _server->Spawn(*_runnerTemplate, std::nullopt, std::nullopt, _clients[0]->LocalPlayer());
+    ASSERT_NE(runner, nullptr);
+    PlainAgent agent(*runner);
+    RegisteredAgent registered(agent);
+    Recorder<VTHeroSpawnEvent> spawns;
+    SpawnPlayerArgs args;
+    args.HeroID = 3;
+    Player& own = Copy(*_clients[0], record);
+    own.SpawnAgent(args, {}, {});
+    Flush(own);
+    EXPECT_TRUE(spawns.seen.empty()) << "a second runner beside a live one";
+    EXPECT_EQ(record.HeroID(), 2) << "nor does the refused call change the profile";
+    agent.dead = true;
+    own.SpawnAgent(args, {}, {});
+    ASSERT_GE(StepUntil([&] { return !spawns.seen.empty(); }), 0);
+    EXPECT_EQ(spawns.seen[0].HeroId, 3);
 }
 
 } // namespace
