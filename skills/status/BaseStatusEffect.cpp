@@ -7,6 +7,10 @@
 #include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
+#include "items/boost/IShieldObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 
 #include <algorithm>
@@ -89,6 +93,43 @@ bool BaseStatusEffect::LevelBool(const char* key) const
 {
     return Tools::JsonValueExtension::Get<bool>(LevelData(_data), key,
                                                 &Tools::StringExtensions::TryParseBool);
+}
+
+Item::IShieldObject* BaseStatusEffect::ShieldObject(Data::BuffType type) const
+{
+    if (_targetAgent == nullptr)
+    {
+        return nullptr;
+    }
+    for (Item::IShieldObject* shield :
+         _targetAgent->AgentGameObject().GetComponentsInChildren<Item::IShieldObject>(true))
+    {
+        if (shield->ShieldType() == type)
+        {
+            return shield;
+        }
+    }
+    return nullptr;
+}
+
+void BaseStatusEffect::DespawnShieldObject(Data::BuffType type,
+                                           const std::function<void(Item::IShieldObject&)>& before) const
+{
+    Item::IShieldObject* shield = ShieldObject(type);
+    auto* component = dynamic_cast<Platform::Component*>(shield);
+    if (_runner == nullptr || component == nullptr)
+    {
+        return;
+    }
+    if (before)
+    {
+        before(*shield);
+    }
+    Platform::Net::NetworkObject* object = component->GetComponentInParent<Platform::Net::NetworkObject>();
+    if (object != nullptr && object->HasStateAuthority())
+    {
+        _runner->Despawn(*object);
+    }
 }
 
 void BaseStatusEffect::SetDamaged() const

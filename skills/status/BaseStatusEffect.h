@@ -1,7 +1,10 @@
 #pragma once
 
+#include "data/tables/BuffType.h"
 #include "platform/net/TickTimer.h"
 #include "skills/status/IStatusEffect.h"
+
+#include <functional>
 
 namespace Vantrel::Engine
 {
@@ -9,6 +12,11 @@ class HeroMovementController;
 class IAgent;
 class VTNetworkObjectController;
 } // namespace Vantrel::Engine
+
+namespace Vantrel::Engine::Item
+{
+class IShieldObject;
+}
 
 namespace Vantrel::Engine::StatusEffect
 {
@@ -52,6 +60,12 @@ protected:
     // A value of the application's skill level (0 or false when the skill, level or key is missing).
     float LevelFloat(const char* key) const;
     bool LevelBool(const char* key) const;
+
+    // The target's networked shield object of the type, or null.
+    Item::IShieldObject* ShieldObject(Data::BuffType type) const;
+    // Despawns that object (on the state authority), calling `before` with it first.
+    void DespawnShieldObject(Data::BuffType type,
+                             const std::function<void(Item::IShieldObject&)>& before = {}) const;
 
     void SetDamaged() const;
     // Back to Normal only when still Damaged.
