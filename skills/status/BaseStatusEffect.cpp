@@ -125,8 +125,9 @@ void BaseStatusEffect::DespawnShieldObject(Data::BuffType type,
     {
         before(*shield);
     }
+    // The shield is a networked object of its own under the runner; the runner itself is never despawned here.
     Platform::Net::NetworkObject* object = component->GetComponentInParent<Platform::Net::NetworkObject>();
-    if (object != nullptr && object->HasStateAuthority())
+    if (object != nullptr && object != _targetAgent->NetObject() && object->HasStateAuthority())
     {
         _runner->Despawn(*object);
     }
