@@ -78,6 +78,14 @@ struct Pending
     void* Dest = nullptr;
 };
 
+// What a waiting id (or a met text) carries besides its state; read only where the state says it was set.
+struct WaitData
+{
+    std::int16_t Record;
+    std::int32_t Aux;
+    void* Dest;
+};
+
 // How a record takes one member value: Size bytes of a primitive (Variable for a primitive of no fixed size,
 // 0 for a value record), into the record field Field (-1 for none), read as it stands when Direct.
 struct MemberStep
@@ -97,6 +105,7 @@ struct Layout
     std::vector<std::int16_t> FieldOf;
     std::vector<MemberStep> Steps;
     std::int32_t FixedSize = -1;
+    std::size_t MemberCount = 0;
 };
 
 class SinglePass;
@@ -136,8 +145,10 @@ public:
         {
             Decline();
         }
-        // Writers number objects from one counter, about one for every 16 to 30 bytes.
-        _positive.resize(std::min(_idBound, _size / 16 + 64));
+        // Every positive id gets a state byte; what waiting ids carry grows with the ids in use (writers
+        // number objects from one counter, about one for every 16 to 30 bytes).
+        GrowIds(std::min(_idBound, _size / 16 + 64));
+        _negative.resize(_idRoom);
         R result;
         Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
         while (true)
@@ -146,6 +157,7 @@ public:
             switch (static_cast<RecordType>(type))
             {
             case RecordType::MessageEnd:
+                CheckLimits();
                 if (_pos != _size || _wanted != 0)
                 {
                     Decline();
@@ -263,6 +275,7 @@ public:
             Decline();
         }
         Count(size);
+        CheckLimits();
         items.resize(size);
         for (std::size_t i = 0; i < size; ++i)
         {
@@ -280,14 +293,14 @@ public:
 
 private:
     // The checked reads.
-    void Need(std::size_t bytes) const
+    [[gnu::always_inline]] void Need(std::size_t bytes) const
     {
         if (bytes > _size - _pos)
         {
             Decline();
         }
     }
-    std::uint8_t U8()
+    [[gnu::always_inline]] std::uint8_t U8()
     {
         Need(1);
         return _data[_pos++];
@@ -298,7 +311,7 @@ private:
         std::memcpy(&value, _data + pos, 4);
         return value;
     }
-    std::int32_t I32()
+    [[gnu::always_inline]] std::int32_t I32()
     {
         Need(4);
         const std::int32_t value = Int32At(_pos);
@@ -345,93 +358,138 @@ private:
         }
     }
 
-    void Spend(std::size_t units)
+    // The value budget, the object and record counts are summed as the stream is read and checked before
+    // anything is sized from the stream and at its end: what a stream makes between two checks is bounded by
+    // its own bytes, and a stream over a limit is declined either way.
+    void Spend(std::size_t units) { _spent += units; }
+    void Count(std::size_t records) { _records += records; }
+    void CheckLimits() const
     {
-        if (units > _budget - _spent)
-        {
-            Decline();
-        }
-        _spent += units;
-    }
-    void Count(std::size_t records)
-    {
-        _records += records;
-        if (_records > UserLevelSerializer::MaxRecords)
+        if (_spent + _objects * _limits.ObjectUnits > _budget || _objects > _limits.MaxObjects ||
+            _records > UserLevelSerializer::MaxRecords)
         {
             Decline();
         }
     }
 
-    // Object ids.
-    Pending& Slot(std::int32_t id)
+    // Object ids. The tables have room for the ids met so far and grow, up to the id bound, when a larger
+    // one comes.
+    [[gnu::always_inline]] std::size_t At(std::int32_t id)
+    {
+        const auto at = static_cast<std::size_t>(id);
+        if (id <= 0 || at >= _idRoom) [[unlikely]]
+        {
+            MakeRoomFor(id);
+        }
+        return at;
+    }
+    [[gnu::noinline]] void MakeRoomFor(std::int32_t id)
     {
         if (id <= 0 || static_cast<std::size_t>(id) >= _idBound)
         {
             Decline();
         }
-        const auto at = static_cast<std::size_t>(id);
-        if (at >= _positive.size())
-        {
-            _positive.resize(std::min(_idBound, std::max(at + 1, _positive.size() * 2)));
-        }
-        return _positive[at];
+        GrowIds(std::min(_idBound, std::max(static_cast<std::size_t>(id) + 1, _idRoom * 2)));
     }
-    Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
+    void GrowIds(std::size_t room)
     {
-        if (id == 0 || ++_objects > _limits.MaxObjects)
+        auto ops = std::make_unique_for_overwrite<Wait[]>(room);
+        auto data = std::make_unique_for_overwrite<WaitData[]>(room);
+        if (_idRoom != 0)
         {
-            Decline();
+            std::memcpy(ops.get(), _ops.get(), _idRoom * sizeof(Wait));
+            std::memcpy(static_cast<void*>(data.get()), _waitData.get(), _idRoom * sizeof(WaitData));
         }
-        Spend(_limits.ObjectUnits);
+        static_assert(static_cast<std::uint8_t>(Wait::Free) == 0);
+        std::memset(ops.get() + _idRoom, 0, (room - _idRoom) * sizeof(Wait));
+        _ops = std::move(ops);
+        _waitData = std::move(data);
+        _idRoom = room;
+    }
+    // Marks an object id as met (as the given state), returning what it stood for before.
+    [[gnu::always_inline]] Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
+    {
+        ++_objects;
         if (id < 0)
         {
-            const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
-            if (at >= _idBound)
-            {
-                Decline();
-            }
-            if (at >= _negative.size())
-            {
-                _negative.resize(std::min(_idBound, std::max(at + 1, _negative.size() * 2)));
-            }
-            if (_negative[at] != 0)
-            {
-                Decline();
-            }
-            _negative[at] = 1;
+            ClaimNegative(id);
             return {};
         }
-        Pending& slot = Slot(id);
-        const Pending before = slot;
-        if (before.Op >= Wait::Done)
+        const std::size_t at = At(id);
+        const Wait before = _ops[at];
+        if (before >= Wait::Done)
         {
             Decline();
         }
-        if (before.Op != Wait::Free)
+        _ops[at] = as;
+        Pending result{before, -1, 0, nullptr};
+        if (before != Wait::Free)
         {
             --_wanted;
+            if (before != Wait::Loose)
+            {
+                const WaitData& data = _waitData[at];
+                result.Record = data.Record;
+                result.Aux = data.Aux;
+                result.Dest = data.Dest;
+            }
         }
-        slot = Pending{as, -1, aux, nullptr};
-        return before;
+        if (as == Wait::Text)
+        {
+            _waitData[at].Aux = aux;
+        }
+        return result;
+    }
+    void ClaimNegative(std::int32_t id)
+    {
+        if (id >= 0)
+        {
+            Decline();
+        }
+        const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
+        if (at >= _idBound)
+        {
+            Decline();
+        }
+        if (at >= _negative.size())
+        {
+            _negative.resize(std::min(_idBound, std::max(at + 1, _negative.size() * 2)));
+        }
+        if (_negative[at] != 0)
+        {
+            Decline();
+        }
+        _negative[at] = 1;
     }
     void Want(std::int32_t id, const Pending& pending)
     {
-        Pending& slot = Slot(id);
-        if (slot.Op != Wait::Free)
+        const std::size_t at = At(id);
+        if (_ops[at] != Wait::Free)
         {
             Decline();
         }
-        slot = pending;
+        _ops[at] = pending.Op;
+        _waitData[at] = WaitData{pending.Record, pending.Aux, pending.Dest};
         ++_wanted;
     }
     void WantLoose(std::int32_t id)
     {
-        Pending& slot = Slot(id);
-        if (slot.Op == Wait::Free)
+        const std::size_t at = At(id);
+        if (_ops[at] == Wait::Free)
         {
-            slot.Op = Wait::Loose;
+            _ops[at] = Wait::Loose;
             ++_wanted;
         }
+    }
+    // Where a met text lies.
+    std::size_t TextPosition(std::int32_t id)
+    {
+        const std::size_t at = At(id);
+        if (_ops[at] != Wait::Text)
+        {
+            Decline();
+        }
+        return static_cast<std::size_t>(_waitData[at].Aux);
     }
 
     void Library()
@@ -451,7 +509,7 @@ private:
     }
 
     // Class layouts.
-    std::int32_t& LayoutSlot(std::int32_t id)
+    const Layout*& LayoutSlot(std::int32_t id)
     {
         const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
         if (magnitude >= 65536)
@@ -461,18 +519,33 @@ private:
         auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
         if (static_cast<std::size_t>(magnitude) >= dense.size())
         {
-            dense.resize(static_cast<std::size_t>(magnitude) + 1, -1);
+            dense.resize(static_cast<std::size_t>(magnitude) + 1, nullptr);
         }
         return dense[static_cast<std::size_t>(magnitude)];
     }
     const Layout& LayoutOf(std::int32_t id)
     {
-        const std::int32_t index = LayoutSlot(id);
-        if (index < 0)
+        // Records of a few layouts alternate (a record, its values, its cells): the last layouts looked up
+        // are kept by the low bits of their id.
+        LayoutHit& hit = _recentLayouts[static_cast<std::uint32_t>(id) & (RecentLayouts - 1)];
+        if (hit.Id == id && hit.Found != nullptr)
+        {
+            return *hit.Found;
+        }
+        const Layout& found = LookUpLayout(id);
+        hit = LayoutHit{id, &found};
+        return found;
+    }
+    const Layout& LookUpLayout(std::int32_t id)
+    {
+        const auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
+        const std::size_t magnitude =
+            id < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(id)) : static_cast<std::size_t>(id);
+        if (magnitude >= dense.size() || dense[magnitude] == nullptr)
         {
             Decline();
         }
-        return *_layouts[static_cast<std::size_t>(index)];
+        return *dense[magnitude];
     }
     const Layout& ReadLayout(std::int32_t id, bool system)
     {
@@ -540,6 +613,7 @@ private:
             }
         }
         layout.FixedSize = fixed;
+        layout.MemberCount = def.Members.size();
         layout.Binding = LevelClassTable::Bind(def);
         layout.FieldOf.assign(def.Members.size(), -1);
         for (std::size_t f = 0; f < layout.Binding.Fields.size(); ++f)
@@ -564,8 +638,8 @@ private:
                 step.Field >= 0 && layout.Binding.Fields[static_cast<std::size_t>(step.Field)].Direct;
             layout.Steps.push_back(step);
         }
-        LayoutSlot(id) = static_cast<std::int32_t>(_layouts.size());
         _layouts.push_back(std::make_unique<Layout>(std::move(layout)));
+        LayoutSlot(id) = _layouts.back().get();
         return *_layouts.back();
     }
 
@@ -575,39 +649,56 @@ private:
                type == Type(RecordType::SystemClassWithMembersAndTypes);
     }
 
-    // The layout of a class record whose type byte was read, after claiming its id and spending its values.
-    const Layout& ClassRecord(std::uint8_t type, std::int32_t id)
+    // The object id of a class record whose type byte was read and, for a record of a layout met before, the
+    // id of the object that brought the layout.
+    struct ClassHead
     {
-        const Layout& layout = type == Type(RecordType::ClassWithId)
-                                   ? LayoutOf(I32())
-                                   : ReadLayout(id, type == Type(RecordType::SystemClassWithMembersAndTypes));
-        Spend(layout.Def.Members.size());
+        std::int32_t Id = 0;
+        std::int32_t LayoutId = 0;
+    };
+    [[gnu::always_inline]] ClassHead Head(std::uint8_t type)
+    {
+        if (type != Type(RecordType::ClassWithId))
+        {
+            return {I32(), 0};
+        }
+        Need(8);
+        const ClassHead head{Int32At(_pos), Int32At(_pos + 4)};
+        _pos += 8;
+        return head;
+    }
+    // The layout of a class record whose head was read, after claiming its id and spending its values.
+    const Layout& ClassRecord(std::uint8_t type, const ClassHead& head)
+    {
+        const Layout& layout =
+            type == Type(RecordType::ClassWithId)
+                ? LayoutOf(head.LayoutId)
+                : ReadLayout(head.Id, type == Type(RecordType::SystemClassWithMembersAndTypes));
+        Spend(layout.MemberCount);
         return layout;
     }
 
     // A class record written in place as a value of an object at the depth.
-    const Layout& InPlaceClass(std::uint8_t type, int depth)
+    [[gnu::always_inline]] const Layout& InPlaceClass(std::uint8_t type, int depth)
     {
         if (!IsClassRecord(type) || depth + 1 > _limits.MaxDepth)
         {
             Decline();
         }
-        const std::int32_t id = I32();
-        const Pending before = Claim(id);
+        const ClassHead head = Head(type);
+        const Pending before = Claim(head.Id);
         if (before.Op != Wait::Free && before.Op != Wait::Loose)
         {
             Decline();
         }
-        return ClassRecord(type, id);
+        return ClassRecord(type, head);
     }
 
-    void TopClass(std::uint8_t type)
+    [[gnu::always_inline]] void TopClass(std::uint8_t type)
     {
-        const std::int32_t id = I32();
-        const Pending pending = Claim(id);
-        const Layout& layout = ClassRecord(type, id);
-        static const auto records = RecordFills(LevelRecordTypes{});
-        static const auto lists = ListFills(LevelRecordTypes{});
+        const ClassHead head = Head(type);
+        const Pending pending = Claim(head.Id);
+        const Layout& layout = ClassRecord(type, head);
         switch (pending.Op)
         {
         case Wait::Free:
@@ -620,7 +711,7 @@ private:
             {
                 Decline();
             }
-            records[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            RecordFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
         case Wait::Cell:
         {
@@ -638,7 +729,7 @@ private:
             {
                 Decline();
             }
-            lists[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
+            ListFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
         default:
             Decline();
@@ -703,7 +794,7 @@ private:
             Decline();
         }
         Spend(count);
-        static const auto items = ItemsFills(LevelRecordTypes{});
+        CheckLimits();
         switch (pending.Op)
         {
         case Wait::Free:
@@ -711,8 +802,8 @@ private:
             SkipElements(count, 1);
             return;
         case Wait::Items:
-            items[static_cast<std::size_t>(pending.Record)](*this, pending.Dest,
-                                                            static_cast<std::size_t>(pending.Aux), count);
+            ItemsFillTable[static_cast<std::size_t>(pending.Record)](
+                *this, pending.Dest, static_cast<std::size_t>(pending.Aux), count);
             return;
         case Wait::Cells:
             FillCells(*static_cast<std::optional<GridArray>*>(pending.Dest), count);
@@ -808,6 +899,7 @@ private:
     void FillCells(std::optional<GridArray>& cells, std::size_t count)
     {
         Count(count);
+        CheckLimits();
         cells.emplace(count);
         std::size_t i = 0;
         while (i < count)
@@ -1011,12 +1103,7 @@ private:
         }
         else if (type == Type(RecordType::MemberReference))
         {
-            const Pending& text = Slot(I32());
-            if (text.Op != Wait::Text)
-            {
-                Decline();
-            }
-            member.emplace(TextAt(static_cast<std::size_t>(text.Aux)));
+            member.emplace(TextAt(TextPosition(I32())));
         }
         else
         {
@@ -1044,6 +1131,11 @@ private:
             { pass.FillItems(*static_cast<std::vector<R>*>(dest), size, count); }...};
     }
 
+    // The fills of each record kind, by record index.
+    static const std::array<RecordFill, LevelRecordTypes::Size> RecordFillTable;
+    static const std::array<RecordFill, LevelRecordTypes::Size> ListFillTable;
+    static const std::array<ItemsFill, LevelRecordTypes::Size> ItemsFillTable;
+
     const std::uint8_t* _data;
     std::size_t _size;
     std::size_t _pos = 0;
@@ -1055,13 +1147,29 @@ private:
     std::size_t _wanted = 0;
     std::size_t _records = 0;
     std::size_t _totalElements = 0;
-    std::vector<Pending> _positive;
+    std::unique_ptr<Wait[]> _ops;
+    std::unique_ptr<WaitData[]> _waitData;
+    std::size_t _idRoom = 0;
     std::vector<std::uint8_t> _negative;
     std::vector<std::int32_t> _libraries;
-    std::vector<std::int32_t> _layoutByPositiveId;
-    std::vector<std::int32_t> _layoutByNegativeId;
+    struct LayoutHit
+    {
+        std::int32_t Id = 0;
+        const Layout* Found = nullptr;
+    };
+    static constexpr std::size_t RecentLayouts = 8;
+    std::array<LayoutHit, RecentLayouts> _recentLayouts{};
+    std::vector<const Layout*> _layoutByPositiveId;
+    std::vector<const Layout*> _layoutByNegativeId;
     std::vector<std::unique_ptr<Layout>> _layouts;
 };
+
+constexpr std::array<RecordFill, LevelRecordTypes::Size> SinglePass::RecordFillTable =
+    SinglePass::RecordFills(LevelRecordTypes{});
+constexpr std::array<RecordFill, LevelRecordTypes::Size> SinglePass::ListFillTable =
+    SinglePass::ListFills(LevelRecordTypes{});
+constexpr std::array<ItemsFill, LevelRecordTypes::Size> SinglePass::ItemsFillTable =
+    SinglePass::ItemsFills(LevelRecordTypes{});
 
 template <class R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
 {
