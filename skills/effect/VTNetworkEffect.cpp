@@ -16,6 +16,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/toolkit/EventBus.h"
+#include "skills/AgentManager.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <cmath>
@@ -27,8 +28,7 @@ namespace
 
 IAgent* AgentOf(Platform::Net::PlayerRef player)
 {
-    Core::IAgentManager* agents = Core::VT::AgentManager();
-    return agents != nullptr ? agents->GetAgentByPlayerRef(player) : nullptr;
+    return AgentManager::Get(player);
 }
 
 bool IsFriendly(Platform::Net::PlayerRef me, Platform::Net::NetworkId myId, Platform::Net::PlayerRef other)

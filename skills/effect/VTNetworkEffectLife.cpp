@@ -19,6 +19,7 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "skills/AgentManager.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
 
 namespace Vantrel::Engine
@@ -68,10 +69,7 @@ void VTNetworkEffect::Spawned()
         NetworkData = data;
         EffectState = VTEffectState::Spawned;
     }
-    if (Core::IAgentManager* agents = Core::VT::AgentManager())
-    {
-        _owner = agents->GetAgentByPlayerRef(_playerRef);
-    }
+    _owner = AgentManager::Get(_playerRef);
     if (_ownDestructor == nullptr)
     {
         _ownDestructor = this;
