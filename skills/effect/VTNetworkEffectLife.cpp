@@ -6,9 +6,11 @@
 #include "data/tables/EnumTraits.h"
 #include "data/tables/SkillData.h"
 #include "framework/core/VT.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/Utils.h"
 #include "hero/IAgent.h"
+#include "hero/VTNetworkObjectController.h"
 #include "modes/GamePhase.h"
 #include "modes/IGamePlayDataManager.h"
 #include "modes/MissionRecord.h"
@@ -20,6 +22,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "skills/AgentManager.h"
+#include "skills/effect/RotateByParentVelocity.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
 
 namespace Vantrel::Engine
@@ -77,6 +80,25 @@ void VTNetworkEffect::Spawned()
     // The record and the parent as spawned, on every peer.
     OnNetworkStructChanged();
     OnParentRootChanged();
+    if (_effectData == nullptr)
+    {
+        return;
+    }
+    if (Core::SoundManager::HasInstance())
+    {
+        Core::SoundManager::Instance().Play(_effectData->StartSoundId, &transform(), true,
+                                            Core::SoundManager::SameClipPlayType::MultiPlay);
+    }
+    if (_effectData->RotateByParentVelocity)
+    {
+        auto* tilt = GetComponent<RotateByParentVelocity>();
+        if (tilt == nullptr)
+        {
+            tilt = &gameObject().AddComponent<RotateByParentVelocity>();
+        }
+        tilt->SetEnabled(true);
+        tilt->SetController(dynamic_cast<VTNetworkObjectController*>(_owner));
+    }
 }
 
 void VTNetworkEffect::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
