@@ -16,6 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/pools/PoolManager.h"
 #include "skills/AgentManager.h"
 #include "skills/ISkillManager.h"
 #include "skills/effects/NetworkActionData.h"
@@ -41,6 +42,8 @@
 #include "skills/status/StunnedEffect.h"
 #include "skills/status/SuperArmorEffect.h"
 #include "skills/status/WindBoostEffect.h"
+#include "ui/hud/BlindEffectUI.h"
+#include "ui/hud/BuffEffectUI.h"
 #include "ui/hud/HitActionEvent.h"
 
 namespace Vantrel::Engine::StatusEffect
@@ -103,6 +106,54 @@ Platform::GameObject* AttachParryVisual(const IAgent& target, BuffType type)
         visual->transform().SetLocalScale((*effect)->Scale);
     }
     return visual;
+}
+
+// A marker from the plain-object pool following the target; its object, or null without a pool.
+Platform::GameObject* FollowingMarker(const std::string& path, IAgent& target)
+{
+    if (path.empty() || !PoolManager::HasInstance())
+    {
+        return nullptr;
+    }
+    Platform::GameObject* marker = PoolManager::Instance().Get(path);
+    if (marker == nullptr)
+    {
+        return nullptr;
+    }
+    UI::BuffEffectUI* follow = marker->GetComponent<UI::BuffEffectUI>();
+    if (follow == nullptr)
+    {
+        follow = &marker->AddComponent<UI::BuffEffectUI>();
+    }
+    marker->SetActive(true);
+    follow->SetTarget(&target.AgentTransform());
+    return marker;
+}
+
+// The blinded runner's own cover on its own peer; elsewhere a marker over it.
+Platform::GameObject* BlindVisual(const Data::BuffData& buff, IAgent& target)
+{
+    if (!target.IsLocal())
+    {
+        return FollowingMarker(buff.OtherBuffEffectPath, target);
+    }
+    if (buff.BuffEffectPath.empty() || !PoolManager::HasInstance())
+    {
+        return nullptr;
+    }
+    Platform::GameObject* cover = PoolManager::Instance().Get(buff.BuffEffectPath);
+    if (cover == nullptr)
+    {
+        return nullptr;
+    }
+    UI::BlindEffectUI* blind = cover->GetComponent<UI::BlindEffectUI>();
+    if (blind == nullptr)
+    {
+        blind = &cover->AddComponent<UI::BlindEffectUI>();
+    }
+    cover->SetActive(true);
+    blind->SetBlind(&target, 0.0f);
+    return cover;
 }
 
 } // namespace
@@ -279,7 +330,11 @@ Platform::GameObject* StatusEffectRegistry::ShowBuff(const NetworkActionData& da
         if (byAnother)
         {
             UI::HitActionEvent::Trigger(UI::HitActionEvent::E::On, ownerObject->InputAuthority());
+            visual = FollowingMarker(buff->BuffEffectPath, *target);
         }
+        break;
+    case BuffType::Blind:
+        visual = BlindVisual(*buff, *target);
         break;
     default:
         break;
