@@ -165,3 +165,36 @@ TEST_F(EffectPeers, APooledEffectReusedByAnotherSkillKeepsNothingOfItsLastUse)
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+TEST(ObjectActionDataTest, AnEffectsApplicationTakesItsRecordWithItsPositionAsTheHitPosition)
+{
+    VTEffectData data;
+    data.OwnerId = Platform::Net::NetworkId{4};
+    data.TargetId = Platform::Net::NetworkId{7};
+    data.SkillId = 101;
+    data.SkillLevel = 2;
+    data.BuffId = 1002;
+    data.StartTick = Platform::Net::Tick(10);
+    data.EndTick = Platform::Net::Tick(40);
+    data.Position = Platform::Vector3(1.0f, 2.0f, 3.0f);
+    data.Direction = Platform::Vector3(-1.0f, 0.0f, 0.0f);
+    data.Speed = 9.0f;
+    const ObjectActionData action = ObjectActionData::FromEffectData(data);
+    EXPECT_EQ(action.OwnerId, data.OwnerId);
+    EXPECT_EQ(action.TargetId, data.TargetId);
+    EXPECT_EQ(action.SkillId, 101);
+    EXPECT_EQ(action.SkillLevel, 2);
+    EXPECT_EQ(action.BuffId, 1002);
+    EXPECT_EQ(action.StartTick.Raw, 10);
+    EXPECT_EQ(action.EndTick.Raw, 40);
+    EXPECT_EQ(action.HitPosition, data.Position);
+    EXPECT_EQ(action.Direction, data.Direction);
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
