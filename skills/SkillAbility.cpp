@@ -34,6 +34,11 @@ Platform::Net::NetworkRunner* RunnerOf(const IAgent* agent)
 
 } // namespace
 
+void SkillAbility::Awake()
+{
+    _attackState = Platform::EnumStateMachine<AttackStates>(&gameObject(), true);
+}
+
 IAgent* SkillAbility::Agent() const
 {
     return Owner() != nullptr ? Owner()->Agent() : nullptr;
@@ -136,7 +141,7 @@ void SkillAbility::SkillStart()
     {
         agent->SetControllable(false);
     }
-    _attackState = AttackStates::Update;
+    _attackState.ChangeState(AttackStates::Update);
 }
 
 void SkillAbility::Charge(int skillId)
@@ -150,13 +155,13 @@ void SkillAbility::Charge(int skillId)
     const auto* skill = Data::DataManager::Instance().Skills().Find(skillId);
     _skillId = skillId;
     _currentSkillData = skill != nullptr && *skill ? skill->get() : nullptr;
-    _attackState = AttackStates::Charge;
+    _attackState.ChangeState(AttackStates::Charge);
     agent->SetMovementState(ObjectStates::MovementStates::Skill);
 }
 
 void SkillAbility::Clear()
 {
-    _attackState = AttackStates::Idle;
+    _attackState.ChangeState(AttackStates::Idle);
     _effectData.clear();
     _currentSkillData = nullptr;
     _skillId = 0;
@@ -199,7 +204,7 @@ void SkillAbility::RenderProcessAbility()
         VTAbility::RenderProcessAbility();
         ProcessState();
     }
-    else if (_attackState == AttackStates::Update)
+    else if (_attackState.CurrentState() == AttackStates::Update)
     {
         SkillEnd();
     }
@@ -211,7 +216,7 @@ void SkillAbility::RenderProcessAbility()
 
 void SkillAbility::ProcessState()
 {
-    switch (_attackState)
+    switch (_attackState.CurrentState())
     {
     case AttackStates::Update:
         SkillUpdate();

@@ -3,6 +3,7 @@
 #include "levelobjects/model/VTAbility.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/TickTimer.h"
+#include "platform/toolkit/EnumStateMachine.h"
 
 #include <cstdint>
 #include <vector>
@@ -47,17 +48,19 @@ public:
     // Waits in the Charge state.
     void Charge(int skillId);
     // The next processed frame ends the skill.
-    virtual void Interrupt() { _attackState = AttackStates::Interrupted; }
+    virtual void Interrupt() { _attackState.ChangeState(AttackStates::Interrupted); }
     void Clear();
     virtual void SkillEnd();
 
     void RenderProcessAbility() override;
 
-    AttackStates AttackState() const { return _attackState; }
+    // The skill's phase; every change is announced on the event bus.
+    AttackStates AttackState() const { return _attackState.CurrentState(); }
     int SkillId() const { return _skillId; }
     std::size_t PendingEffectRows() const { return _effectData.size(); }
 
 protected:
+    void Awake() override;
     virtual void SkillStart();
     virtual void ProcessState();
     virtual void SkillUpdate();
@@ -66,7 +69,7 @@ private:
     IAgent* Agent() const;
     void Release(const Data::EffectData& row);
 
-    AttackStates _attackState = AttackStates::Idle;
+    Platform::EnumStateMachine<AttackStates> _attackState;
     int _skillId = 0;
     const Data::SkillData* _currentSkillData = nullptr;
     Platform::Net::TickTimer _skillLengthTimer;
