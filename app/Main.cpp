@@ -4,7 +4,8 @@
 // what it was given, loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with
 // exit status 1 and the loader's message) and exits. The client also opens its window, draws the
 // renderer's test screen and writes it as a PNG ("-screenshot <path>", by default under the persistent data
-// path), to show that its window and renderer work.
+// path), to show that its window and renderer work; the window's keyboard, mouse, touch and game-controller
+// events reach the engine's input system while it is open.
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineCheck.h"
@@ -14,14 +15,19 @@
 #include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/sdl/SdlInputBackend.h"
 #include "platform/render/gl/RenderDemo.h"
+#include "platform/render/gl/Window.h"
 #include "session/launcher/StartupPrefabs.h"
 
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,8 +129,9 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     }
 }
 
-// The client's window check: the test screen drawn for a few frames and written as a PNG.
-[[maybe_unused]] bool ShowTestScreen()
+// The client's window check: the test screen drawn for a few frames and written as a PNG. onWindowOpened
+// attaches the input backend to the window.
+[[maybe_unused]] bool ShowTestScreen(std::function<void(Vantrel::Platform::Window&)> onWindowOpened)
 {
     std::string screenshot;
     if (!CommandLineUtils::TryGetArg(screenshot, {"-screenshot"}))
@@ -136,6 +143,7 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     Vantrel::Platform::RenderDemo::Options options;
     options.frames = 30;
     options.screenshot = screenshot;
+    options.onWindowOpened = std::move(onWindowOpened);
     const auto result = Vantrel::Platform::RenderDemo::Run(options);
     if (!result.ok)
     {
@@ -167,7 +175,23 @@ int Run()
         }
         else if constexpr (!CommandLineUtils::IsHeadlessMode())
         {
-            exitCode = ShowTestScreen() ? 0 : 1;
+            // The client only: the dedicated server links no SDL input.
+            std::unique_ptr<Vantrel::Platform::SdlInputBackend> input;
+            exitCode =
+                ShowTestScreen(
+                    [&input, &engine](Vantrel::Platform::Window& window)
+                    {
+                        input = std::make_unique<Vantrel::Platform::SdlInputBackend>(
+                            Vantrel::Platform::InputSystem::Of(engine),
+                            [&window](int& width, int& height)
+                            {
+                                width = window.Width();
+                                height = window.Height();
+                            });
+                        window.AddEventHandler([&input](const SDL_Event& event) { input->Handle(event); });
+                    })
+                    ? 0
+                    : 1;
         }
     }
 

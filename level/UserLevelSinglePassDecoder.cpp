@@ -1,7 +1,9 @@
 #include "level/UserLevelSinglePassDecoder.h"
 
-#include "level/LevelClassTable.h"
+#include "level/LevelObjectIds.h"
 #include "level/LevelRecordLayout.h"
+#include "level/LevelStreamDeclined.h"
+#include "level/LevelStreamLayouts.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/serial/ClassDefinition.h"
 #include "platform/serial/RecordType.h"
@@ -30,16 +32,6 @@ using Platform::Serial::RecordType;
 namespace
 {
 
-// Thrown inside the pass for a stream it does not take; caught where the pass is started.
-struct Declined
-{
-};
-
-[[noreturn, gnu::cold, gnu::noinline]] void Decline()
-{
-    throw Declined{};
-}
-
 template <class T> struct IsSaveList : std::false_type
 {
 };
@@ -53,60 +45,10 @@ constexpr std::uint8_t Type(RecordType type)
     return static_cast<std::uint8_t>(type);
 }
 
-// What an object id stands for while the stream is read: free, referred to by values nothing is filled from,
-// awaited to fill a record, a cell, a list, a list's items or an array of cells, or met (a text: where it
-// lies).
-enum class Wait : std::uint8_t
-{
-    Free,
-    Loose,
-    Root,
-    Element,
-    Cell,
-    List,
-    Items,
-    Cells,
-    Done,
-    Text,
-};
-
-struct Pending
-{
-    Wait Op = Wait::Free;
-    std::int16_t Record = -1;
-    std::int32_t Aux = 0;
-    void* Dest = nullptr;
-};
-
-// What a waiting id (or a met text) carries besides its state; read only where the state says it was set.
-struct WaitData
-{
-    std::int16_t Record;
-    std::int32_t Aux;
-    void* Dest;
-};
-
-// How a record takes one member value: Size bytes of a primitive (Variable for a primitive of no fixed size,
-// 0 for a value record), into the record field Field (-1 for none), read as it stands when Direct.
-struct MemberStep
-{
-    static constexpr std::uint8_t Variable = 0xFF;
-
-    std::uint8_t Size = 0;
-    bool Direct = false;
-    std::int16_t Field = -1;
-};
-
-// A class layout as met in the stream, with its binding and, per member, the record field it fills.
-struct Layout
-{
-    ClassDefinition Def;
-    LevelClassBinding Binding;
-    std::vector<std::int16_t> FieldOf;
-    std::vector<MemberStep> Steps;
-    std::int32_t FixedSize = -1;
-    std::size_t MemberCount = 0;
-};
+using Wait = LevelObjectIds::Wait;
+using Pending = LevelObjectIds::Pending;
+using Layout = LevelStreamLayout;
+using MemberStep = LevelStreamLayout::MemberStep;
 
 class SinglePass;
 using RecordFill = void (*)(SinglePass&, void*, const Layout&);
@@ -120,7 +62,9 @@ class SinglePass
 public:
     SinglePass(std::span<const std::uint8_t> bytes, const NrbfLimits& limits)
         : _data(bytes.data()), _size(bytes.size()), _limits(limits),
-          _budget(limits.ValueBudget(bytes.size())), _idBound(bytes.size() / 4 + 16)
+          _budget(limits.ValueBudget(bytes.size())),
+          // Writers number objects from one counter, about one for every 16 to 30 bytes.
+          _ids(bytes.size() / 4 + 16, bytes.size() / 16 + 64)
     {
     }
 
@@ -129,12 +73,12 @@ public:
         if (_size > _limits.MaxStreamBytes || _size > static_cast<std::size_t>(INT32_MAX) ||
             _limits.MaxDepth < 2)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Need(17);
         if (_data[0] != Type(RecordType::SerializedStreamHeader))
         {
-            Decline();
+            DeclineLevelStream();
         }
         _pos = 1;
         const std::int32_t root = I32();
@@ -143,14 +87,10 @@ public:
         const std::int32_t minor = I32();
         if (root <= 0 || major != 1 || minor != 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
-        // Every positive id gets a state byte; what waiting ids carry grows with the ids in use (writers
-        // number objects from one counter, about one for every 16 to 30 bytes).
-        GrowIds(std::min(_idBound, _size / 16 + 64));
-        _negative.resize(_idRoom);
         R result;
-        Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
+        _ids.Want(root, Pending{Wait::Root, static_cast<std::int16_t>(RecordIndex<R>), 0, &result});
         while (true)
         {
             const std::uint8_t type = U8();
@@ -158,9 +98,9 @@ public:
             {
             case RecordType::MessageEnd:
                 CheckLimits();
-                if (_pos != _size || _wanted != 0)
+                if (_pos != _size || _ids.Awaited() != 0)
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 return result;
             case RecordType::BinaryLibrary:
@@ -179,7 +119,7 @@ public:
                 TopArray(type);
                 break;
             default:
-                Decline();
+                DeclineLevelStream();
             }
         }
     }
@@ -205,14 +145,14 @@ public:
             {
                 if (step.Size == MemberStep::Variable)
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 Need(step.Size);
                 if (field >= 0)
                 {
                     if (!step.Direct)
                     {
-                        Decline();
+                        DeclineLevelStream();
                     }
                     PrimitiveField(record, field, std::make_index_sequence<FieldCount<R>>{});
                 }
@@ -234,7 +174,7 @@ public:
         const LevelClassBinding& binding = layout.Binding;
         if (!binding.Items.Present() || !binding.Size.Present() || !binding.Size.Direct)
         {
-            Decline();
+            DeclineLevelStream();
         }
         std::int32_t items = 0;
         std::int32_t size = -1;
@@ -246,7 +186,7 @@ public:
             {
                 if (members[m].Type == BinaryType::Primitive || U8() != Type(RecordType::MemberReference))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 items = I32();
             }
@@ -261,10 +201,10 @@ public:
         }
         if (size < 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         list.emplace();
-        Want(items, Pending{Wait::Items, static_cast<std::int16_t>(RecordIndex<T>), size, &*list});
+        _ids.Want(items, Pending{Wait::Items, static_cast<std::int16_t>(RecordIndex<T>), size, &*list});
     }
 
     template <class T> void FillItems(std::vector<T>& items, std::size_t size, std::size_t count)
@@ -272,7 +212,7 @@ public:
         // Each of the first size elements is a reference of five bytes: all there before room is made.
         if (size > count || size > (_size - _pos) / 5)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Count(size);
         CheckLimits();
@@ -282,11 +222,11 @@ public:
             Need(5);
             if (_data[_pos] != Type(RecordType::MemberReference))
             {
-                Decline();
+                DeclineLevelStream();
             }
             const std::int32_t id = Int32At(_pos + 1);
             _pos += 5;
-            Want(id, Pending{Wait::Element, static_cast<std::int16_t>(RecordIndex<T>), 0, &items[i]});
+            _ids.Want(id, Pending{Wait::Element, static_cast<std::int16_t>(RecordIndex<T>), 0, &items[i]});
         }
         SkipElements(count - size, 1);
     }
@@ -297,7 +237,7 @@ private:
     {
         if (bytes > _size - _pos)
         {
-            Decline();
+            DeclineLevelStream();
         }
     }
     [[gnu::always_inline]] std::uint8_t U8()
@@ -326,7 +266,7 @@ private:
             const std::uint8_t byte = U8();
             if (shift == 28 && (byte & 0xF8) != 0)
             {
-                Decline();
+                DeclineLevelStream();
             }
             length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
             if ((byte & 0x80) == 0)
@@ -336,7 +276,7 @@ private:
         }
         if (length > _limits.MaxStringBytes)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Need(length);
         const std::string_view text(reinterpret_cast<const char*>(_data + _pos), length);
@@ -365,131 +305,11 @@ private:
     void Count(std::size_t records) { _records += records; }
     void CheckLimits() const
     {
-        if (_spent + _objects * _limits.ObjectUnits > _budget || _objects > _limits.MaxObjects ||
+        if (_spent + _ids.Objects() * _limits.ObjectUnits > _budget || _ids.Objects() > _limits.MaxObjects ||
             _records > UserLevelSerializer::MaxRecords)
         {
-            Decline();
+            DeclineLevelStream();
         }
-    }
-
-    // Object ids. The tables have room for the ids met so far and grow, up to the id bound, when a larger
-    // one comes.
-    [[gnu::always_inline]] std::size_t At(std::int32_t id)
-    {
-        const auto at = static_cast<std::size_t>(id);
-        if (id <= 0 || at >= _idRoom) [[unlikely]]
-        {
-            MakeRoomFor(id);
-        }
-        return at;
-    }
-    [[gnu::noinline]] void MakeRoomFor(std::int32_t id)
-    {
-        if (id <= 0 || static_cast<std::size_t>(id) >= _idBound)
-        {
-            Decline();
-        }
-        GrowIds(std::min(_idBound, std::max(static_cast<std::size_t>(id) + 1, _idRoom * 2)));
-    }
-    void GrowIds(std::size_t room)
-    {
-        auto ops = std::make_unique_for_overwrite<Wait[]>(room);
-        auto data = std::make_unique_for_overwrite<WaitData[]>(room);
-        if (_idRoom != 0)
-        {
-            std::memcpy(ops.get(), _ops.get(), _idRoom * sizeof(Wait));
-            std::memcpy(static_cast<void*>(data.get()), _waitData.get(), _idRoom * sizeof(WaitData));
-        }
-        static_assert(static_cast<std::uint8_t>(Wait::Free) == 0);
-        std::memset(ops.get() + _idRoom, 0, (room - _idRoom) * sizeof(Wait));
-        _ops = std::move(ops);
-        _waitData = std::move(data);
-        _idRoom = room;
-    }
-    // Marks an object id as met (as the given state), returning what it stood for before.
-    [[gnu::always_inline]] Pending Claim(std::int32_t id, Wait as = Wait::Done, std::int32_t aux = 0)
-    {
-        ++_objects;
-        if (id < 0)
-        {
-            ClaimNegative(id);
-            return {};
-        }
-        const std::size_t at = At(id);
-        const Wait before = _ops[at];
-        if (before >= Wait::Done)
-        {
-            Decline();
-        }
-        _ops[at] = as;
-        Pending result{before, -1, 0, nullptr};
-        if (before != Wait::Free)
-        {
-            --_wanted;
-            if (before != Wait::Loose)
-            {
-                const WaitData& data = _waitData[at];
-                result.Record = data.Record;
-                result.Aux = data.Aux;
-                result.Dest = data.Dest;
-            }
-        }
-        if (as == Wait::Text)
-        {
-            _waitData[at].Aux = aux;
-        }
-        return result;
-    }
-    void ClaimNegative(std::int32_t id)
-    {
-        if (id >= 0)
-        {
-            Decline();
-        }
-        const auto at = static_cast<std::size_t>(-static_cast<std::int64_t>(id));
-        if (at >= _idBound)
-        {
-            Decline();
-        }
-        if (at >= _negative.size())
-        {
-            _negative.resize(std::min(_idBound, std::max(at + 1, _negative.size() * 2)));
-        }
-        if (_negative[at] != 0)
-        {
-            Decline();
-        }
-        _negative[at] = 1;
-    }
-    void Want(std::int32_t id, const Pending& pending)
-    {
-        const std::size_t at = At(id);
-        if (_ops[at] != Wait::Free)
-        {
-            Decline();
-        }
-        _ops[at] = pending.Op;
-        _waitData[at] = WaitData{pending.Record, pending.Aux, pending.Dest};
-        ++_wanted;
-    }
-    void WantLoose(std::int32_t id)
-    {
-        const std::size_t at = At(id);
-        if (_ops[at] == Wait::Free)
-        {
-            _ops[at] = Wait::Loose;
-            ++_wanted;
-        }
-    }
-    // Where a met text lies.
-    std::size_t TextPosition(std::int32_t id)
-    {
-        const std::size_t at = At(id);
-        if (_ops[at] != Wait::Text)
-        {
-            Decline();
-        }
-        return static_cast<std::size_t>(_waitData[at].Aux);
     }
 
     void Library()
@@ -499,7 +319,7 @@ private:
         if (id == 0 || KnownLibrary(id) ||
             _libraries.size() >= std::min<std::size_t>(_limits.MaxLibraries, 64))
         {
-            Decline();
+            DeclineLevelStream();
         }
         _libraries.push_back(id);
     }
@@ -509,53 +329,14 @@ private:
     }
 
     // Class layouts.
-    const Layout*& LayoutSlot(std::int32_t id)
-    {
-        const std::int64_t magnitude = id < 0 ? -static_cast<std::int64_t>(id) : id;
-        if (magnitude >= 65536)
-        {
-            Decline();
-        }
-        auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
-        if (static_cast<std::size_t>(magnitude) >= dense.size())
-        {
-            dense.resize(static_cast<std::size_t>(magnitude) + 1, nullptr);
-        }
-        return dense[static_cast<std::size_t>(magnitude)];
-    }
-    const Layout& LayoutOf(std::int32_t id)
-    {
-        // Records of a few layouts alternate (a record, its values, its cells): the last layouts looked up
-        // are kept by the low bits of their id.
-        LayoutHit& hit = _recentLayouts[static_cast<std::uint32_t>(id) & (RecentLayouts - 1)];
-        if (hit.Id == id && hit.Found != nullptr)
-        {
-            return *hit.Found;
-        }
-        const Layout& found = LookUpLayout(id);
-        hit = LayoutHit{id, &found};
-        return found;
-    }
-    const Layout& LookUpLayout(std::int32_t id)
-    {
-        const auto& dense = id < 0 ? _layoutByNegativeId : _layoutByPositiveId;
-        const std::size_t magnitude =
-            id < 0 ? static_cast<std::size_t>(-static_cast<std::int64_t>(id)) : static_cast<std::size_t>(id);
-        if (magnitude >= dense.size() || dense[magnitude] == nullptr)
-        {
-            Decline();
-        }
-        return *dense[magnitude];
-    }
     const Layout& ReadLayout(std::int32_t id, bool system)
     {
-        Layout layout;
-        ClassDefinition& def = layout.Def;
+        ClassDefinition def;
         def.Name = std::string(String());
         const std::int32_t count = I32();
         if (count < 0 || count > _limits.MaxMembers || static_cast<std::size_t>(count) * 2 > _size - _pos)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Spend(static_cast<std::size_t>(count) * _limits.LayoutMemberUnits);
         def.Members.resize(static_cast<std::size_t>(count));
@@ -568,11 +349,10 @@ private:
             const std::uint8_t type = U8();
             if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
             {
-                Decline();
+                DeclineLevelStream();
             }
             member.Type = static_cast<BinaryType>(type);
         }
-        std::int32_t fixed = 0;
         for (auto& member : def.Members)
         {
             switch (member.Type)
@@ -582,7 +362,7 @@ private:
                 member.Primitive = static_cast<PrimitiveType>(U8());
                 if (!IsValuePrimitive(member.Primitive))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 break;
             case BinaryType::SystemClass:
@@ -593,15 +373,12 @@ private:
                 member.LibraryId = I32();
                 if (!KnownLibrary(member.LibraryId))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 break;
             default:
                 break;
             }
-            const std::size_t size =
-                member.Type == BinaryType::Primitive ? FixedPrimitiveSize(member.Primitive) : std::size_t{0};
-            fixed = size == 0 || fixed < 0 ? -1 : fixed + static_cast<std::int32_t>(size);
         }
         def.IsSystemClass = system;
         if (!system)
@@ -609,38 +386,10 @@ private:
             def.LibraryId = I32();
             if (!KnownLibrary(def.LibraryId))
             {
-                Decline();
+                DeclineLevelStream();
             }
         }
-        layout.FixedSize = fixed;
-        layout.MemberCount = def.Members.size();
-        layout.Binding = LevelClassTable::Bind(def);
-        layout.FieldOf.assign(def.Members.size(), -1);
-        for (std::size_t f = 0; f < layout.Binding.Fields.size(); ++f)
-        {
-            if (layout.Binding.Fields[f].Present())
-            {
-                layout.FieldOf[static_cast<std::size_t>(layout.Binding.Fields[f].Member)] =
-                    static_cast<std::int16_t>(f);
-            }
-        }
-        for (std::size_t m = 0; m < def.Members.size(); ++m)
-        {
-            const MemberInfo& member = def.Members[m];
-            MemberStep step;
-            step.Field = layout.FieldOf[m];
-            if (member.Type == BinaryType::Primitive)
-            {
-                const std::size_t size = FixedPrimitiveSize(member.Primitive);
-                step.Size = size == 0 ? MemberStep::Variable : static_cast<std::uint8_t>(size);
-            }
-            step.Direct =
-                step.Field >= 0 && layout.Binding.Fields[static_cast<std::size_t>(step.Field)].Direct;
-            layout.Steps.push_back(step);
-        }
-        _layouts.push_back(std::make_unique<Layout>(std::move(layout)));
-        LayoutSlot(id) = _layouts.back().get();
-        return *_layouts.back();
+        return _layouts.Add(id, LevelStreamLayout::Of(std::move(def)));
     }
 
     static bool IsClassRecord(std::uint8_t type)
@@ -672,7 +421,7 @@ private:
     {
         const Layout& layout =
             type == Type(RecordType::ClassWithId)
-                ? LayoutOf(head.LayoutId)
+                ? _layouts.Of(head.LayoutId)
                 : ReadLayout(head.Id, type == Type(RecordType::SystemClassWithMembersAndTypes));
         Spend(layout.MemberCount);
         return layout;
@@ -683,13 +432,13 @@ private:
     {
         if (!IsClassRecord(type) || depth + 1 > _limits.MaxDepth)
         {
-            Decline();
+            DeclineLevelStream();
         }
         const ClassHead head = Head(type);
-        const Pending before = Claim(head.Id);
+        const Pending before = _ids.Claim(head.Id);
         if (before.Op != Wait::Free && before.Op != Wait::Loose)
         {
-            Decline();
+            DeclineLevelStream();
         }
         return ClassRecord(type, head);
     }
@@ -697,7 +446,7 @@ private:
     [[gnu::always_inline]] void TopClass(std::uint8_t type)
     {
         const ClassHead head = Head(type);
-        const Pending pending = Claim(head.Id);
+        const Pending pending = _ids.Claim(head.Id);
         const Layout& layout = ClassRecord(type, head);
         switch (pending.Op)
         {
@@ -709,7 +458,7 @@ private:
         case Wait::Element:
             if (layout.Binding.Record != pending.Record)
             {
-                Decline();
+                DeclineLevelStream();
             }
             RecordFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
@@ -717,7 +466,7 @@ private:
         {
             if (layout.Binding.Record != RecordIndex<Grid>)
             {
-                Decline();
+                DeclineLevelStream();
             }
             auto& cell = *static_cast<std::optional<Grid>*>(pending.Dest);
             cell.emplace();
@@ -727,22 +476,22 @@ private:
         case Wait::List:
             if (layout.Binding.ListOf != pending.Record)
             {
-                Decline();
+                DeclineLevelStream();
             }
             ListFillTable[static_cast<std::size_t>(pending.Record)](*this, pending.Dest, layout);
             return;
         default:
-            Decline();
+            DeclineLevelStream();
         }
     }
 
     void InPlaceText()
     {
         const std::int32_t id = I32();
-        const Pending before = Claim(id, Wait::Text, static_cast<std::int32_t>(_pos));
+        const Pending before = _ids.Claim(id, Wait::Text, static_cast<std::int32_t>(_pos));
         if (before.Op != Wait::Free && before.Op != Wait::Loose)
         {
-            Decline();
+            DeclineLevelStream();
         }
         (void)String();
     }
@@ -750,7 +499,7 @@ private:
     void TopArray(std::uint8_t type)
     {
         const std::int32_t id = I32();
-        const Pending pending = Claim(id);
+        const Pending pending = _ids.Claim(id);
         if (type == Type(RecordType::BinaryArray))
         {
             // One dimension, from zero, of records.
@@ -758,13 +507,13 @@ private:
             const std::int32_t rank = I32();
             if (arrayType != 0 || rank != 1 || rank > _limits.MaxRank)
             {
-                Decline();
+                DeclineLevelStream();
             }
         }
         const std::int32_t length = I32();
         if (length < 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         if (type == Type(RecordType::BinaryArray))
         {
@@ -772,7 +521,7 @@ private:
             if (element == static_cast<std::uint8_t>(BinaryType::Primitive) ||
                 element > static_cast<std::uint8_t>(BinaryType::StringArray))
             {
-                Decline(); // primitives, or no valid element type
+                DeclineLevelStream(); // primitives, or no valid element type
             }
             if (element == static_cast<std::uint8_t>(BinaryType::SystemClass))
             {
@@ -783,7 +532,7 @@ private:
                 (void)String();
                 if (!KnownLibrary(I32()))
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
             }
         }
@@ -791,7 +540,7 @@ private:
         _totalElements += count;
         if (count > _limits.MaxTotalElements || _totalElements > _limits.MaxTotalElements)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Spend(count);
         CheckLimits();
@@ -809,7 +558,7 @@ private:
             FillCells(*static_cast<std::optional<GridArray>*>(pending.Dest), count);
             return;
         default:
-            Decline();
+            DeclineLevelStream();
         }
     }
 
@@ -837,7 +586,7 @@ private:
         const std::size_t size = FixedPrimitiveSize(member.Primitive);
         if (size == 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         Need(size);
         _pos += size;
@@ -848,7 +597,7 @@ private:
             type == Type(RecordType::ObjectNullMultiple256) ? U8() : static_cast<std::size_t>(I32());
         if (run == 0 || run > static_cast<std::size_t>(INT32_MAX))
         {
-            Decline();
+            DeclineLevelStream();
         }
         return run;
     }
@@ -864,16 +613,16 @@ private:
         case RecordType::ObjectNullMultiple:
             if (!inArray)
             {
-                Decline();
+                DeclineLevelStream();
             }
             return NullRun(type);
         case RecordType::MemberReference:
-            WantLoose(I32());
+            _ids.WantLoose(I32());
             return 0;
         case RecordType::BinaryObjectString:
             if (depth + 1 > _limits.MaxDepth)
             {
-                Decline();
+                DeclineLevelStream();
             }
             InPlaceText();
             return 0;
@@ -890,7 +639,7 @@ private:
             const std::size_t run = SkipValue(depth, true);
             if (run > count - read)
             {
-                Decline();
+                DeclineLevelStream();
             }
             read += run == 0 ? 1 : run;
         }
@@ -915,7 +664,7 @@ private:
                 const std::size_t run = NullRun(type);
                 if (run > count - i)
                 {
-                    Decline();
+                    DeclineLevelStream();
                 }
                 i += run;
             }
@@ -932,13 +681,13 @@ private:
     {
         if (type == Type(RecordType::MemberReference))
         {
-            Want(I32(), Pending{Wait::Cell, static_cast<std::int16_t>(RecordIndex<Grid>), 0, &cell});
+            _ids.Want(I32(), Pending{Wait::Cell, static_cast<std::int16_t>(RecordIndex<Grid>), 0, &cell});
             return;
         }
         const Layout& layout = InPlaceClass(type, depth);
         if (layout.Binding.Record != RecordIndex<Grid>)
         {
-            Decline();
+            DeclineLevelStream();
         }
         cell.emplace();
         FillRecord(*cell, layout, depth + 1);
@@ -973,7 +722,7 @@ private:
         else if constexpr (std::is_same_v<M, bool>)
             member = _data[_pos] != 0;
         else
-            Decline();
+            DeclineLevelStream();
     }
 
     template <class R, std::size_t... F>
@@ -987,7 +736,7 @@ private:
     {
         if constexpr (std::is_arithmetic_v<M>)
         {
-            Decline();
+            DeclineLevelStream();
         }
         else if constexpr (std::is_enum_v<M>)
         {
@@ -1011,7 +760,7 @@ private:
         {
             if (const std::int32_t id = Reference(member))
             {
-                Want(id, Pending{Wait::Cells, -1, 0, &member});
+                _ids.Want(id, Pending{Wait::Cells, -1, 0, &member});
             }
         }
         else
@@ -1019,9 +768,9 @@ private:
             static_assert(IsSaveList<M>::value, "a record member of a kind the level files do not have");
             if (const std::int32_t id = Reference(member))
             {
-                Want(id, Pending{Wait::List,
-                                 static_cast<std::int16_t>(RecordIndex<typename IsSaveList<M>::Element>), 0,
-                                 &member});
+                _ids.Want(id, Pending{Wait::List,
+                                      static_cast<std::int16_t>(RecordIndex<typename IsSaveList<M>::Element>),
+                                      0, &member});
             }
         }
     }
@@ -1036,12 +785,12 @@ private:
         }
         if (type != Type(RecordType::MemberReference))
         {
-            Decline();
+            DeclineLevelStream();
         }
         const std::int32_t id = I32();
         if (id == 0)
         {
-            Decline();
+            DeclineLevelStream();
         }
         return id;
     }
@@ -1052,7 +801,7 @@ private:
         const LevelMemberSlot& value = layout.Binding.Value;
         if (layout.Binding.Enum != EnumIndex<E> || !value.Present() || !value.Direct)
         {
-            Decline();
+            DeclineLevelStream();
         }
         std::int32_t raw = 0;
         if (layout.FixedSize >= 0 && value.Offset >= 0)
@@ -1079,7 +828,7 @@ private:
         const auto result = static_cast<E>(raw);
         if (!StreamEnum<E>::Valid(result))
         {
-            Decline();
+            DeclineLevelStream();
         }
         return result;
     }
@@ -1095,7 +844,7 @@ private:
         {
             if (depth + 1 > _limits.MaxDepth)
             {
-                Decline();
+                DeclineLevelStream();
             }
             const std::size_t at = _pos + 4;
             InPlaceText();
@@ -1103,11 +852,11 @@ private:
         }
         else if (type == Type(RecordType::MemberReference))
         {
-            member.emplace(TextAt(TextPosition(I32())));
+            member.emplace(TextAt(_ids.TextPosition(I32())));
         }
         else
         {
-            Decline();
+            DeclineLevelStream();
         }
     }
 
@@ -1142,26 +891,11 @@ private:
     const NrbfLimits& _limits;
     std::size_t _budget;
     std::size_t _spent = 0;
-    std::size_t _idBound;
-    std::size_t _objects = 0;
-    std::size_t _wanted = 0;
     std::size_t _records = 0;
     std::size_t _totalElements = 0;
-    std::unique_ptr<Wait[]> _ops;
-    std::unique_ptr<WaitData[]> _waitData;
-    std::size_t _idRoom = 0;
-    std::vector<std::uint8_t> _negative;
     std::vector<std::int32_t> _libraries;
-    struct LayoutHit
-    {
-        std::int32_t Id = 0;
-        const Layout* Found = nullptr;
-    };
-    static constexpr std::size_t RecentLayouts = 8;
-    std::array<LayoutHit, RecentLayouts> _recentLayouts{};
-    std::vector<const Layout*> _layoutByPositiveId;
-    std::vector<const Layout*> _layoutByNegativeId;
-    std::vector<std::unique_ptr<Layout>> _layouts;
+    LevelObjectIds _ids;
+    LevelStreamLayouts _layouts;
 };
 
 constexpr std::array<RecordFill, LevelRecordTypes::Size> SinglePass::RecordFillTable =
@@ -1177,7 +911,7 @@ template <class R> std::optional<R> Decode(std::span<const std::uint8_t> bytes, 
     {
         return SinglePass(bytes, limits).Run<R>();
     }
-    catch (const Declined&)
+    catch (const LevelStreamDeclined&)
     {
         return std::nullopt;
     }

@@ -18,6 +18,8 @@
 #include "ui/hud/ITouchAutoHideJoystick.h"
 #include "ui/hud/IVTDirectionButton.h"
 
+#include <cmath>
+
 namespace Vantrel::Engine
 {
 
@@ -29,7 +31,8 @@ constexpr const char* kJoystickSlideY = "joystick_slide_y";
 InputController::InputController() = default;
 
 InputController::InputController(const InputController& other)
-    : Cloneable(other), INetworkRunnerCallbacks(other), EventListener<GamePhaseChangedEvent>()
+    : Cloneable(other), INetworkRunnerCallbacks(other), EventListener<GamePhaseChangedEvent>(),
+      EventListener<SkillJoystickEvent>()
 {
     _builder.MinimumInputX = other._builder.MinimumInputX;
     _builder.MinimumInputY = other._builder.MinimumInputY;
@@ -88,6 +91,7 @@ void InputController::Spawned()
             }
         }
     }
+    _skillJoystick = Platform::EventSubscription<SkillJoystickEvent>(*this);
     SetEnabled(true);
     const Data::DataStore& data = Data::DataManager::Instance();
     _builder.MinimumInputY = data.GetGamePlayConsts(kJoystickSlideY, _builder.MinimumInputY);
@@ -103,6 +107,8 @@ void InputController::Despawned(Platform::Net::NetworkRunner& runner, bool hasSt
     NetworkBehaviour::Despawned(runner, hasState);
     DropActions();
     DropSticks();
+    _skillJoystick.Reset();
+    _aimDirection = Platform::Vector2();
     SetEnabled(false);
 }
 
@@ -264,6 +270,19 @@ void InputController::OnEvent(const GamePhaseChangedEvent& event)
     {
         _joyStick->SetInteractable(true);
     }
+}
+
+void InputController::OnEvent(const SkillJoystickEvent& event)
+{
+    if (_agent == nullptr || !HasState() || !HasInputAuthority() || event.PlayerRef != _agent->PlayerRef())
+    {
+        return;
+    }
+    const Platform::Vector2 d = event.Direction;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    const bool aims =
+        event.EventType == SkillJoystickEvent::E::Drag && std::isfinite(length) && length > 1e-5f;
+    _aimDirection = aims ? Platform::Vector2(d.x / length, d.y / length) : Platform::Vector2();
 }
 
 GameplayInputBuilder::Sources InputController::CurrentSources(Platform::Net::NetworkRunner& runner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hero/input/GameplayInputBuilder.h"
+#include "hero/input/SkillJoystickEvent.h"
 #include "modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Event.h"
@@ -34,10 +35,12 @@ class VTTouchSwipeInput;
 // session runner each tick. Steering comes from the layout's stick (or, on the touch layout, the swipe
 // reader) and the direction button; the action map's Move drives the stick's value on every layout but
 // TOUCH, so a keyboard or gamepad steers too. Presses of the seven watched actions are cached while the
-// runner is Active and controllable and enter the next record once. A bot's runner disables it.
+// runner is Active and controllable and enter the next record once. From spawn to despawn it follows the
+// own runner's skill joystick as the skill's aim. A bot's runner disables it.
 class InputController final : public Platform::Cloneable<InputController, Platform::Net::NetworkBehaviour>,
                               public Platform::Net::INetworkRunnerCallbacks,
-                              public Platform::EventListener<GamePhaseChangedEvent>
+                              public Platform::EventListener<GamePhaseChangedEvent>,
+                              public Platform::EventListener<SkillJoystickEvent>
 {
 public:
     InputController();
@@ -52,6 +55,8 @@ public:
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
     void OnInput(Platform::Net::NetworkRunner& runner, Platform::Net::NetworkInput& input) override;
     void OnEvent(const GamePhaseChangedEvent& event) override;
+    // The own runner's skill joystick: its drag, normalised, becomes the aim; a release clears it.
+    void OnEvent(const SkillJoystickEvent& event) override;
 
     void OnActionStarted(const Platform::InputCallbackContext& context);
     void OnActionCanceled(const Platform::InputCallbackContext& context) { (void)context; }
@@ -59,6 +64,9 @@ public:
     void SetJoystickMovement(const Platform::Vector2& movement) { _builder.SetJoystickMovement(movement); }
     void ResetMovement() { _builder.ResetMovement(); }
 
+    // Where the player aims the skill with its joystick: a unit direction, or zero when not aiming. It does
+    // not travel in the record.
+    const Platform::Vector2& AimDirection() const { return _aimDirection; }
     // The record as last built.
     const GameplayInput& Record() const { return _builder.Record(); }
     // The action map while the component watches it (input authority only).
@@ -100,6 +108,8 @@ private:
     std::vector<std::pair<Platform::Event<>*, Platform::Event<>::SubscriptionId>> _releaseSubscriptions;
     Platform::Net::NetworkRunner* _registeredWith = nullptr;
     Platform::EventSubscription<GamePhaseChangedEvent> _phaseChanged;
+    Platform::EventSubscription<SkillJoystickEvent> _skillJoystick;
+    Platform::Vector2 _aimDirection;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

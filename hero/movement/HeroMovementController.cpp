@@ -196,6 +196,7 @@ bool HeroMovementController::BeginSlide()
 
 void HeroMovementController::Stumble()
 {
+    FollowStatSettings();
     Velocity = Velocity.Get() * (std::clamp(Endurance, 0.0f, 99.0f) / 100.0f);
 }
 
@@ -246,6 +247,7 @@ void HeroMovementController::FixedUpdateNetwork()
     {
         return;
     }
+    FollowStatSettings();
     if (_local.BuffBoostTimer.ExpiredOrNotRunning(*runner))
     {
         _local.ClearBuff();
@@ -256,6 +258,30 @@ void HeroMovementController::FixedUpdateNetwork()
         Gravity = OriginalGravity;
     }
     BoostByRank();
+}
+
+void HeroMovementController::FollowStatSettings()
+{
+    if (!HasState())
+    {
+        return;
+    }
+    if (HasStateAuthority())
+    {
+        for (std::size_t i = 0; i < MovementLocalState::StatSettingCount; ++i)
+        {
+            StatSettings.Set(i, this->*kSettingSlots[i]);
+        }
+        HasStatSettings = true;
+    }
+    if (!HasStatSettings.Get())
+    {
+        return;
+    }
+    for (std::size_t i = 0; i < MovementLocalState::StatSettingCount; ++i)
+    {
+        this->*kSettingSlots[i] = StatSettings.Get(i);
+    }
 }
 
 void HeroMovementController::SaveLocalState(Platform::Net::Tick tick)

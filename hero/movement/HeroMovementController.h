@@ -7,6 +7,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/LocalStateHistory.h"
+#include "platform/net/NetworkArray.h"
 #include "platform/net/NetworkLinkedList.h"
 #include "platform/net/Networked.h"
 #include "platform/net/TickTimer.h"
@@ -129,6 +130,12 @@ public:
                                                          &HeroMovementController::OnVelocityChanged};
     Platform::Net::NetworkLinkedList<Item::BoostEffectParam, 6> BoostEffectParam{
         this, "BoostEffectParam", &HeroMovementController::OnBoostEffect};
+    // The stat-fed settings (MaxSpeed to SlopeMaxSpeedLerpSpeed, in declaration order) as the state
+    // authority last used them, so that a predicting peer steps with the buffs only the authority knows.
+    // Every peer, the authority too, steps with these values once they are published.
+    Platform::Net::NetworkArray<float, MovementLocalState::StatSettingCount> StatSettings{this,
+                                                                                          "StatSettings"};
+    Platform::Net::Networked<bool> HasStatSettings{this, "HasStatSettings"};
 
     // ---- per peer
     // The direction the runner runs in when it auto-runs or turns.
@@ -221,6 +228,8 @@ private:
     void ChangeAirMotion();
     void HandleWallSlide(Platform::CollisionFlags flags, const Platform::Vector3& motion);
     void BoostByRank();
+    // The state authority publishes its stat-fed settings; every peer then takes the published values.
+    void FollowStatSettings();
     void WriteJumpMetric(const char* name, std::int32_t value) const;
 
     VTNetworkObjectController* _networkController = nullptr;

@@ -87,6 +87,7 @@ void HeroMovementController::Move()
     {
         return;
     }
+    FollowStatSettings();
     StepSpeeds step;
     step.dt = runner->DeltaTime();
     step.v = Velocity.Get();
@@ -251,6 +252,7 @@ void HeroMovementController::ApplyJump(StepSpeeds& step)
         EndJump();
         return;
     }
+    // The pushes are added once in every tick the jump lasts, whatever the tick rate.
     const float ah = step.wallJump ? WallJumpHorizontalAccel : JumpHorizontalAccel;
     const float av = step.wallJump ? WallJumpVerticalAccel : JumpVerticalAccel;
     step.h += ah * JumpDirection.Get().x;

@@ -18,6 +18,8 @@ struct MovementLocalState
 {
     // The stat-fed settings, then Gravity (which boosts change), in the order of MovementSettingSlots.
     static constexpr std::size_t SettingCount = 23;
+    // How many of them the stats feed.
+    static constexpr std::size_t StatSettingCount = SettingCount - 1;
 
     ObjectStates::MovementStates BeforeGroundState = ObjectStates::MovementStates::Idle;
     std::int32_t CapKindValue = 0;

@@ -48,6 +48,10 @@ RenderDemo::Result RenderDemo::Run(const Options& options)
         return result;
     }
     result.gl = window->GlDescription();
+    if (options.onWindowOpened)
+    {
+        options.onWindowOpened(*window);
+    }
     const RenderTestScene::Handles scene = RenderTestScene::Build(renderer->DefaultFont());
     const int frames = options.frames > 0 ? options.frames : 1;
     for (int frame = 0; frame < frames; ++frame)

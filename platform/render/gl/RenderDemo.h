@@ -4,10 +4,13 @@
 #include "platform/render/gl/WindowOptions.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace Vantrel::Platform
 {
+
+class Window;
 
 // Opens the game window, draws the render test scene (RenderTestScene) for a few frames of the current
 // engine and writes the last frame as a PNG: what the client runs to show that its window and renderer work.
@@ -24,6 +27,9 @@ public:
         int frames = 3;
         // Where the last frame goes; nothing is written when empty.
         std::filesystem::path screenshot;
+        // Called once the window is open, before the first frame: the program attaches its event handlers
+        // (the input backend) here. The window closes when Run returns.
+        std::function<void(Window& window)> onWindowOpened;
     };
     struct Result
     {

@@ -15,15 +15,15 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-// A straight course along x on a floor of level geometry: a jump volume, a turn-back volume that rests for
-// the whole race, a turn-right volume behind the start and the finish at x = 24. A bot runs right, jumps,
-// turns back at x = 12, turns right again at x = -6, jumps again and passes the resting turn-back volume to
-// the finish. The runners move by their own movement step.
+// A straight course along x on a floor of level geometry, with the bots' volumes on the layer "TriggerBlock"
+// as level building places them: a jump volume, a turn-back volume that rests for the whole race, a
+// turn-right volume behind the start and the finish at x = 24. A bot runs right, jumps, turns back at x = 12,
+// turns right again at x = -6, jumps again and passes the resting turn-back volume to the finish. The runners
+// move by their own movement step.
 class BotCourse : public BotSession
 {
 protected:
     static constexpr float kFinish = 24.0f;
-    static constexpr float kSpeed = 8.0f; // units per second
 
     void SetUp() override
     {
@@ -39,6 +39,7 @@ protected:
     {
         Platform::GameObject& volume = Platform::GameObject::Create(tag + "@" + std::to_string(x));
         volume.SetTag(tag);
+        volume.SetLayer(Platform::LayerMask::NameToLayer("TriggerBlock"));
         volume.Transform().SetPosition({x, 1, 0});
         auto& box = volume.AddComponent<Platform::BoxCollider>();
         box.SetSize({1, 20, 20});
@@ -62,24 +63,20 @@ protected:
     struct Track
     {
         VTHeroController* runner;
-        float x;
         std::vector<float> turns; // x where the steering changed after the first record
         int jumps = 0;
+        float top = 0.0f; // the highest the runner's feet rose above the floor
         bool finished = false;
     };
 
-    // Runs the session until every runner has passed the finish, moving each by its steering and noting what
-    // it does.
+    // Runs the session until every runner has passed the finish, noting what each does. The runners move
+    // only by their own movement step, steered by their bots' records.
     void Drive(std::vector<Track>& tracks, int frames)
     {
         std::vector<GameplayInput> last;
         for (const Track& t : tracks)
         {
             last.push_back(t.runner->Inputs.Get());
-            // The driver moves the runner: its own movement step holds it where it is put.
-            HeroMovementController& movement = *t.runner->NetworkCC();
-            movement.IsForcedMovement = true;
-            movement.Velocity = Platform::Vector3();
         }
         for (int frame = 0; frame < frames; ++frame)
         {
@@ -89,19 +86,15 @@ protected:
             {
                 Track& t = tracks[i];
                 const GameplayInput input = t.runner->Inputs.Get();
-                const float at = t.x;
+                const Platform::Vector3 at = t.runner->transform().Position();
                 if (last[i].MoveDirection.x != 0.0f && input.MoveDirection.x != last[i].MoveDirection.x)
                 {
-                    t.turns.push_back(at);
+                    t.turns.push_back(at.x);
                 }
                 t.jumps += input.Jump > last[i].Jump ? 1 : 0;
+                t.top = std::max(t.top, at.y);
                 last[i] = input;
-                if (!t.finished)
-                {
-                    t.x += input.MoveDirection.x * kSpeed * kFrame;
-                    t.finished = t.x >= kFinish;
-                }
-                t.runner->transform().SetPosition({t.x, 0.0f, 0.0f});
+                t.finished = t.finished || at.x >= kFinish;
                 all = all && t.finished;
             }
             if (all)
@@ -120,7 +113,11 @@ TEST_F(BotCourse, ThreeBotsRunTheCourseByItsVolumesToTheFinish)
     {
         Bot& bot = SpawnBot(i + 1, "bot" + std::to_string(i), 1.0f - 0.3f * static_cast<float>(i));
         const float start = static_cast<float>(-i);
-        tracks.push_back({&SpawnRunnerOf(bot, {start, 0.0f, 0.0f}, 30 + i), start});
+        VTHeroController& runner = SpawnRunnerOf(bot, {start, 0.0f, 0.0f}, 30 + i);
+        // The course is laid out for jumps of the take-off speed alone: the content set's push of 10 added in
+        // every tick of a one-second jump would carry the runners far above it.
+        runner.NetworkCC()->JumpVerticalAccel = 0.0f;
+        tracks.push_back({&runner});
     }
     Drive(tracks, 60 * 60);
     for (const Track& t : tracks)
@@ -130,8 +127,10 @@ TEST_F(BotCourse, ThreeBotsRunTheCourseByItsVolumesToTheFinish)
         ASSERT_EQ(t.turns.size(), 2u) << ::testing::PrintToString(t.turns);
         EXPECT_NEAR(t.turns[0], 12.0f, 1.5f);
         EXPECT_NEAR(t.turns[1], -6.0f, 1.5f);
-        // The jump volume is crossed three times (out, back, out again).
+        // The jump volume is crossed three times (out, back, out again), and the jumps are runner-sized.
         EXPECT_EQ(t.jumps, 3);
+        EXPECT_GT(t.top, 1.0f);
+        EXPECT_LT(t.top, 10.0f);
     }
 }
 
@@ -141,7 +140,7 @@ TEST_F(BotCourse, VolumesWithoutHintsOrWithUnknownTagsAreIgnoredWithAWarning)
     Platform::Object::Destroy(bare.GetComponent<BotTriggerData>());
     Volume("BotTriggerSlide", 6.0f, 0.0f);
     Bot& bot = SpawnBot(1, "bot");
-    std::vector<Track> tracks{{&SpawnRunnerOf(bot, {0, 0, 0}, 3), 0.0f}};
+    std::vector<Track> tracks{{&SpawnRunnerOf(bot, {0, 0, 0}, 3)}};
     Drive(tracks, 60 * 20);
     EXPECT_TRUE(tracks[0].finished);
     EXPECT_TRUE(tracks[0].turns.empty());

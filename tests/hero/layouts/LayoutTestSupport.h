@@ -50,6 +50,11 @@ class FakeUserData final : public IUserDataManager
 public:
     int inputType = 0;
     int saves = 0;
+    Engine::UserData account;
+    const Engine::UserData& UserData() const override { return account; }
+    std::int32_t GetHeroEquippedSkin(std::int32_t) const override { return 0; }
+    void LoadGameOptionData() override {}
+    void SetGameQualitySetting() override {}
     int GameOptionInputType() const override { return inputType; }
     void SetGameOptionInputType(int value) override { inputType = value; }
     void SaveGameOptions() override { ++saves; }
@@ -67,12 +72,13 @@ public:
     Platform::Event<Platform::Vector2> value;
     Platform::Event<> released;
     int neutrals = 0, resets = 0, clears = 0;
+    bool interactable = true;
     Platform::Event<Platform::Vector2>& ValueChanged() override { return value; }
     Platform::Event<>& PointerReleased() override { return released; }
     void ReturnToNeutral() override { ++neutrals; }
     void ResetJoystick() override { ++resets; }
     void Clear() override { ++clears; }
-    void SetInteractable(bool) override {}
+    void SetInteractable(bool value) override { interactable = value; }
 };
 
 class FakeFourWayStick final : public Platform::Behaviour, public ITouchAutoHideFourWayStick
@@ -106,6 +112,40 @@ public:
     }
 };
 
+// The in-game and configuration control sets as the screens hold them, built from named objects.
+struct ControlSets
+{
+    static Platform::Transform& Path(Platform::Transform& parent, std::initializer_list<const char*> names)
+    {
+        Platform::Transform* at = &parent;
+        for (const char* name : names)
+        {
+            at = &Platform::UIFactory::CreateObject(name, at).transform();
+        }
+        return *at;
+    }
+
+    // A layout's set with every button of the layouts.
+    static Platform::GameObject& BuildSet(Platform::Transform& parent, Type type)
+    {
+        Platform::GameObject& set =
+            Platform::UIFactory::CreateObject(std::string(VTInputManager::Name(type)), &parent);
+        Platform::Transform& buttons = Path(set.transform(), {"ActiveSkillUI", "SkillButtons"});
+        for (int b = 0; b < VTInputManager::kButtonCount; ++b)
+        {
+            Platform::UIFactory::CreateObject(std::string(VTInputManager::Name(static_cast<Button>(b))),
+                                              &buttons);
+        }
+        return set;
+    }
+
+    // Where the in-game sets hang: the control buttons' screen on the screen manager's centre layer.
+    static Platform::Transform& InGameRoot(Platform::GameObject& screens)
+    {
+        return Path(screens.transform(), {"Root", "Center", "ControlButtons(Clone)"});
+    }
+};
+
 class LayoutTest : public ::testing::Test
 {
 protected:
@@ -131,16 +171,15 @@ protected:
 
         Platform::GameObject& screens = Platform::GameObject::Create("UIManager");
         screens.AddComponent<Core::UIManager>();
-        Platform::Transform& inGameRoot =
-            Path(screens.transform(), {"Root", "Center", "ControlButtons(Clone)"});
+        Platform::Transform& inGameRoot = ControlSets::InGameRoot(screens);
         Platform::GameObject& config = Platform::UIFactory::CreateObject("InGameConfigUI");
         configScreen = &config.AddComponent<FakeConfigScreen>();
-        Platform::Transform& configRoot = Path(config.transform(), {"Root", "ControlButtons"});
+        Platform::Transform& configRoot = ControlSets::Path(config.transform(), {"Root", "ControlButtons"});
         for (int t = 0; t < VTInputManager::kInputTypeCount; ++t)
         {
             const auto type = static_cast<Type>(t);
-            inGameSets[t] = &BuildSet(inGameRoot, type);
-            configSets[t] = &BuildSet(configRoot, type);
+            inGameSets[t] = &ControlSets::BuildSet(inGameRoot, type);
+            configSets[t] = &ControlSets::BuildSet(configRoot, type);
         }
         joystick = &inGameSets[static_cast<int>(Type::JOYSTICK)]->AddComponent<FakeJoystick>();
         fourWay = &inGameSets[static_cast<int>(Type::JOYSTICK_AUTORUN)]->AddComponent<FakeFourWayStick>();
@@ -201,30 +240,6 @@ protected:
     VTInputManager* manager = nullptr;
 
 private:
-    static Platform::Transform& Path(Platform::Transform& parent, std::initializer_list<const char*> names)
-    {
-        Platform::Transform* at = &parent;
-        for (const char* name : names)
-        {
-            at = &Platform::UIFactory::CreateObject(name, at).transform();
-        }
-        return *at;
-    }
-
-    // A layout's set with every button of the layouts.
-    static Platform::GameObject& BuildSet(Platform::Transform& parent, Type type)
-    {
-        Platform::GameObject& set =
-            Platform::UIFactory::CreateObject(std::string(VTInputManager::Name(type)), &parent);
-        Platform::Transform& buttons = Path(set.transform(), {"ActiveSkillUI", "SkillButtons"});
-        for (int b = 0; b < VTInputManager::kButtonCount; ++b)
-        {
-            Platform::UIFactory::CreateObject(std::string(VTInputManager::Name(static_cast<Button>(b))),
-                                              &buttons);
-        }
-        return set;
-    }
-
     std::filesystem::path _folder;
     std::unique_ptr<Platform::Engine> _engine;
 };

@@ -1,5 +1,8 @@
 #include "MovementTestSupport.h"
 
+#include "framework/metrics/VTMetricsManager.h"
+#include "framework/tools/CommandLineUtils.h"
+
 #include <cmath>
 
 namespace Vantrel::Engine::Testing

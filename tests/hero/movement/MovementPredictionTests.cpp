@@ -51,6 +51,9 @@ protected:
 
     // Outlives the peers, which call it until they shut down.
     CourseDriver _driver;
+    // The ticks of a stat buff that only the server applies: [from, to).
+    std::int32_t _buffFrom = 0;
+    std::int32_t _buffTo = 0;
 
     // The course: a floor between two "WallArea" walls, and a step on the way. The runners' jumps push
     // less and shorter than the defaults, so that they stay between the walls.
@@ -164,6 +167,78 @@ TEST_F(MovementPredictionTest, APredictingClientEndsEveryReRunEqualToTheServerWi
     boosted = origin.NetworkCC()->LocalState().BuffBoostTimer.IsRunning();
     EXPECT_TRUE(walled);
     EXPECT_TRUE(boosted);
+}
+
+TEST_F(MovementPredictionTest, AStatBuffAppliedOnlyOnTheServerIsPredictedOnceItsStateArrives)
+{
+    // 120 ms round trip, 5 % of the datagrams lost each way.
+    UseNetwork(Platform::Net::LinkConditions{0.06, 0.0, 0.05}, 17);
+    BuildCourse();
+    NetworkRunner& server = StartPeer(GameMode::Server);
+    Step();
+    NetworkRunner& client = JoinClient();
+    client.AddCallbacks(_driver);
+    Platform::Physics::IgnoreLayerCollision(kFirstPeerLayer, kFirstPeerLayer + 1, true);
+    _template->GetComponent<MovingAgent>()->fromInput = true;
+    _template->GetComponent<MovingAgent>()->onSpawned = [&server](MovingAgent& a)
+    { a.gameObject().SetLayer(kFirstPeerLayer + (a.Runner() == &server ? 0 : 1)); };
+
+    MovingAgent& origin = SpawnAgent({-3.0f, 0.0f, 0.0f}, &server, client.LocalPlayer());
+    const Platform::Net::NetworkId id = origin.NetworkId();
+    ASSERT_GE(StepUntil([&] { return On<MovingAgent>(client, id) != nullptr; }), 0);
+    MovingAgent& local = *On<MovingAgent>(client, id);
+    const HeroMovementController& settings = *_template->GetComponent<HeroMovementController>();
+    const float groundCap = settings.GroundMaxSpeed;
+    const float airCap = settings.AirMaxSpeed;
+    const float groundAccel = settings.GroundAccel;
+    const float airAccel = settings.AirAccel;
+    // The server's stats change for a while, as its stats storage pushes a buff into the runner; the
+    // client's storage never hears of it.
+    origin.script = std::make_shared<MovingAgent::Script>(
+        [=, this](MovingAgent& a, std::int32_t tick)
+        {
+            HeroMovementController& m = *a.NetworkCC();
+            const bool buffed = _buffFrom != 0 && tick >= _buffFrom && tick < _buffTo;
+            m.GroundMaxSpeed = buffed ? 24.0f : groundCap;
+            m.AirMaxSpeed = buffed ? 24.0f : airCap;
+            m.GroundAccel = buffed ? 35.5f : groundAccel;
+            m.AirAccel = buffed ? 35.5f : airAccel;
+        });
+    Step(60);
+    _driver.startTick = client.PredictedTick().Raw + 1;
+    _buffFrom = _driver.startTick + 200;
+    _buffTo = _buffFrom + 300;
+    ASSERT_GE(StepUntil([&] { return _driver.made >= 800; }, 3000), 0);
+    const std::int32_t last = client.PredictedTick().Raw;
+    _driver.startTick = 0;
+    ASSERT_GE(StepUntil([&] { return origin.words.count(last + 30) != 0; }), 0);
+    Step(30);
+
+    // Each newest run that stepped with the server's stats of its tick equals the server's tick bit for
+    // bit. Only the runs made before the change had reached the client step with the old ones.
+    int compared = 0;
+    int buffedCompared = 0;
+    int stale = 0;
+    for (const auto& [tick, words] : local.words)
+    {
+        const auto it = origin.words.find(tick);
+        if (it == origin.words.end() || tick < _driver.startTick || tick > last)
+        {
+            continue;
+        }
+        if (local.groundCaps.at(tick) != origin.groundCaps.at(tick))
+        {
+            ++stale;
+            continue;
+        }
+        ASSERT_EQ(words, it->second) << "tick " << tick;
+        ++compared;
+        buffedCompared += tick >= _buffFrom && tick < _buffTo ? 1 : 0;
+    }
+    EXPECT_GE(compared, 650);
+    EXPECT_GE(buffedCompared, 220) << "the client steps with the buffed stats";
+    EXPECT_LE(stale, 2 * 60) << "at most the time the change takes to arrive, at its start and its end";
+    EXPECT_GT(stale, 0) << "the change reaches the client only with the server's state";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
+#include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/OrbAcquireDelayTimer.h"
@@ -53,6 +54,8 @@ struct MoveSample
     bool grounded = false;
     MovementStates state = MovementStates::Null;
     std::int32_t jumpedCount = 0;
+    // Sounds the step asked for.
+    std::uint64_t sounds = 0;
 };
 
 // The steering of one tick, as a record from the runner's input authority.
@@ -79,6 +82,8 @@ public:
     std::vector<MoveSample> journal;
     // The newest run of each tick: the agent's and the movement's state words and the position's bits.
     std::map<std::int32_t, std::vector<std::uint32_t>> words;
+    // The ground cap the newest run of each tick stepped with.
+    std::map<std::int32_t, float> groundCaps;
     // Runs when the agent spawns on a peer (copied with the template).
     std::function<void(MovingAgent&)> onSpawned;
 
@@ -149,7 +154,9 @@ public:
                 sample.flags = flags;
                 sample.motion = motion;
             });
+        const std::uint64_t soundsBefore = Core::SoundManager::Instance().PlayRequests();
         movement->Move();
+        sample.sounds = Core::SoundManager::Instance().PlayRequests() - soundsBefore;
         sample.tick = tick;
         sample.resimulated = Runner()->IsResimulation();
         sample.position = transform().Position();
@@ -158,6 +165,7 @@ public:
         sample.state = MovementState();
         sample.jumpedCount = movement->JumpedCount.Get();
         journal.push_back(sample);
+        groundCaps[tick] = movement->GroundMaxSpeed;
         std::vector<std::uint32_t>& kept = words[tick];
         kept.assign(StateWords(), StateWords() + StateWordCount());
         kept.insert(kept.end(), movement->StateWords(), movement->StateWords() + movement->StateWordCount());
