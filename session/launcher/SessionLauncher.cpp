@@ -153,6 +153,9 @@ Platform::Task<bool> SessionLauncher::Launch(SessionLauncherArgs args)
     start.SessionName = roomName;
     start.ObjectProvider = &pool;
     start.SceneManager = _launcherArgs.SceneManager;
+    // A scene-manager hook hands each scene's networked objects to the runner itself, after the scene's
+    // switch; without one the runner takes them as each scene finishes loading.
+    start.RegisterLoadedScenes = _launcherArgs.SceneManager == nullptr;
     start.PlayerCount = 4;
     start.Region = settings.FixedRegion();
     start.Address = settings.Address();

@@ -3,6 +3,9 @@
 #include "session/game/GameShutdownReasons.h"
 #include "session/players/ILobbyGameStarter.h"
 
+#include "platform/engine/SceneManager.h"
+#include "platform/net/INetworkSceneManager.h"
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -97,6 +100,40 @@ INSTANTIATE_TEST_SUITE_P(Authorities, TargetSceneTest,
                                                            GameMode::Server, 3},
                                            TargetSceneCase{"SinglePlayer", GameMode::Single, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A scene-manager hook that only notes the runner it serves.
+class NotingSceneHook final : public Platform::Net::INetworkSceneManager
+{
+public:
+    void Initialize(NetworkRunner& runner) override { served = &runner; }
+    void Shutdown(NetworkRunner&) override { served = nullptr; }
+    NetworkRunner* served = nullptr;
+};
+
+TEST_F(LaunchTest, TheRunnerTakesALoadedScenesObjectsOnlyWithoutASceneManagerHook)
+{
+    Platform::Net::NetworkObject* placed = nullptr;
+    Platform::SceneManager::RegisterScene(
+        "LaunchTestScene", [&placed](Platform::Scene)
+        { placed = &Platform::GameObject::Create("Placed").AddComponent<Platform::Net::NetworkObject>(); });
+    for (const bool hooked : {false, true})
+    {
+        NotingSceneHook hook;
+        LaunchJournal& journal = NewJournal();
+        SessionLauncherArgs args = Args(GameMode::Single, SceneType::NONE, journal);
+        args.SceneManager = hooked ? &hook : nullptr;
+        SessionLauncher& launcher = NewLauncher();
+        ASSERT_TRUE(LaunchAndWait(launcher, std::move(args)));
+        EXPECT_EQ(hook.served, hooked ? launcher.Runner() : nullptr);
+        Platform::SceneManager::LoadScene("LaunchTestScene");
+        Step(2);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->IsValid(), !hooked) << (hooked ? "the hook registers after its switch" : "no hook");
+        Platform::Task<> shutdown = launcher.Runner()->Shutdown(true, Platform::Net::ShutdownReason::Ok);
+        StepUntil([&] { return shutdown.IsCompleted(); });
+        placed = nullptr;
+    }
+}
 
 TEST_F(LaunchTest, AFailedStartShowsTheJoinErrorExceptForAClientOfAPrivateLobby)
 {
