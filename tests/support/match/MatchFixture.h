@@ -192,6 +192,11 @@ protected:
                           return PlayerManager::ActivePlayerCount() == _expectedPlayers;
                       }),
                   0);
+        NetworkRoomInfo room = Game(*_server).RoomInfo.Get();
+        room.MapCreatorId = Platform::Net::NetworkString<32>("Vantrel");
+        room.MapName = Platform::Net::NetworkString<32>("MatchLevel");
+        room.Mode = mode;
+        Game(*_server).RoomInfo = room;
         FocusOnAuthority();
     }
 
