@@ -3,6 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "modes/InGameRaceResultSyncEvent.h"
 #include "modes/phases/PhaseAgents.h"
+#include "modes/records/GamePlayDataManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -49,6 +50,10 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     if (game != nullptr)
     {
         game->MatchEndTime = GameManager::Clock::now();
+    }
+    if (runner.IsServer())
+    {
+        GamePlayDataManager::Instance().UpdateAllPlayerGamePlayData();
     }
     AllDespawnObject();
     ShowRaceResultUI();

@@ -15,35 +15,6 @@ namespace
 class WholeMatchTest : public MatchFixture
 {
 protected:
-    void LoadAndStart()
-    {
-        Phases(*_server).ChangeState(GamePhase::Loading);
-        ASSERT_GE(StepUntilEntered(GamePhase::Loading), 0);
-        SpawnAllRunners();
-        ASSERT_GE(StepUntil([&] { return static_cast<int>(AgentManager::AllAgents().size()) == Living(); }),
-                  0);
-        _modes->InGameSceneReady();
-    }
-
-    int Living() const
-    {
-        int n = 0;
-        for (const IPlayer* player : PlayerManager::ActivePlayers())
-        {
-            n += player->Life() > 0 ? 1 : 0;
-        }
-        return n;
-    }
-
-    // One round: waits for the race, then every runner but the survivor's dies.
-    void PlayRound(PlayerRef survivor)
-    {
-        ASSERT_GE(StepUntilEntered(GamePhase::Running), 0) << "round " << Phases(*_server).CurrentRound();
-        EXPECT_TRUE(std::all_of(AgentManager::AllAgents().begin(), AgentManager::AllAgents().end(),
-                                [](IAgent* a) { return a->Controllable(); }));
-        KillAllBut({survivor});
-    }
-
     void ResetCounts() { entered.clear(); }
 
     RecordingResultScreens _screens;
