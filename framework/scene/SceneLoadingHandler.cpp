@@ -364,7 +364,9 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
                 Platform::Debug::LogError(Tools::Utils::DescribeFailure(loading.Exception()));
                 break;
             }
-            const float fraction = static_cast<float>(stepCount) / static_cast<float>(_totalLoadCount);
+            // A load of no counted steps shows a full bar rather than dividing by its count.
+            const float fraction =
+                _totalLoadCount > 0 ? static_cast<float>(stepCount) / static_cast<float>(_totalLoadCount) : 1.0f;
             const float shown = std::min(std::floor(fraction * 100.0f), 100.0f);
             SetProgress(std::to_string(static_cast<int>(shown)) + "%", fraction);
             co_yield nullptr;

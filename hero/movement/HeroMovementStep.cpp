@@ -252,13 +252,11 @@ void HeroMovementController::ApplyJump(StepSpeeds& step)
         EndJump();
         return;
     }
-    // The pushes are accelerations in units per second squared, like gravity: a held jump weakens gravity
-    // for its duration. With the content's numbers (10 up against a gravity of 20 for one second) a first
-    // jump tops out as its push ends, about 5 units up, at every tick rate.
+    // The pushes are added once in every tick the jump lasts, whatever the tick rate.
     const float ah = step.wallJump ? WallJumpHorizontalAccel : JumpHorizontalAccel;
     const float av = step.wallJump ? WallJumpVerticalAccel : JumpVerticalAccel;
-    step.h += step.dt * ah * JumpDirection.Get().x;
-    step.vy += step.dt * av;
+    step.h += ah * JumpDirection.Get().x;
+    step.vy += av;
 }
 
 float HeroMovementController::ApplyCap(StepSpeeds& step)

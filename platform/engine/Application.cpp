@@ -1,8 +1,11 @@
 #include "platform/engine/Application.h"
 
 #include "platform/engine/ApplicationState.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/NetworkInterfaces.h"
 #include "platform/engine/PlayerPrefsStore.h"
+#include "platform/engine/SystemUrlOpener.h"
 #include "platform/engine/World.h"
 
 namespace Vantrel::Platform
@@ -68,6 +71,41 @@ void Application::SetVersion(std::string version)
 std::string Application::Platform()
 {
     return "Linux";
+}
+
+NetworkReachability Application::InternetReachability()
+{
+    const ApplicationState* state = StateOrNull();
+    if (state != nullptr && state->reachabilityOverride)
+    {
+        return *state->reachabilityOverride;
+    }
+    return NetworkInterfaces::Reachability();
+}
+
+void Application::SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability)
+{
+    State().reachabilityOverride = reachability;
+}
+
+bool Application::OpenURL(const std::string& url)
+{
+    if (!SystemUrlOpener::IsOpenableUrl(url))
+    {
+        Debug::LogWarning("Not opening an address that is not an http or https web address");
+        return false;
+    }
+    const ApplicationState* state = StateOrNull();
+    if (state != nullptr && state->urlOpener)
+    {
+        return state->urlOpener(url);
+    }
+    return SystemUrlOpener::Open(url);
+}
+
+void Application::SetUrlOpener(std::function<bool(const std::string& url)> opener)
+{
+    State().urlOpener = std::move(opener);
 }
 
 bool Application::IsDevelopmentBuild()

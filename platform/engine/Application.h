@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/engine/NetworkReachability.h"
+
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Vantrel::Platform
@@ -33,6 +37,18 @@ public:
     static bool IsFocused();
     // Called by the platform layer: on a change, OnApplicationFocus runs on every active, enabled behaviour.
     static void SetFocused(bool focused);
+
+    // How the machine can reach the internet now (its network interfaces), unless a stand-in is set.
+    static NetworkReachability InternetReachability();
+    // A fixed answer of InternetReachability for the current engine (none: ask the machine again).
+    static void SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability);
+
+    // Opens a web address in the desktop's browser ("xdg-open", started without a shell; only http and
+    // https addresses). False when the address is refused or nothing could be started.
+    static bool OpenURL(const std::string& url);
+    // Replaces how the current engine opens the addresses it accepts (tests record them); an empty one
+    // restores xdg-open.
+    static void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
     // True while an engine runs.
     static bool IsPlaying();

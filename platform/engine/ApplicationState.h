@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/engine/NetworkReachability.h"
+
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Vantrel::Platform
@@ -18,6 +22,9 @@ public:
     bool focused = true;
     bool quitRequested = false;
     int exitCode = 0;
+    // Stand-ins for the machine (tests): a fixed reachability and an opener of web addresses.
+    std::optional<NetworkReachability> reachabilityOverride;
+    std::function<bool(const std::string& url)> urlOpener;
 
     // $XDG_DATA_HOME/vantrel, else $HOME/.local/share/vantrel, else ./vantrel-data.
     static std::string DefaultPersistentDataPath();

@@ -12,7 +12,7 @@ namespace Vantrel::Platform::Net
 
 NetworkObject::NetworkObject(const NetworkObject& other)
     : Cloneable<NetworkObject>(other), _templateName(other._templateName), _templateId(other._templateId),
-      _simulatesOnEveryPeer(other._simulatesOnEveryPeer)
+      _simulatesOnEveryPeer(other._simulatesOnEveryPeer), _activatedByUser(other._activatedByUser)
 {
 }
 

@@ -46,6 +46,11 @@ public:
     bool IsSpawned() const { return _spawned && IsValid(); }
     NetworkRunner* Runner() const { return _runner; }
     bool IsSceneObject() const { return _sceneObject; }
+    // An object placed in a scene that the game switches on itself: handed to the runner with its scene even
+    // while it is inactive.
+    bool IsActivatedByUser() const { return _activatedByUser; }
+    void SetActivatedByUser(bool activated) { _activatedByUser = activated; }
+    VANTREL_SETTER_FIELD(NetworkObject, "activatedByUser", SetActivatedByUser);
     // The tick of the state authority at which the object was spawned.
     Tick SpawnTick() const { return _spawnTick; }
 
@@ -116,6 +121,7 @@ private:
     bool _spawning = false;
     bool _despawnRequested = false;
     bool _simulatesOnEveryPeer = false;
+    bool _activatedByUser = false;
     std::vector<Ref<NetworkBehaviour>> _behaviours;
     std::vector<std::uint32_t> _words;
     std::vector<std::uint32_t> _detected;

@@ -776,6 +776,14 @@ void NetworkRunner::NotifySceneLoadStart()
     }
 }
 
+void NetworkRunner::NotifySceneLoadDone()
+{
+    if (_running)
+    {
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadDone(*this); });
+    }
+}
+
 void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
 {
     (void)mode;
@@ -793,6 +801,11 @@ void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
 void NetworkRunner::RegisterSceneObjects(Scene scene)
 {
     _spawner.RegisterScene(scene);
+}
+
+void NetworkRunner::RegisterSceneObjects(Scene scene, std::span<NetworkObject* const> objects)
+{
+    _spawner.RegisterScene(scene, objects);
 }
 
 // ---- remote procedure calls

@@ -194,9 +194,15 @@ public:
 
     // The scene-manager hook tells the runner that a networked scene starts loading.
     void NotifySceneLoadStart();
+    // The scene-manager hook tells the runner that the networked scene load it announced is done (its
+    // objects registered); the callbacks' OnSceneLoadDone run.
+    void NotifySceneLoadDone();
     // Registers the networked objects placed in a scene (done by itself when a scene finishes loading); the
     // state authority spawns them, clients attach them to the server's spawns.
     void RegisterSceneObjects(Scene scene);
+    // Registers only the listed objects of the scene (each keeps the key it has among all the scene's
+    // networked objects, so peers that list different objects still agree on every key).
+    void RegisterSceneObjects(Scene scene, std::span<NetworkObject* const> objects);
 
     INetworkObjectProvider& ObjectProvider();
     INetworkSceneManager* SceneManager() const { return _sceneManager.Get(); }

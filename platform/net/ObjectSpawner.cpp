@@ -149,6 +149,16 @@ void ObjectSpawner::SweepDestroyed()
 
 void ObjectSpawner::RegisterScene(Scene scene)
 {
+    RegisterScene(scene, {}, false);
+}
+
+void ObjectSpawner::RegisterScene(Scene scene, std::span<NetworkObject* const> only)
+{
+    RegisterScene(scene, only, true);
+}
+
+void ObjectSpawner::RegisterScene(Scene scene, std::span<NetworkObject* const> only, bool filtered)
+{
     if (!_runner._running || !scene.IsValid())
     {
         return;
@@ -164,6 +174,10 @@ void ObjectSpawner::RegisterScene(Scene scene)
         for (NetworkObject* networked : gameObject->GetComponents<NetworkObject>())
         {
             const std::string key = scene.Name() + "#" + std::to_string(index++);
+            if (filtered && std::find(only.begin(), only.end(), networked) == only.end())
+            {
+                continue;
+            }
             if (networked->Runner() != nullptr || networked->IsDestroyRequested())
             {
                 continue;

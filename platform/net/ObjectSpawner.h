@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace Vantrel::Platform::Net
@@ -39,10 +40,13 @@ public:
     // The networked objects placed in a loaded scene: the state authority spawns them, a client attaches
     // them to the server's spawns.
     void RegisterScene(Scene scene);
+    // Only the listed objects; the keys are counted over every networked object of the scene.
+    void RegisterScene(Scene scene, std::span<NetworkObject* const> only);
     // Client: a spawn from the server.
     void AttachRemote(const WireProtocol::Spawn& message);
 
 private:
+    void RegisterScene(Scene scene, std::span<NetworkObject* const> only, bool filtered);
     NetworkRunner& _runner;
 };
 

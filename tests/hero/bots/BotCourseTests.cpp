@@ -113,7 +113,11 @@ TEST_F(BotCourse, ThreeBotsRunTheCourseByItsVolumesToTheFinish)
     {
         Bot& bot = SpawnBot(i + 1, "bot" + std::to_string(i), 1.0f - 0.3f * static_cast<float>(i));
         const float start = static_cast<float>(-i);
-        tracks.push_back({&SpawnRunnerOf(bot, {start, 0.0f, 0.0f}, 30 + i)});
+        VTHeroController& runner = SpawnRunnerOf(bot, {start, 0.0f, 0.0f}, 30 + i);
+        // The course is laid out for jumps of the take-off speed alone: the content set's push of 10 added in
+        // every tick of a one-second jump would carry the runners far above it.
+        runner.NetworkCC()->JumpVerticalAccel = 0.0f;
+        tracks.push_back({&runner});
     }
     Drive(tracks, 60 * 60);
     for (const Track& t : tracks)

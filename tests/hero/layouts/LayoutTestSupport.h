@@ -50,6 +50,11 @@ class FakeUserData final : public IUserDataManager
 public:
     int inputType = 0;
     int saves = 0;
+    Engine::UserData account;
+    const Engine::UserData& UserData() const override { return account; }
+    std::int32_t GetHeroEquippedSkin(std::int32_t) const override { return 0; }
+    void LoadGameOptionData() override {}
+    void SetGameQualitySetting() override {}
     int GameOptionInputType() const override { return inputType; }
     void SetGameOptionInputType(int value) override { inputType = value; }
     void SaveGameOptions() override { ++saves; }

@@ -123,8 +123,7 @@ TEST_F(MovementWallTest, AWallJumpKicksTheRunnerAwayFromTheWallWithItsSidewaysSp
         const MoveSample& s = agent.journal.back();
         const float side = c.expected != 0.0f ? c.expected : wallSpeed;
         EXPECT_NEAR(s.motion.x, -side, 1e-3f);
-        EXPECT_FLOAT_EQ(s.motion.y,
-                        m.WallJumpInitVerticalSpeed + _peer->DeltaTime() * m.WallJumpVerticalAccel);
+        EXPECT_FLOAT_EQ(s.motion.y, m.WallJumpInitVerticalSpeed + m.WallJumpVerticalAccel);
         EXPECT_EQ(m.JumpDirection.Get(), Vector3(-1.0f, 0.0f, 0.0f));
         EXPECT_EQ(s.jumpedCount, 1);
         // The kick lasts the single jump's duration.

@@ -447,6 +447,59 @@ TEST_F(LifecycleTest, ClientsAttachTheirCopyOfASceneObjectToTheServersSpawn)
     EXPECT_EQ(objects[0]->GetComponent<Probe>()->Counter, 5);
 }
 
+TEST_F(LifecycleTest, AListedSubsetOfASceneKeepsTheKeysOfTheWholeScene)
+{
+    // Three placed objects; both peers register only the first and the last, so the client's copies must be
+    // matched by their place among all three.
+    SceneManager::RegisterScene("Arena",
+                                [](Scene)
+                                {
+                                    for (const char* name : {"First", "Skipped", "Last"})
+                                    {
+                                        GameObject& placed = GameObject::Create(name);
+                                        placed.AddComponent<NetworkObject>();
+                                        placed.AddComponent<Probe>();
+                                    }
+                                });
+    const auto manual = [](StartGameArgs& args) { args.RegisterLoadedScenes = false; };
+    Peer& host = AddPeer(GameMode::Host, 4, "room", manual);
+    Step();
+    Peer& client = JoinClient(200, manual);
+    const auto registerFirstAndLast = [](NetworkRunner& runner)
+    {
+        const Scene scene = SceneManager::GetSceneAt(SceneManager::SceneCount() - 1);
+        const std::vector<GameObject*> roots = scene.GetRootGameObjects();
+        const std::vector<NetworkObject*> listed{roots.at(0)->GetComponent<NetworkObject>(),
+                                                 roots.at(2)->GetComponent<NetworkObject>()};
+        runner.RegisterSceneObjects(scene, listed);
+        return roots;
+    };
+    SceneManager::LoadScene("Arena", LoadSceneMode::Additive);
+    Step(3);
+    const std::vector<GameObject*> hostRoots = registerFirstAndLast(*host.runner);
+    ASSERT_EQ(host.runner->SpawnedObjects().size(), 2u);
+    EXPECT_FALSE(hostRoots[1]->GetComponent<NetworkObject>()->IsValid());
+    hostRoots[2]->GetComponent<Probe>()->Counter = 7;
+    SceneManager::LoadScene("Arena", LoadSceneMode::Additive);
+    Step(3);
+    const std::vector<GameObject*> clientRoots = registerFirstAndLast(*client.runner);
+    Step(20);
+    ASSERT_EQ(client.runner->SpawnedObjects().size(), 2u);
+    EXPECT_EQ(clientRoots[2]->GetComponent<NetworkObject>()->Id(),
+              hostRoots[2]->GetComponent<NetworkObject>()->Id());
+    EXPECT_EQ(clientRoots[2]->GetComponent<Probe>()->Counter, 7);
+    EXPECT_FALSE(clientRoots[1]->GetComponent<NetworkObject>()->IsValid());
+}
+
+TEST_F(LifecycleTest, ACopyOfAPlacedObjectKeepsItsActivatedByUserMark)
+{
+    GameObject& placed = GameObject::Create("Switched");
+    placed.AddComponent<NetworkObject>().SetActivatedByUser(true);
+    GameObject& copy = Object::Instantiate(placed);
+    EXPECT_TRUE(copy.GetComponent<NetworkObject>()->IsActivatedByUser());
+    EXPECT_FALSE(GameObject::Create("Plain").AddComponent<NetworkObject>().IsActivatedByUser());
+}
+
 // ---- networked transform
 // --------------------------------------------------------------------------------------
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "definition/common.pb.h"
+#include "definition/matchmake.pb.h"
+#include "platform/async/Task.h"
+
+#include <map>
+#include <string>
+
+namespace Vantrel::Engine
+{
+
+// What the session and the lobby need of the frontend service client. The client registers itself as the
+// process's one instance.
+class IFrontendServiceClient
+{
+public:
+    using Catalog = std::map<std::string, commons::Product>;
+
+    virtual ~IFrontendServiceClient() = default;
+
+    // Requests the shop catalogue, hands the products to the catalogue manager and answers them by id.
+    virtual Platform::Task<Catalog> GetCatalog() = 0;
+    // Requests the shop layout and stores it with the data tables.
+    virtual Platform::Task<void> GetLayout() = 0;
+    // Synchronises the account with the frontend service; the answer replaces the local account state.
+    virtual Platform::Task<void> Sync() = 0;
+    // Without map creator and map name: closes the matchmaking screen and shows the join error; otherwise
+    // enters the matched room as a client (main mode).
+    virtual void HandleMatchmakeResponse(const frontend::MatchmakeResponse& answer) = 0;
+    // The same for a time-attack answer (a map name is required; time-attack mode).
+    virtual void HandleTimeAttackResponse(const frontend::MatchmakeResponse& answer) = 0;
+
+    static IFrontendServiceClient* Instance() { return Slot(); }
+    static void SetInstance(IFrontendServiceClient* client) { Slot() = client; }
+
+private:
+    static IFrontendServiceClient*& Slot()
+    {
+        static IFrontendServiceClient* instance = nullptr;
+        return instance;
+    }
+};
+
+} // namespace Vantrel::Engine

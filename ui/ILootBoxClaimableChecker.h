@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/async/Task.h"
+
+#include <functional>
+
+namespace Vantrel::UI
+{
+
+// Claims the match loot boxes that are ready. It registers itself as the process's one instance.
+class ILootBoxClaimableChecker
+{
+public:
+    virtual ~ILootBoxClaimableChecker() = default;
+
+    // Claims, one request at a time, every match loot box ready to be claimed and opens them (onClaimed runs
+    // for each); answers whether any was claimed.
+    virtual Platform::Task<bool> TryClaimLootBox(std::function<void()> onClaimed) = 0;
+
+    static ILootBoxClaimableChecker* Instance() { return Slot(); }
+    static void SetInstance(ILootBoxClaimableChecker* instance) { Slot() = instance; }
+
+private:
+    static ILootBoxClaimableChecker*& Slot()
+    {
+        static ILootBoxClaimableChecker* instance = nullptr;
+        return instance;
+    }
+};
+
+} // namespace Vantrel::UI
