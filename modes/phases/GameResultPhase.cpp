@@ -1,6 +1,7 @@
 #include "modes/phases/GameResultPhase.h"
 
 #include "data/tables/DataManager.h"
+#include "framework/sound/SoundManager.h"
 #include "modes/InGameRaceResultSyncEvent.h"
 #include "modes/phases/PhaseAgents.h"
 #include "modes/records/GamePlayDataManager.h"
@@ -50,6 +51,10 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     if (game != nullptr)
     {
         game->MatchEndTime = GameManager::Clock::now();
+    }
+    if (Core::SoundManager* sound = Core::SoundManager::Current())
+    {
+        sound->StopAll();
     }
     if (runner.IsServer())
     {
