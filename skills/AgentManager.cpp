@@ -1,7 +1,9 @@
 #include "skills/AgentManager.h"
 
+#include "framework/debug/DebugPrint.h"
 #include "hero/IAgent.h"
 #include "platform/net/NetworkObject.h"
+#include "ui/hud/TobBarUIEvent.h"
 
 #include <algorithm>
 
@@ -23,6 +25,7 @@ IAgent* AgentManager::Get(Platform::Net::PlayerRef player)
         Platform::Net::NetworkObject* object = agent != nullptr ? agent->NetObject() : nullptr;
         if (object == nullptr)
         {
+            Core::DebugPrint::Log("Removing null agent");
             agents.erase(agents.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -58,6 +61,13 @@ IAgent* AgentManager::GetFirstAliveAgent()
     return nullptr;
 }
 
+std::int32_t AgentManager::AgentsAlive()
+{
+    return static_cast<std::int32_t>(std::count_if(AllAgents().begin(), AllAgents().end(),
+                                                   [](const IAgent* agent)
+                                                   { return agent != nullptr && agent->IsActivated(); }));
+}
+
 bool AgentManager::IsSessionFull()
 {
     return AllAgents().size() >= SessionCapacity;
@@ -74,16 +84,25 @@ void AgentManager::Add(IAgent* agent)
         std::upper_bound(agents.begin(), agents.end(), agent,
                          [](const IAgent* a, const IAgent* b) { return a->PlayerRef() < b->PlayerRef(); });
     agents.insert(place, agent);
+    Core::DebugPrint::Log("Agent Added " + agent->PlayerRef().ToString());
+    UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::UpdatePlayer, nullptr);
 }
 
 void AgentManager::Remove(IAgent* agent)
 {
     std::vector<IAgent*>& agents = AllAgents();
-    agents.erase(std::remove(agents.begin(), agents.end(), agent), agents.end());
+    const auto found = std::find(agents.begin(), agents.end(), agent);
+    if (agent == nullptr || found == agents.end())
+    {
+        return;
+    }
+    Core::DebugPrint::Log("Agent Removed  " + agent->PlayerRef().ToString());
+    agents.erase(found);
 }
 
 void AgentManager::Clear()
 {
+    Core::DebugPrint::Log("Clearing Agent Manager");
     AllAgents().clear();
 }
 

@@ -29,13 +29,19 @@ public:
     static IAgent* Get(Platform::Net::PlayerRef player);
     // The first agent whose rank is the given one, or null.
     static IAgent* GetAgentFromRank(std::int32_t rank);
-    // The first agent of the list that takes part in the race, or null.
+    // The first agent of the list that takes part in the race, or null. On the state authority during the
+    // countdown and the race the list is in rank order, so this is the leader there.
     static IAgent* GetFirstAliveAgent();
+    // How many listed agents take part in the race.
+    static std::int32_t AgentsAlive();
     // Four or more agents are registered.
     static bool IsSessionFull();
-    // Adds the agent at its place in player-reference order (once).
+    // Adds the agent at its place in player-reference order (once; equal references keep their arrival
+    // order) and asks the race-position bar to rebuild its list.
     static void Add(IAgent* agent);
+    // Removes a listed agent; an agent not listed changes nothing.
     static void Remove(IAgent* agent);
+    // Empties the list.
     static void Clear();
 
     IAgent* GetAgentByPlayerRef(const Platform::Net::PlayerRef& player) override { return Get(player); }

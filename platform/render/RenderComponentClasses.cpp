@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace Vantrel::Platform
@@ -11,6 +12,7 @@ void RenderComponentClasses::Register(ComponentClassRegistry& registry)
 {
     registry.Register<MeshRenderer, Renderer>("MeshRenderer");
     registry.Register<LineRenderer, Renderer>("LineRenderer");
+    registry.Register<MeshFilter>("MeshFilter");
 }
 
 } // namespace Vantrel::Platform

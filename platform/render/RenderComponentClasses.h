@@ -5,8 +5,8 @@ namespace Vantrel::Platform
 
 class ComponentClassRegistry;
 
-// Makes "MeshRenderer" and "LineRenderer" usable in prefab descriptions, in the client and the headless
-// build alike (so one prefab serves both).
+// Makes "MeshRenderer", "MeshFilter" and "LineRenderer" usable in prefab descriptions, in the client and the
+// headless build alike (so one prefab serves both).
 class RenderComponentClasses
 {
 public:

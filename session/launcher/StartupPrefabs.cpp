@@ -2,6 +2,7 @@
 
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
+#include "level/LevelPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
 #include "platform/content/ContentPrefabs.h"
@@ -35,6 +36,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     Platform::Net::NetComponentClasses::Register(*classes);
     SessionPrefabs::RegisterComponentClasses(*classes);
     RunnerPrefabs::RegisterComponentClasses(*classes);
+    UserLevelEditor::LevelPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
 

@@ -1,5 +1,7 @@
 #include "skills/effects/ObjectActionData.h"
 
+#include "skills/effect/VTEffectData.h"
+
 #include "hero/IAgent.h"
 #include "hero/INetworked.h"
 #include "platform/engine/GameObject.h"
@@ -43,6 +45,21 @@ ObjectActionLocalData ObjectActionData::ToLocalData(const Platform::Net::Network
     local.HitPosition = HitPosition;
     local.Direction = Direction;
     return local;
+}
+
+ObjectActionData ObjectActionData::FromEffectData(const VTEffectData& data)
+{
+    ObjectActionData action;
+    action.OwnerId = data.OwnerId;
+    action.TargetId = data.TargetId;
+    action.SkillId = data.SkillId;
+    action.SkillLevel = data.SkillLevel;
+    action.BuffId = data.BuffId;
+    action.StartTick = data.StartTick;
+    action.EndTick = data.EndTick;
+    action.HitPosition = data.Position;
+    action.Direction = data.Direction;
+    return action;
 }
 
 } // namespace Vantrel::Engine

@@ -16,6 +16,8 @@ class NetworkRunner;
 namespace Vantrel::Engine
 {
 
+struct VTEffectData;
+
 // Who applies which buff of which skill to whom, and over which ticks.
 struct ObjectActionData
 {
@@ -28,6 +30,10 @@ struct ObjectActionData
     Platform::Net::Tick EndTick;
     Platform::Vector3 HitPosition;
     Platform::Vector3 Direction;
+
+    // The application an effect makes: its owner, target, skill, level, buff and ticks, its position as the
+    // hit position and its direction. Producers then set the target, buff and ticks of each buff.
+    static ObjectActionData FromEffectData(const VTEffectData& data);
 
     // Resolves the owner to its networked owner and the target to its agent on this peer (null when either
     // is gone or is not such an object); the skill level is at least 1.

@@ -6,13 +6,15 @@
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SurfaceLook.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlTextureCache.h"
-#include "platform/render/gl/PrimitiveMeshes.h"
 #include "platform/render/gl/SpriteRenderer.h"
 #include "platform/render/gl/TrailRenderer.h"
 #include "platform/render/gl/WorldShaderSources.h"
@@ -40,16 +42,26 @@ WorldPainter::WorldPainter(const GlFunctions& gl, GlTextureCache& textures)
 {
 }
 
+void WorldPainter::DeleteBuffers(MeshBuffers& buffers)
+{
+    _gl.DeleteBuffers(1, &buffers.vbo);
+    _gl.DeleteBuffers(1, &buffers.ibo);
+    _gl.DeleteVertexArrays(1, &buffers.vao);
+    buffers = MeshBuffers{};
+}
+
 WorldPainter::~WorldPainter()
 {
     for (auto& levels : _meshes)
     {
         for (MeshBuffers& mesh : levels)
         {
-            _gl.DeleteBuffers(1, &mesh.vbo);
-            _gl.DeleteBuffers(1, &mesh.ibo);
-            _gl.DeleteVertexArrays(1, &mesh.vao);
+            DeleteBuffers(mesh);
         }
+    }
+    for (auto& [id, uploaded] : _uploaded)
+    {
+        DeleteBuffers(uploaded.buffers);
     }
     _gl.DeleteBuffers(1, &_instanceVbo);
     _gl.DeleteBuffers(1, &_lineVbo);
@@ -200,6 +212,13 @@ void WorldPainter::AddMeshes(const Camera& camera)
         instance.uvRect[2] = 1.0f;
         instance.uvRect[3] = 1.0f;
         instance.lit = renderer->Lit() ? 1.0f : 0.0f;
+        if (const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+            filter != nullptr && filter->SharedMesh())
+        {
+            _filterDraws.push_back(
+                FilterDraw{filter->SharedMesh(), instance, _textures.Get(renderer->Texture())});
+            continue;
+        }
         const Vector3 position(model.m[12], model.m[13], model.m[14]);
         const float depth = Vector3::Dot(position - eyePosition, eyeForward);
         bool coarse = false;
@@ -292,6 +311,11 @@ void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
     {
         _packed.insert(_packed.end(), batch->instances.begin(), batch->instances.end());
     }
+    const std::size_t firstFilterInstance = _packed.size();
+    for (const FilterDraw& draw : _filterDraws)
+    {
+        _packed.push_back(draw.instance);
+    }
     if (_packed.empty())
     {
         return;
@@ -308,29 +332,12 @@ void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
     _gl.UniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
     _gl.Uniform3f(_lit.Uniform("uSun"), _sun.x, _sun.y, _sun.z);
     std::size_t first = 0;
-    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     for (const MeshBatch* batch : ordered)
     {
         const MeshBatchKey& key = batch->key;
         const MeshBuffers& mesh = _meshes[static_cast<std::size_t>(key.mesh)][key.coarse ? 1 : 0];
         _gl.BindVertexArray(mesh.vao);
-        _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-        const std::size_t base = first * sizeof(MeshInstance);
-        for (GLuint column = 0; column < 4; ++column)
-        {
-            _gl.VertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                                    reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
-        }
-        _gl.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
-        _gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(base + offsetof(MeshInstance, uvRect)));
-        _gl.VertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(base + offsetof(MeshInstance, lit)));
-        _gl.VertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(base + offsetof(MeshInstance, tint)));
-        _gl.VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride,
-                                reinterpret_cast<void*>(base + offsetof(MeshInstance, extrude)));
+        PointInstanceAttributes(first);
         _gl.BindTexture(GL_TEXTURE_2D, key.texture);
         if (key.cull)
         {
@@ -348,7 +355,122 @@ void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
         first += batch->instances.size();
         ++_drawCount;
     }
+    DrawFilterMeshes(firstFilterInstance);
     _instanceCount = _packed.size();
+}
+
+void WorldPainter::PointInstanceAttributes(std::size_t firstInstance)
+{
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const std::size_t base = firstInstance * sizeof(MeshInstance);
+    for (GLuint column = 0; column < 4; ++column)
+    {
+        _gl.VertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
+    }
+    _gl.VertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
+    _gl.VertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(MeshInstance, uvRect)));
+    _gl.VertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(MeshInstance, lit)));
+    _gl.VertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(MeshInstance, tint)));
+    _gl.VertexAttribPointer(11, 1, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(base + offsetof(MeshInstance, extrude)));
+}
+
+const WorldPainter::MeshBuffers& WorldPainter::Upload(const Mesh& mesh)
+{
+    UploadedMesh& uploaded = _uploaded[mesh.Id()];
+    uploaded.used = true;
+    if (uploaded.buffers.vao != 0 && uploaded.version == mesh.Version())
+    {
+        return uploaded.buffers;
+    }
+    MeshBuffers& buffers = uploaded.buffers;
+    if (buffers.vao == 0)
+    {
+        _gl.GenVertexArrays(1, &buffers.vao);
+        _gl.GenBuffers(1, &buffers.vbo);
+        _gl.GenBuffers(1, &buffers.ibo);
+    }
+    std::vector<PrimitiveMeshes::Vertex> vertices(mesh.Vertices().size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+    {
+        const Vector3& p = mesh.Vertices()[i];
+        const Vector3& n = mesh.Normals()[i];
+        const Vector2& uv = mesh.Uv()[i];
+        vertices[i] = PrimitiveMeshes::Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}};
+    }
+    std::vector<std::uint32_t> indices;
+    for (std::size_t subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh)
+    {
+        const auto& triangles = mesh.GetTriangles(subMesh);
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    _gl.BindVertexArray(buffers.vao);
+    _gl.BindBuffer(GL_ARRAY_BUFFER, buffers.vbo);
+    _gl.BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(vertices.size() * sizeof(PrimitiveMeshes::Vertex)),
+                   vertices.data(), GL_STATIC_DRAW);
+    _gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
+    _gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                   indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(PrimitiveMeshes::Vertex));
+    _gl.EnableVertexAttribArray(0);
+    _gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(PrimitiveMeshes::Vertex, position)));
+    _gl.EnableVertexAttribArray(1);
+    _gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(PrimitiveMeshes::Vertex, normal)));
+    _gl.EnableVertexAttribArray(2);
+    _gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(offsetof(PrimitiveMeshes::Vertex, uv)));
+    _gl.BindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    for (GLuint location = 3; location <= 11; ++location)
+    {
+        _gl.EnableVertexAttribArray(location);
+        _gl.VertexAttribDivisor(location, 1);
+    }
+    buffers.indexCount = static_cast<GLsizei>(indices.size());
+    uploaded.version = mesh.Version();
+    return buffers;
+}
+
+void WorldPainter::DrawFilterMeshes(std::size_t firstInstance)
+{
+    // Merged and edited meshes need not be closed, so both sides are drawn.
+    _gl.Disable(GL_CULL_FACE);
+    for (std::size_t i = 0; i < _filterDraws.size(); ++i)
+    {
+        const FilterDraw& draw = _filterDraws[i];
+        const MeshBuffers& buffers = Upload(*draw.mesh);
+        if (buffers.indexCount == 0)
+        {
+            continue;
+        }
+        _gl.BindVertexArray(buffers.vao);
+        PointInstanceAttributes(firstInstance + i);
+        _gl.BindTexture(GL_TEXTURE_2D, draw.texture);
+        _gl.DrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++_drawCount;
+    }
+    // Meshes no renderer drew this frame are let go.
+    for (auto it = _uploaded.begin(); it != _uploaded.end();)
+    {
+        if (!it->second.used)
+        {
+            DeleteBuffers(it->second.buffers);
+            it = _uploaded.erase(it);
+        }
+        else
+        {
+            it->second.used = false;
+            ++it;
+        }
+    }
 }
 
 void WorldPainter::Draw(const Camera& camera)
@@ -356,6 +478,7 @@ void WorldPainter::Draw(const Camera& camera)
     _instanceCount = 0;
     _drawCount = 0;
     _batches.Clear();
+    _filterDraws.clear();
     AddMeshes(camera);
     const int mask = camera.CullingMask();
     const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();

@@ -8,6 +8,9 @@
 #include "platform/render/gl/MeshInstance.h"
 
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Vantrel::Platform
@@ -15,15 +18,17 @@ namespace Vantrel::Platform
 
 class Camera;
 class GlTextureCache;
+class Mesh;
 struct Color;
 struct Matrix4x4;
 
 // Draws what a camera sees of the world: the built-in meshes of the mesh renderers (instanced, one draw per
-// mesh and texture) with the look of their material (SurfaceLook: base colour, outline shell, flat tint, and
-// transparency in the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite
-// renderers, and the ribbons of line and trail renderers (their colours times their material's base colour),
-// for the objects on the layers of the camera's culling mask. Global shader values come from the current
-// engine's ShaderGlobals.
+// mesh and texture) or the mesh of the object's mesh filter (one draw each, uploaded once per mesh version)
+// with the look of their material (SurfaceLook: base colour, outline shell, flat tint, and transparency in
+// the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite renderers, and
+// the ribbons of line and trail renderers (their colours times their material's base colour), for the objects
+// on the layers of the camera's culling mask. Global shader values come from the current engine's
+// ShaderGlobals.
 class WorldPainter
 {
 public:
@@ -51,6 +56,19 @@ private:
         GLuint ibo = 0;
         GLsizei indexCount = 0;
     };
+    // A mesh filter's mesh as uploaded, with the version it was uploaded at.
+    struct UploadedMesh
+    {
+        MeshBuffers buffers;
+        std::uint64_t version = 0;
+        bool used = false;
+    };
+    struct FilterDraw
+    {
+        std::shared_ptr<const Mesh> mesh;
+        MeshInstance instance;
+        GLuint texture = 0;
+    };
     struct LineVertex
     {
         float position[3];
@@ -59,6 +77,10 @@ private:
 
     void AddMeshes(const Camera& camera);
     void DrawMeshes(const Matrix4x4& viewProjection);
+    void DrawFilterMeshes(std::size_t firstInstance);
+    const MeshBuffers& Upload(const Mesh& mesh);
+    void PointInstanceAttributes(std::size_t firstInstance);
+    void DeleteBuffers(MeshBuffers& buffers);
     void AddRibbon(const std::vector<Vector3>& points, const Vector3& eye, float startWidth, float endWidth,
                    const Color& startColor, const Color& endColor);
 
@@ -74,6 +96,8 @@ private:
     GLuint _lineVbo = 0;
     std::size_t _lineCapacity = 0;
     MeshBatches _batches;
+    std::vector<FilterDraw> _filterDraws;
+    std::unordered_map<std::uint64_t, UploadedMesh> _uploaded;
     std::vector<MeshInstance> _packed;
     std::vector<LineVertex> _lineVertices;
     Vector3 _sun = Vector3(0.35f, -1.0f, 0.55f).Normalized();

@@ -1,7 +1,9 @@
 #include "skills/AgentManager.h"
 
 #include "hero/VTNetworkObjectController.h"
+#include "platform/toolkit/EventBus.h"
 #include "tests/session/support/SessionTestSupport.h"
+#include "ui/hud/TobBarUIEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,22 @@ public:
         VTNetworkObjectController::Spawned();
         AgentManager::Add(this);
     }
+};
+
+// Counts the race-position bar's refresh requests.
+class TobBarRecorder final : public Platform::EventListener<UI::TobBarUIEvent>
+{
+public:
+    TobBarRecorder() { Platform::EventBus::Register<UI::TobBarUIEvent>(*this); }
+    ~TobBarRecorder() override { Platform::EventBus::Unregister<UI::TobBarUIEvent>(*this); }
+    void OnEvent(const UI::TobBarUIEvent& e) override
+    {
+        if (e.EventType == UI::TobBarUIEvent::E::UpdatePlayer && e.Agent == nullptr)
+        {
+            ++refreshes;
+        }
+    }
+    int refreshes = 0;
 };
 
 class AgentManagerTest : public LoopbackPeers
@@ -77,14 +95,35 @@ TEST_F(AgentManagerTest, AgentsAreKeptInPlayerOrderAndFoundByPlayerRankAndLife)
     EXPECT_EQ(AgentManager::GetAgentFromRank(2), &third);
     EXPECT_EQ(AgentManager::GetAgentFromRank(5), nullptr);
     EXPECT_EQ(AgentManager::GetFirstAliveAgent(), &first);
+    EXPECT_EQ(AgentManager::AgentsAlive(), 3);
     first.SetState(NetState::Dead);
     EXPECT_EQ(AgentManager::GetFirstAliveAgent(), &second);
+    EXPECT_EQ(AgentManager::AgentsAlive(), 2);
     EXPECT_FALSE(AgentManager::IsSessionFull());
     Spawn(4);
     EXPECT_TRUE(AgentManager::IsSessionFull());
     AgentManager manager;
     Core::IAgentManager& located = manager;
     EXPECT_EQ(located.GetAgentByPlayerRef(PlayerRef::FromRaw(3)), &third);
+}
+
+TEST_F(AgentManagerTest,
+       EqualPlayersKeepArrivalOrderEachAddRefreshesTheBarAndRemovingTheUnlistedChangesNothing)
+{
+    TobBarRecorder bar;
+    RankedAgent& two = Spawn(2);
+    RankedAgent& one = Spawn(1);
+    RankedAgent& twoAgain = Spawn(2);
+    EXPECT_EQ(AgentManager::AllAgents(), (std::vector<IAgent*>{&one, &two, &twoAgain}));
+    EXPECT_EQ(bar.refreshes, 3);
+    AgentManager::Remove(&two);
+    AgentManager::Remove(&two);
+    AgentManager::Remove(nullptr);
+    EXPECT_EQ(AgentManager::AllAgents(), (std::vector<IAgent*>{&one, &twoAgain}));
+    AgentManager::Clear();
+    EXPECT_TRUE(AgentManager::AllAgents().empty());
+    EXPECT_EQ(AgentManager::AgentsAlive(), 0);
+    EXPECT_EQ(AgentManager::GetFirstAliveAgent(), nullptr);
 }
 
 TEST_F(AgentManagerTest, AnAgentWhoseObjectIsGoneIsDroppedAndADestroyedAgentLeavesTheList)

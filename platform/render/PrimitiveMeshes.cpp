@@ -1,4 +1,4 @@
-#include "platform/render/gl/PrimitiveMeshes.h"
+#include "platform/render/PrimitiveMeshes.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/LevelObject.h"
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// Marks a climb asset; its footprint is the level object's.
+class JumpArea final : public Platform::Cloneable<JumpArea, LevelObject>
+{
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor

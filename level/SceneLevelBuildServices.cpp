@@ -1,0 +1,68 @@
+#include "level/SceneLevelBuildServices.h"
+
+#include "framework/display/CameraManager.h"
+#include "level/ILevelCheckPoints.h"
+#include "level/IMapServices.h"
+#include "level/MapUtils.h"
+#include "level/VTSpawnPoint.h"
+#include "levelobjects/registry/SceneComponentLookup.h"
+#include "modes/IGameModeManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+void SceneLevelBuildServices::SetLevelMode(const std::shared_ptr<UserLevelData>& level)
+{
+    if (auto services = MapUtils::Services())
+    {
+        services->SetLevelMode(level);
+    }
+}
+
+Data::ModeType SceneLevelBuildServices::Mode() const
+{
+    const IGameModeManager* modes = IGameModeManager::Instance();
+    return modes != nullptr ? modes->Mode() : Data::ModeType::Main;
+}
+
+void SceneLevelBuildServices::SetCameraSpawnPoint(const Platform::Vector3& position)
+{
+    if (Core::CameraManager::HasInstance())
+    {
+        Core::CameraManager::Instance().SetSpawnPoint(position);
+    }
+}
+
+bool SceneLevelBuildServices::SetCheckPoints(const std::vector<Platform::Transform*>& checkPoints)
+{
+    auto* receiver = LevelObjects::FindInScene<ILevelCheckPoints>(_scene);
+    if (receiver == nullptr)
+    {
+        return false;
+    }
+    receiver->SetCheckPoints(checkPoints);
+    return true;
+}
+
+Platform::Transform* SceneLevelBuildServices::GetSpawnPoint(std::int32_t playerId, std::uint8_t rank,
+                                                            Platform::Transform* spawnPointPool,
+                                                            Platform::Transform* startingPoint,
+                                                            Platform::Transform* defaultSpawnPoint)
+{
+    (void)playerId;
+    (void)spawnPointPool;
+    if (startingPoint == nullptr)
+    {
+        return defaultSpawnPoint;
+    }
+    const auto* spawn = startingPoint->gameObject().GetComponent<VTSpawnPoint>();
+    if (spawn == nullptr || spawn->ChildPoints.empty())
+    {
+        return startingPoint;
+    }
+    return spawn->ChildPoints[rank % spawn->ChildPoints.size()];
+}
+
+} // namespace Vantrel::Engine::UserLevelEditor

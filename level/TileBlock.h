@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/LevelObject.h"
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// Marks a tile asset; its footprint is the level object's.
+class TileBlock final : public Platform::Cloneable<TileBlock, LevelObject>
+{
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor

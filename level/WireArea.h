@@ -1,0 +1,13 @@
+#pragma once
+
+#include "level/LevelObject.h"
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// Marks a wire asset; its footprint is the level object's.
+class WireArea final : public Platform::Cloneable<WireArea, LevelObject>
+{
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
+
+#include <vector>
+
+namespace Vantrel::Engine::LevelObjects
+{
+
+// The first component of type T (a class or an interface) in the scene, root objects in order and each
+// depth first, inactive objects included; null when there is none. Several peers may share one process,
+// each in a scene of its own. The search ends at the first find, so managers that stand before the level
+// are found without walking the level's objects.
+template <class T> T* FindInScene(const Platform::Scene& scene)
+{
+    std::vector<const Platform::GameObject*> stack;
+    const std::vector<Platform::GameObject*> roots = scene.GetRootGameObjects();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root)
+    {
+        stack.push_back(*root);
+    }
+    while (!stack.empty())
+    {
+        const Platform::GameObject* object = stack.back();
+        stack.pop_back();
+        if (object->IsDestroyRequested())
+        {
+            continue;
+        }
+        if (T* found = object->GetComponent<T>())
+        {
+            return found;
+        }
+        const Platform::Transform& transform = object->transform();
+        for (std::size_t i = transform.ChildCount(); i > 0; --i)
+        {
+            stack.push_back(&transform.GetChild(i - 1).gameObject());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Vantrel::Engine::LevelObjects

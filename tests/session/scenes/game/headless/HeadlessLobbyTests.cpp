@@ -1,0 +1,28 @@
+#include "LobbyTestSupport.h"
+
+#include "framework/tools/CommandLineUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+static_assert(Core::CommandLineUtils::IsHeadlessMode(), "this program tests the dedicated-server build");
+
+// The dedicated server's lobby asks the backend nothing and waits for nothing, asks no nickname and sets no
+// gallery camera; its screens still refresh and the loot box check still runs.
+TEST_F(LobbyEntry, TheDedicatedServersLobbyMakesNoBackendRequestsAndAsksNoNickname)
+{
+    _account.account.Nickname = "";
+    ASSERT_GE(Switch("Lobby", std::make_shared<LobbyScene>("LobbyScene", SceneHandlerContents{})), 0);
+
+    EXPECT_EQ(*_calls, (Lines{"GalleryController.Init", "TopFrameUI.Refresh", "LobbyUI.Refresh",
+                              "TryClaimLootBox", "GroupRunnerManager.Clear"}));
+    EXPECT_TRUE(_popups->empty());
+    EXPECT_EQ(_sceneManager->SceneType(), SceneType::LOBBY);
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing

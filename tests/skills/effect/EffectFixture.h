@@ -1,0 +1,141 @@
+#pragma once
+
+#include "data/tables/AnimationDataAsset.h"
+#include "data/tables/GameDataAsset.h"
+#include "framework/core/ITeamManager.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/toolkit/EventBus.h"
+#include "skills/effect/VTNetworkEffect.h"
+#include "tests/hero/agent/AgentTestSupport.h"
+#include "ui/hud/WorldEffectTextUIEvent.h"
+
+#include <memory>
+
+namespace Vantrel::Engine::Testing
+{
+
+// A kind of effect as small as the base allows: activation and friendliness set by the test, hits counted,
+// each accepted hit remembered for the mission records.
+class TestEffect final : public Platform::Cloneable<TestEffect, VTNetworkEffect>
+{
+public:
+    bool activated = true;
+    int offered = 0;
+    int accepted = 0;
+    TestEffect() = default;
+    TestEffect(const TestEffect& other) : Cloneable(other), activated(other.activated) {}
+    bool IsActivated() const override { return activated; }
+    bool OnHit(Platform::GameObject& obj, IAgent* target) override
+    {
+        ++offered;
+        if (!VTNetworkEffect::OnHit(obj, target))
+        {
+            return false;
+        }
+        ++accepted;
+        if (target != nullptr)
+        {
+            _hitPlayerRefs.insert(target->PlayerRef());
+        }
+        return true;
+    }
+    void KeepBuff(const BuffApplication& buff) { _buffData.push_back(buff); }
+};
+
+class FriendlyTeams final : public Core::ITeamManager
+{
+public:
+    bool friendly = false;
+    bool NewTeam(const Platform::Net::PlayerRef&) override { return true; }
+    bool LeaveTeam(const Platform::Net::PlayerRef&) override { return true; }
+    bool IsFriendly(const Platform::Net::PlayerRef&, const Platform::Net::NetworkId&,
+                    const Platform::Net::PlayerRef&) override
+    {
+        return friendly;
+    }
+    int GetTeamOrder(const Platform::Net::PlayerRef&) override { return 0; }
+};
+
+class WorldTexts final : public Platform::EventListener<UI::WorldEffectTextUIEvent>
+{
+public:
+    WorldTexts() { Platform::EventBus::Register<UI::WorldEffectTextUIEvent>(*this); }
+    ~WorldTexts() override { Platform::EventBus::Unregister<UI::WorldEffectTextUIEvent>(*this); }
+    void OnEvent(const UI::WorldEffectTextUIEvent& e) override { texts.push_back(e.Text); }
+    std::vector<std::string> texts;
+};
+
+// A host and a client with real runners; the test's effect row 9001 (no parent, offset (1, 0, 0), moving
+// (1, 0, 0) at 4, living 1 s, friends not ignored) added to the content set's effects.
+class EffectPeers : public AgentPeers
+{
+protected:
+    static constexpr int kRow = 9001;
+    static constexpr int kAttachedRow = 9002; // the same under the runner's "Model"
+
+    void SetUp() override
+    {
+        AgentPeers::SetUp();
+        Data::AnimationDataAsset animations = *Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET);
+        auto row = std::make_shared<Data::EffectData>();
+        row->ID = kRow;
+        row->EffectPath = "Effect/Test";
+        row->LifeTime = 1.0f;
+        row->Position = Platform::Vector3(1.0f, 0.0f, 0.0f);
+        row->Scale = Platform::Vector3(2.0f, 2.0f, 2.0f);
+        row->MoveDirection = Platform::Vector3(1.0f, 0.0f, 0.0f);
+        row->MoveSpeed = 4.0f;
+        row->Size = Platform::Vector3(1.0f, 1.0f, 1.0f);
+        auto attached = std::make_shared<Data::EffectData>(*row);
+        attached->ID = kAttachedRow;
+        attached->ParentName = "Model";
+        animations.EffectData.Set(kRow, row);
+        animations.EffectData.Set(kAttachedRow, attached);
+        Data::DataManager::Instance().ConvertToData(animations);
+        Core::VT::SetTeamManager(std::static_pointer_cast<Core::ITeamManager>(teams));
+        _effectTemplate = &MakeTemplate<TestEffect>("Effect");
+        host = &StartPeer(GameMode::Host);
+        Step();
+        client = &JoinClient();
+        runner = &SpawnRunner(*host, client->LocalPlayer());
+        copy = &CopyOn(*client, *runner);
+        victim = &SpawnRunner(*host, host->LocalPlayer(), 2);
+    }
+    void TearDown() override
+    {
+        Core::VT::SetTeamManager(std::shared_ptr<Core::ITeamManager>());
+        AgentPeers::TearDown();
+    }
+
+    // The runner's effect of the row placed against the runner, spawned by the host.
+    TestEffect& SpawnEffect(int row, int skillLevel = 1, bool activated = true)
+    {
+        const Platform::Transform* root = &runner->transform();
+        NetworkObject* object =
+            host->Spawn(*_effectTemplate, std::nullopt, std::nullopt, runner->PlayerRef(),
+                        [=](NetworkRunner&, NetworkObject& o)
+                        {
+                            auto& effect = *o.GetComponent<TestEffect>();
+                            effect.activated = activated;
+                            effect.SetData(root, row, 0, skillLevel, nullptr, std::nullopt);
+                        });
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<TestEffect>();
+    }
+    static int TicksOf(const NetworkRunner& runner, float seconds)
+    {
+        return static_cast<int>(std::ceil(seconds / runner.DeltaTime() - 1e-4));
+    }
+
+    std::shared_ptr<FriendlyTeams> teams = std::make_shared<FriendlyTeams>();
+    NetworkRunner* host = nullptr;
+    NetworkRunner* client = nullptr;
+    TestAgent* runner = nullptr;
+    TestAgent* copy = nullptr;
+    TestAgent* victim = nullptr;
+
+private:
+    NetworkObject* _effectTemplate = nullptr;
+};
+
+} // namespace Vantrel::Engine::Testing
