@@ -2,6 +2,8 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/core/VT.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/VTAudio.h"
 #include "hero/IAgent.h"
 #include "level/UserLevelData.h"
 #include "modes/ICrown.h"
@@ -12,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/toolkit/EventBus.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
 #include "skills/AgentManager.h"
@@ -72,6 +75,27 @@ float GamePlayConst(const char* key)
 void GameModeManager::OnEnable()
 {
     IGameModeManager::SetInstance(this);
+    Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
+}
+
+void GameModeManager::OnDisable()
+{
+    Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
+}
+
+void GameModeManager::OnEvent(const GamePhaseChangedEvent& event)
+{
+    if (event.Phase != GamePhase::POTG && event.Phase != GamePhase::RoundResult)
+    {
+        return;
+    }
+    if (Core::SoundManager* sound = Core::SoundManager::Current())
+    {
+        if (Core::VTAudio* fever = sound->GetAudio(FeverSound))
+        {
+            fever->Stop();
+        }
+    }
 }
 
 void GameModeManager::OnDestroy()

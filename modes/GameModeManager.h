@@ -2,9 +2,11 @@
 
 #include "data/tables/ModeType.h"
 #include "modes/GamePhase.h"
+#include "modes/GamePhaseChangedEvent.h"
 #include "modes/IGameModeManager.h"
 #include "platform/async/Task.h"
 #include "platform/net/PlayerRef.h"
+#include "platform/toolkit/EventListener.h"
 #include "platform/toolkit/SceneSingleton.h"
 
 #include <string>
@@ -32,12 +34,16 @@ class UserLevelData;
 // introduction, what a death costs, where a runner spawns, how the match's highlight and result are prepared
 // and who won. It keeps no networked state; the phase changes it asks for take effect on the state
 // authority only. Goal and All have no rules: a level of either is refused.
-class GameModeManager final : public Platform::SceneSingleton<GameModeManager>, public IGameModeManager
+class GameModeManager final : public Platform::SceneSingleton<GameModeManager>,
+                              public IGameModeManager,
+                              public Platform::EventListener<GamePhaseChangedEvent>
 {
 public:
     static constexpr const char* LogTag = "GameModeManager";
     static constexpr float HighlightSeconds = 2.0f;
     static constexpr float HighlightTimeScale = 0.01f;
+    // The fever time's sound, stopped when a round ends.
+    static constexpr int FeverSound = 10003;
 
     Data::ModeType Mode() const override { return _modeType; }
     // Takes the level's mode; std::invalid_argument naming the mode for one without rules (Goal, All).
@@ -60,6 +66,9 @@ public:
     // The match winner over every registered player, leavers included; null for nobody.
     IPlayer* GetGameWinner() const;
 
+    // The end of a round (the highlight or the round result) stops the fever time's sound.
+    void OnEvent(const GamePhaseChangedEvent& event) override;
+
     void RegisterCrown(ICrown* crown);
     void UnregisterCrown(ICrown* crown);
     ICrown* Crown() const { return _crown; }
@@ -69,6 +78,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

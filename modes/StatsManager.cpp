@@ -35,6 +35,33 @@ void StatsManager::UpdateStats(PlayerRef playerRef) const
     storage->UpdateStats();
 }
 
+void StatsManager::Add(PlayerRef playerRef, std::shared_ptr<StatsStorage> storage)
+{
+    if (storage == nullptr)
+    {
+        if (_storages)
+        {
+            _storages->erase(playerRef);
+        }
+        return;
+    }
+    Register(playerRef, std::move(storage));
+}
+
+float StatsManager::GetStat(PlayerRef playerRef, StatType statType) const
+{
+    const StatsStorage* storage = Get(playerRef);
+    return storage != nullptr ? storage->GetValue(statType) : 0.0f;
+}
+
+void StatsManager::Clear()
+{
+    if (_storages)
+    {
+        _storages->clear();
+    }
+}
+
 void StatsManager::Register(PlayerRef playerRef, std::shared_ptr<StatsStorage> storage)
 {
     if (!_storages)

@@ -21,6 +21,7 @@ class StatsManager : public Core::PlainSingleton<StatsManager>
 {
 public:
     using PlayerRef = Platform::Net::PlayerRef;
+    using StatType = Data::StatType;
 
     // A fresh, empty registry (every storage of an earlier one is dropped).
     void Initialize();
@@ -42,6 +43,13 @@ public:
         Register(playerRef, std::move(storage));
         return made;
     }
+
+    // Registers a storage for the player, replacing an earlier one (null removes the player's).
+    void Add(PlayerRef playerRef, std::shared_ptr<StatsStorage> storage);
+    // The player's stat value (base plus buff), 0 without a storage.
+    float GetStat(PlayerRef playerRef, StatType statType) const;
+    // Removes every storage.
+    void Clear();
 
     // Has the player's storage push its stats into the agent; std::out_of_range when the player has none.
     void UpdateStats(PlayerRef playerRef) const;

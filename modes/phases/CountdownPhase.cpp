@@ -1,6 +1,7 @@
 #include "modes/phases/CountdownPhase.h"
 
 #include "framework/core/VT.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "modes/GameModeManager.h"
 #include "modes/phases/PhaseAgents.h"
@@ -28,6 +29,10 @@ Platform::Task<void> CountdownPhase::Enter(Platform::Net::NetworkRunner& runner)
     if (self.Get() == nullptr || runnerRef.Get() == nullptr)
     {
         co_return;
+    }
+    if (Core::SoundManager* sound = Core::SoundManager::Current())
+    {
+        sound->Play(CountdownSound, Core::SoundManager::SameClipPlayType::Skip);
     }
     PhaseAgents::Freeze(runnerRef.Get());
     Tools::NetworkExtensions::FastForward(runnerRef.Get());

@@ -18,6 +18,8 @@ public:
     // Seconds the round-result banner stays before the countdown, from the second round on.
     float UIExitTime() const { return _uiExitTime; }
 
+    static constexpr int CountdownSound = 10001;
+
 private:
     Platform::Task<void> StartEnter();
     Platform::Task<void> ShowUI();

@@ -1,8 +1,10 @@
 #include "modes/phases/GameResultPhase.h"
 
 #include "data/tables/DataManager.h"
+#include "framework/sound/SoundManager.h"
 #include "modes/InGameRaceResultSyncEvent.h"
 #include "modes/phases/PhaseAgents.h"
+#include "modes/records/GamePlayDataManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -49,6 +51,14 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     if (game != nullptr)
     {
         game->MatchEndTime = GameManager::Clock::now();
+    }
+    if (Core::SoundManager* sound = Core::SoundManager::Current())
+    {
+        sound->StopAll();
+    }
+    if (runner.IsServer())
+    {
+        GamePlayDataManager::Instance().UpdateAllPlayerGamePlayData();
     }
     AllDespawnObject();
     ShowRaceResultUI();

@@ -1,5 +1,6 @@
 #include "modes/phases/POTGPhase.h"
 
+#include "framework/sound/SoundManager.h"
 #include "modes/GameModeManager.h"
 #include "platform/async/Waits.h"
 #include "platform/net/NetworkRunner.h"
@@ -23,6 +24,10 @@ Platform::Task<void> POTGPhase::Exit()
 {
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
+    if (Core::SoundManager* sound = Core::SoundManager::Current())
+    {
+        sound->StopAll();
+    }
 }
 
 } // namespace Vantrel::Engine

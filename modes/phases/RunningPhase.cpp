@@ -5,8 +5,8 @@
 #include "framework/debug/DebugPrint.h"
 #include "hero/IAgent.h"
 #include "modes/GameModeManager.h"
-#include "modes/IGamePlayDataManager.h"
 #include "modes/phases/PhaseAgents.h"
+#include "modes/records/GamePlayDataManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
@@ -34,10 +34,7 @@ Data::ModeType CurrentMode()
 
 void Record(Platform::Net::PlayerRef player, Data::MissionType type, MissionRecord record)
 {
-    if (IGamePlayDataManager* records = IGamePlayDataManager::Instance())
-    {
-        records->UpdateGamePlayData(player, type, record);
-    }
+    GamePlayDataManager::Instance().UpdateGamePlayData(player, type, record);
 }
 
 } // namespace
@@ -60,6 +57,16 @@ Platform::Task<void> RunningPhase::Enter(Platform::Net::NetworkRunner& runner)
     if (GameModeManager::HasInstance())
     {
         GameModeManager::Current()->StartRunningPhase();
+    }
+    GamePlayDataManager& records = GamePlayDataManager::Instance();
+    const float now = GamePlayDataManager::Clock();
+    records.Recording(Platform::Net::PlayerRef::None(), Data::MissionType::RoundWin,
+                      Data::MissionMeasureType::Time, now);
+    Core::IGamePhaseManager* phases = Phases();
+    if (phases != nullptr && phases->IsFirstRound())
+    {
+        records.Recording(Platform::Net::PlayerRef::None(), Data::MissionType::GameWin,
+                          Data::MissionMeasureType::Time, now);
     }
     if (GameManager* game = GameManager::Instance())
     {
@@ -247,13 +254,30 @@ void RunningPhase::SaveGamePlayData()
     {
         return;
     }
-    const MissionRecord win{
-        Data::MissionMeasureType::Count, 1.0f, {{Data::MissionPropertyType::Hero, winner->HeroID()}}};
-    Record(winner->PlayerRef(), Data::MissionType::RoundWin, win);
-    if (matchOver)
+    GamePlayDataManager& records = GamePlayDataManager::Instance();
+    const std::vector<std::pair<Data::MissionPropertyType, std::int32_t>> hero{
+        {Data::MissionPropertyType::Hero, winner->HeroID()}};
+    float elapsed = 0.0f;
+    if (records.StopRecording(Platform::Net::PlayerRef::None(), Data::MissionType::RoundWin,
+                              Data::MissionMeasureType::Time, GamePlayDataManager::Clock(), elapsed))
     {
-        Record(winner->PlayerRef(), Data::MissionType::GameWin, win);
+        Record(winner->PlayerRef(), Data::MissionType::RoundWin,
+               MissionRecord{Data::MissionMeasureType::Time, elapsed, hero});
     }
+    Record(winner->PlayerRef(), Data::MissionType::RoundWin,
+           MissionRecord{Data::MissionMeasureType::Count, 1.0f, hero});
+    if (!matchOver)
+    {
+        return;
+    }
+    if (records.StopRecording(Platform::Net::PlayerRef::None(), Data::MissionType::GameWin,
+                              Data::MissionMeasureType::Time, GamePlayDataManager::Clock(), elapsed))
+    {
+        Record(winner->PlayerRef(), Data::MissionType::GameWin,
+               MissionRecord{Data::MissionMeasureType::Time, elapsed, hero});
+    }
+    Record(winner->PlayerRef(), Data::MissionType::GameWin,
+           MissionRecord{Data::MissionMeasureType::Count, 1.0f, hero});
 }
 
 } // namespace Vantrel::Engine

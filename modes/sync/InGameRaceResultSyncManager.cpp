@@ -90,7 +90,7 @@ void InGameRaceResultSyncManager::Spawned()
     {
         if (UI::IRaceResultScreens* screens = UI::IRaceResultScreens::Instance())
         {
-            screens->ShowLeaderboard();
+            screens->LoadLeaderboards();
         }
     }
     Runner()->AddCallbacks(*this);

@@ -71,5 +71,29 @@ TEST(StatsManagerTest, MakesOneStorageOfTheAskedKindPerPlayerAndReplacesAnEarlie
     EXPECT_EQ(manager.Get(first), nullptr) << "a new registry starts empty";
 }
 
+TEST(StatsManagerTest, ReadsAStatThroughThePlayersStorageAndKeepsAReusedReferencesStorageUntilReplaced)
+{
+    Platform::Engine engine;
+    Platform::GameObject& runner = Platform::GameObject::Create("Runner");
+    runner.AddComponent<CountingStatsOwner>();
+    VTObject& object = runner.AddComponent<VTObject>();
+    StatsManager& manager = StatsManager::Instance();
+    manager.Initialize();
+    const PlayerRef player = PlayerRef::FromPlayerId(2);
+    EXPECT_EQ(manager.GetStat(player, Data::StatType::MaxHp), 0.0f) << "no storage reads as 0";
+
+    manager.MakeStats<RecordingStorage>(player, 2, &object, 5);
+    EXPECT_FLOAT_EQ(manager.GetStat(player, Data::StatType::MaxHp), 205.0f);
+    // The same reference in a later match reads the earlier match's storage until its runner makes one.
+    EXPECT_FLOAT_EQ(manager.GetStat(PlayerRef::FromPlayerId(2), Data::StatType::MaxHp), 205.0f);
+    auto added = std::make_shared<RecordingStorage>();
+    added->InitializeStats(9, &object, 1);
+    manager.Add(player, added);
+    EXPECT_EQ(manager.Get(player), added.get());
+    manager.Clear();
+    EXPECT_EQ(manager.Get(player), nullptr);
+    EXPECT_EQ(manager.GetStat(player, Data::StatType::MaxHp), 0.0f);
+}
+
 } // namespace
 } // namespace Vantrel::Engine

@@ -16,6 +16,8 @@ public:
     virtual void OpenBottomBar() = 0;
     virtual void CloseBottomBar() = 0;
     virtual void ShowLeaderboard() = 0;
+    // Starts loading the level's time-attack leaderboard.
+    virtual void LoadLeaderboards() = 0;
 
     static IRaceResultScreens* Instance() { return Slot(); }
     static void SetInstance(IRaceResultScreens* screens) { Slot() = screens; }

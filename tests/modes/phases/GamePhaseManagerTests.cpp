@@ -142,7 +142,8 @@ struct LastRoundCase
 
 void PrintTo(const LastRoundCase& c, std::ostream* out)
 {
-    *out << "mode " << static_cast<int>(c.mode) << (c.agents ? " with agents" : " without agents") << ", lives";
+    *out << "mode " << static_cast<int>(c.mode) << (c.agents ? " with agents" : " without agents")
+         << ", lives";
     for (int life : c.lives)
     {
         *out << ' ' << life;

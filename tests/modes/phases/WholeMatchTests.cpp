@@ -1,5 +1,7 @@
 #include "tests/support/match/MatchFixture.h"
 
+#include "modes/ICrown.h"
+#include "modes/phases/RunningPhase.h"
 #include "platform/engine/Time.h"
 
 namespace Vantrel::Engine::Testing
@@ -13,35 +15,6 @@ namespace
 class WholeMatchTest : public MatchFixture
 {
 protected:
-    void LoadAndStart()
-    {
-        Phases(*_server).ChangeState(GamePhase::Loading);
-        ASSERT_GE(StepUntilEntered(GamePhase::Loading), 0);
-        SpawnAllRunners();
-        ASSERT_GE(StepUntil([&] { return static_cast<int>(AgentManager::AllAgents().size()) == Living(); }),
-                  0);
-        _modes->InGameSceneReady();
-    }
-
-    int Living() const
-    {
-        int n = 0;
-        for (const IPlayer* player : PlayerManager::ActivePlayers())
-        {
-            n += player->Life() > 0 ? 1 : 0;
-        }
-        return n;
-    }
-
-    // One round: waits for the race, then every runner but the survivor's dies.
-    void PlayRound(PlayerRef survivor)
-    {
-        ASSERT_GE(StepUntilEntered(GamePhase::Running), 0) << "round " << Phases(*_server).CurrentRound();
-        EXPECT_TRUE(std::all_of(AgentManager::AllAgents().begin(), AgentManager::AllAgents().end(),
-                                [](IAgent* a) { return a->Controllable(); }));
-        KillAllBut({survivor});
-    }
-
     void ResetCounts() { entered.clear(); }
 
     RecordingResultScreens _screens;
@@ -92,6 +65,73 @@ TEST_F(WholeMatchTest, AMainMatchOfAHostAndTwoClientsRunsItsRoundsToTheGameResul
     EXPECT_EQ(_modes->GetGameWinner()->PlayerRef(), winner);
     EXPECT_TRUE(AgentManager::AllAgents().empty());
     EXPECT_TRUE(_errors->empty()) << _errors->front();
+}
+
+TEST_F(WholeMatchTest, AFallingSkyMatchOfADedicatedServerAndThreeClientsRunsItsRounds)
+{
+    ScriptedMatchReporter reporter;
+    reporter.Answer({});
+    StartMatch(GameMode::Server, 3, 0, Data::ModeType::FallingSky);
+    const PlayerRef winner = _clients[2]->LocalPlayer();
+    LoadAndStart();
+    PlayRound(winner);
+    ASSERT_GE(StepUntilEntered(GamePhase::RoundResult), 0);
+    EXPECT_EQ(PlayerManager::Get(winner)->WinCount(), 1);
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    EXPECT_EQ(Phases(*_server).CurrentRound(), 2);
+    EXPECT_EQ(AgentManager::AllAgents().size(), 3u);
+    PlayRound(winner);
+    ASSERT_GE(StepUntilEntered(GamePhase::POTG), 0);
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 60 * 20), 0);
+    EXPECT_EQ(reporter.calls.size(), 1u) << "a dedicated server reports the match";
+    EXPECT_EQ(_modes->GetGameWinner()->PlayerRef(), winner);
+}
+
+// A crown that registers with the mode rules, carried by a chosen player.
+class TestCrown final : public ICrown
+{
+public:
+    Platform::Vector3 CrownPosition() const override { return Platform::Vector3(10.0f, 0.0f, 0.0f); }
+    PlayerRef Carrier() const override { return carrier; }
+    PlayerRef carrier;
+};
+
+TEST_F(WholeMatchTest, ACrownChaserMatchWaitsForItsCrownRunsItsRoundTimerAndScoresTheBonus)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::CrownChaser);
+    Phases(*_server).ChangeState(GamePhase::Loading);
+    ASSERT_GE(StepUntilEntered(GamePhase::Loading), 0);
+    SpawnAllRunners();
+    _modes->InGameSceneReady();
+    Step(120);
+    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Loading) << "the introduction waits for the crown";
+    TestCrown crown;
+    _modes->RegisterCrown(&crown);
+    ASSERT_GE(StepUntilEntered(GamePhase::Introduction), 0);
+    const int introFrames = StepUntilEntered(GamePhase::Countdown);
+    ASSERT_GE(introFrames, static_cast<int>(2 * _modes->IntroCamTime() * 60) - 60) << "two camera shots";
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    // Below two runners the round is over, but the crown chaser goes on until its timer.
+    KillAllBut({_clients[0]->LocalPlayer()});
+    Step(120);
+    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Running);
+    EXPECT_TRUE(dynamic_cast<RunningPhase*>(Phases(*_server).CurrentPhaseState())->StopProcessing());
+    std::vector<IPlayer*> players = PlayerManager::ActivePlayers();
+    players[1]->SetScore(5.0f);
+    players[2]->SetScore(5.0f);
+    crown.carrier = players[2]->PlayerRef();
+    const float roundTime = Data::DataManager::Instance().GetGamePlayConsts("crownchaser_round_time", 0.0f);
+    ASSERT_GT(roundTime, 0.0f);
+    // The highlight hands over to the result at once in this mode.
+    ASSERT_GE(
+        StepUntil([&] { return entered[GamePhase::POTG] == 3; }, static_cast<int>(roundTime * 60) + 600), 0);
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 600), 0);
+    const float bonus =
+        Data::DataManager::Instance().GetGamePlayConsts("crownchaser_crown_bonus_score", 0.0f);
+    EXPECT_FLOAT_EQ(players[2]->Score(), 5.0f + bonus) << "the later of the best, holding the crown";
+    EXPECT_FLOAT_EQ(players[1]->Score(), 5.0f);
+    EXPECT_EQ(_modes->GetGameWinner(), players[2]);
+    _modes->UnregisterCrown(&crown);
 }
 
 } // namespace

@@ -148,6 +148,7 @@ public:
     void OpenBottomBar() override { log.push_back("bottom"); }
     void CloseBottomBar() override { log.push_back("close bottom"); }
     void ShowLeaderboard() override { log.push_back("leaderboard"); }
+    void LoadLeaderboards() override { log.push_back("load leaderboard"); }
 
     int Count(const std::string& entry) const
     {

@@ -192,6 +192,11 @@ protected:
                           return PlayerManager::ActivePlayerCount() == _expectedPlayers;
                       }),
                   0);
+        NetworkRoomInfo room = Game(*_server).RoomInfo.Get();
+        room.MapCreatorId = Platform::Net::NetworkString<32>("Vantrel");
+        room.MapName = Platform::Net::NetworkString<32>("MatchLevel");
+        room.Mode = mode;
+        Game(*_server).RoomInfo = room;
         FocusOnAuthority();
     }
 
@@ -273,6 +278,36 @@ protected:
         }
         spawnedInRound[event.PlayerRef] = round;
         SpawnRunner(event.PlayerRef);
+    }
+
+    // The lobby's request of Loading, the level scene's first spawn, then its ready call.
+    void LoadAndStart()
+    {
+        Phases(*_server).ChangeState(GamePhase::Loading);
+        ASSERT_GE(StepUntilEntered(GamePhase::Loading), 0);
+        SpawnAllRunners();
+        ASSERT_GE(StepUntil([&] { return static_cast<int>(AgentManager::AllAgents().size()) == Living(); }),
+                  0);
+        _modes->InGameSceneReady();
+    }
+
+    int Living() const
+    {
+        int n = 0;
+        for (const IPlayer* player : PlayerManager::ActivePlayers())
+        {
+            n += player->Life() > 0 ? 1 : 0;
+        }
+        return n;
+    }
+
+    // One round: waits for the race, then every runner but the survivor's dies.
+    void PlayRound(PlayerRef survivor)
+    {
+        ASSERT_GE(StepUntilEntered(GamePhase::Running), 0) << "round " << Phases(*_server).CurrentRound();
+        EXPECT_TRUE(std::all_of(AgentManager::AllAgents().begin(), AgentManager::AllAgents().end(),
+                                [](IAgent* a) { return a->Controllable(); }));
+        KillAllBut({survivor});
     }
 
     // The state authority's runner of the player dies.

@@ -38,6 +38,9 @@ public:
     Platform::Net::Networked<std::int32_t> DeathTick{this, "DeathTick"};
     Platform::Net::Networked<Platform::Net::NetworkString<32>> UidValue{this, "UidValue"};
 
+    // In a process of its own a peer registers its own copies, as the real player records do.
+    static inline bool RegisterEveryCopy = false;
+
     MatchParticipant() = default;
     MatchParticipant(const MatchParticipant& other) : Cloneable(other), IPlayer(), IMatchmakingParticipant()
     {
@@ -47,7 +50,7 @@ public:
     {
         _bot = BotFlag;
         _ref = _bot ? BotRef.Get() : Object()->InputAuthority();
-        if (HasStateAuthority())
+        if (HasStateAuthority() || RegisterEveryCopy)
         {
             _registered = true;
             PlayerManager::AddPlayer(this);
@@ -63,11 +66,11 @@ public:
 
     Platform::Net::NetworkObject* NetObject() const override { return Object(); }
     Platform::Net::PlayerRef PlayerRef() const override { return _ref; }
-    std::int32_t HeroID() const override { return Hero; }
+    std::int32_t HeroID() const override { return Read(Hero, 0); }
     void SetHeroID(std::int32_t v) override { Write(Hero, v); }
     std::int32_t HeroLevel() const override { return 1; }
     void SetHeroLevel(std::int32_t) override {}
-    std::int32_t SkinID() const override { return Skin; }
+    std::int32_t SkinID() const override { return Read(Skin, 0); }
     void SetSkinID(std::int32_t v) override { Write(Skin, v); }
     std::int32_t MasteryLevel() const override { return 1; }
     void SetMasteryLevel(std::int32_t) override {}
@@ -80,22 +83,22 @@ public:
     void SetMmr(float) override {}
     bool Ranked() const override { return false; }
     void SetRanked(bool) override {}
-    std::uint8_t WinCount() const override { return static_cast<std::uint8_t>(Wins.Get()); }
+    std::uint8_t WinCount() const override { return static_cast<std::uint8_t>(Read(Wins, 0)); }
     void SetWinCount(std::uint8_t v) override { Write(Wins, static_cast<std::int32_t>(v)); }
-    std::uint8_t LastRank() const override { return static_cast<std::uint8_t>(Rank.Get()); }
+    std::uint8_t LastRank() const override { return static_cast<std::uint8_t>(Read(Rank, 0)); }
     void SetLastRank(std::uint8_t v) override { Write(Rank, static_cast<std::int32_t>(v)); }
-    std::uint8_t Life() const override { return static_cast<std::uint8_t>(Lives.Get()); }
+    std::uint8_t Life() const override { return static_cast<std::uint8_t>(Read(Lives, 0)); }
     void SetLife(std::uint8_t v) override { Write(Lives, static_cast<std::int32_t>(v)); }
-    float Score() const override { return ScoreValue; }
+    float Score() const override { return Read(ScoreValue, 0.0f); }
     void SetScore(float v) override { Write(ScoreValue, v); }
     double Rtt() const override { return 0; }
     Platform::Vector3 LastPosition() const override { return _lastPosition; }
     void SetLastPosition(const Platform::Vector3& v) override { _lastPosition = v; }
     bool Ready() const override { return true; }
     void SetReady(bool) override {}
-    bool RoundWin() const override { return RoundWinFlag; }
+    bool RoundWin() const override { return Read(RoundWinFlag, false); }
     void SetRoundWin(bool v) override { Write(RoundWinFlag, v); }
-    std::int32_t DeathTime() const override { return DeathTick; }
+    std::int32_t DeathTime() const override { return Read(DeathTick, 0); }
     void SetDeathTime(std::int32_t v) override { Write(DeathTick, v); }
     double AliveTime() const override { return 0; }
     void SetAliveTime(double) override {}
@@ -105,9 +108,14 @@ public:
     bool IsBot() const override { return _bot; }
     bool IsValid() const override { return Tools::NetworkExtensions::IsValidBehaviour(this); }
     bool IsMatchmaking() const override { return false; }
-    std::string Uid() const override { return UidValue.Get().ToString(); }
+    std::string Uid() const override { return HasState() ? UidValue.Get().ToString() : std::string(); }
 
 private:
+    // A value of a despawned record reads as its default.
+    template <class P, class V> V Read(const P& property, V fallback) const
+    {
+        return HasState() ? static_cast<V>(property.Get()) : fallback;
+    }
     template <class P, class V> void Write(P& property, const V& value)
     {
         if (HasState() && HasStateAuthority())

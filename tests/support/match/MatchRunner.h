@@ -25,6 +25,9 @@ public:
     std::int32_t checkPoint = 0, totalCheckPoint = 0, rank = 0;
     bool controllable = false;
 
+    // In a process of its own a peer registers its own copies, as the real runners do.
+    static inline bool RegisterEveryCopy = false;
+
     MatchRunner() = default;
     MatchRunner(const MatchRunner& other) : Cloneable(other) {}
 
@@ -53,10 +56,13 @@ public:
         {
             SetPlayerRef(BotRef.Get());
         }
-        if (HasStateAuthority())
+        if (HasStateAuthority() || RegisterEveryCopy)
         {
             _registered = true;
             AgentManager::Add(this);
+        }
+        if (HasStateAuthority())
+        {
             if (Stats() != nullptr)
             {
                 SetCurrentHp(Stats()->GetValue(Data::StatType::MaxHp));
@@ -67,7 +73,8 @@ public:
     {
         if (_registered)
         {
-            if (IPlayer* player = PlayerManager::Get(PlayerRef()))
+            IPlayer* player = HasStateAuthority() ? PlayerManager::Get(PlayerRef()) : nullptr;
+            if (player != nullptr)
             {
                 player->SetLastRank(static_cast<std::uint8_t>(rank));
                 player->SetLastPosition(transform().Position());
