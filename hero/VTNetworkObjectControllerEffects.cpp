@@ -34,6 +34,14 @@ bool Lists(const std::vector<Data::BuffType>& types, Data::BuffType type)
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+// Stumble and every type outside the known range make a stumble.
+bool MakesStumble(Data::BuffType type)
+{
+    const auto value = static_cast<std::int32_t>(type);
+    return type == Data::BuffType::Stumble || value < 0 ||
+           value > static_cast<std::int32_t>(Data::BuffType::Blind);
+}
+
 } // namespace
 
 const VTNetworkObjectController::StatusEffectEntry*
@@ -139,7 +147,7 @@ void VTNetworkObjectController::ApplyEffects(const std::vector<BuffApplication>&
                                              PlayerRefType attackerRef, float damage)
 {
     Platform::Net::NetworkRunner* runner = Runner();
-    if (runner == nullptr || !HasState())
+    if (runner == nullptr || !HasStateAuthority())
     {
         return;
     }
@@ -167,13 +175,9 @@ void VTNetworkObjectController::ApplyEffects(const std::vector<BuffApplication>&
         {
             RemoveStatusEffect(id);
         }
-        if (buff->Type == Data::BuffType::Stumble)
+        if (MakesStumble(buff->Type) && HasStatusEffect(buff->ID))
         {
-            const Data::BuffData* live = HasStatusEffect(buff->ID) ? FindBuff(buff->ID) : nullptr;
-            if (live != nullptr && live->Priority >= buff->Priority)
-            {
-                continue;
-            }
+            continue;
         }
         std::unique_ptr<StatusEffect::IStatusEffect> effect =
             registry != nullptr ? registry->Create(buff->Type) : nullptr;

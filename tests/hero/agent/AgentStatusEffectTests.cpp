@@ -259,5 +259,26 @@ TEST_F(AgentStatusEffectNetworkTest, EveryPeerSeesTheTableAndShowsAndHidesEachBu
     EXPECT_FALSE(copy.IsStatusInputBlocked());
 }
 
+TEST_F(AgentStatusEffectNetworkTest, APeerWithoutStateAuthorityAppliesNothing)
+{
+    NetworkRunner& host = StartPeer(GameMode::Host);
+    NetworkRunner& client = JoinClient();
+    TestAgent& runner = SpawnRunner(host, client.LocalPlayer());
+    TestAgent& copy = CopyOn(client, runner);
+    const float hp = runner.CurrentHp();
+    _registry.log->lines.clear();
+    copy.ApplyEffects(Buffs(copy, {kSlow, kStun}), PlayerRef::FromRaw(3), 30.0f);
+    EXPECT_TRUE(_registry.log->lines.empty()) << "no effect was activated on the client";
+    EXPECT_EQ(copy.LiveStatusEffectCount(), 0u);
+    EXPECT_EQ(copy._networkStatusEffects.Count(), 0u);
+    EXPECT_FLOAT_EQ(copy.CurrentHp(), hp);
+    runner.ApplyEffects(Buffs(runner, {kStumble}));
+    ASSERT_GE(StepUntil([&] { return copy._networkStatusEffects.Count() == 1; }), 0);
+    EXPECT_EQ(runner.LiveStatusEffectCount(), 1u) << "only the host's own call reached the table";
+    EXPECT_FALSE(copy.HasNetworkBuff(Data::BuffType::Slow));
+    EXPECT_FLOAT_EQ(runner.CurrentHp(), hp);
+    EXPECT_FLOAT_EQ(copy.CurrentHp(), hp);
+}
+
 } // namespace
 } // namespace Vantrel::Engine::Testing
