@@ -44,33 +44,27 @@ float StatsStorage::GetBaseValue(StatType stat) const
 
 float StatsStorage::GetBuffValue(StatType stat) const
 {
-    double sum = 0.0;
-    for (const auto& [buffId, changes] : _buffs)
-    {
-        for (const StatChange& change : changes)
-        {
-            if (change.stat == stat)
-            {
-                sum += change.value;
-            }
-        }
-    }
-    return static_cast<float>(sum);
+    const auto it = _buffSums.find(stat);
+    return it == _buffSums.end() ? 0.0f : static_cast<float>(it->second);
 }
 
 bool StatsStorage::HasStat(StatType stat) const
 {
-    if (_baseStats.contains(stat))
+    return _baseStats.contains(stat) || _buffSums.contains(stat);
+}
+
+void StatsStorage::SumBuffChanges()
+{
+    // Summed in buff-id order, then in each buff's own order, so a stat reads the same however often it is
+    // read.
+    _buffSums.clear();
+    for (const auto& [buffId, changes] : _buffs)
     {
-        return true;
+        for (const StatChange& change : changes)
+        {
+            _buffSums[change.stat] += change.value;
+        }
     }
-    return std::any_of(_buffs.begin(), _buffs.end(),
-                       [stat](const auto& entry)
-                       {
-                           return std::any_of(entry.second.begin(), entry.second.end(),
-                                              [stat](const StatChange& change)
-                                              { return change.stat == stat; });
-                       });
 }
 
 void StatsStorage::SetValue(StatType stat, float value)
@@ -93,6 +87,35 @@ void StatsStorage::InitializeStats(int dataId, VTObject* obj, int level)
 
 bool StatsStorage::AddBuff(int buffId)
 {
+    bool statsChanged = false;
+    if (!StoreBuff(buffId, statsChanged))
+    {
+        return false;
+    }
+    if (statsChanged)
+    {
+        UpdateStats();
+    }
+    return true;
+}
+
+bool StatsStorage::RemoveBuff(int buffId)
+{
+    bool statsChanged = false;
+    if (!DropBuff(buffId, statsChanged))
+    {
+        return false;
+    }
+    if (statsChanged)
+    {
+        UpdateStats();
+    }
+    return true;
+}
+
+bool StatsStorage::StoreBuff(int buffId, bool& statsChanged)
+{
+    statsChanged = false;
     const Data::DataStore& store = Data::DataManager::Instance();
     const auto* buff = store.Buffs().Find(buffId);
     if (buff == nullptr || !*buff)
@@ -108,24 +131,37 @@ bool StatsStorage::AddBuff(int buffId)
             changes.push_back({(*row)->Type, (*row)->Value});
         }
     }
-    _buffs[buffId] = std::move(changes);
-    UpdateStats();
+    std::vector<StatChange>& stored = _buffs[buffId];
+    statsChanged = !changes.empty() || !stored.empty();
+    stored = std::move(changes);
+    if (statsChanged)
+    {
+        SumBuffChanges();
+    }
     return true;
 }
 
-bool StatsStorage::RemoveBuff(int buffId)
+bool StatsStorage::DropBuff(int buffId, bool& statsChanged)
 {
-    if (_buffs.erase(buffId) == 0)
+    statsChanged = false;
+    const auto found = _buffs.find(buffId);
+    if (found == _buffs.end())
     {
         return false;
     }
-    UpdateStats();
+    statsChanged = !found->second.empty();
+    _buffs.erase(found);
+    if (statsChanged)
+    {
+        SumBuffChanges();
+    }
     return true;
 }
 
 void StatsStorage::ClearBuffStats()
 {
     _buffs.clear();
+    _buffSums.clear();
     UpdateStats();
 }
 
@@ -144,21 +180,30 @@ void StatsStorage::OnEvent(const BuffEvent& event)
     {
         return;
     }
-    const IStatsOwner* owner = Owner();
+    const bool acts = event.EventType == BuffEvent::E::Add ||
+                      (event.EventType == BuffEvent::E::Remove && _buffs.contains(event.BuffId));
+    if (!acts)
+    {
+        return;
+    }
+    IStatsOwner* owner = Owner();
     if (owner == nullptr || !owner->IsStatsAuthority())
     {
         return;
     }
-    switch (event.EventType)
+    // The owner is already at hand, so the push goes straight to it.
+    bool statsChanged = false;
+    if (event.EventType == BuffEvent::E::Add)
     {
-    case BuffEvent::E::Add:
-        AddBuff(event.BuffId);
-        break;
-    case BuffEvent::E::Remove:
-        RemoveBuff(event.BuffId);
-        break;
-    default:
-        break;
+        StoreBuff(event.BuffId, statsChanged);
+    }
+    else
+    {
+        DropBuff(event.BuffId, statsChanged);
+    }
+    if (statsChanged)
+    {
+        owner->UpdateHeroStats();
     }
 }
 

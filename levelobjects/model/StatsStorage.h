@@ -51,9 +51,11 @@ public:
     virtual void InitializeStats(int dataId, VTObject* obj, int level);
 
     // Adds (or replaces) the stat changes of a buff from the buff tables and pushes the stats; false for a
-    // buff id without a row.
+    // buff id without a row. A buff that neither brings nor replaces a stat change is only recorded: with no
+    // stat changed there is nothing to push.
     bool AddBuff(int buffId);
-    // Takes a buff's stat changes away and pushes the stats; false when the buff did not act on the stats.
+    // Takes a buff's stat changes away and pushes the stats (only when it had any); false when the buff did
+    // not act on the stats.
     bool RemoveBuff(int buffId);
     bool HasBuff(int buffId) const { return _buffs.contains(buffId); }
     // Empties the buff changes and pushes the stats.
@@ -72,6 +74,11 @@ protected:
     virtual IStatsOwner* Owner() const;
 
 private:
+    // Store or drop a buff's stat changes without pushing; `statsChanged` tells whether any stat moved.
+    bool StoreBuff(int buffId, bool& statsChanged);
+    bool DropBuff(int buffId, bool& statsChanged);
+    void SumBuffChanges();
+
     struct StatChange
     {
         StatType stat;
@@ -81,6 +88,8 @@ private:
     std::map<StatType, float> _baseStats;
     // Buff id to the stat changes it brings.
     std::map<std::int32_t, std::vector<StatChange>> _buffs;
+    // Per stat, the sum of the buff changes above, refreshed whenever they change.
+    std::map<StatType, double> _buffSums;
     Platform::Ref<VTObject> _object;
     int _dataId = 0;
     int _level = 0;
