@@ -53,12 +53,12 @@ std::string ElapsedText(const std::string& stopwatch)
     return std::to_string(watch ? watch->ElapsedMilliseconds() : 0) + "ms";
 }
 
-Platform::Task<void> WithoutResult(Platform::Task<IFrontendServiceClient::Catalog> request)
+[[maybe_unused]] Platform::Task<void> WithoutResult(Platform::Task<IFrontendServiceClient::Catalog> request)
 {
     (void)co_await request;
 }
 
-Platform::Task<void> Unavailable()
+[[maybe_unused]] Platform::Task<void> Unavailable()
 {
     return Platform::Task<void>::FromException(
         std::make_exception_ptr(std::runtime_error("the frontend service client is not available")));
