@@ -25,6 +25,7 @@ public:
     Platform::Routine SwitchScene() override;
     Platform::Routine SwitchScenePost() override;
 
+    using GameSceneBase::LoadSounds;
     // The Sound entries and, together, the start, hit and end sounds of every shooter's effect.
     Platform::Task<void> LoadSounds();
     // Pools every shooter's effect with its hit and end effects.
