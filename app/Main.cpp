@@ -57,6 +57,7 @@ constexpr std::array kServerOptions = {
     "-difficulty-as-nickname",
     "-easy-bot-until-mmr",
     "-normal-bot-until-mmr",
+    "-quit-wait-seconds",
 };
 
 CommandLineCheck ProgramCommandLine()
@@ -75,6 +76,8 @@ CommandLineCheck ProgramCommandLine()
         {"-difficulty-as-nickname", Form::Text, "true: bots carry their difficulty as their name"},
         {"-easy-bot-until-mmr", Form::Number, "rating below which bots are easy"},
         {"-normal-bot-until-mmr", Form::Number, "rating below which bots are normal"},
+        {"-quit-wait-seconds", Form::Number,
+         "after the results, how long the server waits for its players to leave (default 120)"},
         {"-verbose", Form::Text, "true: the network transport logs in full"},
         {"-server-id", Form::Text, "this server's identity for the orchestrator"},
         {"-host-id", Form::Text, "the host's identity for the orchestrator"},

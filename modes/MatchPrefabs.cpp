@@ -41,7 +41,7 @@ void MatchPrefabs::LoadPrefabs(const std::filesystem::path& contentRoot)
     options.Classes = classes;
     Platform::PrefabLibrary library(options);
     const std::filesystem::path file =
-        contentRoot / "match" / "prefabs" / (std::string(MatchManagersAddress) + ".json");
+        contentRoot / "prefabs" / (std::string(MatchManagersAddress) + ".json");
     std::ifstream in(file, std::ios::binary);
     if (!in)
     {

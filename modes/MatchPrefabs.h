@@ -17,7 +17,7 @@ namespace Vantrel::Engine
 
 // The networked data prefab of the match's managers, spawned by the state authority with the match manager:
 // the phase machine, the countdown barrier and the round and race result synchronisation, described under
-// <content>/match/prefabs/.
+// <content>/prefabs/ with the other start-up prefabs.
 class MatchPrefabs
 {
 public:

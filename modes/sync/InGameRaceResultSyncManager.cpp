@@ -11,6 +11,7 @@
 #include "modes/sync/IMatchResultReporter.h"
 #include "modes/sync/ISingleModeRecordPoster.h"
 #include "platform/async/Waits.h"
+#include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkObject.h"
@@ -21,6 +22,8 @@
 #include "session/players/PlayerManager.h"
 #include "ui/hud/IRaceResultScreens.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 #include <sstream>
 
@@ -82,8 +85,33 @@ void InGameRaceResultSyncManager::OnDisable()
     Platform::EventBus::Unregister<InGameRaceResultSyncEvent>(*this);
 }
 
+float InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine()
+{
+    std::string text;
+    if (!Core::CommandLineUtils::TryGetArg(text, {QuitWaitOption}))
+    {
+        return DefaultQuitWaitSeconds;
+    }
+    float seconds = -1.0f;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, seconds);
+    if (error != std::errc() || at != end || !std::isfinite(seconds) || seconds < 0.0f)
+    {
+        Platform::Debug::LogWarning(std::string(QuitWaitOption) +
+                                    " takes a number of seconds of at least 0, not \"" +
+                                    Platform::ConsoleText::EscapeControls(text) + "\"; waiting at most " +
+                                    std::to_string(DefaultQuitWaitSeconds) + " s");
+        return DefaultQuitWaitSeconds;
+    }
+    return seconds;
+}
+
 void InGameRaceResultSyncManager::Spawned()
 {
+    if (HasStateAuthority())
+    {
+        _quitWaitSeconds = QuitWaitSecondsFromCommandLine();
+    }
     _spawnedPlayerRefs.clear();
     _book.Clear();
     if (IsTimeAttack())

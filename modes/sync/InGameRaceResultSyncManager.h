@@ -53,8 +53,14 @@ public:
     {
     }
 
-    // The bound of the dedicated server's wait for its players to leave, in seconds of real time.
+    static constexpr const char* QuitWaitOption = "-quit-wait-seconds";
+
+    // The bound of the dedicated server's wait for its players to leave, in seconds of real time: taken
+    // from the command line's QuitWaitOption when the manager spawns, else DefaultQuitWaitSeconds.
     void SetQuitWaitSeconds(float seconds) { _quitWaitSeconds = seconds; }
+    // The option's value when it is a finite number of at least 0; the default otherwise (a value that is
+    // no such number is logged as a warning).
+    static float QuitWaitSecondsFromCommandLine();
     float QuitWaitSeconds() const { return _quitWaitSeconds; }
 
     const RaceResultBook& Book() const { return _book; }

@@ -139,8 +139,10 @@ TEST_F(ProgramTest, MalformedValuesAreRefusedAndATrailingOptionIsAbsent)
          2,
          "-normal-bot-until-mmr"},
         {VANTREL_SERVER_PROGRAM, {"-normal-bot-until-mmr", "12,5"}, 2, "not \"12,5\""},
+        {VANTREL_SERVER_PROGRAM, {"-quit-wait-seconds", "soon"}, 2, "-quit-wait-seconds takes a number"},
         {VANTREL_CLIENT_PROGRAM, {"-screenshot", ""}, 2, "-screenshot takes a value that is not empty"},
         {VANTREL_SERVER_PROGRAM, {"-easy-bot-until-mmr", "1500.5", "-session", "room7"}, 0, ""},
+        {VANTREL_SERVER_PROGRAM, {"-quit-wait-seconds", "30", "-session", "room7"}, 0, ""},
         // In last place an option has no value: it is absent, not malformed.
         {VANTREL_SERVER_PROGRAM, {"-session", "room7", "-easy-bot-until-mmr"}, 0, ""},
     };

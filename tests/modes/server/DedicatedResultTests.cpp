@@ -158,6 +158,68 @@ TEST_F(DedicatedResultTest, AClientThatNeverLeavesKeepsTheServerOnlyUntilTheBoun
     EXPECT_EQ(InGameRaceResultSyncManager::DefaultQuitWaitSeconds, 120.0f);
 }
 
+// The server's command line, restored afterwards.
+class CommandLineGiven
+{
+public:
+    explicit CommandLineGiven(std::vector<std::string> args) : _saved(Core::CommandLineUtils::Args())
+    {
+        args.insert(args.begin(), "vantrel-server");
+        Core::CommandLineUtils::SetArgs(std::move(args));
+    }
+    ~CommandLineGiven() { Core::CommandLineUtils::SetArgs(_saved); }
+    CommandLineGiven(const CommandLineGiven&) = delete;
+    CommandLineGiven& operator=(const CommandLineGiven&) = delete;
+
+private:
+    std::vector<std::string> _saved;
+};
+
+TEST_F(DedicatedResultTest, TheQuitWaitBoundComesFromTheCommandLineAndABadValueKeepsTheDefault)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        float seconds;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {{}, 120.0f, false},
+        {{"-quit-wait-seconds", "45"}, 45.0f, false},
+        {{"-quit-wait-seconds", "0"}, 0.0f, false},
+        {{"-quit-wait-seconds", "2.5"}, 2.5f, false},
+        {{"-quit-wait-seconds", "-1"}, 120.0f, true},
+        {{"-quit-wait-seconds", "soon"}, 120.0f, true},
+        {{"-quit-wait-seconds", "30s"}, 120.0f, true},
+        {{"-quit-wait-seconds", "inf"}, 120.0f, true},
+        {{"-quit-wait-seconds", "nan"}, 120.0f, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.empty() ? std::string("none") : c.args.back());
+        CommandLineGiven given(c.args);
+        EXPECT_EQ(InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine(), c.seconds);
+        EXPECT_EQ(Logged("-quit-wait-seconds takes a number of seconds of at least 0, not \"" +
+                         (c.args.empty() ? std::string() : c.args.back()) + "\""),
+                  c.warned);
+    }
+}
+
+TEST_F(DedicatedResultTest, AServerStartedWithAQuitWaitBoundQuitsWhenItEnds)
+{
+    CommandLineGiven given({"-quit-wait-seconds", "10"});
+    StartServerMatch();
+    EXPECT_EQ(RaceResults(*_server).QuitWaitSeconds(), 10.0f);
+    _reporter.Answer({ResultEntry(Uids()[0], 1, 1, 1, 1.0f)});
+    RaiseFinal();
+    ASSERT_GE(StepUntil([&] { return RaceResults(*_server).QuitWaitStarted(); }), 0);
+    Step(60 * 9);
+    EXPECT_FALSE(Platform::Application::IsQuitRequested());
+    ASSERT_GE(StepUntil([] { return Platform::Application::IsQuitRequested(); }, 60 * 2), 0);
+    EXPECT_EQ(_lifecycle->reported,
+              std::vector<Core::DedicatedServerLifecycle>{Core::DedicatedServerLifecycle::Terminated});
+}
+
 TEST_F(DedicatedResultTest, ARetireIsADryRunWhoseRewardsTheFinalAnswerOnlyUpdatesInRating)
 {
     StartServerMatch();

@@ -97,5 +97,57 @@ TEST_F(CountdownSyncTest, AMissingReportKeepsTheCountdownUntilItsPlayerLeavesDur
     ASSERT_GE(StepUntil([&] { return host.CountdownsStarted() == 1; }), 0);
 }
 
+// What one peer saw of its own change to Running: the phase it left, whether its countdown had started and
+// whether the shared timer had ended on its own clock at the step it entered.
+struct RunningEntry
+{
+    GamePhase Before = GamePhase::None;
+    bool CountdownStarted = false;
+    bool TimerRunning = false;
+    bool TimerEnded = false;
+    std::int32_t Tick = 0;
+};
+
+TEST_F(CountdownSyncTest, EveryPeerEntersRunningOnlyOnceTheCountdownHasEndedOnItsOwnClock)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main, Platform::Net::LinkConditions{0.05, 0.01, 0.05});
+    EnterCountdown();
+    std::map<NetworkRunner*, GamePhase> last;
+    std::map<NetworkRunner*, RunningEntry> entries;
+    const auto watch = [&]
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            const GamePhase now = Phases(*runner).CurrentPhase();
+            GamePhase& before = last[runner];
+            if (now == GamePhase::Running && before != GamePhase::Running && !entries.contains(runner))
+            {
+                const Platform::Net::TickTimer timer = Countdown(*runner)._countdownTimer.Get();
+                entries[runner] = RunningEntry{before, Countdown(*runner).CountdownsStarted() == 1,
+                                               timer.IsRunning(), timer.Expired(*runner), runner->Tick().Raw};
+            }
+            before = now;
+        }
+        return entries.size() == Peers().size();
+    };
+    ASSERT_GE(StepUntil(watch, 60 * 30), 0);
+
+    const Platform::Net::TickTimer shared = Countdown(*_server)._countdownTimer.Get();
+    ASSERT_TRUE(shared.IsRunning());
+    for (NetworkRunner* runner : Peers())
+    {
+        SCOPED_TRACE(runner == _server ? std::string("host") : runner->LocalPlayer().ToString());
+        const RunningEntry& entry = entries.at(runner);
+        EXPECT_EQ(entry.Before, GamePhase::Countdown) << "entered from the countdown, never past it";
+        EXPECT_TRUE(entry.CountdownStarted) << "the countdown was shown before the race";
+        EXPECT_TRUE(entry.TimerRunning) << "the peer had the shared timer";
+        EXPECT_TRUE(entry.TimerEnded) << "the countdown had ended on the peer's own clock";
+        EXPECT_GE(entry.Tick, shared.TargetTick().Raw);
+        EXPECT_EQ(Countdown(*runner)._countdownTimer.Get(), shared) << "one timer for every peer";
+    }
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    EXPECT_EQ(entered[GamePhase::Running], 3) << "one entry per peer";
+}
+
 } // namespace
 } // namespace Vantrel::Engine::Testing

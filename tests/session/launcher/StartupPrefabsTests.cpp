@@ -1,3 +1,8 @@
+#include "modes/MatchPrefabs.h"
+#include "modes/phases/GamePhaseManager.h"
+#include "modes/sync/CountdownSyncManager.h"
+#include "modes/sync/InGameRaceResultSyncManager.h"
+#include "modes/sync/InGameRoundResultSyncManager.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -17,6 +22,7 @@
 
 using namespace Vantrel::Platform;
 using ::testing::HasSubstr;
+using Vantrel::Engine::MatchPrefabs;
 using Vantrel::Engine::StartupPrefabs;
 
 namespace
@@ -105,6 +111,32 @@ TEST_F(StartupPrefabsTest, ABrokenFileStopsTheLoadWithTheLoadersMessageAndRegist
                               "expected a list of 3 numbers"));
     }
     EXPECT_FALSE(PrefabRegistry::Contains("fx/Good"));
+}
+
+TEST_F(StartupPrefabsTest, TheShippedFolderLoadsWholeWithTheMatchManagersAsANetworkedPrefab)
+{
+    const fs::path shipped = fs::path(VANTREL_CONTENT_DIR) / "prefabs";
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(shipped))
+    {
+        files += entry.is_regular_file() && entry.path().extension() == ".json" ? 1 : 0;
+    }
+    const auto loaded = StartupPrefabs::Load(*content, shipped);
+    EXPECT_EQ(loaded.size(), files);
+    ASSERT_TRUE(PrefabRegistry::Contains(MatchPrefabs::MatchManagersAddress));
+
+    Net::NetworkPrefabTable templates;
+    templates.RegisterNetworkedPrefabs();
+    Net::NetworkPrefabId id;
+    ASSERT_TRUE(templates.TryGetId(MatchPrefabs::MatchManagersAddress, id));
+    Net::NetworkObject* managers = templates.TryGetTemplate(id);
+    ASSERT_NE(managers, nullptr);
+    EXPECT_EQ(&MatchPrefabs::RegisterMatchManagers(templates, VANTREL_CONTENT_DIR), managers);
+    const GameObject& object = managers->gameObject();
+    EXPECT_NE(object.GetComponent<Vantrel::Engine::GamePhaseManager>(), nullptr);
+    EXPECT_NE(object.GetComponent<Vantrel::Engine::CountdownSyncManager>(), nullptr);
+    EXPECT_NE(object.GetComponent<Vantrel::Engine::InGameRoundResultSyncManager>(), nullptr);
+    EXPECT_NE(object.GetComponent<Vantrel::Engine::InGameRaceResultSyncManager>(), nullptr);
 }
 
 TEST_F(StartupPrefabsTest, AMissingFolderLoadsNothingWithAWarning)
