@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/launcher/StartupPrefabs.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,7 @@ class ShippedPrefabsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto classes = std::make_shared<ComponentClassRegistry>();
-        PhysicsComponentClasses::Register(*classes);
-        UIComponentClasses::Register(*classes);
-        AudioComponentClasses::Register(*classes);
-        AnimComponentClasses::Register(*classes);
-        Net::NetComponentClasses::Register(*classes);
-        RenderComponentClasses::Register(*classes);
-        Vantrel::Engine::SessionPrefabs::RegisterComponentClasses(*classes);
-        Vantrel::Engine::RunnerPrefabs::RegisterComponentClasses(*classes);
+        auto classes = Vantrel::Engine::StartupPrefabs::ComponentClasses();
         PrefabLoadOptions options;
         options.Classes = classes;
         options.LayerByName = [](std::string_view name) -> std::optional<int>

@@ -13,6 +13,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/launcher/StartupPrefabs.h"
 
 #include <memory>
 #include <optional>
@@ -24,16 +25,7 @@ namespace Vantrel::Engine::Testing
 // Every component class the shipped prefabs use.
 inline std::shared_ptr<Platform::ComponentClassRegistry> RunnerComponentClasses()
 {
-    auto classes = std::make_shared<Platform::ComponentClassRegistry>();
-    Platform::PhysicsComponentClasses::Register(*classes);
-    Platform::UIComponentClasses::Register(*classes);
-    Platform::AudioComponentClasses::Register(*classes);
-    Platform::AnimComponentClasses::Register(*classes);
-    Platform::RenderComponentClasses::Register(*classes);
-    Platform::Net::NetComponentClasses::Register(*classes);
-    SessionPrefabs::RegisterComponentClasses(*classes);
-    RunnerPrefabs::RegisterComponentClasses(*classes);
-    return classes;
+    return StartupPrefabs::ComponentClasses();
 }
 
 inline Platform::PrefabLoadOptions RunnerPrefabOptions()

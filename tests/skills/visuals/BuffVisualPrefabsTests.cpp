@@ -15,6 +15,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/launcher/StartupPrefabs.h"
 #include "tests/hero/model/ContentTables.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +38,7 @@ using Platform::PrefabRegistry;
 TEST(BuffVisualPrefabsTest, EveryBuffVisualOfTheBuffTableIsAShippedPrefabAndTheRunnerHasItsRoot)
 {
     Platform::Engine engine;
-    auto classes = std::make_shared<ComponentClassRegistry>();
-    Platform::PhysicsComponentClasses::Register(*classes);
-    Platform::UIComponentClasses::Register(*classes);
-    Platform::AudioComponentClasses::Register(*classes);
-    Platform::AnimComponentClasses::Register(*classes);
-    Platform::Net::NetComponentClasses::Register(*classes);
-    Platform::RenderComponentClasses::Register(*classes);
-    SessionPrefabs::RegisterComponentClasses(*classes);
-    RunnerPrefabs::RegisterComponentClasses(*classes);
+    auto classes = StartupPrefabs::ComponentClasses();
     PrefabLoadOptions options;
     options.Classes = classes;
     options.LayerByName = [](std::string_view name) -> std::optional<int>
