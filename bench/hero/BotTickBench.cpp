@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "BenchContent.h"
+#include "BenchServer.h"
 #include "RunningPhase.h"
 
 #include "data/tables/DataManager.h"
@@ -63,22 +64,7 @@ public:
         Core::VT::SetGamePhaseManager(_phase);
         Engine::StatsManager::Instance().Initialize();
 
-        Platform::GameObject& object = Platform::GameObject::Create("Runner");
-        _runner = &object.AddComponent<Platform::Net::NetworkRunner>();
-        Platform::Net::StartGameArgs args;
-        args.Mode = Platform::Net::GameMode::Server;
-        args.SessionName = "bench";
-        args.Templates = &_templates;
-        args.Transport = _network->CreateTransport();
-        auto start = _runner->StartGame(std::move(args));
-        for (int i = 0; i < 60 && !start.IsCompleted(); ++i)
-        {
-            _engine.Step(1.0f / 60.0f);
-        }
-        if (!_runner->IsRunning())
-        {
-            throw std::runtime_error("the server did not start");
-        }
+        _runner = &Bench::StartBenchServer(_engine, _templates, _network->CreateTransport());
         _turn = &Volume("BotTriggerLeft", 1000.0f, 1.0f);
         _jump = &Volume("BotTriggerJump", 0.0f, 0.0f);
         Platform::Net::NetworkPrefabId id;
@@ -167,20 +153,7 @@ private:
 void BM_ThreeBotsInputAndTriggers(benchmark::State& state)
 {
     BotServer server;
-    for (int i = 0; i < 120; ++i)
-    {
-        server.Tick();
-    }
-    const std::size_t before = Bench::AllocationCounter::Count();
-    std::int64_t ticks = 0;
-    for (auto _ : state)
-    {
-        server.Tick();
-        ++ticks;
-    }
-    const std::size_t allocations = Bench::AllocationCounter::Count() - before;
-    state.counters["allocations_per_tick"] = benchmark::Counter(
-        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(ticks, 1)));
+    Bench::MeasureTicks(state, [&server] { server.Tick(); });
 }
 BENCHMARK(BM_ThreeBotsInputAndTriggers)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,5 @@
 #include "BenchContent.h"
+#include "BenchServer.h"
 #include "RunningPhase.h"
 
 #include "framework/core/VT.h"
@@ -66,22 +67,7 @@ public:
             tile.AddComponent<Platform::BoxCollider>();
         }
 
-        Platform::GameObject& object = Platform::GameObject::Create("Runner");
-        _runner = &object.AddComponent<Platform::Net::NetworkRunner>();
-        Platform::Net::StartGameArgs args;
-        args.Mode = Platform::Net::GameMode::Server;
-        args.SessionName = "bench";
-        args.Templates = &_templates;
-        args.Transport = _network->CreateTransport();
-        auto start = _runner->StartGame(std::move(args));
-        for (int i = 0; i < 60 && !start.IsCompleted(); ++i)
-        {
-            _engine.Step(1.0f / 60.0f);
-        }
-        if (!_runner->IsRunning())
-        {
-            throw std::runtime_error("the server did not start");
-        }
+        _runner = &Bench::StartBenchServer(_engine, _templates, _network->CreateTransport());
         const char* skins[kRunners] = {"Runner/Vuva_01", "Runner/Ruzavi_01", "Runner/Rivud_01",
                                        "Runner/Zozu_01"};
         for (int i = 0; i < kRunners; ++i)

@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "BenchContent.h"
+#include "BenchServer.h"
 #include "RunningPhase.h"
 
 #include "framework/core/VT.h"
@@ -55,22 +56,7 @@ public:
         world.AddComponent<Engine::DeadZoneController>();
         _templates.Register(worldTemplate);
 
-        Platform::GameObject& object = Platform::GameObject::Create("Runner");
-        _runner = &object.AddComponent<Platform::Net::NetworkRunner>();
-        Platform::Net::StartGameArgs args;
-        args.Mode = Platform::Net::GameMode::Server;
-        args.SessionName = "bench";
-        args.Templates = &_templates;
-        args.Transport = _network->CreateTransport();
-        auto start = _runner->StartGame(std::move(args));
-        for (int i = 0; i < 60 && !start.IsCompleted(); ++i)
-        {
-            _engine.Step(1.0f / 60.0f);
-        }
-        if (!_runner->IsRunning())
-        {
-            throw std::runtime_error("the server did not start");
-        }
+        _runner = &Bench::StartBenchServer(_engine, _templates, _network->CreateTransport());
         Platform::Net::NetworkObject* spawnedWorld = _runner->Spawn(worldTemplate);
         _checkPoints = spawnedWorld->GetComponent<Engine::CheckPointManager>();
         _deadZone = spawnedWorld->GetComponent<Engine::DeadZoneController>();
@@ -142,20 +128,7 @@ private:
 void BM_RaceWorldTickForFourRunners(benchmark::State& state)
 {
     RaceServer server;
-    for (int i = 0; i < 120; ++i)
-    {
-        server.Tick();
-    }
-    const std::size_t before = Bench::AllocationCounter::Count();
-    std::int64_t ticks = 0;
-    for (auto _ : state)
-    {
-        server.Tick();
-        ++ticks;
-    }
-    const std::size_t allocations = Bench::AllocationCounter::Count() - before;
-    state.counters["allocations_per_tick"] = benchmark::Counter(
-        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(ticks, 1)));
+    Bench::MeasureTicks(state, [&server] { server.Tick(); });
 }
 BENCHMARK(BM_RaceWorldTickForFourRunners)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "BenchContent.h"
+#include "BenchServer.h"
 #include "LastingStatusEffect.h"
 #include "RunningPhase.h"
 
@@ -49,22 +50,7 @@ public:
         Core::VT::SetGamePhaseManager(_phase);
         Engine::StatsManager::Instance().Initialize();
 
-        Platform::GameObject& object = Platform::GameObject::Create("Runner");
-        _runner = &object.AddComponent<Platform::Net::NetworkRunner>();
-        Platform::Net::StartGameArgs args;
-        args.Mode = Platform::Net::GameMode::Server;
-        args.SessionName = "bench";
-        args.Templates = &_templates;
-        args.Transport = _network->CreateTransport();
-        auto start = _runner->StartGame(std::move(args));
-        for (int i = 0; i < 60 && !start.IsCompleted(); ++i)
-        {
-            _engine.Step(1.0f / 60.0f);
-        }
-        if (!_runner->IsRunning())
-        {
-            throw std::runtime_error("the server did not start");
-        }
+        _runner = &Bench::StartBenchServer(_engine, _templates, _network->CreateTransport());
         const char* skins[kRunners] = {"Runner/Vuva_01", "Runner/Ruzavi_01", "Runner/Rivud_01",
                                        "Runner/Zozu_01"};
         const int heroes[kRunners] = {1, 2, 3, 4};
@@ -125,20 +111,7 @@ private:
 void BM_FourRunnersWithSevenStatusEffectsTick(benchmark::State& state)
 {
     RunnerServer server;
-    for (int i = 0; i < 120; ++i)
-    {
-        server.Tick();
-    }
-    const std::size_t before = Bench::AllocationCounter::Count();
-    std::int64_t ticks = 0;
-    for (auto _ : state)
-    {
-        server.Tick();
-        ++ticks;
-    }
-    const std::size_t allocations = Bench::AllocationCounter::Count() - before;
-    state.counters["allocations_per_tick"] = benchmark::Counter(
-        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(ticks, 1)));
+    Bench::MeasureTicks(state, [&server] { server.Tick(); });
 }
 BENCHMARK(BM_FourRunnersWithSevenStatusEffectsTick)->Unit(benchmark::kMicrosecond);
 
