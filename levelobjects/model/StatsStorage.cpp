@@ -32,8 +32,8 @@ float StatsStorage::GetValue(StatType stat, float defaultValue) const
     {
         return defaultValue;
     }
-    return RoundToThreeDecimals(static_cast<double>(GetBaseValue(stat)) +
-                                static_cast<double>(GetBuffValue(stat)));
+    const float sum = GetBaseValue(stat) + GetBuffValue(stat);
+    return RoundToThreeDecimals(static_cast<double>(sum));
 }
 
 float StatsStorage::GetBaseValue(StatType stat) const
@@ -45,7 +45,7 @@ float StatsStorage::GetBaseValue(StatType stat) const
 float StatsStorage::GetBuffValue(StatType stat) const
 {
     const auto it = _buffSums.find(stat);
-    return it == _buffSums.end() ? 0.0f : static_cast<float>(it->second);
+    return it == _buffSums.end() ? 0.0f : it->second;
 }
 
 bool StatsStorage::HasStat(StatType stat) const
