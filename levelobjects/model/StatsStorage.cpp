@@ -57,7 +57,7 @@ void StatsStorage::SumBuffChanges()
 {
     // Summed in buff-id order, then in each buff's own order, so a stat reads the same however often it is
     // read.
-    _buffSums.clear();
+    _buffSums = _directChanges;
     for (const auto& [buffId, changes] : _buffs)
     {
         for (const StatChange& change : changes)
@@ -158,9 +158,22 @@ bool StatsStorage::DropBuff(int buffId, bool& statsChanged)
     return true;
 }
 
+void StatsStorage::AddBuffStat(StatType stat, float value)
+{
+    _directChanges[stat] += value;
+    SumBuffChanges();
+}
+
+void StatsStorage::RemoveBuffStat(StatType stat, float value)
+{
+    _directChanges[stat] -= value;
+    SumBuffChanges();
+}
+
 void StatsStorage::ClearBuffStats()
 {
     _buffs.clear();
+    _directChanges.clear();
     _buffSums.clear();
     UpdateStats();
 }
