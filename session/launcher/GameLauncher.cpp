@@ -249,7 +249,8 @@ SessionLauncherArgs GameLauncher::GetSessionLauncherArgs(const NetworkRoomInfo& 
             launcher->OnConnectionStatusUpdate(runner, status, reason);
         }
     };
-    const std::shared_ptr<IWorldSpawn> world = _worldSpawn;
+    const std::shared_ptr<IWorldSpawn> world =
+        _worldSpawn != nullptr ? _worldSpawn : std::static_pointer_cast<IWorldSpawn>(_world);
     if (world != nullptr)
     {
         args.OnSpawnWorld = [world](NetworkRunner& runner, const NetworkRoomInfo& info)

@@ -82,8 +82,8 @@ public:
     void SetWorldTemplates(const WorldTemplates& templates);
     // The bot generator of a dedicated server's bot fill (not owned; none: the process's one).
     void SetBotGenerator(BotDataGenerator* generator);
-    // Replaces the world spawn the state authority runs for the sessions entered here (by default the
-    // launcher's own, built from the world templates).
+    // Replaces the world spawn the state authority runs for the sessions entered here; none: the
+    // launcher's own, built from the world templates (the default).
     void SetWorldSpawn(std::shared_ptr<IWorldSpawn> worldSpawn);
 
     // ---- world spawn (state authority)

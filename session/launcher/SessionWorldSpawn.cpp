@@ -190,7 +190,8 @@ void SessionWorldSpawn::RegisterReservedMatch(NetworkRunner& runner, GameManager
     const NetworkRoomInfo reserved = gm.RoomInfo.Get();
     const std::string creatorId = reserved.MapCreatorId.ToString();
     const std::string mapName = reserved.MapName.ToString();
-    if (!UserLevelEditor::MapUtils::IsSafePathComponent(creatorId) || !UserLevelEditor::MapUtils::IsSafePathComponent(mapName))
+    if (!UserLevelEditor::MapUtils::IsSafePathComponent(creatorId) ||
+        !UserLevelEditor::MapUtils::IsSafePathComponent(mapName))
     {
         Debug::LogError("The reserved room's map '" + creatorId + "/" + mapName +
                         "' is not a safe name; the match is not started");
@@ -310,6 +311,7 @@ void SessionWorldSpawn::OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, b
     if (AgentManager::IsSessionFull())
     {
         Debug::Log("Not Spawning Player - session is full");
+        _refused.insert({&runner, player.RawValue()});
         runner.Disconnect(player);
         return;
     }
@@ -342,6 +344,11 @@ void SessionWorldSpawn::OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, b
 void SessionWorldSpawn::OnDespawnPlayer(NetworkRunner& runner, PlayerRef player)
 {
     Debug::Log("Despawning Player " + player.ToString());
+    if (_refused.erase({&runner, player.RawValue()}) > 0)
+    {
+        // Turned away at its join: it has no record and no team, and its reference may be a bot's.
+        return;
+    }
     // The agent of this session (another session in the same process keeps its own).
     for (IAgent* agent : std::vector<IAgent*>(AgentManager::AllAgents()))
     {
@@ -357,11 +364,16 @@ void SessionWorldSpawn::OnDespawnPlayer(NetworkRunner& runner, PlayerRef player)
     {
         teams->LeaveTeam(player);
     }
-    NetworkObject* record = nullptr;
-    if (runner.TryGetPlayerObject(player, record) && record != nullptr && record->HasStateAuthority() &&
-        record->GetComponent<Player>() != nullptr && record->GetComponent<Bot>() == nullptr)
+    // The runner forgets a leaver's player object before it reports the leave: the record is found by its
+    // input authority among the session's objects.
+    for (NetworkObject* object : runner.SpawnedObjects())
     {
-        runner.Despawn(*record);
+        if (object != nullptr && object->InputAuthority() == player && object->HasStateAuthority() &&
+            object->GetComponent<Player>() != nullptr && object->GetComponent<Bot>() == nullptr)
+        {
+            runner.Despawn(*object);
+            break;
+        }
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantrel::Engine
@@ -75,6 +77,8 @@ private:
     WorldTemplates _templates;
     BotDataGenerator* _generator = nullptr;
     FirstSkinOfHero _firstSkinOfHero;
+    // Connections turned away at their join (by runner and raw reference) until they are reported gone.
+    std::set<std::pair<const NetworkRunner*, std::int32_t>> _refused;
 };
 
 } // namespace Vantrel::Engine
