@@ -363,5 +363,37 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeReservationTest,
                                            UnsafeCase{"Vantrel", ".."}, UnsafeCase{"x\\y", "Tower"},
                                            UnsafeCase{"Vantrel", "To\nwer"}));
 
+class UnsafeConfiguredRoomTest : public WorldSpawnPeers
+{
+protected:
+    void ConfigureLauncher(GameLauncher& launcher) override
+    {
+        WorldSpawnPeers::ConfigureLauncher(launcher);
+        _lifecycle = &Platform::GameObject::Create("Orchestrator").AddComponent<RecordingLifecycle>();
+    }
+
+    FakeServerConfig _config;
+    ScopedInstance<IDedicatedServerConfig> _configInstance{&_config};
+    FakeEndpoints _endpoints;
+    ScopedInstance<IVTServiceEndpointFactory> _endpointsInstance{&_endpoints};
+    RecordingLifecycle* _lifecycle = nullptr;
+
+public:
+    UnsafeConfiguredRoomTest()
+    {
+        _config.serverType = "ServerTypeStandard";
+        _config.mapName = "../../etc";
+    }
+};
+
+TEST_F(UnsafeConfiguredRoomTest, AConfiguredLevelNameThatIsNoSafePathReportsFailedAndQuitsBeforeAnySession)
+{
+    ASSERT_GE(StepUntil([] { return Platform::Application::IsQuitRequested(); }), 0);
+    EXPECT_EQ(_lifecycle->reported,
+              (std::vector<Core::DedicatedServerLifecycle>{Core::DedicatedServerLifecycle::Failed}));
+    EXPECT_EQ(SessionLauncher::Instance(), nullptr);
+    EXPECT_TRUE(_popups.empty()) << "a dedicated server shows no popup";
+}
+
 } // namespace
 } // namespace Vantrel::Engine::Testing
