@@ -41,7 +41,6 @@ public:
     const WorldTemplates& Templates() const { return _templates; }
     // The bot generator of the dedicated server's bot fill (not owned; none: the process's one).
     void SetBotGenerator(BotDataGenerator* generator) { _generator = generator; }
-    void SetFirstSkinOfHero(FirstSkinOfHero firstSkin) { _firstSkinOfHero = std::move(firstSkin); }
 
     // ---- IWorldSpawn
     void OnSpawnWorld(NetworkRunner& runner, const NetworkRoomInfo& room) override;
