@@ -69,7 +69,8 @@ private:
     void SpawnManager(NetworkRunner& runner, Platform::Net::NetworkObject* source, const char* name) const;
     void InitGameManager(NetworkRunner& runner, Platform::Net::NetworkObject& object,
                          const NetworkRoomInfo& room);
-    Platform::Task<void> AfterSpawned(Platform::Ref<NetworkRunner> runner, NetworkRoomInfo room);
+    Platform::Task<void> AfterSpawned(Platform::Ref<NetworkRunner> runner, Platform::Ref<GameManager> gm,
+                                      NetworkRoomInfo room);
     void RegisterReservedMatch(NetworkRunner& runner, GameManager& gm);
     BotDataGenerator& Generator() const;
 
