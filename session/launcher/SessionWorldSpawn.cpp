@@ -291,6 +291,19 @@ Bot* SessionWorldSpawn::SpawnBot(NetworkRunner& runner, const BotData& bot) cons
     return record;
 }
 
+void SessionWorldSpawn::AddSingleGameBots(NetworkRunner& runner, GameManager& gameManager,
+                                          const std::vector<std::int32_t>& botPlayerIds)
+{
+    for (const BotData& bot : Generator().Get(BotTierType::Amateur3, 1.0f, 1.0f, botPlayerIds, false))
+    {
+        if (!RegisterBot(gameManager, bot))
+        {
+            break;
+        }
+        SpawnBot(runner, bot);
+    }
+}
+
 void SessionWorldSpawn::OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, bool isMatchmaking)
 {
     if (AgentManager::IsSessionFull())
