@@ -1,6 +1,7 @@
 #include "modes/phases/RoundResultPhase.h"
 
 #include "framework/core/VT.h"
+#include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
@@ -42,6 +43,7 @@ Platform::Task<void> RoundResultPhase::Enter(Platform::Net::NetworkRunner& runne
     {
         co_return;
     }
+    MatchMetrics::RecordRoundTime();
     if (runner.IsServer())
     {
         if (Core::IGamePhaseManager* phases = self->Phases())
