@@ -160,7 +160,11 @@ void GameModeManager::UpdateGameSettings()
         // Every peer of the process has its own copy of the scene's dead zone.
         for (DeadZoneController* deadZone : Platform::FindObjectsOfType<DeadZoneController>(true))
         {
-            deadZone->DeadZoneOff();
+            // A zone that never woke (a spawn template) has no display yet.
+            if (deadZone->View() != nullptr)
+            {
+                deadZone->DeadZoneOff();
+            }
         }
     }
     if (Core::CameraManager* cameras = Core::CameraManager::Current())
