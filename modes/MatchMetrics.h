@@ -12,8 +12,9 @@ namespace Vantrel::Engine
 
 class IPlayer;
 
-// The match's gameplay metrics as the phases and mode rules write them. They go through the metrics
-// manager, which keeps them only in the dedicated-server build; every call does nothing in the client build.
+// The match's gameplay metrics as the dedicated server's phases and mode rules write them. They go through
+// the metrics manager, which keeps them only in the dedicated-server build; every call does nothing in the
+// client build.
 // The map key is the room's creator id and level name joined by "-".
 class MatchMetrics
 {

@@ -67,8 +67,11 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     {
         game->MatchEndTime = GameManager::Clock::now();
     }
-    MatchMetrics::RecordRoundTime();
-    MatchMetrics::RecordMatchTimeAndPush();
+    if (SessionRole::IsDedicatedServer(&runner))
+    {
+        MatchMetrics::RecordRoundTime();
+        MatchMetrics::RecordMatchTimeAndPush();
+    }
     if (Core::SoundManager* sound = Core::SoundManager::Current())
     {
         sound->StopAll();

@@ -8,6 +8,7 @@
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/SessionRole.h"
 #include "session/players/PlayerManager.h"
 #include "session/spawn/VTHeroSpawnEvent.h"
 #include "skills/AgentManager.h"
@@ -43,7 +44,10 @@ Platform::Task<void> RoundResultPhase::Enter(Platform::Net::NetworkRunner& runne
     {
         co_return;
     }
-    MatchMetrics::RecordRoundTime();
+    if (SessionRole::IsDedicatedServer(&runner))
+    {
+        MatchMetrics::RecordRoundTime();
+    }
     if (runner.IsServer())
     {
         if (Core::IGamePhaseManager* phases = self->Phases())

@@ -65,7 +65,10 @@ Platform::Task<void> RunningPhase::Enter(Platform::Net::NetworkRunner& runner)
     {
         GameModeManager::Current()->StartRunningPhase(Runner());
     }
-    MatchMetrics::WriteRoundStart();
+    if (SessionRole::IsDedicatedServer(Runner()))
+    {
+        MatchMetrics::WriteRoundStart();
+    }
     GamePlayDataManager& records = GamePlayDataManager::Instance();
     const float now = GamePlayDataManager::Clock();
     records.Recording(Platform::Net::PlayerRef::None(), Data::MissionType::RoundWin,

@@ -1,11 +1,16 @@
 #include "tests/support/match/MatchFixture.h"
 #include "tests/support/match/PeerEventLog.h"
 
+#include "backend/IAuthManager.h"
+#include "framework/debugtools/VTFPSCounter.h"
 #include "framework/display/CameraManager.h"
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "level/UserLevelData.h"
+#include "modes/MatchAnalytics.h"
 #include "platform/engine/Time.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/ui/Text.h"
 #include "session/players/RunnerSwitchingEvent.h"
 #include "skills/SkillTriggerEvent.h"
 #include "ui/hud/DirectionGuideUIEvent.h"
@@ -252,6 +257,58 @@ TEST_F(PhaseEventTest, AClientLetsTheLoadingSceneGoOneSecondAfterItsMatchReached
     ASSERT_GE(StepUntil([&] { return client.IsCompleted(); }), 0);
     EXPECT_TRUE(client.IsCompletedSuccessfully());
     EXPECT_GE(Platform::Time::TimeAsDouble() - reached, 1.0 - 1e-3);
+}
+
+class SignedIn final : public IAuthManager
+{
+public:
+    explicit SignedIn(bool signedIn) : _signedIn(signedIn) { SetInstance(this); }
+    ~SignedIn() override { SetInstance(nullptr); }
+    SignedIn(const SignedIn&) = delete;
+    SignedIn& operator=(const SignedIn&) = delete;
+    std::string Uid() const override { return "user:device"; }
+    bool HasSignedInUser() const override { return _signedIn; }
+
+private:
+    bool _signedIn;
+};
+
+TEST_F(PhaseEventTest, TheGameResultLogsTheFrameRateEventOnEveryPlayersPeerWithASignedInUserAndACounter)
+{
+    struct Case
+    {
+        bool signedIn;
+        bool counter;
+        int events;
+    };
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::TimeAttack);
+    for (const Case& c : {Case{false, true, 0}, Case{true, false, 0}, Case{true, true, 2}})
+    {
+        auto analytics = std::make_shared<Platform::Services::RecordingAnalytics>();
+        MatchAnalytics::SetAnalytics(analytics);
+        SignedIn auth(c.signedIn);
+        Platform::GameObject* counter = c.counter ? &Platform::GameObject::Create("FPSCounter") : nullptr;
+        if (counter != nullptr)
+        {
+            counter->AddComponent<Tools::VTFPSCounter>();
+        }
+        entered.clear();
+        Phases(*_server).ChangeState(GamePhase::GameResult);
+        ASSERT_GE(StepUntilEntered(GamePhase::GameResult), 0);
+        int events = 0;
+        for (const auto& entry : analytics->Entries())
+        {
+            events += entry.name == MatchAnalytics::AverageFpsEvent ? 1 : 0;
+        }
+        EXPECT_EQ(events, c.events) << c.signedIn << " " << c.counter;
+        MatchAnalytics::SetAnalytics(nullptr);
+        if (counter != nullptr)
+        {
+            Platform::Object::Destroy(*counter);
+        }
+        Phases(*_server).ChangeState(GamePhase::None);
+        ASSERT_GE(StepUntilEntered(GamePhase::None), 0);
+    }
 }
 
 } // namespace
