@@ -7,6 +7,7 @@
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "level/UserLevelData.h"
+#include "modes/ICrown.h"
 #include "modes/MatchAnalytics.h"
 #include "platform/engine/Time.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -257,6 +258,42 @@ TEST_F(PhaseEventTest, AClientLetsTheLoadingSceneGoOneSecondAfterItsMatchReached
     ASSERT_GE(StepUntil([&] { return client.IsCompleted(); }), 0);
     EXPECT_TRUE(client.IsCompletedSuccessfully());
     EXPECT_GE(Platform::Time::TimeAsDouble() - reached, 1.0 - 1e-3);
+}
+
+class StillCrown final : public ICrown
+{
+public:
+    Platform::Vector3 CrownPosition() const override { return Platform::Vector3(12.0f, 3.0f, 0.0f); }
+    PlayerRef Carrier() const override { return PlayerRef::None(); }
+};
+
+TEST_F(PhaseEventTest, TheCrownChasersIntroductionPointsTheCameraAtTheCrownThenAtTheOwnRunner)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::CrownChaser);
+    Platform::Transform& target = Platform::GameObject::Create("CameraTarget").transform();
+    Core::CameraManager& cameras =
+        Platform::GameObject::Create("Cameras").AddComponent<Core::CameraManager>();
+    cameras.SetCameraTarget(&target);
+    Phases(*_server).ChangeState(GamePhase::Loading);
+    ASSERT_GE(StepUntilEntered(GamePhase::Loading), 0);
+    SpawnAllRunners();
+    ASSERT_GE(StepUntil([&] { return static_cast<int>(AgentManager::AllAgents().size()) == Living(); }), 0);
+    NetworkRunner& own = *_clients[0];
+    _modes->InGameSceneReady(&own);
+    EXPECT_EQ(_follower.Count(&own, CameraFollowerEvent::E::On), 1);
+    EXPECT_EQ(_spectator.Count(&own, UI::SpectatorUIEvent::E::Off), 1);
+    Step(120);
+    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Loading) << "the introduction waits for its crown";
+    StillCrown crown;
+    _modes->RegisterCrown(&crown);
+    ASSERT_GE(StepUntilEntered(GamePhase::Introduction), 0);
+    EXPECT_EQ(target.Position(), crown.CrownPosition());
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    const IAgent* runner = PhaseAgents::Find(own.LocalPlayer());
+    ASSERT_NE(runner, nullptr);
+    EXPECT_LT(Platform::Vector3::Distance(target.Position(), runner->AgentTransform().Position()), 0.5f)
+        << "the own runner's shot";
+    _modes->UnregisterCrown(&crown);
 }
 
 class SignedIn final : public IAuthManager
