@@ -21,6 +21,7 @@
 #include "session/launcher/ICommonLoadingUI.h"
 #include "session/launcher/IWorldSpawn.h"
 #include "session/launcher/SessionWorldSpawn.h"
+#include "session/players/ISingleGameBots.h"
 #include "session/players/PlayerManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "skills/AgentManager.h"
@@ -139,6 +140,7 @@ void GameLauncher::Awake()
     _playerManager = std::make_shared<PlayerManager>();
     Core::VT::SetPlayerManager(std::static_pointer_cast<Core::IPlayerManager>(_playerManager));
     _inputActions = std::make_unique<InputPlayerActions>();
+    ISingleGameBots::SetInstance(_world.get());
 }
 
 void GameLauncher::OnEnable()
@@ -174,6 +176,10 @@ void GameLauncher::OnDestroy()
     if (IGameLauncher::Instance() == this)
     {
         IGameLauncher::SetInstance(nullptr);
+    }
+    if (ISingleGameBots::Instance() == _world.get())
+    {
+        ISingleGameBots::SetInstance(nullptr);
     }
 }
 

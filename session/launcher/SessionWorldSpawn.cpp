@@ -89,6 +89,11 @@ Platform::Task<void> SessionWorldSpawn::SpawnWorld(Platform::Ref<NetworkRunner> 
         *_templates.GameManager, Platform::Vector3(), Platform::Quaternion(), PlayerRef::None(),
         [self, room](NetworkRunner& r, NetworkObject& object) { self->InitGameManager(r, object, room); });
     const Platform::Ref<GameManager> gm(spawned != nullptr ? spawned->GetComponent<GameManager>() : nullptr);
+    if (gm.Get() == nullptr)
+    {
+        Debug::LogError("The GameManager was not spawned; the session's world is not spawned");
+        co_return;
+    }
     Platform::Task<void> live = Platform::WaitUntil(
         [gm, runner] { return Live(gm.Get()) || runner.Get() == nullptr || !runner->IsRunning(); });
     co_await live;
@@ -128,41 +133,26 @@ void SessionWorldSpawn::InitGameManager(NetworkRunner& runner, NetworkObject& ob
         gm->AllPlayerInfo.Clear();
         gm->ClearLoadedPlayers();
     }
-    Platform::Task<void> after = AfterSpawned(Platform::Ref<NetworkRunner>(&runner), room);
+    Platform::Task<void> after =
+        AfterSpawned(Platform::Ref<NetworkRunner>(&runner),
+                     Platform::Ref<GameManager>(object.GetComponent<GameManager>()), room);
     after.Forget();
 }
 
 Platform::Task<void> SessionWorldSpawn::AfterSpawned(Platform::Ref<NetworkRunner> runner,
-                                                     NetworkRoomInfo room)
+                                                     Platform::Ref<GameManager> gm, NetworkRoomInfo room)
 {
     const std::shared_ptr<SessionWorldSpawn> self = shared_from_this();
     const auto ended = [runner] { return runner.Get() == nullptr || !runner->IsRunning(); };
-    const auto ownManager = [runner]() -> GameManager*
-    {
-        if (runner.Get() == nullptr)
-        {
-            return nullptr;
-        }
-        for (NetworkObject* object : runner->SpawnedObjects())
-        {
-            auto* gm = object != nullptr ? object->GetComponent<GameManager>() : nullptr;
-            if (Live(gm))
-            {
-                return gm;
-            }
-        }
-        return nullptr;
-    };
-    Platform::Task<void> live =
-        Platform::WaitUntil([ownManager, ended] { return ownManager() != nullptr || ended(); });
+    Platform::Task<void> live = Platform::WaitUntil([gm, ended] { return Live(gm.Get()) || ended(); });
     co_await live;
-    if (ended())
+    if (ended() || !Live(gm.Get()))
     {
         co_return;
     }
     if (runner->IsServer() && !Core::CommandLineUtils::IsHeadlessMode())
     {
-        ownManager()->RoomInfo = room;
+        gm->RoomInfo = room;
     }
     if (!Core::CommandLineUtils::IsHeadlessMode())
     {
@@ -171,14 +161,9 @@ Platform::Task<void> SessionWorldSpawn::AfterSpawned(Platform::Ref<NetworkRunner
     }
     // A dedicated server waits for its reservation for as long as the session lasts.
     Platform::Task<void> named = Platform::WaitUntil(
-        [ownManager, ended]
-        {
-            GameManager* gm = ownManager();
-            return ended() || (gm != nullptr && !gm->RoomInfo.Get().MapName.ToString().empty());
-        });
+        [gm, ended] { return ended() || !Live(gm.Get()) || !gm->RoomInfo.Get().MapName.ToString().empty(); });
     co_await named;
-    GameManager* gm = ownManager();
-    if (ended() || gm == nullptr)
+    if (ended() || !Live(gm.Get()))
     {
         co_return;
     }
@@ -304,6 +289,19 @@ Bot* SessionWorldSpawn::SpawnBot(NetworkRunner& runner, const BotData& bot) cons
         teams->NewTeam(player);
     }
     return record;
+}
+
+void SessionWorldSpawn::AddSingleGameBots(NetworkRunner& runner, GameManager& gameManager,
+                                          const std::vector<std::int32_t>& botPlayerIds)
+{
+    for (const BotData& bot : Generator().Get(BotTierType::Amateur3, 1.0f, 1.0f, botPlayerIds, false))
+    {
+        if (!RegisterBot(gameManager, bot))
+        {
+            break;
+        }
+        SpawnBot(runner, bot);
+    }
 }
 
 void SessionWorldSpawn::OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, bool isMatchmaking)

@@ -6,6 +6,7 @@
 #include "session/launcher/BotFill.h"
 #include "session/launcher/IWorldSpawn.h"
 #include "session/launcher/WorldTemplates.h"
+#include "session/players/ISingleGameBots.h"
 
 #include <functional>
 #include <memory>
@@ -26,8 +27,11 @@ class GameManager;
 // launcher's object. On a host it writes its room into the game manager; on a dedicated server, once the
 // reservation has named the map, it registers the reserved players and the bots in the game manager and
 // spawns the bots' records. Each joining connection gets its `Player` record and its own team; a fifth
-// agent is refused. A leaver's agent and `Player` record are despawned; `Bot` records stay.
-class SessionWorldSpawn final : public IWorldSpawn, public std::enable_shared_from_this<SessionWorldSpawn>
+// agent is refused. A leaver's agent and `Player` record are despawned; `Bot` records stay. It also adds the
+// bots of a host's single-player game.
+class SessionWorldSpawn final : public IWorldSpawn,
+                                public ISingleGameBots,
+                                public std::enable_shared_from_this<SessionWorldSpawn>
 {
 public:
     using NetworkRunner = Platform::Net::NetworkRunner;
@@ -41,12 +45,15 @@ public:
     const WorldTemplates& Templates() const { return _templates; }
     // The bot generator of the dedicated server's bot fill (not owned; none: the process's one).
     void SetBotGenerator(BotDataGenerator* generator) { _generator = generator; }
-    void SetFirstSkinOfHero(FirstSkinOfHero firstSkin) { _firstSkinOfHero = std::move(firstSkin); }
 
     // ---- IWorldSpawn
     void OnSpawnWorld(NetworkRunner& runner, const NetworkRoomInfo& room) override;
     void OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, bool isMatchmaking) override;
     void OnDespawnPlayer(NetworkRunner& runner, PlayerRef player) override;
+
+    // ---- ISingleGameBots: bots of tier Amateur3 about level 1, registered and spawned in the given order
+    void AddSingleGameBots(NetworkRunner& runner, GameManager& gameManager,
+                           const std::vector<std::int32_t>& botPlayerIds) override;
 
     // Spawns the world managers in order; ends once the hero spawner is spawned, or when the session ends
     // before the game manager is live.
@@ -70,7 +77,8 @@ private:
     void SpawnManager(NetworkRunner& runner, Platform::Net::NetworkObject* source, const char* name) const;
     void InitGameManager(NetworkRunner& runner, Platform::Net::NetworkObject& object,
                          const NetworkRoomInfo& room);
-    Platform::Task<void> AfterSpawned(Platform::Ref<NetworkRunner> runner, NetworkRoomInfo room);
+    Platform::Task<void> AfterSpawned(Platform::Ref<NetworkRunner> runner, Platform::Ref<GameManager> gm,
+                                      NetworkRoomInfo room);
     void RegisterReservedMatch(NetworkRunner& runner, GameManager& gm);
     BotDataGenerator& Generator() const;
 

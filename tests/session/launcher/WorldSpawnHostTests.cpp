@@ -142,6 +142,26 @@ TEST_F(WorldSpawnHostTest, BotRegistrationsStopAtTheFreeEntriesAndSpawnedBotsKee
     ShutDownSession();
 }
 
+TEST_F(WorldSpawnHostTest, ASinglePlayerGameGetsThreeBotsRegisteredAndSpawnedInOrder)
+{
+    NetworkRunner& host = HostLobby(Room("own-lobby", LobbySessionState::HostInLobby));
+    ASSERT_GE(StepUntil([&] { return AllOwn<Player>(host).size() == 1; }), 0);
+    SessionLauncher::Instance()->StartSingleGameWithBot();
+    GameManager& gm = *Own<GameManager>(host);
+    ASSERT_EQ(gm.AllPlayerInfo.Count(), 4u);
+    for (std::int32_t id = 1; id <= 3; ++id)
+    {
+        const PlayerInfoNetworkStruct info = gm.AllPlayerInfo.Get(id);
+        EXPECT_EQ(info.HostModePlayerRef, PlayerRef::FromPlayerId(id));
+        EXPECT_EQ(info.Uid.ToString().rfind("bot-Amateur3-", 0), 0u) << info.Uid.ToString();
+        EXPECT_TRUE(gm.LoadedPlayers().contains(PlayerRef::FromPlayerId(id)));
+    }
+    EXPECT_EQ(BotIdsUnderLauncher(), (std::vector<std::int32_t>{1, 2, 3}));
+    ASSERT_FALSE(_scenes.switches.empty());
+    EXPECT_EQ(_scenes.switches.back(), (std::pair<SceneType, std::string>{SceneType::IN_GAME, "Level"}));
+    ShutDownSession();
+}
+
 TEST_F(WorldSpawnHostTest, ARoomWhoseLevelNameIsNoSafePathIsNotEntered)
 {
     struct Case

@@ -14,6 +14,7 @@
 #include "session/spawn/VTHeroSpawner.h"
 #include "session/teams/TeamManager.h"
 #include "tests/session/launcher/GameLauncherTestSupport.h"
+#include "tests/session/launcher/ItemSpawnerDouble.h"
 #include "tests/session/players/player/PlainAgent.h"
 
 #include <memory>
@@ -22,14 +23,6 @@
 
 namespace Vantrel::Engine::Testing
 {
-
-// Stands in for the item object spawner, which the world only spawns and parents.
-class ItemSpawnerDouble final : public Platform::Cloneable<ItemSpawnerDouble, Platform::Net::NetworkBehaviour>
-{
-public:
-    ItemSpawnerDouble() = default;
-    ItemSpawnerDouble(const ItemSpawnerDouble& other) : Cloneable(other) {}
-};
 
 class WorldSpawnPeers : public GameLauncherPeers
 {
