@@ -5,6 +5,7 @@
 #include "framework/debugtools/VTFPSCounter.h"
 #include "framework/display/CameraManager.h"
 #include "hero/camera/CameraFollowerEvent.h"
+#include "hero/camera/CameraPOTGEvent.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "level/UserLevelData.h"
 #include "modes/ICrown.h"
@@ -31,6 +32,18 @@ namespace Vantrel::Engine::Testing
 {
 namespace
 {
+
+// The highlight camera's commands (a networked record of its own, so it names no peer).
+class HighlightCommands final : public Platform::EventListener<CameraPOTGEvent>
+{
+public:
+    HighlightCommands() { Platform::EventBus::Register<CameraPOTGEvent>(*this); }
+    ~HighlightCommands() override { Platform::EventBus::Unregister<CameraPOTGEvent>(*this); }
+    HighlightCommands(const HighlightCommands&) = delete;
+    HighlightCommands& operator=(const HighlightCommands&) = delete;
+    void OnEvent(const CameraPOTGEvent& e) override { seen.push_back(e); }
+    std::vector<CameraPOTGEvent> seen;
+};
 
 // What the phases tell the HUD, the cameras, the dead zone and the skills, peer by peer, on the fixture.
 class PhaseEventTest : public MatchFixture
@@ -60,6 +73,7 @@ protected:
     PeerEventLog<UI::RoundTimerUIEvent> _roundTimer;
     PeerEventLog<UI::WorldEffectTextUIEvent> _worldTexts;
     PeerEventLog<UI::RacePositionPlayerUIEvent> _positions;
+    HighlightCommands _highlight;
     RecordingInputManager _input;
     RecordingResultScreens _screens;
     RecordingRoundResultUI _roundView;
@@ -115,6 +129,13 @@ TEST_F(PhaseEventTest, EveryPeerRaisesEachPhaseEventOncePerPhaseChangeOverAWhole
             EXPECT_EQ(expected.count(peer), expected.times)
                 << expected.what << " on " << peer->LocalPlayer().ToString();
         }
+    }
+    // Every peer points its highlight camera at the winner for the show time.
+    ASSERT_EQ(_highlight.seen.size(), Peers().size());
+    for (const CameraPOTGEvent& command : _highlight.seen)
+    {
+        EXPECT_EQ(command.EventType, CameraPOTGEvent::E::On);
+        EXPECT_FLOAT_EQ(command.WinnerDurationTime, GameModeManager::HighlightSeconds);
     }
     // Every peer has a player: the controls are shown at both countdowns (every player still has a life in
     // the second) and hidden once at the result.
