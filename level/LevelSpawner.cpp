@@ -5,6 +5,7 @@
 #include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
@@ -65,6 +66,20 @@ void LevelSpawner::SetServices(std::shared_ptr<ILevelBuildServices> services)
 void LevelSpawner::SetInteractionKinds(std::shared_ptr<const LevelObjects::InteractionKindRegistry> kinds)
 {
     _kinds = std::move(kinds);
+}
+
+void LevelSpawner::SetShooterPreload(std::unique_ptr<LevelObjects::ProjectileShooterPreload> preload)
+{
+    _shooterAssets = std::move(preload);
+}
+
+LevelObjects::ProjectileShooterPreload& LevelSpawner::ShooterAssets()
+{
+    if (!_shooterAssets)
+    {
+        _shooterAssets = std::make_unique<LevelObjects::ProjectileShooterPreload>();
+    }
+    return *_shooterAssets;
 }
 
 void LevelSpawner::SetSession(Platform::Net::NetworkRunner* session)

@@ -30,7 +30,8 @@ class NetworkRunner;
 namespace Vantrel::Engine::LevelObjects
 {
 class InteractionKindRegistry;
-}
+class ProjectileShooterPreload;
+} // namespace Vantrel::Engine::LevelObjects
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -60,6 +61,11 @@ public:
     void SetServices(std::shared_ptr<ILevelBuildServices> services);
     // The kinds of level objects the interaction step places; none: the step fails on any level object.
     void SetInteractionKinds(std::shared_ptr<const LevelObjects::InteractionKindRegistry> kinds);
+    // What loads the projectile shooters' materials and effects; by default effects load through the game's
+    // asset manager.
+    void SetShooterPreload(std::unique_ptr<LevelObjects::ProjectileShooterPreload> preload);
+    // The shooters' materials by projectile id, loaded by the interaction step before any shooter is placed.
+    LevelObjects::ProjectileShooterPreload& ShooterAssets();
     // The networking session handed to every level object; none: the session of the spawner's scene.
     void SetSession(Platform::Net::NetworkRunner* session);
     // The scene's own default spawn point, background light, directional light and background root.
@@ -145,6 +151,7 @@ private:
     std::shared_ptr<ILevelBuildServices> _services;
     Platform::Ref<Platform::Net::NetworkRunner> _session;
     std::shared_ptr<const LevelObjects::InteractionKindRegistry> _kinds;
+    std::unique_ptr<LevelObjects::ProjectileShooterPreload> _shooterAssets;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

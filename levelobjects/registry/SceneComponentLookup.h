@@ -25,7 +25,8 @@ template <class T> T* FindInScene(const Platform::Scene& scene)
     {
         const Platform::GameObject* object = stack.back();
         stack.pop_back();
-        if (object->IsDestroyRequested())
+        // A destroyed object's tree is passed over whole, so its own mark is all that is left to look at.
+        if (object->IsMarkedForDestroy())
         {
             continue;
         }
