@@ -100,7 +100,8 @@ ILevelBuildServices& LevelSpawner::Services()
 {
     if (!_services)
     {
-        _services = std::make_shared<SceneLevelBuildServices>(gameObject().GetScene());
+        _services = std::make_shared<SceneLevelBuildServices>(gameObject().GetScene(),
+                                                              [this] { return BuiltPools(); });
     }
     return *_services;
 }
@@ -158,7 +159,21 @@ Platform::Net::NetworkRunner* LevelSpawner::FindSession() const
     {
         return _session.Get();
     }
-    return LevelObjects::FindInScene<Platform::Net::NetworkRunner>(gameObject().GetScene());
+    return LevelObjects::FindInScene<Platform::Net::NetworkRunner>(gameObject().GetScene(), BuiltPools());
+}
+
+std::vector<const GameObject*> LevelSpawner::BuiltPools() const
+{
+    std::vector<const GameObject*> pools;
+    for (const auto* pool : {&_levelPool, &_checkpointPool, &_interactionPool, &_decorationPool,
+                             &_spawnPointPool, &_botTriggerPool})
+    {
+        if (const GameObject* object = pool->Get())
+        {
+            pools.push_back(object);
+        }
+    }
+    return pools;
 }
 
 Platform::Task<void> LevelSpawner::LoadThemeData(std::shared_ptr<UserLevelData> levelData)

@@ -107,6 +107,8 @@ public:
     Platform::GameObject* DecorationPool() const { return _decorationPool.Get(); }
     Platform::GameObject* SpawnPointPool() const { return _spawnPointPool.Get(); }
     Platform::GameObject* BotTriggerPool() const { return _botTriggerPool.Get(); }
+    // The pools made so far (no session, manager or checkpoint receiver stands in them).
+    std::vector<const Platform::GameObject*> BuiltPools() const;
     Tools::AssetAddressCacheManager& Cache() { return *_cache; }
     // The placed level objects by cell (one per cell).
     const std::map<std::pair<std::int32_t, std::int32_t>, Platform::Ref<Platform::Transform>>&
