@@ -228,7 +228,7 @@ Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpaw
             {
                 throw std::invalid_argument(record + ": the scene has no manager for " + kind->ListName);
             }
-            kind->Register(manager, copy, *level, i);
+            kind->Register(manager, copy, *level, i, spawner);
         }
     }
     spawner.Cache().Clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
@@ -12,11 +13,13 @@
 #include "levelobjects/registry/IRidablePlatform.h"
 #include "levelobjects/registry/ITeleportLink.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/MathFormat.h"
+#include "platform/render/Material.h"
 
 #include <algorithm>
 #include <memory>
@@ -255,8 +258,20 @@ inline std::shared_ptr<InteractionKindRegistry> DoubleKinds()
         InteractionType::GoalArea, "GoalAreaSaves", &UserLevelData::GoalAreaSaves);
     kinds->Register<UserPathBlockerSave, PathBlockerPointDouble>(
         InteractionType::PathBlocker, "PathBlockerSaves", &UserLevelData::PathBlockerSaves);
-    RegisterLogged(*kinds, InteractionType::ProjectileShooter, "ProjectileShooterSaves",
-                   &UserLevelData::ProjectileShooterSaves, "ProjectileShooterManager");
+    // A shooter registers with the materials of its projectile, which the build loaded before placing it.
+    kinds->Register<UserProjectileShooterSave, KindDouble<UserProjectileShooterSave>, ManagerDouble>(
+        InteractionType::ProjectileShooter, "ProjectileShooterSaves", &UserLevelData::ProjectileShooterSaves,
+        std::function<void(ManagerDouble&, KindDouble<UserProjectileShooterSave>&,
+                           const UserProjectileShooterSave&, LevelSpawner&)>(
+            [](ManagerDouble& managers, KindDouble<UserProjectileShooterSave>& shooter,
+               const UserProjectileShooterSave& save, LevelSpawner& spawner)
+            {
+                const auto body = spawner.ShooterAssets().BodyMaterial(save.ProjectileID);
+                const auto panel = spawner.ShooterAssets().PanelMaterial(save.ProjectileID);
+                managers.Add("ProjectileShooterManager", shooter, save.Grid);
+                managers.Log.back() +=
+                    " " + (body ? body->Name() : "no body") + " " + (panel ? panel->Name() : "no panel");
+            }));
     kinds->Register<UserMovingPlatformSave, PlatformDouble>(
         InteractionType::MovingPlatform, "MovingPlatformSaves", &UserLevelData::MovingPlatformSaves);
     return kinds;

@@ -381,8 +381,9 @@ TEST_F(ShooterPreloadTest, MaterialsAndEffectsLoadOncePerProjectile)
     EXPECT_EQ(assets.PanelMaterial(2)->Name(), "shooter_panel_fire");
     EXPECT_EQ(assets.BodyMaterial(3), nullptr);
     EXPECT_THAT(Entries(managers->Log, "ProjectileShooterManager"),
-                ElementsAre("ProjectileShooterManager #0 (3, 1)", "ProjectileShooterManager #1 (5, 1)",
-                            "ProjectileShooterManager #2 (7, 1)"));
+                ElementsAre("ProjectileShooterManager #0 (3, 1) shooter_body_ball shooter_panel_ball",
+                            "ProjectileShooterManager #1 (5, 1) shooter_body_fire shooter_panel_fire",
+                            "ProjectileShooterManager #2 (7, 1) shooter_body_ball shooter_panel_ball"));
 }
 
 TEST_F(ShooterPreloadTest, ALevelWithoutShootersLoadsNoMaterialAndNoEffect)
