@@ -172,12 +172,11 @@ void TestRoomScene::NetworkSpawnReady()
 
 void TestRoomScene::Release()
 {
-    // The UI instances and the scene atlases stay: only the scene-object pools go (and the visit's steps).
+    // The UI instances and the scene atlases stay: only the scene-object pools go.
     if (PoolManager* pools = PoolManager::Current())
     {
         pools->Clear();
     }
-    ClearSteps();
 }
 
 } // namespace Vantrel::Engine
