@@ -28,7 +28,8 @@ struct EffectRow
     std::array<std::int32_t, 4> Sounds{}; // start, hit, end, idle
 };
 
-inline void FillLevelSceneTables()
+// base: the game data whose other tables (configuration, texts) stay; none: empty ones.
+inline void FillLevelSceneTables(const Data::GameDataAsset* base = nullptr)
 {
     Data::AnimationDataAsset animation;
     const std::vector<EffectRow> effects = {
@@ -62,7 +63,12 @@ inline void FillLevelSceneTables()
         animation.EffectUIData.Add(id, ui);
     }
 
-    Data::GameDataAsset game;
+    Data::GameDataAsset game = base != nullptr ? *base : Data::GameDataAsset{};
+    game.Items = {};
+    game.Buffs = {};
+    game.Heroes = {};
+    game.Skills = {};
+    game.ProjectileShooterData = {};
     const auto item = [&](std::int32_t id, std::vector<std::int32_t> effectIds)
     {
         auto record = std::make_shared<Data::ItemData>();
