@@ -5,6 +5,7 @@
 #include "editor/IUserLevelEditorController.h"
 #include "framework/debugtools/ITestRoomServices.h"
 #include "framework/debugtools/TestRoomData.h"
+#include "hero/camera/FollowCameraRig.h"
 #include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "platform/async/Routines.h"
@@ -12,10 +13,10 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 #include "session/launcher/SessionLauncher.h"
 #include "session/scenes/GameLobbyScene.h"
 #include "session/scenes/IEditorLevelLoading.h"
-#include "session/scenes/IFollowCamera.h"
 #include "session/scenes/LevelEditorScene.h"
 #include "session/scenes/TestRoomScene.h"
 
@@ -284,25 +285,23 @@ TEST_F(LevelScenes, LeavingTheGameLobbyOrTheEditorDespawnsEveryRunnerStillRegist
     }
 }
 
-// The scene's follow camera.
-class FakeFollowCamera final : public Platform::Behaviour, public IFollowCamera
-{
-public:
-    void Follow(Platform::Transform& target) override { followed = &target; }
-    Platform::Transform* followed = nullptr;
-};
-
 TEST_F(LevelScenes, TheTestRoomAsksForTheLocalRunnerAndTheCameraFollowsItWhenItIsThereOnceAllHaveLoaded)
 {
     NetworkRunner& host = RunningHost();
-    FakeFollowCamera* camera = nullptr;
+    // The scene's camera on its follow rig.
+    FollowCameraRig* camera = nullptr;
+    Platform::Camera* sceneCamera = nullptr;
     sceneContents["TestRoom"] = [&]
-    { camera = &Platform::GameObject::Create("CameraRig").AddComponent<FakeFollowCamera>(); };
+    {
+        sceneCamera = &Platform::GameObject::Create("Main Camera").AddComponent<Platform::Camera>();
+        camera = &Platform::GameObject::Create("CameraRig").AddComponent<FollowCameraRig>();
+        camera->SetCamera(sceneCamera);
+    };
     // The first visit: the runner asked for does not come; the camera keeps its target.
     auto room = std::make_shared<AnsweredScene<TestRoomScene>>();
     ASSERT_GE(Switch("TestRoom", room), 0);
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->followed, nullptr);
+    EXPECT_EQ(camera->Follow(), nullptr);
     // The test room builds nothing: without a level record it says so.
     EXPECT_TRUE(Logged("PreloadLevelData is not exists"));
     EXPECT_EQ(_sceneManager->SceneType(), SceneType::TEST_ROOM);
@@ -312,7 +311,13 @@ TEST_F(LevelScenes, TheTestRoomAsksForTheLocalRunnerAndTheCameraFollowsItWhenItI
     room->onLocalAgent = [&] { runner = &HostRunner(host, host.LocalPlayer()); };
     ASSERT_GE(Switch("TestRoom", room), 0);
     ASSERT_NE(runner, nullptr);
-    EXPECT_EQ(camera->followed, &runner->transform());
+    EXPECT_EQ(camera->Follow(), &runner->transform());
+    // The rig places the scene camera to frame the runner, wherever it goes.
+    runner->transform().SetPosition({40.0f, 3.0f, 0.0f});
+    Step(2);
+    const Platform::Vector3 framed = sceneCamera->transform().Position();
+    EXPECT_EQ(framed, camera->CameraPositionFor({40.0f, 3.0f, 0.0f}));
+    EXPECT_NEAR(framed.x, 40.0f, 10.0f);
 }
 
 TEST_F(LevelScenes, WithALevelRecordTheGameLobbyLoadsTheThemeFirstThenBuildsTilesAndInteractionsTogether)
