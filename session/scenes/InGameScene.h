@@ -54,13 +54,14 @@ public:
     void AddTutorialUIToLoadingList();
     void RemoveTutorialUIFromLoadingList();
 
+    // The steps of the scene's level spawner (inactive objects included in the search); none without one.
+    static LevelSteps SpawnerSteps();
     // Where Load takes its level-building steps from (none: the scene's level spawner).
     void SetLevelStepsSource(LevelStepsSource source) { _levelSteps = std::move(source); }
     const std::vector<UIObjectAssetData>& TutorialUIObjects() const { return _tutorialUIObjectAssetData; }
     Platform::Scene EndScene() const { return _inGameEndScene; }
 
 private:
-    static LevelSteps SpawnerSteps();
     std::vector<std::int32_t> LevelShooterProjectileIds() const;
 
     std::vector<UIObjectAssetData> _tutorialUIObjectAssetData;
