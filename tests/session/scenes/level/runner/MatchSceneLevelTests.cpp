@@ -1,11 +1,20 @@
 #include "hero/VTHeroController.h"
 #include "hero/bots/BotController.h"
+#include "hero/camera/CameraFollowerController.h"
+#include "hero/camera/FollowCameraRig.h"
+#include "hero/camera/VTCameraTarget.h"
+#include "hero/world/CheckPointManager.h"
+#include "hero/world/DeadZoneController.h"
+#include "hero/world/GraphicVolumeManager.h"
 #include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "session/scenes/InGameScene.h"
+#include "session/scenes/MatchScenePrefabs.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +109,47 @@ TEST_F(MatchSceneLevel, TheSceneBuildsItsLevelWithTheScenesSpawnerAndARunnerStan
     EXPECT_NEAR(settled.x, spawnPoint->Position().x, 0.25f);
     Platform::Object::Destroy(runner.gameObject());
     Step();
+}
+
+// The match scene holds its race world from the shipped data: the scene camera on the follow rig over the
+// camera target, the checkpoint ranking, the dead zone and the camera controllers on one networked object,
+// the graphics volume and the level spawner; the session runner adopts the networked object.
+TEST_F(MatchSceneLevel, TheMatchScenePlacesItsRaceWorldFromDataAndTheSessionAdoptsIt)
+{
+    Platform::Net::NetworkRunner& peer = StartRunner(GameMode::Single, true);
+    Platform::SceneManager::RegisterScene("Level", &MatchScenePrefabs::BuildScene);
+    Platform::SceneManager::LoadScene("Level", Platform::LoadSceneMode::Additive);
+    Step(2);
+    const Platform::Scene scene = Platform::SceneManager::GetSceneByName("Level");
+    ASSERT_TRUE(scene.IsLoaded());
+
+    auto* camera = Platform::Object::FindObjectOfType<Platform::Camera>();
+    auto* target = Platform::Object::FindObjectOfType<VTCameraTarget>();
+    auto* rig = Platform::Object::FindObjectOfType<FollowCameraRig>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(camera->gameObject().Tag(), Platform::Camera::kMainCameraTag);
+    EXPECT_EQ(rig->Camera(), camera);
+    EXPECT_EQ(rig->Follow(), &target->transform());
+    EXPECT_NE(Platform::Object::FindObjectOfType<GraphicVolumeManager>(), nullptr);
+    EXPECT_NE(Platform::Object::FindObjectOfType<UserLevelEditor::LevelSpawner>(), nullptr);
+
+    // This runner adopts a scene's networked objects as the scene finishes loading.
+    auto* deadZone = Platform::Object::FindObjectOfType<DeadZoneController>();
+    ASSERT_NE(deadZone, nullptr);
+    Platform::Net::NetworkObject* placed = deadZone->Object();
+    ASSERT_NE(placed, nullptr);
+    Step(2);
+    EXPECT_TRUE(placed->IsSpawned());
+    EXPECT_EQ(placed->Runner(), &peer);
+    EXPECT_NE(placed->GetComponent<CheckPointManager>(), nullptr);
+    EXPECT_NE(placed->GetComponent<CameraFollowerController>(), nullptr);
+
+    // The rig frames the camera target: the scene camera goes where the target goes.
+    target->transform().SetPosition({30.0f, 2.0f, 0.0f});
+    Step(2);
+    EXPECT_EQ(camera->transform().Position(), rig->CameraPositionFor(target->transform().Position()));
 }
 
 } // namespace
