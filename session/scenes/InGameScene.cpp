@@ -3,6 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
+#include "framework/metrics/VTMetricsManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/ui/UIManager.h"
@@ -175,6 +176,13 @@ Platform::Task<void> InGameScene::LoadSubScenes()
 
 Platform::Task<void> InGameScene::Load()
 {
+    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    {
+        if (Core::VTMetricsManager* metrics = Core::VTMetricsManager::Current())
+        {
+            metrics->StartMetricStopwatch("match_time");
+        }
+    }
     RemoveTutorialUIFromLoadingList();
     AddTutorialUIToLoadingList();
     if (Core::UIManager* ui = Core::UIManager::Current())
