@@ -88,7 +88,8 @@ Platform::Routine LevelScenePreload::Run(Result& level)
         const float now = Platform::Time::GetTime();
         if (now > startTime + kGameManagerWaitSeconds)
         {
-            co_yield Abort("GameManager never found; aborting");
+            Platform::Routine toLobby = Abort("GameManager never found; aborting");
+            co_yield std::move(toLobby);
             co_return;
         }
         if (now - lastTime > kWaitLogIntervalSeconds)
@@ -111,7 +112,8 @@ Platform::Routine LevelScenePreload::Run(Result& level)
         if (manager == nullptr)
         {
             // The session ended while the room had no level.
-            co_yield Abort("The session ended before a map was set; aborting");
+            Platform::Routine toLobby = Abort("The session ended before a map was set; aborting");
+            co_yield std::move(toLobby);
             co_return;
         }
         if (!manager->RoomInfo.Get().MapName.ToString().empty())
@@ -121,7 +123,8 @@ Platform::Routine LevelScenePreload::Run(Result& level)
         if (!Core::CommandLineUtils::IsHeadlessMode() &&
             Platform::Time::GetTime() > mapWaitStart + kMapNameWaitSeconds)
         {
-            co_yield Abort("No map was set within 60 seconds; aborting");
+            Platform::Routine toLobby = Abort("No map was set within 60 seconds; aborting");
+            co_yield std::move(toLobby);
             co_return;
         }
         co_yield nullptr;
@@ -142,13 +145,15 @@ Platform::Routine LevelScenePreload::Run(Result& level)
     }
     if (mapName.empty())
     {
-        co_yield Abort("No map was set; aborting");
+        Platform::Routine toLobby = Abort("No map was set; aborting");
+        co_yield std::move(toLobby);
         co_return;
     }
     if (!MapUtils::IsSafePathComponent(creatorId) || !MapUtils::IsSafePathComponent(mapName))
     {
-        co_yield Abort("Refused map '" + creatorId + "/" + mapName +
-                       "': not a valid creator id and map name");
+        Platform::Routine toLobby =
+            Abort("Refused map '" + creatorId + "/" + mapName + "': not a valid creator id and map name");
+        co_yield std::move(toLobby);
         co_return;
     }
 
@@ -168,8 +173,9 @@ Platform::Routine LevelScenePreload::Run(Result& level)
         }
         if (download.IsFaulted())
         {
-            co_yield Abort("Downloading map '" + creatorId + "/" + mapName +
-                           "' failed: " + DescribeFailure(download.Exception()));
+            Platform::Routine toLobby = Abort("Downloading map '" + creatorId + "/" + mapName +
+                                              "' failed: " + DescribeFailure(download.Exception()));
+            co_yield std::move(toLobby);
             co_return;
         }
         mapPath = download.GetResult();

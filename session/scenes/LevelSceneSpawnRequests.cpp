@@ -88,7 +88,8 @@ Platform::Routine LevelSceneSpawnRequests::WaitForLocalPlayer(Player*& player)
         if (!Core::CommandLineUtils::IsHeadlessMode() &&
             Platform::Time::GetTime() > start + kLocalPlayerWaitSeconds)
         {
-            co_yield LevelScenePreload::Abort("The local player never arrived; aborting");
+            Platform::Routine toLobby = LevelScenePreload::Abort("The local player never arrived; aborting");
+            co_yield std::move(toLobby);
             co_return;
         }
         co_yield nullptr;
