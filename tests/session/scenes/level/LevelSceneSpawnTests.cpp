@@ -1,5 +1,7 @@
 #include "hero/bots/Bot.h"
 #include "platform/async/Routines.h"
+#include "session/scenes/GameLobbyScene.h"
+#include "session/scenes/InGameScene.h"
 #include "session/scenes/LevelSceneSpawnRequests.h"
 #include "tests/session/players/player/PlayerTestSupport.h"
 
@@ -135,6 +137,38 @@ TEST_F(SpawnRequests, TheHostsPlayerAsksForItsAccountsRunnerAndTheHostSpawnsEver
     EXPECT_EQ(spawns.seen[2].HeroId, 5);
     EXPECT_EQ(spawns.seen[2].SkinId, 502);
     EXPECT_EQ(LogCount("Spawn Bot | "), 2u);
+}
+
+// The game lobby asks for the account's runner, the match for the registered one; both then spawn the bots.
+TEST_F(SpawnRequests, TheGameLobbyAndTheMatchSceneAskForTheirRunnersAsTheyInitialise)
+{
+    StartSession(GameMode::Host, 0);
+    Player& own = SpawnRecord(*_server);
+    _registry->SetLocal(&own);
+    SpawnBot(3, 4);
+    _auth.uid = "u1";
+    PlayerInfoNetworkStruct listed;
+    listed.Uid = "u1";
+    listed.HeroId = 6;
+    listed.SkinId = 601;
+    listed.HostModePlayerRef = _server->LocalPlayer();
+    Game(*_server)->AllPlayerInfo.Set(0, listed);
+    Recorder<VTHeroSpawnEvent> spawns;
+
+    GameLobbyScene lobby("GameLobbyScene", {});
+    ASSERT_TRUE(Run(lobby.Init()));
+    ASSERT_TRUE(Seen(spawns, 2u));
+    EXPECT_EQ(spawns.seen[0].HeroId, 2) << "the account's runner";
+    EXPECT_EQ(spawns.seen[0].PlayerRef, _server->LocalPlayer());
+    EXPECT_EQ(spawns.seen[1].HeroId, 4) << "then the bot's";
+
+    _scenes.scene = SceneType::IN_GAME;
+    spawns.seen.clear();
+    InGameScene match("InGameScene", {}, {}, "InGameEnd");
+    ASSERT_TRUE(Run(match.Init()));
+    ASSERT_TRUE(Seen(spawns, 2u));
+    EXPECT_EQ(spawns.seen[0].HeroId, 6) << "the registered runner";
+    EXPECT_EQ(spawns.seen[1].HeroId, 4);
 }
 
 TEST_F(SpawnRequests, AClientsRequestReachesTheHostAndItsBotSpawnDoesNothing)
