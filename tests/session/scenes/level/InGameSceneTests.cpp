@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace Vantrel::Engine::Testing
 {
@@ -92,7 +94,7 @@ protected:
         settings.MaxDownloadAttempts = 1;
         _content = std::make_unique<Platform::Content::ContentSystem>(settings);
         auto init = _content->InitializeAsync();
-        ASSERT_GE(StepUntil([&] { return init.IsDone(); }), 0);
+        ASSERT_TRUE(StepWhileWorking([&] { return init.IsDone(); }));
         // The match scene's screen manager with its three layers.
         Platform::GameObject& root = Platform::GameObject::Create("UIRoot");
         auto& ui = root.AddComponent<Core::UIManager>();
@@ -198,15 +200,27 @@ protected:
     void RunLoad()
     {
         Platform::Task<void> load = scene->Load();
-        ASSERT_GE(StepUntil(
-                      [&]
-                      {
-                          AnswerClips();
-                          return load.IsCompleted();
-                      },
-                      2000),
-                  0);
+        ASSERT_TRUE(StepWhileWorking(
+            [&]
+            {
+                AnswerClips();
+                return load.IsCompleted();
+            }));
         load.GetResult();
+    }
+
+    // Steps frames until done(), giving the content system's workers a moment between frames.
+    bool StepWhileWorking(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 20000 && !done(); ++i)
+        {
+            Step();
+            if (!done())
+            {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        return done();
     }
 
     std::shared_ptr<InGameScene> scene;

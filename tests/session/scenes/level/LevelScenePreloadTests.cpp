@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -66,7 +69,18 @@ protected:
     int Preload(int maxFrames = 900)
     {
         Platform::RoutineHandle routine = Platform::StartRoutine(LevelScenePreload::Run(level));
-        return StepUntil([&] { return !Platform::IsRoutineRunning(routine); }, maxFrames);
+        return StepUntil(
+            [&]
+            {
+                const bool done = !Platform::IsRoutineRunning(routine);
+                if (!done)
+                {
+                    // File and storage work may finish on other threads: give them a moment per frame.
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+                return done;
+            },
+            maxFrames);
     }
 
     static std::vector<std::uint8_t> FirstSteps()
