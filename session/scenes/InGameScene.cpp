@@ -245,7 +245,7 @@ void InGameScene::NetworkSpawnReady()
 {
     if (GameModeManager* modes = GameModeManager::Current())
     {
-        modes->InGameSceneReady();
+        modes->InGameSceneReady(FindSessionRunner());
     }
     UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::UpdatePlayer, nullptr);
 }

@@ -1,9 +1,11 @@
 #include "hero/bots/Bot.h"
+#include "modes/GameModeManager.h"
 #include "platform/async/Routines.h"
 #include "session/scenes/GameLobbyScene.h"
 #include "session/scenes/InGameScene.h"
 #include "session/scenes/LevelSceneSpawnRequests.h"
 #include "tests/session/players/player/PlayerTestSupport.h"
+#include "ui/hud/TobBarUIEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,34 @@ TEST_F(SpawnRequests, TheGameLobbyAndTheMatchSceneAskForTheirRunnersAsTheyInitia
     ASSERT_TRUE(Seen(spawns, 2u));
     EXPECT_EQ(spawns.seen[0].HeroId, 6) << "the registered runner";
     EXPECT_EQ(spawns.seen[1].HeroId, 4);
+}
+
+// Switched in, the match scene stamps the match start once the phase machine is a live networked object;
+// once every peer has loaded it hands the match to the mode rules, which leave loading for the countdown,
+// and has the race-position bar rebuild its list.
+TEST_F(SpawnRequests, TheMatchSceneStampsTheMatchStartAndHandsTheMatchToTheModeRules)
+{
+    StartSession(GameMode::Host, 0);
+    InGameScene match("InGameScene", {}, {}, "InGameEnd");
+    GameManager& game = *Game(*_server);
+    ASSERT_TRUE(Run(match.SwitchScenePost()));
+    EXPECT_EQ(game.MatchStartTime, GameManager::Clock::time_point{}) << "no phase machine yet";
+
+    NetworkObject* phases = _server->Spawn(*_phaseTemplate);
+    ASSERT_NE(phases, nullptr);
+    Step();
+    const auto before = GameManager::Clock::now();
+    ASSERT_TRUE(Run(match.SwitchScenePost()));
+    EXPECT_GE(game.MatchStartTime, before);
+
+    auto& modes = Platform::GameObject::Create("GameModeManager").AddComponent<GameModeManager>();
+    modes.SetMode(Data::ModeType::Main);
+    Recorder<UI::TobBarUIEvent> bar;
+    match.NetworkSpawnReady();
+    Step();
+    EXPECT_EQ(phases->GetComponent<FakePhaseManager>()->Phase.Get(), GamePhase::Countdown);
+    ASSERT_EQ(bar.seen.size(), 1u);
+    EXPECT_EQ(bar.seen[0].EventType, UI::TobBarUIEvent::E::UpdatePlayer);
 }
 
 TEST_F(SpawnRequests, AClientsRequestReachesTheHostAndItsBotSpawnDoesNothing)
