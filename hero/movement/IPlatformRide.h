@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/net/Tick.h"
+
+namespace Vantrel::Engine
+{
+
+class HeroMovementController;
+
+// A level object that moves the runners standing on it or riding it. The runner's movement step asks every
+// ride it is on, at the start of its own tick, in forward and re-simulated ticks alike; the motion a ride
+// gives for a tick depends only on that tick and on whom the object carries, so a re-run tick moves the
+// runner exactly as its first run did.
+class IPlatformRide
+{
+public:
+    // Rides that carry (set the rider's place) run before rides that push (move it through its controller).
+    enum class RideOrder
+    {
+        Carry = 0,
+        Push = 1,
+    };
+
+    virtual ~IPlatformRide() = default;
+
+    virtual RideOrder Order() const = 0;
+    // Moves `rider` for `tick`.
+    virtual void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) = 0;
+};
+
+} // namespace Vantrel::Engine
