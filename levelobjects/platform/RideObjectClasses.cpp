@@ -6,6 +6,7 @@
 #include "levelobjects/belt/ConveyorBeltTrigger.h"
 #include "levelobjects/oneway/OneWayPlatform.h"
 #include "levelobjects/oneway/OneWayPlatformManager.h"
+#include "levelobjects/platform/PlatformObject.h"
 #include "levelobjects/platform/PlatformObjectManager.h"
 #include "levelobjects/platform/PlatformObjectTrigger.h"
 #include "levelobjects/rail/InteractionRail.h"
@@ -26,10 +27,11 @@ void RideObjectClasses::RegisterComponentClasses(Platform::ComponentClassRegistr
     registry.Register<ConveyorBeltTrigger, PlatformObjectTrigger>("ConveyorBeltTrigger");
     registry.Register<MovingPlatformTrigger, PlatformObjectTrigger>("MovingPlatformTrigger");
     registry.Register<JumpSpringTrigger>("JumpSpringTrigger");
-    registry.Register<ConveyorBelt>("ConveyorBelt");
-    registry.Register<OneWayPlatform>("OneWayPlatform");
-    registry.Register<JumpSpring>("JumpSpring");
-    registry.Register<MovingPlatform>("MovingPlatform");
+    registry.Register<PlatformObject>("PlatformObject");
+    registry.Register<ConveyorBelt, PlatformObject>("ConveyorBelt");
+    registry.Register<OneWayPlatform, PlatformObject>("OneWayPlatform");
+    registry.Register<JumpSpring, PlatformObject>("JumpSpring");
+    registry.Register<MovingPlatform, PlatformObject>("MovingPlatform");
     registry.Register<InteractionRail>("InteractionRail");
     registry.Register<PlatformObjectManager>("PlatformObjectManager");
     registry.Register<ConveyorBeltManager>("ConveyorBeltManager");
