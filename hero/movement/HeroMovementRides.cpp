@@ -34,7 +34,8 @@ void HeroMovementController::MoveWithRides(Platform::Net::Tick tick)
     }
     // A copy: a ride may let the runner go while it moves it.
     const std::vector<Platform::Ref<IPlatformRide>> rides = _rides;
-    for (const auto order : std::array{IPlatformRide::RideOrder::Carry, IPlatformRide::RideOrder::Push})
+    for (const auto order : std::array{IPlatformRide::RideOrder::Carry, IPlatformRide::RideOrder::Place,
+                                       IPlatformRide::RideOrder::Push})
     {
         for (const Platform::Ref<IPlatformRide>& ride : rides)
         {

@@ -14,11 +14,14 @@ class HeroMovementController;
 class IPlatformRide
 {
 public:
-    // Rides that carry (set the rider's place) run before rides that push (move it through its controller).
+    // Rides that carry (move the rider's place by what its platform moves) run first, then those that put
+    // the platforms where they are in the tick, then those that push (move the rider through its controller
+    // against the platforms as they now stand).
     enum class RideOrder
     {
         Carry = 0,
-        Push = 1,
+        Place = 1,
+        Push = 2,
     };
 
     virtual ~IPlatformRide() = default;

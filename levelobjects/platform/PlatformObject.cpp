@@ -5,7 +5,6 @@
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/platform/PlatformObjectManager.h"
 #include "levelobjects/platform/RiderLookup.h"
-#include "platform/physics/Physics.h"
 
 namespace Vantrel::Engine
 {
@@ -127,12 +126,8 @@ void PlatformObject::CarryOnRail(HeroMovementController& rider, Platform::Net::T
     {
         return;
     }
-    // The colliders stand where the rail has them in this tick before the rider takes its own step.
-    FixedUpdateFromRail(*now);
-    if (!Platform::Physics::AutoSyncTransforms())
-    {
-        Platform::Physics::SyncTransforms();
-    }
+    // The rail's manager puts the platform there next; the rider moves first, so the platform never runs
+    // into it.
     rider.transform().SetPosition(rider.transform().Position() + (*now - *before));
 }
 

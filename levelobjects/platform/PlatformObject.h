@@ -76,7 +76,8 @@ public:
     std::optional<Platform::Vector3> RailPositionAt(Platform::Net::Tick tick) const;
 
     RideOrder Order() const override { return RideOrder::Carry; }
-    // Carries the rider by the rail's motion from tick − 1 to tick.
+    // Carries the rider by the rail's motion from tick − 1 to tick (the rail's manager then places the
+    // platform).
     void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/physics/Physics.h"
 #include "platform/toolkit/EventBus.h"
 
 namespace Vantrel::Engine
@@ -162,6 +163,11 @@ void InteractionRailManager::PlaceAll(float time)
 void InteractionRailManager::MoveRider(HeroMovementController&, Platform::Net::Tick tick)
 {
     PlaceAll(TimeOf(tick));
+    // The rider's step meets the colliders where they now are.
+    if (!Platform::Physics::AutoSyncTransforms())
+    {
+        Platform::Physics::SyncTransforms();
+    }
 }
 
 void InteractionRailManager::RideWithRunners()

@@ -69,8 +69,8 @@ public:
     const InteractionRail* RailStartingAt(const Cell& cell) const override;
     const InteractionRail* RailEndingAt(const Cell& cell) const override;
 
-    // Places every rail platform at the rider's tick before the rider moves.
-    RideOrder Order() const override { return RideOrder::Carry; }
+    // Places every rail platform at the rider's tick before the rider takes its own step.
+    RideOrder Order() const override { return RideOrder::Place; }
     void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) override;
 
     void Spawned() override;

@@ -287,7 +287,9 @@ protected:
         return pair;
     }
 
-    static float Tolerance() { return 1e-4f; }
+    // Networked places are kept to the millimetre: two of them differ from their true difference by at most
+    // that much.
+    static float Tolerance() { return 1.01e-3f; }
 };
 
 } // namespace Vantrel::Engine::Testing
