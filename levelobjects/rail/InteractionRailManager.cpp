@@ -146,19 +146,21 @@ void InteractionRailManager::StartAll(Platform::Net::Tick tick)
     }
 }
 
-void InteractionRailManager::PlaceAll(float time)
+bool InteractionRailManager::PlaceAll(float time)
 {
+    bool placed = false;
     for (InteractionRail* rail : GetAllRails())
     {
+        placed = placed || (rail->IsRailEnabled() && !rail->StartObjects().empty());
         rail->UpdateInteractionRail(time);
     }
+    return placed;
 }
 
 void InteractionRailManager::MoveRider(HeroMovementController&, Platform::Net::Tick tick)
 {
-    PlaceAll(TimeOf(tick));
     // The rider's step meets the colliders where they now are.
-    if (!Platform::Physics::AutoSyncTransforms())
+    if (PlaceAll(TimeOf(tick)) && !Platform::Physics::AutoSyncTransforms())
     {
         Platform::Physics::SyncTransforms();
     }
@@ -183,6 +185,10 @@ void InteractionRailManager::RideWithRunners()
 
 void InteractionRailManager::TickStep()
 {
+    if (_interactionRails.empty())
+    {
+        return;
+    }
     RideWithRunners();
     if (Runner() != nullptr)
     {

@@ -81,7 +81,8 @@ private:
     void OnInitialize(const Platform::Net::RpcInfo& info);
     void OnMoveAll(const Platform::Net::RpcInfo& info);
     void StartAll(Platform::Net::Tick tick);
-    void PlaceAll(float time);
+    // Whether a running rail moved any platform.
+    bool PlaceAll(float time);
     // This peer's runners move with the rails from their own ticks on.
     void RideWithRunners();
     float TimeOf(Platform::Net::Tick tick) const;
