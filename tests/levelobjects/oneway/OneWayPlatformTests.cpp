@@ -120,5 +120,40 @@ TEST_F(OneWayPlatformTest, RunnersPassingAreSwitchedOneByOneAndUnknownCallsAreSk
     EXPECT_TRUE(Logged("is at (0, 3) already"));
 }
 
+TEST_F(OneWayPlatformTest, ARailBorneOneWayPlatformCarriesThoseStandingOnItAndLeavesThosePassingThrough)
+{
+    OneWayPlatform& borne = AddOneWay(*_single, {30.0f, 6.0f, 0.0f}, 4, Grid(30, 6));
+    AddRail(*_single, {26, 6}, {34, 6});
+    PutOnRail(*_single, {30, 6}, RailObjectMode::Normal, borne);
+    Platforms().Initialize();
+    MovingAgent& agent = SpawnAgent({30.0f, 6.05f, 0.0f});
+    ASSERT_GE(
+        StepUntil([&] { return borne.IsRider(agent.PlayerRef()) && Movement(agent).IsGrounded.Get(); }, 120),
+        0);
+    Manager<InteractionRailManager>(*_single).MoveAll();
+    Step(2);
+    struct Case
+    {
+        bool passing;
+        float carriedShare;
+    };
+    for (const Case c : {Case{false, 1.0f}, Case{true, 0.0f}})
+    {
+        if (c.passing)
+        {
+            Platforms().DisableCollider({30, 6}, agent.PlayerRef());
+        }
+        const Vector3 platformBefore = borne.transform().Position();
+        const Vector3 riderBefore = agent.transform().Position();
+        Step();
+        const float carried = borne.transform().Position().x - platformBefore.x;
+        const float own = Movement(agent).Velocity.Get().x * _single->DeltaTime();
+        ASSERT_GT(std::abs(carried), 0.05f);
+        EXPECT_NEAR(agent.transform().Position().x - riderBefore.x, own + carried * c.carriedShare,
+                    Tolerance())
+            << (c.passing ? "passing" : "standing");
+    }
+}
+
 } // namespace
 } // namespace Vantrel::Engine::Testing
