@@ -34,9 +34,16 @@ Platform::Net::NetworkRunner* RunnerOf(const IAgent* agent)
 
 } // namespace
 
-void SkillAbility::Awake()
+void SkillAbility::PreInitialization()
 {
+    VTAbility::PreInitialization();
     _attackState = Platform::EnumStateMachine<AttackStates>(&gameObject(), true);
+}
+
+void SkillAbility::OnHit()
+{
+    VTAbility::OnHit();
+    Interrupt();
 }
 
 IAgent* SkillAbility::Agent() const
