@@ -183,6 +183,11 @@ StatsStorage* VTNetworkObjectController::Stats() const
 
 void VTNetworkObjectController::UpdateHeroStats()
 {
+    if (_statsPushHolds > 0)
+    {
+        _statsPushPending = true;
+        return;
+    }
     const StatsStorage* stats = Stats();
     if (_cc == nullptr || stats == nullptr)
     {
