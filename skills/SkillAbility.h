@@ -67,6 +67,8 @@ protected:
 
 private:
     IAgent* Agent() const;
+    // The dedicated server's "skill_use" metric: the skill id, the agent count and the mode.
+    void WriteSkillUseMetric(const IAgent& agent) const;
     void Release(const Data::EffectData& row);
 
     Platform::EnumStateMachine<AttackStates> _attackState;
