@@ -8,8 +8,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/toolkit/Feedback.h"
 #include "platform/toolkit/FeedbackPlayer.h"
+#include "platform/toolkit/ParticlesFeedback.h"
 #include "platform/toolkit/SfxManager.h"
 #include "platform/toolkit/SoundFeedback.h"
 
@@ -119,6 +121,10 @@ TEST_F(SfxManagerTest, FeedbackPlayersPlayEveryEnabledFeedbackAndReadAsPlayingFo
     SoundFeedback& sound = child.AddComponent<SoundFeedback>();
     sound.SetClip(_clip);
     sound.Volume = 0.8f;
+    GameObject& burst = GameObject::Create("Burst", &child.transform());
+    ParticleSystem& particles = burst.AddComponent<ParticleSystem>();
+    particles.Stop();
+    burst.AddComponent<ParticlesFeedback>();
 
     player.Play(Vector3(1, 1, 1), 0.5f);
     EXPECT_EQ(own.Played, std::vector<Vector3>{Vector3(1, 1, 1)});
@@ -126,6 +132,8 @@ TEST_F(SfxManagerTest, FeedbackPlayersPlayEveryEnabledFeedbackAndReadAsPlayingFo
     EXPECT_TRUE(off.Played.empty()) << "a disabled feedback is skipped";
     ASSERT_EQ(SfxManager::Instance().ActiveSounds(), 1u);
     EXPECT_TRUE(player.IsPlaying());
+    EXPECT_TRUE(particles.IsEmitting()) << "the particles play at the played position";
+    EXPECT_EQ(particles.transform().Position(), Vector3(1, 1, 1));
     Frames(5);
     EXPECT_FALSE(player.IsPlaying()) << "over after its duration";
 
@@ -133,6 +141,7 @@ TEST_F(SfxManagerTest, FeedbackPlayersPlayEveryEnabledFeedbackAndReadAsPlayingFo
     EXPECT_EQ(own.Played.back(), Vector3(4, 0, 0)) << "the defaults: its own position";
     EXPECT_EQ(own.Intensities.back(), 1.0f);
     player.Stop();
+    EXPECT_FALSE(particles.IsEmitting());
     player.Stop();
     EXPECT_EQ(own.Stops, 1) << "a player that stopped stops nothing more";
     EXPECT_EQ(player.PlayCount(), 2u);
