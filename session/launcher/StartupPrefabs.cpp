@@ -17,6 +17,7 @@
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/scenes/MatchScenePrefabs.h"
+#include "skills/SkillComponentClasses.h"
 
 #include <system_error>
 
@@ -43,6 +44,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     MatchPrefabs::RegisterComponentClasses(*classes);
     MatchScenePrefabs::RegisterComponentClasses(*classes);
     LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
+    SkillComponentClasses::Register(*classes);
     return classes;
 }
 
