@@ -3,6 +3,7 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -39,6 +40,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     RunnerPrefabs::RegisterComponentClasses(*classes);
     UserLevelEditor::LevelPrefabs::RegisterComponentClasses(*classes);
     MatchPrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
 
