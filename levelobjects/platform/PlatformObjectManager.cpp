@@ -1,0 +1,214 @@
+#include "levelobjects/platform/PlatformObjectManager.h"
+
+#include "framework/debug/DebugPrint.h"
+#include "levelobjects/platform/PlatformObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/toolkit/EventBus.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Vantrel::Engine
+{
+
+void PlatformObjectManager::Register(LevelObjects::IRidablePlatform& platform)
+{
+    if (auto* object = dynamic_cast<PlatformObject*>(&platform))
+    {
+        Register(*object);
+    }
+}
+
+void PlatformObjectManager::Register(PlatformObject& platform)
+{
+    const bool known =
+        std::any_of(_platformObjects.begin(), _platformObjects.end(),
+                    [&](const Platform::Ref<PlatformObject>& p) { return p.Get() == &platform; });
+    if (known)
+    {
+        return;
+    }
+    platform.SetPlatformIndex(static_cast<int>(_platformObjects.size()));
+    _platformObjects.emplace_back(&platform);
+}
+
+void PlatformObjectManager::Remove(PlatformObject& platform)
+{
+    std::erase_if(_platformObjects,
+                  [&](const Platform::Ref<PlatformObject>& p) { return p.Get() == &platform; });
+    for (std::size_t i = 0; i < _platformObjects.size(); ++i)
+    {
+        if (PlatformObject* p = _platformObjects[i].Get())
+        {
+            p->SetPlatformIndex(static_cast<int>(i));
+        }
+    }
+}
+
+void PlatformObjectManager::Clear()
+{
+    _platformObjects.clear();
+}
+
+PlatformObject* PlatformObjectManager::At(std::int32_t index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= _platformObjects.size())
+    {
+        return nullptr;
+    }
+    return _platformObjects[static_cast<std::size_t>(index)].Get();
+}
+
+bool PlatformObjectManager::ActsAsServer() const
+{
+    return Object() != nullptr && HasStateAuthority();
+}
+
+void PlatformObjectManager::Initialize()
+{
+    if (ActsAsServer())
+    {
+        RPC_OnInitialize();
+    }
+    else
+    {
+        OnInitialize();
+    }
+}
+
+void PlatformObjectManager::AddPlayer(std::int32_t index, PlayerRef player)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= _platformObjects.size())
+    {
+        Core::DebugPrint::LogWarning("PlatformObjectManager", "No platform " + std::to_string(index));
+        return;
+    }
+    if (ActsAsServer())
+    {
+        RPC_OnAddPlayer(index, player);
+    }
+    else
+    {
+        OnAddPlayer(index, player);
+    }
+}
+
+void PlatformObjectManager::RemovePlayer(std::int32_t index, PlayerRef player)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= _platformObjects.size())
+    {
+        Core::DebugPrint::LogWarning("PlatformObjectManager", "No platform " + std::to_string(index));
+        return;
+    }
+    if (ActsAsServer())
+    {
+        RPC_OnRemovePlayer(index, player);
+    }
+    else
+    {
+        OnRemovePlayer(index, player);
+    }
+}
+
+void PlatformObjectManager::ClearDeadPlayer(PlayerRef player)
+{
+    if (ActsAsServer())
+    {
+        RPC_OnClearDeadPlayer(player);
+    }
+    else
+    {
+        OnClearDeadPlayer(player);
+    }
+}
+
+void PlatformObjectManager::OnInitialize()
+{
+    for (const auto& platform : _platformObjects)
+    {
+        if (PlatformObject* p = platform.Get())
+        {
+            p->ResetPlatform();
+        }
+    }
+}
+
+void PlatformObjectManager::OnAddPlayer(std::int32_t index, PlayerRef player)
+{
+    if (PlatformObject* platform = At(index))
+    {
+        platform->SetPlayerParent(player);
+    }
+    else
+    {
+        Core::DebugPrint::LogWarning("PlatformObjectManager", "No platform " + std::to_string(index));
+    }
+}
+
+void PlatformObjectManager::OnRemovePlayer(std::int32_t index, PlayerRef player)
+{
+    if (PlatformObject* platform = At(index))
+    {
+        platform->RemovePlayerParent(player);
+    }
+    else
+    {
+        Core::DebugPrint::LogWarning("PlatformObjectManager", "No platform " + std::to_string(index));
+    }
+}
+
+void PlatformObjectManager::OnClearDeadPlayer(PlayerRef player)
+{
+    for (const auto& platform : _platformObjects)
+    {
+        if (PlatformObject* p = platform.Get())
+        {
+            p->ClearDeadPlayer(player);
+        }
+    }
+}
+
+void PlatformObjectManager::Spawned()
+{
+    Platform::EventBus::Register<PlatformObjectEvent>(*this);
+    Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
+}
+
+void PlatformObjectManager::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
+{
+    Platform::EventBus::Unregister<PlatformObjectEvent>(*this);
+    Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
+    NetworkBehaviour::Despawned(runner, hasState);
+}
+
+void PlatformObjectManager::OnEvent(const PlatformObjectEvent& event)
+{
+    if (!ActsAsServer())
+    {
+        return;
+    }
+    if (event.EventType == PlatformObjectEvent::E::AllDead)
+    {
+        Initialize();
+    }
+    else if (event.EventType == PlatformObjectEvent::E::Dead)
+    {
+        ClearDeadPlayer(event.PlayerRef);
+    }
+}
+
+void PlatformObjectManager::OnEvent(const GamePhaseChangedEvent& event)
+{
+    // Every peer of a process raises its own entry; the server acts once per phase.
+    if (!ActsAsServer() || event.Phase == _lastPhase)
+    {
+        return;
+    }
+    _lastPhase = event.Phase;
+    if (event.Phase == GamePhase::RoundResult)
+    {
+        Initialize();
+    }
+}
+
+} // namespace Vantrel::Engine
