@@ -1,0 +1,28 @@
+#pragma once
+
+namespace Vantrel::Platform
+{
+class ComponentClassRegistry;
+}
+
+namespace Vantrel::Engine
+{
+
+namespace LevelObjects
+{
+class InteractionKindRegistry;
+}
+
+// The block kinds of a level (pushing blocks so far) and their managers: the component classes their data
+// prefabs name, and their kinds for the match's level building.
+class BlockObjectClasses
+{
+public:
+    BlockObjectClasses() = delete;
+
+    static void RegisterComponentClasses(Platform::ComponentClassRegistry& registry);
+    // Pushing blocks by the cell of their level record.
+    static void RegisterKinds(LevelObjects::InteractionKindRegistry& kinds);
+};
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,147 @@
+#pragma once
+
+// Block kinds on the match fixture: the level-object managers on every peer, the blocks placed from their
+// data prefabs as the level builder places them, the fixture's floor as the level's "Ground". Every peer of
+// this process shares one physics world, so only the state authority's copies stand on the level's layers;
+// the other peers' copies are moved onto a layer that collides with nothing and no query looks at.
+
+#include "levelobjects/blocks/PushingBlock.h"
+#include "levelobjects/blocks/PushingBlockManager.h"
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "session/launcher/StartupPrefabs.h"
+#include "tests/levelobjects/support/LevelObjectsFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Vantrel::Engine::Testing
+{
+
+class BlocksFixture : public LevelObjectsFixture
+{
+protected:
+    static constexpr int kOtherPeersLayer = 29;
+    // Block cells are one world unit; cell (0, 0) is centred here, resting on the floor (top at y −0.5).
+    static constexpr float kOriginX = 20.0f;
+
+    static void LoadBlockPrefabs()
+    {
+        const char* addresses[] = {"levelobjects/PushingBlock"};
+        Platform::PrefabLoadOptions options;
+        options.Classes = StartupPrefabs::ComponentClasses();
+        options.LayerByName = [](std::string_view name) -> std::optional<int>
+        {
+            const int layer = Platform::LayerMask::NameToLayer(name);
+            return layer < 0 ? std::nullopt : std::optional<int>(layer);
+        };
+        Platform::PrefabLibrary library(options);
+        bool any = false;
+        for (const char* address : addresses)
+        {
+            if (Platform::PrefabRegistry::Contains(address))
+            {
+                continue;
+            }
+            const std::filesystem::path file =
+                std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (std::string(address) + ".json");
+            std::ifstream in(file);
+            std::stringstream text;
+            text << in.rdbuf();
+            library.Add(address, file.string(), text.str());
+            any = true;
+        }
+        if (any)
+        {
+            library.LoadAndRegister();
+        }
+    }
+
+    void StartBlocks(GameMode authority, int clients)
+    {
+        StartWithObjects(authority, clients, 0);
+        LoadBlockPrefabs();
+        _level.Floor->gameObject().SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
+        {
+            Platform::Physics::IgnoreLayerCollision(kOtherPeersLayer, layer, true);
+        }
+    }
+
+    static Platform::Vector3 CellCentre(Cell cell, float originX = kOriginX)
+    {
+        return Platform::Vector3(originX + static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f);
+    }
+
+    static void SetLayers(Platform::Transform& root, int layer)
+    {
+        root.gameObject().SetLayer(layer);
+        for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        {
+            SetLayers(root.GetChild(i), layer);
+        }
+    }
+
+    // A solid "Ground" box of one cell (a wall or a tile of the level), shared by every peer.
+    static Platform::GameObject& AddTile(const Platform::Vector3& centre)
+    {
+        Platform::GameObject& tile = Platform::GameObject::Create("Tile");
+        tile.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        tile.transform().SetPosition(centre);
+        tile.AddComponent<Platform::BoxCollider>().SetSize(Platform::Vector3(1.0f, 1.0f, 1.0f));
+        return tile;
+    }
+
+    void PlacePushingBlock(Cell cell, float originX = kOriginX)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            Platform::GameObject* object = Platform::PrefabRegistry::Instantiate("levelobjects/PushingBlock");
+            ASSERT_NE(object, nullptr);
+            object->transform().SetPosition(CellCentre(cell, originX));
+            if (runner != _server)
+            {
+                SetLayers(object->transform(), kOtherPeersLayer);
+            }
+            auto& block = *object->GetComponent<PushingBlock>();
+            block.SetRunner(runner);
+            UserLevelEditor::UserPushingBlockSave save;
+            save.Grid = UserLevelEditor::Grid(cell.x, cell.y);
+            block.SetUserData(save);
+            ASSERT_TRUE(Pushing(*runner).Register(cell, block));
+            _placed[runner][cell] = object;
+        }
+    }
+
+    LevelObjects::PushingBlockManager& Pushing(NetworkRunner& runner)
+    {
+        return *On<LevelObjects::PushingBlockManager>(runner, _managersId);
+    }
+    PushingBlock& Block(NetworkRunner& runner, Cell cell) { return At<PushingBlock>(runner, cell); }
+
+    // Every peer's copy rests at the cell, idle.
+    bool RestsEverywhereAt(Cell start, Cell cell, float originX = kOriginX)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            const PushingBlock& block = Block(*runner, start);
+            if (block.CurrentGrid() != cell || block.Mode() != PushingBlock::AnimationMode::Idle ||
+                (block.transform().Position() - CellCentre(cell, originX)).Magnitude() > 1e-4f)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The state authority's runner of the player pushes in the direction (−1, 0 or 1) from now on.
+    void Steer(PlayerRef player, float x)
+    {
+        RunnerOf(player).NetworkCC()->InputDirection = Platform::Vector2(x, 0.0f);
+    }
+};
+
+} // namespace Vantrel::Engine::Testing
