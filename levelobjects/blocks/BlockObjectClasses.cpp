@@ -3,6 +3,8 @@
 #include "level/UserLevelData.h"
 #include "levelobjects/blocks/PushingBlock.h"
 #include "levelobjects/blocks/PushingBlockManager.h"
+#include "levelobjects/blocks/TouchDropBlock.h"
+#include "levelobjects/blocks/TouchDropBlockManager.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
 #include "platform/engine/ComponentClassRegistry.h"
 
@@ -13,6 +15,8 @@ void BlockObjectClasses::RegisterComponentClasses(Platform::ComponentClassRegist
 {
     registry.Register<PushingBlock, PlatformObject>("PushingBlock");
     registry.Register<LevelObjects::PushingBlockManager>("PushingBlockManager");
+    registry.Register<TouchDropBlock, PlatformObject>("TouchDropBlock");
+    registry.Register<LevelObjects::TouchDropBlockManager>("TouchDropBlockManager");
 }
 
 void BlockObjectClasses::RegisterKinds(LevelObjects::InteractionKindRegistry& kinds)
@@ -23,6 +27,10 @@ void BlockObjectClasses::RegisterKinds(LevelObjects::InteractionKindRegistry& ki
         Type::PushingBlock, "PushingBlockSaves", &UserLevelData::PushingBlockSaves,
         [](LevelObjects::PushingBlockManager& manager, PushingBlock& block, const UserPushingBlockSave&)
         { manager.Register(block.StartGrid(), block); });
+    kinds.Register<UserTouchDropBlockSave, TouchDropBlock, LevelObjects::TouchDropBlockManager>(
+        Type::TouchDropBlock, "TouchDropBlockSaves", &UserLevelData::TouchDropBlockSaves,
+        [](LevelObjects::TouchDropBlockManager& manager, TouchDropBlock& block, const UserTouchDropBlockSave&)
+        { manager.AddTouchDropBlock(block); });
 }
 
 } // namespace Vantrel::Engine

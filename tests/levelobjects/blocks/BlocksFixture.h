@@ -7,6 +7,8 @@
 
 #include "levelobjects/blocks/PushingBlock.h"
 #include "levelobjects/blocks/PushingBlockManager.h"
+#include "levelobjects/blocks/TouchDropBlock.h"
+#include "levelobjects/blocks/TouchDropBlockManager.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
@@ -30,7 +32,7 @@ protected:
 
     static void LoadBlockPrefabs()
     {
-        const char* addresses[] = {"levelobjects/PushingBlock"};
+        const char* addresses[] = {"levelobjects/PushingBlock", "levelobjects/TouchDropBlock"};
         Platform::PrefabLoadOptions options;
         options.Classes = StartupPrefabs::ComponentClasses();
         options.LayerByName = [](std::string_view name) -> std::optional<int>
@@ -113,6 +115,34 @@ protected:
             block.SetUserData(save);
             ASSERT_TRUE(Pushing(*runner).Register(cell, block));
             _placed[runner][cell] = object;
+        }
+    }
+
+    // A touch-drop block standing on the floor at x (each peer's copy, added in the same order everywhere).
+    void PlaceTouchDropBlock(Cell key, float x, float duration, float respawn, int warnings = -1)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            Platform::GameObject* object =
+                Platform::PrefabRegistry::Instantiate("levelobjects/TouchDropBlock");
+            ASSERT_NE(object, nullptr);
+            object->transform().SetPosition(Platform::Vector3(x, 0.0f, 0.0f));
+            if (runner != _server)
+            {
+                SetLayers(object->transform(), kOtherPeersLayer);
+            }
+            auto& block = *object->GetComponent<TouchDropBlock>();
+            if (warnings >= 0)
+            {
+                block.SetWarningCount(warnings);
+            }
+            block.SetRunner(runner);
+            UserLevelEditor::UserTouchDropBlockSave save;
+            save.Duration = duration;
+            save.RespawnTime = respawn;
+            block.SetUserData(save);
+            On<LevelObjects::TouchDropBlockManager>(*runner, _managersId)->AddTouchDropBlock(block);
+            _placed[runner][key] = object;
         }
     }
 
