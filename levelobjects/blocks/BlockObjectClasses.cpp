@@ -1,8 +1,12 @@
 #include "levelobjects/blocks/BlockObjectClasses.h"
 
 #include "level/UserLevelData.h"
+#include "levelobjects/blocks/BlinkingBlock.h"
+#include "levelobjects/blocks/BlinkingBlockManager.h"
 #include "levelobjects/blocks/PushingBlock.h"
 #include "levelobjects/blocks/PushingBlockManager.h"
+#include "levelobjects/blocks/SoundBlock.h"
+#include "levelobjects/blocks/SoundBlockManager.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockManager.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
@@ -17,6 +21,10 @@ void BlockObjectClasses::RegisterComponentClasses(Platform::ComponentClassRegist
     registry.Register<LevelObjects::PushingBlockManager>("PushingBlockManager");
     registry.Register<TouchDropBlock, PlatformObject>("TouchDropBlock");
     registry.Register<LevelObjects::TouchDropBlockManager>("TouchDropBlockManager");
+    registry.Register<BlinkingBlock, PlatformObject>("BlinkingBlock");
+    registry.Register<LevelObjects::BlinkingBlockManager>("BlinkingBlockManager");
+    registry.Register<SoundBlock, PlatformObject>("SoundBlock");
+    registry.Register<LevelObjects::SoundBlockManager>("SoundBlockManager");
 }
 
 void BlockObjectClasses::RegisterKinds(LevelObjects::InteractionKindRegistry& kinds)
@@ -31,6 +39,14 @@ void BlockObjectClasses::RegisterKinds(LevelObjects::InteractionKindRegistry& ki
         Type::TouchDropBlock, "TouchDropBlockSaves", &UserLevelData::TouchDropBlockSaves,
         [](LevelObjects::TouchDropBlockManager& manager, TouchDropBlock& block, const UserTouchDropBlockSave&)
         { manager.AddTouchDropBlock(block); });
+    kinds.Register<UserBlinkingBlockSave, BlinkingBlock, LevelObjects::BlinkingBlockManager>(
+        Type::BlinkingBlock, "BlinkingBlockSaves", &UserLevelData::BlinkingBlockSaves,
+        [](LevelObjects::BlinkingBlockManager& manager, BlinkingBlock& block, const UserBlinkingBlockSave&)
+        { manager.AddBlinkingBlock(block); });
+    kinds.Register<UserSoundBlockSave, SoundBlock, LevelObjects::SoundBlockManager>(
+        Type::SoundBlock, "SoundBlockSaves", &UserLevelData::SoundBlockSaves,
+        [](LevelObjects::SoundBlockManager& manager, SoundBlock& block, const UserSoundBlockSave&)
+        { manager.Register(block.StartGrid(), block); });
 }
 
 } // namespace Vantrel::Engine

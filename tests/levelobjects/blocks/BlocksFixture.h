@@ -5,8 +5,12 @@
 // this process shares one physics world, so only the state authority's copies stand on the level's layers;
 // the other peers' copies are moved onto a layer that collides with nothing and no query looks at.
 
+#include "levelobjects/blocks/BlinkingBlock.h"
+#include "levelobjects/blocks/BlinkingBlockManager.h"
 #include "levelobjects/blocks/PushingBlock.h"
 #include "levelobjects/blocks/PushingBlockManager.h"
+#include "levelobjects/blocks/SoundBlock.h"
+#include "levelobjects/blocks/SoundBlockManager.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockManager.h"
 #include "platform/engine/PrefabLibrary.h"
@@ -32,7 +36,8 @@ protected:
 
     static void LoadBlockPrefabs()
     {
-        const char* addresses[] = {"levelobjects/PushingBlock", "levelobjects/TouchDropBlock"};
+        const char* addresses[] = {"levelobjects/PushingBlock", "levelobjects/TouchDropBlock",
+                                   "levelobjects/BlinkingBlock", "levelobjects/SoundBlock"};
         Platform::PrefabLoadOptions options;
         options.Classes = StartupPrefabs::ComponentClasses();
         options.LayerByName = [](std::string_view name) -> std::optional<int>
@@ -142,6 +147,26 @@ protected:
             save.RespawnTime = respawn;
             block.SetUserData(save);
             On<LevelObjects::TouchDropBlockManager>(*runner, _managersId)->AddTouchDropBlock(block);
+            _placed[runner][key] = object;
+        }
+    }
+
+    // Any block kind standing on the floor at x, on every peer: `build(component, peer)` applies the record
+    // and registers the copy as the level builder does.
+    template <class T, class Build> void PlaceOnEveryPeer(const char* address, Cell key, float x, Build build)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(address);
+            ASSERT_NE(object, nullptr) << address;
+            object->transform().SetPosition(Platform::Vector3(x, 0.0f, 0.0f));
+            if (runner != _server)
+            {
+                SetLayers(object->transform(), kOtherPeersLayer);
+            }
+            T& block = *object->GetComponent<T>();
+            block.SetRunner(runner);
+            build(block, *runner);
             _placed[runner][key] = object;
         }
     }
