@@ -120,6 +120,30 @@ TEST_P(PushingBlockPeerTest, WallsBlocksAndWrongSidesLeaveTheBlockWhereItIs)
     EXPECT_EQ(Count(events, PushingBlockEvent::E::Fall), 0);
 }
 
+TEST_P(PushingBlockPeerTest, APushHeldForASingleTickDoesNotMoveTheBlockButTwoTicksDo)
+{
+    PlacePushingBlock(kBlock);
+    RaceWithRunnersAway();
+    const PlayerRef player = HumanRefs().front();
+    MoveTo(player, CellCentre(kBlock) + Platform::Vector3(-1.2f, -0.45f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return Block(*_server, kBlock).PusherCount() == 1; }, 30), 0);
+    struct Hold
+    {
+        int ticks;
+        Cell after;
+    };
+    for (const Hold hold : {Hold{1, kBlock}, Hold{2, Cell(1, 0)}})
+    {
+        SCOPED_TRACE(hold.ticks);
+        Steer(player, 1.0f);
+        Step(hold.ticks);
+        Steer(player, 0.0f);
+        Step(60);
+        EXPECT_EQ(Block(*_server, kBlock).CurrentGrid(), hold.after);
+    }
+    EXPECT_EQ(Block(*_server, kBlock).Mode(), Mode::Idle);
+}
+
 TEST_P(PushingBlockPeerTest, RunnersPushingFromBothSidesCancelOut)
 {
     PlacePushingBlock(kBlock);
