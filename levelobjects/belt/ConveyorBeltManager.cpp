@@ -3,7 +3,6 @@
 #include "framework/debug/DebugPrint.h"
 #include "levelobjects/belt/ConveyorBelt.h"
 #include "platform/net/NetworkRunner.h"
-#include "platform/toolkit/EventBus.h"
 
 #include <algorithm>
 #include <string>
@@ -50,33 +49,14 @@ ConveyorBelt* ConveyorBeltManager::At(std::int32_t index) const
     return _conveyorBelts[static_cast<std::size_t>(index)].Get();
 }
 
-bool ConveyorBeltManager::ActsAsServer() const
-{
-    return Object() != nullptr && HasStateAuthority();
-}
-
 void ConveyorBeltManager::Initialize()
 {
-    if (ActsAsServer())
-    {
-        RPC_OnInitialize();
-    }
-    else
-    {
-        OnInitialize();
-    }
+    Invoke(RPC_OnInitialize, &ConveyorBeltManager::OnInitialize);
 }
 
 void ConveyorBeltManager::MoveAll()
 {
-    if (ActsAsServer())
-    {
-        RPC_OnMoveAll();
-    }
-    else
-    {
-        OnMoveAll();
-    }
+    Invoke(RPC_OnMoveAll, &ConveyorBeltManager::OnMoveAll);
 }
 
 void ConveyorBeltManager::AddPlayer(std::int32_t index, PlayerRef player)
@@ -86,14 +66,7 @@ void ConveyorBeltManager::AddPlayer(std::int32_t index, PlayerRef player)
         Core::DebugPrint::LogWarning("ConveyorBeltManager", "No belt " + std::to_string(index));
         return;
     }
-    if (ActsAsServer())
-    {
-        RPC_OnAddPlayer(index, player);
-    }
-    else
-    {
-        OnAddPlayer(index, player);
-    }
+    Invoke(RPC_OnAddPlayer, &ConveyorBeltManager::OnAddPlayer, index, player);
 }
 
 void ConveyorBeltManager::RemovePlayer(std::int32_t index, PlayerRef player)
@@ -103,7 +76,7 @@ void ConveyorBeltManager::RemovePlayer(std::int32_t index, PlayerRef player)
         Core::DebugPrint::LogWarning("ConveyorBeltManager", "No belt " + std::to_string(index));
         return;
     }
-    if (ActsAsServer())
+    if (HasStateAuthority())
     {
         RPC_OnRemovePlayer(index, player);
     }
@@ -163,57 +136,32 @@ void ConveyorBeltManager::OnRemovePlayer(std::int32_t index, PlayerRef player,
     }
 }
 
-void ConveyorBeltManager::Spawned()
+void ConveyorBeltManager::OnPhaseEntered(GamePhase phase)
 {
-    Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
-    Platform::EventBus::Register<PlatformObjectEvent>(*this);
-}
-
-void ConveyorBeltManager::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
-{
-    Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
-    Platform::EventBus::Unregister<PlatformObjectEvent>(*this);
-    NetworkBehaviour::Despawned(runner, hasState);
-}
-
-void ConveyorBeltManager::OnEvent(const GamePhaseChangedEvent& event)
-{
-    // Every peer of a process raises its own entry; the server acts once per phase.
-    if (!ActsAsServer() || event.Phase == _lastPhase)
-    {
-        return;
-    }
-    _lastPhase = event.Phase;
-    if (event.Phase == GamePhase::Running)
+    if (phase == GamePhase::Running)
     {
         MoveAll();
     }
-    else if (event.Phase == GamePhase::RoundResult)
+    else if (phase == GamePhase::RoundResult)
     {
         Initialize();
     }
 }
 
-void ConveyorBeltManager::OnEvent(const PlatformObjectEvent& event)
+void ConveyorBeltManager::OnAllDead()
 {
-    if (!ActsAsServer())
+    Initialize();
+    MoveAll();
+}
+
+void ConveyorBeltManager::OnPlayerDead(PlayerRef player)
+{
+    // The server's own belts only: the other peers keep the runner until a call or a reset.
+    for (const auto& belt : _conveyorBelts)
     {
-        return;
-    }
-    if (event.EventType == PlatformObjectEvent::E::AllDead)
-    {
-        Initialize();
-        MoveAll();
-    }
-    else if (event.EventType == PlatformObjectEvent::E::Dead)
-    {
-        // The server's own belts only: the other peers keep the runner until a call or a reset.
-        for (const auto& belt : _conveyorBelts)
+        if (ConveyorBelt* b = belt.Get())
         {
-            if (ConveyorBelt* b = belt.Get())
-            {
-                b->RemovePlayerParent(event.PlayerRef);
-            }
+            b->RemovePlayerParent(player);
         }
     }
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "levelobjects/PlatformObjectEvent.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "levelobjects/managers/LevelObjectManager.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
-#include "platform/net/NetworkBehaviour.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/Rpc.h"
 #include "platform/net/RpcInfo.h"
-#include "platform/toolkit/EventListener.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,9 +19,7 @@ class ConveyorBelt;
 // round's end, and tells every peer who rides which belt (a leave carries the server's tick, from which the
 // after-push runs on every peer).
 class ConveyorBeltManager final
-    : public Platform::Cloneable<ConveyorBeltManager, Platform::Net::NetworkBehaviour>,
-      public Platform::EventListener<GamePhaseChangedEvent>,
-      public Platform::EventListener<PlatformObjectEvent>
+    : public Platform::Cloneable<ConveyorBeltManager, LevelObjects::LevelObjectManager>
 {
 public:
     using PlayerRef = Platform::Net::PlayerRef;
@@ -42,11 +36,7 @@ public:
         RPC_OnRemovePlayer{this, "RPC_OnRemovePlayer", &ConveyorBeltManager::OnRemovePlayer};
 
     ConveyorBeltManager() = default;
-    ConveyorBeltManager(const ConveyorBeltManager& other)
-        : Cloneable(other), Platform::EventListener<GamePhaseChangedEvent>(),
-          Platform::EventListener<PlatformObjectEvent>()
-    {
-    }
+    ConveyorBeltManager(const ConveyorBeltManager& other) : Cloneable(other) {}
 
     // A belt already registered keeps its index.
     void Register(ConveyorBelt& belt);
@@ -62,20 +52,18 @@ public:
     void AddPlayer(std::int32_t index, PlayerRef player);
     void RemovePlayer(std::int32_t index, PlayerRef player);
 
-    void Spawned() override;
-    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
-    void OnEvent(const GamePhaseChangedEvent& event) override;
-    void OnEvent(const PlatformObjectEvent& event) override;
+protected:
+    void OnPhaseEntered(GamePhase phase) override;
+    void OnAllDead() override;
+    void OnPlayerDead(PlayerRef player) override;
 
 private:
     void OnInitialize();
     void OnMoveAll();
     void OnAddPlayer(std::int32_t index, PlayerRef player);
     void OnRemovePlayer(std::int32_t index, PlayerRef player, const Platform::Net::RpcInfo& info);
-    bool ActsAsServer() const;
 
     std::vector<Platform::Ref<ConveyorBelt>> _conveyorBelts;
-    GamePhase _lastPhase = GamePhase::None;
 };
 
 } // namespace Vantrel::Engine

@@ -1,4 +1,5 @@
 #include "levelobjects/managers/LevelObjectPrefabs.h"
+#include "levelobjects/platform/RideObjectClasses.h"
 
 #include "level/UserLevelData.h"
 #include "levelobjects/box/BoxObstacle.h"
@@ -49,6 +50,7 @@ void LevelObjectPrefabs::RegisterComponentClasses(Platform::ComponentClassRegist
     registry.Register<DestructionConnector>("DestructionConnector");
     registry.Register<UserThemController>("UserThemController");
     registry.Register<VTHealth>("VTHealth");
+    RideObjectClasses::RegisterComponentClasses(registry);
 }
 
 const std::vector<std::string>& LevelObjectPrefabs::Addresses()
@@ -65,6 +67,11 @@ const std::vector<std::string>& LevelObjectPrefabs::Addresses()
         "levelobjects/hitbox/ItemBoxHitbox",
         "levelobjects/hitbox/TimingBoostArea",
         "levelobjects/hitbox/TimingDropBlock",
+        "levelobjects/ConveyorBelt",
+        "levelobjects/OneWayPlatform",
+        "levelobjects/JumpSpring",
+        "levelobjects/MovingPlatform",
+        "levelobjects/InteractionRail",
     };
     return addresses;
 }
@@ -140,6 +147,7 @@ void LevelObjectPrefabs::RegisterKinds(InteractionKindRegistry& kinds)
         InteractionType::BoxObstacle, "BoxObstacleSaves", &UserLevelData::BoxObstacleSaves,
         [](BoxObstacleManager& manager, BoxObstacle& box, const UserLevelEditor::UserBoxObstacleSave&)
         { manager.Register(box); });
+    RideObjectClasses::RegisterKinds(kinds);
 }
 
 } // namespace Vantrel::Engine::LevelObjects

@@ -47,45 +47,19 @@ OneWayPlatform* OneWayPlatformManager::At(const Cell& grid) const
     return found != _oneWayPlatforms.end() ? found->second.Get() : nullptr;
 }
 
-bool OneWayPlatformManager::ActsAsServer() const
-{
-    return Object() != nullptr && HasStateAuthority();
-}
-
 void OneWayPlatformManager::Initialize()
 {
-    if (ActsAsServer())
-    {
-        RPC_OnInitialize();
-    }
-    else
-    {
-        OnInitialize();
-    }
+    Invoke(RPC_OnInitialize, &OneWayPlatformManager::OnInitialize);
 }
 
 void OneWayPlatformManager::DisableCollider(const Cell& grid, PlayerRef player)
 {
-    if (ActsAsServer())
-    {
-        RPC_OnDisableCollider(grid, player);
-    }
-    else
-    {
-        OnDisableCollider(grid, player);
-    }
+    Invoke(RPC_OnDisableCollider, &OneWayPlatformManager::OnDisableCollider, grid, player);
 }
 
 void OneWayPlatformManager::EnableCollider(const Cell& grid, PlayerRef player)
 {
-    if (ActsAsServer())
-    {
-        RPC_OnEnableCollider(grid, player);
-    }
-    else
-    {
-        OnEnableCollider(grid, player);
-    }
+    Invoke(RPC_OnEnableCollider, &OneWayPlatformManager::OnEnableCollider, grid, player);
 }
 
 void OneWayPlatformManager::OnInitialize()
@@ -123,28 +97,19 @@ void OneWayPlatformManager::OnEnableCollider(Cell grid, PlayerRef player)
     }
 }
 
-void OneWayPlatformManager::Spawned()
+void OneWayPlatformManager::StartListening()
 {
-    Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
     Platform::EventBus::Register<OneWayPlatformEvent>(*this);
 }
 
-void OneWayPlatformManager::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
+void OneWayPlatformManager::StopListening()
 {
-    Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
     Platform::EventBus::Unregister<OneWayPlatformEvent>(*this);
-    NetworkBehaviour::Despawned(runner, hasState);
 }
 
-void OneWayPlatformManager::OnEvent(const GamePhaseChangedEvent& event)
+void OneWayPlatformManager::OnPhaseEntered(GamePhase phase)
 {
-    // Every peer of a process raises its own entry; the server acts once per phase.
-    if (!ActsAsServer() || event.Phase == _lastPhase)
-    {
-        return;
-    }
-    _lastPhase = event.Phase;
-    if (event.Phase == GamePhase::Running)
+    if (phase == GamePhase::Running)
     {
         Initialize();
     }
@@ -152,7 +117,7 @@ void OneWayPlatformManager::OnEvent(const GamePhaseChangedEvent& event)
 
 void OneWayPlatformManager::OnEvent(const OneWayPlatformEvent& event)
 {
-    if (!ActsAsServer())
+    if (!IsServerPeer() || !HasStateAuthority())
     {
         return;
     }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "levelobjects/managers/LevelObjectManager.h"
 #include "levelobjects/oneway/OneWayPlatformEvent.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2Int.h"
-#include "platform/net/NetworkBehaviour.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/Rpc.h"
 #include "platform/toolkit/EventListener.h"
@@ -22,8 +20,7 @@ class OneWayPlatform;
 // The match's one-way platforms by start cell: the server hears who comes into or leaves a pass-through area
 // and tells every peer to switch that runner's collision with the platform.
 class OneWayPlatformManager final
-    : public Platform::Cloneable<OneWayPlatformManager, Platform::Net::NetworkBehaviour>,
-      public Platform::EventListener<GamePhaseChangedEvent>,
+    : public Platform::Cloneable<OneWayPlatformManager, LevelObjects::LevelObjectManager>,
       public Platform::EventListener<OneWayPlatformEvent>
 {
 public:
@@ -41,8 +38,7 @@ public:
 
     OneWayPlatformManager() = default;
     OneWayPlatformManager(const OneWayPlatformManager& other)
-        : Cloneable(other), Platform::EventListener<GamePhaseChangedEvent>(),
-          Platform::EventListener<OneWayPlatformEvent>()
+        : Cloneable(other), Platform::EventListener<OneWayPlatformEvent>()
     {
     }
 
@@ -56,10 +52,13 @@ public:
     void DisableCollider(const Cell& grid, PlayerRef player);
     void EnableCollider(const Cell& grid, PlayerRef player);
 
-    void Spawned() override;
-    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
-    void OnEvent(const GamePhaseChangedEvent& event) override;
+    using LevelObjects::LevelObjectManager::OnEvent;
     void OnEvent(const OneWayPlatformEvent& event) override;
+
+protected:
+    void StartListening() override;
+    void StopListening() override;
+    void OnPhaseEntered(GamePhase phase) override;
 
 private:
     using Key = std::pair<int, int>;
@@ -68,10 +67,8 @@ private:
     void OnInitialize();
     void OnDisableCollider(Cell grid, PlayerRef player);
     void OnEnableCollider(Cell grid, PlayerRef player);
-    bool ActsAsServer() const;
 
     std::map<Key, Platform::Ref<OneWayPlatform>> _oneWayPlatforms;
-    GamePhase _lastPhase = GamePhase::None;
 };
 
 } // namespace Vantrel::Engine

@@ -3,7 +3,6 @@
 #include "framework/debug/DebugPrint.h"
 #include "levelobjects/platform/PlatformObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "platform/toolkit/EventBus.h"
 
 #include <algorithm>
 #include <string>
@@ -59,21 +58,9 @@ PlatformObject* PlatformObjectManager::At(std::int32_t index) const
     return _platformObjects[static_cast<std::size_t>(index)].Get();
 }
 
-bool PlatformObjectManager::ActsAsServer() const
-{
-    return Object() != nullptr && HasStateAuthority();
-}
-
 void PlatformObjectManager::Initialize()
 {
-    if (ActsAsServer())
-    {
-        RPC_OnInitialize();
-    }
-    else
-    {
-        OnInitialize();
-    }
+    Invoke(RPC_OnInitialize, &PlatformObjectManager::OnInitialize);
 }
 
 void PlatformObjectManager::AddPlayer(std::int32_t index, PlayerRef player)
@@ -83,14 +70,7 @@ void PlatformObjectManager::AddPlayer(std::int32_t index, PlayerRef player)
         Core::DebugPrint::LogWarning("PlatformObjectManager", "No platform " + std::to_string(index));
         return;
     }
-    if (ActsAsServer())
-    {
-        RPC_OnAddPlayer(index, player);
-    }
-    else
-    {
-        OnAddPlayer(index, player);
-    }
+    Invoke(RPC_OnAddPlayer, &PlatformObjectManager::OnAddPlayer, index, player);
 }
 
 void PlatformObjectManager::RemovePlayer(std::int32_t index, PlayerRef player)
@@ -100,26 +80,12 @@ void PlatformObjectManager::RemovePlayer(std::int32_t index, PlayerRef player)
         Core::DebugPrint::LogWarning("PlatformObjectManager", "No platform " + std::to_string(index));
         return;
     }
-    if (ActsAsServer())
-    {
-        RPC_OnRemovePlayer(index, player);
-    }
-    else
-    {
-        OnRemovePlayer(index, player);
-    }
+    Invoke(RPC_OnRemovePlayer, &PlatformObjectManager::OnRemovePlayer, index, player);
 }
 
 void PlatformObjectManager::ClearDeadPlayer(PlayerRef player)
 {
-    if (ActsAsServer())
-    {
-        RPC_OnClearDeadPlayer(player);
-    }
-    else
-    {
-        OnClearDeadPlayer(player);
-    }
+    Invoke(RPC_OnClearDeadPlayer, &PlatformObjectManager::OnClearDeadPlayer, player);
 }
 
 void PlatformObjectManager::OnInitialize()
@@ -168,47 +134,22 @@ void PlatformObjectManager::OnClearDeadPlayer(PlayerRef player)
     }
 }
 
-void PlatformObjectManager::Spawned()
+void PlatformObjectManager::OnPhaseEntered(GamePhase phase)
 {
-    Platform::EventBus::Register<PlatformObjectEvent>(*this);
-    Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
-}
-
-void PlatformObjectManager::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
-{
-    Platform::EventBus::Unregister<PlatformObjectEvent>(*this);
-    Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
-    NetworkBehaviour::Despawned(runner, hasState);
-}
-
-void PlatformObjectManager::OnEvent(const PlatformObjectEvent& event)
-{
-    if (!ActsAsServer())
-    {
-        return;
-    }
-    if (event.EventType == PlatformObjectEvent::E::AllDead)
+    if (phase == GamePhase::RoundResult)
     {
         Initialize();
     }
-    else if (event.EventType == PlatformObjectEvent::E::Dead)
-    {
-        ClearDeadPlayer(event.PlayerRef);
-    }
 }
 
-void PlatformObjectManager::OnEvent(const GamePhaseChangedEvent& event)
+void PlatformObjectManager::OnAllDead()
 {
-    // Every peer of a process raises its own entry; the server acts once per phase.
-    if (!ActsAsServer() || event.Phase == _lastPhase)
-    {
-        return;
-    }
-    _lastPhase = event.Phase;
-    if (event.Phase == GamePhase::RoundResult)
-    {
-        Initialize();
-    }
+    Initialize();
+}
+
+void PlatformObjectManager::OnPlayerDead(PlayerRef player)
+{
+    ClearDeadPlayer(player);
 }
 
 } // namespace Vantrel::Engine

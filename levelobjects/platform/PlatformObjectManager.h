@@ -1,15 +1,11 @@
 #pragma once
 
-#include "levelobjects/PlatformObjectEvent.h"
+#include "levelobjects/managers/LevelObjectManager.h"
 #include "levelobjects/registry/IPlatformObjects.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
-#include "platform/net/NetworkBehaviour.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/Rpc.h"
-#include "platform/toolkit/EventListener.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,10 +18,8 @@ class PlatformObject;
 // The match's rail-borne platforms by registration index, and who rides each: the server decides, every peer
 // applies the change through the calls below (each runs once on every peer, the server included).
 class PlatformObjectManager final
-    : public Platform::Cloneable<PlatformObjectManager, Platform::Net::NetworkBehaviour>,
-      public LevelObjects::IPlatformObjects,
-      public Platform::EventListener<PlatformObjectEvent>,
-      public Platform::EventListener<GamePhaseChangedEvent>
+    : public Platform::Cloneable<PlatformObjectManager, LevelObjects::LevelObjectManager>,
+      public LevelObjects::IPlatformObjects
 {
 public:
     using PlayerRef = Platform::Net::PlayerRef;
@@ -43,8 +37,7 @@ public:
 
     PlatformObjectManager() = default;
     PlatformObjectManager(const PlatformObjectManager& other)
-        : Cloneable(other), LevelObjects::IPlatformObjects(), Platform::EventListener<PlatformObjectEvent>(),
-          Platform::EventListener<GamePhaseChangedEvent>()
+        : Cloneable(other), LevelObjects::IPlatformObjects()
     {
     }
 
@@ -63,20 +56,18 @@ public:
     void RemovePlayer(std::int32_t index, PlayerRef player);
     void ClearDeadPlayer(PlayerRef player);
 
-    void Spawned() override;
-    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
-    void OnEvent(const PlatformObjectEvent& event) override;
-    void OnEvent(const GamePhaseChangedEvent& event) override;
+protected:
+    void OnPhaseEntered(GamePhase phase) override;
+    void OnAllDead() override;
+    void OnPlayerDead(PlayerRef player) override;
 
 private:
     void OnInitialize();
     void OnAddPlayer(std::int32_t index, PlayerRef player);
     void OnRemovePlayer(std::int32_t index, PlayerRef player);
     void OnClearDeadPlayer(PlayerRef player);
-    bool ActsAsServer() const;
 
     std::vector<Platform::Ref<PlatformObject>> _platformObjects;
-    GamePhase _lastPhase = GamePhase::None;
 };
 
 } // namespace Vantrel::Engine

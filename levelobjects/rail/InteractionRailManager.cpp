@@ -7,7 +7,6 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/Physics.h"
-#include "platform/toolkit/EventBus.h"
 
 namespace Vantrel::Engine
 {
@@ -95,11 +94,6 @@ const InteractionRail* InteractionRailManager::RailEndingAt(const Cell& cell) co
     return Lookup(_interactionRailsByEndPoint, KeyOf(cell));
 }
 
-bool InteractionRailManager::ActsAsServer() const
-{
-    return Object() != nullptr && HasStateAuthority();
-}
-
 float InteractionRailManager::TimeOf(Platform::Net::Tick tick) const
 {
     const Platform::Net::NetworkRunner* runner = Runner();
@@ -108,7 +102,7 @@ float InteractionRailManager::TimeOf(Platform::Net::Tick tick) const
 
 void InteractionRailManager::Initialize()
 {
-    if (ActsAsServer())
+    if (HasStateAuthority())
     {
         RPC_OnInitialize();
     }
@@ -120,7 +114,7 @@ void InteractionRailManager::Initialize()
 
 void InteractionRailManager::MoveAll()
 {
-    if (ActsAsServer())
+    if (HasStateAuthority())
     {
         RPC_OnMoveAll();
     }
@@ -152,19 +146,21 @@ void InteractionRailManager::StartAll(Platform::Net::Tick tick)
     }
 }
 
-void InteractionRailManager::PlaceAll(float time)
+bool InteractionRailManager::PlaceAll(float time)
 {
+    bool placed = false;
     for (InteractionRail* rail : GetAllRails())
     {
+        placed = placed || (rail->IsRailEnabled() && !rail->StartObjects().empty());
         rail->UpdateInteractionRail(time);
     }
+    return placed;
 }
 
 void InteractionRailManager::MoveRider(HeroMovementController&, Platform::Net::Tick tick)
 {
-    PlaceAll(TimeOf(tick));
     // The rider's step meets the colliders where they now are.
-    if (!Platform::Physics::AutoSyncTransforms())
+    if (PlaceAll(TimeOf(tick)) && !Platform::Physics::AutoSyncTransforms())
     {
         Platform::Physics::SyncTransforms();
     }
@@ -187,8 +183,12 @@ void InteractionRailManager::RideWithRunners()
     }
 }
 
-void InteractionRailManager::FixedUpdateNetwork()
+void InteractionRailManager::TickStep()
 {
+    if (_interactionRails.empty())
+    {
+        return;
+    }
     RideWithRunners();
     if (Runner() != nullptr)
     {
@@ -196,64 +196,33 @@ void InteractionRailManager::FixedUpdateNetwork()
     }
 }
 
-void InteractionRailManager::FollowTick(const Platform::Net::SnapshotInterpolation&)
-{
-    RideWithRunners();
-    if (Runner() != nullptr)
-    {
-        PlaceAll(Runner()->SimulationTime());
-    }
-}
-
-void InteractionRailManager::Render()
+void InteractionRailManager::FrameStep()
 {
     if (Platform::Net::NetworkRunner* runner = Runner())
     {
         for (InteractionRail* rail : GetAllRails())
         {
-            rail->RenderInteractionRail(runner->SimulationTime());
+            rail->RenderInteractionRail(runner->RenderTime());
         }
     }
 }
 
-void InteractionRailManager::Spawned()
+void InteractionRailManager::OnPhaseEntered(GamePhase phase)
 {
-    Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
-    Platform::EventBus::Register<PlatformObjectEvent>(*this);
-}
-
-void InteractionRailManager::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
-{
-    Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
-    Platform::EventBus::Unregister<PlatformObjectEvent>(*this);
-    NetworkBehaviour::Despawned(runner, hasState);
-}
-
-void InteractionRailManager::OnEvent(const GamePhaseChangedEvent& event)
-{
-    // Every peer of a process raises its own entry; the server acts once per phase.
-    if (!ActsAsServer() || event.Phase == _lastPhase)
-    {
-        return;
-    }
-    _lastPhase = event.Phase;
-    if (event.Phase == GamePhase::Running)
+    if (phase == GamePhase::Running)
     {
         MoveAll();
     }
-    else if (event.Phase == GamePhase::RoundResult)
+    else if (phase == GamePhase::RoundResult)
     {
         Initialize();
     }
 }
 
-void InteractionRailManager::OnEvent(const PlatformObjectEvent& event)
+void InteractionRailManager::OnAllDead()
 {
-    if (ActsAsServer() && event.EventType == PlatformObjectEvent::E::AllDead)
-    {
-        Initialize();
-        MoveAll();
-    }
+    Initialize();
+    MoveAll();
 }
 
 } // namespace Vantrel::Engine

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "hero/movement/IPlatformRide.h"
-#include "levelobjects/PlatformObjectEvent.h"
+#include "levelobjects/managers/LevelObjectManager.h"
 #include "levelobjects/rail/IRailNetwork.h"
 #include "levelobjects/registry/IRailRiders.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
-#include "platform/net/NetworkBehaviour.h"
 #include "platform/net/Rpc.h"
 #include "platform/net/RpcInfo.h"
-#include "platform/toolkit/EventListener.h"
 
 #include <map>
 #include <utility>
@@ -27,12 +23,10 @@ class InteractionRail;
 // platform is placed at the simulation time (inside each runner's own tick first, so a predicting runner
 // meets the platforms where they are in the tick it runs); each frame at the render time.
 class InteractionRailManager final
-    : public Platform::Cloneable<InteractionRailManager, Platform::Net::NetworkBehaviour>,
+    : public Platform::Cloneable<InteractionRailManager, LevelObjects::LevelObjectManager>,
       public LevelObjects::IRailRiders,
       public IRailNetwork,
-      public IPlatformRide,
-      public Platform::EventListener<GamePhaseChangedEvent>,
-      public Platform::EventListener<PlatformObjectEvent>
+      public IPlatformRide
 {
 public:
     using RpcSources = Platform::Net::RpcSources;
@@ -46,8 +40,7 @@ public:
 
     InteractionRailManager() = default;
     InteractionRailManager(const InteractionRailManager& other)
-        : Cloneable(other), LevelObjects::IRailRiders(), IRailNetwork(), IPlatformRide(),
-          Platform::EventListener<GamePhaseChangedEvent>(), Platform::EventListener<PlatformObjectEvent>()
+        : Cloneable(other), LevelObjects::IRailRiders(), IRailNetwork(), IPlatformRide()
     {
     }
 
@@ -73,13 +66,13 @@ public:
     RideOrder Order() const override { return RideOrder::Place; }
     void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) override;
 
-    void Spawned() override;
-    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
-    void FixedUpdateNetwork() override;
-    void FollowTick(const Platform::Net::SnapshotInterpolation& at) override;
-    void Render() override;
-    void OnEvent(const GamePhaseChangedEvent& event) override;
-    void OnEvent(const PlatformObjectEvent& event) override;
+protected:
+    void OnPhaseEntered(GamePhase phase) override;
+    void OnAllDead() override;
+    // Every peer: the rail platforms to the simulation time of the tick.
+    void TickStep() override;
+    // Every peer: drawn bodies and drawn-only riders to the render time.
+    void FrameStep() override;
 
 private:
     using Key = std::pair<int, int>;
@@ -88,16 +81,15 @@ private:
     void OnInitialize(const Platform::Net::RpcInfo& info);
     void OnMoveAll(const Platform::Net::RpcInfo& info);
     void StartAll(Platform::Net::Tick tick);
-    void PlaceAll(float time);
+    // Whether a running rail moved any platform.
+    bool PlaceAll(float time);
     // This peer's runners move with the rails from their own ticks on.
     void RideWithRunners();
-    bool ActsAsServer() const;
     float TimeOf(Platform::Net::Tick tick) const;
 
     std::map<Key, Platform::Ref<InteractionRail>> _interactionRails;
     std::map<Key, Platform::Ref<InteractionRail>> _interactionRailsByCenter;
     std::map<Key, Platform::Ref<InteractionRail>> _interactionRailsByEndPoint;
-    GamePhase _lastPhase = GamePhase::None;
 };
 
 } // namespace Vantrel::Engine

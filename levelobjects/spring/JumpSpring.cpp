@@ -101,7 +101,7 @@ void JumpSpring::JumpController(VTNetworkObjectController& controller)
     }
     const Platform::Vector3 velocity = movement->Velocity.Get();
     movement->Velocity = Platform::Vector3(velocity.x, _velocity, velocity.z);
-    movement->ForceJump();
+    controller.ForceJump();
 }
 
 void JumpSpring::OnEvent(const GamePhaseChangedEvent& event)

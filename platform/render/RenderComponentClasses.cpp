@@ -1,9 +1,11 @@
 #include "platform/render/RenderComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Volume.h"
 
 namespace Vantrel::Platform
 {
@@ -13,6 +15,8 @@ void RenderComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<MeshRenderer, Renderer>("MeshRenderer");
     registry.Register<LineRenderer, Renderer>("LineRenderer");
     registry.Register<MeshFilter>("MeshFilter");
+    registry.Register<Camera>("Camera");
+    registry.Register<Volume>("Volume");
 }
 
 } // namespace Vantrel::Platform

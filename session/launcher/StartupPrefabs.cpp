@@ -17,6 +17,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/scenes/MatchScenePrefabs.h"
 
 #include <system_error>
 
@@ -41,6 +42,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     RunnerPrefabs::RegisterComponentClasses(*classes);
     UserLevelEditor::LevelPrefabs::RegisterComponentClasses(*classes);
     MatchPrefabs::RegisterComponentClasses(*classes);
+    MatchScenePrefabs::RegisterComponentClasses(*classes);
     LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
     BlockObjectClasses::RegisterComponentClasses(*classes);
     return classes;
