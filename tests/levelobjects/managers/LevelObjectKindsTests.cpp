@@ -1,6 +1,7 @@
 // The level builder's kinds of the pick-ups and box obstacles: each places its data prefab, takes its record
 // and the session, and registers with the scene's manager of its kind under the record's cell.
 
+#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/box/BoxObstacleManager.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
@@ -56,6 +57,8 @@ TEST_F(LevelObjectKindsTest, EachKindPlacesItsPrefabAndRegistersItUnderItsRecord
         {InteractionType::BoxObstacle, "BoxObstacleSaves", "levelobjects/BoxObstacle", {7, -8}},
     };
     const Platform::Scene scene = managers.GetScene();
+    auto& spawner =
+        Platform::GameObject::Create("LevelSpawner").AddComponent<UserLevelEditor::LevelSpawner>();
     for (const Case& c : cases)
     {
         const LevelObjects::InteractionKind* kind = kinds.Find(c.type);
@@ -67,7 +70,7 @@ TEST_F(LevelObjectKindsTest, EachKindPlacesItsPrefabAndRegistersItUnderItsRecord
         Platform::GameObject* copy = Platform::PrefabRegistry::Instantiate(c.prefab);
         ASSERT_NE(copy, nullptr) << c.prefab;
         kind->Apply(*copy, level, 0, _server, c.list);
-        kind->Register(manager, *copy, level, 0);
+        kind->Register(manager, *copy, level, 0, spawner);
         if (c.type == InteractionType::BoxObstacle)
         {
             LevelObjects::BoxObstacle* box = boxes.Find(c.cell);
