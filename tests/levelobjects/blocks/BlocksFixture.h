@@ -2,8 +2,9 @@
 
 // Block kinds on the match fixture: the level-object managers on every peer, the blocks placed from their
 // data prefabs as the level builder places them, the fixture's floor as the level's "Ground". Every peer of
-// this process shares one physics world, so only the state authority's copies stand on the level's layers;
-// the other peers' copies are moved onto a layer that collides with nothing and no query looks at.
+// this process shares one physics world: pushing blocks, which query the world on every peer, stand in a lane
+// of each peer's own; the other kinds' copies on peers other than the state authority are moved onto a layer
+// that collides with nothing and no query looks at.
 
 #include "levelobjects/blocks/BlinkingBlock.h"
 #include "levelobjects/blocks/BlinkingBlockManager.h"
@@ -78,9 +79,28 @@ protected:
         }
     }
 
-    static Platform::Vector3 CellCentre(Cell cell, float originX = kOriginX)
+    static Platform::Vector3 CellCentre(Cell cell, float originX = kOriginX, float lane = 0.0f)
     {
-        return Platform::Vector3(originX + static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f);
+        return Platform::Vector3(originX + static_cast<float>(cell.x), static_cast<float>(cell.y), lane);
+    }
+
+    // Pushing blocks query the shared world themselves on every peer: each peer's copies of the level's
+    // blocks and tiles stand in a lane of their own (z), the state authority's where the runners are.
+    float LaneOf(const NetworkRunner& runner) const
+    {
+        const std::vector<NetworkRunner*> peers = Peers();
+        const auto at = std::find(peers.begin(), peers.end(), &runner);
+        return kLaneWidth * static_cast<float>(at - peers.begin());
+    }
+    static constexpr float kLaneWidth = 4.0f;
+
+    // A "Ground" tile (or wall) of one cell in every peer's lane.
+    void AddTiles(Cell cell, float originX = kOriginX)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            AddTile(CellCentre(cell, originX, LaneOf(*runner)));
+        }
     }
 
     static void SetLayers(Platform::Transform& root, int layer)
@@ -108,11 +128,7 @@ protected:
         {
             Platform::GameObject* object = Platform::PrefabRegistry::Instantiate("levelobjects/PushingBlock");
             ASSERT_NE(object, nullptr);
-            object->transform().SetPosition(CellCentre(cell, originX));
-            if (runner != _server)
-            {
-                SetLayers(object->transform(), kOtherPeersLayer);
-            }
+            object->transform().SetPosition(CellCentre(cell, originX, LaneOf(*runner)));
             auto& block = *object->GetComponent<PushingBlock>();
             block.SetRunner(runner);
             UserLevelEditor::UserPushingBlockSave save;
@@ -184,7 +200,8 @@ protected:
         {
             const PushingBlock& block = Block(*runner, start);
             if (block.CurrentGrid() != cell || block.Mode() != PushingBlock::AnimationMode::Idle ||
-                (block.transform().Position() - CellCentre(cell, originX)).Magnitude() > 1e-4f)
+                (block.transform().Position() - CellCentre(cell, originX, LaneOf(*runner))).Magnitude() >
+                    1e-4f)
             {
                 return false;
             }

@@ -94,7 +94,7 @@ TEST_P(PushingBlockPeerTest, WallsBlocksAndWrongSidesLeaveTheBlockWhereItIs)
         blocks.push_back(cell);
         if (cases[i].wall)
         {
-            AddTile(CellCentre(Cell(cell.x + 1, 0)));
+            AddTiles(Cell(cell.x + 1, 0));
         }
         if (cases[i].block)
         {
@@ -183,7 +183,7 @@ TEST_P(PushingBlockPeerTest, UnsupportedBlocksFallOntoTheGroundBelowInAnEighthOf
         {"on a tile two cells above the floor", Cell(8, 3), kOriginX, Cell(8, 3)},
         {"nothing below within reach", Cell(0, 0), 150.0f, Cell(0, -24)},
     };
-    AddTile(CellCentre(Cell(8, 2)));
+    AddTiles(Cell(8, 2));
     for (const Case& c : cases)
     {
         PlacePushingBlock(c.cell, c.originX);
@@ -254,33 +254,10 @@ TEST_P(PushingBlockPeerTest, ABlockPushedOffALedgeSlidesThenFallsAndTheDeathOfTh
     ASSERT_GE(StepUntil([&] { return Block(*_server, kBlock).Mode() != Mode::Moving; }, 60), 0);
     ASSERT_GE(StepUntil([&] { return Block(*_server, kBlock).Mode() == Mode::Falling; }, 3), 0)
         << "the next server tick after the move starts the fall";
-    ASSERT_GE(StepUntil(
-                  [&]
-                  {
-                      return Block(*_server, kBlock).CurrentGrid() == Cell(1, -24) &&
-                             Block(*_server, kBlock).Mode() == Mode::Idle;
-                  },
-                  4 * 60),
-              0)
+    ASSERT_GE(StepUntil([&] { return RestsEverywhereAt(kBlock, Cell(1, -24), originX); }, 5 * 60), 0)
         << "nothing below within reach: 24 cells";
-    // Each peer measures its own fall. Here every peer's blocks share one physics world, and a later peer's
-    // cast can meet the server's block already falling below it; each still ends off the ledge, at rest.
-    ASSERT_GE(StepUntil(
-                  [&]
-                  {
-                      const std::vector<NetworkRunner*> all = Peers();
-                      return std::all_of(all.begin(), all.end(),
-                                         [&](NetworkRunner* r)
-                                         {
-                                             const PushingBlock& b = Block(*r, kBlock);
-                                             return b.Mode() == Mode::Idle && b.CurrentGrid().x == 1 &&
-                                                    b.CurrentGrid().y < 0;
-                                         });
-                  },
-                  4 * 60),
-              0);
     Step(4 * 60);
-    EXPECT_EQ(Block(*_server, kBlock).CurrentGrid(), Cell(1, -24)) << "and stays there until the reset";
+    EXPECT_TRUE(RestsEverywhereAt(kBlock, Cell(1, -24), originX)) << "and stays there until the reset";
 
     PlatformObjectEvent::Trigger(PlatformObjectEvent::E::AllDead, PlayerRef());
     const std::vector<NetworkRunner*> peers = Peers();
