@@ -106,6 +106,11 @@ void PushingBlockManager::OnEvent(const PushingBlockEvent& event)
 
 void PushingBlockManager::OnPhaseEntered(GamePhase phase)
 {
+    // A level without these blocks has nothing to tell the peers.
+    if (_pushingBlocks.Count() == 0)
+    {
+        return;
+    }
     if (phase == GamePhase::Running)
     {
         EnableCollision();
@@ -118,6 +123,10 @@ void PushingBlockManager::OnPhaseEntered(GamePhase phase)
 
 void PushingBlockManager::OnAllDead()
 {
+    if (_pushingBlocks.Count() == 0)
+    {
+        return;
+    }
     Initialize();
     EnableCollision();
 }

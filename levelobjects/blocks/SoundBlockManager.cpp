@@ -59,6 +59,11 @@ void SoundBlockManager::OnEvent(const SoundBlockEvent& event)
 
 void SoundBlockManager::OnPhaseEntered(GamePhase phase)
 {
+    // A level without these blocks has nothing to tell the peers.
+    if (_soundBlocks.Count() == 0)
+    {
+        return;
+    }
     if (phase == GamePhase::RoundResult)
     {
         Initialize();

@@ -122,6 +122,11 @@ void TouchDropBlockManager::OnEvent(const TouchDropBlockEvent& event)
 
 void TouchDropBlockManager::OnPhaseEntered(GamePhase phase)
 {
+    // A level without these blocks has nothing to tell the peers.
+    if (_touchDropBlocks.Count() == 0)
+    {
+        return;
+    }
     if (phase == GamePhase::Countdown || phase == GamePhase::RoundResult)
     {
         Initialize();
@@ -134,6 +139,10 @@ void TouchDropBlockManager::OnPhaseEntered(GamePhase phase)
 
 void TouchDropBlockManager::OnAllDead()
 {
+    if (_touchDropBlocks.Count() == 0)
+    {
+        return;
+    }
     Initialize();
     IdleAll();
 }
