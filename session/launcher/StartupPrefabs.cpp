@@ -3,6 +3,7 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
@@ -45,6 +46,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     MatchScenePrefabs::RegisterComponentClasses(*classes);
     LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
     SkillComponentClasses::Register(*classes);
+    BlockObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
