@@ -33,6 +33,9 @@ public:
     using Haptic = HapticAndCameraShakeData::Haptic;
     using CameraShake = HapticAndCameraShakeData::CameraShake;
 
+    // The process's instance (made on first use); the match reaches it through its interface's Instance.
+    using Platform::PersistentSingleton<HapticAndCameraShakeManager>::Instance;
+
     HapticAndCameraShakeManager();
     HapticAndCameraShakeManager(const HapticAndCameraShakeManager& other);
     ~HapticAndCameraShakeManager() override;
