@@ -2,11 +2,7 @@
 
 #include "hero/ui/IOffScreenCharacterIndicator.h"
 #include "levelobjects/presentation/OffScreenIndicator.h"
-
-namespace Vantrel::Platform
-{
-class Image;
-}
+#include "platform/ui/Image.h"
 
 namespace Vantrel::Engine
 {
