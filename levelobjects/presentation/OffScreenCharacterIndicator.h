@@ -32,6 +32,7 @@ protected:
 
 private:
     Platform::Ref<Platform::Image> _icon;
+    VANTREL_FIELD_NAMED(OffScreenCharacterIndicator, _icon, "icon");
 };
 
 } // namespace Vantrel::Engine

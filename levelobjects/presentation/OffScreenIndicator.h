@@ -2,6 +2,7 @@
 
 #include "modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/toolkit/EventListener.h"
@@ -37,9 +38,13 @@ public:
     static constexpr const char* kCanvasName = "IndicatorCanvas";
 
     Platform::Ref<Platform::GameObject> Indicator;
+    VANTREL_FIELD_NAMED(OffScreenIndicator, Indicator, "indicator");
     Platform::Ref<Platform::Transform> RotationBase;
+    VANTREL_FIELD_NAMED(OffScreenIndicator, RotationBase, "rotationBase");
     Platform::Ref<Platform::GameObject> Owner;
+    VANTREL_FIELD_NAMED(OffScreenIndicator, Owner, "owner");
     Platform::Ref<Platform::GameObject> Model;
+    VANTREL_FIELD_NAMED(OffScreenIndicator, Model, "model");
 
     OffScreenIndicator() = default;
     OffScreenIndicator(const OffScreenIndicator& other);

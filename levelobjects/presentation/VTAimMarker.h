@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/toolkit/TweenCurve.h"
@@ -32,13 +33,21 @@ public:
 
     Platform::Vector3 OverridenPosition;
     MovementModes MovementMode = MovementModes::Instant;
+    VANTREL_FIELD_NAMED(VTAimMarker, MovementMode, "movementMode");
     Platform::Vector3 Offset;
+    VANTREL_FIELD_NAMED(VTAimMarker, Offset, "offset");
     float MovementDuration = 0.2f;
+    VANTREL_FIELD_NAMED(VTAimMarker, MovementDuration, "movementDuration");
     Platform::TweenCurve MovementCurve = Platform::TweenCurve::EaseInCubic;
+    VANTREL_FIELD_NAMED(VTAimMarker, MovementCurve, "movementCurve");
     float MovementDelay = 0.0f;
+    VANTREL_FIELD_NAMED(VTAimMarker, MovementDelay, "movementDelay");
     Platform::Ref<Platform::FeedbackPlayer> FirstTargetFeedback;
+    VANTREL_FIELD_NAMED(VTAimMarker, FirstTargetFeedback, "firstTargetFeedback");
     Platform::Ref<Platform::FeedbackPlayer> NewTargetAssignedFeedback;
+    VANTREL_FIELD_NAMED(VTAimMarker, NewTargetAssignedFeedback, "newTargetAssignedFeedback");
     Platform::Ref<Platform::FeedbackPlayer> NoMoreTargetFeedback;
+    VANTREL_FIELD_NAMED(VTAimMarker, NoMoreTargetFeedback, "noMoreTargetFeedback");
 
     VTAimMarker() = default;
     VTAimMarker(const VTAimMarker& other);

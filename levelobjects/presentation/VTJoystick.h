@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/toolkit/TouchJoystick.h"
@@ -53,10 +54,13 @@ private:
     Platform::Net::PlayerRef LocalPlayer() const;
 
     JoystickType _joystickType = JoystickType::Target;
+    VANTREL_FIELD_NAMED(VTJoystick, _joystickType, "joystickType");
     Platform::Ref<Platform::GameObject> _cancelArea;
+    VANTREL_FIELD_NAMED(VTJoystick, _cancelArea, "cancelArea");
     bool _isPressed = false;
     Platform::Vector2 _cancelPosition;
     float _cancelBuffer = 1.0f;
+    VANTREL_FIELD_NAMED(VTJoystick, _cancelBuffer, "cancelBuffer");
     bool _shouldCancel = false;
 };
 

@@ -60,6 +60,7 @@ protected:
 
 private:
     Ref<Transform> _knob;
+    VANTREL_FIELD_NAMED(TouchJoystick, _knob, "knob");
     Vector3 _neutralPosition;
     Vector2 _value;
     bool _initialized = false;

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Vantrel::Platform
+{
+class ComponentClassRegistry;
+}
+
+namespace Vantrel::Engine
+{
+
+// The race presentation classes that prefab descriptions name: the off-screen indicators, the match sticks
+// (with the toolkit's stick, tween and feedbacks they build on) and the aim marker.
+struct PresentationComponentClasses
+{
+    static void Register(Platform::ComponentClassRegistry& registry);
+};
+
+} // namespace Vantrel::Engine
