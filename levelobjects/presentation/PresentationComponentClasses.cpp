@@ -5,6 +5,7 @@
 #include "levelobjects/presentation/VTAimMarker.h"
 #include "levelobjects/presentation/VTJoystick.h"
 #include "platform/engine/ComponentClassRegistry.h"
+#include "platform/render/VisibilityNotifier.h"
 #include "platform/toolkit/BlinkFeedback.h"
 #include "platform/toolkit/CameraShakeFeedback.h"
 #include "platform/toolkit/FeedbackPlayer.h"
@@ -16,6 +17,8 @@ namespace Vantrel::Engine
 
 void PresentationComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
+    // The renderer's view test the indicators listen to.
+    registry.Register<Platform::VisibilityNotifier>("VisibilityNotifier");
     registry.Register<OffScreenIndicator>("OffScreenIndicator");
     registry.Register<OffScreenCharacterIndicator, OffScreenIndicator>("OffScreenCharacterIndicator");
     registry.Register<Platform::TouchJoystick>("TouchJoystick");

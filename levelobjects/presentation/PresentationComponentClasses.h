@@ -9,7 +9,8 @@ namespace Vantrel::Engine
 {
 
 // The race presentation classes that prefab descriptions name: the off-screen indicators, the match sticks
-// (with the toolkit's stick, tween and feedbacks they build on) and the aim marker.
+// (with the toolkit's stick, tween and feedbacks they build on), the aim marker and the visibility notifier
+// the indicators listen to.
 struct PresentationComponentClasses
 {
     static void Register(Platform::ComponentClassRegistry& registry);
