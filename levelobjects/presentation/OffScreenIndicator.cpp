@@ -75,6 +75,16 @@ void OffScreenIndicator::OnDisable()
     Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
 }
 
+void OffScreenIndicator::OnDestroy()
+{
+    // The notifier may outlive this component; its callbacks must not reach it then.
+    if (Platform::VisibilityNotifier* notifier = _renderer.Get())
+    {
+        notifier->OnBecameVisible = nullptr;
+        notifier->OnBecameInvisible = nullptr;
+    }
+}
+
 void OffScreenIndicator::OnEvent(const GamePhaseChangedEvent& event)
 {
     if (event.Source != nullptr && event.Source != Runner())

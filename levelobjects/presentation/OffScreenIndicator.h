@@ -61,6 +61,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
     // The local player's runner as far as this indicator may use it; null skips the frame.
     virtual IAgent* UsableLocalAgent(Platform::Net::NetworkRunner& runner) const;

@@ -6,6 +6,7 @@
 #include "modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
@@ -81,6 +82,14 @@ TYPED_TEST(OffScreenIndicatorTest, TheArrowShowsOnlyWhileTheCameraDoesNotSeeItsO
 
     this->marker->SetActive(false);
     EXPECT_FALSE(this->arrow->ActiveSelf()) << "a disabled indicator hides its arrow";
+
+    // An indicator removed from its object leaves the view test without callbacks into it.
+    this->marker->SetActive(true);
+    Platform::Object::Destroy(*this->indicator);
+    this->engine.Step(0.02f);
+    this->runner->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    this->engine.Step(0.02f);
+    EXPECT_FALSE(this->marker->template GetComponent<Platform::VisibilityNotifier>()->IsVisible());
 }
 
 TYPED_TEST(OffScreenIndicatorTest, TheResultHidesTheCanvasForGood)
