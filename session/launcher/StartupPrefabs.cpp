@@ -3,6 +3,7 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
@@ -16,6 +17,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/scenes/MatchScenePrefabs.h"
 #include "skills/SkillComponentClasses.h"
 
 #include <system_error>
@@ -43,6 +45,8 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     MatchPrefabs::RegisterComponentClasses(*classes);
     SkillComponentClasses::Register(*classes);
     PresentationComponentClasses::Register(*classes);
+    MatchScenePrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
 
