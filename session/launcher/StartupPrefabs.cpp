@@ -5,6 +5,7 @@
 #include "level/LevelPrefabs.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
+#include "levelobjects/presentation/PresentationComponentClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -47,6 +48,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
     SkillComponentClasses::Register(*classes);
     BlockObjectClasses::RegisterComponentClasses(*classes);
+    PresentationComponentClasses::Register(*classes);
     return classes;
 }
 
