@@ -53,6 +53,7 @@ protected:
     void SetUp() override
     {
         AgentPeers::SetUp();
+        LoadAnimationData();
         Core::VT::SetTeamManager(std::static_pointer_cast<Core::ITeamManager>(teams));
         host = &StartPeer(GameMode::Host);
         Step();
@@ -69,6 +70,7 @@ protected:
     }
     void TearDown() override
     {
+        AddedRows().clear();
         Core::VT::SetTeamManager(std::shared_ptr<Core::ITeamManager>());
         AgentPeers::TearDown();
     }
@@ -173,6 +175,23 @@ protected:
         }
         asset->SkillsLevelData.Set(skillId, document.dump());
         Data::DataManager::Instance().ConvertToData(*asset);
+        LoadAnimationData();
+    }
+
+    // The content set's effect rows (with those added by AddEffectRow).
+    static void LoadAnimationData()
+    {
+        Data::AnimationDataAsset animations = *Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET);
+        for (const auto& row : AddedRows())
+        {
+            animations.EffectData.Set(row->ID, row);
+        }
+        Data::DataManager::Instance().ConvertToData(animations);
+    }
+    static std::vector<std::shared_ptr<Data::EffectData>>& AddedRows()
+    {
+        static std::vector<std::shared_ptr<Data::EffectData>> rows;
+        return rows;
     }
 
     // Adds a copy of the content set's effect row under a new id, changed by `change`; call after AddLevels
@@ -183,8 +202,8 @@ protected:
         auto row = std::make_shared<Data::EffectData>(*animations.EffectData[copyOf]);
         row->ID = id;
         change(*row);
-        animations.EffectData.Set(id, row);
-        Data::DataManager::Instance().ConvertToData(animations);
+        AddedRows().push_back(row);
+        LoadAnimationData();
     }
 
     static const nlohmann::json* LevelOf(int skillId, int level)
