@@ -65,6 +65,31 @@ void StatsStorage::SumBuffChanges()
             _buffSums[change.stat] += change.value;
         }
     }
+    for (const auto& [stat, value] : _directChanges)
+    {
+        _buffSums[stat] += value;
+    }
+}
+
+void StatsStorage::AddBuffStat(StatType stat, float value)
+{
+    _directChanges[stat] += static_cast<double>(value);
+    SumBuffChanges();
+}
+
+void StatsStorage::RemoveBuffStat(StatType stat, float value)
+{
+    const auto it = _directChanges.find(stat);
+    if (it == _directChanges.end())
+    {
+        return;
+    }
+    it->second -= static_cast<double>(value);
+    if (std::abs(it->second) < 1e-9)
+    {
+        _directChanges.erase(it);
+    }
+    SumBuffChanges();
 }
 
 void StatsStorage::SetValue(StatType stat, float value)
@@ -161,7 +186,7 @@ bool StatsStorage::DropBuff(int buffId, bool& statsChanged)
 void StatsStorage::ClearBuffStats()
 {
     _buffs.clear();
-    _buffSums.clear();
+    SumBuffChanges();
     UpdateStats();
 }
 

@@ -58,6 +58,10 @@ public:
     // not act on the stats.
     bool RemoveBuff(int buffId);
     bool HasBuff(int buffId) const { return _buffs.contains(buffId); }
+    // A change of a stat's buff part that no buff row brings (a skill raising a stat for its own life), kept
+    // until taken back with the same value; nothing is pushed (UpdateStats does).
+    void AddBuffStat(StatType stat, float value);
+    void RemoveBuffStat(StatType stat, float value);
     // Empties the buff changes and pushes the stats.
     void ClearBuffStats();
     // Pushes the stats into the owning agent (nothing without one).
@@ -88,7 +92,9 @@ private:
     std::map<StatType, float> _baseStats;
     // Buff id to the stat changes it brings.
     std::map<std::int32_t, std::vector<StatChange>> _buffs;
-    // Per stat, the sum of the buff changes above, refreshed whenever they change.
+    // Per stat, the direct changes of AddBuffStat.
+    std::map<StatType, double> _directChanges;
+    // Per stat, the sum of the buff changes above and the direct changes, refreshed whenever they change.
     std::map<StatType, double> _buffSums;
     Platform::Ref<VTObject> _object;
     int _dataId = 0;
