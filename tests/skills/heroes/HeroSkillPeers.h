@@ -65,8 +65,13 @@ protected:
         casterCopy = &CopyOn(*client, *caster);
         rival = &SpawnRunner(*host, host->LocalPlayer(), 2);
         other = &SpawnRunner(*host, Platform::Net::PlayerRef::FromPlayerId(7), 3);
-        CopyOn(*client, *rival);
-        CopyOn(*client, *other);
+        // The runner prefab's "Root", where attached effect rows hang.
+        for (TestAgent* agent :
+             {caster, casterCopy, rival, &CopyOn(*client, *rival), other, &CopyOn(*client, *other)})
+        {
+            Platform::GameObject& root = Platform::GameObject::Create("Root");
+            root.transform().SetParent(&agent->transform(), false);
+        }
     }
     void TearDown() override
     {
