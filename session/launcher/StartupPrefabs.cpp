@@ -15,6 +15,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "skills/heroes/HeroSkillPrefabs.h"
 
 #include <system_error>
 
@@ -39,6 +40,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     RunnerPrefabs::RegisterComponentClasses(*classes);
     UserLevelEditor::LevelPrefabs::RegisterComponentClasses(*classes);
     MatchPrefabs::RegisterComponentClasses(*classes);
+    HeroSkillPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
 
