@@ -3,6 +3,7 @@
 #include "hero/VTNetworkObjectController.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "skills/AgentManager.h"
 #include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine
@@ -19,6 +20,20 @@ VTNetworkObjectController* EffectOwner::Controller(const VTNetworkEffect& effect
         return nullptr;
     }
     return object->GetComponent<VTNetworkObjectController>();
+}
+
+IAgent* EffectOwner::AgentOf(const VTNetworkEffect& effect, Platform::Net::PlayerRef player)
+{
+    const Platform::Net::NetworkRunner* runner = effect.Runner();
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        if (agent != nullptr && agent->PlayerRef() == player && agent->NetObject() != nullptr &&
+            agent->NetObject()->Runner() == runner)
+        {
+            return agent;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Vantrel::Engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/net/PlayerRef.h"
+
 namespace Vantrel::Engine
 {
 
+class IAgent;
 class VTNetworkEffect;
 class VTNetworkObjectController;
 
@@ -14,6 +17,9 @@ public:
     EffectOwner() = delete;
 
     static VTNetworkObjectController* Controller(const VTNetworkEffect& effect);
+    // The agent of the player on the effect's peer (the registry lists the agents of every runner in this
+    // process), or null.
+    static IAgent* AgentOf(const VTNetworkEffect& effect, Platform::Net::PlayerRef player);
 };
 
 } // namespace Vantrel::Engine

@@ -3,6 +3,9 @@
 #include "platform/engine/ComponentClassRegistry.h"
 #include "skills/heroes/DazodiSlidingEffect.h"
 #include "skills/heroes/PullingEffect.h"
+#include "skills/heroes/RivudActiveSkillA.h"
+#include "skills/heroes/RivudActiveSkillB.h"
+#include "skills/heroes/RivudSkillMarker.h"
 #include "skills/heroes/RoduraActiveSkill.h"
 #include "skills/heroes/RoduraFireEffect.h"
 #include "skills/heroes/VovoActiveSkillEffect.h"
@@ -21,6 +24,9 @@ void HeroSkillPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry
     registry.Register<DazodiSlidingEffect>("DazodiSlidingEffect");
     registry.Register<VovoActiveSkillEffect>("VovoActiveSkillEffect");
     registry.Register<PullingEffect>("PullingEffect");
+    registry.Register<RivudActiveSkillA>("RivudActiveSkillA");
+    registry.Register<RivudActiveSkillB>("RivudActiveSkillB");
+    registry.Register<RivudSkillMarker>("RivudSkillMarker");
     registry.Register<RoduraActiveSkill>("RoduraActiveSkill");
     registry.Register<RoduraFireEffect>("RoduraFireEffect");
 }
