@@ -87,6 +87,22 @@ public:
         }
         return result;
     }
+    // What an id stands for, without claiming it: an awaited id's wait, else a wait with nothing to fill.
+    [[gnu::always_inline]] Pending Awaiting(std::int32_t id) const
+    {
+        const auto at = static_cast<std::size_t>(id);
+        if (id <= 0 || at >= _room)
+        {
+            return {};
+        }
+        const Wait op = _ops[at];
+        if (op == Wait::Free || op == Wait::Loose || op >= Wait::Done)
+        {
+            return {op, -1, 0, nullptr};
+        }
+        const Data& data = _data[at];
+        return {op, data.Record, data.Aux, data.Dest};
+    }
     // Awaits a free id's object.
     void Want(std::int32_t id, const Pending& pending)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/LevelClassBinding.h"
+#include "level/LevelRecordShape.h"
 #include "platform/serial/ClassDefinition.h"
 
 #include <cstddef>
@@ -35,6 +36,10 @@ struct LevelStreamLayout
     // The bytes of the values when every member is a primitive of fixed size, else -1.
     std::int32_t FixedSize = -1;
     std::size_t MemberCount = 0;
+    // The id of the object that brought the layout, which later records of it name.
+    std::int32_t Id = 0;
+    // Learned by the decoder as records of this layout are read; it changes no result.
+    mutable LevelRecordShape Shape;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -18,6 +18,7 @@ std::size_t Magnitude(std::int32_t id)
 const LevelStreamLayout& LevelStreamLayouts::Add(std::int32_t id, LevelStreamLayout layout)
 {
     const LevelStreamLayout*& slot = Slot(id);
+    layout.Id = id;
     _layouts.push_back(std::make_unique<LevelStreamLayout>(std::move(layout)));
     slot = _layouts.back().get();
     return *slot;
@@ -32,6 +33,13 @@ const LevelStreamLayout& LevelStreamLayouts::LookUp(std::int32_t id) const
         DeclineLevelStream();
     }
     return *dense[magnitude];
+}
+
+const LevelStreamLayout* LevelStreamLayouts::Find(std::int32_t id) const
+{
+    const auto& dense = id < 0 ? _byNegativeId : _byPositiveId;
+    const std::size_t magnitude = Magnitude(id);
+    return magnitude < dense.size() ? dense[magnitude] : nullptr;
 }
 
 const LevelStreamLayout*& LevelStreamLayouts::Slot(std::int32_t id)

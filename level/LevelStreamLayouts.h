@@ -33,6 +33,9 @@ public:
         return found;
     }
 
+    // The layout an id brought, or null: for looking ahead without declining.
+    const LevelStreamLayout* Find(std::int32_t id) const;
+
 private:
     struct Hit
     {

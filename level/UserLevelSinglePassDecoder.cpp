@@ -2,6 +2,7 @@
 
 #include "level/LevelObjectIds.h"
 #include "level/LevelRecordLayout.h"
+#include "level/LevelRecordShapeLearner.h"
 #include "level/LevelStreamDeclined.h"
 #include "level/LevelStreamLayouts.h"
 #include "level/UserLevelSerializer.h"
@@ -53,9 +54,6 @@ using MemberStep = LevelStreamLayout::MemberStep;
 class SinglePass;
 using RecordFill = void (*)(SinglePass&, void*, const Layout&);
 using ItemsFill = void (*)(SinglePass&, void*, std::size_t, std::size_t);
-
-template <class R>
-constexpr std::size_t FieldCount = std::tuple_size_v<decltype(LevelRecordLayout<R>::Fields)>;
 
 class SinglePass
 {
@@ -137,6 +135,13 @@ public:
                 return;
             }
         }
+        if constexpr (ShapedFields<R>(std::make_index_sequence<FieldCount<R>>{}))
+        {
+            if (ShapedFill(record, layout, depth))
+            {
+                return;
+            }
+        }
         ClearFields(record, std::make_index_sequence<FieldCount<R>>{});
         for (const MemberStep step : layout.Steps)
         {
@@ -166,6 +171,37 @@ public:
             {
                 ValueField(record, field, depth, std::make_index_sequence<FieldCount<R>>{});
             }
+        }
+    }
+
+    // Writers put the records of one kind one after another. The records that follow one just filled, of
+    // its layout and awaited the same way, are filled here as the top-level loop would fill them, without
+    // going back through it.
+    template <class R> void FillFollowing(const Layout& layout, Wait as)
+    {
+        while (_size - _pos >= 9 && _data[_pos] == Type(RecordType::ClassWithId) &&
+               Int32At(_pos + 5) == layout.Id)
+        {
+            const std::int32_t id = Int32At(_pos + 1);
+            const Pending pending = _ids.Awaiting(id);
+            if (pending.Op != as || pending.Record != RecordIndex<R>)
+            {
+                return;
+            }
+            (void)_ids.Claim(id);
+            _pos += 9;
+            Spend(layout.MemberCount);
+            if constexpr (std::is_same_v<R, Grid>)
+            {
+                if (as == Wait::Cell)
+                {
+                    auto& cell = *static_cast<std::optional<Grid>*>(pending.Dest);
+                    cell.emplace();
+                    FillRecord(*cell, layout, 1);
+                    continue;
+                }
+            }
+            FillRecord(*static_cast<R*>(pending.Dest), layout, 1);
         }
     }
 
@@ -219,7 +255,6 @@ public:
         items.resize(size);
         for (std::size_t i = 0; i < size; ++i)
         {
-            Need(5);
             if (_data[_pos] != Type(RecordType::MemberReference))
             {
                 DeclineLevelStream();
@@ -232,6 +267,107 @@ public:
     }
 
 private:
+    // A record of a shaped kind read in one step when its bytes repeat its layout's shape; false, with
+    // nothing read, when they do not (the record is then read member by member, which declines what is
+    // wrong with it). It checks and fills what the member-by-member read checks and fills; the ids it
+    // claims and awaits decline the same streams in any order.
+    template <class R> bool ShapedFill(R& record, const Layout& layout, int depth)
+    {
+        LevelRecordShape& shape = layout.Shape;
+        if (shape.Is == LevelRecordShape::State::Unknown)
+        {
+            LevelRecordShapeLearner<R>::Learn(layout, {_data + _pos, _size - _pos}, _layouts);
+        }
+        if (shape.Is != LevelRecordShape::State::Usable || shape.Bytes > _size - _pos ||
+            depth + 1 > _limits.MaxDepth)
+        {
+            return false;
+        }
+        return FillShaped(record, shape, std::make_index_sequence<FieldCount<R>>{});
+    }
+    template <class R, std::size_t... F>
+    bool FillShaped(R& record, const LevelRecordShape& shape, std::index_sequence<F...>)
+    {
+        const std::size_t base = _pos;
+        if (!(Repeats<FieldType<R, F>>(shape.Fields[F], base) && ...))
+        {
+            return false;
+        }
+        Count(1);
+        (Take(record.*(std::get<F>(LevelRecordLayout<R>::Fields).Member), shape.Fields[F], base), ...);
+        _pos = base + shape.Bytes;
+        return true;
+    }
+    // Whether a record's bytes at base repeat a field's head.
+    template <class M> bool Repeats(const LevelRecordShape::Member& member, std::size_t base) const
+    {
+        if constexpr (std::is_arithmetic_v<M>)
+        {
+            return true;
+        }
+        else
+        {
+            const std::size_t at = base + member.Offset;
+            return member.Head == 0 || (_data[at] == member.Head &&
+                                        (member.Layout == nullptr || Int32At(at + 5) == member.LayoutId));
+        }
+    }
+    // Fills one field from a record whose bytes at base repeat the shape; a field no member fills is cleared.
+    template <class M> void Take(M& member, const LevelRecordShape::Member& shaped, std::size_t base)
+    {
+        if (shaped.Offset == LevelRecordShape::Absent)
+        {
+            Clear(member);
+            return;
+        }
+        const std::size_t at = base + shaped.Offset;
+        if constexpr (std::is_arithmetic_v<M>)
+        {
+            if constexpr (std::is_same_v<M, std::int32_t>)
+                member = Int32At(at);
+            else if constexpr (std::is_same_v<M, float>)
+                member = std::bit_cast<float>(Int32At(at));
+            else if constexpr (std::is_same_v<M, bool>)
+                member = _data[at] != 0;
+            else
+                DeclineLevelStream();
+        }
+        else if constexpr (std::is_same_v<M, std::optional<Grid>>)
+        {
+            if (shaped.Layout == nullptr)
+            {
+                member.reset();
+                _ids.Want(Int32At(at + 1),
+                          Pending{Wait::Cell, static_cast<std::int16_t>(RecordIndex<Grid>), 0, &member});
+                return;
+            }
+            ClaimInPlace(at, *shaped.Layout);
+            Count(1);
+            member.emplace(Int32At(at + 9), Int32At(at + 13));
+        }
+        else
+        {
+            static_assert(std::is_enum_v<M>);
+            ClaimInPlace(at, *shaped.Layout);
+            const auto value = static_cast<M>(
+                Int32At(at + 9 + static_cast<std::size_t>(shaped.Layout->Binding.Value.Offset)));
+            if (!StreamEnum<M>::Valid(value))
+            {
+                DeclineLevelStream();
+            }
+            member = value;
+        }
+    }
+    void ClaimInPlace(std::size_t at, const Layout& nested)
+    {
+        const Pending before = _ids.Claim(Int32At(at + 1));
+        if (before.Op != Wait::Free && before.Op != Wait::Loose)
+        {
+            DeclineLevelStream();
+        }
+        Spend(nested.MemberCount);
+    }
+
     // The checked reads.
     [[gnu::always_inline]] void Need(std::size_t bytes) const
     {
@@ -471,6 +607,7 @@ private:
             auto& cell = *static_cast<std::optional<Grid>*>(pending.Dest);
             cell.emplace();
             FillRecord(*cell, layout, 1);
+            FillFollowing<Grid>(layout, Wait::Cell);
             return;
         }
         case Wait::List:
@@ -863,9 +1000,11 @@ private:
     template <class... R>
     static constexpr std::array<RecordFill, sizeof...(R)> RecordFills(LevelTypeList<R...>)
     {
-        return std::array<RecordFill, sizeof...(R)>{[](SinglePass& pass, void* dest, const Layout& layout) {
-            pass.FillRecord(*static_cast<R*>(dest), layout, 1);
-        }...};
+        return std::array<RecordFill, sizeof...(R)>{[](SinglePass& pass, void* dest, const Layout& layout)
+                                                    {
+                                                        pass.FillRecord(*static_cast<R*>(dest), layout, 1);
+                                                        pass.FillFollowing<R>(layout, Wait::Element);
+                                                    }...};
     }
     template <class... R> static constexpr std::array<RecordFill, sizeof...(R)> ListFills(LevelTypeList<R...>)
     {

@@ -76,6 +76,9 @@ public:
     static std::int32_t GameWinningPlayerIndex();
 
     const std::map<PlayerRef, std::string>& LoadedPlayers() const { return _loadedPlayers; }
+    // State authority: a participant that counts as loaded without reporting it (a bot), or none at all.
+    void SetPlayerLoaded(PlayerRef player, const std::string& uid) { _loadedPlayers[player] = uid; }
+    void ClearLoadedPlayers() { _loadedPlayers.clear(); }
     // This peer has loaded the scene (after the loading barrier): reports it to the state authority.
     void OnLocalLoaded();
     void SetMap(const std::string& mapCreatorId, const std::string& mapName);

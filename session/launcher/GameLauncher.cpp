@@ -20,6 +20,8 @@
 #include "session/input/InputPlayerActions.h"
 #include "session/launcher/ICommonLoadingUI.h"
 #include "session/launcher/IWorldSpawn.h"
+#include "session/launcher/SessionWorldSpawn.h"
+#include "session/players/ISingleGameBots.h"
 #include "session/players/PlayerManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "skills/AgentManager.h"
@@ -63,11 +65,13 @@ Platform::Ref<GameLauncher>& GameLauncher::InstanceRef()
     return instance;
 }
 
-GameLauncher::GameLauncher() = default;
+GameLauncher::GameLauncher() : _world(std::make_shared<SessionWorldSpawn>()), _worldSpawn(_world) {}
 
 GameLauncher::GameLauncher(const GameLauncher& other)
     : Cloneable(other), IGameLauncher(), Platform::EventListener<UI::LobbySessionEvent>(),
-      _buildSignature(other._buildSignature), _analytics(other._analytics), _worldSpawn(other._worldSpawn)
+      _buildSignature(other._buildSignature), _analytics(other._analytics),
+      _world(std::make_shared<SessionWorldSpawn>(*other._world)),
+      _worldSpawn(other._worldSpawn == other._world ? _world : other._worldSpawn)
 {
 }
 
@@ -83,9 +87,29 @@ void GameLauncher::SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> 
     _analytics = std::move(analytics);
 }
 
+void GameLauncher::SetWorldTemplates(const WorldTemplates& templates)
+{
+    _world->SetTemplates(templates);
+}
+
+void GameLauncher::SetBotGenerator(BotDataGenerator* generator)
+{
+    _world->SetBotGenerator(generator);
+}
+
 void GameLauncher::SetWorldSpawn(std::shared_ptr<IWorldSpawn> worldSpawn)
 {
     _worldSpawn = std::move(worldSpawn);
+}
+
+bool GameLauncher::RegisterBot(GameManager& gm, const BotData& bot)
+{
+    return SessionWorldSpawn::RegisterBot(gm, bot);
+}
+
+Bot* GameLauncher::SpawnBot(NetworkRunner& runner, const BotData& bot)
+{
+    return _world->SpawnBot(runner, bot);
 }
 
 Platform::Transform* GameLauncher::SessionObjectsRoot()
@@ -116,6 +140,7 @@ void GameLauncher::Awake()
     _playerManager = std::make_shared<PlayerManager>();
     Core::VT::SetPlayerManager(std::static_pointer_cast<Core::IPlayerManager>(_playerManager));
     _inputActions = std::make_unique<InputPlayerActions>();
+    ISingleGameBots::SetInstance(_world.get());
 }
 
 void GameLauncher::OnEnable()
@@ -151,6 +176,10 @@ void GameLauncher::OnDestroy()
     if (IGameLauncher::Instance() == this)
     {
         IGameLauncher::SetInstance(nullptr);
+    }
+    if (ISingleGameBots::Instance() == _world.get())
+    {
+        ISingleGameBots::SetInstance(nullptr);
     }
 }
 
@@ -226,7 +255,8 @@ SessionLauncherArgs GameLauncher::GetSessionLauncherArgs(const NetworkRoomInfo& 
             launcher->OnConnectionStatusUpdate(runner, status, reason);
         }
     };
-    const std::shared_ptr<IWorldSpawn> world = _worldSpawn;
+    const std::shared_ptr<IWorldSpawn> world =
+        _worldSpawn != nullptr ? _worldSpawn : std::static_pointer_cast<IWorldSpawn>(_world);
     if (world != nullptr)
     {
         args.OnSpawnWorld = [world](NetworkRunner& runner, const NetworkRoomInfo& info)

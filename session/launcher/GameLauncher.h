@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/ModeType.h"
+#include "modes/bots/BotData.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
@@ -10,6 +11,7 @@
 #include "session/SceneType.h"
 #include "session/launcher/ConnectionStatus.h"
 #include "session/launcher/SessionLauncherArgs.h"
+#include "session/launcher/WorldTemplates.h"
 #include "session/records/NetworkRoomInfo.h"
 #include "ui/lobby/LobbySessionEvent.h"
 
@@ -35,10 +37,14 @@ namespace Vantrel::Engine
 {
 
 class AgentManager;
+class Bot;
+class BotDataGenerator;
+class GameManager;
 class InputPlayerActions;
 class IWorldSpawn;
 class PlayerManager;
 class SessionLauncher;
+class SessionWorldSpawn;
 
 // The persistent component through which every networked session is entered: a room (a matchmade or
 // time-attack match, a dedicated server's match or waiting lobby, the level editor), the player's own lobby
@@ -72,8 +78,21 @@ public:
     void SetBuildSignature(std::shared_ptr<const Core::BuildSignatureObject> signature);
     // Where the session-entry analytics go (none: not sent); never sent in the headless build.
     void SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics);
-    // The world spawn the state authority runs for the sessions entered here.
+    // The networked templates the session's world, players and bots are spawned from.
+    void SetWorldTemplates(const WorldTemplates& templates);
+    // The bot generator of a dedicated server's bot fill (not owned; none: the process's one).
+    void SetBotGenerator(BotDataGenerator* generator);
+    // Replaces the world spawn the state authority runs for the sessions entered here; none: the
+    // launcher's own, built from the world templates (the default).
     void SetWorldSpawn(std::shared_ptr<IWorldSpawn> worldSpawn);
+
+    // ---- world spawn (state authority)
+    // The bot's participant entry and its place among the loaded players; false, registering nothing, when
+    // the participant list is full.
+    bool RegisterBot(GameManager& gm, const BotData& bot);
+    // The bot's networked record under the launcher, the player object of its player reference, in a team
+    // of its own; null when it cannot be spawned.
+    Bot* SpawnBot(NetworkRunner& runner, const BotData& bot);
 
     // ---- state
     Engine::LobbySessionState LobbySessionState() const override { return _lobbySessionState; }
@@ -126,6 +145,7 @@ private:
     ConnectionStatus _status = ConnectionStatus::Disconnected;
     GameMode _gameMode = GameMode::Single;
     std::shared_ptr<Platform::Services::IAnalytics> _analytics;
+    std::shared_ptr<SessionWorldSpawn> _world;
     std::shared_ptr<IWorldSpawn> _worldSpawn;
     std::shared_ptr<AgentManager> _agentManager;
     std::shared_ptr<PlayerManager> _playerManager;

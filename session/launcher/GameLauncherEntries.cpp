@@ -7,7 +7,9 @@
 #include "framework/tools/AnnouncementPopup.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "framework/tools/Utils.h"
 #include "framework/ui/UIManager.h"
+#include "level/MapUtils.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
@@ -100,6 +102,14 @@ void HandOverFpsCounter(SessionLauncher& launcher)
     }
 }
 
+// The level's creator id and name become parts of file paths and storage addresses.
+bool HasSafeMapNames(const NetworkRoomInfo& room)
+{
+    using UserLevelEditor::MapUtils;
+    return MapUtils::IsSafePathComponent(room.MapCreatorId.ToString()) &&
+           MapUtils::IsSafePathComponent(room.MapName.ToString());
+}
+
 bool RoomNameShown()
 {
     GameManager* game = GameManager::Instance();
@@ -180,6 +190,21 @@ Platform::Task<void> GameLauncher::OnEnterRoom(NetworkRoomInfo room, SceneType t
     PlayerManager::ResetPlayerManager();
     Debug::Log("OnEnterRoom: " + room.RoomName.ToString() + " " + MatchTypeName(room.MatchType) + " " +
                std::to_string(static_cast<int>(room.Mode)) + " " + room.MapName.ToString());
+    if (!HasSafeMapNames(room))
+    {
+        Debug::LogError("The room's level '" + room.MapCreatorId.ToString() + "/" + room.MapName.ToString() +
+                        "' is not a safe name; the room is not entered");
+        if (Core::CommandLineUtils::IsHeadlessMode())
+        {
+            Platform::Task<void> quit =
+                Tools::Utils::QuitAfterReporting(Core::DedicatedServerLifecycle::Failed);
+            co_await quit;
+            co_return;
+        }
+        CloseLoading();
+        RaiseJoinFailed(false, _lobbySessionState);
+        co_return;
+    }
     Platform::Ref<SessionLauncher> session(&GetOrCreateSessionLauncher());
     VTDebug::RoomInfoEvent::Trigger(VTDebug::RoomInfoEvent::E::UpdateRoom,
                                     VTDebug::DebugRoomInfo{room.MapName.ToString()});

@@ -161,5 +161,67 @@ TEST(UserLevelSinglePassDecoder, FilesThatGiveWarningsOrShareObjectsAreLeftToThe
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// Records of one kind usually repeat one byte shape and follow each other; those that break the run (a null
+// cell, a layout of their own, a member dropped) read as the two passes read them, and so do the records
+// after them.
+TEST(UserLevelSinglePassDecoder, RecordsThatBreakTheirKindsRunReadAsTheTwoPassesReadThem)
+{
+    using Platform::Serial::NrbfValue;
+    const auto bytes = UserLevelSerializer::Serialize(TiledLevel(2));
+    // A tile of one of the two tiled chunks, which come after the full level's own.
+    auto tileOf = [](Testing::NrbfDocument& doc, std::size_t chunk, std::size_t tile) -> Testing::ClassObject&
+    {
+        const auto& chunks = Testing::ItemsOf(doc, "ChunkSaves").Elements;
+        std::vector<Testing::ObjectId> ids;
+        for (const auto& element : chunks)
+        {
+            if (element.IsReference())
+            {
+                ids.push_back(element.AsReference());
+            }
+        }
+        const auto chunkId = ids[ids.size() - 2 + chunk];
+        const auto listId = doc.FindClass(chunkId)->Member("TileSaves")->AsReference();
+        const auto itemsId = doc.FindClass(listId)->Member("_items")->AsReference();
+        const auto& items = std::get<Testing::ArrayObject>(doc.Find(itemsId)->Value);
+        return std::get<Testing::ClassObject>(doc.Find(items.Elements.at(tile).AsReference())->Value);
+    };
+    auto setMember = [](Testing::ClassObject& object, const std::string& name, NrbfValue value)
+    { object.Values[static_cast<std::size_t>(object.Class->MemberIndex(name))] = std::move(value); };
+    struct Case
+    {
+        const char* Name;
+        void (*Edit)(Testing::NrbfDocument&, decltype(tileOf)&, decltype(setMember)&);
+    };
+    const Case cases[] = {
+        {"null cells amid the run",
+         [](auto& doc, auto& tile, auto& set)
+         {
+             set(tile(doc, 0, 1), "Grid", NrbfValue::Null());
+             set(tile(doc, 0, 499), "Grid", NrbfValue::Null());
+             set(tile(doc, 1, 0), "Grid", NrbfValue::Null());
+         }},
+        {"a tile with a layout of its own",
+         [](auto& doc, auto& tile, auto&) { Testing::RemoveMember(tile(doc, 0, 7), "ID"); }},
+        {"tiles whose layouts drop the type",
+         [](auto& doc, auto& tile, auto&)
+         {
+             Testing::RemoveMember(tile(doc, 0, 2), "TileType");
+             Testing::RemoveMember(tile(doc, 1, 300), "TileType");
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        auto doc = Platform::Serial::NrbfReader().Read(bytes);
+        c.Edit(doc, tileOf, setMember);
+        const auto written = Platform::Serial::NrbfWriter::Write(doc);
+        EXPECT_TRUE(LevelDecodeOutcome::Decoded(written, false) ==
+                    LevelDecodeOutcome::Generic(written, false))
+            << c.Name;
+        ExpectTakenOnlyAsTheTwoPassesRead(written, c.Name);
+        EXPECT_TRUE(UserLevelSinglePassDecoder().DecodeLevel(written).has_value()) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -164,8 +164,12 @@ protected:
         GameLauncher& launcher = Platform::GameObject::Create("GameLauncher").AddComponent<GameLauncher>();
         launcher.SetWorldSpawn(_world);
         launcher.SetAnalytics(_analytics);
+        ConfigureLauncher(launcher);
         return launcher;
     }
+
+    // Settings a fixture gives a new launcher before it starts.
+    virtual void ConfigureLauncher(GameLauncher&) {}
 
     static NetworkRoomInfo Room(const std::string& name, LobbySessionState state = LobbySessionState::None)
     {

@@ -1,7 +1,6 @@
-#include "backend/IDedicatedServerConfig.h"
-#include "backend/IVTServiceEndpointFactory.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "tests/session/launcher/GameLauncherTestSupport.h"
+#include "tests/session/launcher/headless/DedicatedServerDoubles.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -9,34 +8,6 @@ namespace
 {
 
 static_assert(Core::CommandLineUtils::IsHeadlessMode(), "this program tests the dedicated server's build");
-
-class FakeServerConfig final : public IDedicatedServerConfig
-{
-public:
-    std::string serverType;
-    std::string SessionName() const override { return "server-7"; }
-    Engine::Stage Stage() const override { return Engine::Stage::Prod; }
-    std::string Region() const override { return "asia"; }
-    std::string MapCreatorId() const override { return "Vantrel"; }
-    std::string MapName() const override { return "Tower"; }
-    std::string ServerType() const override { return serverType; }
-    bool BotsEnabled() const override { return false; }
-    bool DifficultyAsNickname() const override { return false; }
-};
-
-class FakeEndpoints final : public IVTServiceEndpointFactory
-{
-public:
-    Engine::Stage stage = Engine::Stage::Unknown;
-    std::string region;
-    int initialised = 0;
-    Engine::Stage CurrentStage() const override { return stage; }
-    void SetCurrentStage(Engine::Stage s) override { stage = s; }
-    std::string CurrentRegion() const override { return region; }
-    void SetCurrentRegion(const std::string& r) override { region = r; }
-    std::string GetServerStatusUrl() const override { return {}; }
-    void InitServiceClients() override { ++initialised; }
-};
 
 struct ServerTypeCase
 {
