@@ -8,6 +8,9 @@
 #include "skills/heroes/RivudSkillMarker.h"
 #include "skills/heroes/RoduraActiveSkill.h"
 #include "skills/heroes/RoduraFireEffect.h"
+#include "skills/heroes/RuzaviActiveSkillEffect.h"
+#include "skills/heroes/RuzaviGhostEffect.h"
+#include "skills/heroes/RuzaviSkillRootEffect.h"
 #include "skills/heroes/VovoActiveSkillEffect.h"
 #include "skills/heroes/VuvaActiveSkillA.h"
 #include "skills/heroes/VuvaActiveSkillB.h"
@@ -27,6 +30,9 @@ void HeroSkillPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry
     registry.Register<RivudActiveSkillA>("RivudActiveSkillA");
     registry.Register<RivudActiveSkillB>("RivudActiveSkillB");
     registry.Register<RivudSkillMarker>("RivudSkillMarker");
+    registry.Register<RuzaviActiveSkillEffect>("RuzaviActiveSkillEffect");
+    registry.Register<RuzaviSkillRootEffect>("RuzaviSkillRootEffect");
+    registry.Register<RuzaviGhostEffect>("RuzaviGhostEffect");
     registry.Register<RoduraActiveSkill>("RoduraActiveSkill");
     registry.Register<RoduraFireEffect>("RoduraFireEffect");
 }
