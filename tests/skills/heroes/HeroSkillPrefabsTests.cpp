@@ -13,8 +13,14 @@
 #include "session/launcher/StartupPrefabs.h"
 #include "skills/heroes/DazodiSlidingEffect.h"
 #include "skills/heroes/PullingEffect.h"
+#include "skills/heroes/RivudActiveSkillA.h"
+#include "skills/heroes/RivudActiveSkillB.h"
+#include "skills/heroes/RivudSkillMarker.h"
 #include "skills/heroes/RoduraActiveSkill.h"
 #include "skills/heroes/RoduraFireEffect.h"
+#include "skills/heroes/RuzaviActiveSkillEffect.h"
+#include "skills/heroes/RuzaviGhostEffect.h"
+#include "skills/heroes/RuzaviSkillRootEffect.h"
 #include "skills/heroes/VovoActiveSkillEffect.h"
 #include "skills/heroes/VuvaActiveSkillA.h"
 #include "skills/heroes/VuvaActiveSkillB.h"
@@ -74,6 +80,16 @@ TEST(HeroSkillPrefabsTest, EveryHeroSkillRowIsAShippedPrefabWithItsKindAndItsVis
     const std::vector<KindCase> kinds{
         {101, [](Platform::GameObject& o) { return o.GetComponent<VuvaActiveSkillA>() != nullptr; }},
         {102, [](Platform::GameObject& o) { return o.GetComponent<VuvaActiveSkillB>() != nullptr; }},
+        {201,
+         [](Platform::GameObject& o)
+         {
+             auto* ring = o.GetComponent<RuzaviActiveSkillEffect>();
+             return ring != nullptr && ring->FigureCount() == 3;
+         }},
+        {202, [](Platform::GameObject& o) { return o.GetComponent<RuzaviSkillRootEffect>() != nullptr; }},
+        {203, [](Platform::GameObject& o) { return o.GetComponent<RuzaviGhostEffect>() != nullptr; }},
+        {301, [](Platform::GameObject& o) { return o.GetComponent<RivudActiveSkillA>() != nullptr; }},
+        {302, [](Platform::GameObject& o) { return o.GetComponent<RivudActiveSkillB>() != nullptr; }},
         {401, [](Platform::GameObject& o) { return o.GetComponent<ZozuActiveSkill>() != nullptr; }},
         {501, [](Platform::GameObject& o) { return o.GetComponent<VovoActiveSkillEffect>() != nullptr; }},
         {601, [](Platform::GameObject& o) { return o.GetComponent<DazodiSlidingEffect>() != nullptr; }},
@@ -107,6 +123,10 @@ TEST(HeroSkillPrefabsTest, EveryHeroSkillRowIsAShippedPrefabWithItsKindAndItsVis
         }
     }
     EXPECT_TRUE(addresses.contains(RoduraActiveSkill::CASTING_EFFECT_PATH));
+    Platform::GameObject* marker =
+        Platform::PrefabRegistry::Instantiate(animations.EffectData[312]->EffectPath);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NE(marker->GetComponent<RivudSkillMarker>(), nullptr) << "the marker visual carries the marker";
     Platform::GameObject* runner = Platform::PrefabRegistry::Instantiate("Runner/Runner");
     ASSERT_NE(runner, nullptr);
     EXPECT_NE(Tools::Utils::RecursiveFindChild(&runner->transform(), PullingEffect::HAND_BONE), nullptr);
