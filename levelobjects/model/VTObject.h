@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/net/PlayerRef.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,10 @@ public:
     virtual void PreInitialization();
     // Every ability's InitData.
     virtual void InitData(int dataId);
-    // Once per simulation tick: every ability's early processing, then every ability's processing.
+    // Once per simulation tick: the early processing of every active, enabled and initialised ability, then
+    // the processing of each.
     virtual void EveryFrame();
-    // Once per rendered frame: every ability's render processing.
+    // Once per rendered frame: the render processing of every active, enabled and initialised ability.
     virtual void EveryRender();
     // Whether the skill bound to the action started; false here.
     virtual bool SkillAction(GameplayAction action);
@@ -67,6 +69,10 @@ public:
     // The agent above the model (or on its object); null when there is none.
     IAgent* Agent() const;
 
+    // The hashes of the animator parameters the abilities registered and the animator has.
+    std::set<int>& AnimatorParameters() { return _animatorParameters; }
+    const std::set<int>& AnimatorParameters() const { return _animatorParameters; }
+
     IObjectAnimEventHandler* AnimEventHandler() const { return _animEventHandler.Get(); }
     // Keeps the handler of the model's animation events.
     void InitializeAnimationEvent(IObjectAnimEventHandler* handler);
@@ -79,6 +85,7 @@ private:
     Platform::Net::PlayerRef _playerRef;
     std::string _playerId;
     Platform::Ref<IObjectAnimEventHandler> _animEventHandler;
+    std::set<int> _animatorParameters;
 };
 
 } // namespace Vantrel::Engine

@@ -15,6 +15,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
 
 #include <system_error>
@@ -40,6 +41,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     RunnerPrefabs::RegisterComponentClasses(*classes);
     UserLevelEditor::LevelPrefabs::RegisterComponentClasses(*classes);
     MatchPrefabs::RegisterComponentClasses(*classes);
+    SkillComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
