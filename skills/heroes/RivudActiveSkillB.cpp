@@ -92,8 +92,7 @@ void RivudActiveSkillB::Spawned()
         SyncData = sync;
     }
     ShowActiveEffect();
-    _cancellation = Platform::CancellationTokenSource();
-    Platform::Task<void> drive = MoveToAimTarget(_cancellation.Token());
+    Platform::Task<void> drive = MoveToAimTarget(SpawnToken());
     drive.Forget();
     if (Core::SoundManager::HasInstance())
     {
@@ -325,7 +324,6 @@ void RivudActiveSkillB::Despawned(Platform::Net::NetworkRunner& runner, bool has
         owner->SetControllable(true);
     }
     _released = true;
-    _cancellation.Cancel();
     VTNetworkEffect::Despawned(runner, hasState);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
@@ -84,7 +84,6 @@ private:
     VANTREL_FIELD(RivudActiveSkillB, _effectDefaultSize);
     Platform::Vector3 _rayCastSize{1.0f, 3.0f, 1.0f};
     VANTREL_FIELD(RivudActiveSkillB, _rayCastSize);
-    Platform::CancellationTokenSource _cancellation;
 };
 
 } // namespace Vantrel::Engine

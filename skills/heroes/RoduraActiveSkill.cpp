@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/render/ParticleSystem.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/heroes/RoduraFireEffect.h"
 #include "skills/heroes/SkillLevelValues.h"
@@ -43,19 +44,12 @@ void RoduraActiveSkill::Spawned()
             _fireCount, static_cast<int>(SkillLevelValues::FloatList(SkillLevelData(), key, true).size()));
     }
     _fireCount = std::clamp<int>(_fireCount, 0, static_cast<int>(_spawnPos.size()));
-    _cancellation = Platform::CancellationTokenSource();
-    Platform::Task<void> casting = ShowCastingEffect(_cancellation.Token());
+    Platform::Task<void> casting = ShowCastingEffect(SpawnToken());
     casting.Forget();
     if (EffectRow() != nullptr)
     {
         PlayAt(EffectRow()->StartSoundId, transform());
     }
-}
-
-void RoduraActiveSkill::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
-{
-    _cancellation.Cancel();
-    VTNetworkEffect::Despawned(runner, hasState);
 }
 
 Platform::Vector3 RoduraActiveSkill::CalcSpawnPos(int i) const
@@ -68,8 +62,8 @@ Platform::Vector3 RoduraActiveSkill::CalcSpawnPos(int i) const
 
 Platform::GameObject* RoduraActiveSkill::CreateCastingEffect(const Platform::Vector3& pos)
 {
-    Core::IEffectPoolManager* pools = Core::VT::EffectPoolManager();
-    Platform::GameObject* mark = pools != nullptr ? pools->Get(CASTING_EFFECT_PATH) : nullptr;
+    Platform::GameObject* mark =
+        EffectPoolManager::HasInstance() ? EffectPoolManager::Instance().Get(CASTING_EFFECT_PATH) : nullptr;
     if (mark == nullptr)
     {
         return nullptr;
@@ -85,7 +79,14 @@ Platform::Task<void> RoduraActiveSkill::ShowCastingEffect(Platform::Cancellation
 {
     for (int i = 0; i < _fireCount; ++i)
     {
-        CreateCastingEffect(CalcSpawnPos(i));
+        if (Platform::GameObject* mark = CreateCastingEffect(CalcSpawnPos(i)))
+        {
+            for (Platform::ParticleSystem* particles :
+                 mark->GetComponentsInChildren<Platform::ParticleSystem>(true))
+            {
+                particles->SetSimulationSpeed(CastingParticleSpeed());
+            }
+        }
     }
     try
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
@@ -25,7 +25,6 @@ public:
 
     bool IsActivated() const override { return true; }
     void Spawned() override;
-    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
 
     // The caster's position moved along x by the point's distance, ahead of where it faces.
     Platform::Vector3 CalcSpawnPos(int i) const;
@@ -45,7 +44,6 @@ private:
     VANTREL_FIELD(RoduraActiveSkill, _castingTime);
     std::vector<float> _spawnPos;
     int _fireCount = 0;
-    Platform::CancellationTokenSource _cancellation;
 };
 
 } // namespace Vantrel::Engine

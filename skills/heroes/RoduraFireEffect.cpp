@@ -42,8 +42,7 @@ void RoduraFireEffect::Spawned()
 {
     VTNetworkEffect::Spawned();
     _curTransitionTime = _transitionTime;
-    _cancellation = Platform::CancellationTokenSource();
-    Platform::Task<void> transition = UpdateTransitionTime(_cancellation.Token());
+    Platform::Task<void> transition = UpdateTransitionTime(SpawnToken());
     transition.Forget();
 }
 
@@ -147,7 +146,6 @@ bool RoduraFireEffect::OnHit(Platform::GameObject& obj, IAgent* target)
 
 void RoduraFireEffect::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
-    _cancellation.Cancel();
     _hitTargetID.clear();
     VTNetworkEffect::Despawned(runner, hasState);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
@@ -50,7 +50,6 @@ private:
     float _transitionTime = 0.5f;
     VANTREL_FIELD(RoduraFireEffect, _transitionTime);
     float _curTransitionTime = 0.5f;
-    Platform::CancellationTokenSource _cancellation;
 };
 
 } // namespace Vantrel::Engine

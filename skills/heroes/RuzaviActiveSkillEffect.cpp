@@ -54,10 +54,9 @@ void RuzaviActiveSkillEffect::Spawned()
         HitData = data;
     }
     ApplyOwnerShield();
-    _cancellationTokenSource = Platform::CancellationTokenSource();
-    Platform::Task<void> show = ShowGhostAnim(_cancellationTokenSource.Token());
+    Platform::Task<void> show = ShowGhostAnim(SpawnToken());
     show.Forget();
-    Platform::Task<void> hide = HideGhostAnim(_cancellationTokenSource.Token());
+    Platform::Task<void> hide = HideGhostAnim(SpawnToken());
     hide.Forget();
     if (Platform::GameObject* extra = _effectObj.Get())
     {
@@ -257,7 +256,6 @@ void RuzaviActiveSkillEffect::Despawned(Platform::Net::NetworkRunner& runner, bo
         owner->RemoveStatusEffect(_ownerBuffId);
     }
     _hitTargetID.clear();
-    _cancellationTokenSource.Cancel();
     VTNetworkEffect::Despawned(runner, hasState);
 }
 

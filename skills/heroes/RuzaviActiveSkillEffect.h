@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/anim/Animator.h"
-#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
@@ -61,7 +61,6 @@ private:
     VANTREL_FIELD(RuzaviActiveSkillEffect, _ghostPosY);
     std::vector<Platform::Ref<Platform::Animator>> _ghostAnims;
     std::set<Platform::Net::PlayerRef> _hitTargetID;
-    Platform::CancellationTokenSource _cancellationTokenSource;
     std::int32_t _ownerBuffId = 0;
 };
 

@@ -26,15 +26,8 @@ void RuzaviSkillRootEffect::Spawned()
     {
         return;
     }
-    _cancellation = Platform::CancellationTokenSource();
-    Platform::Task<void> sending = MakeGhost(_cancellation.Token());
+    Platform::Task<void> sending = MakeGhost(SpawnToken());
     sending.Forget();
-}
-
-void RuzaviSkillRootEffect::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
-{
-    _cancellation.Cancel();
-    VTNetworkEffect::Despawned(runner, hasState);
 }
 
 Platform::Task<void> RuzaviSkillRootEffect::MakeGhost(Platform::CancellationToken token)

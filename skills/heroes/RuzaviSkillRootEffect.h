@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/CancellationTokenSource.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "skills/effect/VTNetworkEffect.h"
@@ -18,13 +18,10 @@ public:
 
     bool IsActivated() const override { return true; }
     void Spawned() override;
-    void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
 
 private:
     Platform::Task<void> MakeGhost(Platform::CancellationToken token);
     void SendGhost(const IAgent& agent);
-
-    Platform::CancellationTokenSource _cancellation;
 };
 
 } // namespace Vantrel::Engine

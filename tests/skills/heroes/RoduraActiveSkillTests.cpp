@@ -4,6 +4,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/toolkit/PoolableObject.h"
+#include "skills/effects/EffectPoolManager.h"
 #include "skills/heroes/RoduraActiveSkill.h"
 #include "skills/heroes/RoduraFireEffect.h"
 
@@ -156,6 +159,30 @@ TEST_F(RoduraTest, EruptionsComeOneByOneAtTheirPointsWithTheirSizeOnEveryPeer)
             << "the client scales eruption " << i;
     }
     EXPECT_TRUE(Eruptions(*client).size() == 3) << "the client spawns none of its own";
+}
+
+TEST_F(RoduraTest, TheCastingMarksStandAtThePointsAndPlayTheirParticlesOverTheCastingTime)
+{
+    Platform::GameObject& mark = Platform::GameObject::Create(RoduraActiveSkill::CASTING_EFFECT_PATH);
+    mark.AddComponent<Platform::PoolableObject>();
+    Platform::GameObject& sparks = Platform::GameObject::Create("Sparks");
+    sparks.transform().SetParent(&mark.transform());
+    sparks.AddComponent<Platform::ParticleSystem>();
+    EffectPoolManager::Instance().MakePool(RoduraActiveSkill::CASTING_EFFECT_PATH, &mark, 3);
+    RoduraActiveSkill& cast = CastFire(50);
+    std::vector<Platform::ParticleSystem*> shown;
+    auto look = [&]
+    {
+        shown = EffectPoolManager::Instance().GetComponentsInChildren<Platform::ParticleSystem>(false);
+        return shown.size() == 6u;
+    };
+    EXPECT_GE(StepUntil(look, 30), 0);
+    ASSERT_EQ(shown.size(), 3u * 2u) << "three marks on each peer";
+    for (Platform::ParticleSystem* particles : shown)
+    {
+        EXPECT_FLOAT_EQ(particles->SimulationSpeed(), 2.0f) << "0.5 / a casting time of 0.25 s";
+    }
+    EXPECT_NEAR(shown.front()->transform().Position().x, cast.CalcSpawnPos(0).x, 1e-4f);
 }
 
 TEST_F(RoduraTest, ACountBeyondTheListsMakesOnlyTheListedEruptions)
