@@ -5,6 +5,7 @@
 #include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
@@ -67,6 +68,20 @@ void LevelSpawner::SetInteractionKinds(std::shared_ptr<const LevelObjects::Inter
     _kinds = std::move(kinds);
 }
 
+void LevelSpawner::SetShooterPreload(std::unique_ptr<LevelObjects::ProjectileShooterPreload> preload)
+{
+    _shooterAssets = std::move(preload);
+}
+
+LevelObjects::ProjectileShooterPreload& LevelSpawner::ShooterAssets()
+{
+    if (!_shooterAssets)
+    {
+        _shooterAssets = std::make_unique<LevelObjects::ProjectileShooterPreload>();
+    }
+    return *_shooterAssets;
+}
+
 void LevelSpawner::SetSession(Platform::Net::NetworkRunner* session)
 {
     _session = session;
@@ -85,7 +100,8 @@ ILevelBuildServices& LevelSpawner::Services()
 {
     if (!_services)
     {
-        _services = std::make_shared<SceneLevelBuildServices>(gameObject().GetScene());
+        _services = std::make_shared<SceneLevelBuildServices>(gameObject().GetScene(),
+                                                              [this] { return BuiltPools(); });
     }
     return *_services;
 }
@@ -143,7 +159,21 @@ Platform::Net::NetworkRunner* LevelSpawner::FindSession() const
     {
         return _session.Get();
     }
-    return LevelObjects::FindInScene<Platform::Net::NetworkRunner>(gameObject().GetScene());
+    return LevelObjects::FindInScene<Platform::Net::NetworkRunner>(gameObject().GetScene(), BuiltPools());
+}
+
+std::vector<const GameObject*> LevelSpawner::BuiltPools() const
+{
+    std::vector<const GameObject*> pools;
+    for (const auto* pool : {&_levelPool, &_checkpointPool, &_interactionPool, &_decorationPool,
+                             &_spawnPointPool, &_botTriggerPool})
+    {
+        if (const GameObject* object = pool->Get())
+        {
+            pools.push_back(object);
+        }
+    }
+    return pools;
 }
 
 Platform::Task<void> LevelSpawner::LoadThemeData(std::shared_ptr<UserLevelData> levelData)

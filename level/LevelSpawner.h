@@ -30,7 +30,8 @@ class NetworkRunner;
 namespace Vantrel::Engine::LevelObjects
 {
 class InteractionKindRegistry;
-}
+class ProjectileShooterPreload;
+} // namespace Vantrel::Engine::LevelObjects
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -60,6 +61,11 @@ public:
     void SetServices(std::shared_ptr<ILevelBuildServices> services);
     // The kinds of level objects the interaction step places; none: the step fails on any level object.
     void SetInteractionKinds(std::shared_ptr<const LevelObjects::InteractionKindRegistry> kinds);
+    // What loads the projectile shooters' materials and effects; by default effects load through the game's
+    // asset manager.
+    void SetShooterPreload(std::unique_ptr<LevelObjects::ProjectileShooterPreload> preload);
+    // The shooters' materials by projectile id, loaded by the interaction step before any shooter is placed.
+    LevelObjects::ProjectileShooterPreload& ShooterAssets();
     // The networking session handed to every level object; none: the session of the spawner's scene.
     void SetSession(Platform::Net::NetworkRunner* session);
     // The scene's own default spawn point, background light, directional light and background root.
@@ -101,6 +107,8 @@ public:
     Platform::GameObject* DecorationPool() const { return _decorationPool.Get(); }
     Platform::GameObject* SpawnPointPool() const { return _spawnPointPool.Get(); }
     Platform::GameObject* BotTriggerPool() const { return _botTriggerPool.Get(); }
+    // The pools made so far (no session, manager or checkpoint receiver stands in them).
+    std::vector<const Platform::GameObject*> BuiltPools() const;
     Tools::AssetAddressCacheManager& Cache() { return *_cache; }
     // The placed level objects by cell (one per cell).
     const std::map<std::pair<std::int32_t, std::int32_t>, Platform::Ref<Platform::Transform>>&
@@ -145,6 +153,7 @@ private:
     std::shared_ptr<ILevelBuildServices> _services;
     Platform::Ref<Platform::Net::NetworkRunner> _session;
     std::shared_ptr<const LevelObjects::InteractionKindRegistry> _kinds;
+    std::unique_ptr<LevelObjects::ProjectileShooterPreload> _shooterAssets;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -40,6 +40,16 @@ const Grid& CellOf(const std::optional<Grid>& cell, const std::string& record)
     return *cell;
 }
 
+// As above, the record's name made only when it is needed.
+const Grid& CellOf(const std::optional<Grid>& cell, const std::string& list, std::size_t index)
+{
+    if (!cell)
+    {
+        throw std::invalid_argument(RecordName(list.c_str(), index) + ": no cell");
+    }
+    return *cell;
+}
+
 } // namespace
 
 Platform::Task<void> LevelSpawner::SpawnLevel(std::shared_ptr<UserLevelData> levelData)
@@ -86,8 +96,8 @@ Platform::Task<void> LevelSpawner::SpawnLevel(std::shared_ptr<UserLevelData> lev
             }
             auto take = TakeTemplate(style->TargetObjectReference, record);
             GameObject* asset = co_await take;
-            GameObject& copy = Platform::Object::Instantiate(*asset, &_levelPool->transform(), false);
-            copy.transform().SetPosition(GetCellCenter(asset->GetComponent<LevelObject>(), at));
+            Platform::Object::Instantiate(*asset, GetCellCenter(asset->GetComponent<LevelObject>(), at),
+                                          &_levelPool->transform());
         }
         _cache->Clear();
     }
@@ -110,15 +120,14 @@ Platform::Task<void> LevelSpawner::SpawnChunk(std::shared_ptr<UserLevelData> lev
     std::vector<std::pair<std::int32_t, std::int32_t>> cells;
     for (std::size_t i = 0; i < tiles.size(); ++i)
     {
-        const std::string record = RecordName(list.c_str(), i);
-        const Grid& cell = CellOf(tiles[i].Grid, record);
+        const Grid& cell = CellOf(tiles[i].Grid, list, i);
         try
         {
             styles.push_back(&theme.TileBrush.GetBrushStyleByID(tiles[i].ID, "tile"));
         }
         catch (const std::out_of_range& error)
         {
-            throw std::out_of_range(record + ": " + error.what());
+            throw std::out_of_range(RecordName(list.c_str(), i) + ": " + error.what());
         }
         cells.emplace_back(cell.X, cell.Y);
     }
@@ -140,10 +149,19 @@ Platform::Task<void> LevelSpawner::SpawnChunk(std::shared_ptr<UserLevelData> lev
     ChunkMeshMerger merger;
     for (std::size_t i = 0; i < tiles.size(); ++i)
     {
-        auto take = TakeTemplate(styles[i]->TargetObjectReference, RecordName(list.c_str(), i));
-        GameObject* asset = co_await take;
-        GameObject& copy = Platform::Object::Instantiate(*asset, &_levelPool->transform(), false);
-        copy.transform().SetPosition(GetCellCenter(asset->GetComponent<LevelObject>(), *tiles[i].Grid));
+        // Loaded above; only a template another step's Clear released meanwhile is taken again.
+        const Platform::Content::ContentReference& reference = styles[i]->TargetObjectReference;
+        GameObject* asset =
+            _cache->Contains(reference.AssetGuid()) ? _cache->Get(reference.AssetGuid()) : nullptr;
+        if (asset == nullptr)
+        {
+            auto take = TakeTemplate(reference, RecordName(list.c_str(), i));
+            asset = co_await take;
+        }
+        // Placed before it wakes, so its colliders enter the physics world where the tile stands.
+        GameObject& copy = Platform::Object::Instantiate(
+            *asset, GetCellCenter(asset->GetComponent<LevelObject>(), *tiles[i].Grid),
+            &_levelPool->transform());
         merger.Add(copy);
     }
     merger.Merge(_levelPool->transform());

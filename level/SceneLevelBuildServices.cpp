@@ -37,7 +37,8 @@ void SceneLevelBuildServices::SetCameraSpawnPoint(const Platform::Vector3& posit
 
 bool SceneLevelBuildServices::SetCheckPoints(const std::vector<Platform::Transform*>& checkPoints)
 {
-    auto* receiver = LevelObjects::FindInScene<ILevelCheckPoints>(_scene);
+    auto* receiver = LevelObjects::FindInScene<ILevelCheckPoints>(
+        _scene, _builtPools ? _builtPools() : std::vector<const Platform::GameObject*>{});
     if (receiver == nullptr)
     {
         return false;

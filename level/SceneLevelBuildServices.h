@@ -3,6 +3,10 @@
 #include "level/ILevelBuildServices.h"
 #include "platform/engine/Scene.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace Vantrel::Engine::UserLevelEditor
 {
 
@@ -16,6 +20,13 @@ class SceneLevelBuildServices final : public ILevelBuildServices
 public:
     // The services of the level built in `scene`.
     explicit SceneLevelBuildServices(Platform::Scene scene) : _scene(scene) {}
+    // As above; the checkpoint receiver is not looked for in the trees `builtPools` names (the level's
+    // pools, which hold none).
+    SceneLevelBuildServices(Platform::Scene scene,
+                            std::function<std::vector<const Platform::GameObject*>()> builtPools)
+        : _scene(scene), _builtPools(std::move(builtPools))
+    {
+    }
 
     void SetLevelMode(const std::shared_ptr<UserLevelData>& level) override;
     Data::ModeType Mode() const override;
@@ -28,6 +39,7 @@ public:
 
 private:
     Platform::Scene _scene;
+    std::function<std::vector<const Platform::GameObject*>()> _builtPools;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -2,14 +2,23 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/core/VT.h"
+#include "framework/display/CameraManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VTAudio.h"
+#include "framework/tools/CommandLineUtils.h"
 #include "hero/IAgent.h"
+#include "hero/camera/CameraFollowerEvent.h"
+#include "hero/camera/CameraPOTGController.h"
+#include "hero/camera/CameraPOTGEvent.h"
+#include "hero/movement/HeroMovementController.h"
+#include "hero/world/DeadZoneController.h"
 #include "level/UserLevelData.h"
 #include "modes/ICrown.h"
+#include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -18,8 +27,11 @@
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
 #include "skills/AgentManager.h"
+#include "ui/hud/IFeverTimeUI.h"
+#include "ui/hud/IRestartUI.h"
 #include "ui/hud/RacePositionPlayerUIEvent.h"
 #include "ui/hud/RoundTimerUIEvent.h"
+#include "ui/hud/SpectatorUIEvent.h"
 
 #include <limits>
 #include <stdexcept>
@@ -76,11 +88,25 @@ void GameModeManager::OnEnable()
 {
     IGameModeManager::SetInstance(this);
     Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
+    Platform::EventBus::Register<UI::FeverTimeEvent>(*this);
 }
 
 void GameModeManager::OnDisable()
 {
     Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
+    Platform::EventBus::Unregister<UI::FeverTimeEvent>(*this);
+}
+
+void GameModeManager::OnEvent(const UI::FeverTimeEvent& event)
+{
+    if (event.EventType != UI::FeverTimeEvent::E::On)
+    {
+        return;
+    }
+    if (UI::IFeverTimeUI* fever = UI::IFeverTimeUI::Instance())
+    {
+        fever->OnOpen().Forget();
+    }
 }
 
 void GameModeManager::OnEvent(const GamePhaseChangedEvent& event)
@@ -95,6 +121,10 @@ void GameModeManager::OnEvent(const GamePhaseChangedEvent& event)
         {
             fever->Stop();
         }
+    }
+    if (UI::IFeverTimeUI* fever = UI::IFeverTimeUI::Instance())
+    {
+        fever->OnClose();
     }
 }
 
@@ -125,6 +155,22 @@ void GameModeManager::SetMode(Data::ModeType mode)
 
 void GameModeManager::UpdateGameSettings()
 {
+    if (!_deadZoneOn || _modeType != Data::ModeType::Main)
+    {
+        // Every peer of the process has its own copy of the scene's dead zone.
+        for (DeadZoneController* deadZone : Platform::FindObjectsOfType<DeadZoneController>(true))
+        {
+            // A zone that never woke (a spawn template) has no display yet.
+            if (deadZone->View() != nullptr)
+            {
+                deadZone->DeadZoneOff();
+            }
+        }
+    }
+    if (Core::CameraManager* cameras = Core::CameraManager::Current())
+    {
+        cameras->SetPersonalCamera();
+    }
     const bool twoOrMore = PlayerManager::ActivePlayerCount() >= 2;
     if (IsElimination(_modeType) || (_modeType == Data::ModeType::TimeAttack && twoOrMore))
     {
@@ -132,7 +178,7 @@ void GameModeManager::UpdateGameSettings()
     }
 }
 
-void GameModeManager::InGameSceneReady()
+void GameModeManager::InGameSceneReady(const Platform::Net::NetworkRunner* peer)
 {
     switch (_modeType)
     {
@@ -142,19 +188,59 @@ void GameModeManager::InGameSceneReady()
         RequestPhase(GamePhase::Countdown);
         break;
     case Data::ModeType::CrownChaser:
-        CrownModeIntro().Forget();
+        CameraFollowerEvent::Trigger(CameraFollowerEvent::E::On, peer);
+        UI::SpectatorUIEvent::Trigger(UI::SpectatorUIEvent::E::Off, peer);
+        CrownModeIntro(peer).Forget();
         break;
     default:
         break;
     }
 }
 
-Platform::Task<void> GameModeManager::CrownModeIntro()
+Platform::Task<void> GameModeManager::PreUnloadLoadingScene(const Platform::Net::NetworkRunner* peer)
 {
     Platform::Ref<GameModeManager> self(this);
+    Platform::Ref<const Platform::Net::NetworkRunner> peerRef(peer);
+    const Data::ModeType mode = _modeType;
+    const bool waits = peer != nullptr && peer->IsClient() &&
+                       (mode == Data::ModeType::CrownChaser || mode == Data::ModeType::Main ||
+                        mode == Data::ModeType::TimeAttack || mode == Data::ModeType::FallingSky);
+    if (waits)
+    {
+        const GamePhase first =
+            mode == Data::ModeType::CrownChaser ? GamePhase::Introduction : GamePhase::Countdown;
+        Platform::Task<void> reached = Platform::WaitUntil(
+            [self, peerRef, first]
+            {
+                if (self.Get() == nullptr || peerRef.Get() == nullptr)
+                {
+                    return true;
+                }
+                const Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
+                return phases != nullptr && phases->CurrentPhase() == first;
+            });
+        co_await reached;
+    }
+    Platform::Task<void> settle = Platform::Delay(1.0f);
+    co_await settle;
+}
+
+Platform::Task<void> GameModeManager::CrownModeIntro(const Platform::Net::NetworkRunner* peer)
+{
+    Platform::Ref<GameModeManager> self(this);
+    Platform::Ref<const Platform::Net::NetworkRunner> peerRef(peer);
     Platform::Task<void> found =
         Platform::WaitUntil([self] { return self.Get() == nullptr || self->_crown != nullptr; });
     co_await found;
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    if (Core::CameraManager* cameras = Core::CameraManager::Current();
+        cameras != nullptr && self->_crown != nullptr)
+    {
+        cameras->SetSpawnPoint(self->_crown->CrownPosition());
+    }
     Platform::Task<void> settle = Platform::Delay(0.5f);
     co_await settle;
     if (self.Get() == nullptr)
@@ -168,6 +254,15 @@ Platform::Task<void> GameModeManager::CrownModeIntro()
     {
         co_return;
     }
+    const Platform::Net::NetworkRunner* own = peerRef.Get();
+    Core::CameraManager* cameras = Core::CameraManager::Current();
+    if (own != nullptr && own->IsPlayer() && cameras != nullptr)
+    {
+        if (const IAgent* agent = PhaseAgents::Find(own->LocalPlayer()))
+        {
+            cameras->SetSpawnPoint(agent->AgentTransform().Position());
+        }
+    }
     Platform::Task<void> ownShot = Platform::Delay(self->_introCamTime);
     co_await ownShot;
     if (self.Get() != nullptr)
@@ -176,24 +271,30 @@ Platform::Task<void> GameModeManager::CrownModeIntro()
     }
 }
 
-void GameModeManager::StartCountDownPhase()
+void GameModeManager::StartCountDownPhase(const Platform::Net::NetworkRunner* peer)
 {
     if (_modeType == Data::ModeType::CrownChaser)
     {
         UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::SetTimer,
-                                       GamePlayConst("crownchaser_round_time"));
+                                       GamePlayConst("crownchaser_round_time"), peer);
     }
 }
 
-void GameModeManager::StartRunningPhase()
+void GameModeManager::StartRunningPhase(const Platform::Net::NetworkRunner* peer)
 {
     if (_modeType == Data::ModeType::TimeAttack)
     {
-        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::StartIncreaseTimer, 0.0f);
+        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::StartIncreaseTimer, 0.0f, peer);
+        if (UI::IRestartUI* restart = UI::IRestartUI::Instance())
+        {
+            restart->SetShown(true);
+            restart->Refresh();
+        }
     }
     else if (_modeType == Data::ModeType::CrownChaser)
     {
-        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::On, GamePlayConst("crownchaser_round_time"));
+        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::On, GamePlayConst("crownchaser_round_time"),
+                                       peer);
     }
 }
 
@@ -207,6 +308,7 @@ void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
     }
     if (!IsElimination(_modeType))
     {
+        WriteDeadLocation(playerRef);
         return;
     }
     player->SetLife(player->Life() > 0 ? static_cast<std::uint8_t>(player->Life() - 1) : std::uint8_t{0});
@@ -219,6 +321,21 @@ void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
     {
         player->SetWinCount(static_cast<std::uint8_t>(player->WinCount() + 1));
         phases->ChangeState(GamePhase::POTG);
+    }
+    WriteDeadLocation(playerRef);
+}
+
+void GameModeManager::WriteDeadLocation(Platform::Net::PlayerRef playerRef)
+{
+    const GameManager* game = GameManager::Instance();
+    if (!Core::CommandLineUtils::IsHeadlessMode() || game == nullptr || !game->HasStateAuthority())
+    {
+        return;
+    }
+    if (const IAgent* agent = PhaseAgents::Find(playerRef))
+    {
+        const Platform::Vector3 at = agent->AgentTransform().Position();
+        MatchMetrics::WriteDeadLocation(playerRef, Platform::Vector2(at.x, at.y));
     }
 }
 
@@ -345,15 +462,30 @@ void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner& runner)
         Platform::Debug::LogWarning("ProcessGameResult: no winner to highlight");
         return;
     }
-    UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, winner->PlayerRef(), 0.0f);
+    UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, winner->PlayerRef(), 0.0f,
+                                           &runner);
     if (_modeType == Data::ModeType::TimeAttack || !AgentManager::AllAgents().empty())
     {
+        CameraPOTGEvent::Trigger(CameraPOTGEvent::E::On, winner->AgentTransform().Position(),
+                                 HighlightSeconds);
         winner->SetControllable(false);
+        if (HeroMovementController* movement = winner->NetworkCC();
+            movement != nullptr && movement->HasState() && movement->HasStateAuthority())
+        {
+            movement->Velocity = Platform::Vector3();
+            movement->IsForcedMovement = true;
+        }
         Platform::Time::SetTimeScale(HighlightTimeScale);
-        if (server)
+        // The highlight camera asks for the result after its show time; a scene without one (a dedicated
+        // server) has the rules ask after the same real time.
+        if (server && Platform::FindObjectOfType<CameraPOTGController>(true) == nullptr)
         {
             ShowWinner().Forget();
         }
+    }
+    if (server && Core::CommandLineUtils::IsHeadlessMode())
+    {
+        MatchMetrics::WriteGameWins(PlayerManager::Get(winner->PlayerRef()), true);
     }
 }
 
@@ -391,6 +523,7 @@ void GameModeManager::ProcessCrownChaserResult(bool server)
     {
         best->SetScore(best->Score() + GamePlayConst("crownchaser_crown_bonus_score"));
     }
+    MatchMetrics::WriteGameWins(best, false);
     UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, best->PlayerRef(), 0.0f);
     RequestPhase(GamePhase::GameResult);
 }

@@ -8,6 +8,7 @@
 #include "platform/net/PlayerRef.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/toolkit/SceneSingleton.h"
+#include "ui/hud/FeverTimeEvent.h"
 
 #include <string>
 
@@ -36,7 +37,8 @@ class UserLevelData;
 // authority only. Goal and All have no rules: a level of either is refused.
 class GameModeManager final : public Platform::SceneSingleton<GameModeManager>,
                               public IGameModeManager,
-                              public Platform::EventListener<GamePhaseChangedEvent>
+                              public Platform::EventListener<GamePhaseChangedEvent>,
+                              public Platform::EventListener<UI::FeverTimeEvent>
 {
 public:
     static constexpr const char* LogTag = "GameModeManager";
@@ -49,12 +51,17 @@ public:
     // Takes the level's mode; std::invalid_argument naming the mode for one without rules (Goal, All).
     void SetLevelMode(const UserLevelEditor::UserLevelData& levelData);
     void SetMode(Data::ModeType mode);
+    // Switches the dead zone off unless the level is a Main level that keeps it, takes the personal camera
+    // and sets the round timer's display for the mode.
     void UpdateGameSettings();
 
-    // The in-game scene's networked objects are ready (every peer).
-    void InGameSceneReady();
-    void StartCountDownPhase();
-    void StartRunningPhase();
+    // The in-game scene's networked objects are ready (every peer; the peer is the one whose scene it is).
+    void InGameSceneReady(const Platform::Net::NetworkRunner* peer = nullptr);
+    // Started as the loading scene goes: a client waits until its match has reached its first phase after
+    // loading (Introduction in CrownChaser, Countdown otherwise), then one more second.
+    Platform::Task<void> PreUnloadLoadingScene(const Platform::Net::NetworkRunner* peer = nullptr);
+    void StartCountDownPhase(const Platform::Net::NetworkRunner* peer = nullptr);
+    void StartRunningPhase(const Platform::Net::NetworkRunner* peer = nullptr);
     void OnPlayerDead(Platform::Net::PlayerRef player) override;
     // The transform a runner of the player spawns at; null for a mode without spawn rules.
     Platform::Transform* GetSpawnPoint(Platform::Net::PlayerRef player, int rank,
@@ -66,8 +73,11 @@ public:
     // The match winner over every registered player, leavers included; null for nobody.
     IPlayer* GetGameWinner() const;
 
-    // The end of a round (the highlight or the round result) stops the fever time's sound.
+    // The end of a round (the highlight or the round result) stops the fever time's sound and closes its
+    // screen.
     void OnEvent(const GamePhaseChangedEvent& event) override;
+    // Fever time opens its screen.
+    void OnEvent(const UI::FeverTimeEvent& event) override;
 
     void RegisterCrown(ICrown* crown);
     void UnregisterCrown(ICrown* crown);
@@ -82,9 +92,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    Platform::Task<void> CrownModeIntro();
+    Platform::Task<void> CrownModeIntro(const Platform::Net::NetworkRunner* peer);
     Platform::Task<void> ShowWinner();
     void ProcessCrownChaserResult(bool server);
+    // Where the player died, on a dedicated server that holds the match.
+    static void WriteDeadLocation(Platform::Net::PlayerRef player);
 
     Data::ModeType _modeType = Data::ModeType::Main;
     bool _deadZoneOn = true;

@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
 namespace Vantrel::Engine
 {
 
@@ -22,10 +27,13 @@ struct CameraFollowerEvent : Platform::BusEvent<CameraFollowerEvent>
     };
     E EventType = E::Ready;
 
-    static void Trigger(E eventType)
+    const Platform::Net::NetworkRunner* Source = nullptr;
+
+    static void Trigger(E eventType, const Platform::Net::NetworkRunner* source = nullptr)
     {
         CameraFollowerEvent& e = Instance();
         e.EventType = eventType;
+        e.Source = source;
         Raise();
     }
 };

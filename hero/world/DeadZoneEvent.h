@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
 namespace Vantrel::Engine
 {
 
@@ -23,10 +28,13 @@ struct DeadZoneEvent : Platform::BusEvent<DeadZoneEvent>
     };
     E EventType = E::StartTimer;
 
-    static void Trigger(E eventType)
+    const Platform::Net::NetworkRunner* Source = nullptr;
+
+    static void Trigger(E eventType, const Platform::Net::NetworkRunner* source = nullptr)
     {
         DeadZoneEvent& e = Instance();
         e.EventType = eventType;
+        e.Source = source;
         Raise();
     }
 };

@@ -109,11 +109,6 @@ void LinkRailRiders(UserLevelEditor::LevelSpawner& spawner, const UserLevelEdito
 void InteractionConnector::Connect(UserLevelEditor::LevelSpawner& spawner,
                                    const UserLevelEditor::UserLevelData& level)
 {
-    if (level.PathBlockerConnections && !level.PathBlockerConnections->empty())
-    {
-        throw std::invalid_argument(
-            "PathBlockerConnections[0]: path-blocker lines are not built in a match yet");
-    }
     LinkTeleports(spawner, level);
     LinkRailRiders(spawner, level);
 }

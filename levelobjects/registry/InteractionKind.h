@@ -20,8 +20,9 @@ class NetworkRunner;
 
 namespace Vantrel::Engine::UserLevelEditor
 {
+class LevelSpawner;
 class UserLevelData;
-}
+} // namespace Vantrel::Engine::UserLevelEditor
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -47,9 +48,10 @@ struct InteractionKind
     // The kind's manager in a scene (the scene's component of the manager's type), or null; none for kinds
     // without one. A pass looks it up once.
     std::function<void*(const Platform::Scene&)> FindManager;
-    // Registers the placed copy with the manager FindManager gave.
+    // Registers the placed copy with the manager FindManager gave; the spawner holds what the build loaded
+    // for the kinds (the shooters' materials).
     std::function<void(void* manager, Platform::GameObject&, const UserLevelEditor::UserLevelData&,
-                       std::size_t)>
+                       std::size_t, UserLevelEditor::LevelSpawner&)>
         Register;
 };
 

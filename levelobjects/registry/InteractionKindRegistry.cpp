@@ -4,6 +4,8 @@
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/InteractionAssetPreload.h"
 #include "levelobjects/registry/InteractionConnector.h"
+#include "levelobjects/registry/PathBlockerLineBuilder.h"
+#include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
@@ -147,6 +149,9 @@ Platform::Task<void> InteractionKindRegistry::SpawnInteractions(UserLevelEditor:
                                                                 std::shared_ptr<UserLevelData> level,
                                                                 Platform::Net::NetworkRunner* session) const
 {
+    // The shooters' materials and effects, once per projectile id, before any shooter is placed.
+    auto shooters = spawner.ShooterAssets().Preload(level->ProjectileShooterSaves);
+    co_await shooters;
     const auto& order = PassOrder();
     auto preload = std::make_shared<InteractionAssetPreload>();
     std::vector<Platform::Task<void>> passes;
@@ -158,6 +163,8 @@ Platform::Task<void> InteractionKindRegistry::SpawnInteractions(UserLevelEditor:
     co_await all;
     auto rails = RunPass(spawner, level, order.back(), session, preload);
     co_await rails;
+    auto lines = PathBlockerLineBuilder::Build(spawner, level, session);
+    co_await lines;
     InteractionConnector::Connect(spawner, *level);
 }
 
@@ -221,7 +228,7 @@ Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpaw
             {
                 throw std::invalid_argument(record + ": the scene has no manager for " + kind->ListName);
             }
-            kind->Register(manager, copy, *level, i);
+            kind->Register(manager, copy, *level, i, spawner);
         }
     }
     spawner.Cache().Clear();

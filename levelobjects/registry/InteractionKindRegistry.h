@@ -61,10 +61,31 @@ public:
         InteractionKind kind = MakeKind<TSave, TComponent>(type, listName, list);
         kind.FindManager = [](const Platform::Scene& scene) -> void* { return FindInScene<TManager>(scene); };
         kind.Register = [list, registration](void* manager, Platform::GameObject& copy,
-                                             const UserLevelData& level, std::size_t index)
+                                             const UserLevelData& level, std::size_t index,
+                                             UserLevelEditor::LevelSpawner&)
         {
             registration(*static_cast<TManager*>(manager), *copy.GetComponent<TComponent>(),
                          (*(level.*list))[index]);
+        };
+        Add(std::move(kind));
+    }
+
+    // A kind whose registration also takes the spawner (the projectile shooters take their materials from
+    // it; ShooterAssets).
+    template <class TSave, class TComponent, class TManager>
+    void Register(InteractionType type, std::string listName,
+                  UserLevelEditor::SaveList<TSave> UserLevelData::*list,
+                  std::function<void(TManager&, TComponent&, const TSave&, UserLevelEditor::LevelSpawner&)>
+                      registration)
+    {
+        InteractionKind kind = MakeKind<TSave, TComponent>(type, listName, list);
+        kind.FindManager = [](const Platform::Scene& scene) -> void* { return FindInScene<TManager>(scene); };
+        kind.Register = [list, registration](void* manager, Platform::GameObject& copy,
+                                             const UserLevelData& level, std::size_t index,
+                                             UserLevelEditor::LevelSpawner& spawner)
+        {
+            registration(*static_cast<TManager*>(manager), *copy.GetComponent<TComponent>(),
+                         (*(level.*list))[index], spawner);
         };
         Add(std::move(kind));
     }

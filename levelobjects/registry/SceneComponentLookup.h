@@ -4,6 +4,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Vantrel::Engine::LevelObjects
@@ -13,7 +14,11 @@ namespace Vantrel::Engine::LevelObjects
 // depth first, inactive objects included; null when there is none. Several peers may share one process,
 // each in a scene of its own. The search ends at the first find, so managers that stand before the level
 // are found without walking the level's objects.
-template <class T> T* FindInScene(const Platform::Scene& scene)
+//
+// The trees of the `passedOver` objects are not looked into: a caller that knows where T cannot be (the
+// level's own pools, holding thousands of tiles) leaves them out.
+template <class T>
+T* FindInScene(const Platform::Scene& scene, const std::vector<const Platform::GameObject*>& passedOver = {})
 {
     std::vector<const Platform::GameObject*> stack;
     const std::vector<Platform::GameObject*> roots = scene.GetRootGameObjects();
@@ -25,7 +30,9 @@ template <class T> T* FindInScene(const Platform::Scene& scene)
     {
         const Platform::GameObject* object = stack.back();
         stack.pop_back();
-        if (object->IsDestroyRequested())
+        // A destroyed object's tree is passed over whole, so its own mark is all that is left to look at.
+        if (object->IsMarkedForDestroy() ||
+            std::find(passedOver.begin(), passedOver.end(), object) != passedOver.end())
         {
             continue;
         }

@@ -1,11 +1,17 @@
 #include "modes/bots/BotDataGenerator.h"
 
 #include "data/tables/DataManager.h"
+#include "hero/bots/Bot.h"
 #include "modes/bots/BotNicknames.h"
 #include "modes/bots/BotTierConfigs.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Random.h"
+#include "platform/net/NetworkRunner.h"
+#include "session/game/GameManager.h"
+#include "session/launcher/GameLauncher.h"
+#include "session/players/IPlayer.h"
+#include "session/players/PlayerManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -265,6 +271,52 @@ BotData BotDataGenerator::GetTutorialBot(std::int32_t playerRef, const BotGenera
                                    [](unsigned char c) { return std::isspace(c) != 0; });
     bot.PlayerName = blank ? PopRandom(_nicknames) : generateData.OverrideName;
     return bot;
+}
+
+void BotDataGenerator::MakeTutorialBot(std::vector<Platform::Net::PlayerRef>& botPlayerRefs,
+                                       const std::vector<BotGenerateData>& botGenerateData)
+{
+    GameManager* game = GameManager::Instance();
+    Platform::Net::NetworkRunner* runner = game != nullptr ? game->Runner() : nullptr;
+    if (runner == nullptr || !runner->IsServer())
+    {
+        return;
+    }
+    GameLauncher* launcher = GameLauncher::Instance();
+    if (launcher == nullptr)
+    {
+        Platform::Debug::LogError("MakeTutorialBot: no game launcher");
+        return;
+    }
+    Deck deck{};
+    const Platform::Net::PlayerRef local = runner->LocalPlayer();
+    if (const IPlayer* player = PlayerManager::Get(local))
+    {
+        const std::vector<DeckItemNetworkStruct> items = player->DeckItems();
+        for (std::size_t i = 0; i < items.size() && i < deck.size(); ++i)
+        {
+            deck[i] = {items[i].ItemId, items[i].Level};
+        }
+    }
+    const std::int32_t first = local.PlayerId() + 1;
+    for (std::size_t i = 0; i < botGenerateData.size(); ++i)
+    {
+        const BotGenerateData& entry = botGenerateData[i];
+        BotData bot = GetTutorialBot(first + static_cast<std::int32_t>(i), entry, deck);
+        if (!entry.OverrideName.empty())
+        {
+            bot.PlayerName = entry.OverrideName;
+        }
+        if (!launcher->RegisterBot(*game, bot))
+        {
+            continue;
+        }
+        if (Bot* record = launcher->SpawnBot(*runner, bot))
+        {
+            record->SpawnAgent();
+        }
+        botPlayerRefs.push_back(Platform::Net::PlayerRef::FromPlayerId(bot.PlayerRef));
+    }
 }
 
 } // namespace Vantrel::Engine

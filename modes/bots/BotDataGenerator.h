@@ -5,6 +5,8 @@
 #include "modes/bots/BotGenerateData.h"
 #include "modes/bots/BotTierConfig.h"
 
+#include "platform/net/PlayerRef.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -56,6 +58,12 @@ public:
 
     std::string GetNickname(const BotData& bot, bool difficultyAsNickname);
     BotData GetTutorialBot(std::int32_t playerRef, const BotGenerateData& generateData, const Deck& decks);
+    // The tutorial's bots, on the server of the match only: each entry becomes a bot with the local player's
+    // deck and the player ids right after the local player's, is registered with the launcher, gets its
+    // record and its runner; the bots' player references are appended to botPlayerRefs. Elsewhere, or
+    // without a launcher, nothing happens.
+    void MakeTutorialBot(std::vector<Platform::Net::PlayerRef>& botPlayerRefs,
+                         const std::vector<BotGenerateData>& botGenerateData);
 
     const std::vector<std::int32_t>& AllowedHeroIds() const { return _allowedHeroIds; }
     const std::vector<std::int32_t>& AllowedDeckIds() const { return _allowedDeckIds; }

@@ -3,7 +3,10 @@
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "hero/IInputManager.h"
+#include "hero/camera/CameraFollowerEvent.h"
 #include "modes/GameModeManager.h"
+#include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
 #include "modes/sync/CountdownSyncEvent.h"
 #include "modes/sync/InGameRoundResultSyncEvent.h"
@@ -13,6 +16,8 @@
 #include "session/SessionRole.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
+#include "session/players/RunnerSwitchingEvent.h"
+#include "ui/hud/DirectionGuideUIEvent.h"
 #include "ui/hud/TobBarUIEvent.h"
 
 #include <string>
@@ -34,14 +39,27 @@ Platform::Task<void> CountdownPhase::Enter(Platform::Net::NetworkRunner& runner)
     {
         sound->Play(CountdownSound, Core::SoundManager::SameClipPlayType::Skip);
     }
+    CameraFollowerEvent::Trigger(CameraFollowerEvent::E::Ready, runnerRef.Get());
     PhaseAgents::Freeze(runnerRef.Get());
     Tools::NetworkExtensions::FastForward(runnerRef.Get());
     Platform::Task<void> start = self->StartEnter();
     co_await start;
     if (SessionRole::IsDedicatedServer(runnerRef.Get()))
     {
+        MatchMetrics::StartRoundTime();
+        Core::IGamePhaseManager* phases = self->Phases();
+        if (phases != nullptr && phases->IsFirstRound())
+        {
+            MatchMetrics::StartMatchTime();
+        }
         if (const GameManager* game = GameManager::Instance())
         {
+            std::string infos;
+            for (std::size_t i = 0; i < game->AllPlayerInfo.Count(); ++i)
+            {
+                infos += (infos.empty() ? "" : ",") + game->AllPlayerInfo.ValueAt(i).Uid.ToString();
+            }
+            Platform::Debug::Log("AllPlayerInfo: " + infos);
             std::string loaded;
             for (const auto& [player, uid] : game->LoadedPlayers())
             {
@@ -61,7 +79,7 @@ Platform::Task<void> CountdownPhase::StartEnter()
     {
         if (round == 1)
         {
-            UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::UpdatePlayer, nullptr);
+            UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::UpdatePlayer, nullptr, Runner());
         }
     }
     else
@@ -76,9 +94,14 @@ Platform::Task<void> CountdownPhase::StartEnter()
     CountdownSyncEvent::Trigger(Runner());
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
-    if (self.Get() != nullptr && GameModeManager::HasInstance())
+    if (self.Get() == nullptr)
     {
-        GameModeManager::Current()->StartCountDownPhase();
+        co_return;
+    }
+    self->ShowOwnControls();
+    if (GameModeManager::HasInstance())
+    {
+        GameModeManager::Current()->StartCountDownPhase(self->Runner());
     }
 }
 
@@ -96,10 +119,34 @@ Platform::Task<void> CountdownPhase::ShowUI()
     co_await wait;
 }
 
+void CountdownPhase::ShowOwnControls() const
+{
+    const Platform::Net::NetworkRunner* runner = Runner();
+    IInputManager* input = IInputManager::Instance();
+    if (runner == nullptr || input == nullptr || !runner->IsPlayer())
+    {
+        return;
+    }
+    const IPlayer* own = PlayerManager::Get(runner->LocalPlayer());
+    if (own != nullptr && own->Life() > 0)
+    {
+        input->ShowInput();
+    }
+    else
+    {
+        input->HideInput();
+    }
+}
+
 Platform::Task<void> CountdownPhase::Exit()
 {
+    Platform::Ref<CountdownPhase> self(this);
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
+    if (self.Get() != nullptr)
+    {
+        UI::DirectionGuideUIEvent::Trigger(self->Runner());
+    }
 }
 
 } // namespace Vantrel::Engine

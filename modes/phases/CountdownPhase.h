@@ -6,7 +6,8 @@ namespace Vantrel::Engine
 {
 
 // Before every round: freezes the runners, shows the previous round's winner from the second round on, then
-// starts the countdown barrier (CountdownSyncEvent) and the mode's count-down rules.
+// starts the countdown barrier (CountdownSyncEvent) and the mode's count-down rules; its end shows the
+// direction guide.
 class CountdownPhase final : public GamePhaseStateMachine
 {
 public:
@@ -23,6 +24,8 @@ public:
 private:
     Platform::Task<void> StartEnter();
     Platform::Task<void> ShowUI();
+    // The on-screen controls of this peer's own player: shown while it has lives, hidden otherwise.
+    void ShowOwnControls() const;
 
     float _uiExitTime = 2.0f;
 };

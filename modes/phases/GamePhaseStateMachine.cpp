@@ -29,7 +29,7 @@ Platform::Task<void> GamePhaseStateMachine::Enter(Platform::Net::NetworkRunner& 
         co_return;
     }
     _runner = runnerRef;
-    GamePhaseChangedEvent::Trigger(GamePhase());
+    GamePhaseChangedEvent::Trigger(GamePhase(), runnerRef.Get());
 }
 
 } // namespace Vantrel::Engine

@@ -1,17 +1,31 @@
 #include "modes/phases/GameResultPhase.h"
 
+#include "backend/IAuthManager.h"
 #include "data/tables/DataManager.h"
+#include "framework/debugtools/VTFPSCounter.h"
 #include "framework/sound/SoundManager.h"
+#include "hero/IInputManager.h"
+#include "hero/world/DeadZoneEvent.h"
 #include "modes/InGameRaceResultSyncEvent.h"
+#include "modes/MatchAnalytics.h"
+#include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
 #include "modes/records/GamePlayDataManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/ui/Text.h"
 #include "session/SessionRole.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
+#include "ui/hud/IRaceResultScreens.h"
+#include "ui/hud/IRestartUI.h"
+#include "ui/hud/RoundTimerUIEvent.h"
+#include "ui/hud/SpectatorUIEvent.h"
+#include "ui/hud/TobBarUIEvent.h"
+#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <chrono>
 #include <ctime>
@@ -47,10 +61,16 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
         co_return;
     }
     Platform::Time::SetTimeScale(1.0f);
+    ClearHud(&runner);
     GameManager* game = GameManager::Instance();
     if (game != nullptr)
     {
         game->MatchEndTime = GameManager::Clock::now();
+    }
+    if (SessionRole::IsDedicatedServer(&runner))
+    {
+        MatchMetrics::RecordRoundTime();
+        MatchMetrics::RecordMatchTimeAndPush();
     }
     if (Core::SoundManager* sound = Core::SoundManager::Current())
     {
@@ -67,6 +87,7 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
         Platform::Debug::Log("Game started at " + Stamp(game->MatchStartTime) + " and ended at " +
                              Stamp(game->MatchEndTime));
     }
+    LogAverageFps(runner);
     float delay = 0.0f;
     if (!Data::DataManager::Instance().GamePlayConsts().TryGetValue(CutSceneDelayKey, delay))
     {
@@ -75,6 +96,39 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     Platform::Task<void> cutScene = Platform::Delay(delay, Platform::DelayType::Realtime);
     co_await cutScene;
     InGameRaceResultSyncEvent::Trigger(InGameRaceResultSyncEvent::E::GameResultEnd, self->Runner());
+}
+
+void GameResultPhase::ClearHud(const Platform::Net::NetworkRunner* runner)
+{
+    UI::WorldEffectTextUIEvent::Trigger(UI::WorldEffectTextUIEvent::E::HideAll, runner);
+    UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::Off, nullptr, runner);
+    DeadZoneEvent::Trigger(DeadZoneEvent::E::Off, runner);
+    UI::SpectatorUIEvent::Trigger(UI::SpectatorUIEvent::E::Off, runner);
+    UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::Off, 0.0f, runner);
+    if (IInputManager* input = IInputManager::Instance())
+    {
+        input->HideInput();
+    }
+    if (UI::IRestartUI* restart = UI::IRestartUI::Instance())
+    {
+        restart->SetShown(false);
+    }
+    if (UI::IRaceResultScreens* screens = UI::IRaceResultScreens::Instance())
+    {
+        screens->CloseBottomBar();
+    }
+}
+
+void GameResultPhase::LogAverageFps(const Platform::Net::NetworkRunner& runner)
+{
+    // The frame-rate parameter goes with an empty value: no frame-rate average is kept.
+    const IAuthManager* auth = IAuthManager::Instance();
+    Platform::Services::IAnalytics* analytics = MatchAnalytics::Analytics();
+    if (runner.IsPlayer() && Platform::FindObjectOfType<Tools::VTFPSCounter>() != nullptr &&
+        auth != nullptr && auth->HasSignedInUser() && analytics != nullptr)
+    {
+        analytics->LogEvent(MatchAnalytics::AverageFpsEvent, {{MatchAnalytics::FpsParameter, ""}});
+    }
 }
 
 void GameResultPhase::AllDespawnObject()

@@ -1,6 +1,7 @@
 #include "modes/phases/POTGPhase.h"
 
 #include "framework/sound/SoundManager.h"
+#include "hero/world/DeadZoneEvent.h"
 #include "modes/GameModeManager.h"
 #include "platform/async/Waits.h"
 #include "platform/net/NetworkRunner.h"
@@ -14,7 +15,12 @@ Platform::Task<void> POTGPhase::Enter(Platform::Net::NetworkRunner& runner)
     Platform::Ref<Platform::Net::NetworkRunner> runnerRef(&runner);
     Platform::Task<void> base = GamePhaseStateMachine::Enter(runner);
     co_await base;
-    if (self.Get() != nullptr && runnerRef.Get() != nullptr && GameModeManager::HasInstance())
+    if (self.Get() == nullptr || runnerRef.Get() == nullptr)
+    {
+        co_return;
+    }
+    DeadZoneEvent::Trigger(DeadZoneEvent::E::Off, runnerRef.Get());
+    if (GameModeManager::HasInstance())
     {
         GameModeManager::Current()->ProcessGameResult(*runnerRef.Get());
     }

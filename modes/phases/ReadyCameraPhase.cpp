@@ -1,9 +1,11 @@
 #include "modes/phases/ReadyCameraPhase.h"
 
 #include "framework/core/VT.h"
+#include "hero/IInputManager.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
 #include "platform/net/NetworkRunner.h"
+#include "ui/hud/TobBarUIEvent.h"
 
 namespace Vantrel::Engine
 {
@@ -30,8 +32,22 @@ Platform::Task<void> ReadyCameraPhase::Enter(Platform::Net::NetworkRunner& runne
 
 Platform::Task<void> ReadyCameraPhase::Exit()
 {
+    Platform::Ref<ReadyCameraPhase> self(this);
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    const Platform::Net::NetworkRunner* runner = self->Runner();
+    if (runner != nullptr && runner->IsPlayer())
+    {
+        if (IInputManager* input = IInputManager::Instance())
+        {
+            input->ShowInput();
+        }
+    }
+    UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::On, nullptr, runner);
 }
 
 } // namespace Vantrel::Engine

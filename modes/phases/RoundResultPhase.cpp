@@ -1,12 +1,14 @@
 #include "modes/phases/RoundResultPhase.h"
 
 #include "framework/core/VT.h"
+#include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/SessionRole.h"
 #include "session/players/PlayerManager.h"
 #include "session/spawn/VTHeroSpawnEvent.h"
 #include "skills/AgentManager.h"
@@ -41,6 +43,10 @@ Platform::Task<void> RoundResultPhase::Enter(Platform::Net::NetworkRunner& runne
     if (self.Get() == nullptr)
     {
         co_return;
+    }
+    if (SessionRole::IsDedicatedServer(&runner))
+    {
+        MatchMetrics::RecordRoundTime();
     }
     if (runner.IsServer())
     {

@@ -4,7 +4,10 @@
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
 #include "hero/IAgent.h"
+#include "hero/camera/CameraFollowerEvent.h"
+#include "hero/world/DeadZoneEvent.h"
 #include "modes/GameModeManager.h"
+#include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
 #include "modes/records/GamePlayDataManager.h"
 #include "platform/async/Waits.h"
@@ -14,6 +17,7 @@
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
 #include "skills/AgentManager.h"
+#include "skills/SkillTriggerEvent.h"
 #include "ui/hud/RacePositionPlayerUIEvent.h"
 
 #include <string>
@@ -54,9 +58,16 @@ Platform::Task<void> RunningPhase::Enter(Platform::Net::NetworkRunner& runner)
     Core::DebugPrint::Log(LogTag, "Enter: agent controllerable true with " +
                                       std::to_string(_initialAgentCount) + " agents");
     PhaseAgents::SetControllable(Runner(), true);
+    DeadZoneEvent::Trigger(DeadZoneEvent::E::StartTimer, Runner());
+    CameraFollowerEvent::Trigger(CameraFollowerEvent::E::On, Runner());
+    SkillTriggerEvent::Trigger(SkillTriggerEvent::E::StartCoolTime, Runner());
     if (GameModeManager::HasInstance())
     {
-        GameModeManager::Current()->StartRunningPhase();
+        GameModeManager::Current()->StartRunningPhase(Runner());
+    }
+    if (SessionRole::IsDedicatedServer(Runner()))
+    {
+        MatchMetrics::WriteRoundStart();
     }
     GamePlayDataManager& records = GamePlayDataManager::Instance();
     const float now = GamePlayDataManager::Clock();
@@ -216,7 +227,13 @@ Platform::Task<void> RunningPhase::Exit()
     }
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
-    PhaseAgents::SetControllable(self.Get() != nullptr ? self->Runner() : nullptr, false);
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    PhaseAgents::SetControllable(self->Runner(), false);
+    DeadZoneEvent::Trigger(DeadZoneEvent::E::Stop, self->Runner());
+    CameraFollowerEvent::Trigger(CameraFollowerEvent::E::Off, self->Runner());
 }
 
 void RunningPhase::SaveGamePlayData()

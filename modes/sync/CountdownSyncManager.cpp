@@ -12,6 +12,8 @@
 #include "platform/toolkit/EventBus.h"
 #include "session/game/GameManager.h"
 #include "session/players/PlayerManager.h"
+#include "session/players/RunnerSwitchingEvent.h"
+#include "ui/hud/TobBarUIEvent.h"
 
 #include <string>
 
@@ -78,6 +80,7 @@ void CountdownSyncManager::OnEvent(const CountdownSyncEvent& event)
         return;
     }
     Core::DebugPrint::Log(LogTag, "CountdownSyncEvent" + At(Runner()));
+    UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::On, nullptr, Runner());
     _spawnedPlayerRefs.clear();
     CountdownReady().Forget();
 }
@@ -137,6 +140,7 @@ void CountdownSyncManager::CountDownSync()
 void CountdownSyncManager::OnCountdownSync()
 {
     ++_countdownsStarted;
+    UI::RunnerSwitchingEvent::TriggerCountDown(_countdownTimer.Get(), Runner());
     StartCountDown().Forget();
 }
 

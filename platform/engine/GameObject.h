@@ -284,9 +284,11 @@ template <class T> T* Object::FindObjectOfType(bool includeInactive)
 {
     for (GameObject* object : LoadedGameObjects(includeInactive))
     {
+        // The object and its owners are live (LoadedGameObjects skips the rest): only the component's own
+        // request is left to look at.
         for (const auto& c : object->_components)
         {
-            if (c->IsDestroyRequested())
+            if (c->IsMarkedForDestroy())
             {
                 continue;
             }
@@ -306,7 +308,7 @@ template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactiv
     {
         for (const auto& c : object->_components)
         {
-            if (c->IsDestroyRequested())
+            if (c->IsMarkedForDestroy())
             {
                 continue;
             }

@@ -117,6 +117,25 @@ GameObject& Object::Instantiate(const GameObject& original, const Vector3& posit
     return *copy;
 }
 
+GameObject& Object::Instantiate(const GameObject& original, const Vector3& position, Transform* parent)
+{
+    World& world = original._engine->GetWorld();
+    world.BeginHold();
+    GameObject* copy = nullptr;
+    try
+    {
+        copy = &world.Clone(original, parent, false);
+        copy->Transform().SetPosition(position);
+    }
+    catch (...)
+    {
+        world.EndHold();
+        throw;
+    }
+    world.EndHold();
+    return *copy;
+}
+
 GameObject* Object::Instantiate(std::string_view address, Transform* parent, bool worldPositionStays)
 {
     return PrefabRegistry::Instantiate(address, parent, worldPositionStays);

@@ -40,6 +40,9 @@ public:
     std::uint64_t CreationSequence() const { return _sequence; }
     // Destroy was called on this object or on one of its owners; it is still usable until the end of frame.
     bool IsDestroyRequested() const;
+    // Destroy was called on this very object, or its destruction has begun; its owners are not looked at.
+    // For walks that already skip the trees of destroyed owners.
+    bool IsMarkedForDestroy() const { return _destroyRequested || _dying; }
     // Its OnDisable/OnDestroy callbacks are running (the end-of-frame removal has started).
     bool IsBeingDestroyed() const { return _dying; }
     std::shared_ptr<const ObjectLife> Life() const { return _life; }
@@ -62,6 +65,9 @@ public:
                                    bool worldPositionStays = false);
     static GameObject& Instantiate(const GameObject& original, const Vector3& position,
                                    const Quaternion& rotation, Transform* parent = nullptr);
+    // As Instantiate(original, parent, false), then moved to the world `position` (its rotation kept as the
+    // copy's), all before Awake and OnEnable run: colliders and the like start where the copy stands.
+    static GameObject& Instantiate(const GameObject& original, const Vector3& position, Transform* parent);
     // Copies the object of `original` and returns the matching component of the copy.
     template <class T>
     requires std::is_base_of_v<Component, T>

@@ -252,8 +252,21 @@ void Transform::DetachChildren()
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
+    if (_worldMatrixKnown && _worldMatrixStamp == _changeStamp && _worldMatrixParent == _parent)
+    {
+        return _worldMatrix;
+    }
     const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+    const Matrix4x4 world = _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+    // Without a world the stamps are not unique, so nothing is kept.
+    if (_world != nullptr)
+    {
+        _worldMatrix = world;
+        _worldMatrixStamp = _changeStamp;
+        _worldMatrixParent = _parent;
+        _worldMatrixKnown = true;
+    }
+    return world;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const

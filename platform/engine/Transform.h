@@ -143,6 +143,12 @@ private:
     Vector3 _localPosition = Vector3::Zero();
     Quaternion _localRotation = Quaternion::Identity();
     Vector3 _localScale = Vector3::One();
+    // The last local-to-world matrix worked out, good while the change stamp and the parent are the ones it
+    // was worked out for (a change of this transform or of an ancestor restamps it). Kept only in a world.
+    mutable Matrix4x4 _worldMatrix;
+    mutable std::uint64_t _worldMatrixStamp = 0;
+    mutable const Transform* _worldMatrixParent = nullptr;
+    mutable bool _worldMatrixKnown = false;
 };
 
 } // namespace Vantrel::Platform

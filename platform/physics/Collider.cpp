@@ -1,5 +1,6 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,7 +15,11 @@ namespace Vantrel::Platform
 
 Collider::Collider() = default;
 
-Collider::Collider(const Collider& other) : Behaviour(other), _isTrigger(other._isTrigger) {}
+// A copy is made in its original's engine, so it starts from the original's physics world.
+Collider::Collider(const Collider& other)
+    : Behaviour(other), _isTrigger(other._isTrigger), _world(other._world)
+{
+}
 
 Collider::~Collider()
 {
@@ -26,7 +31,12 @@ Collider::~Collider()
 
 void Collider::OnEnable()
 {
-    if (auto world = PhysicsWorld::CurrentWeak().lock())
+    std::shared_ptr<PhysicsWorld> world = _world.lock();
+    if (!world || &world->GetEngine() != Engine::Current())
+    {
+        world = PhysicsWorld::CurrentWeak().lock();
+    }
+    if (world)
     {
         _world = world;
         world->Register(*this);

@@ -338,10 +338,38 @@ void PhysicsWorld::FindCarrier(const ColliderSlot& slot, Component*& carrier, Ri
         carrier = slot.controller;
         return;
     }
+    if (_controllers.empty() && _rigidbodies.empty())
+    {
+        return;
+    }
+    // Only an object that holds a registered controller or body can carry: the others are passed over
+    // without looking through their components.
+    auto holdsCarrier = [this](const GameObject* object)
+    {
+        for (const ColliderSlot* controller : _controllers)
+        {
+            if (&controller->collider.gameObject() == object)
+            {
+                return true;
+            }
+        }
+        for (const Rigidbody* body : _rigidbodies)
+        {
+            if (&body->gameObject() == object)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
     // A controller moves its object even when a body sits on the same object.
     for (const GameObject* object = &slot.collider.gameObject(); object != nullptr;
          object = object->ParentObject())
     {
+        if (!holdsCarrier(object))
+        {
+            continue;
+        }
         if (auto* controller = object->GetComponent<CharacterController>();
             controller != nullptr && controller->IsRegistered())
         {

@@ -1,30 +1,50 @@
 #pragma once
 
+#include "platform/net/TickTimer.h"
 #include "platform/toolkit/BusEvent.h"
 
 #include <cstdint>
+
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
 
 namespace Vantrel::UI
 {
 
 // Tells the runner-switching screen that the offered runners were rolled again: all of them (ResetRunner)
-// or the one of the selected slot (ResetRunnerSlot).
+// or the one of the selected slot (ResetRunnerSlot); or that the race countdown began (StartCountDown, with
+// the countdown's shared timer and the peer whose countdown it is).
 struct RunnerSwitchingEvent : Platform::BusEvent<RunnerSwitchingEvent>
 {
     enum class E : std::int32_t
     {
         ResetRunner = 0,
         ResetRunnerSlot = 1,
+        StartCountDown = 2,
     };
 
     E EventType{};
     std::int32_t SelectedSlotIdx = -1;
+    Platform::Net::TickTimer CountdownTimer;
+    const Platform::Net::NetworkRunner* Source = nullptr;
 
     static void Trigger(E eventType, std::int32_t selectedSlotIdx)
     {
         RunnerSwitchingEvent& e = Instance();
         e.EventType = eventType;
         e.SelectedSlotIdx = selectedSlotIdx;
+        e.Source = nullptr;
+        Raise();
+    }
+    static void TriggerCountDown(Platform::Net::TickTimer countdownTimer,
+                                 const Platform::Net::NetworkRunner* source)
+    {
+        RunnerSwitchingEvent& e = Instance();
+        e.EventType = E::StartCountDown;
+        e.CountdownTimer = countdownTimer;
+        e.Source = source;
         Raise();
     }
 };

@@ -4,6 +4,7 @@
 #include "framework/debugtools/OptimizeDebuger.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "hero/IAgent.h"
+#include "modes/GameModeManager.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/game/GameManager.h"
@@ -117,6 +118,16 @@ bool SessionSceneLoadingServices::IsLocalAgentReady() const
     Core::IAgentManager* agents = Core::VT::AgentManager();
     IAgent* agent = agents != nullptr ? agents->GetAgentByPlayerRef(player) : nullptr;
     return agent != nullptr && Tools::NetworkExtensions::IsValid(agent->NetObject());
+}
+
+Platform::Task<void> SessionSceneLoadingServices::PreUnloadLoadingScene()
+{
+    if (!GameModeManager::HasInstance())
+    {
+        return Platform::Task<void>::CompletedTask();
+    }
+    const GameManager* game = GameManager::Instance();
+    return GameModeManager::Current()->PreUnloadLoadingScene(game != nullptr ? game->Runner() : nullptr);
 }
 
 void SessionSceneLoadingServices::ClearOptimizeDebugger()

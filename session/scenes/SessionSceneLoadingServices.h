@@ -36,6 +36,11 @@ public:
     // the agent registry holds a valid agent for it.
     bool IsLocalAgentReady() const override;
 
+    // ---- modes
+    // The mode rules' wait as the loading scene goes, for the match manager's peer; done at once without
+    // mode rules in the scene.
+    Platform::Task<void> PreUnloadLoadingScene() override;
+
     // ---- debug tools
     // Hides and empties the object list of the optimisation debugger, when there is one.
     void ClearOptimizeDebugger() override;

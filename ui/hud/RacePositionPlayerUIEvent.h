@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
 namespace Vantrel::UI
 {
 
@@ -25,12 +30,16 @@ struct RacePositionPlayerUIEvent : Platform::BusEvent<RacePositionPlayerUIEvent>
     Platform::Net::PlayerRef PlayerRef;
     float HpPercentage = 0.0f;
 
-    static void Trigger(E eventType, Platform::Net::PlayerRef playerRef, float hpPercentage)
+    const Platform::Net::NetworkRunner* Source = nullptr;
+
+    static void Trigger(E eventType, Platform::Net::PlayerRef playerRef, float hpPercentage,
+                        const Platform::Net::NetworkRunner* source = nullptr)
     {
         RacePositionPlayerUIEvent& e = Instance();
         e.EventType = eventType;
         e.PlayerRef = playerRef;
         e.HpPercentage = hpPercentage;
+        e.Source = source;
         Raise();
     }
 };

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
 namespace Vantrel::UI
 {
 
@@ -22,11 +27,14 @@ struct RoundTimerUIEvent : Platform::BusEvent<RoundTimerUIEvent>
     E EventType{};
     float RoundTime = 0.0f;
 
-    static void Trigger(E eventType, float roundTime)
+    const Platform::Net::NetworkRunner* Source = nullptr;
+
+    static void Trigger(E eventType, float roundTime, const Platform::Net::NetworkRunner* source = nullptr)
     {
         RoundTimerUIEvent& e = Instance();
         e.EventType = eventType;
         e.RoundTime = roundTime;
+        e.Source = source;
         Raise();
     }
 };

@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
 namespace Vantrel::UI
 {
 
@@ -18,10 +23,13 @@ struct SpectatorUIEvent : Platform::BusEvent<SpectatorUIEvent>
 
     E EventType{};
 
-    static void Trigger(E eventType)
+    const Platform::Net::NetworkRunner* Source = nullptr;
+
+    static void Trigger(E eventType, const Platform::Net::NetworkRunner* source = nullptr)
     {
         SpectatorUIEvent& e = Instance();
         e.EventType = eventType;
+        e.Source = source;
         Raise();
     }
 };

@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <string>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
 namespace Vantrel::UI
 {
 
@@ -24,9 +29,12 @@ struct WorldEffectTextUIEvent : Platform::BusEvent<WorldEffectTextUIEvent>
     std::string Text;
     Platform::Color Colour;
     float Duration = 0.0f;
+    // The peer that raised it (none when the raiser has no peer at hand).
+    const Platform::Net::NetworkRunner* Source = nullptr;
 
     static void Trigger(E eventType, const Platform::Vector3& worldPosition, const std::string& text,
-                        const Platform::Color& colour, float duration)
+                        const Platform::Color& colour, float duration,
+                        const Platform::Net::NetworkRunner* source = nullptr)
     {
         WorldEffectTextUIEvent& e = Instance();
         e.EventType = eventType;
@@ -34,9 +42,13 @@ struct WorldEffectTextUIEvent : Platform::BusEvent<WorldEffectTextUIEvent>
         e.Text = text;
         e.Colour = colour;
         e.Duration = duration;
+        e.Source = source;
         Raise();
     }
-    static void Trigger(E eventType) { Trigger(eventType, {}, {}, {}, 0.0f); }
+    static void Trigger(E eventType, const Platform::Net::NetworkRunner* source = nullptr)
+    {
+        Trigger(eventType, {}, {}, {}, 0.0f, source);
+    }
 };
 
 } // namespace Vantrel::UI

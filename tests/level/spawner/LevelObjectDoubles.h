@@ -1,20 +1,27 @@
 #pragma once
 
+#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
+#include "levelobjects/registry/IGroupReceivers.h"
 #include "levelobjects/registry/IInteractionObject.h"
+#include "levelobjects/registry/IPathBlockerLine.h"
+#include "levelobjects/registry/IPathBlockerPoint.h"
 #include "levelobjects/registry/IPlatformObjects.h"
 #include "levelobjects/registry/IRailRiders.h"
 #include "levelobjects/registry/IRidablePlatform.h"
 #include "levelobjects/registry/ITeleportLink.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/MathFormat.h"
+#include "platform/render/Material.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -82,12 +89,73 @@ public:
     IPlatformObjects* Manager = nullptr;
 };
 
+// A path-blocker point: its group and signal come from its record.
+class PathBlockerPointDouble final
+    : public Platform::Cloneable<PathBlockerPointDouble, KindDouble<UserPathBlockerSave>>,
+      public IPathBlockerPoint
+{
+public:
+    void SetUserData(const UserPathBlockerSave& save) override
+    {
+        Cell = save.Grid;
+        Group = save.GroupID;
+        Signal = save.SignalType;
+    }
+    int GetGroupID() const override { return Group; }
+    SignalType GetSignalType() const override { return Signal; }
+
+    int Group = 0;
+    SignalType Signal = SignalType::Positive;
+};
+
+// A path-blocker line: registers under its current group when it gets its manager, remembers its connection.
+class PathBlockerLineDouble final : public Platform::Cloneable<PathBlockerLineDouble, Platform::Behaviour>,
+                                    public IPathBlockerLine
+{
+public:
+    void SetRunner(Platform::Net::NetworkRunner* session) override { Runner = session; }
+    void SetManager(IGroupReceivers& manager) override { manager.AddReceiver(Group, *this); }
+    void SetConnection(int groupId, SignalType signalType, const Platform::Vector3& end) override
+    {
+        Group = groupId;
+        Signal = signalType;
+        End = end;
+        StartAtConnection = transform().Position();
+    }
+    void InitializeReceiver() override {}
+    void EnableReceiver() override {}
+    void UpdateReceiver() override {}
+    void ChangeGroupEvent(bool) override {}
+
+    Platform::Net::NetworkRunner* Runner = nullptr;
+    int Group = 0;
+    SignalType Signal = SignalType::Positive;
+    std::optional<Platform::Vector3> End;
+    std::optional<Platform::Vector3> StartAtConnection;
+};
+
 // Every manager in one: logs each registration in order, keeps the rails' centre cells and the platforms.
 class ManagerDouble final : public Platform::Cloneable<ManagerDouble, Platform::Behaviour>,
                             public IRailRiders,
-                            public IPlatformObjects
+                            public IPlatformObjects,
+                            public IGroupReceivers
 {
 public:
+    void AddReceiver(int groupId, IGroupEventReceiver& receiver) override
+    {
+        Receivers.emplace_back(groupId, &receiver);
+        Log.push_back("group " + std::to_string(groupId) + " + receiver");
+    }
+    void RemoveReceiver(IGroupEventReceiver& receiver) override
+    {
+        auto found = std::find_if(Receivers.begin(), Receivers.end(),
+                                  [&](const auto& entry) { return entry.second == &receiver; });
+        if (found != Receivers.end())
+        {
+            Log.push_back("group " + std::to_string(found->first) + " - receiver");
+            Receivers.erase(found);
+        }
+    }
     void Add(const std::string& manager, KindDoubleBase& object, const std::optional<Grid>& cell)
     {
         const int index = Counts[manager]++;
@@ -117,6 +185,7 @@ public:
     std::vector<std::string> Log;
     std::map<std::string, int> Counts;
     std::set<std::pair<int, int>> RailCells;
+    std::vector<std::pair<int, IGroupEventReceiver*>> Receivers;
 };
 
 inline void RegisterDoubleClasses(Platform::ComponentClassRegistry& classes)
@@ -130,6 +199,9 @@ inline void RegisterDoubleClasses(Platform::ComponentClassRegistry& classes)
     classes.Register<KindDouble<UserConveyorBeltSave>>("ConveyorBeltDouble");
     classes.Register<TeleportDouble>("TeleportDouble");
     classes.Register<PlatformDouble>("PlatformDouble");
+    classes.Register<PathBlockerPointDouble>("PathBlockerDouble");
+    classes.Register<PathBlockerLineDouble>("PathBlockerLineDouble");
+    classes.Register<KindDouble<UserProjectileShooterSave>>("ShooterDouble");
 }
 
 template <class TSave, class TComponent = KindDouble<TSave>>
@@ -184,6 +256,22 @@ inline std::shared_ptr<InteractionKindRegistry> DoubleKinds()
             }));
     kinds->Register<UserGoalAreaSave, KindDouble<UserGoalAreaSave>>(
         InteractionType::GoalArea, "GoalAreaSaves", &UserLevelData::GoalAreaSaves);
+    kinds->Register<UserPathBlockerSave, PathBlockerPointDouble>(
+        InteractionType::PathBlocker, "PathBlockerSaves", &UserLevelData::PathBlockerSaves);
+    // A shooter registers with the materials of its projectile, which the build loaded before placing it.
+    kinds->Register<UserProjectileShooterSave, KindDouble<UserProjectileShooterSave>, ManagerDouble>(
+        InteractionType::ProjectileShooter, "ProjectileShooterSaves", &UserLevelData::ProjectileShooterSaves,
+        std::function<void(ManagerDouble&, KindDouble<UserProjectileShooterSave>&,
+                           const UserProjectileShooterSave&, LevelSpawner&)>(
+            [](ManagerDouble& managers, KindDouble<UserProjectileShooterSave>& shooter,
+               const UserProjectileShooterSave& save, LevelSpawner& spawner)
+            {
+                const auto body = spawner.ShooterAssets().BodyMaterial(save.ProjectileID);
+                const auto panel = spawner.ShooterAssets().PanelMaterial(save.ProjectileID);
+                managers.Add("ProjectileShooterManager", shooter, save.Grid);
+                managers.Log.back() +=
+                    " " + (body ? body->Name() : "no body") + " " + (panel ? panel->Name() : "no panel");
+            }));
     kinds->Register<UserMovingPlatformSave, PlatformDouble>(
         InteractionType::MovingPlatform, "MovingPlatformSaves", &UserLevelData::MovingPlatformSaves);
     return kinds;

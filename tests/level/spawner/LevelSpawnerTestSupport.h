@@ -138,8 +138,9 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(SourceContent() / "prefabs" / "level" / "Checkpoint.json",
                                    root / "prefabs" / "level" / "Checkpoint.json");
-        for (const char* kind : {"ItemBox", "ManaOrb", "TouchDropBlock", "Windmill", "GoalArea", "Rail",
-                                 "ConveyorBelt", "Teleport", "Platform"})
+        for (const char* kind :
+             {"ItemBox", "ManaOrb", "TouchDropBlock", "Windmill", "GoalArea", "Rail", "ConveyorBelt",
+              "Teleport", "Platform", "PathBlocker", "PathBlockerLine", "Shooter"})
         {
             WriteText(root / "prefabs" / "Test" / (std::string(kind) + ".json"),
                       std::string(R"({"root": {"name": ")") + kind + R"(", "components": [{"class": ")" +
@@ -157,8 +158,9 @@ protected:
         std::ifstream in(SourceContent() / "themes" / "Meadow.json");
         nlohmann::json theme = nlohmann::json::parse(in);
         const std::pair<int, const char*> kinds[] = {
-            {4, "ItemBox"}, {29, "ManaOrb"},      {7, "TouchDropBlock"}, {19, "Windmill"}, {14, "GoalArea"},
-            {23, "Rail"},   {21, "ConveyorBelt"}, {15, "Teleport"},      {10, "Platform"}};
+            {4, "ItemBox"},   {29, "ManaOrb"},    {7, "TouchDropBlock"}, {19, "Windmill"},
+            {14, "GoalArea"}, {23, "Rail"},       {21, "ConveyorBelt"},  {15, "Teleport"},
+            {10, "Platform"}, {8, "PathBlocker"}, {12, "Shooter"}};
         for (const auto& [type, name] : kinds)
         {
             // Item boxes and mana orbs share an effect; 0 and an id the effect table lacks load nothing.
@@ -173,6 +175,7 @@ protected:
                                                 {"EffectIds", effects},
                                                 {"SoundIds", nlohmann::json::array()}});
         }
+        theme["PathBlockerLineReference"] = "Test/PathBlockerLine";
         theme["DecorationData"].push_back({{"ID", 7}, {"Size", {2, 3}}, {"PrefabReference", "Test/Bush"}});
         WriteText(root / "themes" / "Meadow.json", theme.dump(2));
     }

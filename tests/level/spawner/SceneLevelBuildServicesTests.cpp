@@ -65,5 +65,21 @@ TEST(SceneLevelBuildServicesTest, CheckpointsGoToTheScenesReceiverEvenAnInactive
     EXPECT_EQ(services.Mode(), Data::ModeType::Main) << "no mode manager: the main mode";
 }
 
+// The level's pools are passed over: a receiver inside one is not the scene's, one after them is found.
+TEST(SceneLevelBuildServicesTest, TheCheckpointReceiverIsNotLookedForInTheLevelsPools)
+{
+    Platform::Engine engine;
+    Platform::GameObject& pool = Platform::GameObject::Create("LevelPool");
+    auto& inside = Platform::GameObject::Create("Tile", &pool.transform()).AddComponent<CheckPointReceiver>();
+    SceneLevelBuildServices services(pool.GetScene(),
+                                     [&pool] { return std::vector<const Platform::GameObject*>{&pool}; });
+    Platform::GameObject& checkpoint = Platform::GameObject::Create("Checkpoint");
+    EXPECT_FALSE(services.SetCheckPoints({&checkpoint.transform()}));
+    auto& outside = Platform::GameObject::Create("CheckPointManager").AddComponent<CheckPointReceiver>();
+    EXPECT_TRUE(services.SetCheckPoints({&checkpoint.transform()}));
+    EXPECT_EQ(outside.Received.size(), 1u);
+    EXPECT_TRUE(inside.Received.empty());
+}
+
 } // namespace
 } // namespace Vantrel::Engine::UserLevelEditor

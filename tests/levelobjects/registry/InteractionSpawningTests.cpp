@@ -2,10 +2,13 @@
 
 #include "framework/core/IEffectPoolManager.h"
 #include "framework/core/VT.h"
+#include "levelobjects/registry/ProjectileShooterPreload.h"
+#include "platform/content/ContentCatalog.h"
 #include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/StartGameArgs.h"
+#include "platform/render/Material.h"
 
 #include <gmock/gmock.h>
 
@@ -18,8 +21,10 @@ namespace
 
 using Platform::GameObject;
 using Platform::Vector3;
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
 
 template <class T> T At(int x, int y)
 {
@@ -197,16 +202,92 @@ TEST_F(InteractionSpawningTest, AKindWhoseManagerIsMissingFailsTheStep)
                 HasSubstr("TouchDropBlockSaves[0]: the scene has no manager for TouchDropBlockSaves"));
 }
 
-TEST_F(InteractionSpawningTest, PathBlockerLinesAreRefusedUntilTheyAreBuilt)
+UserPathBlockerSave Blocker(int x, int y, int group, SignalType signal)
+{
+    UserPathBlockerSave save = At<UserPathBlockerSave>(x, y);
+    save.GroupID = group;
+    save.SignalType = signal;
+    return save;
+}
+
+PathBlockerConnection Line(std::optional<Grid> start, std::optional<Grid> end)
+{
+    PathBlockerConnection line;
+    line.StartGrid = start;
+    line.EndGrid = end;
+    return line;
+}
+
+// Two lines between three points: each stands at its start cell's centre, takes the start point's group and
+// signal and the end cell's centre, and is a receiver of that group alone; the line template is given back.
+TEST_F(InteractionSpawningTest, PathBlockerLinesJoinTheirPointsUnderTheStartPointsGroup)
 {
     UserLevelData level;
     level.ThemeID = 1;
-    PathBlockerConnection line;
-    line.StartGrid = Grid(1, 1);
-    line.EndGrid = Grid(3, 1);
-    level.PathBlockerConnections = std::vector<PathBlockerConnection>{line};
+    level.PathBlockerSaves = std::vector<UserPathBlockerSave>{Blocker(2, 1, 5, SignalType::Negative),
+                                                              Blocker(6, 1, 9, SignalType::Positive),
+                                                              Blocker(2, 4, 7, SignalType::Positive)};
+    level.PathBlockerConnections =
+        std::vector<PathBlockerConnection>{Line(Grid(2, 1), Grid(6, 1)), Line(Grid(6, 1), Grid(2, 4))};
     LevelSpawner& spawner = MakeSpawner();
-    EXPECT_THAT(Build(spawner, level), HasSubstr("PathBlockerConnections[0]"));
+    ASSERT_EQ(Build(spawner, level), "");
+    std::vector<PathBlockerLineDouble*> lines;
+    for (auto* line : spawner.InteractionPool()->GetComponentsInChildren<PathBlockerLineDouble>(true))
+    {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->gameObject().Name(), "PathBlockerLine(Clone)(Clone)");
+    EXPECT_EQ(lines[0]->transform().Parent(), &spawner.InteractionPool()->transform());
+    EXPECT_EQ(lines[0]->Group, 5);
+    EXPECT_EQ(lines[0]->Signal, SignalType::Negative);
+    EXPECT_EQ(lines[0]->StartAtConnection, Vector3(2.5f, 1.5f, 0.0f));
+    EXPECT_EQ(lines[0]->End, Vector3(6.5f, 1.5f, 0.0f));
+    EXPECT_EQ(lines[1]->Group, 9);
+    EXPECT_EQ(lines[1]->Signal, SignalType::Positive);
+    EXPECT_EQ(lines[1]->End, Vector3(2.5f, 4.5f, 0.0f));
+    ASSERT_EQ(managers->Receivers.size(), 2u);
+    EXPECT_EQ(managers->Receivers[0], std::make_pair(5, static_cast<IGroupEventReceiver*>(lines[0])));
+    EXPECT_EQ(managers->Receivers[1], std::make_pair(9, static_cast<IGroupEventReceiver*>(lines[1])));
+    EXPECT_THAT(Entries(managers->Log, "group"),
+                ElementsAre("group 0 + receiver", "group 0 - receiver", "group 5 + receiver",
+                            "group 0 + receiver", "group 0 - receiver", "group 9 + receiver"));
+    EXPECT_EQ(GameObject::Find("PathBlockerLine(Clone)"), nullptr) << "the line template is given back";
+}
+
+TEST_F(InteractionSpawningTest, APathBlockerLineWithoutItsStartPointFailsTheStepNamingIt)
+{
+    const struct
+    {
+        const char* name;
+        PathBlockerConnection line;
+        const char* error;
+    } cases[] = {
+        {"no object at the start", Line(Grid(3, 3), Grid(2, 1)),
+         "PathBlockerConnections[1]: no object at (3, 3)"},
+        {"the start is no point", Line(Grid(5, 2), Grid(2, 1)),
+         "PathBlockerConnections[1]: ItemBox(Clone)(Clone) at (5, 2) is no path-blocker point"},
+        {"no end cell", Line(Grid(2, 1), std::nullopt), "PathBlockerConnections[1].EndGrid: no cell"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UserLevelData level;
+        level.ThemeID = 1;
+        level.PathBlockerSaves = std::vector<UserPathBlockerSave>{Blocker(2, 1, 5, SignalType::Positive),
+                                                                  Blocker(6, 1, 5, SignalType::Positive)};
+        level.ItemBoxSaves = std::vector<UserItemBoxSave>{At<UserItemBoxSave>(5, 2)};
+        level.PathBlockerConnections =
+            std::vector<PathBlockerConnection>{Line(Grid(2, 1), Grid(6, 1)), c.line};
+        LevelSpawner& spawner = MakeSpawner();
+        EXPECT_THAT(Build(spawner, level), HasSubstr(c.error));
+        EXPECT_EQ(spawner.InteractionPool()->GetComponentsInChildren<PathBlockerLineDouble>(true).size(), 1u)
+            << "the line made before stays";
+        Platform::Object::Destroy(spawner.gameObject());
+        managers->Log.clear();
+        managers->Receivers.clear();
+        Step(1);
+    }
 }
 
 class RecordingPools final : public Core::IEffectPoolManager
@@ -231,6 +312,116 @@ TEST_F(InteractionSpawningTest, AKindsEffectsLoadOnceBeforeItsFirstObject)
     ASSERT_EQ(Build(spawner, InteractionLevel()), "");
     EXPECT_THAT(pools->pools, ElementsAre("VP_vfx_vuva_shove_hit x2"));
     Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(nullptr));
+}
+
+Platform::Task<void> RecordEffect(std::shared_ptr<std::vector<int>> log, int id)
+{
+    log->push_back(id);
+    co_return;
+}
+
+UserProjectileShooterSave Shooter(int x, int y, int projectile)
+{
+    UserProjectileShooterSave save = At<UserProjectileShooterSave>(x, y);
+    save.ProjectileID = projectile;
+    return save;
+}
+
+// The shooter table's materials as material files at their addresses; the effects load into a log.
+class ShooterPreloadTest : public InteractionSpawningTest
+{
+protected:
+    void WriteMaterials(const std::vector<std::string>& names)
+    {
+        const std::filesystem::path folder = root / "materials";
+        nlohmann::json locations = nlohmann::json::array();
+        for (const auto& name : names)
+        {
+            const std::filesystem::path file = folder / (name + ".json");
+            WriteText(file, R"({"shader": "Standard", "name": ")" + name + R"("})");
+            locations.push_back({{"address", "material/" + name}, {"internalId", file.generic_string()}});
+        }
+        Platform::Content::ContentCatalog::Source source;
+        source.LocatorId = "materials:" + folder.generic_string();
+        source.BaseLocation = folder.generic_string();
+        source.RuntimePath = content->RuntimePath();
+        content->AddCatalog(Platform::Content::ContentCatalog::Parse(
+            nlohmann::json{{"locations", locations}}.dump(), source));
+    }
+
+    LevelSpawner& ShooterSpawner()
+    {
+        LevelSpawner& spawner = MakeSpawner();
+        spawner.SetShooterPreload(std::make_unique<ProjectileShooterPreload>(
+            [log = effects](const Data::EffectData& effect) { return RecordEffect(log, effect.ID); }));
+        return spawner;
+    }
+
+    std::shared_ptr<std::vector<int>> effects = std::make_shared<std::vector<int>>();
+};
+
+// Three shooters of two projectiles: one material pair and one effect chain per projectile (the effect,
+// then its end effect), all before the first shooter is placed; the shooters register in list order.
+TEST_F(ShooterPreloadTest, MaterialsAndEffectsLoadOncePerProjectile)
+{
+    WriteMaterials({"shooter_body_ball", "shooter_panel_ball", "shooter_body_fire", "shooter_panel_fire"});
+    UserLevelData level;
+    level.ThemeID = 1;
+    level.ProjectileShooterSaves =
+        std::vector<UserProjectileShooterSave>{Shooter(3, 1, 1), Shooter(5, 1, 2), Shooter(7, 1, 1)};
+    LevelSpawner& spawner = ShooterSpawner();
+    ASSERT_EQ(Build(spawner, level), "");
+    auto& assets = spawner.ShooterAssets();
+    EXPECT_THAT(assets.LoadedIds(), ElementsAre(1, 2));
+    EXPECT_THAT(*effects, UnorderedElementsAre(30051, 3051, 30052, 20032));
+    ASSERT_NE(assets.BodyMaterial(1), nullptr);
+    EXPECT_EQ(assets.BodyMaterial(1)->Name(), "shooter_body_ball");
+    EXPECT_EQ(assets.PanelMaterial(1)->Name(), "shooter_panel_ball");
+    EXPECT_EQ(assets.BodyMaterial(2)->Name(), "shooter_body_fire");
+    EXPECT_EQ(assets.PanelMaterial(2)->Name(), "shooter_panel_fire");
+    EXPECT_EQ(assets.BodyMaterial(3), nullptr);
+    EXPECT_THAT(Entries(managers->Log, "ProjectileShooterManager"),
+                ElementsAre("ProjectileShooterManager #0 (3, 1) shooter_body_ball shooter_panel_ball",
+                            "ProjectileShooterManager #1 (5, 1) shooter_body_fire shooter_panel_fire",
+                            "ProjectileShooterManager #2 (7, 1) shooter_body_ball shooter_panel_ball"));
+}
+
+TEST_F(ShooterPreloadTest, ALevelWithoutShootersLoadsNoMaterialAndNoEffect)
+{
+    LevelSpawner& spawner = ShooterSpawner();
+    ASSERT_EQ(Build(spawner, InteractionLevel()), "");
+    EXPECT_TRUE(spawner.ShooterAssets().LoadedIds().empty());
+    EXPECT_TRUE(effects->empty());
+    EXPECT_EQ(spawner.ShooterAssets().BodyMaterial(1), nullptr);
+}
+
+TEST_F(ShooterPreloadTest, AnUnknownProjectileOrAMissingMaterialFailsTheStepNamingTheShooter)
+{
+    WriteMaterials({"shooter_body_ball", "shooter_panel_ball"});
+    const struct
+    {
+        int projectile;
+        const char* error;
+    } cases[] = {
+        {99, "ProjectileShooterSaves\\[1\\]: projectile 99 is not in the shooter table"},
+        {2, "ProjectileShooterSaves\\[1\\]: the (body|panel) material \"material/shooter_(body|panel)_fire\" "
+            "did "
+            "not load"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.projectile);
+        UserLevelData level;
+        level.ThemeID = 1;
+        level.ProjectileShooterSaves =
+            std::vector<UserProjectileShooterSave>{Shooter(3, 1, 1), Shooter(5, 1, c.projectile)};
+        LevelSpawner& spawner = ShooterSpawner();
+        EXPECT_THAT(Build(spawner, level), ContainsRegex(c.error));
+        EXPECT_TRUE(Entries(managers->Log, "ProjectileShooterManager").empty()) << "no shooter is placed";
+        Platform::Object::Destroy(spawner.gameObject());
+        managers->Log.clear();
+        Step(1);
+    }
 }
 
 // A host and two clients over the loopback each build the level with their own session: the same objects

@@ -152,4 +152,26 @@ TEST_F(InstantiateTest, InstantiateAtPositionPlacesBeforeAwake)
     EXPECT_EQ(copy.Transform().Rotation(), Quaternion::Euler(0, 90, 0));
 }
 
+// Under a moved and turned parent: the copy wakes at the world position asked for, with the original's
+// own rotation, and the original stays where it is.
+TEST_F(InstantiateTest, InstantiateUnderAParentAtAWorldPositionWakesThere)
+{
+    GameObject& original = GameObject::Create("Tile");
+    original.Transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    original.Transform().SetLocalPosition({9, 9, 9});
+    original.AddComponent<PositionProbe>();
+    GameObject& pool = GameObject::Create("Pool");
+    pool.Transform().SetPosition({2, 0, 0});
+    pool.Transform().SetRotation(Quaternion::Euler(0, 0, 45));
+    GameObject& copy = Object::Instantiate(original, Vector3(4, 1, 0), &pool.Transform());
+    EXPECT_EQ(copy.Transform().Parent(), &pool.Transform());
+    EXPECT_EQ(copy.Name(), "Tile(Clone)");
+    const Vector3 seen = copy.GetComponent<PositionProbe>()->seenInAwake;
+    EXPECT_NEAR(seen.x, 4.0f, 1e-5f);
+    EXPECT_NEAR(seen.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(seen.z, 0.0f, 1e-5f);
+    EXPECT_TRUE(copy.Transform().LocalRotation() == original.Transform().LocalRotation());
+    EXPECT_EQ(original.Transform().LocalPosition(), Vector3(9, 9, 9));
+}
+
 } // namespace

@@ -148,3 +148,69 @@ TEST_F(TransformChangeTest, NewTransformsStartChanged)
 }
 
 } // namespace
+
+namespace
+{
+
+// The world matrix worked out again from the local poses, without anything kept from earlier reads.
+Matrix4x4 ChainMatrix(const Transform& t)
+{
+    const Matrix4x4 local = Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+    return t.Parent() != nullptr ? ChainMatrix(*t.Parent()) * local : local;
+}
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b)
+{
+    for (int row = 0; row < 4; ++row)
+    {
+        for (int column = 0; column < 4; ++column)
+        {
+            if (a(row, column) != b(row, column))
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A grandchild's world pose read once, then every kind of write above or on it: each later read is the
+// pose worked out from scratch, bit for bit.
+TEST_F(TransformChangeTest, WorldPoseReadsFollowEveryWriteAboveThem)
+{
+    const Write writes[] = {
+        {"the parent moves",
+         [](Transform& t, Transform&) {
+             t.Parent()->Parent()->SetPosition({3, 1, 0});
+         }},
+        {"the parent turns",
+         [](Transform& t, Transform&) { t.Parent()->Parent()->SetRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"the parent grows",
+         [](Transform& t, Transform&) {
+             t.Parent()->Parent()->SetLocalScale({2, 1, 1});
+         }},
+        {"the child moves",
+         [](Transform& t, Transform&) {
+             t.Parent()->SetLocalPosition({0, 4, 0});
+         }},
+        {"the child changes parent", [](Transform& t, Transform& p) { t.Parent()->SetParent(&p, false); }},
+        {"the grandchild moves itself",
+         [](Transform& t, Transform&) {
+             t.SetLocalPosition({1, 1, 1});
+         }},
+    };
+    otherParent.SetPosition({-7, 2, 0});
+    for (const Write& write : writes)
+    {
+        SCOPED_TRACE(write.name);
+        grandchild.SetLocalPosition({0.5f, 0, 0});
+        (void)grandchild.LocalToWorldMatrix();
+        (void)grandchild.Position();
+        write.apply(grandchild, otherParent);
+        EXPECT_TRUE(SameMatrix(grandchild.LocalToWorldMatrix(), ChainMatrix(grandchild)));
+        EXPECT_EQ(grandchild.Position(), ChainMatrix(child).MultiplyPoint3x4(grandchild.LocalPosition()));
+        EXPECT_TRUE(SameMatrix(child.LocalToWorldMatrix(), ChainMatrix(child)));
+    }
+}
+
+} // namespace

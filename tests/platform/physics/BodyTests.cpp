@@ -1,5 +1,6 @@
 #include "PhysicsTestSupport.h"
 
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -145,6 +146,37 @@ TEST_F(BodyTest, AControllerOnTheSameObjectMovesItInsteadOfTheBody)
     EXPECT_TRUE(journal->empty()) << "its own trigger does not touch its own controller";
     EXPECT_TRUE(box.AttachedRigidbody() == &body);
     EXPECT_EQ(ball.Move({0.0f, -5.0f, 0.0f}), CollisionFlags::Below);
+}
+
+// Among another body and a controller elsewhere, a collider two levels below a body is carried by it, and
+// so is the collider of a copy of the tree by the copy's body: both wheels come to rest on the floor.
+TEST_F(BodyTest, CollidersTakeTheNearestCarrierAboveThemAlsoInCopies)
+{
+    AddFloor();
+    AddCrate({20.0f, 3.0f, 0.0f});
+    AddController("Runner", {-20.0f, 1.0f, 0.0f});
+    GameObject& cart = GameObject::Create("Cart");
+    cart.Transform().SetPosition({0.0f, 3.0f, 0.0f});
+    Rigidbody& body = cart.AddComponent<Rigidbody>();
+    GameObject& axle = GameObject::Create("Axle", &cart.Transform());
+    GameObject& wheel = GameObject::Create("Wheel", &axle.Transform());
+    wheel.Transform().SetLocalPosition({0.0f, -1.0f, 0.0f});
+    SphereCollider& sphere = wheel.AddComponent<SphereCollider>();
+    sphere.SetRadius(0.5f);
+    BoxCollider& alone = AddBox("Alone", {5.0f, 5.0f, 0.0f}, Vector3::One(), "Default");
+
+    GameObject& copy = Object::Instantiate(cart, Vector3(8.0f, 3.0f, 0.0f), static_cast<Transform*>(nullptr));
+    auto* copiedBody = copy.GetComponent<Rigidbody>();
+    auto* copiedSphere = copy.GetComponentInChildren<SphereCollider>();
+    ASSERT_NE(copiedSphere, nullptr);
+    EXPECT_TRUE(copiedSphere->IsRegistered());
+    EXPECT_TRUE(copiedSphere->AttachedRigidbody() == copiedBody);
+    EXPECT_TRUE(alone.AttachedRigidbody() == nullptr);
+    Run(120);
+    EXPECT_NEAR(body.Position().y, 1.5f, 0.01f);
+    EXPECT_NEAR(copiedBody->Position().y, 1.5f, 0.01f);
+    EXPECT_NEAR(copiedBody->Position().x, 8.0f, 0.01f);
+    EXPECT_NEAR(alone.Bounds().center.y, 5.0f, 1e-4f) << "a collider without a carrier stays";
 }
 
 } // namespace

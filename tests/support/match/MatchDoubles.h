@@ -1,11 +1,12 @@
 #pragma once
 
 // Stand-ins for the match's outside services: the orchestrator's match report, the frontend's time-attack
-// record, the result screens, the round-result view, the orchestrator's lifecycle reports and the world's
-// hero spawner. Each registers itself as the process's instance for its lifetime.
+// record, the result screens, the round-result view, the orchestrator's lifecycle reports, the world's hero
+// spawner and the on-screen controls. Each registers itself as the process's instance for its lifetime.
 
 #include "definition/orchestrator.pb.h"
 #include "framework/tools/ILifecycleReporter.h"
+#include "hero/IInputManager.h"
 #include "modes/sync/IMatchResultReporter.h"
 #include "modes/sync/ISingleModeRecordPoster.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -185,6 +186,23 @@ public:
     bool IsReporting() const override { return false; }
 
     std::vector<Core::DedicatedServerLifecycle> reported;
+};
+
+// How often the on-screen controls were shown and hidden.
+class RecordingInputManager final : public IInputManager
+{
+public:
+    RecordingInputManager() { SetInstance(this); }
+    ~RecordingInputManager() override { SetInstance(nullptr); }
+    RecordingInputManager(const RecordingInputManager&) = delete;
+    RecordingInputManager& operator=(const RecordingInputManager&) = delete;
+
+    bool IsAutoRunning() const override { return false; }
+    void ShowInput() override { ++shows; }
+    void HideInput() override { ++hides; }
+
+    int shows = 0;
+    int hides = 0;
 };
 
 } // namespace Vantrel::Engine::Testing

@@ -13,7 +13,9 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "framework/core/VT.h"
+#include "hero/camera/CameraFollowerController.h"
 #include "hero/movement/HeroMovementController.h"
+#include "hero/world/DeadZoneController.h"
 #include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "levelobjects/model/VTObject.h"
 #include "modes/GameModeManager.h"
@@ -199,6 +201,26 @@ protected:
         Game(*_server).RoomInfo = room;
         FocusOnAuthority();
     }
+
+    // The scene's race world as the state authority spawns it: the dead zone and the follow camera.
+    void SpawnRaceWorld()
+    {
+        NetworkObject& world = MakeTemplate<DeadZoneController>(
+            "RaceWorld", [](Platform::GameObject& root) { root.AddComponent<CameraFollowerController>(); });
+        NetworkObject* spawned = _server->Spawn(world);
+        ASSERT_NE(spawned, nullptr);
+        _worldId = spawned->Id();
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          const std::vector<NetworkRunner*> peers = Peers();
+                          return std::all_of(peers.begin(), peers.end(),
+                                             [&](NetworkRunner* r)
+                                             { return On<DeadZoneController>(*r, _worldId) != nullptr; });
+                      }),
+                  0);
+    }
+    template <class T> T& World(NetworkRunner& runner) { return *On<T>(runner, _worldId); }
 
     // The process-wide entries (the match manager's instance, the phase locator) point at the authority's.
     void FocusOnAuthority()
@@ -440,6 +462,7 @@ protected:
     std::vector<NetworkRunner*> _clients;
     Platform::Net::NetworkId _gameId;
     Platform::Net::NetworkId _matchId;
+    Platform::Net::NetworkId _worldId;
     int _expectedPlayers = 0;
     FakeSceneManager _scenes;
     ScopedInstance<IGameSceneManager> _scenesInstance{&_scenes};
