@@ -121,6 +121,19 @@ TEST_F(RivudTest, TheStrikePutsRivudOnTheMarkPlacedFirstAndBuffsItAtTheEndEvenWh
     ExpectSameOnClient(*rival);
 }
 
+TEST_F(RivudTest, AStrikeThatEndsWhereItStartedSweepsNothingButStillStrikesTheMark)
+{
+    rival->transform().SetPosition(caster->transform().Position());
+    MarkNow(*rival);
+    RivudActiveSkillB& strike = Strike();
+    ASSERT_EQ(strike.AimTarget(), rival);
+    const Platform::Net::NetworkId id = strike.GetComponent<NetworkObject>()->Id();
+    ASSERT_GE(StepUntil([&] { return On<RivudActiveSkillB>(*host, id) == nullptr; }), 0);
+    const std::vector<std::int32_t> stunned = BuffIds(*rival);
+    EXPECT_NE(std::find(stunned.begin(), stunned.end(), 1002), stunned.end());
+    EXPECT_TRUE(caster->Controllable());
+}
+
 TEST_F(RivudTest, WithoutAMarkRivudIsDrivenAheadWithoutControlForTheWholeLife)
 {
     RivudActiveSkillB& strike = Strike();
