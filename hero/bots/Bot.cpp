@@ -7,6 +7,7 @@
 #include "platform/engine/math/Random.h"
 #include "platform/net/NetworkObject.h"
 #include "session/players/DeckManager.h"
+#include "session/players/PlayerManager.h"
 #include "session/spawn/VTHeroSpawnEvent.h"
 #include "ui/hud/TobBarUIEvent.h"
 
@@ -82,6 +83,11 @@ Platform::Random& Bot::RandomSource()
         return *_random;
     }
     return Platform::Random::Of(Platform::Engine::Require());
+}
+
+void Bot::OnDestroy()
+{
+    PlayerManager::ForgetDestroyed(this);
 }
 
 } // namespace Vantrel::Engine

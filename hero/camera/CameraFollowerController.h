@@ -2,7 +2,10 @@
 
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/camera/CameraFollowerSettings.h"
+#include "hero/camera/FollowCameraRig.h"
+#include "hero/camera/VTCameraTarget.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/Networked.h"
 #include "platform/net/TickTimer.h"
@@ -45,7 +48,9 @@ public:
     ~CameraFollowerController() override;
 
     void SetRig(FollowCameraRig* rig) { _rig = rig; }
+    VANTREL_SETTER_FIELD(CameraFollowerController, "rig", SetRig);
     void SetTarget(VTCameraTarget* target) { _target = target; }
+    VANTREL_SETTER_FIELD(CameraFollowerController, "target", SetTarget);
     CameraFollowerSettings& Settings() { return _settings; }
     const CameraFollowerSettings& Settings() const { return _settings; }
 

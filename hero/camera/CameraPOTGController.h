@@ -1,7 +1,9 @@
 #pragma once
 
 #include "hero/camera/CameraPOTGEvent.h"
+#include "hero/camera/VTCameraTarget.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/Networked.h"
@@ -28,6 +30,7 @@ public:
     ~CameraPOTGController() override;
 
     void SetCameraTarget(VTCameraTarget* target) { _cameraTarget = target; }
+    VANTREL_SETTER_FIELD(CameraPOTGController, "cameraTarget", SetCameraTarget);
     bool ShouldControlCamera() const { return _shouldControlCamera; }
     const Platform::Vector3& HeadTargetPosition() const { return _headTargetPosition; }
     // The camera sequence is waiting for its real-time hold to end.

@@ -4,7 +4,10 @@
 #include "hero/camera/FramingBody.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/Camera.h"
 
 namespace Vantrel::Platform
 {
@@ -26,8 +29,10 @@ public:
     FollowCameraRig(const FollowCameraRig& other) = default;
 
     void SetCamera(Platform::Camera* camera) { _camera = camera; }
+    VANTREL_SETTER_FIELD(FollowCameraRig, "camera", SetCamera);
     Platform::Camera* Camera() const { return _camera; }
     void SetFollow(Platform::Transform* follow) { _follow = follow; }
+    VANTREL_SETTER_FIELD(FollowCameraRig, "follow", SetFollow);
     Platform::Transform* Follow() const { return _follow; }
 
     // The framing body; null when the rig has none.

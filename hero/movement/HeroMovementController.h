@@ -1,9 +1,11 @@
 #pragma once
 
+#include "hero/movement/IPlatformRide.h"
 #include "hero/movement/MovementLocalState.h"
 #include "hero/movement/NetworkCharacterTransform.h"
 #include "items/BoostEffectParam.h"
 #include "levelobjects/model/ObjectStates.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/LocalStateHistory.h"
@@ -189,6 +191,10 @@ public:
     const MovementLocalState& LocalState() const { return _local; }
     // Distance moved since spawn, in world units.
     float MoveDistance() const { return _moveDistance; }
+    // The level objects that move this runner in its step (see IPlatformRide); adding one twice keeps one.
+    void AddRide(IPlatformRide& ride);
+    void RemoveRide(IPlatformRide& ride);
+    bool HasRide(const IPlatformRide& ride) const;
     // A one-shot reaction run once at the end of the next step.
     void SetOnCollisionAction(CollisionAction action) { _onCollisionAction = std::move(action); }
 
@@ -231,11 +237,13 @@ private:
     // The state authority publishes its stat-fed settings; every peer then takes the published values.
     void FollowStatSettings();
     void WriteJumpMetric(const char* name, std::int32_t value) const;
+    void MoveWithRides(Platform::Net::Tick tick);
 
     VTNetworkObjectController* _networkController = nullptr;
     MovementLocalState _local;
     Platform::Net::LocalStateHistory<MovementLocalState> _localHistory;
     CollisionAction _onCollisionAction;
+    std::vector<Platform::Ref<IPlatformRide>> _rides;
     float _moveDistance = 0.0f;
     Platform::RaycastHit _slopeHit;
     Platform::RaycastHit _wallForwardHit;

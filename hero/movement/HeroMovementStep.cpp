@@ -95,6 +95,8 @@ void HeroMovementController::Move()
     step.s = CurrentMovementState();
     step.grounded = IsGrounded.Get();
 
+    // The platforms under the runner move it first; the speed the step keeps is its own.
+    MoveWithRides(runner->Tick());
     // 1. Start speeds.
     const Vector3 p0 = transform().Position();
     step.h = Finite(step.v.x);

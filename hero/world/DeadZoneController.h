@@ -1,17 +1,20 @@
 #pragma once
 
 #include "hero/IDeadZoneController.h"
+#include "hero/camera/VTCameraTarget.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "hero/world/DeadZoneSettings.h"
 #include "hero/world/DeadZoneShrink.h"
 #include "hero/world/DeadZoneView.h"
 #include "modes/sync/CountdownSyncEvent.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkId.h"
 #include "platform/net/Networked.h"
 #include "platform/net/TickTimer.h"
+#include "platform/render/Camera.h"
 #include "platform/toolkit/EventListener.h"
 
 #include <cstdint>
@@ -67,7 +70,9 @@ public:
 
     // The camera whose view the rectangle covers (the main camera when unset) and the shared target.
     void SetCamera(Platform::Camera* camera) { _camera = camera; }
+    VANTREL_SETTER_FIELD(DeadZoneController, "camera", SetCamera);
     void SetCameraTarget(VTCameraTarget* target) { _cameraTarget = target; }
+    VANTREL_SETTER_FIELD(DeadZoneController, "cameraTarget", SetCameraTarget);
     DeadZoneSettings& Settings() { return _settings; }
     const DeadZoneSettings& Settings() const { return _settings; }
     DeadZoneView* View() const { return _view.get(); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/FieldDeclaration.h"
+#include "platform/render/Volume.h"
+
 #include "hero/world/GraphicVolumeManagerEvent.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
@@ -30,6 +33,7 @@ public:
     ~GraphicVolumeManager() override;
 
     void SetVolume(Platform::Volume* volume) { _volume = volume; }
+    VANTREL_SETTER_FIELD(GraphicVolumeManager, "volume", SetVolume);
     void SetCameraData(Platform::CameraRenderData* cameraData) { _cameraData = cameraData; }
     // One profile and one mode per quality level (index = level); the modes at least as many as the profiles.
     void SetProfiles(std::vector<std::shared_ptr<Platform::VolumeProfile>> profiles,

@@ -32,8 +32,8 @@ float StatsStorage::GetValue(StatType stat, float defaultValue) const
     {
         return defaultValue;
     }
-    return RoundToThreeDecimals(static_cast<double>(GetBaseValue(stat)) +
-                                static_cast<double>(GetBuffValue(stat)));
+    const float sum = GetBaseValue(stat) + GetBuffValue(stat);
+    return RoundToThreeDecimals(static_cast<double>(sum));
 }
 
 float StatsStorage::GetBaseValue(StatType stat) const
@@ -45,7 +45,7 @@ float StatsStorage::GetBaseValue(StatType stat) const
 float StatsStorage::GetBuffValue(StatType stat) const
 {
     const auto it = _buffSums.find(stat);
-    return it == _buffSums.end() ? 0.0f : static_cast<float>(it->second);
+    return it == _buffSums.end() ? 0.0f : it->second;
 }
 
 bool StatsStorage::HasStat(StatType stat) const
@@ -57,7 +57,7 @@ void StatsStorage::SumBuffChanges()
 {
     // Summed in buff-id order, then in each buff's own order, so a stat reads the same however often it is
     // read.
-    _buffSums.clear();
+    _buffSums = _directChanges;
     for (const auto& [buffId, changes] : _buffs)
     {
         for (const StatChange& change : changes)
@@ -65,31 +65,6 @@ void StatsStorage::SumBuffChanges()
             _buffSums[change.stat] += change.value;
         }
     }
-    for (const auto& [stat, value] : _directChanges)
-    {
-        _buffSums[stat] += value;
-    }
-}
-
-void StatsStorage::AddBuffStat(StatType stat, float value)
-{
-    _directChanges[stat] += static_cast<double>(value);
-    SumBuffChanges();
-}
-
-void StatsStorage::RemoveBuffStat(StatType stat, float value)
-{
-    const auto it = _directChanges.find(stat);
-    if (it == _directChanges.end())
-    {
-        return;
-    }
-    it->second -= static_cast<double>(value);
-    if (std::abs(it->second) < 1e-9)
-    {
-        _directChanges.erase(it);
-    }
-    SumBuffChanges();
 }
 
 void StatsStorage::SetValue(StatType stat, float value)
@@ -183,10 +158,23 @@ bool StatsStorage::DropBuff(int buffId, bool& statsChanged)
     return true;
 }
 
+void StatsStorage::AddBuffStat(StatType stat, float value)
+{
+    _directChanges[stat] += value;
+    SumBuffChanges();
+}
+
+void StatsStorage::RemoveBuffStat(StatType stat, float value)
+{
+    _directChanges[stat] -= value;
+    SumBuffChanges();
+}
+
 void StatsStorage::ClearBuffStats()
 {
     _buffs.clear();
-    SumBuffChanges();
+    _directChanges.clear();
+    _buffSums.clear();
     UpdateStats();
 }
 

@@ -17,7 +17,8 @@ class IStatsOwner;
 class VTObject;
 
 // The stats of one player's object: a base value per stat and the stat changes of the buffs that currently
-// act on it. A stat reads as its base plus the sum of its buff changes, rounded to 3 decimals (half to even).
+// act on it. A stat reads as its base plus the sum of its buff changes, summed in single precision and
+// rounded in double precision to 3 decimals (half to even).
 //
 // Once initialised with its object the storage listens to buff events: on the peer that owns the object's
 // state, an Add for the object's player adds the buff's stat changes and a Remove takes them away again;
@@ -58,11 +59,11 @@ public:
     // not act on the stats.
     bool RemoveBuff(int buffId);
     bool HasBuff(int buffId) const { return _buffs.contains(buffId); }
-    // A change of a stat's buff part that no buff row brings (a skill raising a stat for its own life), kept
-    // until taken back with the same value; nothing is pushed (UpdateStats does).
+    // A stat change of its own, outside any buff (an item's or a skill's), added to or taken from the buff
+    // value of the stat; the caller pushes the stats when it is done.
     void AddBuffStat(StatType stat, float value);
     void RemoveBuffStat(StatType stat, float value);
-    // Empties the buff changes and pushes the stats.
+    // Empties the buff changes (those made outside buffs too) and pushes the stats.
     void ClearBuffStats();
     // Pushes the stats into the owning agent (nothing without one).
     void UpdateStats();
@@ -92,10 +93,10 @@ private:
     std::map<StatType, float> _baseStats;
     // Buff id to the stat changes it brings.
     std::map<std::int32_t, std::vector<StatChange>> _buffs;
-    // Per stat, the direct changes of AddBuffStat.
-    std::map<StatType, double> _directChanges;
-    // Per stat, the sum of the buff changes above and the direct changes, refreshed whenever they change.
-    std::map<StatType, double> _buffSums;
+    // The stat changes made outside buffs.
+    std::map<StatType, float> _directChanges;
+    // Per stat, the sum of the buff changes above, refreshed whenever they change.
+    std::map<StatType, float> _buffSums;
     Platform::Ref<VTObject> _object;
     int _dataId = 0;
     int _level = 0;

@@ -51,6 +51,27 @@ bool NetworkRunner::IsServer() const
     return _running && _mode != GameMode::Client;
 }
 
+float NetworkRunner::RenderTime() const
+{
+    if (!_running)
+    {
+        return 0.0f;
+    }
+    if (_mode != GameMode::Client)
+    {
+        return SimulationTime();
+    }
+    const double to = static_cast<double>(_renderToTick.Raw);
+    if (_renderFromTick.Raw == 0 || _renderToTick.Raw <= _renderFromTick.Raw)
+    {
+        return static_cast<float>(to * _deltaTime);
+    }
+    const double from = static_cast<double>(_renderFromTick.Raw);
+    const double span = (to - from) * _deltaTime;
+    const double alpha = std::clamp((_localTime - _renderToArrival) / span, 0.0, 1.0);
+    return static_cast<float>((from + alpha * (to - from)) * _deltaTime);
+}
+
 std::vector<PlayerRef> NetworkRunner::ActivePlayers() const
 {
     return _players;
@@ -386,6 +407,9 @@ void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bo
 void NetworkRunner::ResetSession()
 {
     _tick = Net::Tick();
+    _renderFromTick = Net::Tick();
+    _renderToTick = Net::Tick();
+    _renderToArrival = 0.0;
     _accumulator = 0.0;
     _localPlayer = PlayerRef::None();
     _hostPlayer = PlayerRef::None();

@@ -137,6 +137,10 @@ public:
     int TickRate() const { return _tickRate; }
     // Tick() in seconds.
     float SimulationTime() const { return static_cast<float>(Tick().Raw) * _deltaTime; }
+    // The time of the state this peer draws, in seconds: on the state authority the simulation time; on a
+    // client the point between the two newest snapshots applied where rendering stands (the newest
+    // snapshot's time until a second one arrived), which never goes back. 0 when no session runs.
+    float RenderTime() const;
     // False only while a predicting client runs past ticks again after a correction.
     bool IsForward() const { return !_resimulating; }
     bool IsResimulation() const { return _resimulating; }
@@ -312,6 +316,10 @@ private:
     std::optional<TaskCompletionSource<StartGameResult>> _startSource;
     std::unique_ptr<PendingShutdown> _pendingShutdown;
     Net::Tick _tick;
+    // A client's two newest applied snapshot ticks and when the newer one was applied (RenderTime).
+    Net::Tick _renderFromTick;
+    Net::Tick _renderToTick;
+    double _renderToArrival = 0.0;
     double _localTime = 0.0;
     double _accumulator = 0.0;
     double _startedAt = 0.0;

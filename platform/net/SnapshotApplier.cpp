@@ -105,6 +105,12 @@ bool SnapshotApplier::ApplyNewest()
         object->ApplyWords(words, entry.StateTick, _runner._localTime);
     }
     _runner._tick = tick;
+    if (tick.Raw > _runner._renderToTick.Raw)
+    {
+        _runner._renderFromTick = _runner._renderToTick;
+        _runner._renderToTick = tick;
+        _runner._renderToArrival = _runner._localTime;
+    }
     ++_runner._statistics.SnapshotsApplied;
     _runner._predictor.Reconcile(*frame);
     if (!_runner._running)

@@ -3,6 +3,7 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -15,6 +16,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/scenes/MatchScenePrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
 
@@ -41,6 +43,8 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     RunnerPrefabs::RegisterComponentClasses(*classes);
     UserLevelEditor::LevelPrefabs::RegisterComponentClasses(*classes);
     MatchPrefabs::RegisterComponentClasses(*classes);
+    MatchScenePrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
     SkillComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
     return classes;

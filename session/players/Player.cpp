@@ -11,6 +11,7 @@
 #include "platform/net/NetworkRunner.h"
 #include "session/IGameLauncher.h"
 #include "session/IGameSceneManager.h"
+#include "session/players/PlayerManager.h"
 #include "session/records/ConnectedPlayerProfile.h"
 #include "session/records/MatchRecordMaps.h"
 #include "ui/lobby/LobbySessionEvent.h"
@@ -156,6 +157,11 @@ void Player::RaiseLobbyPlayerEvent(int eventType) const
     info.HeroLevel = HeroLevel();
     UI::LobbySessionEvent::Trigger(static_cast<UI::LobbySessionEvent::E>(eventType), HasInputAuthority(),
                                    _playerRef, info, SkinID());
+}
+
+void Player::OnDestroy()
+{
+    PlayerManager::ForgetDestroyed(this);
 }
 
 } // namespace Vantrel::Engine

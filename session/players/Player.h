@@ -193,6 +193,7 @@ public:
 
     void Spawned() override;
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
+    void OnDestroy() override;
     void FixedUpdateNetwork() override;
 
 private:

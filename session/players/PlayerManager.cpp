@@ -155,6 +155,25 @@ void PlayerManager::RemovePlayer(IPlayer* player)
                                            0.0f);
 }
 
+void PlayerManager::ForgetDestroyed(const IPlayer* player)
+{
+    Registry& registry = State();
+    for (OrderedPlayerMap* map : {&registry.totalPlayers, &registry.activePlayers})
+    {
+        for (const std::int32_t id : map->Keys())
+        {
+            if (map->Get(id) == player)
+            {
+                map->Set(id, nullptr);
+            }
+        }
+    }
+    if (registry.local == player)
+    {
+        registry.local = nullptr;
+    }
+}
+
 void PlayerManager::ResetPlayerManager()
 {
     Platform::Debug::Log("Clearing Player Manager");

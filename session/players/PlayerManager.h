@@ -31,6 +31,9 @@ public:
     // A leaver in a lobby scene is forgotten; in a match it stays in TotalPlayers as a snapshot, eliminated
     // at the tick it left unless the game result has begun.
     static void RemovePlayer(IPlayer* player);
+    // Drops every entry that still names a participant being destroyed, without a leaver's snapshot: a record
+    // removed without being despawned (its runner gone) must leave nothing behind that others would read.
+    static void ForgetDestroyed(const IPlayer* player);
     static void ResetPlayerManager();
 
     static std::vector<IPlayer*> TotalPlayers();

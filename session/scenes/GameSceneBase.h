@@ -104,6 +104,8 @@ protected:
     {
         return _uiObjectInstances;
     }
+    // The UI object list, for handlers that load extra objects on some visits and restore it afterwards.
+    std::vector<UIObjectAssetData>& MutableUIObjectAssetDataList() { return _contents.UIObjects; }
     IGameLauncher* GameLauncher() const { return _gameLauncher; }
     void StoreGameLauncher(IGameLauncher* launcher) { _gameLauncher = launcher; }
 

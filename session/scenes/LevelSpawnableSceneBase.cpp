@@ -1,73 +1,120 @@
 #include "session/scenes/LevelSpawnableSceneBase.h"
 
+#include "data/tables/DataManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VTAudio.h"
+#include "framework/ui/IBaseUI.h"
+#include "framework/ui/UIManager.h"
 #include "level/UserLevelData.h"
 #include "platform/async/WhenAll.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "session/game/GameManager.h"
+#include "session/scenes/IUIObject.h"
+#include "session/scenes/LevelSceneContentPlan.h"
+#include "session/scenes/LevelSceneEffectLoads.h"
+#include "session/scenes/LevelScenePreload.h"
+#include "session/scenes/LevelSceneSpawnRequests.h"
 
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 namespace Vantrel::Engine
 {
-
-Platform::Routine LevelSpawnableSceneBase::RecordedRoutine(std::string step)
+namespace
 {
-    Record(std::move(step));
-    co_yield nullptr;
+Platform::Task<Platform::Ref<Platform::GameObject>> LoadUIObject(UIObjectAssetData record)
+{
+    Platform::Task<Platform::Ref<Platform::GameObject>> instantiation =
+        Platform::Content::ContentSystem::Require().InstantiateAsync(record.Reference).GetTask();
+    Platform::Ref<Platform::GameObject> instance = co_await instantiation;
+    Platform::GameObject* object = instance.Get();
+    if (object == nullptr)
+    {
+        throw std::runtime_error("UI object " + record.Reference.AssetGuid() + " was not instantiated");
+    }
+    Core::UIManager& ui = Core::UIManager::Instance();
+    if (auto* uiObject = object->GetComponent<IUIObject>())
+    {
+        uiObject->Initialization(ui.GetUILayer(record.UILayerType), *object);
+    }
+    if (auto* screen = object->GetComponent<Core::IBaseUI>())
+    {
+        ui.AddUI(*object);
+        screen->OnLoad(record.UILayerType, *object);
+    }
+    else
+    {
+        ui.SetParentAndSetSibling(record.UILayerType, *object, 0);
+    }
+    co_return instance;
 }
+} // namespace
 
-void LevelSpawnableSceneBase::Release()
+std::vector<PlayerInfoNetworkStruct> LevelSpawnableSceneBase::MatchPlayers()
 {
-    GameSceneBase::Release();
-    ClearSteps();
+    std::vector<PlayerInfoNetworkStruct> players;
+    if (const GameManager* manager = GameManager::Instance();
+        manager != nullptr && manager->Object() != nullptr)
+    {
+        for (auto& entry : manager->AllPlayerInfo.Entries())
+        {
+            players.push_back(std::move(entry.second));
+        }
+    }
+    return players;
 }
 
 Platform::Task<void> LevelSpawnableSceneBase::LoadUIObjects()
 {
-    Record("LoadUIObjects");
-    return Platform::Task<void>::CompletedTask();
+    std::vector<Platform::Task<Platform::Ref<Platform::GameObject>>> loads;
+    for (const UIObjectAssetData& record : UIObjectAssetDataList())
+    {
+        loads.push_back(LoadUIObject(record));
+    }
+    auto all = Platform::WhenAll(std::move(loads));
+    std::vector<Platform::Ref<Platform::GameObject>> instances = co_await all;
+    for (Platform::Ref<Platform::GameObject>& instance : instances)
+    {
+        MutableUIObjectInstances().push_back(std::move(instance));
+    }
 }
 
 Platform::Routine LevelSpawnableSceneBase::PreLoad()
 {
-    return RecordedRoutine("PreLoad");
+    return LevelScenePreload::Run(_preloadUserLevelData);
 }
 
 Platform::Task<void> LevelSpawnableSceneBase::LoadEffects()
 {
-    Record("LoadEffects");
-    return Platform::Task<void>::CompletedTask();
+    return LevelSceneEffectLoads::PoolSceneEffects(EffectRefs());
 }
 
 Platform::Task<void> LevelSpawnableSceneBase::LoadItemEffects()
 {
-    Record("LoadItemEffects");
-    return Platform::Task<void>::CompletedTask();
+    const LevelSceneContentPlan plan(Data::DataManager::Instance());
+    LevelSceneContentPlan::ItemEffectPaths paths =
+        plan.ItemEffects(LevelSceneContentPlan::DeckItemIds(MatchPlayers()));
+    return LevelSceneEffectLoads::PoolItemEffects(std::move(paths.EffectPaths),
+                                                  std::move(paths.UIEffectPaths));
 }
 
 Platform::Task<void> LevelSpawnableSceneBase::LoadBuffEffects()
 {
-    Record("LoadBuffEffects");
-    return Platform::Task<void>::CompletedTask();
+    return LevelSceneEffectLoads::PoolBuffEffects(
+        LevelSceneContentPlan(Data::DataManager::Instance()).BuffEffectPaths());
 }
 
 Platform::Task<void> LevelSpawnableSceneBase::LoadSubScenes()
 {
-    Record("LoadSubScenes");
     return Platform::Task<void>::CompletedTask();
 }
 
 Platform::Task<void> LevelSpawnableSceneBase::SpawnLevel(LevelBuildStep themeTask,
                                                          std::vector<LevelBuildStep> spawnTasks)
 {
-    std::string step = "SpawnLevel:" + themeTask.Label;
-    for (const LevelBuildStep& spawn : spawnTasks)
-    {
-        step += "," + spawn.Label;
-    }
-    Record(std::move(step));
     // The level record stays alive for the whole build, even when a new preload replaces it meanwhile.
     const std::shared_ptr<UserLevelEditor::UserLevelData> level = _preloadUserLevelData;
     if (!level)
@@ -95,8 +142,8 @@ Platform::Task<void> LevelSpawnableSceneBase::SpawnLevel(LevelBuildStep themeTas
 
 std::int32_t LevelSpawnableSceneBase::GetItemLoadCount()
 {
-    Record("GetItemLoadCount");
-    return 0;
+    const LevelSceneContentPlan plan(Data::DataManager::Instance());
+    return plan.ItemLoadCount(LevelSceneContentPlan::DeckItemIds(MatchPlayers()));
 }
 
 std::int32_t LevelSpawnableSceneBase::GetSoundLoadCount()
@@ -107,8 +154,7 @@ std::int32_t LevelSpawnableSceneBase::GetSoundLoadCount()
 
 std::int32_t LevelSpawnableSceneBase::GetBuffLoadCount()
 {
-    Record("GetBuffLoadCount");
-    return 0;
+    return LevelSceneContentPlan(Data::DataManager::Instance()).BuffLoadCount();
 }
 
 std::int32_t LevelSpawnableSceneBase::GetLevelAssetLoadCount()
@@ -118,17 +164,17 @@ std::int32_t LevelSpawnableSceneBase::GetLevelAssetLoadCount()
 
 Platform::Routine LevelSpawnableSceneBase::SpawnLocalAgent()
 {
-    return RecordedRoutine("SpawnLocalAgent");
+    return LevelSceneSpawnRequests::SpawnLocalAgent();
 }
 
 Platform::Routine LevelSpawnableSceneBase::RequestSpawnAgent()
 {
-    return RecordedRoutine("RequestSpawnAgent");
+    return LevelSceneSpawnRequests::RequestSpawnAgent();
 }
 
 Platform::Routine LevelSpawnableSceneBase::SpawnBots()
 {
-    return RecordedRoutine("SpawnBots");
+    return LevelSceneSpawnRequests::SpawnBots();
 }
 
 } // namespace Vantrel::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/records/PlayerInfoNetworkStruct.h"
 #include "session/scenes/GameSceneBase.h"
 #include "session/scenes/LevelBuildStep.h"
 
@@ -18,11 +19,8 @@ class UserLevelData;
 // The scene handler of every scene that builds a race level inside a networked session (game lobby,
 // match, level editor, test room). Its loading half (the preload of the room's level file, the pooled
 // effects of the scene, of the decks' items and of the buffs) and its spawning half (the level, the local
-// runner, the bots) are the steps below, called by the derived handlers in their own order.
-//
-// The preload, the effect loads and the three spawn requests are not built yet: each of them records its
-// name in Steps() and ends (the routines after one frame), so the scenes' order of steps can be followed.
-// SpawnLevel, the sound count and the level-asset count already do their work.
+// runner, the bots) are the steps below, called by the derived handlers in their own order. The counts
+// read the game manager's participants and the preloaded level, so they are taken after the preload.
 class LevelSpawnableSceneBase : public GameSceneBase
 {
 public:
@@ -36,10 +34,11 @@ public:
 
     using GameSceneBase::GameSceneBase;
 
+    // Instantiates every UI object at once: a screen is registered with the screen manager and loaded, any
+    // other object is placed under its layer; objects that need their layer are given it first.
     Platform::Task<void> LoadUIObjects() override;
+    // The new-level flag, the wait for the game manager and the room's level, and the level file.
     Platform::Routine PreLoad() override;
-    // The base release; the steps of the visit are forgotten with it.
-    void Release() override;
 
     // Pools every effect of the scene's effect references.
     virtual Platform::Task<void> LoadEffects();
@@ -52,9 +51,12 @@ public:
     // Builds the preloaded level: the theme step first, then every spawn step together. Without a preloaded
     // level it logs "Can't find preload level data" and builds nothing.
     virtual Platform::Task<void> SpawnLevel(LevelBuildStep themeTask, std::vector<LevelBuildStep> spawnTasks);
+    // The steps of LoadItemEffects: per effect reached from the decks' items, one, plus one per screen
+    // effect.
     virtual std::int32_t GetItemLoadCount();
     // The common sounds of type Sound not loaded yet.
     virtual std::int32_t GetSoundLoadCount();
+    // Two steps per non-empty buff effect address.
     virtual std::int32_t GetBuffLoadCount();
     // The preloaded level's asset count, 0 without one.
     virtual std::int32_t GetLevelAssetLoadCount();
@@ -66,9 +68,8 @@ public:
     // The state authority spawns the runners of the session's bots.
     virtual Platform::Routine SpawnBots();
 
-    // The steps of this visit of the scene so far, by name, in the order they were started.
-    const std::vector<std::string>& Steps() const { return _steps; }
-    void ClearSteps() { _steps.clear(); }
+    // The session's participants as the game manager lists them (none without a game manager).
+    static std::vector<PlayerInfoNetworkStruct> MatchPlayers();
 
     const std::shared_ptr<UserLevelEditor::UserLevelData>& PreloadUserLevelData() const
     {
@@ -80,14 +81,7 @@ public:
     }
 
 protected:
-    void Record(std::string step) { _steps.push_back(std::move(step)); }
-    // Records the step and ends after one frame.
-    Platform::Routine RecordedRoutine(std::string step);
-
     std::shared_ptr<UserLevelEditor::UserLevelData> _preloadUserLevelData;
-
-private:
-    std::vector<std::string> _steps;
 };
 
 } // namespace Vantrel::Engine

@@ -6,6 +6,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/IAgent.h"
+#include "hero/camera/FollowCameraRig.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentSystem.h"
@@ -16,7 +17,6 @@
 #include "session/pools/NetworkObjectPool.h"
 #include "session/pools/PoolManager.h"
 #include "session/scenes/GameSceneManager.h"
-#include "session/scenes/IFollowCamera.h"
 #include "session/scenes/IUIObject.h"
 #include "skills/AgentManager.h"
 
@@ -153,7 +153,7 @@ Platform::Routine TestRoomScene::Init()
 
 void TestRoomScene::NetworkSpawnReady()
 {
-    auto* camera = Platform::FindObjectOfType<IFollowCamera>();
+    auto* camera = Platform::FindObjectOfType<FollowCameraRig>();
     Core::IPlayerManager* players = Core::VT::PlayerManager();
     if (camera == nullptr || players == nullptr)
     {
@@ -166,18 +166,17 @@ void TestRoomScene::NetworkSpawnReady()
     }
     if (IAgent* agent = AgentManager::Get(local->PlayerRef()))
     {
-        camera->Follow(agent->AgentTransform());
+        camera->SetFollow(&agent->AgentTransform());
     }
 }
 
 void TestRoomScene::Release()
 {
-    // The UI instances and the scene atlases stay: only the scene-object pools go (and the visit's steps).
+    // The UI instances and the scene atlases stay: only the scene-object pools go.
     if (PoolManager* pools = PoolManager::Current())
     {
         pools->Clear();
     }
-    ClearSteps();
 }
 
 } // namespace Vantrel::Engine

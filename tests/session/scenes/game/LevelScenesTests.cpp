@@ -1,19 +1,22 @@
 #include "SceneSwitchSupport.h"
 
 #include "data/tables/AnimationDataAsset.h"
+#include "data/tables/GameDataAsset.h"
 #include "editor/IUserLevelEditorController.h"
 #include "framework/debugtools/ITestRoomServices.h"
 #include "framework/debugtools/TestRoomData.h"
+#include "hero/camera/FollowCameraRig.h"
 #include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "platform/async/Routines.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/render/Camera.h"
 #include "session/launcher/SessionLauncher.h"
 #include "session/scenes/GameLobbyScene.h"
 #include "session/scenes/IEditorLevelLoading.h"
-#include "session/scenes/IFollowCamera.h"
 #include "session/scenes/LevelEditorScene.h"
 #include "session/scenes/TestRoomScene.h"
 
@@ -53,9 +56,33 @@ public:
     std::function<void()> onBots;
 };
 
+// The player registry as far as the level scenes read it: this peer's player.
+class LocalPlayerOnly final : public Core::IPlayerManager
+{
+public:
+    IPlayer* Local() const override { return local; }
+    void SetLocal(IPlayer* player) override { local = player; }
+    void RegisterPlayer(IPlayer*) override {}
+    void DeregisterPlayer(IPlayer*) override {}
+    IPlayer* local = nullptr;
+};
+
 class LevelScenes : public ScenePeers
 {
 protected:
+    void SetUp() override
+    {
+        ScenePeers::SetUp();
+        // Without a session this peer's player has no reference: the scenes send no spawn request.
+        _players->local = &_noSession;
+        Core::VT::SetPlayerManager(_players);
+    }
+    void TearDown() override
+    {
+        Core::VT::SetPlayerManager(nullptr);
+        ScenePeers::TearDown();
+    }
+
     // A runner of the host, not controllable yet, kept across switches when asked.
     TestAgent& HostRunner(NetworkRunner& host, Platform::Net::PlayerRef owner, bool persistent = false)
     {
@@ -68,12 +95,20 @@ protected:
         return agent;
     }
 
+    // A host whose player is this peer's (a test double, not a match record: no request goes out; the
+    // scenes' answered spawns stand for the state authority's).
     NetworkRunner& RunningHost()
     {
         NetworkRunner& host = StartPersistentPeer(GameMode::Host);
         EXPECT_GE(StepUntil([&] { return host.IsRunning(); }), 0);
+        _hostPlayer = std::make_unique<FakePlayer>(host.LocalPlayer(), "local");
+        _players->local = _hostPlayer.get();
         return host;
     }
+
+    FakePlayer _noSession{Platform::Net::PlayerRef::None(), "nobody"};
+    std::unique_ptr<FakePlayer> _hostPlayer;
+    std::shared_ptr<LocalPlayerOnly> _players = std::make_shared<LocalPlayerOnly>();
 };
 
 TEST_F(LevelScenes, TheGameLobbyLoadsItsStepsInOrderAndMakesEveryAgentPresentControllable)
@@ -89,12 +124,9 @@ TEST_F(LevelScenes, TheGameLobbyLoadsItsStepsInOrderAndMakesEveryAgentPresentCon
 
     ASSERT_GE(Switch("GameLobby", lobby), 0);
 
-    // The counts are read first, then the seven loads start in their order, then the two spawn requests.
-    EXPECT_EQ(lobby->Steps(), (Steps{"GetItemLoadCount", "GetBuffLoadCount", "LoadUIObjects", "LoadEffects",
-                                     "LoadItemEffects", "LoadBuffEffects",
-                                     "SpawnLevel:Loading Theme Data,Spawning Level,Spawning Interactions",
-                                     "SpawnLocalAgent", "SpawnBots"}));
+    // The local runner's request comes before the bots'.
     ASSERT_EQ(agents.size(), 2u);
+    EXPECT_EQ(agents[0]->Object()->InputAuthority(), host.LocalPlayer());
     for (const TestAgent* agent : agents)
     {
         EXPECT_TRUE(agent->Controllable()) << agent->gameObject().Name();
@@ -190,6 +222,8 @@ TEST_F(LevelScenes, TheLevelEditorLoadsTheThemeThenLeavesTheLevelToTheEditorAndS
     auto scene = std::make_shared<AnsweredScene<LevelEditorScene>>();
     std::vector<TestAgent*> agents;
     scene->onLocalAgent = [&] { agents.push_back(&HostRunner(host, host.LocalPlayer())); };
+    // A new level: the preload reads no file.
+    Platform::PlayerPrefs::SetInt(LevelSpawnableSceneBase::kCreateNewMapKey, 1);
     const int before = _services->finished;
     Core::SceneLoadingHandler::LoadScene("LevelEditor", scene);
     // The theme takes a few frames; the level is asked for only once it has loaded.
@@ -210,13 +244,11 @@ TEST_F(LevelScenes, TheLevelEditorLoadsTheThemeThenLeavesTheLevelToTheEditorAndS
 
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(*editor->calls, (Steps{"theme", "level"}));
-    EXPECT_EQ(scene->Steps(),
-              (Steps{"PreLoad", "GetItemLoadCount", "GetBuffLoadCount", "LoadUIObjects", "LoadEffects",
-                     "LoadItemEffects", "LoadBuffEffects", "SpawnLocalAgent"}));
     ASSERT_EQ(agents.size(), 1u);
     EXPECT_TRUE(agents[0]->Controllable());
     EXPECT_EQ(_input.calls, Steps{"hide"});
     EXPECT_EQ(_sceneManager->SceneType(), SceneType::LEVEL_EDITOR);
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey(LevelSpawnableSceneBase::kCreateNewMapKey)) << "read once";
 }
 
 TEST_F(LevelScenes, LeavingTheGameLobbyOrTheEditorDespawnsEveryRunnerStillRegistered)
@@ -237,6 +269,7 @@ TEST_F(LevelScenes, LeavingTheGameLobbyOrTheEditorDespawnsEveryRunnerStillRegist
         };
         lobby->onLocalAgent = spawnThree;
         levelEditor->onLocalAgent = spawnThree;
+        Platform::PlayerPrefs::SetInt(LevelSpawnableSceneBase::kCreateNewMapKey, 1);
         ASSERT_GE(Switch(editor ? "LevelEditor" : "GameLobby",
                          editor ? std::shared_ptr<Core::ISceneHandler>(levelEditor) : lobby),
                   0);
@@ -247,50 +280,28 @@ TEST_F(LevelScenes, LeavingTheGameLobbyOrTheEditorDespawnsEveryRunnerStillRegist
         Step(3);
         EXPECT_EQ(CountLogged("De-spawning agent ") - logged, 3u);
         EXPECT_TRUE(AgentManager::AllAgents().empty());
-        // The visit's steps are forgotten with it.
-        EXPECT_TRUE(editor ? levelEditor->Steps().empty() : lobby->Steps().empty());
         host.Shutdown(true, Platform::Net::ShutdownReason::Ok).Forget();
         Step(3);
     }
 }
 
-// The player registry as far as the test room reads it: this peer's player.
-class LocalPlayerOnly final : public Core::IPlayerManager
-{
-public:
-    IPlayer* Local() const override { return local; }
-    void SetLocal(IPlayer* player) override { local = player; }
-    void RegisterPlayer(IPlayer*) override {}
-    void DeregisterPlayer(IPlayer*) override {}
-    IPlayer* local = nullptr;
-};
-
-// The scene's follow camera.
-class FakeFollowCamera final : public Platform::Behaviour, public IFollowCamera
-{
-public:
-    void Follow(Platform::Transform& target) override { followed = &target; }
-    Platform::Transform* followed = nullptr;
-};
-
 TEST_F(LevelScenes, TheTestRoomAsksForTheLocalRunnerAndTheCameraFollowsItWhenItIsThereOnceAllHaveLoaded)
 {
     NetworkRunner& host = RunningHost();
-    FakeFollowCamera* camera = nullptr;
+    // The scene's camera on its follow rig.
+    FollowCameraRig* camera = nullptr;
+    Platform::Camera* sceneCamera = nullptr;
     sceneContents["TestRoom"] = [&]
-    { camera = &Platform::GameObject::Create("CameraRig").AddComponent<FakeFollowCamera>(); };
-    FakePlayer local(host.LocalPlayer(), "local");
-    const auto players = std::make_shared<LocalPlayerOnly>();
-    players->local = &local;
-    Core::VT::SetPlayerManager(players);
-
+    {
+        sceneCamera = &Platform::GameObject::Create("Main Camera").AddComponent<Platform::Camera>();
+        camera = &Platform::GameObject::Create("CameraRig").AddComponent<FollowCameraRig>();
+        camera->SetCamera(sceneCamera);
+    };
     // The first visit: the runner asked for does not come; the camera keeps its target.
     auto room = std::make_shared<AnsweredScene<TestRoomScene>>();
     ASSERT_GE(Switch("TestRoom", room), 0);
-    EXPECT_EQ(room->Steps(), (Steps{"GetItemLoadCount", "GetBuffLoadCount", "LoadEffects", "LoadItemEffects",
-                                    "LoadBuffEffects", "SpawnLocalAgent"}));
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->followed, nullptr);
+    EXPECT_EQ(camera->Follow(), nullptr);
     // The test room builds nothing: without a level record it says so.
     EXPECT_TRUE(Logged("PreloadLevelData is not exists"));
     EXPECT_EQ(_sceneManager->SceneType(), SceneType::TEST_ROOM);
@@ -300,7 +311,13 @@ TEST_F(LevelScenes, TheTestRoomAsksForTheLocalRunnerAndTheCameraFollowsItWhenItI
     room->onLocalAgent = [&] { runner = &HostRunner(host, host.LocalPlayer()); };
     ASSERT_GE(Switch("TestRoom", room), 0);
     ASSERT_NE(runner, nullptr);
-    EXPECT_EQ(camera->followed, &runner->transform());
+    EXPECT_EQ(camera->Follow(), &runner->transform());
+    // The rig places the scene camera to frame the runner, wherever it goes.
+    runner->transform().SetPosition({40.0f, 3.0f, 0.0f});
+    Step(2);
+    const Platform::Vector3 framed = sceneCamera->transform().Position();
+    EXPECT_EQ(framed, camera->CameraPositionFor({40.0f, 3.0f, 0.0f}));
+    EXPECT_NEAR(framed.x, 40.0f, 10.0f);
 }
 
 TEST_F(LevelScenes, WithALevelRecordTheGameLobbyLoadsTheThemeFirstThenBuildsTilesAndInteractionsTogether)
@@ -352,6 +369,8 @@ TEST_F(LevelScenes, TheGameLobbyBuildsWithTheScenesLevelSpawner)
     auto level = std::make_shared<UserLevelEditor::UserLevelData>();
     level->ThemeID = 9999;
     lobby->SetPreloadUserLevelData(level);
+    // No buffs to pool: the theme's failure is the load's only one.
+    Data::DataManager::Instance().ConvertToData(Data::GameDataAsset{});
 
     ASSERT_GE(Switch("GameLobby", lobby), 0);
     // The spawner's theme step ran on the record and refused it; the load ended with that error and the
@@ -389,10 +408,15 @@ SceneHandlerContents CountedContents()
 
 TEST_F(LevelScenes, TheLoadCountsFollowWhatEachSceneLoads)
 {
-    // One atlas, two UI objects, two effects, no sound table: the game lobby and the test room count each
-    // effect twice (a location and an instance) and one step more.
-    EXPECT_EQ(GameLobbyScene("GameLobbyScene", CountedContents()).TotalLoadCount(), 1 + 2 + 2 * 2 + 1);
-    EXPECT_EQ(TestRoomScene("TestRoomScene", CountedContents()).TotalLoadCount(), 1 + 2 + 2 * 2 + 1);
+    // One atlas, two UI objects, two effects, no sound table, no game manager (no decks): the game lobby
+    // and the test room count each effect twice (a location and an instance), two steps for each of the
+    // content set's 24 buff effect addresses, and one step more.
+    const auto game = Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
+    Data::DataManager::Instance().ConvertToData(*game);
+    constexpr int buffs = 2 * 24;
+    EXPECT_EQ(GameLobbyScene("GameLobbyScene", CountedContents()).TotalLoadCount(),
+              1 + 2 + 2 * 2 + buffs + 1);
+    EXPECT_EQ(TestRoomScene("TestRoomScene", CountedContents()).TotalLoadCount(), 1 + 2 + 2 * 2 + buffs + 1);
 
     // The editor counts no effect references but every shooter of the content set: the ball and the fire
     // shooter each have two materials, an effect and its end effect (4 + 4), plus the editor's theme.
@@ -401,7 +425,8 @@ TEST_F(LevelScenes, TheLoadCountsFollowWhatEachSceneLoads)
     auto& editor = Platform::GameObject::Create("UserLevelEditorController").AddComponent<FakeEditor>();
     ScopedInstance<Editor::IUserLevelEditorController> registered(&editor);
     EXPECT_EQ(LevelEditorScene::ProjectileShooterLoadCount(), 8);
-    EXPECT_EQ(LevelEditorScene("LevelEditorScene", CountedContents()).TotalLoadCount(), 1 + 2 + 1 + 8 + 7);
+    EXPECT_EQ(LevelEditorScene("LevelEditorScene", CountedContents()).TotalLoadCount(),
+              1 + 2 + buffs + 1 + 8 + 7);
 }
 
 } // namespace

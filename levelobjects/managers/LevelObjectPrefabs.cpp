@@ -1,0 +1,153 @@
+#include "levelobjects/managers/LevelObjectPrefabs.h"
+#include "levelobjects/platform/RideObjectClasses.h"
+
+#include "level/UserLevelData.h"
+#include "levelobjects/box/BoxObstacle.h"
+#include "levelobjects/box/BoxObstacleManager.h"
+#include "levelobjects/hitbox/VTBlockObstacle.h"
+#include "levelobjects/hitbox/VTBuffBoostArea.h"
+#include "levelobjects/hitbox/VTDamageOnTouch.h"
+#include "levelobjects/hitbox/VTItemBox.h"
+#include "levelobjects/hitbox/VTTimingBoostArea.h"
+#include "levelobjects/hitbox/VTTimingDropBlock.h"
+#include "levelobjects/model/DestructionConnector.h"
+#include "levelobjects/model/UserThemController.h"
+#include "levelobjects/model/VTHealth.h"
+#include "levelobjects/pickups/ItemBox.h"
+#include "levelobjects/pickups/ItemBoxManager.h"
+#include "levelobjects/pickups/LifeOrb.h"
+#include "levelobjects/pickups/ManaOrb.h"
+#include "levelobjects/registry/InteractionKindRegistry.h"
+#include "platform/engine/ComponentClassRegistry.h"
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkPrefabTable.h"
+#include "platform/physics/LayerMask.h"
+#include "session/launcher/StartupPrefabs.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace Vantrel::Engine::LevelObjects
+{
+
+void LevelObjectPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<ItemBoxManager>("ItemBoxManager");
+    registry.Register<BoxObstacleManager>("BoxObstacleManager");
+    registry.Register<ItemBox, ItemBoxBase>("ItemBox");
+    registry.Register<LifeOrb, OrbBase, ItemBoxBase>("LifeOrb");
+    registry.Register<ManaOrb, OrbBase, ItemBoxBase>("ManaOrb");
+    registry.Register<BoxObstacle>("BoxObstacle");
+    registry.Register<VTBlockObstacle>("VTBlockObstacle");
+    registry.Register<VTBuffBoostArea>("VTBuffBoostArea");
+    registry.Register<VTDamageOnTouch>("VTDamageOnTouch");
+    registry.Register<VTItemBox>("VTItemBox");
+    registry.Register<VTTimingBoostArea>("VTTimingBoostArea");
+    registry.Register<VTTimingDropBlock>("VTTimingDropBlock");
+    registry.Register<DestructionConnector>("DestructionConnector");
+    registry.Register<UserThemController>("UserThemController");
+    registry.Register<VTHealth>("VTHealth");
+    RideObjectClasses::RegisterComponentClasses(registry);
+}
+
+const std::vector<std::string>& LevelObjectPrefabs::Addresses()
+{
+    static const std::vector<std::string> addresses{
+        ManagersAddress,
+        "levelobjects/ItemBox",
+        "levelobjects/LifeOrb",
+        "levelobjects/ManaOrb",
+        "levelobjects/BoxObstacle",
+        "levelobjects/hitbox/BlockObstacle",
+        "levelobjects/hitbox/BuffBoostArea",
+        "levelobjects/hitbox/DamageOnTouch",
+        "levelobjects/hitbox/ItemBoxHitbox",
+        "levelobjects/hitbox/TimingBoostArea",
+        "levelobjects/hitbox/TimingDropBlock",
+        "levelobjects/ConveyorBelt",
+        "levelobjects/OneWayPlatform",
+        "levelobjects/JumpSpring",
+        "levelobjects/MovingPlatform",
+        "levelobjects/InteractionRail",
+    };
+    return addresses;
+}
+
+void LevelObjectPrefabs::LoadPrefabs(const std::filesystem::path& contentRoot)
+{
+    Platform::PrefabLoadOptions options;
+    options.Classes = StartupPrefabs::ComponentClasses();
+    options.LayerByName = [](std::string_view name) -> std::optional<int>
+    {
+        const int layer = Platform::LayerMask::NameToLayer(name);
+        return layer < 0 ? std::nullopt : std::optional<int>(layer);
+    };
+    Platform::PrefabLibrary library(options);
+    bool any = false;
+    for (const std::string& address : Addresses())
+    {
+        if (Platform::PrefabRegistry::Contains(address))
+        {
+            continue;
+        }
+        const std::filesystem::path file = contentRoot / "prefabs" / (address + ".json");
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+        {
+            throw std::runtime_error("cannot read the prefab description " + file.string());
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        library.Add(address, file.string(), text.str());
+        any = true;
+    }
+    if (any)
+    {
+        library.LoadAndRegister();
+    }
+}
+
+Platform::Net::NetworkObject& LevelObjectPrefabs::RegisterManagers(Platform::Net::NetworkPrefabTable& table,
+                                                                   const std::filesystem::path& contentRoot)
+{
+    LoadPrefabs(contentRoot);
+    Platform::Net::NetworkPrefabId id;
+    if (!table.TryGetId(ManagersAddress, id) || table.TryGetTemplate(id) == nullptr)
+    {
+        id = table.RegisterAddress(ManagersAddress);
+    }
+    Platform::Net::NetworkObject* templateObject = table.TryGetTemplate(id);
+    if (templateObject == nullptr)
+    {
+        throw std::runtime_error(std::string("no networked prefab at ") + ManagersAddress);
+    }
+    return *templateObject;
+}
+
+void LevelObjectPrefabs::RegisterKinds(InteractionKindRegistry& kinds)
+{
+    using UserLevelEditor::InteractionType;
+    using UserLevelEditor::UserLevelData;
+    kinds.Register<UserLevelEditor::UserItemBoxSave, ItemBox, ItemBoxManager>(
+        InteractionType::ItemBox, "ItemBoxSaves", &UserLevelData::ItemBoxSaves,
+        [](ItemBoxManager& manager, ItemBox& box, const UserLevelEditor::UserItemBoxSave&)
+        { manager.Register(box); });
+    kinds.Register<UserLevelEditor::UserManaOrbSave, ManaOrb, ItemBoxManager>(
+        InteractionType::ManaOrb, "ManaOrbSaves", &UserLevelData::ManaOrbSaves,
+        [](ItemBoxManager& manager, ManaOrb& orb, const UserLevelEditor::UserManaOrbSave&)
+        { manager.Register(orb); });
+    kinds.Register<UserLevelEditor::UserLifeOrbSave, LifeOrb, ItemBoxManager>(
+        InteractionType::LifeOrb, "LifeOrbSaves", &UserLevelData::LifeOrbSaves,
+        [](ItemBoxManager& manager, LifeOrb& orb, const UserLevelEditor::UserLifeOrbSave&)
+        { manager.Register(orb); });
+    kinds.Register<UserLevelEditor::UserBoxObstacleSave, BoxObstacle, BoxObstacleManager>(
+        InteractionType::BoxObstacle, "BoxObstacleSaves", &UserLevelData::BoxObstacleSaves,
+        [](BoxObstacleManager& manager, BoxObstacle& box, const UserLevelEditor::UserBoxObstacleSave&)
+        { manager.Register(box); });
+    RideObjectClasses::RegisterKinds(kinds);
+}
+
+} // namespace Vantrel::Engine::LevelObjects

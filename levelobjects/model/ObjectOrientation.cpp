@@ -1,0 +1,22 @@
+#include "levelobjects/model/ObjectOrientation.h"
+
+#include "levelobjects/model/VTObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/math/Quaternion.h"
+
+namespace Vantrel::Engine
+{
+
+void ObjectOrientation::SetInstantRotation(const Platform::Vector3& direction)
+{
+    if (direction.SqrMagnitude() <= 0.0f)
+    {
+        return;
+    }
+    VTObject* owner = Owner();
+    Platform::Transform& model = owner != nullptr ? owner->transform() : transform();
+    model.SetRotation(Platform::Quaternion::LookRotation(direction));
+    ModelDirection = direction;
+}
+
+} // namespace Vantrel::Engine

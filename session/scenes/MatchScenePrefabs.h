@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Vantrel::Platform
+{
+class ComponentClassRegistry;
+class Scene;
+} // namespace Vantrel::Platform
+
+namespace Vantrel::Engine
+{
+
+// The match scene's own objects as data: the race world (checkpoint ranking, dead zone, follow and
+// highlight camera controllers on one networked object placed in the scene), the scene camera on its follow
+// rig over the camera target, the graphics volume and the level spawner, all in the prefab at kRaceWorld.
+// The scene builder places one instance in each new match scene; the session runner adopts its networked
+// object when the scene is switched in.
+class MatchScenePrefabs
+{
+public:
+    static constexpr const char* kRaceWorld = "scenes/MatchRaceWorld";
+
+    MatchScenePrefabs() = delete;
+
+    // The component classes the prefab names.
+    static void RegisterComponentClasses(Platform::ComponentClassRegistry& registry);
+    // The match scene's builder: places the race world in the scene (an error is logged when the prefab is
+    // not registered).
+    static void BuildScene(Platform::Scene scene);
+};
+
+} // namespace Vantrel::Engine
