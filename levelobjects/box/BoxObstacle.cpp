@@ -103,6 +103,8 @@ void BoxObstacle::Hit(PlayerRef player)
     IAgent* agent = AgentManager::Get(player);
     if (agent == nullptr)
     {
+        // Nobody to stumble, but the box must not stay broken for the rest of the round.
+        StartRespawn();
         return;
     }
     const auto* buff = Data::DataManager::Instance().Buffs().Find(HitBuffId);

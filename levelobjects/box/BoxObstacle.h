@@ -60,7 +60,8 @@ public:
     bool IsShown() const;
 
     // The operations the manager runs on every peer.
-    // The runner's burst; on the server the stumble for the player's runner and the respawn timer.
+    // The runner's burst; on the server the stumble for the player's runner (when it is still there) and the
+    // respawn timer.
     void Hit(PlayerRef player);
     // "Break!" and the burst; on the server the respawn timer.
     void Destruction();

@@ -3,6 +3,8 @@
 #include "hero/IAgent.h"
 #include "hero/INetworked.h"
 #include "levelobjects/model/IObjectAnimEventHandler.h"
+#include "levelobjects/model/ObjectOrientation.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/LayerMask.h"
 
@@ -20,7 +22,8 @@ VTAbility* Driven(const Platform::Ref<VTAbility>& ability)
 } // namespace
 
 VTObject::VTObject(const VTObject& other)
-    : Cloneable(other), _playerRef(other._playerRef), _playerId(other._playerId)
+    : Cloneable(other), AdditionalAbilityNodes(other.AdditionalAbilityNodes), _playerRef(other._playerRef),
+      _playerId(other._playerId)
 {
     // The copy caches its own abilities (those of the copied tree) when it is created.
 }
@@ -38,10 +41,31 @@ void VTObject::PreInitialization()
         gameObject().SetLayer(layer);
     }
     _abilities.clear();
-    for (VTAbility* ability : GetComponentsInChildren<VTAbility>(true))
+    auto cache = [this](VTAbility* ability)
     {
+        for (const Platform::Ref<VTAbility>& cached : _abilities)
+        {
+            if (cached.Get() == ability)
+            {
+                return;
+            }
+        }
         ability->AttachTo(this);
         _abilities.emplace_back(ability);
+    };
+    for (VTAbility* ability : GetComponentsInChildren<VTAbility>(true))
+    {
+        cache(ability);
+    }
+    for (const Platform::Ref<Platform::GameObject>& node : AdditionalAbilityNodes)
+    {
+        if (Platform::GameObject* live = node.Get())
+        {
+            for (VTAbility* ability : live->GetComponentsInChildren<VTAbility>(true))
+            {
+                cache(ability);
+            }
+        }
     }
 }
 
@@ -119,6 +143,29 @@ INetworked* VTObject::Networked() const
 IAgent* VTObject::Agent() const
 {
     return GetComponentInParent<IAgent>(true);
+}
+
+bool VTObject::IsActivated() const
+{
+    const INetworked* networked = Networked();
+    return networked != nullptr && networked->IsActivated();
+}
+
+bool VTObject::IsDead() const
+{
+    const IAgent* agent = Agent();
+    return agent != nullptr && agent->IsDead();
+}
+
+ObjectOrientation* VTObject::Orientation() const
+{
+    return FindAbility<ObjectOrientation>();
+}
+
+void VTObject::SetAnimatorWithAnimEventHandler(Platform::Animator* animator, IObjectAnimEventHandler* handler)
+{
+    _animator = animator;
+    _animEventHandler = handler;
 }
 
 void VTObject::InitializeAnimationEvent(IObjectAnimEventHandler* handler)

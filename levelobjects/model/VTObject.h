@@ -4,6 +4,8 @@
 #include "levelobjects/model/VTAbility.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/PlayerRef.h"
 
@@ -11,12 +13,18 @@
 #include <string>
 #include <vector>
 
+namespace Vantrel::Platform
+{
+class Animator;
+}
+
 namespace Vantrel::Engine
 {
 
 class IAgent;
 class INetworked;
 class IObjectAnimEventHandler;
+class ObjectOrientation;
 
 // The object model of a networked object (a runner's body): it caches the abilities on its object and below
 // when it is created, initialises them at every spawn and drives them in the owner's ticks and frames.
@@ -26,11 +34,16 @@ class VTObject : public Platform::Cloneable<VTObject>
 public:
     static constexpr const char* kLayerName = "Player";
 
+    // Objects elsewhere whose abilities (theirs and their children's) are cached after the object's own.
+    std::vector<Platform::Ref<Platform::GameObject>> AdditionalAbilityNodes;
+    VANTREL_FIELD(VTObject, AdditionalAbilityNodes);
+
     VTObject() = default;
     VTObject(const VTObject& other);
 
     // Puts the object on the layer "Player" and caches the abilities (every VTAbility on the object or below,
-    // inactive ones included). Runs when the model is created.
+    // inactive ones included, then those of AdditionalAbilityNodes not cached yet). Runs when the model is
+    // created.
     virtual void PreInitialization();
     // Every ability's InitData.
     virtual void InitData(int dataId);
@@ -68,6 +81,19 @@ public:
     INetworked* Networked() const;
     // The agent above the model (or on its object); null when there is none.
     IAgent* Agent() const;
+    // The networked owner is activated; false without one.
+    bool IsActivated() const;
+    // The agent is dead; false without one.
+    bool IsDead() const;
+    // The orientation ability, when the object has one.
+    ObjectOrientation* Orientation() const;
+
+    // The visible model and its animator, as the object's asset or the owner sets them.
+    Platform::Transform* Model() const { return _model.Get(); }
+    void SetModel(Platform::Transform* model) { _model = model; }
+    Platform::Animator* Animator() const { return _animator.Get(); }
+    // Keeps the animator and the handler of its animation events.
+    void SetAnimatorWithAnimEventHandler(Platform::Animator* animator, IObjectAnimEventHandler* handler);
 
     // The hashes of the animator parameters the abilities registered and the animator has.
     std::set<int>& AnimatorParameters() { return _animatorParameters; }
@@ -82,6 +108,8 @@ protected:
 
 private:
     std::vector<Platform::Ref<VTAbility>> _abilities;
+    Platform::Ref<Platform::Transform> _model;
+    Platform::Ref<Platform::Animator> _animator;
     Platform::Net::PlayerRef _playerRef;
     std::string _playerId;
     Platform::Ref<IObjectAnimEventHandler> _animEventHandler;

@@ -170,6 +170,12 @@ protected:
             {
                 effects = nlohmann::json::array({111, 0, 99999});
             }
+            // The test's double takes the place of the theme's own entry of the kind.
+            auto& entries = theme["InteractionData"];
+            for (auto entry = entries.begin(); entry != entries.end();)
+            {
+                entry = (*entry)["Type"] == type ? entries.erase(entry) : entry + 1;
+            }
             theme["InteractionData"].push_back({{"Type", type},
                                                 {"PrefabReference", std::string("Test/") + name},
                                                 {"EffectIds", effects},

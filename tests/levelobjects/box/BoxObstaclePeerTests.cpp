@@ -168,6 +168,16 @@ TEST_P(BoxObstaclePeerTest, WhenTheOnlyRunnerDiesTheBoxesAreResetAndEnabledAgain
     EXPECT_EQ(State(kBox), BoxObstacleState::Idle);
 }
 
+TEST_P(BoxObstaclePeerTest, AHitForAPlayerWithoutARunnerBurstsTheBoxAndItStillComesBack)
+{
+    RaceWithRunnersAway();
+    Boxes(*_server).Hit(kBox, PlayerRef::FromPlayerId(42));
+    ASSERT_GE(StepUntil([&] { return ShownEverywhere(kBox, false); }), 0);
+    EXPECT_EQ(_statusEffects.given->size(), 0u);
+    ASSERT_GE(StepUntil([&] { return ShownEverywhere(kBox, true); }, 4 * 60), 0);
+    EXPECT_EQ(State(kBox), BoxObstacleState::Idle);
+}
+
 TEST_P(BoxObstaclePeerTest, ACallForACellNoBoxHoldsIsLoggedOnEveryPeerAndChangesNothing)
 {
     RaceWithRunnersAway();

@@ -118,5 +118,35 @@ TEST(VTObjectTest, NamesItsPlayerByTheReferenceText)
     EXPECT_EQ(object.PlayerID(), "[Player:None]");
 }
 
+TEST(VTObjectTest, AbilitiesOfAdditionalNodesAreCachedAfterItsOwnAndNoneTwice)
+{
+    Platform::Engine engine;
+    std::vector<std::string> log;
+    Platform::GameObject& runner = Platform::GameObject::Create("Runner");
+    runner.AddComponent<OwnerStub>();
+    Platform::GameObject& model = Platform::GameObject::Create("Model");
+    model.transform().SetParent(&runner.transform());
+    model.AddComponent<TracingAbility>("own", &log);
+    Platform::GameObject& elsewhere = Platform::GameObject::Create("Elsewhere");
+    elsewhere.AddComponent<TracingAbility>("node", &log);
+    Platform::GameObject& below = Platform::GameObject::Create("Below");
+    below.transform().SetParent(&elsewhere.transform());
+    below.AddComponent<WireLikeAbility>("below", &log);
+
+    model.SetActive(false);
+    VTObject& object = model.AddComponent<VTObject>();
+    object.AdditionalAbilityNodes = {Platform::Ref<Platform::GameObject>(elsewhere),
+                                     Platform::Ref<Platform::GameObject>(model)};
+    model.SetActive(true);
+    ASSERT_EQ(object.Abilities().size(), 3u) << "the model listed as a node adds nothing twice";
+    object.EveryFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"own.early", "node.early", "below.early", "own.process",
+                                             "node.process", "below.process"}));
+    EXPECT_EQ(object.FindAbility<WireLikeAbility>()->Owner(), &object);
+    EXPECT_TRUE(object.IsActivated());
+    EXPECT_FALSE(object.IsDead()) << "no agent";
+    EXPECT_EQ(object.Orientation(), nullptr);
+}
+
 } // namespace
 } // namespace Vantrel::Engine
