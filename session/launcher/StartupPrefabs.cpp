@@ -20,6 +20,7 @@
 #include "session/game/SessionPrefabs.h"
 #include "session/scenes/MatchScenePrefabs.h"
 #include "skills/SkillComponentClasses.h"
+#include "skills/heroes/HeroSkillPrefabs.h"
 
 #include <system_error>
 
@@ -49,6 +50,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     SkillComponentClasses::Register(*classes);
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
+    HeroSkillPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
 

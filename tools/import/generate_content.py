@@ -334,7 +334,8 @@ def rodura_level(i):
 
 # Rodura: the caster and the eruptions (the caster's end effect).
 visual(711, "rodura_fire_hit")
-visual(712, "roduraskill_v3_cast")
+# The casting mark is pooled under its lower-case key, which the caster asks for as it stands.
+effect(712, "vp_vfx_roduraskill_v3_cast", 1.0, pos=(0, 0, 0))
 effect(702, "Effect/RoduraFireEffect", 1.5, size=(1.5, 3, 1.5), pos=(0, 0, 0), hit=711,
        start_sound=FX_SOUND["fire"])
 effect(701, "Effect/RoduraActiveSkill", 2.5, parent="Root", end=702, hit=712, start_sound=FX_SOUND["skill_cast"])

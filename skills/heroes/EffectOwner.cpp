@@ -1,0 +1,39 @@
+#include "skills/heroes/EffectOwner.h"
+
+#include "hero/VTNetworkObjectController.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "skills/AgentManager.h"
+#include "skills/effect/VTNetworkEffect.h"
+
+namespace Vantrel::Engine
+{
+
+VTNetworkObjectController* EffectOwner::Controller(const VTNetworkEffect& effect)
+{
+    Platform::Net::NetworkRunner* runner = effect.Runner();
+    const Platform::Net::NetworkId ownerId = effect.NetworkData.Get().OwnerId;
+    Platform::Net::NetworkObject* object = nullptr;
+    if (runner == nullptr || !ownerId.IsValid() || !runner->TryFindObject(ownerId, object) ||
+        object == nullptr)
+    {
+        return nullptr;
+    }
+    return object->GetComponent<VTNetworkObjectController>();
+}
+
+IAgent* EffectOwner::AgentOf(const VTNetworkEffect& effect, Platform::Net::PlayerRef player)
+{
+    const Platform::Net::NetworkRunner* runner = effect.Runner();
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        if (agent != nullptr && agent->PlayerRef() == player && agent->NetObject() != nullptr &&
+            agent->NetObject()->Runner() == runner)
+        {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Vantrel::Engine
