@@ -139,6 +139,8 @@ TEST(VTObjectTest, AbilitiesOfAdditionalNodesAreCachedAfterItsOwnAndNoneTwice)
                                      Platform::Ref<Platform::GameObject>(model)};
     model.SetActive(true);
     ASSERT_EQ(object.Abilities().size(), 3u) << "the model listed as a node adds nothing twice";
+    engine.Step(0.016f); // the abilities start
+    log.clear();
     object.EveryFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"own.early", "node.early", "below.early", "own.process",
                                              "node.process", "below.process"}));
