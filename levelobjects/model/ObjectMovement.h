@@ -31,7 +31,7 @@ public:
     {
     }
 
-    bool AbilityAuthorized() const { return AbilityPermitted; }
+    bool AbilityAuthorized() const override { return AbilityPermitted; }
 
     void InitData(int dataId) override;
     void ProcessAbility() override;
