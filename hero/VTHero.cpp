@@ -69,8 +69,19 @@ void VTHero::AddSkillSlot(int skillID, GameplayAction slotType)
 Platform::Task<void> VTHero::CreateSkills(int skillId)
 {
     Platform::Ref<VTHero> self(this);
-    if (IObjectAnimEventHandler* handler = AnimEventHandler())
+    // The handler of the skill's effect rows sits on the runner beside the model (or below it).
+    IObjectAnimEventHandler* handler = AnimEventHandler();
+    if (handler == nullptr)
     {
+        handler = GetComponentInParent<IObjectAnimEventHandler>(true);
+    }
+    if (handler == nullptr)
+    {
+        handler = GetComponentInChildren<IObjectAnimEventHandler>(true);
+    }
+    if (handler != nullptr)
+    {
+        InitializeAnimationEvent(handler);
         handler->Initialize(*this);
     }
     UI::ActiveSkillUIEvent::Trigger(ButtonOf(GameplayAction::UseSkill),

@@ -11,6 +11,7 @@ namespace Vantrel::Engine
 
 void VTHeroStatsStorage::InitializeStats(int heroId, VTObject* obj, int level)
 {
+    _owner = nullptr;
     StatsStorage::InitializeStats(heroId, obj, level);
 
     const Data::DataStore& store = Data::DataManager::Instance();
@@ -70,6 +71,17 @@ void VTHeroStatsStorage::InitializeStats(int heroId, VTObject* obj, int level)
     SetValue(S::ParryCost, (*parry)->Cost);
     SetValue(S::ParryRecovery, (*parry)->Recovery);
     SetValue(S::ParryCooldown, (*parry)->Cooldown);
+}
+
+IStatsOwner* VTHeroStatsStorage::Owner() const
+{
+    if (IStatsOwner* owner = _owner.Get())
+    {
+        return owner;
+    }
+    IStatsOwner* found = StatsStorage::Owner();
+    _owner = found;
+    return found;
 }
 
 } // namespace Vantrel::Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "levelobjects/model/IStatsOwner.h"
 #include "levelobjects/model/StatsStorage.h"
+#include "platform/engine/Ref.h"
 
 namespace Vantrel::Engine
 {
@@ -12,6 +14,12 @@ class VTHeroStatsStorage : public StatsStorage
 {
 public:
     void InitializeStats(int heroId, VTObject* obj, int level) override;
+
+    // The agent above the object, looked up once and kept while it lives: every buff change asks for it.
+    IStatsOwner* Owner() const override;
+
+private:
+    mutable Platform::Ref<IStatsOwner> _owner;
 };
 
 } // namespace Vantrel::Engine

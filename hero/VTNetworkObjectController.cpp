@@ -136,6 +136,12 @@ void VTNetworkObjectController::Spawned()
     OnDamageAction = nullptr;
     OnAddBuffAction = nullptr;
     _player = PlayerManager::Get(PlayerRef());
+    if (!HasStateAuthority())
+    {
+        // A copy that arrives with buffs already active (a late spawn, or one delayed by the network)
+        // shows them as if they had just been added.
+        OnStatusEffectsChanged({});
+    }
 }
 
 void VTNetworkObjectController::InitState()
@@ -183,6 +189,11 @@ StatsStorage* VTNetworkObjectController::Stats() const
 
 void VTNetworkObjectController::UpdateHeroStats()
 {
+    if (_statsPushHolds > 0)
+    {
+        _statsPushPending = true;
+        return;
+    }
     const StatsStorage* stats = Stats();
     if (_cc == nullptr || stats == nullptr)
     {

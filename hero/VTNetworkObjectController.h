@@ -186,7 +186,8 @@ public:
     // The groggy status has ended: back to Active.
     void ResetController();
     // Called by the stats storage whenever its stats change: the 22 movement stats into the movement
-    // component.
+    // component. While ApplyEffects runs the pushes wait and one push follows at its end (nothing in between
+    // reads the pushed values).
     void UpdateHeroStats() override;
     bool IsStatsAuthority() const override { return HasStateAuthority(); }
 
@@ -269,6 +270,8 @@ private:
     void PlaySoundAtAgent(int soundId);
     Platform::Net::Tick TicksAfter(float seconds) const;
     const StatusEffectEntry* FindLive(std::int32_t buffId) const;
+    void ApplyEffectsHeld(const std::vector<BuffApplication>& buffs, PlayerRefType attackerRef, float damage);
+    void ReleaseStatsPush();
 
     Platform::Net::NetworkAnimator* _nma = nullptr;
     HeroMovementController* _cc = nullptr;
@@ -279,6 +282,9 @@ private:
     IPlayer* _player = nullptr;
     // Live status effects in the order they were applied (at most the networked table's capacity).
     std::vector<StatusEffectEntry> _statusEffects;
+    // Nested ApplyEffects calls holding the stat pushes, and whether a push waits.
+    int _statsPushHolds = 0;
+    bool _statsPushPending = false;
     std::vector<std::pair<std::int32_t, NetworkActionData>> _oldStatusEffects;
     std::vector<std::pair<std::int32_t, Platform::GameObject*>> _oldStatusEffectObjects;
     Engine::OrbAcquireDelayTimer* _orbAcquireDelayTimer = nullptr;

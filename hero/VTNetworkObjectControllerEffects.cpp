@@ -146,11 +146,36 @@ void VTNetworkObjectController::ApplyEffects(const std::vector<BuffApplication>&
 void VTNetworkObjectController::ApplyEffects(const std::vector<BuffApplication>& buffs,
                                              PlayerRefType attackerRef, float damage)
 {
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (runner == nullptr || !HasStateAuthority())
+    if (Runner() == nullptr || !HasStateAuthority())
     {
         return;
     }
+    ++_statsPushHolds;
+    try
+    {
+        ApplyEffectsHeld(buffs, attackerRef, damage);
+    }
+    catch (...)
+    {
+        ReleaseStatsPush();
+        throw;
+    }
+    ReleaseStatsPush();
+}
+
+void VTNetworkObjectController::ReleaseStatsPush()
+{
+    if (--_statsPushHolds == 0 && _statsPushPending)
+    {
+        _statsPushPending = false;
+        UpdateHeroStats();
+    }
+}
+
+void VTNetworkObjectController::ApplyEffectsHeld(const std::vector<BuffApplication>& buffs,
+                                                 PlayerRefType attackerRef, float damage)
+{
+    Platform::Net::NetworkRunner* runner = Runner();
     std::vector<std::int32_t> blocking;
     StatusEffect::IStatusEffectRegistry* registry = StatusEffect::IStatusEffectRegistry::Instance();
     for (const auto& [buff, data] : buffs)

@@ -2,10 +2,14 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
+#include "data/tables/EnumTraits.h"
 #include "data/tables/MissionPropertyType.h"
+#include "data/tables/ModeType.h"
 #include "data/tables/SkillData.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
+#include "framework/metrics/VTMetricsManager.h"
+#include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
 #include "hero/IAgent.h"
@@ -13,12 +17,14 @@
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/VTObject.h"
 #include "modes/GamePhase.h"
+#include "modes/IGameModeManager.h"
 #include "modes/IGamePlayDataManager.h"
 #include "modes/MissionRecord.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "skills/AgentManager.h"
 #include "skills/AnimationEventHandler.h"
 
 namespace Vantrel::Engine
@@ -34,9 +40,16 @@ Platform::Net::NetworkRunner* RunnerOf(const IAgent* agent)
 
 } // namespace
 
-void SkillAbility::Awake()
+void SkillAbility::PreInitialization()
 {
+    VTAbility::PreInitialization();
     _attackState = Platform::EnumStateMachine<AttackStates>(&gameObject(), true);
+}
+
+void SkillAbility::OnHit()
+{
+    VTAbility::OnHit();
+    Interrupt();
 }
 
 IAgent* SkillAbility::Agent() const
@@ -75,6 +88,7 @@ void SkillAbility::Use(int skillId, float chargingTime)
         }
     }
     SkillStart();
+    WriteSkillUseMetric(*agent);
     if (IGamePlayDataManager* records = IGamePlayDataManager::Instance())
     {
         const auto* runnerAgent = dynamic_cast<const VTNetworkObjectController*>(agent);
@@ -84,6 +98,24 @@ void SkillAbility::Use(int skillId, float chargingTime)
         record.Properties.emplace_back(Data::MissionPropertyType::Hero,
                                        runnerAgent != nullptr ? runnerAgent->DataID.Get() : 0);
         records->UpdateGamePlayData(agent->PlayerRef(), Data::MissionType::TotalSkillUse, record);
+    }
+}
+
+void SkillAbility::WriteSkillUseMetric(const IAgent& agent) const
+{
+    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    {
+        const IGameModeManager* modes = IGameModeManager::Instance();
+        const std::string mode = modes != nullptr ? Data::EnumToString(modes->Mode()) : std::string();
+        Core::VTMetricsManager::Instance().WriteMetrics(
+            agent.PlayerRef(), Core::VTMetricsManager::SkillUse, std::to_string(_skillId),
+            Core::VTMetricUnit::ID,
+            {Core::VTMetricDimension::New("agent_count", std::to_string(AgentManager::AllAgents().size())),
+             Core::VTMetricDimension::New("mode", mode)});
+    }
+    else
+    {
+        (void)agent;
     }
 }
 

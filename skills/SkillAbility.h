@@ -35,13 +35,10 @@ public:
         Charge = 4,
     };
 
-    // The permission switch: an ability not permitted refuses and drops skills.
-    bool AbilityPermitted = true;
-
+    // An ability not permitted (AbilityPermitted false) refuses and drops skills.
     SkillAbility() = default;
-    SkillAbility(const SkillAbility& other) : Cloneable(other), AbilityPermitted(other.AbilityPermitted) {}
+    SkillAbility(const SkillAbility& other) : Cloneable(other) {}
 
-    virtual bool AbilityAuthorized() const { return AbilityPermitted; }
     // Starts the skill; refused when not authorised, when the runner's condition is not Normal, for id 0 and
     // in a tick run again on a predicting client. chargingTime is not used.
     virtual void Use(int skillId, float chargingTime);
@@ -59,14 +56,19 @@ public:
     int SkillId() const { return _skillId; }
     std::size_t PendingEffectRows() const { return _effectData.size(); }
 
+    // A hit interrupts the running skill.
+    void OnHit() override;
+
 protected:
-    void Awake() override;
+    void PreInitialization() override;
     virtual void SkillStart();
     virtual void ProcessState();
     virtual void SkillUpdate();
 
 private:
     IAgent* Agent() const;
+    // The dedicated server's "skill_use" metric: the skill id, the agent count and the mode.
+    void WriteSkillUseMetric(const IAgent& agent) const;
     void Release(const Data::EffectData& row);
 
     Platform::EnumStateMachine<AttackStates> _attackState;

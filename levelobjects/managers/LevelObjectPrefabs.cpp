@@ -1,4 +1,5 @@
 #include "levelobjects/managers/LevelObjectPrefabs.h"
+#include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/platform/RideObjectClasses.h"
 
 #include "level/UserLevelData.h"
@@ -148,6 +149,7 @@ void LevelObjectPrefabs::RegisterKinds(InteractionKindRegistry& kinds)
         [](BoxObstacleManager& manager, BoxObstacle& box, const UserLevelEditor::UserBoxObstacleSave&)
         { manager.Register(box); });
     RideObjectClasses::RegisterKinds(kinds);
+    BlockObjectClasses::RegisterKinds(kinds);
 }
 
 } // namespace Vantrel::Engine::LevelObjects

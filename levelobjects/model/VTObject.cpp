@@ -10,6 +10,16 @@
 
 namespace Vantrel::Engine
 {
+namespace
+{
+// What the tick and frame passes drive: abilities that still exist, are active and enabled, and have run
+// their initialisation.
+VTAbility* Driven(const Platform::Ref<VTAbility>& ability)
+{
+    VTAbility* live = ability.Get();
+    return live != nullptr && live->IsActiveAndEnabled() && live->AbilityInitialized() ? live : nullptr;
+}
+} // namespace
 
 VTObject::VTObject(const VTObject& other)
     : Cloneable(other), AdditionalAbilityNodes(other.AdditionalAbilityNodes), _playerRef(other._playerRef),
@@ -72,14 +82,14 @@ void VTObject::EveryFrame()
 {
     for (const Platform::Ref<VTAbility>& ability : _abilities)
     {
-        if (VTAbility* live = ability.Get())
+        if (VTAbility* live = Driven(ability))
         {
             live->EarlyProcessAbility();
         }
     }
     for (const Platform::Ref<VTAbility>& ability : _abilities)
     {
-        if (VTAbility* live = ability.Get())
+        if (VTAbility* live = Driven(ability))
         {
             live->ProcessAbility();
         }
@@ -90,7 +100,7 @@ void VTObject::EveryRender()
 {
     for (const Platform::Ref<VTAbility>& ability : _abilities)
     {
-        if (VTAbility* live = ability.Get())
+        if (VTAbility* live = Driven(ability))
         {
             live->RenderProcessAbility();
         }

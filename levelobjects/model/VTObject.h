@@ -9,6 +9,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/net/PlayerRef.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,10 @@ public:
     virtual void PreInitialization();
     // Every ability's InitData.
     virtual void InitData(int dataId);
-    // Once per simulation tick: every ability's early processing, then every ability's processing.
+    // Once per simulation tick: the early processing of every active, enabled and initialised ability, then
+    // the processing of each.
     virtual void EveryFrame();
-    // Once per rendered frame: every ability's render processing.
+    // Once per rendered frame: the render processing of every active, enabled and initialised ability.
     virtual void EveryRender();
     // Whether the skill bound to the action started; false here.
     virtual bool SkillAction(GameplayAction action);
@@ -93,6 +95,10 @@ public:
     // Keeps the animator and the handler of its animation events.
     void SetAnimatorWithAnimEventHandler(Platform::Animator* animator, IObjectAnimEventHandler* handler);
 
+    // The hashes of the animator parameters the abilities registered and the animator has.
+    std::set<int>& AnimatorParameters() { return _animatorParameters; }
+    const std::set<int>& AnimatorParameters() const { return _animatorParameters; }
+
     IObjectAnimEventHandler* AnimEventHandler() const { return _animEventHandler.Get(); }
     // Keeps the handler of the model's animation events.
     void InitializeAnimationEvent(IObjectAnimEventHandler* handler);
@@ -107,6 +113,7 @@ private:
     Platform::Net::PlayerRef _playerRef;
     std::string _playerId;
     Platform::Ref<IObjectAnimEventHandler> _animEventHandler;
+    std::set<int> _animatorParameters;
 };
 
 } // namespace Vantrel::Engine

@@ -25,7 +25,7 @@
 #include "session/players/PlayerManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "skills/AgentManager.h"
-#include "skills/ISkillManager.h"
+#include "skills/SkillsStartup.h"
 #include "ui/lobby/ILobbyUI.h"
 
 namespace Vantrel::Engine
@@ -130,10 +130,7 @@ void GameLauncher::Awake()
     IGameLauncher::SetInstance(this);
     Platform::Application::SetTargetFrameRate(FrameRate);
     StatsManager::Instance().Initialize();
-    if (ISkillManager* skills = ISkillManager::Instance())
-    {
-        skills->Initialize();
-    }
+    gameObject().AddComponent<SkillsStartup>();
     Core::VT::SetAssetManager(static_cast<Core::IAssetManager*>(&AssetManager::Instance()));
     _agentManager = std::make_shared<AgentManager>();
     Core::VT::SetAgentManager(std::static_pointer_cast<Core::IAgentManager>(_agentManager));

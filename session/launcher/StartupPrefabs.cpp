@@ -3,7 +3,9 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
+#include "levelobjects/presentation/PresentationComponentClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/scenes/MatchScenePrefabs.h"
+#include "skills/SkillComponentClasses.h"
 
 #include <system_error>
 
@@ -43,6 +46,9 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     MatchPrefabs::RegisterComponentClasses(*classes);
     MatchScenePrefabs::RegisterComponentClasses(*classes);
     LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
+    SkillComponentClasses::Register(*classes);
+    BlockObjectClasses::RegisterComponentClasses(*classes);
+    PresentationComponentClasses::Register(*classes);
     return classes;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/toolkit/EventBus.h"
 #include "skills/AgentManager.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
@@ -129,6 +130,15 @@ void VTNetworkEffect::SetData(const Platform::Transform* root, int effectDataId,
         data.OwnerId = owner->NetworkId();
     }
     NetworkData = data;
+    ClearTrails();
+}
+
+void VTNetworkEffect::ClearTrails()
+{
+    for (Platform::TrailRenderer* trail : GetComponentsInChildren<Platform::TrailRenderer>(true))
+    {
+        trail->Clear();
+    }
 }
 
 void VTNetworkEffect::SetDirectionFromAngle(float angle)

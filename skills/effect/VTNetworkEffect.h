@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modes/GamePhaseChangedEvent.h"
+#include "platform/async/CancellationTokenSource.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/Networked.h"
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -92,6 +94,13 @@ public:
     Platform::Net::PlayerRef OwnerPlayer() const { return _playerRef; }
     int ItemId() const { return _itemId; }
     std::size_t TickCollisionCount() const { return _tickCollisions.size(); }
+    // Cancelled when this spawn ends (every peer): frame-loop sequences of an effect run under it, so none
+    // outlives its spawn or reaches the next user of the pooled object. None outside a spawn.
+    Platform::CancellationToken SpawnToken() const
+    {
+        return _spawnCancellation != nullptr ? _spawnCancellation->Token()
+                                             : Platform::CancellationToken::None();
+    }
     const std::vector<std::pair<const Data::BuffData*, ObjectActionData>>& BuffEntries() const
     {
         return _buffData;
@@ -140,6 +149,8 @@ protected:
     bool _isHitAgent = false;
 
 private:
+    // Every trail below the effect starts afresh (a pooled effect draws no streak from its last place).
+    void ClearTrails();
     void Step(float floatTick);
     void WriteMissionRecords() const;
 
@@ -150,6 +161,7 @@ private:
     const Data::SkillDestructionData* _skillDestructionData = nullptr;
     Platform::Vector3 _areaSize = Platform::Vector3::One();
     std::map<int, std::int32_t> _tickCollisions;
+    std::unique_ptr<Platform::CancellationTokenSource> _spawnCancellation;
     IAgent* _owner = nullptr;
     int _itemId = 0;
     Platform::Net::PlayerRef _playerRef;

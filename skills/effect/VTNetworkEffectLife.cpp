@@ -55,6 +55,7 @@ void SetBoxEnabled(Platform::Component& self, bool enabled)
 void VTNetworkEffect::Spawned()
 {
     NetworkBehaviour::Spawned();
+    _spawnCancellation = std::make_unique<Platform::CancellationTokenSource>();
     Platform::Net::NetworkRunner* runner = Runner();
     _playerRef = Object()->InputAuthority();
     SetBoxEnabled(*this, true);
@@ -77,6 +78,7 @@ void VTNetworkEffect::Spawned()
     {
         _ownDestructor = this;
     }
+    ClearTrails();
     // The record and the parent as spawned, on every peer.
     OnNetworkStructChanged();
     OnParentRootChanged();
@@ -104,6 +106,11 @@ void VTNetworkEffect::Spawned()
 void VTNetworkEffect::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
     SetBoxEnabled(*this, false);
+    if (_spawnCancellation != nullptr)
+    {
+        _spawnCancellation->Cancel();
+        _spawnCancellation.reset();
+    }
     WriteMissionRecords();
     _hitPlayerRefs.clear();
     _targets.clear();

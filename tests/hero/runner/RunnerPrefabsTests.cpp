@@ -1,4 +1,5 @@
 #include "data/tables/DataManager.h"
+#include "hero/VTHero.h"
 #include "hero/VTHeroController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/HpBarUI.h"
@@ -18,6 +19,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "skills/AnimationEventHandler.h"
+#include "skills/SkillAbility.h"
+#include "skills/SkillTrigger.h"
 #include "tests/hero/runner/RunnerTestSupport.h"
 #include "tests/session/spawn/SpawnTestSupport.h"
 
@@ -76,6 +80,11 @@ TEST_F(RunnerPrefabsTest, EverySkinOfTheContentSetHasANetworkedRunnerAtItsAssetP
             EXPECT_NE(runner->GetComponent<VTHeroController>(), nullptr);
             EXPECT_NE(runner->GetComponent<OrbAcquireDelayTimer>(), nullptr)
                 << "the object model carries the orb pick-up timers";
+            const VTHero* hero = runner->GetComponent<VTHero>();
+            ASSERT_NE(hero, nullptr);
+            EXPECT_NE(hero->FindAbility<SkillAbility>(), nullptr) << "the model drives the runner's skill";
+            EXPECT_NE(runner->GetComponent<SkillTrigger>(), nullptr);
+            EXPECT_NE(runner->GetComponent<AnimationEventHandler>(), nullptr);
             Platform::Transform* model = runner->Transform().Find("InterpolationRoot")->Find("Model");
             ASSERT_NE(model, nullptr);
             const Platform::Animator* animator = model->gameObject().GetComponent<Platform::Animator>();

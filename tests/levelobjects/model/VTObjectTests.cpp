@@ -75,10 +75,25 @@ TEST(VTObjectTest, CachesItsAbilitiesWhenCreatedAndDrivesThemEarlyBeforeNormal)
 
     object.InitData(3);
     object.EveryFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"skill.init3", "wire.init3"}))
+        << "abilities that have not run their initialisation are not driven";
+    engine.Step(0.016f);
+    log.clear();
+    wire.SetActive(true);
+    engine.Step(0.016f);
+    log.clear();
+    object.EveryFrame();
     object.EveryRender();
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"skill.init3", "wire.init3", "skill.early", "wire.early",
-                                        "skill.process", "wire.process", "skill.render", "wire.render"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"skill.early", "wire.early", "skill.process", "wire.process",
+                                             "skill.render", "wire.render"}));
+    wire.SetActive(false);
+    log.clear();
+    object.EveryFrame();
+    object.InitData(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"skill.early", "skill.process", "skill.init4", "wire.init4"}))
+        << "an inactive ability is skipped by the passes and still initialised with its data";
+    wire.SetActive(true);
+    log.clear();
     EXPECT_FALSE(object.SkillAction(GameplayAction::UseSkill)) << "the base has no skills";
 
     // An ability that is gone is skipped from then on.

@@ -1,3 +1,4 @@
+#include "platform/async/Waits.h"
 #include "tests/skills/effect/EffectFixture.h"
 
 #include "modes/GamePhase.h"
@@ -161,6 +162,28 @@ TEST_F(EffectPeers, APooledEffectReusedByAnotherSkillKeepsNothingOfItsLastUse)
     EXPECT_EQ(first.EffectRow(), nullptr);
     EXPECT_EQ(first.Owner(), nullptr);
     EXPECT_EQ(first.ItemId(), 0);
+}
+
+TEST_F(EffectPeers, AFrameLoopUnderTheSpawnsTokenEndsWhenTheEffectDespawnsOnEveryPeer)
+{
+    TestEffect& effect = SpawnEffect(kRow);
+    const Platform::Net::NetworkId id = effect.GetComponent<NetworkObject>()->Id();
+    ASSERT_GE(StepUntil([&] { return On<TestEffect>(*client, id) != nullptr; }), 0);
+    TestEffect& shown = *On<TestEffect>(*client, id);
+    int hostFrames = 0;
+    Platform::Task<void> hostLoop =
+        Platform::WaitUntil([&] { return ++hostFrames < 0; }, effect.SpawnToken());
+    Platform::Task<void> clientLoop = Platform::WaitUntil([] { return false; }, shown.SpawnToken());
+    Step(3);
+    EXPECT_FALSE(hostLoop.IsCompleted());
+    EXPECT_GT(hostFrames, 0);
+
+    host->Despawn(*effect.GetComponent<NetworkObject>());
+    Step();
+    EXPECT_TRUE(hostLoop.IsCanceled()) << "the host's sequence ends with its spawn";
+    EXPECT_FALSE(effect.SpawnToken().CanBeCanceled()) << "none outside a spawn";
+    ASSERT_GE(StepUntil([&] { return clientLoop.IsCompleted(); }), 0);
+    EXPECT_TRUE(clientLoop.IsCanceled()) << "and the client's with the replicated despawn";
 }
 
 } // namespace

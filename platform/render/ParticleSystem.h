@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
+#include "platform/render/ParticleSystemStopBehavior.h"
+
+#include <vector>
+
+namespace Vantrel::Platform
+{
+
+// A particle emitter kept as data: while playing and emitting it gives off RateOverTime particles a second
+// (up to MaxParticles alive), each living StartLifetime seconds; a system that does not loop stops emitting
+// after Duration seconds. All of its time runs at SimulationSpeed times the scaled frame time. Play, Stop and
+// Clear act on the systems below as well unless told otherwise. The window's renderer may draw the
+// particles; headless they are counted the same.
+class ParticleSystem final : public Cloneable<ParticleSystem>
+{
+public:
+    ParticleSystem() = default;
+    ParticleSystem(const ParticleSystem& other)
+        : Cloneable(other), _duration(other._duration), _looping(other._looping),
+          _playOnAwake(other._playOnAwake), _startLifetime(other._startLifetime),
+          _rateOverTime(other._rateOverTime), _maxParticles(other._maxParticles),
+          _simulationSpeed(other._simulationSpeed)
+    {
+    }
+
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    // Removes the live particles; emission goes on.
+    void Clear(bool withChildren = true);
+
+    bool IsPlaying() const { return _playing; }
+    bool IsEmitting() const { return _emitting; }
+    // Playing, or particles still alive.
+    bool IsAlive() const { return _playing || !_ages.empty(); }
+    int ParticleCount() const { return static_cast<int>(_ages.size()); }
+    // Seconds of the current play (simulation time).
+    float PlaybackTime() const { return _time; }
+
+    float Duration() const { return _duration; }
+    void SetDuration(float seconds) { _duration = seconds; }
+    bool Loop() const { return _looping; }
+    void SetLoop(bool looping) { _looping = looping; }
+    float StartLifetime() const { return _startLifetime; }
+    void SetStartLifetime(float seconds) { _startLifetime = seconds; }
+    float RateOverTime() const { return _rateOverTime; }
+    void SetRateOverTime(float rate) { _rateOverTime = rate; }
+    int MaxParticles() const { return _maxParticles; }
+    void SetMaxParticles(int count) { _maxParticles = count; }
+    float SimulationSpeed() const { return _simulationSpeed; }
+    void SetSimulationSpeed(float speed) { _simulationSpeed = speed < 0.0f ? 0.0f : speed; }
+
+    // Moves the system on by `seconds` of scaled time (the frame does this by itself).
+    void Simulate(float seconds);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    std::vector<ParticleSystem*> Systems(bool withChildren);
+
+    float _duration = 5.0f;
+    VANTREL_FIELD(ParticleSystem, _duration);
+    bool _looping = true;
+    VANTREL_FIELD_NAMED(ParticleSystem, _looping, "loop");
+    bool _playOnAwake = true;
+    VANTREL_FIELD(ParticleSystem, _playOnAwake);
+    float _startLifetime = 1.0f;
+    VANTREL_FIELD(ParticleSystem, _startLifetime);
+    float _rateOverTime = 10.0f;
+    VANTREL_FIELD(ParticleSystem, _rateOverTime);
+    int _maxParticles = 1000;
+    VANTREL_FIELD(ParticleSystem, _maxParticles);
+    float _simulationSpeed = 1.0f;
+    VANTREL_FIELD(ParticleSystem, _simulationSpeed);
+
+    bool _playing = false;
+    bool _emitting = false;
+    float _time = 0.0f;
+    float _pendingEmission = 0.0f;
+    std::vector<float> _ages;
+};
+
+} // namespace Vantrel::Platform

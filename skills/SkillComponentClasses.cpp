@@ -1,0 +1,23 @@
+#include "skills/SkillComponentClasses.h"
+
+#include "levelobjects/model/VTAbility.h"
+#include "platform/engine/ComponentClassRegistry.h"
+#include "skills/AnimationEventHandler.h"
+#include "skills/SkillAbility.h"
+#include "skills/SkillTrigger.h"
+#include "skills/SkillsStartup.h"
+#include "skills/effect/RotateByParentVelocity.h"
+
+namespace Vantrel::Engine
+{
+
+void SkillComponentClasses::Register(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<SkillAbility, VTAbility>("SkillAbility");
+    registry.Register<SkillTrigger>("SkillTrigger");
+    registry.Register<AnimationEventHandler>("AnimationEventHandler");
+    registry.Register<RotateByParentVelocity>("RotateByParentVelocity");
+    registry.Register<SkillsStartup>("SkillsStartup");
+}
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,219 @@
+#pragma once
+
+// Block kinds on the match fixture: the level-object managers on every peer, the blocks placed from their
+// data prefabs as the level builder places them, the fixture's floor as the level's "Ground". Every peer of
+// this process shares one physics world: pushing blocks, which query the world on every peer, stand in a lane
+// of each peer's own; the other kinds' copies on peers other than the state authority are moved onto a layer
+// that collides with nothing and no query looks at.
+
+#include "levelobjects/blocks/BlinkingBlock.h"
+#include "levelobjects/blocks/BlinkingBlockManager.h"
+#include "levelobjects/blocks/PushingBlock.h"
+#include "levelobjects/blocks/PushingBlockManager.h"
+#include "levelobjects/blocks/SoundBlock.h"
+#include "levelobjects/blocks/SoundBlockManager.h"
+#include "levelobjects/blocks/TouchDropBlock.h"
+#include "levelobjects/blocks/TouchDropBlockManager.h"
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "session/launcher/StartupPrefabs.h"
+#include "tests/levelobjects/support/LevelObjectsFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Vantrel::Engine::Testing
+{
+
+class BlocksFixture : public LevelObjectsFixture
+{
+protected:
+    static constexpr int kOtherPeersLayer = 29;
+    // Block cells are one world unit; cell (0, 0) is centred here, resting on the floor (top at y −0.5).
+    static constexpr float kOriginX = 20.0f;
+
+    static void LoadBlockPrefabs()
+    {
+        const char* addresses[] = {"levelobjects/PushingBlock", "levelobjects/TouchDropBlock",
+                                   "levelobjects/BlinkingBlock", "levelobjects/SoundBlock"};
+        Platform::PrefabLoadOptions options;
+        options.Classes = StartupPrefabs::ComponentClasses();
+        options.LayerByName = [](std::string_view name) -> std::optional<int>
+        {
+            const int layer = Platform::LayerMask::NameToLayer(name);
+            return layer < 0 ? std::nullopt : std::optional<int>(layer);
+        };
+        Platform::PrefabLibrary library(options);
+        bool any = false;
+        for (const char* address : addresses)
+        {
+            if (Platform::PrefabRegistry::Contains(address))
+            {
+                continue;
+            }
+            const std::filesystem::path file =
+                std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (std::string(address) + ".json");
+            std::ifstream in(file);
+            std::stringstream text;
+            text << in.rdbuf();
+            library.Add(address, file.string(), text.str());
+            any = true;
+        }
+        if (any)
+        {
+            library.LoadAndRegister();
+        }
+    }
+
+    void StartBlocks(GameMode authority, int clients)
+    {
+        StartWithObjects(authority, clients, 0);
+        LoadBlockPrefabs();
+        _level.Floor->gameObject().SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
+        {
+            Platform::Physics::IgnoreLayerCollision(kOtherPeersLayer, layer, true);
+        }
+    }
+
+    static Platform::Vector3 CellCentre(Cell cell, float originX = kOriginX, float lane = 0.0f)
+    {
+        return Platform::Vector3(originX + static_cast<float>(cell.x), static_cast<float>(cell.y), lane);
+    }
+
+    // Pushing blocks query the shared world themselves on every peer: each peer's copies of the level's
+    // blocks and tiles stand in a lane of their own (z), the state authority's where the runners are.
+    float LaneOf(const NetworkRunner& runner) const
+    {
+        const std::vector<NetworkRunner*> peers = Peers();
+        const auto at = std::find(peers.begin(), peers.end(), &runner);
+        return kLaneWidth * static_cast<float>(at - peers.begin());
+    }
+    static constexpr float kLaneWidth = 4.0f;
+
+    // A "Ground" tile (or wall) of one cell in every peer's lane.
+    void AddTiles(Cell cell, float originX = kOriginX)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            AddTile(CellCentre(cell, originX, LaneOf(*runner)));
+        }
+    }
+
+    static void SetLayers(Platform::Transform& root, int layer)
+    {
+        root.gameObject().SetLayer(layer);
+        for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        {
+            SetLayers(root.GetChild(i), layer);
+        }
+    }
+
+    // A solid "Ground" box of one cell (a wall or a tile of the level), shared by every peer.
+    static Platform::GameObject& AddTile(const Platform::Vector3& centre)
+    {
+        Platform::GameObject& tile = Platform::GameObject::Create("Tile");
+        tile.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        tile.transform().SetPosition(centre);
+        tile.AddComponent<Platform::BoxCollider>().SetSize(Platform::Vector3(1.0f, 1.0f, 1.0f));
+        return tile;
+    }
+
+    void PlacePushingBlock(Cell cell, float originX = kOriginX)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            Platform::GameObject* object = Platform::PrefabRegistry::Instantiate("levelobjects/PushingBlock");
+            ASSERT_NE(object, nullptr);
+            object->transform().SetPosition(CellCentre(cell, originX, LaneOf(*runner)));
+            auto& block = *object->GetComponent<PushingBlock>();
+            block.SetRunner(runner);
+            UserLevelEditor::UserPushingBlockSave save;
+            save.Grid = UserLevelEditor::Grid(cell.x, cell.y);
+            block.SetUserData(save);
+            ASSERT_TRUE(Pushing(*runner).Register(cell, block));
+            _placed[runner][cell] = object;
+        }
+    }
+
+    // A touch-drop block standing on the floor at x (each peer's copy, added in the same order everywhere).
+    void PlaceTouchDropBlock(Cell key, float x, float duration, float respawn, int warnings = -1)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            Platform::GameObject* object =
+                Platform::PrefabRegistry::Instantiate("levelobjects/TouchDropBlock");
+            ASSERT_NE(object, nullptr);
+            object->transform().SetPosition(Platform::Vector3(x, 0.0f, 0.0f));
+            if (runner != _server)
+            {
+                SetLayers(object->transform(), kOtherPeersLayer);
+            }
+            auto& block = *object->GetComponent<TouchDropBlock>();
+            if (warnings >= 0)
+            {
+                block.SetWarningCount(warnings);
+            }
+            block.SetRunner(runner);
+            UserLevelEditor::UserTouchDropBlockSave save;
+            save.Duration = duration;
+            save.RespawnTime = respawn;
+            block.SetUserData(save);
+            On<LevelObjects::TouchDropBlockManager>(*runner, _managersId)->AddTouchDropBlock(block);
+            _placed[runner][key] = object;
+        }
+    }
+
+    // Any block kind standing on the floor at x, on every peer: `build(component, peer)` applies the record
+    // and registers the copy as the level builder does.
+    template <class T, class Build> void PlaceOnEveryPeer(const char* address, Cell key, float x, Build build)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(address);
+            ASSERT_NE(object, nullptr) << address;
+            object->transform().SetPosition(Platform::Vector3(x, 0.0f, 0.0f));
+            if (runner != _server)
+            {
+                SetLayers(object->transform(), kOtherPeersLayer);
+            }
+            T& block = *object->GetComponent<T>();
+            block.SetRunner(runner);
+            build(block, *runner);
+            _placed[runner][key] = object;
+        }
+    }
+
+    LevelObjects::PushingBlockManager& Pushing(NetworkRunner& runner)
+    {
+        return *On<LevelObjects::PushingBlockManager>(runner, _managersId);
+    }
+    PushingBlock& Block(NetworkRunner& runner, Cell cell) { return At<PushingBlock>(runner, cell); }
+
+    // Every peer's copy rests at the cell, idle.
+    bool RestsEverywhereAt(Cell start, Cell cell, float originX = kOriginX)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            const PushingBlock& block = Block(*runner, start);
+            if (block.CurrentGrid() != cell || block.Mode() != PushingBlock::AnimationMode::Idle ||
+                (block.transform().Position() - CellCentre(cell, originX, LaneOf(*runner))).Magnitude() >
+                    1e-4f)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The state authority's runner of the player pushes in the direction (−1, 0 or 1) from now on.
+    void Steer(PlayerRef player, float x)
+    {
+        RunnerOf(player).NetworkCC()->InputDirection = Platform::Vector2(x, 0.0f);
+    }
+};
+
+} // namespace Vantrel::Engine::Testing

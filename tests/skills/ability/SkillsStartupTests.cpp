@@ -1,0 +1,50 @@
+// The start-up's skills component: the skill manager and the status-effect kinds are registered while it
+// lives, and every scene that loads has its effect pools in the service locator.
+
+#include "framework/core/VT.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "skills/ISkillManager.h"
+#include "skills/SkillManager.h"
+#include "skills/SkillsStartup.h"
+#include "skills/effects/EffectPoolManager.h"
+#include "skills/status/IStatusEffectRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantrel::Engine
+{
+namespace
+{
+
+TEST(SkillsStartupTest, RegistersTheSkillsServicesAndEachScenesEffectPools)
+{
+    Platform::Engine engine;
+    Platform::GameObject& launcher = Platform::GameObject::Create("Launcher");
+    Platform::Object::DontDestroyOnLoad(&launcher);
+    SkillsStartup& startup = launcher.AddComponent<SkillsStartup>();
+
+    EXPECT_EQ(ISkillManager::Instance(), &SkillManager::Instance());
+    EXPECT_EQ(StatusEffect::IStatusEffectRegistry::Instance(), &startup.StatusEffects());
+    Core::IEffectPoolManager* first = Core::VT::EffectPoolManager();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, static_cast<Core::IEffectPoolManager*>(EffectPoolManager::Current()));
+
+    Platform::SceneManager::RegisterScene("Match", [](Platform::Scene) {});
+    Platform::SceneManager::LoadScene("Match");
+    engine.Step(0.016f);
+    engine.Step(0.016f);
+    Core::IEffectPoolManager* second = Core::VT::EffectPoolManager();
+    ASSERT_NE(second, nullptr) << "the new scene has pools of its own";
+    EXPECT_EQ(second, static_cast<Core::IEffectPoolManager*>(EffectPoolManager::Current()));
+    EXPECT_EQ(ISkillManager::Instance(), &SkillManager::Instance()) << "the skill manager persists";
+
+    Platform::Object::Destroy(&launcher);
+    engine.Step(0.016f);
+    EXPECT_EQ(StatusEffect::IStatusEffectRegistry::Instance(), nullptr);
+}
+
+} // namespace
+} // namespace Vantrel::Engine
