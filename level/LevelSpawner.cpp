@@ -5,6 +5,7 @@
 #include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/registry/MatchInteractionKinds.h"
 #include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
 #include "platform/async/Waits.h"
@@ -13,6 +14,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -159,7 +161,15 @@ Platform::Net::NetworkRunner* LevelSpawner::FindSession() const
     {
         return _session.Get();
     }
-    return LevelObjects::FindInScene<Platform::Net::NetworkRunner>(gameObject().GetScene(), BuiltPools());
+    const Platform::Scene scene = gameObject().GetScene();
+    if (auto* runner = LevelObjects::FindInScene<Platform::Net::NetworkRunner>(scene, BuiltPools()))
+    {
+        return runner;
+    }
+    // A scene the session switched in holds no runner of its own, but its networked objects (the race world,
+    // the level-object managers) were adopted by the session.
+    auto* placed = LevelObjects::FindInScene<Platform::Net::NetworkObject>(scene, BuiltPools());
+    return placed != nullptr ? placed->Runner() : nullptr;
 }
 
 std::vector<const GameObject*> LevelSpawner::BuiltPools() const
@@ -270,7 +280,7 @@ Platform::Task<void> LevelSpawner::SpawnInteraction(std::shared_ptr<UserLevelDat
     _interactionPool = CreatePool("InteractionPool");
     if (!_kinds)
     {
-        _kinds = std::make_shared<LevelObjects::InteractionKindRegistry>();
+        _kinds = LevelObjects::MatchInteractionKinds::Create();
     }
     auto spawn = _kinds->SpawnInteractions(*this, levelData, FindSession());
     co_await spawn;

@@ -59,14 +59,16 @@ public:
 
     // Where the mode rules, camera and checkpoint manager are reached; none: the scene's own.
     void SetServices(std::shared_ptr<ILevelBuildServices> services);
-    // The kinds of level objects the interaction step places; none: the step fails on any level object.
+    // The kinds of level objects the interaction step places; none: every kind a match builds
+    // (MatchInteractionKinds).
     void SetInteractionKinds(std::shared_ptr<const LevelObjects::InteractionKindRegistry> kinds);
     // What loads the projectile shooters' materials and effects; by default effects load through the game's
     // asset manager.
     void SetShooterPreload(std::unique_ptr<LevelObjects::ProjectileShooterPreload> preload);
     // The shooters' materials by projectile id, loaded by the interaction step before any shooter is placed.
     LevelObjects::ProjectileShooterPreload& ShooterAssets();
-    // The networking session handed to every level object; none: the session of the spawner's scene.
+    // The networking session handed to every level object; none: the runner in the spawner's scene, else the
+    // session that adopted the scene's networked objects.
     void SetSession(Platform::Net::NetworkRunner* session);
     // The scene's own default spawn point, background light, directional light and background root.
     void SetSceneObjects(Platform::Transform* spawnPoint, Platform::GameObject* backgroundLight,

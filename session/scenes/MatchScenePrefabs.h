@@ -11,9 +11,10 @@ namespace Vantrel::Engine
 
 // The match scene's own objects as data: the race world (checkpoint ranking, dead zone, follow and
 // highlight camera controllers on one networked object placed in the scene), the scene camera on its follow
-// rig over the camera target, the graphics volume and the level spawner, all in the prefab at kRaceWorld.
-// The scene builder places one instance in each new match scene; the session runner adopts its networked
-// object when the scene is switched in.
+// rig over the camera target, the graphics volume, the networked level-object managers the level builder
+// registers the level's objects with, and the level spawner, all in the prefab at kRaceWorld. The scene
+// builder places one instance in each new match scene; the session runner adopts its networked objects
+// when the scene is switched in, the server holding their state authority.
 class MatchScenePrefabs
 {
 public:

@@ -1,0 +1,16 @@
+#include "levelobjects/registry/MatchInteractionKinds.h"
+
+#include "levelobjects/managers/LevelObjectPrefabs.h"
+#include "levelobjects/registry/InteractionKindRegistry.h"
+
+namespace Vantrel::Engine::LevelObjects
+{
+
+std::shared_ptr<const InteractionKindRegistry> MatchInteractionKinds::Create()
+{
+    auto kinds = std::make_shared<InteractionKindRegistry>();
+    LevelObjectPrefabs::RegisterKinds(*kinds);
+    return kinds;
+}
+
+} // namespace Vantrel::Engine::LevelObjects
