@@ -104,7 +104,13 @@ public:
             WriteText(_root / "prefabs" / "Test" / (name + ".json"), R"({"root": {"name": ")" + name +
                                                                          R"(", "components": [{"class": ")" +
                                                                          name + R"(Double"}]}})");
-            theme["InteractionData"].push_back({{"Type", type}, {"PrefabReference", "Test/" + name}});
+            // The double takes the place of the theme's own entry for its kind.
+            auto& entries = theme["InteractionData"];
+            for (auto entry = entries.begin(); entry != entries.end();)
+            {
+                entry = (*entry)["Type"] == type ? entries.erase(entry) : entry + 1;
+            }
+            entries.push_back({{"Type", type}, {"PrefabReference", "Test/" + name}});
         }
         WriteText(_root / "themes" / "Meadow.json", theme.dump());
 
