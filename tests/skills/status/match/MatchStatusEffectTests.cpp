@@ -102,7 +102,7 @@ private:
 
 TEST_F(MatchStatusEffects, AStunOnTheHostShowsOnEveryPeerAndItsRemovalHidesItEverywhere)
 {
-    Start(0.0);
+    Start(0.05);
     MatchRunner& victim = VictimOnHost();
     ASSERT_GE(StepUntil(
                   [&]
