@@ -40,14 +40,14 @@ protected:
     }
 
     // The host's runner of the first client's player.
-    MatchRunner& VictimOnHost()
+    VTHeroController& VictimOnHost()
     {
         const PlayerRef victim = _clients.front()->LocalPlayer();
-        MatchRunner* found = nullptr;
+        VTHeroController* found = nullptr;
         EXPECT_GE(StepUntil(
                       [&]
                       {
-                          for (MatchRunner* r : Platform::Object::FindObjectsOfType<MatchRunner>())
+                          for (VTHeroController* r : Platform::Object::FindObjectsOfType<VTHeroController>())
                           {
                               if (r->Runner() == _server && r->PlayerRef() == victim)
                               {
@@ -59,7 +59,7 @@ protected:
                   0);
         return *found;
     }
-    BuffApplication Stun(const MatchRunner& target, float seconds) const
+    BuffApplication Stun(const VTHeroController& target, float seconds) const
     {
         ObjectActionData data;
         data.TargetId = target.NetworkId();
@@ -82,11 +82,11 @@ protected:
         return shown;
     }
     // On every peer: the runner's copy holds the stun in its table and shows its visual (or neither).
-    bool StunnedEverywhere(const MatchRunner& onHost, bool stunned)
+    bool StunnedEverywhere(const VTHeroController& onHost, bool stunned)
     {
         for (NetworkRunner* peer : Peers())
         {
-            const MatchRunner* copy = On<MatchRunner>(*peer, onHost.NetworkId());
+            const VTHeroController* copy = On<VTHeroController>(*peer, onHost.NetworkId());
             if (copy == nullptr || copy->_networkStatusEffects.ContainsKey(kStun) != stunned ||
                 (StunVisuals(*copy) == 1) != stunned)
             {
@@ -103,13 +103,13 @@ private:
 TEST_F(MatchStatusEffects, AStunOnTheHostShowsOnEveryPeerAndItsRemovalHidesItEverywhere)
 {
     Start(0.05);
-    MatchRunner& victim = VictimOnHost();
+    VTHeroController& victim = VictimOnHost();
     ASSERT_GE(StepUntil(
                   [&]
                   {
                       for (NetworkRunner* peer : Peers())
                       {
-                          if (On<MatchRunner>(*peer, victim.NetworkId()) == nullptr)
+                          if (On<VTHeroController>(*peer, victim.NetworkId()) == nullptr)
                           {
                               return false;
                           }
@@ -129,8 +129,9 @@ TEST_F(MatchStatusEffects, AStunOnTheHostShowsOnEveryPeerAndItsRemovalHidesItEve
 TEST_F(MatchStatusEffects, CopiesThatArriveAfterTheStunShowItToo)
 {
     Start(0.05);
-    MatchRunner& victim = VictimOnHost();
-    ASSERT_EQ(On<MatchRunner>(*_clients.front(), victim.NetworkId()), nullptr) << "no copy has arrived yet";
+    VTHeroController& victim = VictimOnHost();
+    ASSERT_EQ(On<VTHeroController>(*_clients.front(), victim.NetworkId()), nullptr)
+        << "no copy has arrived yet";
     victim.ApplyEffects({Stun(victim, 5.0f)});
     ASSERT_GE(StepUntil([&] { return StunnedEverywhere(victim, true); }), 0);
 }
@@ -138,10 +139,10 @@ TEST_F(MatchStatusEffects, CopiesThatArriveAfterTheStunShowItToo)
 TEST_F(MatchStatusEffects, AClientsCopyAppliesNothing)
 {
     Start(0.05);
-    MatchRunner& victim = VictimOnHost();
-    ASSERT_GE(StepUntil([&] { return On<MatchRunner>(*_clients.front(), victim.NetworkId()) != nullptr; }),
-              0);
-    MatchRunner& copy = *On<MatchRunner>(*_clients.front(), victim.NetworkId());
+    VTHeroController& victim = VictimOnHost();
+    ASSERT_GE(
+        StepUntil([&] { return On<VTHeroController>(*_clients.front(), victim.NetworkId()) != nullptr; }), 0);
+    VTHeroController& copy = *On<VTHeroController>(*_clients.front(), victim.NetworkId());
     copy.ApplyEffects({Stun(victim, 5.0f)});
     Step(30);
     EXPECT_EQ(copy.GetStatusEffect(kStun), nullptr);
