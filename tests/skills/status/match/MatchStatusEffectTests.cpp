@@ -1,19 +1,31 @@
-// Status effects in a match of real runners over a delayed (and lossy) loopback: a buff applied on the host
-// is mirrored into every client's networked table with its visual, and its removal takes both away again; a
-// peer without state authority applies nothing.
+// Status effects in a match of the shipped runners over a delayed and lossy loopback (a host, two clients and
+// a bot): a buff applied on the host is mirrored into every client's networked table with its visual, and its
+// removal takes both away again; a live buff keeps off what it blocks on every peer; a hit by another runner
+// gives the attacker its hit action once per peer; a peer without state authority applies nothing.
 
 #include "tests/support/match/MatchFixture.h"
 
 #include "data/tables/BuffData.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
+#include "ui/hud/HitActionEvent.h"
 
 namespace Vantrel::Engine::Testing
 {
 namespace
 {
 
-constexpr std::int32_t kStun = 1002;
+constexpr std::int32_t kStumble = 1001, kStun = 1002, kShield = 1003, kKnockBack = 1005, kSuperArmor = 1006,
+                       kSlow = 1008, kParry = 1018;
+
+class HitActions final : public Platform::EventListener<UI::HitActionEvent>
+{
+public:
+    HitActions() { Platform::EventBus::Register<UI::HitActionEvent>(*this); }
+    ~HitActions() override { Platform::EventBus::Unregister<UI::HitActionEvent>(*this); }
+    void OnEvent(const UI::HitActionEvent& e) override { players.push_back(e.Player); }
+    std::vector<Platform::Net::PlayerRef> players;
+};
 
 class MatchStatusEffects : public MatchFixture
 {
@@ -30,7 +42,7 @@ protected:
     // A host, two clients and a bot, over a link of 50 ms each way with the given loss.
     void Start(double loss)
     {
-        StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main, {0.05, loss, 0.05});
+        StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main, {0.05, 0.0, loss});
         SpawnAllRunners();
     }
     void TearDown() override
@@ -39,10 +51,10 @@ protected:
         MatchFixture::TearDown();
     }
 
-    // The host's runner of the first client's player.
-    VTHeroController& VictimOnHost()
+    // The host's runner of the first client's player (or of the player given).
+    VTHeroController& VictimOnHost() { return RunnerOnHost(_clients.front()->LocalPlayer()); }
+    VTHeroController& RunnerOnHost(PlayerRef victim)
     {
-        const PlayerRef victim = _clients.front()->LocalPlayer();
         VTHeroController* found = nullptr;
         EXPECT_GE(StepUntil(
                       [&]
@@ -59,15 +71,43 @@ protected:
                   0);
         return *found;
     }
+    bool CopiesEverywhere(const VTHeroController& onHost)
+    {
+        for (NetworkRunner* peer : Peers())
+        {
+            if (On<VTHeroController>(*peer, onHost.NetworkId()) == nullptr)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    // On every peer the runner's copy holds the buff in its networked table (or none holds it).
+    bool HeldEverywhere(const VTHeroController& onHost, std::int32_t buffId, bool held)
+    {
+        for (NetworkRunner* peer : Peers())
+        {
+            const VTHeroController* copy = On<VTHeroController>(*peer, onHost.NetworkId());
+            if (copy == nullptr || copy->_networkStatusEffects.ContainsKey(buffId) != held)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
     BuffApplication Stun(const VTHeroController& target, float seconds) const
+    {
+        return Timed(target, kStun, seconds);
+    }
+    BuffApplication Timed(const VTHeroController& target, std::int32_t buffId, float seconds) const
     {
         ObjectActionData data;
         data.TargetId = target.NetworkId();
-        data.BuffId = kStun;
+        data.BuffId = buffId;
         data.SkillLevel = 1;
         data.StartTick = _server->Tick();
         data.EndTick = Platform::Net::TickTimer::CreateFromSeconds(*_server, seconds).TargetTick();
-        const auto* row = Data::DataManager::Instance().Buffs().Find(kStun);
+        const auto* row = Data::DataManager::Instance().Buffs().Find(buffId);
         return {row != nullptr ? row->get() : nullptr, data};
     }
     static int StunVisuals(const VTNetworkObjectController& agent)
@@ -147,6 +187,100 @@ TEST_F(MatchStatusEffects, AClientsCopyAppliesNothing)
     Step(30);
     EXPECT_EQ(copy.GetStatusEffect(kStun), nullptr);
     EXPECT_FALSE(victim._networkStatusEffects.ContainsKey(kStun)) << "nothing reached the host";
+}
+
+struct BlockCase
+{
+    const char* name;
+    std::int32_t live;
+    std::int32_t incoming;
+    bool blocked;
+};
+
+class MatchStatusBlocking : public MatchStatusEffects, public ::testing::WithParamInterface<BlockCase>
+{
+};
+
+// The content set's rows: a live buff keeps off an incoming one of a type it lists and of no higher
+// priority; what it keeps off never reaches any peer's networked table.
+TEST_P(MatchStatusBlocking, ALiveBuffBlocksByPriorityAndTypeOnEveryPeer)
+{
+    const BlockCase& c = GetParam();
+    Start(0.05);
+    VTHeroController& victim = VictimOnHost();
+    ASSERT_GE(StepUntil([&] { return CopiesEverywhere(victim); }), 0);
+    victim.ApplyEffects({Timed(victim, c.live, 5.0f)});
+    ASSERT_TRUE(victim.HasStatusEffect(c.live));
+    victim.ApplyEffects({Timed(victim, c.incoming, 2.0f)});
+    EXPECT_EQ(victim.HasStatusEffect(c.incoming), !c.blocked);
+    ASSERT_GE(StepUntil([&] { return HeldEverywhere(victim, c.live, true); }), 0);
+    if (c.blocked)
+    {
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            Step();
+            ASSERT_TRUE(HeldEverywhere(victim, c.incoming, false)) << "frame " << frame;
+        }
+    }
+    else
+    {
+        EXPECT_GE(StepUntil([&] { return HeldEverywhere(victim, c.incoming, true); }), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MatchStatusBlocking,
+    ::testing::Values(BlockCase{"ShieldKeepsOffALowerStun", kShield, kStun, true},
+                      BlockCase{"StunKeepsOffAStumble", kStun, kStumble, true},
+                      BlockCase{"ParryKeepsOffALowerStun", kParry, kStun, true},
+                      BlockCase{"ArmourKeepsOffAKnockBack", kSuperArmor, kKnockBack, true},
+                      BlockCase{"ArmourDoesNotListSlow", kSuperArmor, kSlow, false},
+                      BlockCase{"StumbleListsNothing", kStumble, kStun, false},
+                      BlockCase{"AStunDoesNotKeepOffAHigherShield", kStun, kShield, false}),
+    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MatchStatusEffects, AStunByAnotherRunnerGivesTheAttackerItsHitActionOncePerPeerAndShowsEverywhere)
+{
+    Start(0.05);
+    VTHeroController& victim = VictimOnHost();
+    VTHeroController& attacker = RunnerOnHost(_server->LocalPlayer());
+    ASSERT_GE(StepUntil([&] { return CopiesEverywhere(victim) && CopiesEverywhere(attacker); }), 0);
+    HitActions hits;
+    BuffApplication stun = Stun(victim, 5.0f);
+    stun.second.OwnerId = attacker.NetworkId();
+    victim.ApplyEffects({stun});
+    ASSERT_GE(StepUntil([&] { return StunnedEverywhere(victim, true); }), 0);
+    Step(30);
+    EXPECT_EQ(hits.players, std::vector<Platform::Net::PlayerRef>(Peers().size(), _server->LocalPlayer()))
+        << "once per peer, for the attacker";
+    EXPECT_TRUE(StunnedEverywhere(victim, true));
+}
+
+TEST_F(MatchStatusEffects, AStunARunnerGivesItselfGivesNoHitActionAnywhere)
+{
+    Start(0.05);
+    VTHeroController& victim = VictimOnHost();
+    ASSERT_GE(StepUntil([&] { return CopiesEverywhere(victim); }), 0);
+    HitActions hits;
+    BuffApplication stun = Stun(victim, 5.0f);
+    stun.second.OwnerId = victim.NetworkId();
+    victim.ApplyEffects({stun});
+    ASSERT_GE(StepUntil([&] { return StunnedEverywhere(victim, true); }), 0);
+    Step(30);
+    EXPECT_TRUE(hits.players.empty());
+}
+
+TEST_F(MatchStatusEffects, ABuffWithoutAPooledVisualReachesEveryPeerAndShowsNothing)
+{
+    Start(0.05);
+    VTHeroController& victim = VictimOnHost();
+    ASSERT_GE(StepUntil([&] { return CopiesEverywhere(victim); }), 0);
+    victim.ApplyEffects({Timed(victim, kSlow, 5.0f)}); // no pool holds the slow's visual
+    ASSERT_GE(StepUntil([&] { return HeldEverywhere(victim, kSlow, true); }), 0);
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_EQ(StunVisuals(*On<VTHeroController>(*peer, victim.NetworkId())), 0);
+    }
 }
 
 } // namespace
