@@ -1,9 +1,10 @@
 // Every runner's active skill through the real road in a match of the shipped runners over a delayed and
-// lossy loopback: the player's press on its own client, the gauge and cooldown of the skill manager on the
+// lossy loopback: the press on the caster's peer, the gauge and cooldown of the skill manager on the
 // state authority, the release and the spawn of the skill's effect rows there, mirrored to every peer; in the
 // end every peer holds the same buffs and hit points for every runner. On a host with two clients and a bot,
-// the host's own player casting (a client's press cannot be run in this process: its predicted forward tick
-// would pay on the process's one skill manager, which every peer here shares).
+// the host's own player pressing; on a dedicated server with three clients and a bot, the bot's steering
+// pressing. (A client's own press cannot be run in this process: its predicted forward tick would pay on the
+// process's one skill manager, which every peer here shares.)
 
 #include "tests/support/match/MatchFixture.h"
 
@@ -27,11 +28,13 @@ struct HeroCase
 {
     const char* name;
     std::int32_t hero;
+    // A host whose own player casts, or a dedicated server whose bot casts when its steering presses.
+    GameMode authority;
 };
 
 void PrintTo(const HeroCase& c, std::ostream* out)
 {
-    *out << c.name << " (hero " << c.hero << ")";
+    *out << c.name << " (hero " << c.hero << ") on a " << (c.authority == GameMode::Host ? "host" : "server");
 }
 
 class MatchHeroSkills : public MatchFixture, public ::testing::WithParamInterface<HeroCase>
@@ -146,9 +149,18 @@ protected:
 TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEveryPeer)
 {
     const HeroCase& c = GetParam();
-    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    const bool host = c.authority == GameMode::Host;
+    racingBots = !host;
+    StartMatch(c.authority, host ? 2 : 3, 1, Data::ModeType::Main);
     NetworkRunner& casterPeer = *_server;
-    const PlayerRef caster = casterPeer.LocalPlayer();
+    PlayerRef caster = casterPeer.LocalPlayer();
+    for (IPlayer* player : PlayerManager::ActivePlayers())
+    {
+        if (!host && player->IsBot())
+        {
+            caster = player->PlayerRef();
+        }
+    }
     IPlayer* record = PlayerManager::Get(caster);
     ASSERT_NE(record, nullptr);
     record->SetHeroID(c.hero);
@@ -180,18 +192,19 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
               0);
     const float full = stats->GetValue(Data::StatType::SkillGauge);
 
-    // The press, as the player's key or button gives it to the runner's input on its own peer.
-    VTHeroController* own = RunnerOn(casterPeer, caster);
-    ASSERT_NE(own, nullptr);
-    InputController* input = own->GetComponent<InputController>();
-    ASSERT_NE(input, nullptr);
-    ASSERT_NE(input->PlayerActions(), nullptr);
-    Platform::InputAction* action = &input->PlayerActions()->Player().Skill1();
-    ASSERT_NE(action, nullptr);
-    Platform::InputCallbackContext press;
-    press.action = action;
-    press.phase = Platform::InputActionPhase::Started;
-    input->OnActionStarted(press);
+    if (host)
+    {
+        // The press, as the player's key or button gives it to the runner's input on its own peer.
+        VTHeroController* own = RunnerOn(casterPeer, caster);
+        ASSERT_NE(own, nullptr);
+        InputController* input = own->GetComponent<InputController>();
+        ASSERT_NE(input, nullptr);
+        ASSERT_NE(input->PlayerActions(), nullptr);
+        Platform::InputCallbackContext press;
+        press.action = &input->PlayerActions()->Player().Skill1();
+        press.phase = Platform::InputActionPhase::Started;
+        input->OnActionStarted(press);
+    }
 
     std::set<int> rows;
     for (int s = skill; s != 0;)
@@ -216,7 +229,8 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
     };
     const float recovery = stats->GetValue(Data::StatType::SkillRecovery);
     int frames = 0;
-    for (; frames < 240 && !watch(); ++frames)
+    // The bot's steering presses at an interval of its own: up to half a minute.
+    for (const int limit = host ? 240 : 60 * 30; frames < limit && !watch(); ++frames)
     {
         Step();
     }
@@ -225,11 +239,19 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
     // A combo's first step costs no gauge (it takes the combo cooldown); a normal skill pays its cost once.
     const bool combo =
         (*Data::DataManager::Instance().Skills().Find(skill))->StateType == Data::SkillStateType::Combo;
-    const float expectedGauge = combo ? full
-                                      : std::min(full - cost + recovery * static_cast<float>(frames) / 60.0f,
-                                                 stats->GetValue(Data::StatType::SkillMaxGauge));
-    EXPECT_NEAR(stats->GetValue(Data::StatType::SkillGauge), expectedGauge, recovery / 30.0f + 1e-3f)
-        << "the cost is paid once, and the gauge fills again from there";
+    if (host)
+    {
+        const float expectedGauge =
+            combo ? full
+                  : std::min(full - cost + recovery * static_cast<float>(frames) / 60.0f,
+                             stats->GetValue(Data::StatType::SkillMaxGauge));
+        EXPECT_NEAR(stats->GetValue(Data::StatType::SkillGauge), expectedGauge, recovery / 30.0f + 1e-3f)
+            << "the cost is paid once, and the gauge fills again from there";
+    }
+    else if (!combo)
+    {
+        EXPECT_LT(stats->GetValue(Data::StatType::SkillGauge), cost) << "the bot's press paid the cost";
+    }
 
     // Every client mirrors the first effect while it lives.
     const Platform::Net::NetworkId first{*spawnedByRow.begin()->second.begin()};
@@ -255,6 +277,10 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
     ASSERT_GE(StepUntil(
                   [&]
                   {
+                      if (skills.IsSkillReady(guid, skill))
+                      {
+                          return true; // a bot may use it again from here
+                      }
                       watch();
                       return EffectsOn(*_server).empty();
                   },
@@ -287,12 +313,28 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
         << "every peer ends with the authority's buffs and hit points";
 }
 
-INSTANTIATE_TEST_SUITE_P(Runners, MatchHeroSkills,
-                         ::testing::Values(HeroCase{"Vuva", 1}, HeroCase{"Ruzavi", 2}, HeroCase{"Rivud", 3},
-                                           HeroCase{"Zozu", 4}, HeroCase{"Vovo", 5}, HeroCase{"Dazodi", 6},
-                                           HeroCase{"Rodura", 7}, HeroCase{"Pago", 8}),
+std::vector<HeroCase> AllRunners()
+{
+    const std::pair<const char*, std::int32_t> heroes[] = {{"Vuva", 1},   {"Ruzavi", 2}, {"Rivud", 3},
+                                                           {"Zozu", 4},   {"Vovo", 5},   {"Dazodi", 6},
+                                                           {"Rodura", 7}, {"Pago", 8}};
+    std::vector<HeroCase> cases;
+    for (const GameMode authority : {GameMode::Host, GameMode::Server})
+    {
+        for (const auto& [name, hero] : heroes)
+        {
+            cases.push_back({name, hero, authority});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runners, MatchHeroSkills, ::testing::ValuesIn(AllRunners()),
                          [](const ::testing::TestParamInfo<HeroCase>& info)
-                         { return std::string(info.param.name); });
+                         {
+                             return std::string(info.param.name) +
+                                    (info.param.authority == GameMode::Host ? "OnAHost" : "ByABotOnAServer");
+                         });
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
