@@ -9,6 +9,7 @@
 #include "tests/support/match/MatchFixture.h"
 
 #include "data/tables/AnimationDataAsset.h"
+#include "framework/sound/SoundManager.h"
 #include "hero/input/InputController.h"
 #include "session/input/InputPlayerActions.h"
 #include "session/pools/NetworkObjectPool.h"
@@ -192,6 +193,8 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
               0);
     const float full = stats->GetValue(Data::StatType::SkillGauge);
 
+    const Core::SoundManager& sounds = Core::SoundManager::Instance();
+    const std::uint64_t soundsBefore = sounds.PlayRequests();
     if (host)
     {
         // The press, as the player's key or button gives it to the runner's input on its own peer.
@@ -253,7 +256,7 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
         EXPECT_LT(stats->GetValue(Data::StatType::SkillGauge), cost) << "the bot's press paid the cost";
     }
 
-    // Every client mirrors the first effect while it lives.
+    // Every client mirrors the first effect while it lives, and every peer that spawns it asks for its sound.
     const Platform::Net::NetworkId first{*spawnedByRow.begin()->second.begin()};
     EXPECT_GE(StepUntil(
                   [&]
@@ -274,6 +277,8 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
                       return true;
                   }),
               0);
+    EXPECT_GE(sounds.PlayRequests() - soundsBefore, Peers().size())
+        << "the skill's first effect asks for its sound on every peer";
     ASSERT_GE(StepUntil(
                   [&]
                   {
