@@ -216,24 +216,8 @@ const Data::ItemData* ItemManager::GetItemByRank(std::int32_t agentCount, std::i
     {
         return UniformDraw(random);
     }
-    float sum = 0.0f;
-    for (const std::int32_t percentage : row->ItemPercentages)
-    {
-        sum += static_cast<float>(percentage);
-    }
-    float a = sum * random.Value();
-    const std::size_t entries = std::min(row->ItemIDs.size(), row->ItemPercentages.size());
-    std::size_t chosen = row->ItemIDs.size() - 1;
-    for (std::size_t i = 0; i < entries; ++i)
-    {
-        const float share = static_cast<float>(row->ItemPercentages[i]);
-        if (a < share)
-        {
-            chosen = i;
-            break;
-        }
-        a -= share;
-    }
+    const std::size_t chosen =
+        std::min(RankBandIndex(row->ItemPercentages, random.Value()), row->ItemIDs.size() - 1);
     const Data::ItemData* item = FindItem(row->ItemIDs[chosen]);
     if (item == nullptr)
     {
@@ -241,6 +225,26 @@ const Data::ItemData* ItemManager::GetItemByRank(std::int32_t agentCount, std::i
                                    "ItemData is null. ItemId: " + std::to_string(row->ItemIDs[chosen]));
     }
     return item;
+}
+
+std::size_t ItemManager::RankBandIndex(const std::vector<std::int32_t>& percentages, float r)
+{
+    float sum = 0.0f;
+    for (const std::int32_t percentage : percentages)
+    {
+        sum += static_cast<float>(percentage);
+    }
+    float a = sum * r;
+    for (std::size_t i = 0; i < percentages.size(); ++i)
+    {
+        const float share = static_cast<float>(percentages[i]);
+        if (a < share)
+        {
+            return i;
+        }
+        a -= share;
+    }
+    return percentages.empty() ? 0 : percentages.size() - 1;
 }
 
 const Data::ItemData* ItemManager::UniformDraw(Platform::Random& random)

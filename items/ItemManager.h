@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -54,6 +55,10 @@ public:
     // table without such a row; null (logged) when the row names an item the table lacks.
     static const Data::ItemData* GetItemByRank(std::int32_t agentCount, std::int32_t agentRank,
                                                Platform::Random& random);
+
+    // The entry a draw r in [0, 1] picks from percentages (need not add up to 100): the first whose running
+    // share exceeds sum x r, computed in single precision; the last when none does.
+    static std::size_t RankBandIndex(const std::vector<std::int32_t>& percentages, float r);
 
     // Restarts the draws from the seed.
     void SetSeed(std::int32_t seed) { _random.InitState(seed); }
