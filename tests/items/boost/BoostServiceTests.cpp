@@ -51,7 +51,7 @@ protected:
     {
         MatchFixture::SetUp();
         BoostTrigger::Install();
-        Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(&_pools));
+        Core::VT::SetEffectPoolManager(std::static_pointer_cast<Core::IEffectPoolManager>(_pools));
         StartMatch(GetParam(), 2, 0, Data::ModeType::Main);
         LoadAndStart();
         ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
@@ -62,7 +62,7 @@ protected:
 
     void TearDown() override
     {
-        Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(nullptr));
+        Core::VT::SetEffectPoolManager(std::shared_ptr<Core::IEffectPoolManager>());
         BoostTrigger::Uninstall();
         MatchFixture::TearDown();
     }
@@ -120,7 +120,7 @@ protected:
         EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
     }
 
-    RecordingEffectPools _pools;
+    std::shared_ptr<RecordingEffectPools> _pools = std::make_shared<RecordingEffectPools>();
     PlayerRef _player;
     Platform::Net::NetworkId _runnerId;
 };
@@ -238,7 +238,7 @@ TEST_P(BoostServiceTest, EachKindMovesTheRunnerAsksForItsVisualsAndSoundsAndEver
         SCOPED_TRACE(c.name);
         Hold();
         Movement().Velocity = before;
-        _pools.requested.clear();
+        _pools->requested.clear();
         const std::uint64_t soundsBefore = sounds.PlayRequests();
         Boost(c.kind, c.velocity, c.angle);
         EXPECT_EQ(sounds.PlayRequests() - soundsBefore, c.sounds);
@@ -277,11 +277,11 @@ TEST_P(BoostServiceTest, EachKindMovesTheRunnerAsksForItsVisualsAndSoundsAndEver
         }
         for (const std::string& visual : c.visuals)
         {
-            EXPECT_GE(_pools.Count(visual), static_cast<int>(Peers().size())) << visual << " on every peer";
+            EXPECT_GE(_pools->Count(visual), static_cast<int>(Peers().size())) << visual << " on every peer";
         }
         if (c.visuals.empty())
         {
-            EXPECT_TRUE(_pools.requested.empty());
+            EXPECT_TRUE(_pools->requested.empty());
         }
     }
 }
@@ -369,9 +369,9 @@ TEST_P(BoostServiceTest, TheSlopeConditionIsSignedAndAJumpOffAFastSlopeGivesATim
         EXPECT_EQ(BoostTrigger::SlopeCondition(cc), c.holds) << c.vx;
     }
     cc.Velocity = Vector3(fast + 1.0f, 0.0f, 0.0f);
-    _pools.requested.clear();
+    _pools->requested.clear();
     BoostTrigger::TrySlopeEffect(Runner());
-    EXPECT_EQ(_pools.Count("VP_vfx_movedust_06_sliding"), Runner().NmaTm() != nullptr ? 1 : 0)
+    EXPECT_EQ(_pools->Count("VP_vfx_movedust_06_sliding"), Runner().NmaTm() != nullptr ? 1 : 0)
         << "the slide dust while the condition holds";
 
     // Jumping off it: a timing boost (the chain goes back to None) and nothing else, the hook not run.

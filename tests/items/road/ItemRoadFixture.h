@@ -15,6 +15,7 @@
 #include "tests/items/road/ItemRoadDoubles.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ protected:
     void TearDown() override
     {
         Platform::EventBus::Unregister<Item::ItemManagerEvent>(_log);
-        Core::VT::SetNetworkObjectPoolManager(static_cast<Core::INetworkObjectPoolManager*>(nullptr));
+        Core::VT::SetNetworkObjectPoolManager(std::shared_ptr<Core::INetworkObjectPoolManager>());
         if (IGamePlayDataManager::Instance() == &_missions)
         {
             IGamePlayDataManager::SetInstance(nullptr);
@@ -57,8 +58,7 @@ protected:
     void StartRoad(GameMode authority, const std::vector<Cell>& boxes = {}, int clients = 2, int bots = 0)
     {
         StartWithObjects(authority, clients, bots);
-        _pool.effectTemplate = &MakeTemplate<ItemEffectDouble>("ItemEffect").gameObject();
-        Core::VT::SetNetworkObjectPoolManager(static_cast<Core::INetworkObjectPoolManager*>(&_pool));
+        _pool->effectTemplate = &MakeTemplate<ItemEffectDouble>("ItemEffect").gameObject();
         NetworkObject* spawner = _server->Spawn(MakeTemplate<Item::ItemObjectSpawner>("ItemObjectSpawner"));
         ASSERT_NE(spawner, nullptr);
         const Platform::Net::NetworkId id = spawner->Id();
@@ -90,6 +90,8 @@ protected:
         }
         // After the match's own managers, which register theirs.
         IGamePlayDataManager::SetInstance(&_missions);
+        Core::VT::SetNetworkObjectPoolManager(
+            std::static_pointer_cast<Core::INetworkObjectPoolManager>(_pool));
     }
 
     void GiveDeck(PlayerRef player, const std::vector<std::int32_t>& items, std::int32_t level = 1)
@@ -174,7 +176,7 @@ protected:
     }
 
     Item::ItemManager* _manager = nullptr;
-    ItemEffectPool _pool;
+    std::shared_ptr<ItemEffectPool> _pool = std::make_shared<ItemEffectPool>();
     RecordingMissions _missions;
     ItemEventLog _log;
     ItemPresser _presser;

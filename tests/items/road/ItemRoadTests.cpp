@@ -139,7 +139,7 @@ TEST_P(ItemRoadTest, SilenceKeepsTheItemReadyAndAUseEndsStealthBeforeTheEffectsS
     buff(1015); // Stealth
     ASSERT_TRUE(runner.HasNetworkBuff(Data::BuffType::Stealth));
     bool stealthedAtSpawn = true;
-    _pool.onGet = [&] { stealthedAtSpawn = runner.HasNetworkBuff(Data::BuffType::Stealth); };
+    _pool->onGet = [&] { stealthedAtSpawn = runner.HasNetworkBuff(Data::BuffType::Stealth); };
     runner.UseItem();
     EXPECT_FALSE(stealthedAtSpawn) << "the use revealed the runner before its effects came";
     EXPECT_FALSE(runner.HasNetworkBuff(Data::BuffType::Stealth));
