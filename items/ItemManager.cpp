@@ -146,6 +146,11 @@ void ItemManager::Use(std::int32_t itemId, std::int32_t itemLevel, std::int32_t 
 
 void ItemManager::OnEvent(const ItemManagerEvent& e)
 {
+    // One manager acts: a second scene's (several peers in one process) would draw twice.
+    if (Current() != this)
+    {
+        return;
+    }
     switch (e.EventType)
     {
     case ItemManagerEvent::E::Use:
@@ -183,7 +188,7 @@ void ItemManager::Acquire(const ItemManagerEvent& e)
 
 void ItemManager::OnEvent(const GamePhaseChangedEvent& e)
 {
-    if (e.Phase == GamePhase::Countdown)
+    if (Current() == this && e.Phase == GamePhase::Countdown)
     {
         _dictPreviousItemID.clear();
     }

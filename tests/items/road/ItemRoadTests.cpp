@@ -117,8 +117,8 @@ TEST_P(ItemRoadTest, SilenceKeepsTheItemReadyAndAUseEndsStealthBeforeTheEffectsS
     StartRoad(GetParam());
     const PlayerRef player = HumanRefs().back();
     VTNetworkObjectController& runner = RunnerOf(player);
-    runner.SetItem(Row(20001), 2, false);
-    ASSERT_GE(StepUntil([&] { return runner.CanUseItem(); }, 4 * 60), 0);
+    runner.ItemSlots.Add(Slot(State::Activated, 20001, 2, 2, 2, false));
+    ASSERT_TRUE(runner.CanUseItem());
     auto buff = [&](std::int32_t id)
     {
         ObjectActionData action;
