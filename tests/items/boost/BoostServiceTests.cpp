@@ -271,10 +271,7 @@ TEST_P(BoostServiceTest, EachKindMovesTheRunnerAsksForItsVisualsAndSoundsAndEver
                       20),
                   0)
             << "every peer sees the entries and the instant boost";
-        if (Runner().NmaTm() == nullptr)
-        {
-            continue; // a runner without a model shows nothing
-        }
+        ASSERT_NE(Runner().NmaTm(), nullptr) << "the shipped runner shows its boosts on its model";
         for (const std::string& visual : c.visuals)
         {
             EXPECT_GE(_pools->Count(visual), static_cast<int>(Peers().size())) << visual << " on every peer";
@@ -371,8 +368,7 @@ TEST_P(BoostServiceTest, TheSlopeConditionIsSignedAndAJumpOffAFastSlopeGivesATim
     cc.Velocity = Vector3(fast + 1.0f, 0.0f, 0.0f);
     _pools->requested.clear();
     BoostTrigger::TrySlopeEffect(Runner());
-    EXPECT_EQ(_pools->Count("VP_vfx_movedust_06_sliding"), Runner().NmaTm() != nullptr ? 1 : 0)
-        << "the slide dust while the condition holds";
+    EXPECT_EQ(_pools->Count("VP_vfx_movedust_06_sliding"), 1) << "the slide dust while the condition holds";
 
     // Jumping off it: a timing boost (the chain goes back to None) and nothing else, the hook not run.
     int hooked = 0;

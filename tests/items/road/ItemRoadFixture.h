@@ -14,6 +14,7 @@
 #include "session/players/DeckManager.h"
 #include "tests/items/road/ItemRoadDoubles.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
+#include "tests/support/match/MatchLevelFile.h"
 
 #include <memory>
 #include <string>
@@ -57,7 +58,14 @@ protected:
     // The match with the item spawner on every peer and item boxes at the cells, into the race.
     void StartRoad(GameMode authority, const std::vector<Cell>& boxes = {}, int clients = 2, int bots = 0)
     {
-        StartWithObjects(authority, clients, bots);
+        // The fixture's flat run with the shipped runners, which ready their items in their own tick.
+        levelData = MatchLevelFile::FlatRun();
+        standInRunners = false;
+        StartMatch(authority, clients, bots, Data::ModeType::Main);
+        NetworkObject* managers = _server->Spawn(
+            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR));
+        ASSERT_NE(managers, nullptr);
+        _managersId = managers->Id();
         _pool->effectTemplate = &MakeTemplate<ItemEffectDouble>("ItemEffect").gameObject();
         NetworkObject* spawner = _server->Spawn(MakeTemplate<Item::ItemObjectSpawner>("ItemObjectSpawner"));
         ASSERT_NE(spawner, nullptr);
@@ -67,7 +75,8 @@ protected:
                       {
                           for (NetworkRunner* peer : Peers())
                           {
-                              if (On<Item::ItemObjectSpawner>(*peer, id) == nullptr)
+                              if (On<Item::ItemObjectSpawner>(*peer, id) == nullptr ||
+                                  On<LevelObjects::ItemBoxManager>(*peer, _managersId) == nullptr)
                               {
                                   return false;
                               }

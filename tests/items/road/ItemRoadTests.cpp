@@ -38,7 +38,9 @@ TEST_P(ItemRoadTest, AClientsRunnerTakesABoxGetsItsDeckItemCoolsDownAndUsesItUnt
     const Slot given(State::CoolDown, 20022, 1, 3, 3, false);
     EXPECT_EQ(SlotOf(RunnerOf(player)), given);
     EXPECT_EQ(_missions.Count(Data::MissionType::AcquireItemBox, 20022), 1);
-    EXPECT_NEAR(CoolDownLeft(player), RarityCoolDown(item), kTick) << "a fresh item waits for its rarity";
+    // The slot's change callback, which starts the timer, runs after the tick.
+    ASSERT_GE(StepUntil([&] { return CoolDownLeft(player) > 0.0f; }, 2), 0);
+    EXPECT_NEAR(CoolDownLeft(player), RarityCoolDown(item), 2 * kTick) << "a fresh item waits for its rarity";
     EXPECT_EQ(_log.Count(ItemManagerEvent::E::Acquire), 1);
     MoveAway(player);
     ASSERT_GE(StepUntil([&] { return SlotEverywhere(player, given); }, 30), 0) << "every peer sees the slot";
