@@ -100,5 +100,20 @@ TEST_F(ItemSpawnerTest, AUseOfAnItemTheTableLacksOrWithoutUsesLeftSpawnsNothing)
     EXPECT_EQ(ItemEffectDouble::filled.front().level, 1) << "level 0 reaches the effect as 1";
 }
 
+TEST_F(ItemSpawnerTest, ARankDrawForAPlayerUsesTheRowOfTheRaceSizeAndItsRank)
+{
+    const std::int32_t agents = static_cast<std::int32_t>(AgentManager::AllAgents().size());
+    ASSERT_EQ(agents, 3);
+    RunnerOf(_player).SetRank(2);
+    const Data::RankBasedItemsData& row =
+        **Data::DataManager::Instance().RankBasedItems().Find(agents)->get()->Find(2);
+    for (int i = 0; i < 200; ++i)
+    {
+        const Data::ItemData* item = _manager->GetItemByRank(_player);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(std::find(row.ItemIDs.begin(), row.ItemIDs.end(), item->ID), row.ItemIDs.end()) << item->ID;
+    }
+}
+
 } // namespace
 } // namespace Vantrel::Engine::Testing
