@@ -39,7 +39,7 @@ private:
     int _descriptor;
 };
 
-constexpr const char* kUsage = "usage: vantrel-level print [--strict] <level.km>\n"
+constexpr const char* kUsage = "usage: vantrel-level print [--strict] <level.km> [<level.kmmeta>]\n"
                                "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n"
                                "       vantrel-level --help | --version\n";
 
@@ -54,18 +54,31 @@ std::size_t InputLimit()
     return static_cast<std::size_t>(Engine::UserLevelEditor::MapUtils::MAX_BYTES);
 }
 
-int Print(const std::filesystem::path& path, bool strict, std::ostream& out, std::ostream& err)
+int Print(const std::vector<std::filesystem::path>& paths, bool strict, std::string& subject,
+          std::ostream& out, std::ostream& err)
 {
-    const std::vector<std::uint8_t> bytes = LevelCommand::ReadInput(path, InputLimit());
+    subject = paths[0].string();
+    const std::vector<std::uint8_t> level = LevelCommand::ReadInput(paths[0], InputLimit());
     std::vector<std::string> warnings;
-    const std::string text = LevelText::PrintFile(bytes, warnings);
+    std::string text;
+    if (paths.size() == 2)
+    {
+        subject = paths[1].string();
+        const std::vector<std::uint8_t> meta = LevelCommand::ReadInput(paths[1], InputLimit());
+        subject = paths[0].string() + " and " + paths[1].string();
+        text = LevelText::PrintFiles(level, meta, warnings);
+    }
+    else
+    {
+        text = LevelText::PrintFile(level, warnings);
+    }
     for (const std::string& warning : warnings)
     {
-        err << path.string() << ": warning: " << warning << "\n";
+        err << subject << ": warning: " << warning << "\n";
     }
     if (strict && !warnings.empty())
     {
-        err << path.string() << ": " << warnings.size() << " warning(s); nothing printed (--strict)\n";
+        err << subject << ": " << warnings.size() << " warning(s); nothing printed (--strict)\n";
         return 1;
     }
     out << text;
@@ -197,10 +210,15 @@ int LevelCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     std::string subject;
     try
     {
-        if (args[0] == "print" && (args.size() == 2 || (args.size() == 3 && args[1] == "--strict")))
+        if (args[0] == "print" && args.size() >= 2)
         {
-            subject = args.back();
-            return Print(args.back(), args.size() == 3, out, err);
+            const bool strict = args[1] == "--strict";
+            const std::vector<std::filesystem::path> paths(args.begin() + (strict ? 2 : 1), args.end());
+            if (paths.empty() || paths.size() > 2)
+            {
+                return Usage(err);
+            }
+            return Print(paths, strict, subject, out, err);
         }
         if (args[0] == "build" && (args.size() == 3 || args.size() == 4))
         {

@@ -9,8 +9,10 @@ namespace Vantrel::Tools
 {
 
 // The level tool's command line:
-//   print [--strict] <level.km>               the level as text on out; the reader's warnings on err, and
-//                                             with --strict a warning fails the command
+//   print [--strict] <level.km> [<level.kmmeta>]
+//                                             the level (with its metadata file) as text on out; the
+//                                             reader's warnings on err, and with --strict a warning fails
+//                                             the command
 //   build <level.json> <out.km> [<out.kmmeta>] the level (and its metadata, when the text asks for it)
 //                                             written as a pair: both files or neither
 // Inputs must be regular files of at most the game's level size limit. Exit status: 0 done, 1 refused (the

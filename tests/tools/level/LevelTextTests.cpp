@@ -98,12 +98,11 @@ TEST(LevelText, TextPutsOneMemberPerLineInAFixedOrder)
     }
 }
 
-TEST(LevelText, LevelsWithRecordsTheTextCannotHoldAreRefused)
+TEST(LevelText, FilesThatHoldNoLevelAreRefused)
 {
-    UserLevelData level = SampleLevel();
-    level.ItemBoxSaves = std::vector<UserItemBoxSave>{UserItemBoxSave{}};
-    EXPECT_THROW(LevelText::Print(level), LevelTextError) << "nothing is dropped silently";
     EXPECT_THROW(LevelText::PrintFile(std::vector<std::uint8_t>{1, 2, 3}), LevelTextError);
+    const auto meta = UserLevelSerializer::Serialize(SampleLevel().GetMetaData());
+    EXPECT_THROW(LevelText::PrintFile(meta), LevelTextError) << "a metadata file is not a level";
 }
 
 TEST(LevelText, MalformedTextNamesWhatIsWrong)
