@@ -10,6 +10,15 @@ namespace Vantrel::Engine::UserLevelEditor
 namespace
 {
 
+UserLevelData LevelNamed(std::string name, std::string creatorId, std::optional<std::string> creatorTag)
+{
+    UserLevelData level;
+    level.Name.emplace(std::move(name));
+    level.CreatorId.emplace(std::move(creatorId));
+    level.CreatorTag.swap(creatorTag);
+    return level;
+}
+
 std::vector<std::string> TextsOfStream(const std::vector<std::uint8_t>& bytes)
 {
     const Platform::Serial::NrbfDocument document = Platform::Serial::NrbfReader().Read(bytes);
@@ -28,10 +37,7 @@ std::vector<std::string> TextsOfStream(const std::vector<std::uint8_t>& bytes)
 // and refers to it again; texts with content are records of their own even when they are equal.
 TEST(UserLevelSerializerText, EmptyTextsShareOneRecordAndOtherTextsDoNot)
 {
-    UserLevelData level;
-    level.Name = "";
-    level.CreatorId = "Vantrel";
-    level.CreatorTag = "";
+    const UserLevelData level = LevelNamed("", "Vantrel", std::string());
     UserLevelMetaData meta = level.GetMetaData();
     meta.Name = "Vantrel";
 
@@ -56,9 +62,7 @@ TEST(UserLevelSerializerText, EmptyTextsShareOneRecordAndOtherTextsDoNot)
 
 TEST(UserLevelSerializerText, ALevelWithoutEmptyTextsIsWrittenAsBefore)
 {
-    UserLevelData level;
-    level.Name = "a";
-    level.CreatorId = "b";
+    const UserLevelData level = LevelNamed("a", "b", std::nullopt);
     EXPECT_EQ(TextsOfStream(UserLevelSerializer::Serialize(level)), (std::vector<std::string>{"a", "b"}));
 }
 
