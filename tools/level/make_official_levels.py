@@ -87,6 +87,11 @@ class Race:
         for x in xs:
             self.put("CheckPointSaves", x, y, CheckPointSize=15)
 
+    def jump_before(self, x, y=1, difficulty="All"):
+        """A bot trigger that makes bots jump at x, a few cells before a gap or an obstacle."""
+        self.put("BotTriggerSaves", x, y, BotTriggerType="Jump", BotDifficultyType=difficulty, Cooldown=1.0,
+                 Delay=0.0, DelayRandomSize=0.0, Probability=1.0)
+
     def goal(self, x, y=1):
         self.put("GoalAreaSaves", x, y)
 
@@ -127,6 +132,8 @@ def meadow_dash():
     race.put("BoxObstacleSaves", 40, 1)
     race.put("BotTriggerSaves", 37, 1, BotTriggerType="Jump", BotDifficultyType="All", Cooldown=1.0,
              Delay=0.0, DelayRandomSize=0.2, Probability=1.0)
+    race.put("BotTriggerSaves", 54, 1, BotTriggerType="Right", BotDifficultyType="Hard", Cooldown=2.0,
+             Delay=0.0, DelayRandomSize=0.0, Probability=0.5)
     race.put("JumpSpringSaves", 56, 1, Length=2, Velocity=24.0)
     race.put("ConveyorBeltSaves", 80, 1, Length=6, Speed=0.4, Direction="Right")
     race.put("OneWayPlatformSaves", 88, 4, Length=5)
@@ -140,22 +147,22 @@ def harbour_hop():
     """Main race along the harbour: moving platforms, a rail, dropping, blinking, pushing and sound blocks."""
     race = Race("harbour_hop", 2, "Main")
     race.ground(-4, 40)
-    race.ground(47, 140)
+    race.ground(45, 140)
     race.start()
     race.checkpoints(30, 62, 100)
     race.goal(136)
     # A gap crossed on a platform moving to and fro over it, with a death block at the bottom.
-    race.put("MovingPlatformSaves", 41, 0, Length=3, Speed=2.0, Duration=0.5, Mode="Patrol",
-             PathInfos=[[41, 0], [45, 0]])
-    race.put("DeathBlockSaves", 43, -3)
+    race.put("MovingPlatformSaves", 41, 0, Length=2, Speed=2.0, Duration=0.5, Mode="Patrol",
+             PathInfos=[[41, 0], [43, 0]])
+    race.put("DeathBlockSaves", 42, -3)
+    race.jump_before(38)
     race.put("InteractionRailSaves", 66, 3, TargetGrid=[78, 3])
     race.lists["RailConnections"].append({"Grid": [66, 4], "Mode": "Normal"})
     race.put("TouchDropBlockSaves", 84, 3, Duration=2.0, RespawnTime=2.0)
     race.put("TouchDropBlockSaves", 86, 3, Duration=2.0, RespawnTime=2.0)
     race.put("BlinkingBlockSaves", 90, 3, DurationOn=2.0, DurationOff=2.0)
     race.put("PushingBlockSaves", 108, 1)
-    race.put("BotTriggerSaves", 105, 1, BotTriggerType="Jump", BotDifficultyType="All", Cooldown=1.0,
-             Delay=0.0, DelayRandomSize=0.0, Probability=1.0)
+    race.jump_before(105)
     for i, pitch in enumerate([24, 26, 28, 29, 31]):
         race.put("SoundBlockSaves", 114 + 2 * i, 4, PitchLevel=pitch)
     race.roof(20, 27, 5)
@@ -223,10 +230,10 @@ def falling_isles():
     race.checkpoints(26, 60, 100)
     race.goal(116)
     race.put("OneWayPlatformSaves", 31, 2, Length=6)
-    race.put("TouchDropBlockSaves", 72, 0, Duration=1.0, RespawnTime=3.0)
-    race.put("TouchDropBlockSaves", 74, 0, Duration=1.0, RespawnTime=3.0)
-    race.put("TouchDropBlockSaves", 76, 0, Duration=1.0, RespawnTime=3.0)
+    for x in range(71, 78):
+        race.put("TouchDropBlockSaves", x, 0, Duration=1.0, RespawnTime=3.0)
     race.put("JumpSpringSaves", 28, 1, Length=2, Velocity=26.0)
+    race.jump_before(27)
     race.put("DeathBlockSaves", 34, -4)
     race.put("DeathBlockSaves", 74, -4)
     race.put("ManaOrbSaves", 50, 3)
