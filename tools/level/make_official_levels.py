@@ -51,7 +51,9 @@ class Race:
             self.tile(x, y, "Block", style)
 
     def hill(self, x, y=1, top=1, style=1):
-        """A ramp up, a flat top `top` cells long and a ramp down, standing on the row under y."""
+        """A ramp up, a flat top `top` cells long and a ramp down, standing on the row under y; bots jump
+        onto it."""
+        self.jump_before(x - 2, y)
         self.tile(x, y, "RampRight", style)
         for i in range(top):
             self.tile(x + 1 + i, y, "Block", style)
