@@ -75,8 +75,8 @@ UserLevelData GroundOf(const UserLevelData& level)
 struct Route
 {
     const char* Level;
-    // A level whose route goes through a level object cannot be run on its ground alone.
-    const char* NeedsObject;
+    // A route that goes through a teleport is run on the ground up to the teleport's entry.
+    bool ThroughTeleport;
 };
 
 void PrintTo(const Route& route, std::ostream* out)
@@ -119,13 +119,14 @@ protected:
 
 TEST_P(OfficialLevelRoute, ARunnerJumpingAtTheJumpTriggersReachesTheGoalOverTheTiles)
 {
-    if (GetParam().NeedsObject != nullptr)
-    {
-        GTEST_SKIP() << "the route goes through " << GetParam().NeedsObject;
-    }
     const UserLevelData level = Read(GetParam().Level);
     ASSERT_TRUE(level.GoalAreaSaves && !level.GoalAreaSaves->empty());
-    const float goal = static_cast<float>(level.GoalAreaSaves->front().Grid->X);
+    float goal = static_cast<float>(level.GoalAreaSaves->front().Grid->X);
+    if (GetParam().ThroughTeleport)
+    {
+        ASSERT_TRUE(level.TeleportAreaSaves && !level.TeleportAreaSaves->empty());
+        goal = static_cast<float>(level.TeleportAreaSaves->front().Grid->X);
+    }
 
     Platform::Net::NetworkRunner& peer = StartRunner(GameMode::Single, true);
     UserLevelEditor::UserThemeFolder::Load(*_content, VANTREL_THEMES_DIR);
@@ -175,10 +176,10 @@ TEST_P(OfficialLevelRoute, ARunnerJumpingAtTheJumpTriggersReachesTheGoalOverTheT
 }
 
 INSTANTIATE_TEST_SUITE_P(Official, OfficialLevelRoute,
-                         ::testing::Values(Route{"first-steps", nullptr}, Route{"meadow_dash", nullptr},
-                                           Route{"harbour_hop", nullptr}, Route{"sky_sprint", "its teleport"},
-                                           Route{"crown_court", nullptr}, Route{"falling_isles", nullptr},
-                                           Route{"tutorial_course", nullptr}),
+                         ::testing::Values(Route{"first-steps", false}, Route{"meadow_dash", false},
+                                           Route{"harbour_hop", false}, Route{"sky_sprint", true},
+                                           Route{"crown_court", false}, Route{"falling_isles", false},
+                                           Route{"tutorial_course", false}),
                          [](const auto& info)
                          {
                              std::string name = info.param.Level;
