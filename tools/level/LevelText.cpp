@@ -7,6 +7,8 @@
 #include "tools/level/TextRecords.h"
 #include "tools/level/TextValue.h"
 
+#include <set>
+
 namespace Vantrel::Tools
 {
 namespace
@@ -103,7 +105,21 @@ UserLevelData LevelText::Parse(std::string_view source, std::optional<UserLevelM
     TextJson text;
     try
     {
-        text = TextJson::parse(source.begin(), source.end());
+        // A member given twice would lose one of its values: refused, naming it.
+        std::vector<std::set<std::string>> seen;
+        const auto once = [&seen](int, TextJson::parse_event_t event, TextJson& parsed)
+        {
+            if (event == TextJson::parse_event_t::object_start)
+                seen.emplace_back();
+            else if (event == TextJson::parse_event_t::object_end)
+                seen.pop_back();
+            else if (event == TextJson::parse_event_t::key &&
+                     !seen.back().insert(parsed.get<std::string>()).second)
+                throw LevelTextError("the member \"" + parsed.get<std::string>() +
+                                     "\" is given twice in one object");
+            return true;
+        };
+        text = TextJson::parse(source.begin(), source.end(), once);
     }
     catch (const TextJson::parse_error& e)
     {

@@ -123,7 +123,12 @@ void TextValue::Read(const TextJson& value, const std::string& path, float& out)
     }
     if (value.is_number_integer())
     {
-        out = static_cast<float>(value.get<std::int64_t>());
+        const auto whole = value.get<std::int64_t>();
+        out = static_cast<float>(whole);
+        if (static_cast<double>(out) != static_cast<double>(whole))
+        {
+            Fail(path, std::to_string(whole) + " has no exact single-precision value");
+        }
         return;
     }
     if (!value.is_number_float() || !std::isfinite(value.get<float>()))

@@ -241,6 +241,9 @@ TEST(LevelTextRecords, FaultsInNestedRecordsNameTheirPath)
         {R"({"WithMetaData": true, "MetaData": {"DeadZoneOn": true}})",
          "MetaData.DeadZoneOn: unknown member"},
         {R"({"FlagData": "Secret"})", "FlagData: unknown level flag \"Secret\""},
+        {R"({"JumpSpringSaves": [{"Velocity": 16777217}]})",
+         "JumpSpringSaves[0].Velocity: 16777217 has no exact single-precision value"},
+        {R"({"ItemBoxSaves": [{"Grid": [1, 2], "Grid": [3, 4]}]})", "the member \"Grid\" is given twice"},
     };
     for (const Case& c : cases)
     {
