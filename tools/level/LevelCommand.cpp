@@ -41,6 +41,7 @@ private:
 
 constexpr const char* kUsage = "usage: vantrel-level print [--strict] <level.km> [<level.kmmeta>]\n"
                                "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n"
+                               "       vantrel-level build <metadata.json> <out.kmmeta>\n"
                                "       vantrel-level --help | --version\n";
 
 int Usage(std::ostream& err)
@@ -85,11 +86,40 @@ int Print(const std::vector<std::filesystem::path>& paths, bool strict, std::str
     return 0;
 }
 
+// True (with the message) when an output exists and is not a regular file.
+bool RefuseToReplace(const std::string& path, std::ostream& err)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    {
+        err << path << ": is not a regular file; refusing to replace it; no file written\n";
+        return true;
+    }
+    return false;
+}
+
 int Build(const std::vector<std::string>& args, std::ostream& err)
 {
-    const std::vector<std::uint8_t> text = LevelCommand::ReadInput(args[1], InputLimit());
-    const LevelFiles files =
-        LevelText::Build(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    const std::vector<std::uint8_t> bytes = LevelCommand::ReadInput(args[1], InputLimit());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (std::optional<std::vector<std::uint8_t>> meta = LevelText::BuildMetaDataOnly(text))
+    {
+        if (args.size() != 3)
+        {
+            err << args[1] << ": the text holds a metadata file alone; name one output file\n";
+            return 1;
+        }
+        if (!RefuseToReplace(args[2], err))
+        {
+            Platform::AtomicFileSet set;
+            set.Add(args[2]).Append(*meta);
+            set.Commit();
+            return 0;
+        }
+        return 1;
+    }
+    const LevelFiles files = LevelText::Build(text);
     if (files.MetaData && args.size() != 4)
     {
         err << args[1] << ": the text holds metadata; name the metadata file\n";
@@ -109,11 +139,8 @@ int Build(const std::vector<std::string>& args, std::ostream& err)
     }
     for (std::size_t i = 2; i < args.size(); ++i)
     {
-        std::error_code error;
-        const auto status = std::filesystem::status(args[i], error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        if (RefuseToReplace(args[i], err))
         {
-            err << args[i] << ": is not a regular file; refusing to replace it; no file written\n";
             return 1;
         }
     }

@@ -77,9 +77,32 @@ std::string LevelText::PrintFile(std::span<const std::uint8_t> levelBytes)
     return PrintFile(levelBytes, warnings);
 }
 
+std::string LevelText::Print(const UserLevelMetaData& meta)
+{
+    TextJson text = TextJson::object();
+    text["MetaData"] = TextRecords::Print(meta);
+    return TextLayout::Print(text);
+}
+
 std::string LevelText::PrintFile(std::span<const std::uint8_t> levelBytes, std::vector<std::string>& warnings)
 {
-    return Print(DecodeLevel(levelBytes, warnings));
+    std::optional<UserLevelData> level;
+    try
+    {
+        level = UserLevelSerializer::DeserializeLevel(levelBytes, warnings);
+    }
+    catch (const std::exception& e)
+    {
+        throw LevelTextError(std::string("the level file does not decode: ") + e.what());
+    }
+    if (level)
+    {
+        return Print(*level);
+    }
+    // Not a level: a metadata file is printed as such.
+    return Print(DecodeFile<UserLevelMetaData>(levelBytes, warnings, "level or metadata",
+                                               [](auto b, auto& w)
+                                               { return UserLevelSerializer::DeserializeMetaData(b, w); }));
 }
 
 std::string LevelText::PrintFiles(std::span<const std::uint8_t> levelBytes,
@@ -100,7 +123,10 @@ UserLevelData LevelText::Parse(std::string_view source, bool& withMetaData)
     return level;
 }
 
-UserLevelData LevelText::Parse(std::string_view source, std::optional<UserLevelMetaData>& meta)
+namespace
+{
+
+TextJson ParseJson(std::string_view source)
 {
     TextJson text;
     try
@@ -135,6 +161,14 @@ UserLevelData LevelText::Parse(std::string_view source, std::optional<UserLevelM
     {
         TextValue::Fail("", "expected an object");
     }
+    return text;
+}
+
+} // namespace
+
+UserLevelData LevelText::Parse(std::string_view source, std::optional<UserLevelMetaData>& meta)
+{
+    const TextJson text = ParseJson(source);
     UserLevelData level = TextRecords::ReadLevel(text, "", {"WithMetaData", "MetaData"});
     bool withMetaData = false;
     if (const auto value = text.find("WithMetaData"); value != text.end())
@@ -146,7 +180,9 @@ UserLevelData LevelText::Parse(std::string_view source, std::optional<UserLevelM
     {
         if (!withMetaData)
         {
-            TextValue::Fail("MetaData", "a metadata record needs \"WithMetaData\": true");
+            TextValue::Fail("MetaData",
+                            "a metadata record needs \"WithMetaData\": true, or stands alone in a "
+                            "metadata text");
         }
         meta = TextRecords::ReadMetaData(*value, "MetaData");
     }
@@ -170,6 +206,19 @@ LevelFiles LevelText::Build(std::string_view text)
         RequireReadsBack(*meta, *files.MetaData);
     }
     return files;
+}
+
+std::optional<std::vector<std::uint8_t>> LevelText::BuildMetaDataOnly(std::string_view source)
+{
+    const TextJson text = ParseJson(source);
+    if (text.size() != 1 || !text.contains("MetaData"))
+    {
+        return std::nullopt;
+    }
+    const UserLevelMetaData meta = TextRecords::ReadMetaData(text.at("MetaData"), "MetaData");
+    std::vector<std::uint8_t> bytes = UserLevelSerializer::Serialize(meta);
+    RequireReadsBack(meta, bytes);
+    return bytes;
 }
 
 void LevelText::RequireReadsBack(const UserLevelData& level, std::span<const std::uint8_t> bytes)

@@ -20,7 +20,7 @@ namespace Vantrel::Tools
 // and record nested the same way (TextRecords): tiles, wires, climbs, decorations, every interaction kind
 // with all its fields, the connections and the earlier author names. Cells are [x, y]; enum values are
 // their names; a list or text written as null is absent in the file; a member left out keeps the value of a
-// new record.
+// new record. A metadata file alone is the text {"MetaData": {...}}.
 //
 // Printing holds every record of a file, so a level file printed and built again gives the same bytes.
 // Reading names the member that is wrong and what was expected (unknown members, wrong types, unknown names
@@ -32,8 +32,10 @@ public:
     // A level with its metadata file.
     static std::string Print(const Engine::UserLevelEditor::UserLevelData& level,
                              const Engine::UserLevelEditor::UserLevelMetaData& meta);
-    // Decodes a level file and prints it; LevelTextError when it does not decode. The reader's warnings
-    // (list elements it dropped) are added to warnings.
+    // A metadata file alone: {"MetaData": {...}}.
+    static std::string Print(const Engine::UserLevelEditor::UserLevelMetaData& meta);
+    // Decodes a level file, or a metadata file alone, and prints it; LevelTextError when it does not decode.
+    // The reader's warnings (list elements it dropped) are added to warnings.
     static std::string PrintFile(std::span<const std::uint8_t> levelBytes);
     static std::string PrintFile(std::span<const std::uint8_t> levelBytes,
                                  std::vector<std::string>& warnings);
@@ -50,6 +52,9 @@ public:
     // The files of a level text. Every file it returns reads back as the same record without a warning and
     // within the game's size limit; otherwise LevelTextError.
     static LevelFiles Build(std::string_view text);
+    // The metadata file of a metadata text (a root holding "MetaData" alone), read back as Build checks;
+    // nothing when the text is not one.
+    static std::optional<std::vector<std::uint8_t>> BuildMetaDataOnly(std::string_view text);
 
     // Throws LevelTextError unless the bytes read back as the record without a warning.
     static void RequireReadsBack(const Engine::UserLevelEditor::UserLevelData& level,

@@ -247,6 +247,16 @@ TEST_F(LevelCommandTest, PrintTakesALevelWithItsMetadataAndBuildGivesBothBack)
         std::string::npos)
         << _err.str();
     EXPECT_EQ(Run({"print", level.string(), meta.string(), meta.string()}), 2) << "at most two files";
+
+    // The metadata file alone, and back.
+    ASSERT_EQ(Run({"print", meta.string()}), 0) << _err.str();
+    const auto metaText = Write("meta.json", _out.str());
+    const auto alone = _folder / "alone.kmmeta";
+    EXPECT_EQ(Run({"build", metaText.string(), alone.string(), (_folder / "x.kmmeta").string()}), 1);
+    EXPECT_NE(_err.str().find("name one output file"), std::string::npos) << _err.str();
+    ASSERT_EQ(Run({"build", metaText.string(), alone.string()}), 0) << _err.str();
+    std::ifstream aloneIn(alone, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(aloneIn), {}), metaBytes);
     EXPECT_EQ(Run({"print", "--strict"}), 2);
 }
 

@@ -98,11 +98,15 @@ TEST(LevelText, TextPutsOneMemberPerLineInAFixedOrder)
     }
 }
 
-TEST(LevelText, FilesThatHoldNoLevelAreRefused)
+TEST(LevelText, AMetadataFileAlonePrintsAndBuildsBackAndOtherBytesAreRefused)
 {
     EXPECT_THROW(LevelText::PrintFile(std::vector<std::uint8_t>{1, 2, 3}), LevelTextError);
     const auto meta = UserLevelSerializer::Serialize(SampleLevel().GetMetaData());
-    EXPECT_THROW(LevelText::PrintFile(meta), LevelTextError) << "a metadata file is not a level";
+    const std::string text = LevelText::PrintFile(meta);
+    EXPECT_EQ(text.rfind("{\n  \"MetaData\": {", 0), 0u) << text;
+    EXPECT_EQ(LevelText::BuildMetaDataOnly(text), meta);
+    EXPECT_EQ(LevelText::BuildMetaDataOnly(OfficialLevel()), std::nullopt) << "a level text is not one";
+    EXPECT_THROW(LevelText::Build(text), LevelTextError) << "a metadata text holds no level";
 }
 
 TEST(LevelText, MalformedTextNamesWhatIsWrong)
