@@ -95,6 +95,9 @@ TEST_F(ItemSpawnerTest, AUseOfAnItemTheTableLacksOrWithoutUsesLeftSpawnsNothing)
     EXPECT_EQ(_missions.Count(Data::MissionType::TotalItemUse, 20022), 0) << "a count below 1 is ignored";
     _manager->Use(20022, 0, 1, _player, _clients.front());
     EXPECT_TRUE(ItemEffectDouble::filled.empty()) << "a client's use spawns nothing";
+    _manager->Use(20022, 1, 1, PlayerRef::FromPlayerId(9), _server);
+    EXPECT_TRUE(ItemEffectDouble::filled.empty()) << "a player without a runner has nowhere to use it";
+    EXPECT_TRUE(Logged("No runner for"));
     _manager->Use(20022, 0, 1, _player, _server);
     ASSERT_EQ(ItemEffectDouble::filled.size(), 1u);
     EXPECT_EQ(ItemEffectDouble::filled.front().level, 1) << "level 0 reaches the effect as 1";
