@@ -44,6 +44,11 @@ struct DestructionCase
     Data::DestructionType target;
 };
 
+void PrintTo(const DestructionCase& c, std::ostream* out)
+{
+    *out << c.kind.name << " against " << Data::EnumName(c.target);
+}
+
 class DestructionPeers : public HeroSkillPeers, public ::testing::WithParamInterface<DestructionCase>
 {
 public:

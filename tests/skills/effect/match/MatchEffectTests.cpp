@@ -112,6 +112,11 @@ struct FacingCase
     Platform::Vector3 direction; // the effect's networked direction
 };
 
+void PrintTo(const FacingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class MatchEffectPlacement : public MatchEffects, public ::testing::WithParamInterface<FacingCase>
 {
 };

@@ -197,6 +197,11 @@ struct BlockCase
     bool blocked;
 };
 
+void PrintTo(const BlockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class MatchStatusBlocking : public MatchStatusEffects, public ::testing::WithParamInterface<BlockCase>
 {
 };
