@@ -5,6 +5,7 @@
 #include "items/wire/WireAbilityNetworkState.h"
 #include "items/wire/WireHook.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
+#include "levelobjects/blocks/TouchDropBlockEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -143,9 +144,12 @@ void WireAbility::TryStartDrop(Platform::GameObject* struck) const
     {
         return;
     }
-    if (auto* block = struck->GetComponentInParent<TouchDropBlock>(true))
+    // The block starts its countdown on every peer through its manager, as a touch would start it.
+    auto* block = struck->GetComponentInParent<TouchDropBlock>(true);
+    if (block != nullptr && (block->State() == TouchDropBlock::DropBlockState::Idle ||
+                             block->State() == TouchDropBlock::DropBlockState::Wait))
     {
-        block->StartDrop();
+        LevelObjects::TouchDropBlockEvent::Trigger(LevelObjects::TouchDropBlockEvent::E::StartDrop, block->Index());
     }
 }
 
