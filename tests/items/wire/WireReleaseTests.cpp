@@ -1,0 +1,226 @@
+#include "levelobjects/blocks/TouchDropBlock.h"
+#include "levelobjects/blocks/TouchDropBlockEvent.h"
+#include "modes/IHapticAndCameraShakeManager.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/toolkit/EventBus.h"
+#include "platform/toolkit/EventListener.h"
+#include "tests/items/wire/WireTestSupport.h"
+#include "ui/hud/WorldEffectTextUIEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+using Platform::Net::GameMode;
+using Platform::Net::NetworkRunner;
+using Platform::Net::PlayerRef;
+
+class WorldTexts final : public Platform::EventListener<UI::WorldEffectTextUIEvent>
+{
+public:
+    std::vector<UI::WorldEffectTextUIEvent> shown;
+    WorldTexts() { Platform::EventBus::Register<UI::WorldEffectTextUIEvent>(*this); }
+    ~WorldTexts() override { Platform::EventBus::Unregister<UI::WorldEffectTextUIEvent>(*this); }
+    void OnEvent(const UI::WorldEffectTextUIEvent& event) override
+    {
+        if (event.EventType == UI::WorldEffectTextUIEvent::E::Show && event.Text == "WireBoost")
+        {
+            shown.push_back(event);
+        }
+    }
+};
+
+class DropRequests final : public Platform::EventListener<LevelObjects::TouchDropBlockEvent>
+{
+public:
+    std::vector<int> started;
+    DropRequests() { Platform::EventBus::Register<LevelObjects::TouchDropBlockEvent>(*this); }
+    ~DropRequests() override { Platform::EventBus::Unregister<LevelObjects::TouchDropBlockEvent>(*this); }
+    void OnEvent(const LevelObjects::TouchDropBlockEvent& event) override
+    {
+        if (event.EventType == LevelObjects::TouchDropBlockEvent::E::StartDrop)
+        {
+            started.push_back(event.Index);
+        }
+    }
+};
+
+class RecordingShakes final : public IHapticAndCameraShakeManager
+{
+public:
+    std::vector<HapticTriggerEvent> played;
+    void Execute(HapticTriggerEvent triggerEvent) override { played.push_back(triggerEvent); }
+};
+
+// A host's runner latched on a "WireArea" ceiling five units above its hand, high above any floor.
+class WireReleaseTest : public WireRunners, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        WireRunners::SetUp();
+        IHapticAndCameraShakeManager::SetInstance(&shakes);
+    }
+    void TearDown() override
+    {
+        IHapticAndCameraShakeManager::SetInstance(nullptr);
+        WireRunners::TearDown();
+    }
+
+    VTHeroController& Latched(bool facingRight)
+    {
+        NetworkRunner& host = StartPeer(GameMode::Host);
+        _host = &host;
+        VTHeroController& runner = SpawnRunner(host, host.LocalPlayer(), 0.0f, facingRight, {&host});
+        runner.transform().SetPosition({0.0f, 30.0f, 0.0f});
+        _ceiling = &AddWireCeiling(Wire(runner).HandPosition().y + 5.0f, -30.0f, 30.0f);
+        player.wireHeld = true;
+        EXPECT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60));
+        return runner;
+    }
+
+    // Moves the hook so that the line from hand to hook has the direction angle `e` (mirrored facing -x),
+    // three units long, keeping the swing's record consistent with it.
+    static void PutHookAt(VTHeroController& runner, float e)
+    {
+        const WireAbility& wire = Wire(runner);
+        const float f = runner.transform().Forward().x > 0.0f ? 1.0f : -1.0f;
+        const float radians = e * Platform::Mathf::Deg2Rad;
+        const Vector3 hand = wire.HandPosition();
+        WireAbilityNetworkState& state = WireState(runner);
+        WireAbilityData data = state.NetworkedAbilityData.Get();
+        data.HookedPosition = hand + Vector3(f * std::cos(radians), std::sin(radians), 0.0f) * 3.0f;
+        const Vector3 at = runner.transform().Position();
+        data.Position = Vector3(at.x, at.y, 0.0f);
+        const Vector3 out = data.Position - data.HookedPosition;
+        data.HookedDistance = out.Magnitude();
+        data.TotalAngle = std::atan2(out.y, out.x) * Platform::Mathf::Rad2Deg;
+        state.NetworkedAbilityData = data;
+    }
+
+    NetworkRunner* _host = nullptr;
+    Platform::GameObject* _ceiling = nullptr;
+    RecordingShakes shakes;
+    WorldTexts texts;
+};
+
+TEST_P(WireReleaseTest, TheBoostWindowsAreTheDirectionAnglesFromHandToHookMirroredForEitherFacing)
+{
+    VTHeroController& runner = Latched(GetParam());
+    player.wireHeld = false;
+    Step(3);
+    ASSERT_EQ(Wire(runner).State(), WireStates::Ready);
+    const auto& w = Wire(runner).BoostAngle();
+    ASSERT_EQ((std::vector<float>{w.begin(), w.end()}), (std::vector<float>{15, 30, 45, 60}));
+    const struct
+    {
+        float e;
+        bool valid;
+    } cases[] = {{10, false}, {16, true}, {29, true},  {31, false}, {40, false},
+                 {46, true},  {59, true}, {61, false}, {90, false}, {135, false}};
+    for (const auto& c : cases)
+    {
+        PutHookAt(runner, c.e);
+        EXPECT_EQ(Wire(runner).ValidWireBoost(), c.valid) << "e = " << c.e;
+    }
+}
+
+TEST_P(WireReleaseTest, LettingGoInsideAWindowBoostsWithTheSignsOfTheVelocityAndLeavesOneAirJump)
+{
+    VTHeroController& runner = Latched(GetParam());
+    PutHookAt(runner, 52.0f);
+    player.wireHeld = false;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::Ready, 5));
+    const WireAbilityData last = Wire(runner).Data();
+
+    ASSERT_EQ(boosts.calls.size(), 1u);
+    const RecordingBoosts::Call& boost = boosts.calls.front();
+    EXPECT_EQ(boost.agent, static_cast<IAgent*>(&runner));
+    EXPECT_EQ(boost.kind, Item::BoostKindType::WireBoost);
+    EXPECT_FLOAT_EQ(boost.velocity.x, last.Direction.x >= 0.0f ? 6.0f : -6.0f);
+    EXPECT_FLOAT_EQ(boost.velocity.y, last.Direction.y >= 0.0f ? 8.0f : -8.0f);
+    EXPECT_EQ(boost.velocity.z, 0.0f);
+    EXPECT_EQ(boost.angle, 0.0f);
+    EXPECT_EQ(shakes.played, std::vector<HapticTriggerEvent>{HapticTriggerEvent::WireBoost});
+
+    HeroMovementController& movement = Movement(runner);
+    EXPECT_EQ(movement.JumpedCount.Get(), 1) << "one jump is left in the air";
+    EXPECT_FALSE(movement.IsForcedMovement.Get());
+    EXPECT_EQ(movement.AutoRunDirection.x, movement.Velocity.Get().x >= 0.0f ? 1.0f : -1.0f);
+    EXPECT_NE(runner.MovementState(), ObjectStates::MovementStates::HookingWire);
+
+    // The raised flag shows the text once, then comes down with the next tick of the ready wire.
+    Step(3);
+    ASSERT_EQ(texts.shown.size(), 1u);
+    EXPECT_EQ(texts.shown.front().Colour, Platform::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(texts.shown.front().Duration, 1.0f);
+    EXPECT_FALSE(Wire(runner).ActiveWireBoost());
+    EXPECT_EQ(boosts.calls.size(), 1u);
+}
+
+TEST_P(WireReleaseTest, ReleasesOutsideTheWindowsByTheSwingLimitOrByACancelGiveNoBoost)
+{
+    VTHeroController& runner = Latched(GetParam());
+    // Let go outside the windows.
+    PutHookAt(runner, 40.0f);
+    player.wireHeld = false;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::Ready, 5));
+    EXPECT_EQ(Movement(runner).JumpedCount.Get(), 1);
+
+    // Held until the swing passes the maximum angle, the wire lets go by itself.
+    runner.transform().SetPosition({0.0f, 30.0f, 0.0f});
+    _ceiling->transform().SetPosition({0.0f, Wire(runner).HandPosition().y + 5.5f, 0.0f});
+    player.wireHeld = true;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60));
+    const std::int32_t latched = Wire(runner).Data().StartTick;
+    ASSERT_TRUE(StepUntil([&] { return Wire(runner).Data().StartTick != latched; }, 240) >= 0)
+        << "the swing ends at the maximum angle";
+    EXPECT_TRUE(boosts.calls.empty());
+
+    // A cancel that is no release of the button (a skill, a status effect, a collision).
+    player.wireHeld = false;
+    Step(2);
+    runner.transform().SetPosition({0.0f, 30.0f, 0.0f});
+    _ceiling->transform().SetPosition({0.0f, Wire(runner).HandPosition().y + 5.5f, 0.0f});
+    player.wireHeld = true;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60));
+    PutHookAt(runner, 52.0f);
+    ASSERT_TRUE(Wire(runner).ValidWireBoost());
+    runner.CancelWire(false);
+    EXPECT_EQ(Wire(runner).State(), WireStates::Ready);
+    EXPECT_EQ(Movement(runner).JumpedCount.Get(), 1);
+    Step(3);
+    EXPECT_TRUE(boosts.calls.empty());
+    EXPECT_TRUE(texts.shown.empty());
+    EXPECT_TRUE(shakes.played.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFacings, WireReleaseTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FacingRight" : "FacingLeft"; });
+
+TEST_F(WireRunners, AHookThatGrabsATouchDropBlockTellsItToDrop)
+{
+    DropRequests drops;
+    NetworkRunner& host = StartPeer(GameMode::Host);
+    VTHeroController& runner = SpawnRunner(host, host.LocalPlayer(), 0.0f, true, {&host});
+    runner.transform().SetPosition({0.0f, 30.0f, 0.0f});
+    const float bottom = Wire(runner).HandPosition().y + 5.0f;
+    Platform::GameObject& block = Platform::GameObject::Create("TouchDropBlock");
+    TouchDropBlock& dropBlock = block.AddComponent<TouchDropBlock>();
+    dropBlock.SetIndex(7);
+    Platform::GameObject& surface = AddWireCeiling(bottom, -30.0f, 30.0f);
+    surface.transform().SetParent(&block.transform(), true);
+    player.wireHeld = true;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60));
+    EXPECT_EQ(drops.started, std::vector<int>{7});
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
