@@ -14,6 +14,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetComponentClasses.h"
+#include "platform/net/NetworkTransformController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponentClasses.h"
 #include "platform/render/RenderComponentClasses.h"
@@ -53,6 +54,8 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
     Item::WireComponentClasses::Register(*classes);
+    classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
+        "NetworkTransformController");
     return classes;
 }
 
