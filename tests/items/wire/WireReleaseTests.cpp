@@ -1,9 +1,16 @@
+#include "hero/input/InputController.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockEvent.h"
 #include "modes/IHapticAndCameraShakeManager.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/input/InputActionAsset.h"
+#include "platform/input/InputActionMap.h"
+#include "platform/input/InputBinding.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyCode.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
+#include "session/input/InputPlayerActions.h"
 #include "tests/items/wire/WireTestSupport.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
 
@@ -220,6 +227,43 @@ TEST_F(WireRunners, AHookThatGrabsATouchDropBlockTellsItToDrop)
     player.wireHeld = true;
     ASSERT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60));
     EXPECT_EQ(drops.started, std::vector<int>{7});
+}
+
+// The wire button as the runner's own input controller reads it: held, it keeps the wire; let go, it lets go.
+TEST_F(WireRunners, TheOwnInputControllerHoldsTheWireWhileItsButtonIsDown)
+{
+    NetworkRunner& host = StartRunner(GameMode::Host, true);
+    const PlayerRef owner = host.LocalPlayer();
+    AddPlayer(owner, 1, 101, 1);
+    Platform::GameObject& point = Platform::GameObject::Create("SpawnPoint");
+    point.Transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    SpawnSpawner(host).SpawnHero(1, 101, owner, &point.Transform());
+    ASSERT_GE(StepUntil([&] { return RunnerOf(host, owner) != nullptr; }), 0);
+    VTHeroController& runner = *RunnerOf(host, owner);
+    Step(10);
+    InputController& input = *runner.GetComponent<InputController>();
+    ASSERT_NE(input.PlayerActions(), nullptr);
+    Platform::InputActionMap& map = *input.PlayerActions()->asset().FindActionMap("Player");
+    map.Disable();
+    Platform::InputBinding key;
+    key.name = "wire key";
+    key.id = "wire-key";
+    key.path = "<Keyboard>/k";
+    key.action = "Wire";
+    map.AddBinding(key);
+    map.Enable();
+    runner.transform().SetPosition({0.0f, 30.0f, 0.0f});
+    AddWireCeiling(Wire(runner).HandPosition().y + 5.0f, -30.0f, 30.0f);
+
+    Platform::InputSystem::Of(*_engine).PressKey(Platform::KeyCode::K);
+    ASSERT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60))
+        << "the held button keeps the flying hook";
+    Step(3);
+    EXPECT_EQ(Wire(runner).State(), WireStates::HookedWire) << "and the swing";
+    Platform::InputSystem::Of(*_engine).ReleaseKey(Platform::KeyCode::K);
+    ASSERT_TRUE(StepUntilState(runner, WireStates::Ready, 5)) << "let go, the wire lets go";
+    Step(5);
+    EXPECT_EQ(Wire(runner).State(), WireStates::Ready);
 }
 
 } // namespace
