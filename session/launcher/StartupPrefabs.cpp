@@ -2,6 +2,7 @@
 
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
+#include "items/ItemComponentClasses.h"
 #include "items/wire/WireComponentClasses.h"
 #include "level/LevelPrefabs.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
@@ -53,6 +54,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    Item::ItemComponentClasses::Register(*classes);
     Item::WireComponentClasses::Register(*classes);
     classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
         "NetworkTransformController");
