@@ -1,4 +1,5 @@
 #include "hero/input/InputController.h"
+#include "items/boost/BoostTrigger.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockEvent.h"
 #include "modes/IHapticAndCameraShakeManager.h"
@@ -207,6 +208,30 @@ TEST_P(WireReleaseTest, ReleasesOutsideTheWindowsByTheSwingLimitOrByACancelGiveN
     EXPECT_TRUE(boosts.calls.empty());
     EXPECT_TRUE(texts.shown.empty());
     EXPECT_TRUE(shakes.played.empty());
+}
+
+TEST_P(WireReleaseTest, TheBoostServiceAddsTheWireBoostToTheRunnersVelocityAndShowsItsVisual)
+{
+    Item::BoostTrigger::Install();
+    VTHeroController& runner = Latched(GetParam());
+    PutHookAt(runner, 52.0f);
+    Step();
+    ASSERT_EQ(Wire(runner).State(), WireStates::HookedWire);
+    const Vector3 swinging = Movement(runner).Velocity.Get();
+    player.wireHeld = false;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::Ready, 5));
+    const Vector3 boosted = Movement(runner).Velocity.Get();
+    EXPECT_GT(std::fabs(boosted.x), std::fabs(swinging.x) + 4.0f)
+        << "the boost's 6 along x, with the swing's sign";
+    EXPECT_EQ(boosted.x > 0.0f, swinging.x > 0.0f);
+    bool shown = false;
+    const auto& entries = Movement(runner).BoostEffectParam;
+    for (std::size_t i = 0; i < entries.Count(); ++i)
+    {
+        shown = shown || entries.Get(i).Kind == Item::BoostKindType::WireBoost;
+    }
+    EXPECT_TRUE(shown) << "the wire boost's visual entry";
+    Item::BoostTrigger::Uninstall();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFacings, WireReleaseTest, ::testing::Bool(),
