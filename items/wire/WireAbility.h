@@ -97,6 +97,8 @@ public:
     const Platform::Vector3& BoostSpeed() const { return _wireBoostSpeed; }
     const std::array<float, 2>& AccelerationAngle() const { return _wireAccelerationAngle; }
     float DecelerationSpeed() const { return _wireDecelerationSpeed; }
+    // The hand position at the newest shot.
+    const Platform::Vector3& HookOriginPosition() const { return _hookOriginPosition; }
     // Whether letting go now gives the boost.
     bool ValidWireBoost() const;
 
@@ -159,8 +161,6 @@ private:
     Platform::Vector3 _wireBoostSpeed;
     std::array<float, 2> _wireAccelerationAngle{};
     float _wireDecelerationSpeed = 0.0f;
-    // The hook's flight is the per-tick step of the current state.
-    bool _wireUpdate = false;
     Platform::CancellationTokenSource _delayReady;
     bool _delayReadyRunning = false;
 };
