@@ -3,9 +3,11 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/trigger/TriggerObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -51,6 +53,8 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
