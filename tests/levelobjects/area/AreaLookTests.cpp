@@ -100,9 +100,9 @@ TEST_F(AreaLookTest, ASmallBoostPadShowsTheDiagonalArrowOnlyOnTheDiagonalsAndTur
 {
     // The remainder keeps the angle's sign: negative diagonals count as straight.
     const PadAngleCase cases[] = {
-        {0.0f, false, 0.0f},     {45.0f, true, 90.0f},  {90.0f, false, 90.0f},   {135.0f, true, 180.0f},
-        {180.0f, false, 180.0f}, {-45.0f, false, 315.0f},  {-90.0f, false, 270.0f}, {48.0f, true, 93.0f},
-        {41.0f, true, 86.0f},    {50.0f, false, 50.0f}, {315.0f, true, 0.0f},
+        {0.0f, false, 0.0f},     {45.0f, true, 90.0f},    {90.0f, false, 90.0f},   {135.0f, true, 180.0f},
+        {180.0f, false, 180.0f}, {-45.0f, false, 315.0f}, {-90.0f, false, 270.0f}, {48.0f, true, 93.0f},
+        {41.0f, true, 86.0f},    {50.0f, false, 50.0f},   {315.0f, true, 0.0f},
     };
     for (const PadAngleCase& c : cases)
     {
