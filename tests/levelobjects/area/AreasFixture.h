@@ -126,7 +126,7 @@ protected:
             if (auto* runner = dynamic_cast<VTNetworkObjectController*>(agent))
             {
                 runner->gameObject().SetLayer(player);
-                MoveAway(runner->PlayerRef());
+                runner->NetworkCC()->Teleport(Platform::Vector3(-3.0f, 0.05f, 0.0f));
             }
         }
         Step(5);
