@@ -5,6 +5,7 @@
 #include "level/LevelPrefabs.h"
 #include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
+#include "levelobjects/crown/CrownObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
 #include "levelobjects/trigger/TriggerObjectClasses.h"
@@ -55,6 +56,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
     LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
