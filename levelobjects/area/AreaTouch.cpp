@@ -18,7 +18,7 @@ VTNetworkObjectController* AreaTouch::RunnerOf(const Platform::Collider& collide
     {
         return nullptr;
     }
-    auto* runner = collider.GetComponentInParent<VTNetworkObjectController>(true);
+    auto* runner = collider.gameObject().GetComponent<VTNetworkObjectController>();
     return runner != nullptr && runner->Runner() == session ? runner : nullptr;
 }
 

@@ -27,7 +27,7 @@ class AreaTouch
 public:
     AreaTouch() = delete;
 
-    // The runner of `session` whose collider (or a child collider of it) this is; null otherwise.
+    // The runner of `session` whose own collider this is (not one of its children's); null otherwise.
     static VTNetworkObjectController* RunnerOf(const Platform::Collider& collider,
                                                const Platform::Net::NetworkRunner* session);
     // The session is the server (the host of a hosted session or the dedicated server).

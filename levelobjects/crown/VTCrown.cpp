@@ -143,7 +143,7 @@ void VTCrown::OnTriggerStay(Platform::Collider& other)
     {
         body->SetIsKinematic(true);
     }
-    auto* runner = other.GetComponentInParent<VTHeroController>(true);
+    auto* runner = other.gameObject().GetComponent<VTHeroController>();
     // Peers that share a process share one physics world: only this session's runners count.
     if (runner != nullptr && runner->Runner() == Runner())
     {

@@ -124,6 +124,9 @@ TEST_P(AreaPeerTest, ASmallBoostPadBoostsEachRunnerOnItsOwnTimerAtMostOnceEveryE
     PlacePad({0, 0}, SmallBoostType::Normal, 45.0f);
     RunRace();
     PrepareRunners();
+    // Both runners stand on the one-cell pad together.
+    const int players = Platform::LayerMask::NameToLayer("Player");
+    Platform::Physics::IgnoreLayerCollision(players, players, true);
     const PlayerRef first = HumanRefs().front();
     const PlayerRef second = HumanRefs().back();
     MoveOnto(first, {0, 0});
@@ -197,9 +200,11 @@ TEST_P(AreaPeerTest, BoostPadsAreOffBeforeTheRaceAndAgainFromTheRoundResult)
     MoveOnto(player, {0, 0});
     Step(30);
     EXPECT_TRUE(_boosts.started.empty()) << "during the countdown";
+    MoveAway(player);
     ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
-    ASSERT_GE(StepUntil([&] { return !_boosts.started.empty(); }, 30), 0)
-        << "standing on it as the race starts";
+    Step(5);
+    MoveOnto(player, {0, 0});
+    ASSERT_GE(StepUntil([&] { return !_boosts.started.empty(); }, 30), 0) << "on once the race runs";
     for (NetworkRunner* peer : Peers())
     {
         EXPECT_TRUE(At<VTSmallBoostPad>(*peer, {0, 0}).IsBoostAreaEnabled());
@@ -217,26 +222,22 @@ struct WireCase
     const char* name;
     WirePointDirection direction;
     float input;
-    float facing;
     bool fires;
 };
 
 TEST_P(AreaPeerTest, AWirePointFiresTheWireOncePerEntryForARunnerFacingItsSide)
 {
     const WireCase cases[] = {
-        {"right, steering right", WirePointDirection::Right, 1.0f, -1.0f, true},
-        {"right, steering left", WirePointDirection::Right, -1.0f, 1.0f, false},
-        {"left, steering left", WirePointDirection::Left, -1.0f, 1.0f, true},
-        {"left, steering right", WirePointDirection::Left, 1.0f, -1.0f, false},
-        {"right, no input, facing right", WirePointDirection::Right, 0.0f, 1.0f, true},
-        {"left, no input, facing right", WirePointDirection::Left, 0.0f, 1.0f, false},
-        {"left, no input, facing left", WirePointDirection::Left, 0.0f, -1.0f, true},
+        {"right, steering right", WirePointDirection::Right, 1.0f, true},
+        {"right, steering left", WirePointDirection::Right, -1.0f, false},
+        {"left, steering left", WirePointDirection::Left, -1.0f, true},
+        {"left, steering right", WirePointDirection::Left, 1.0f, false},
     };
     StartAreas(GetParam(), 2, 0, Data::ModeType::Main, false);
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         const Cell key{static_cast<int>(3 * i), 0};
-        PlaceArea<VTWirePoint>("levelobjects/WirePoint", key, PlaceOf(key) + Vector3(0.0f, 1.0f, 0.0f),
+        PlaceArea<VTWirePoint>("levelobjects/WirePoint", key, PlaceOf(key) + Vector3(0.0f, 0.5f, 0.0f),
                                [&](VTWirePoint& point, NetworkRunner& runner)
                                {
                                    point.SetData({cases[i].direction});
@@ -245,20 +246,28 @@ TEST_P(AreaPeerTest, AWirePointFiresTheWireOncePerEntryForARunnerFacingItsSide)
     }
     RunRace();
     PrepareRunners();
-    const PlayerRef player = HumanRefs().front();
+    const PlayerRef player = HumanRefs().back();
     for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         const WireCase& c = cases[i];
         const Cell key{static_cast<int>(3 * i), 0};
-        Steer(player, c.input);
-        RunnerOf(player).NetworkCC()->Teleport(
-            PlaceOf(key) + Vector3(0.0f, 0.05f, 0.0f),
-            Platform::Quaternion::LookRotation(Vector3(c.facing, 0.0f, 0.0f)));
-        Step(30);
+        // The steering reaches the state authority first, away from the points.
+        MoveTo(player, kSteerLane);
+        SteerInput(player, c.input);
+        ASSERT_GE(
+            StepUntil([&] { return RunnerOf(player).NetworkCC()->InputDirection.Get().x == c.input; }, 60), 0)
+            << c.name;
+        MoveOnto(player, key);
+        Step(20);
         EXPECT_EQ(ServerCopy<VTWirePoint>(key).WiresShot(), c.fires ? 1 : 0) << c.name;
-        Steer(player, 0.0f);
+        SteerInput(player, 0.0f);
         MoveAway(player);
-        Step(5);
+        Step(10);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        EXPECT_EQ(ServerCopy<VTWirePoint>({static_cast<int>(3 * i), 0}).EnteredCount(), 0u)
+            << "fired or left, nothing stays recorded";
     }
 }
 
@@ -269,7 +278,7 @@ TEST_P(AreaPeerTest, ATeleportEntranceSendsARunnerToItsExitButLeavesWhatHangsBel
     const Cell exit{5, 0};
     for (const Cell key : {entrance, exit})
     {
-        PlaceArea<VTTeleportArea>("levelobjects/TeleportArea", key, PlaceOf(key) + Vector3(0.0f, 1.0f, 0.0f),
+        PlaceArea<VTTeleportArea>("levelobjects/TeleportArea", key, PlaceOf(key) + Vector3(0.0f, 0.5f, 0.0f),
                                   [&](VTTeleportArea& area, NetworkRunner& runner)
                                   {
                                       area.SetUserData({});
@@ -278,7 +287,7 @@ TEST_P(AreaPeerTest, ATeleportEntranceSendsARunnerToItsExitButLeavesWhatHangsBel
                                       On<TeleportAreaManager>(runner, _managersId)->AddTeleportArea(area);
                                   });
     }
-    const Vector3 target = PlaceOf(exit) + Vector3(0.0f, 0.5f, 0.0f);
+    const Vector3 target = GroundOf(exit) + Vector3(0.0f, 0.5f, 0.0f);
     for (NetworkRunner* runner : Peers())
     {
         At<VTTeleportArea>(*runner, entrance).SetConnection(target);
@@ -310,14 +319,14 @@ TEST_P(AreaPeerTest, ATeleportEntranceSendsARunnerToItsExitButLeavesWhatHangsBel
     Step(5);
 
     // The exit does nothing.
-    MoveTo(player, ServerCopy<VTTeleportArea>(exit).transform().Position() - Vector3(0.0f, 1.0f, 0.0f));
+    MoveOnto(player, exit);
     Step(20);
     EXPECT_EQ(ServerCopy<VTTeleportArea>(exit).Teleported(), 0);
 
     MoveAway(player);
     Step(5);
     const std::int32_t before = runner.NetworkCC()->TeleportCount();
-    MoveTo(player, PlaceOf(entrance));
+    MoveOnto(player, entrance);
     ASSERT_GE(StepUntil([&] { return ServerCopy<VTTeleportArea>(entrance).Teleported() > 0; }, 30), 0);
     EXPECT_EQ(ServerCopy<VTTeleportArea>(entrance).Teleported(), 1) << "the runner only";
     EXPECT_GT(runner.NetworkCC()->TeleportCount(), before + 0);

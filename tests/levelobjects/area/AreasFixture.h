@@ -6,6 +6,7 @@
 // copies of the areas on peers other than the state authority are moved onto a layer that collides with
 // nothing, so only the state authority's copies meet the runners, as on a server of its own.
 
+#include "hero/input/InputController.h"
 #include "items/boost/IBoostStarter.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
@@ -62,6 +63,23 @@ class AreasFixture : public LevelObjectsFixture
 protected:
     static constexpr int kOtherPeersLayer = 29;
 
+    // The level is the fixture's straight run of tiles (tops at y 1, a bump from x 35 to 38, the spawn
+    // places from x 3 to 7): an area's centre, half a cell above the tiles, two cells apart from x 9.
+    static Platform::Vector3 PlaceOf(Cell cell)
+    {
+        return Platform::Vector3(9.0f + 2.0f * static_cast<float>(cell.x), 1.5f, 0.0f);
+    }
+    // Where a runner stands in the area of the cell.
+    static Platform::Vector3 GroundOf(Cell cell)
+    {
+        return PlaceOf(cell) - Platform::Vector3(0.0f, 0.5f, 0.0f);
+    }
+    static constexpr Platform::Vector3 kAway{1.5f, 1.0f, 0.0f};
+
+    void MoveOnto(PlayerRef player, Cell cell) { MoveTo(player, GroundOf(cell)); }
+    // Back to the level's start, away from every area.
+    void MoveAway(PlayerRef player) { MoveTo(player, kAway); }
+
     static void LoadPrefabs(std::initializer_list<const char*> addresses)
     {
         Platform::PrefabLoadOptions options;
@@ -117,16 +135,28 @@ protected:
         }
     }
 
-    // The state authority's runners on the layer the areas look for, away from every area.
+    // The state authority's runners on the layer the areas look for, away from every area; the other peers'
+    // copies of the runners out of the shared world's contacts (they would push the state authority's
+    // copies aside).
     void PrepareRunners()
     {
+        for (NetworkRunner* peer : _clients)
+        {
+            for (NetworkObject* object : peer->SpawnedObjects())
+            {
+                if (object != nullptr && object->GetComponent<VTNetworkObjectController>() != nullptr)
+                {
+                    SetLayers(object->transform(), kOtherPeersLayer);
+                }
+            }
+        }
         const int player = Platform::LayerMask::NameToLayer("Player");
         for (IAgent* agent : AgentManager::AllAgents())
         {
             if (auto* runner = dynamic_cast<VTNetworkObjectController*>(agent))
             {
                 runner->gameObject().SetLayer(player);
-                runner->NetworkCC()->Teleport(Platform::Vector3(-3.0f, 0.05f, 0.0f));
+                runner->NetworkCC()->Teleport(kAway + Platform::Vector3(0.0f, 0.05f, 0.0f));
             }
         }
         Step(5);
@@ -165,10 +195,26 @@ protected:
 
     template <class T> T& ServerCopy(Cell key) { return At<T>(*_server, key); }
 
-    // The state authority's runner of the player steers in the direction from now on.
-    void Steer(PlayerRef player, float x)
+    // A stretch of the level without areas where a runner may run a little.
+    static constexpr Platform::Vector3 kSteerLane{44.0f, 1.0f, 0.0f};
+
+    // The player steers in the direction from now on, through its own peer's input of its runner.
+    void SteerInput(PlayerRef player, float x)
     {
-        RunnerOf(player).NetworkCC()->InputDirection = Platform::Vector2(x, 0.0f);
+        for (NetworkRunner* peer : Peers())
+        {
+            for (NetworkObject* object : peer->SpawnedObjects())
+            {
+                auto* runner =
+                    object != nullptr ? object->GetComponent<VTNetworkObjectController>() : nullptr;
+                auto* input = object != nullptr ? object->GetComponent<InputController>() : nullptr;
+                if (runner != nullptr && input != nullptr && object->HasInputAuthority() &&
+                    runner->PlayerRef() == player)
+                {
+                    input->SetJoystickMovement(Platform::Vector2(x, 0.0f));
+                }
+            }
+        }
     }
 
     RecordingBoosts _boosts;

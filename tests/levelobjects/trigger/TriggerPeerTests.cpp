@@ -55,7 +55,7 @@ protected:
 
     void PlaceTriggerArea(Cell key, int id, float duration, int width = 1, int height = 1)
     {
-        PlaceArea<TriggerArea>("levelobjects/TriggerArea", key, PlaceOf(key) + Vector3(0.0f, 0.5f, 0.0f),
+        PlaceArea<TriggerArea>("levelobjects/TriggerArea", key, PlaceOf(key),
                                [&](TriggerArea& area, NetworkRunner& runner)
                                {
                                    UserLevelEditor::UserTriggerAreaSave save;
@@ -205,7 +205,7 @@ TEST_F(TriggerPeerTest, ATutorialTriggerFiresEachTimeTheLocalPlayersRunnerEnters
 {
     StartAreas(GameMode::Host, 1, 1, Data::ModeType::Main, false);
     PlaceArea<TutorialTrigger>(
-        "levelobjects/TutorialTrigger", {0, 0}, PlaceOf({0, 0}) + Vector3(0.0f, 0.5f, 0.0f),
+        "levelobjects/TutorialTrigger", {0, 0}, PlaceOf({0, 0}),
         [&](TutorialTrigger& trigger, NetworkRunner& runner)
         {
             UserLevelEditor::UserTutorialTriggerSave save;
@@ -236,9 +236,9 @@ TEST_F(TriggerPeerTest, ATutorialTriggerFiresEachTimeTheLocalPlayersRunnerEnters
     EXPECT_TRUE(sawBot);
     for (VTNetworkObjectController* visitor : visitors)
     {
-        visitor->NetworkCC()->Teleport(PlaceOf({0, 0}) + Vector3(0.0f, 0.05f, 0.0f));
+        visitor->NetworkCC()->Teleport(GroundOf({0, 0}) + Vector3(0.0f, 0.05f, 0.0f));
         Step(20);
-        visitor->NetworkCC()->Teleport(Vector3(-3.0f, 0.05f, 0.0f));
+        visitor->NetworkCC()->Teleport(kAway + Vector3(0.0f, 0.05f, 0.0f));
         Step(5);
     }
     EXPECT_TRUE(announcements.heard.empty()) << "another player and a bot";
