@@ -5,9 +5,12 @@
 #include "items/ItemComponentClasses.h"
 #include "items/wire/WireComponentClasses.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
+#include "levelobjects/crown/CrownObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/trigger/TriggerObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -58,6 +61,9 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     Item::WireComponentClasses::Register(*classes);
     classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
         "NetworkTransformController");
+    LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
