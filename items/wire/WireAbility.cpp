@@ -81,10 +81,11 @@ void WireAbility::Initialization()
     {
         _hookOriginTransform = Tools::Utils::RecursiveFindChild(&transform(), kHandBoneName);
     }
+    _wireRopeSpring = LevelObjects::WireRopeSpring({}, _lineRenderer.Get());
     if (Platform::LineRenderer* line = _lineRenderer.Get())
     {
-        // The rope is a straight line from hand to hook: two points.
-        line->SetPositions(std::vector<Vector3>(2, HandPosition()));
+        line->SetPositions(
+            std::vector<Vector3>(static_cast<std::size_t>(_wireRopeSpring.Quality()) + 1, HandPosition()));
     }
 }
 
@@ -442,6 +443,7 @@ void WireAbility::DisableWire()
     {
         effect->SetActive(false);
     }
+    _wireRopeSpring.Reset();
 }
 
 Platform::Task<void> WireAbility::DelayReady(Platform::CancellationToken token)

@@ -2,6 +2,7 @@
 
 #include "items/IWireAbility.h"
 #include "items/wire/WireAbilityData.h"
+#include "levelobjects/area/WireRopeSpring.h"
 #include "levelobjects/model/VTAbility.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
@@ -88,6 +89,7 @@ public:
     bool ActiveWireBoost() const;
     std::int32_t HookStartTick() const;
     WireHook* Hook() const { return _wireHook.Get(); }
+    const LevelObjects::WireRopeSpring& RopeSpring() const { return _wireRopeSpring; }
     // The hand position: the hand bone's world position with z 0 (the ability's own position without one).
     Platform::Vector3 HandPosition() const;
     float ShootAngle() const { return _wireShootAngle; }
@@ -161,6 +163,8 @@ private:
     Platform::Vector3 _wireBoostSpeed;
     std::array<float, 2> _wireAccelerationAngle{};
     float _wireDecelerationSpeed = 0.0f;
+    // The wobble of the rope, on the rope's line.
+    LevelObjects::WireRopeSpring _wireRopeSpring;
     Platform::CancellationTokenSource _delayReady;
     bool _delayReadyRunning = false;
 };

@@ -7,6 +7,7 @@
 #include "items/wire/WireHook.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Mathf.h"
@@ -144,6 +145,7 @@ void WireAbility::ShowLooks(WireStates state)
         }
         Core::SoundManager::Instance().Play(kHookHitSound, &transform(), true,
                                             Core::SoundManager::SameClipPlayType::Skip);
+        _wireRopeSpring.Active();
         break;
     }
 }
@@ -185,14 +187,12 @@ void WireAbility::WireLineUpdate()
     }
     const Vector3 hand = HandPosition();
     const Vector3 hook = Data().HookedPosition;
-    std::vector<Vector3> points(static_cast<std::size_t>(std::max(2, line->PositionCount())));
-    const std::size_t last = points.size() - 1;
-    for (std::size_t i = 0; i <= last; ++i)
+    if (std::fabs(_wireRopeSpring.Velocity()) < std::numeric_limits<float>::denorm_min())
     {
-        const float t = static_cast<float>(i) / static_cast<float>(last);
-        points[i] = hand + (hook - hand) * t;
+        _wireRopeSpring.Reset();
     }
-    line->SetPositions(std::move(points));
+    // The spring lays the rope's points from the hand to the hook, with its wobble.
+    _wireRopeSpring.Update(Platform::Time::DeltaTime(), hand, hook);
 }
 
 void WireAbility::ShowPooledEffect(const char* key, const Vector3& at) const

@@ -149,7 +149,8 @@ void WireAbility::TryStartDrop(Platform::GameObject* struck) const
     if (block != nullptr && (block->State() == TouchDropBlock::DropBlockState::Idle ||
                              block->State() == TouchDropBlock::DropBlockState::Wait))
     {
-        LevelObjects::TouchDropBlockEvent::Trigger(LevelObjects::TouchDropBlockEvent::E::StartDrop, block->Index());
+        LevelObjects::TouchDropBlockEvent::Trigger(LevelObjects::TouchDropBlockEvent::E::StartDrop,
+                                                   block->Index());
     }
 }
 

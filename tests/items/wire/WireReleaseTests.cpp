@@ -9,6 +9,8 @@
 #include "platform/input/InputBinding.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/ShapeList.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/input/InputPlayerActions.h"
@@ -232,6 +234,59 @@ TEST_P(WireReleaseTest, TheBoostServiceAddsTheWireBoostToTheRunnersVelocityAndSh
     }
     EXPECT_TRUE(shown) << "the wire boost's visual entry";
     Item::BoostTrigger::Uninstall();
+}
+
+TEST_P(WireReleaseTest, WhileLatchedTheOwnRunnerDrawsTheBoostRangeAndTheRopeRunsFromHandToHook)
+{
+    VTHeroController& runner = Latched(GetParam());
+    Step(2);
+    ASSERT_EQ(Wire(runner).State(), WireStates::HookedWire);
+    const Vector3 hook = Wire(runner).Data().HookedPosition;
+    const float s = runner.transform().Forward().x > 0.0f ? 1.0f : -1.0f;
+
+    const Platform::ShapeList* shapes = Platform::ShapeList::Find(*_engine);
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_EQ(shapes->Shapes().size(), 4u) << "a circle, a line and two arcs";
+    const Platform::Shape& circle = shapes->Shapes()[0];
+    EXPECT_EQ(circle.Kind, Platform::ShapeKind::Circle);
+    EXPECT_EQ(circle.Center, hook);
+    EXPECT_FLOAT_EQ(circle.Radius, WireAbility::WIRE_INDICATOR_RADIOUS);
+    EXPECT_EQ(circle.Colour, Platform::Color(0, 1, 1, 1));
+    const Platform::Shape& line = shapes->Shapes()[1];
+    EXPECT_EQ(line.Colour, Platform::Color(1, 0, 0, 1));
+    EXPECT_NEAR(line.End.x - hook.x, -s * 2.0f * std::cos(Platform::Mathf::PI / 4.0f), 1e-4f);
+    EXPECT_NEAR(line.End.y - hook.y, -2.0f * std::sin(Platform::Mathf::PI / 4.0f), 1e-4f);
+    // The arcs from a0 to a1 and a2 to a3, the point of angle x at hook + 2 (-s cos(s x), -s sin(s x)).
+    const float windows[2][2] = {{15.0f, 30.0f}, {45.0f, 60.0f}};
+    for (int i = 0; i < 2; ++i)
+    {
+        const Platform::Shape& arc = shapes->Shapes()[static_cast<std::size_t>(2 + i)];
+        EXPECT_EQ(arc.Kind, Platform::ShapeKind::SolidArc);
+        EXPECT_EQ(arc.Colour, Platform::Color(0, 1, 0, 1));
+        const std::vector<Vector3> fan = Platform::ShapeList::Points(arc);
+        for (const auto& [point, degrees] :
+             {std::pair{fan[1], windows[i][0]}, std::pair{fan.back(), windows[i][1]}})
+        {
+            const float x = degrees * Platform::Mathf::Deg2Rad;
+            EXPECT_NEAR(point.x - hook.x, 2.0f * -s * std::cos(s * x), 1e-3f) << degrees;
+            EXPECT_NEAR(point.y - hook.y, 2.0f * -s * std::sin(s * x), 1e-3f) << degrees;
+        }
+    }
+
+    // The rope: quality + 1 points from the hand to the hook, the wobble of the latch between them.
+    const Platform::LineRenderer* rope =
+        Wire(runner).Hook()->GetComponentInChildren<Platform::LineRenderer>(true);
+    ASSERT_NE(rope, nullptr);
+    EXPECT_TRUE(rope->Enabled());
+    ASSERT_EQ(rope->PositionCount(), Wire(runner).RopeSpring().Quality() + 1);
+    EXPECT_NEAR((rope->Positions().front() - Wire(runner).HandPosition()).Magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR((rope->Positions().back() - hook).Magnitude(), 0.0f, 1e-3f);
+
+    // Let go, the wire hides its rope and draws no more range.
+    player.wireHeld = false;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::Ready, 5));
+    Step(2);
+    EXPECT_FALSE(rope->Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFacings, WireReleaseTest, ::testing::Bool(),
