@@ -197,6 +197,25 @@ TEST_F(WireHostTest, AHookThatStrikesOtherGroundComesBackOneTickLaterAndARelease
     EXPECT_LE(TicksIn(WireStates::ShotWire, second).size(), 3u);
 }
 
+TEST_F(WireHostTest, TheDelayedReadyOfAStruckHookEndsWithItsRunner)
+{
+    AddFloor();
+    AddBox({4.0f, 6.5f, 0.0f}, {20.0f, 1.0f, 10.0f});
+    VTHeroController& runner = StartRunner(0.0f, true);
+    HoldWire();
+    ASSERT_TRUE(
+        StepUntil([&]
+                  { return Wire(runner).State() == WireStates::ShotWire && !Wire(runner).Hook()->Flying(); },
+                  120) >= 0);
+    // Struck in this frame's tick: the runner leaves before the hook comes back.
+    TickLogOf(*_host)->onTick = nullptr;
+    _host->Despawn(*runner.Object());
+    Step();
+    Platform::Object::Destroy(&runner.gameObject());
+    Step(5);
+    EXPECT_FALSE(Logged(Platform::LogType::Exception, "")) << "nothing runs on the gone runner";
+}
+
 TEST_F(WireHostTest, AFrozenRunnersHookNeitherFliesNorSwingsUntilTheConditionEnds)
 {
     AddFloor();
