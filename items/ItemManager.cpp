@@ -129,8 +129,14 @@ void ItemManager::Use(std::int32_t itemId, std::int32_t itemLevel, std::int32_t 
         return;
     }
     IAgent* agent = AgentManager::Get(owner);
-    ItemObjectEvent::Trigger(itemId, std::max(itemLevel, 1), owner,
-                             agent != nullptr ? &agent->AgentTransform() : nullptr, 0, source);
+    if (agent == nullptr)
+    {
+        // The effects start at their user: without its runner there is nowhere to put them.
+        Core::DebugPrint::LogWarning(LogTag, "No runner for " + owner.ToString() + "; item " +
+                                                 std::to_string(itemId) + " is not used");
+        return;
+    }
+    ItemObjectEvent::Trigger(itemId, std::max(itemLevel, 1), owner, &agent->AgentTransform(), 0, source);
     if constexpr (Core::CommandLineUtils::IsHeadlessMode())
     {
         const IGameModeManager* modes = IGameModeManager::Instance();
@@ -168,6 +174,10 @@ void ItemManager::OnEvent(const ItemManagerEvent& e)
 void ItemManager::Acquire(const ItemManagerEvent& e)
 {
     IAgent* agent = AgentManager::Get(e.PlayerRef);
+    if (agent == nullptr)
+    {
+        return; // the runner left before its item was drawn
+    }
     const std::optional<DeckItem> drawn = GetDeckItem(e.PlayerRef);
     if (!drawn)
     {
@@ -179,10 +189,7 @@ void ItemManager::Acquire(const ItemManagerEvent& e)
         Core::DebugPrint::LogError(LogTag, "ItemData is null. ItemId: " + std::to_string(drawn->ItemId));
         return;
     }
-    if (agent != nullptr)
-    {
-        agent->SetItem(*item, drawn->Level, false);
-    }
+    agent->SetItem(*item, drawn->Level, false);
     Record(e.PlayerRef, Data::MissionType::AcquireItemBox, item->ID);
 }
 

@@ -43,14 +43,14 @@ void ItemObjectSpawner::SpawnEffect(std::int32_t itemId, std::int32_t itemLevel,
     const Data::DataManager& data = Data::DataManager::Instance();
     const auto* itemRow = data.Items().Find(itemId);
     Core::INetworkObjectPoolManager* pool = Core::VT::NetworkObjectPoolManager();
-    if (itemRow == nullptr || *itemRow == nullptr || pool == nullptr)
+    if (itemRow == nullptr || *itemRow == nullptr || pool == nullptr || origin == nullptr)
     {
         return;
     }
     const Data::ItemData& item = **itemRow;
     const auto* skillRow = data.Skills().Find(item.SkillID);
     const Data::SkillData* skill = skillRow != nullptr ? skillRow->get() : nullptr;
-    const Platform::Vector3 position = origin != nullptr ? origin->Position() : Platform::Vector3();
+    const Platform::Vector3 position = origin->Position();
     for (const std::int32_t effectId : item.EffectIds)
     {
         const auto* effectRow = data.EffectData().Find(effectId);
@@ -64,9 +64,8 @@ void ItemObjectSpawner::SpawnEffect(std::int32_t itemId, std::int32_t itemLevel,
         {
             break;
         }
-        const Platform::Quaternion rotation = effect.FollowRootRotation && origin != nullptr
-                                                  ? origin->Rotation()
-                                                  : Platform::Quaternion::Identity();
+        const Platform::Quaternion rotation =
+            effect.FollowRootRotation ? origin->Rotation() : Platform::Quaternion::Identity();
         Platform::Ref<Platform::Transform> root(origin);
         Spawn(*templateObject, position, rotation, owner,
               [root, effectId, itemId, itemLevel, skill](Platform::Net::NetworkRunner&,

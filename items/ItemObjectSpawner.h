@@ -21,7 +21,8 @@ public:
     ItemObjectSpawner(const ItemObjectSpawner& other);
 
     void OnEvent(const ItemObjectEvent& e) override;
-    // The item's effects, in the item row's order, until an effect without a row or template.
+    // The item's effects at the origin, in the item row's order, until an effect without a row or template;
+    // nothing without an origin.
     void SpawnEffect(std::int32_t itemId, std::int32_t itemLevel, Platform::Net::PlayerRef owner,
                      Platform::Transform* origin, std::uint8_t uuid);
 

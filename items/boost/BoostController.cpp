@@ -119,7 +119,8 @@ void BoostController::PlaySound(VTNetworkObjectController& controller, int sound
 
 Platform::Task<void> BoostController::ClearBoostEffectParam(Platform::Ref<HeroMovementController> cc)
 {
-    co_await Platform::Delay(EffectEntrySeconds);
+    Platform::Task<void> wait = Platform::Delay(EffectEntrySeconds);
+    co_await wait;
     HeroMovementController* alive = cc.Get();
     if (alive == nullptr || !Tools::NetworkExtensions::IsValid(alive->Object()) || !alive->HasState())
     {

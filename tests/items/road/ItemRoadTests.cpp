@@ -24,7 +24,8 @@ protected:
 
 TEST_P(ItemRoadTest, AClientsRunnerTakesABoxGetsItsDeckItemCoolsDownAndUsesItUntilItIsGone)
 {
-    StartRoad(GetParam(), {{1, 0}});
+    // A host and two clients, or a dedicated server and three.
+    StartRoad(GetParam(), {{1, 0}}, GetParam() == GameMode::Server ? 3 : 2);
     const PlayerRef player = HumanRefs().back();
     ASSERT_FALSE(PeerOf(player).IsServer()) << "the runner of a client";
     // Three uses; the deck's level 0 reaches the slot and the effects as 1.
@@ -147,6 +148,30 @@ TEST_P(ItemRoadTest, SilenceKeepsTheItemReadyAndAUseEndsStealthBeforeTheEffectsS
     EXPECT_FALSE(runner.HasNetworkBuff(Data::BuffType::Stealth));
     EXPECT_EQ(ItemEffectDouble::filled.size(), 1u);
     EXPECT_EQ(ItemEffectDouble::filled.back().level, 2);
+}
+
+TEST_P(ItemRoadTest, ABotUsesItsItemSomeSecondsAfterItIsReady)
+{
+    racingBots = true;
+    StartRoad(GetParam(), {}, 1, 1);
+    PlayerRef bot;
+    for (IPlayer* player : PlayerManager::ActivePlayers())
+    {
+        bot = player->IsBot() ? player->PlayerRef() : bot;
+    }
+    ASSERT_FALSE(bot.IsNone());
+    VTNetworkObjectController& runner = RunnerOf(bot);
+    const Data::ItemData& item = Row(20017);
+    ASSERT_EQ(item.ItemCount, 1);
+    runner.SetItem(item, 1, false);
+    ASSERT_GE(StepUntil([&] { return runner.CanUseItem(); }, 4 * 60), 0);
+    const int used = StepUntil([&] { return !runner.FullItem(); }, 15 * 60);
+    ASSERT_GE(used, 0) << "the bot pressed its item button";
+    EXPECT_GE(used, 3 * 60 - 2) << "not before three seconds";
+    EXPECT_LE(used, 13 * 60 + 10) << "nor after thirteen";
+    EXPECT_EQ(FilledOn(*_server), 1u);
+    EXPECT_EQ(ItemEffectDouble::filled.size(), 1u);
+    EXPECT_EQ(ItemEffectDouble::filled.front().itemId, 20017);
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, ItemRoadTest, ::testing::Values(GameMode::Host, GameMode::Server),

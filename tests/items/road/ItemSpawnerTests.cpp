@@ -95,9 +95,27 @@ TEST_F(ItemSpawnerTest, AUseOfAnItemTheTableLacksOrWithoutUsesLeftSpawnsNothing)
     EXPECT_EQ(_missions.Count(Data::MissionType::TotalItemUse, 20022), 0) << "a count below 1 is ignored";
     _manager->Use(20022, 0, 1, _player, _clients.front());
     EXPECT_TRUE(ItemEffectDouble::filled.empty()) << "a client's use spawns nothing";
+    _manager->Use(20022, 1, 1, PlayerRef::FromPlayerId(9), _server);
+    EXPECT_TRUE(ItemEffectDouble::filled.empty()) << "a player without a runner has nowhere to use it";
+    EXPECT_TRUE(Logged("No runner for"));
     _manager->Use(20022, 0, 1, _player, _server);
     ASSERT_EQ(ItemEffectDouble::filled.size(), 1u);
     EXPECT_EQ(ItemEffectDouble::filled.front().level, 1) << "level 0 reaches the effect as 1";
+}
+
+TEST_F(ItemSpawnerTest, ARankDrawForAPlayerUsesTheRowOfTheRaceSizeAndItsRank)
+{
+    const std::int32_t agents = static_cast<std::int32_t>(AgentManager::AllAgents().size());
+    ASSERT_EQ(agents, 3);
+    RunnerOf(_player).SetRank(2);
+    const Data::RankBasedItemsData& row =
+        **Data::DataManager::Instance().RankBasedItems().Find(agents)->get()->Find(2);
+    for (int i = 0; i < 200; ++i)
+    {
+        const Data::ItemData* item = _manager->GetItemByRank(_player);
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(std::find(row.ItemIDs.begin(), row.ItemIDs.end(), item->ID), row.ItemIDs.end()) << item->ID;
+    }
 }
 
 } // namespace
