@@ -76,6 +76,23 @@ protected:
     }
     static constexpr Platform::Vector3 kAway{1.5f, 1.0f, 0.0f};
 
+    // The state authority's runner of the player (bots' runners included, which no input authority names).
+    VTNetworkObjectController& RunnerOf(PlayerRef player)
+    {
+        for (IAgent* agent : AgentManager::AllAgents())
+        {
+            auto* runner = dynamic_cast<VTNetworkObjectController*>(agent);
+            if (runner != nullptr && runner->PlayerRef() == player)
+            {
+                return *runner;
+            }
+        }
+        throw std::runtime_error("no runner for " + player.ToString());
+    }
+    void MoveTo(PlayerRef player, Platform::Vector3 position)
+    {
+        RunnerOf(player).NetworkCC()->Teleport(position + Platform::Vector3(0.0f, 0.05f, 0.0f));
+    }
     void MoveOnto(PlayerRef player, Cell cell) { MoveTo(player, GroundOf(cell)); }
     // Back to the level's start, away from every area.
     void MoveAway(PlayerRef player) { MoveTo(player, kAway); }
