@@ -2,6 +2,7 @@
 
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
+#include "items/ItemComponentClasses.h"
 #include "level/LevelPrefabs.h"
 #include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
@@ -57,6 +58,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
+    Item::ItemComponentClasses::Register(*classes);
     return classes;
 }
 
