@@ -124,6 +124,12 @@ void VTCrown::OnTriggerStay(Platform::Collider& other)
     {
         return;
     }
+    // Peers that share a process share one physics world: only this session's objects count.
+    const auto* networked = other.GetComponentInParent<Platform::Net::NetworkObject>(true);
+    if (networked != nullptr && networked->Runner() != Runner())
+    {
+        return;
+    }
     Platform::Rigidbody* body = _rigidbody.Get();
     const int ground = Platform::LayerMask::NameToLayer("Ground");
     if (body != nullptr && !body->IsKinematic() && body->Velocity().y < 0.0f &&
@@ -139,16 +145,18 @@ void VTCrown::OnTriggerStay(Platform::Collider& other)
         }
         return;
     }
+    // Only a runner that may take the crown stops it: a knocked-off crown falls through its old carrier and
+    // whatever else it meets until it lies on the ground.
+    auto* runner = other.gameObject().GetComponent<VTHeroController>();
+    if (runner == nullptr || !IsActivated())
+    {
+        return;
+    }
     if (body != nullptr)
     {
         body->SetIsKinematic(true);
     }
-    auto* runner = other.gameObject().GetComponent<VTHeroController>();
-    // Peers that share a process share one physics world: only this session's runners count.
-    if (runner != nullptr && runner->Runner() == Runner())
-    {
-        OnCollisionWithCharacter(*runner);
-    }
+    OnCollisionWithCharacter(*runner);
 }
 
 void VTCrown::OnCollisionWithCharacter(IAgent& other)
@@ -184,6 +192,8 @@ void VTCrown::DropByHit()
     {
         AttachedPlayerRef = Platform::Net::PlayerRef::None();
         _player = nullptr;
+        // The crown cannot be taken while it leaves its carrier's head.
+        CollisionTimer = Platform::Net::TickTimer::CreateFromSeconds(*Runner(), _collisionTime);
         Drop();
         if (!carrier.IsNone())
         {

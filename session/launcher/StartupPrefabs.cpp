@@ -57,13 +57,13 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     Item::ItemComponentClasses::Register(*classes);
     Item::WireComponentClasses::Register(*classes);
     classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
         "NetworkTransformController");
-    LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
-    LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
-    LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 

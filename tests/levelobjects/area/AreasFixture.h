@@ -8,6 +8,7 @@
 
 #include "hero/input/InputController.h"
 #include "items/boost/IBoostStarter.h"
+#include "levelobjects/area/TeleportAreaManager.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
@@ -76,6 +77,23 @@ protected:
     }
     static constexpr Platform::Vector3 kAway{1.5f, 1.0f, 0.0f};
 
+    // The state authority's runner of the player (bots' runners included, which no input authority names).
+    VTNetworkObjectController& RunnerOf(PlayerRef player)
+    {
+        for (IAgent* agent : AgentManager::AllAgents())
+        {
+            auto* runner = dynamic_cast<VTNetworkObjectController*>(agent);
+            if (runner != nullptr && runner->PlayerRef() == player)
+            {
+                return *runner;
+            }
+        }
+        throw std::runtime_error("no runner for " + player.ToString());
+    }
+    void MoveTo(PlayerRef player, Platform::Vector3 position)
+    {
+        RunnerOf(player).NetworkCC()->Teleport(position + Platform::Vector3(0.0f, 0.05f, 0.0f));
+    }
     void MoveOnto(PlayerRef player, Cell cell) { MoveTo(player, GroundOf(cell)); }
     // Back to the level's start, away from every area.
     void MoveAway(PlayerRef player) { MoveTo(player, kAway); }
@@ -118,11 +136,35 @@ protected:
                      "levelobjects/TriggerArea", "levelobjects/TutorialTrigger"});
     }
 
-    // The match with the managers, up to the race (every peer running), runners away from every area.
+    // The match on the shipped first level (unless the test set `levelData`) with the shipped runners, the
+    // managers on every peer, up to the race (every peer running) with the runners away from every area.
     void StartAreas(GameMode authority, int clients, int bots = 0, Data::ModeType mode = Data::ModeType::Main,
                     bool run = true)
     {
-        StartWithObjects(authority, clients, bots, mode);
+        if (!levelData)
+        {
+            levelData = MatchLevelFile::FirstSteps();
+        }
+        standInRunners = false;
+        StartMatch(authority, clients, bots, mode);
+        NetworkObject& managers =
+            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject* spawned = _server->Spawn(managers);
+        ASSERT_NE(spawned, nullptr);
+        _managersId = spawned->Id();
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          for (NetworkRunner* runner : Peers())
+                          {
+                              if (On<LevelObjects::TeleportAreaManager>(*runner, _managersId) == nullptr)
+                              {
+                                  return false;
+                              }
+                          }
+                          return true;
+                      }),
+                  0);
         LoadAreaPrefabs();
         for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
         {
