@@ -239,6 +239,32 @@ TEST_F(CrownPeerTest, TheCarrierAtTheEndOfTheRoundGetsTheBonusAndWins)
     EXPECT_EQ(winner->PlayerRef(), carrier);
 }
 
+TEST_F(CrownPeerTest, ACrownChaserLevelsGoalAreaHoldsTheCrownAndEndsNothing)
+{
+    auto level = MatchLevelFile::FirstSteps();
+    level->ModeType = Data::ModeType::CrownChaser;
+    levelData = level;
+    const int players = Platform::LayerMask::NameToLayer("Player");
+    Platform::Physics::IgnoreLayerCollision(players, players, true);
+    StartAreas(GameMode::Host, 1, 0, Data::ModeType::CrownChaser, false);
+    auto* crown = dynamic_cast<VTCrown*>(_modes->Crown());
+    ASSERT_NE(crown, nullptr);
+    const Platform::Transform* goal =
+        _level.Spawner->FindInteraction((*level->GoalAreaSaves)[0].Grid.value());
+    ASSERT_NE(goal, nullptr);
+    EXPECT_NEAR(crown->CrownPosition().x, goal->Position().x, 1e-3f) << "the crown starts at the goal";
+    EXPECT_LE(crown->CrownPosition().y, goal->Position().y) << "and falls from there";
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    PrepareRunners();
+    const PlayerRef player = HumanRefs().front();
+    MoveTo(player, Vector3(goal->Position().x, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return crown->Carrier() == player; }, 60), 0);
+    Step(30);
+    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Running) << "the race goes on";
+    EXPECT_EQ(PlayerManager::Get(player)->WinCount(), 0);
+}
+
 TEST_F(CrownPeerTest, ALevelOfAnotherModeOrAPeerWithoutAuthoritySpawnsNoCrown)
 {
     StartAreas(GameMode::Host, 1);
