@@ -41,6 +41,14 @@ protected:
     {
         ObjectsMatchFixture::SetUp();
         StartOnEveryKind(GetParam().authority, GetParam().clients);
+        // The race's start shows the pick-ups and boxes on every peer.
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          return ShownOnEveryPeer(kItemBox, true) && ShownOnEveryPeer(kManaOrb, true) &&
+                                 ShownOnEveryPeer(kLifeOrb, true) && ShownOnEveryPeer(kBoxObstacle, true);
+                      }),
+                  0);
     }
 
     // Puts the client's runner on the floor at x (or above it by `height`) and lets it settle there.
@@ -48,6 +56,7 @@ protected:
     {
         Script(client).Stop();
         MoveTo(ClientPlayer(client), Platform::Vector3(x, height, 0.0f));
+        Movement(client).Velocity = Platform::Vector3();
         Step(2);
     }
 
@@ -160,6 +169,220 @@ TEST_P(ObjectsMatchTest, EveryPeersBuilderRegistersEveryKindWithThatPeersManager
         }
     }
     EXPECT_EQ(ItemBoxes(*_server).Find(kItemBox)->Runner(), _server);
+    EXPECT_TRUE(Problems().empty()) << First(Problems());
+}
+
+TEST_P(ObjectsMatchTest, APickUpsBodyRunsOncePerPeerAClientsTouchWaitsForTheAuthorityAndARoundResetReachesIt)
+{
+    EventRecorder<LevelObjects::ItemBoxEvent> events;
+    // A touch on a client: its copy of the box meets its own copy of its runner.
+    auto* own = OwnCopy(0).GetComponent<Platform::CharacterController>();
+    ASSERT_NE(own, nullptr);
+    Built<ItemBoxBase>(*_clients[0], kItemBox).OnTriggerEnter(*own);
+    Step(30);
+    EXPECT_TRUE(events.events.empty());
+    EXPECT_TRUE(ShownOnEveryPeer(kItemBox, true)) << "a client's touch changes nothing";
+    EXPECT_EQ(Built<ItemBoxBase>(*_server, kItemBox).State, ItemBoxState::Idle);
+    EXPECT_FALSE(RunnerOf(ClientPlayer(0)).FullItem());
+
+    // The runner runs into it: the authority opens it and hands the item over; each peer's body hides its
+    // copy once, the authority's first, the clients' when the call arrives.
+    Stand(0, CenterOf(kItemBox).x - 3.0f);
+    Script(0).Run(1.0f);
+    std::map<NetworkRunner*, int> hides;
+    std::map<NetworkRunner*, int> hiddenAt;
+    std::map<NetworkRunner*, bool> shown;
+    for (NetworkRunner* peer : Peers())
+    {
+        shown[peer] = true;
+    }
+    int firstHide = -1;
+    for (int frame = 0; frame < 240 && (firstHide < 0 || frame < firstHide + 60); ++frame)
+    {
+        Step();
+        for (NetworkRunner* peer : Peers())
+        {
+            const bool now = Built<ItemBoxBase>(*peer, kItemBox).IsShown();
+            if (shown[peer] && !now)
+            {
+                ++hides[peer];
+                hiddenAt[peer] = frame;
+                firstHide = firstHide < 0 ? frame : firstHide;
+            }
+            shown[peer] = now;
+        }
+    }
+    Script(0).Stop();
+    ASSERT_GE(firstHide, 0) << "the runner reached the box; it stands at x " << X(0);
+    EXPECT_TRUE(RunnerOf(ClientPlayer(0)).FullItem()) << "the authority gave the runner its item";
+    EXPECT_EQ(
+        events.Count([](const auto& e)
+                     { return e.EventType == LevelObjects::ItemBoxEvent::E::Hit && e.Grid == kItemBox; }),
+        1);
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_EQ(hides[peer], 1) << (peer == _server ? "the authority" : "a client");
+        if (peer != _server)
+        {
+            EXPECT_GT(hiddenAt[peer], hiddenAt[_server]) << "a client follows the authority's call";
+        }
+    }
+
+    // Mid-respawn, the round ends: every peer's copy is back at once.
+    ASSERT_EQ(Built<ItemBoxBase>(*_server, kItemBox).State, ItemBoxState::WaitingRespawn);
+    Phases(*_server).ChangeState(GamePhase::RoundResult);
+    const int frames = StepUntil([&] { return ShownOnEveryPeer(kItemBox, true); }, 120);
+    ASSERT_GE(frames, 0);
+    EXPECT_LT(frames, 60) << "well before its respawn interval";
+    EXPECT_EQ(Built<ItemBoxBase>(*_server, kItemBox).State, ItemBoxState::Idle);
+    EXPECT_TRUE(Problems().empty()) << First(Problems());
+}
+
+TEST_P(ObjectsMatchTest, RunnersReallyMeetingEachKindGetWhatItGivesOnEveryPeer)
+{
+    struct Row
+    {
+        const char* what;
+        std::size_t client;
+        std::function<void(std::size_t)> play;
+    };
+    const Row rows[] = {
+        {"a hurt runner through the life orb is healed by its recovery", 0,
+         [&](std::size_t c)
+         {
+             VTNetworkObjectController& runner = RunnerOf(ClientPlayer(c));
+             runner.ApplyDamage(PlayerRef::None(), 50.0f, false);
+             const float hurt = runner.CurrentHp();
+             Stand(c, CenterOf(kLifeOrb).x - 3.0f);
+             Script(c).Run(1.0f);
+             ASSERT_GE(
+                 StepUntil([&] { return Built<ItemBoxBase>(*_server, kLifeOrb).State != ItemBoxState::Idle; },
+                           240),
+                 0);
+             Script(c).Stop();
+             ASSERT_GE(StepUntil([&] { return runner.CurrentHp() > hurt; }, 10), 0);
+             EXPECT_FLOAT_EQ(runner.CurrentHp(),
+                             hurt + Built<LevelObjects::LifeOrb>(*_server, kLifeOrb).RecoveryGauge());
+             EXPECT_GE(StepUntil([&] { return ShownOnEveryPeer(kLifeOrb, false); }), 0);
+         }},
+        {"a runner through the mana orb takes it", 1,
+         [&](std::size_t c)
+         {
+             Stand(c, CenterOf(kManaOrb).x - 3.0f);
+             Script(c).Run(1.0f);
+             ASSERT_GE(
+                 StepUntil([&] { return Built<ItemBoxBase>(*_server, kManaOrb).State != ItemBoxState::Idle; },
+                           240),
+                 0);
+             Script(c).Stop();
+             EXPECT_FALSE(RunnerOf(ClientPlayer(c))
+                              .OrbAcquireDelayTimer()
+                              ->IsOrbAcquirable(Built<LevelObjects::ManaOrb>(*_server, kManaOrb).SkillId()));
+             EXPECT_GE(StepUntil([&] { return ShownOnEveryPeer(kManaOrb, false); }), 0);
+         }},
+        {"a runner through a box obstacle gets its hit buff once", 0,
+         [&](std::size_t c)
+         {
+             IAgent* agent = &RunnerOf(ClientPlayer(c));
+             Stand(c, CenterOf(kBoxObstacle).x - 3.0f);
+             Script(c).Run(1.0f);
+             ASSERT_GE(StepUntil([&] { return !Built<BoxObstacle>(*_server, kBoxObstacle).IsShown(); }, 240),
+                       0);
+             Step(60);
+             Script(c).Stop();
+             EXPECT_EQ(_statusEffects.Count(BoxObstacle::HitBuffId, agent), 1);
+             EXPECT_GT(X(c), CenterOf(kBoxObstacle).x) << "through the box";
+             EXPECT_GE(StepUntil([&] { return ShownOnEveryPeer(kBoxObstacle, false); }), 0);
+         }},
+        {"a runner dropped on the belt is carried along and pushed after it leaves", 1,
+         [&](std::size_t c)
+         {
+             Stand(c, CenterOf(kBelt).x + 0.5f, CenterOf(kBelt).y + 1.5f);
+             ASSERT_GE(StepUntil([&] { return RiderOnEveryPeer<ConveyorBelt>(kBelt, c, true); }, 240), 0);
+             Step(30);
+             const float before = X(c);
+             Step(60);
+             const float carried = X(c) - before;
+             EXPECT_GT(carried, 0.5f * kBeltSpeed) << "a second standing on the belt";
+             EXPECT_LT(carried, 1.5f * kBeltSpeed);
+             Script(c).Run(1.0f);
+             ASSERT_GE(StepUntil([&]
+                                 { return !Built<ConveyorBelt>(*_server, kBelt).IsRider(ClientPlayer(c)); },
+                                 240),
+                       0);
+             Script(c).Stop();
+             EXPECT_GE(StepUntil(
+                           [&]
+                           {
+                               for (NetworkRunner* peer : Peers())
+                               {
+                                   if (!Built<ConveyorBelt>(*peer, kBelt).HasAfterPush(ClientPlayer(c)))
+                                   {
+                                       return false;
+                                   }
+                               }
+                               return true;
+                           },
+                           30),
+                       0)
+                 << "every peer pushes the leaving runner on";
+         }},
+        {"a runner dropped on the one-way platform stands on it", 1,
+         [&](std::size_t c)
+         {
+             const float top = CenterOf(kOneWay).y;
+             Stand(c, CenterOf(kOneWay).x + 2.0f, top + 1.5f);
+             ASSERT_GE(StepUntil([&] { return Movement(c).IsGrounded.Get(); }, 120), 0);
+             Step(30);
+             EXPECT_GT(Y(c), top - 0.6f) << "it does not fall through";
+         }},
+        {"a runner running onto the spring is launched", 0,
+         [&](std::size_t c)
+         {
+             Stand(c, CenterOf(kSpring).x - 3.0f);
+             Script(c).Run(1.0f);
+             float highest = Y(c);
+             for (int i = 0; i < 150; ++i)
+             {
+                 Step();
+                 highest = std::max(highest, Y(c));
+             }
+             Script(c).Stop();
+             EXPECT_GT(highest, 4.0f);
+         }},
+        {"the rail carries its platform and the runner standing on it", 1,
+         [&](std::size_t c)
+         {
+             auto& platform = Built<MovingPlatform>(*_server, kRailPlatform);
+             const Platform::Vector3 at = platform.transform().Position();
+             Stand(c, at.x + 0.5f, at.y + 1.2f);
+             ASSERT_GE(
+                 StepUntil([&] { return RiderOnEveryPeer<MovingPlatform>(kRailPlatform, c, true); }, 240), 0);
+             Step(10);
+             const Platform::Vector3 platformBefore = platform.transform().Position();
+             const float riderBefore = X(c);
+             Step(60);
+             const float moved = platform.transform().Position().x - platformBefore.x;
+             EXPECT_GT(std::abs(moved), 0.3f) << "the rail moves its platform";
+             EXPECT_NEAR(X(c) - riderBefore, moved, 0.3f) << "and its rider with it";
+         }},
+        {"a runner jumping under the one-way platform passes up through it", 0,
+         [&](std::size_t c)
+         {
+             const float top = CenterOf(kOneWay).y;
+             Stand(c, CenterOf(kOneWay).x + 1.0f);
+             ASSERT_GE(StepUntil([&] { return Movement(c).IsGrounded.Get(); }, 60), 0);
+             ASSERT_LT(Y(c), top - 1.0f) << "under the platform";
+             Script(c).JumpNext();
+             EXPECT_GE(StepUntil([&] { return Y(c) > top + 1.0f; }, 120), 0) << "not held under it";
+             Stand(c, CenterOf(kOneWay).x - 20.0f);
+         }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        row.play(row.client);
+    }
     EXPECT_TRUE(Problems().empty()) << First(Problems());
 }
 
