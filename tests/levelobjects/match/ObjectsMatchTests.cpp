@@ -14,6 +14,7 @@
 #include "tests/levelobjects/support/EventRecorder.h"
 
 #include <functional>
+#include <optional>
 
 namespace Vantrel::Engine::Testing
 {
@@ -339,16 +340,24 @@ TEST_P(ObjectsMatchTest, RunnersReallyMeetingEachKindGetWhatItGivesOnEveryPeer)
         {"a runner running onto the spring is launched", 0,
          [&](std::size_t c)
          {
-             Stand(c, CenterOf(kSpring).x - 3.0f);
+             const float spring = CenterOf(kSpring).x;
+             Stand(c, spring - 3.0f);
              Script(c).Run(1.0f);
-             float highest = Y(c);
-             for (int i = 0; i < 150; ++i)
+             // Running on the flat floor it stays low until it reaches the spring, which sends it up.
+             std::optional<float> launchedAt;
+             for (int i = 0; i < 150 && !launchedAt; ++i)
              {
                  Step();
-                 highest = std::max(highest, Y(c));
+                 if (Movement(c).Velocity.Get().y > 0.5f * Built<JumpSpring>(*_server, kSpring).Velocity())
+                 {
+                     launchedAt = X(c);
+                 }
              }
              Script(c).Stop();
-             EXPECT_GT(highest, 4.0f);
+             ASSERT_TRUE(launchedAt.has_value()) << "it stands at x " << X(c) << ", the spring at " << spring;
+             EXPECT_NEAR(*launchedAt, spring, 2.5f) << "launched at the spring, not before";
+             Step(10);
+             EXPECT_GT(Y(c), 2.0f);
          }},
         {"the rail carries its platform and the runner standing on it", 1,
          [&](std::size_t c)
