@@ -37,6 +37,10 @@ protected:
         const float start = runner->AgentTransform().Position().x;
         const std::vector<CheckPoint*> chain = World<CheckPointManager>(*_server).CheckPoints();
         ASSERT_EQ(chain.size(), 2u) << "the level's two checkpoints";
+        for (const CheckPoint* point : chain)
+        {
+            EXPECT_FLOAT_EQ(point->ReachRadius(), 0.75f * 15.0f) << "the level file's checkpoint size";
+        }
         // Each checkpoint reached adds the chain index that follows it, plus one: 2, then 3 for both.
         ASSERT_GE(StepUntil([&] { return runner->TotalCheckPointIndex() >= 3; }, 60 * 40), 0)
             << "the bot reaches both checkpoints; it stands at x " << runner->AgentTransform().Position().x;
