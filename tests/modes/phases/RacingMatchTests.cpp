@@ -3,6 +3,7 @@
 #include "hero/world/CheckPoint.h"
 #include "level/ChunkSave.h"
 #include "level/TileSave.h"
+#include "level/UserBotTriggerSave.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -65,8 +66,8 @@ protected:
 TEST_F(RacingMatchTest, AHostMatchWithTwoClientsAndABotIsRacedOnTheBuiltLevelToItsGameResult)
 {
     racingBots = true;
-    // The first level without its bump before the second checkpoint: a bot runs it without jumping (the
-    // content set's jump rises for its whole second).
+    // The first level without its bump before the second checkpoint (nor the jump trigger before it): a bot
+    // runs it without jumping, as the content set's jump under the bot controller rises for its whole second.
     levelData = MatchLevelFile::FirstSteps();
     levelData->GoalAreaSaves = std::nullopt;
     for (UserLevelEditor::ChunkSave& chunk : *levelData->ChunkSaves)
@@ -74,6 +75,7 @@ TEST_F(RacingMatchTest, AHostMatchWithTwoClientsAndABotIsRacedOnTheBuiltLevelToI
         auto& tiles = *chunk.TileSaves;
         std::erase_if(tiles, [](const UserLevelEditor::TileSave& tile) { return tile.Grid->Y > 0; });
     }
+    levelData->BotTriggerSaves = std::vector<UserLevelEditor::UserBotTriggerSave>{};
     StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
     SpawnRaceWorld();
     ASSERT_NE(_level.StartingPoint, nullptr);
