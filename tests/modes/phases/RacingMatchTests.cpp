@@ -3,6 +3,7 @@
 #include "hero/world/CheckPoint.h"
 #include "level/ChunkSave.h"
 #include "level/TileSave.h"
+#include "level/UserBotTriggerSave.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -37,6 +38,10 @@ protected:
         const float start = runner->AgentTransform().Position().x;
         const std::vector<CheckPoint*> chain = World<CheckPointManager>(*_server).CheckPoints();
         ASSERT_EQ(chain.size(), 2u) << "the level's two checkpoints";
+        for (const CheckPoint* point : chain)
+        {
+            EXPECT_FLOAT_EQ(point->ReachRadius(), 0.75f * 15.0f) << "the level file's checkpoint size";
+        }
         // Each checkpoint reached adds the chain index that follows it, plus one: 2, then 3 for both.
         ASSERT_GE(StepUntil([&] { return runner->TotalCheckPointIndex() >= 3; }, 60 * 40), 0)
             << "the bot reaches both checkpoints; it stands at x " << runner->AgentTransform().Position().x;
@@ -61,8 +66,8 @@ protected:
 TEST_F(RacingMatchTest, AHostMatchWithTwoClientsAndABotIsRacedOnTheBuiltLevelToItsGameResult)
 {
     racingBots = true;
-    // The first level without its bump before the second checkpoint: a bot runs it without jumping (the
-    // content set's jump rises for its whole second).
+    // The first level without its bump before the second checkpoint (nor the jump trigger before it): a bot
+    // runs it without jumping, as the content set's jump under the bot controller rises for its whole second.
     levelData = MatchLevelFile::FirstSteps();
     levelData->GoalAreaSaves = std::nullopt;
     for (UserLevelEditor::ChunkSave& chunk : *levelData->ChunkSaves)
@@ -70,6 +75,7 @@ TEST_F(RacingMatchTest, AHostMatchWithTwoClientsAndABotIsRacedOnTheBuiltLevelToI
         auto& tiles = *chunk.TileSaves;
         std::erase_if(tiles, [](const UserLevelEditor::TileSave& tile) { return tile.Grid->Y > 0; });
     }
+    levelData->BotTriggerSaves = std::vector<UserLevelEditor::UserBotTriggerSave>{};
     StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
     SpawnRaceWorld();
     ASSERT_NE(_level.StartingPoint, nullptr);

@@ -14,8 +14,10 @@
 // Before StartMatch a test may set `levelData` (any level record: it is written to a level file, read back
 // and built; default "first-steps"), `racingBots` (bots are real bot records, so the runner prefab's bot
 // controller drives their runners), `standInRunners` (the MatchRunner stand-in in place of the shipped
-// runner) or `deferLevelBuild` (then it spawns what the level needs, e.g. the level-object managers, and
-// calls BuildLevel itself). SpawnRaceWorld adds the dead zone, the follow camera and the checkpoint ranking.
+// runner), `levelObjectManagers` (the level-object managers are spawned from their data prefab before the
+// build and the level's objects are placed on every peer, each peer's registered with its own managers:
+// LevelObjectManager<T>(peer)) or `deferLevelBuild` (then it spawns what the level needs and calls
+// BuildLevel itself). SpawnRaceWorld adds the dead zone, the follow camera and the checkpoint ranking.
 // The phase and sync managers of a peer: Phases(peer), Countdown(peer), RoundResults(peer),
 // RaceResults(peer).
 //
@@ -32,6 +34,7 @@
 #include "hero/movement/HeroMovementController.h"
 #include "hero/world/CheckPointManager.h"
 #include "hero/world/DeadZoneController.h"
+#include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "levelobjects/model/VTObject.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
@@ -67,6 +70,7 @@
 #include "tests/support/match/MatchLevelFile.h"
 #include "tests/support/match/MatchParticipant.h"
 #include "tests/support/match/MatchRunner.h"
+#include "tests/support/match/PeerLevelObjects.h"
 #include "tests/support/match/PhaseEntries.h"
 #include "tests/support/match/RunnerCopyIsolation.h"
 
@@ -201,6 +205,10 @@ protected:
         room.Mode = mode;
         Game(*_server).RoomInfo = room;
         FocusOnAuthority();
+        if (levelObjectManagers)
+        {
+            SpawnLevelObjectManagers();
+        }
         if (!deferLevelBuild)
         {
             BuildLevel();
@@ -222,7 +230,51 @@ protected:
             }
         }
         auto read = MatchLevelFile::RoundTrip(*levelData, _content->Folder());
-        _level = MatchLevel::Build(read, _buildServices, _server, [this] { StepLettingContentLoad(); });
+        const auto step = [this] { StepLettingContentLoad(); };
+        if (_hasLevelObjectManagers)
+        {
+            for (std::size_t i = 0; i < _clients.size(); ++i)
+            {
+                NetworkObject* managers = nullptr;
+                ASSERT_TRUE(_clients[i]->TryFindObject(_levelObjectManagersId, managers));
+                PeerLevelObjects::Build("Peer" + std::to_string(i + 1), read, _buildServices, *_clients[i],
+                                        *managers, step);
+            }
+        }
+        _level = MatchLevel::Build(read, _buildServices, _server, step);
+    }
+
+    // The level-object managers from their data prefab, spawned by the state authority, on every peer.
+    void SpawnLevelObjectManagers()
+    {
+        NetworkObject& managers =
+            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject* spawned = _server->Spawn(managers);
+        ASSERT_NE(spawned, nullptr);
+        _levelObjectManagersId = spawned->Id();
+        _hasLevelObjectManagers = true;
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          const std::vector<NetworkRunner*> peers = Peers();
+                          return std::all_of(peers.begin(), peers.end(),
+                                             [&](NetworkRunner* r)
+                                             {
+                                                 NetworkObject* found = nullptr;
+                                                 return r->TryFindObject(_levelObjectManagersId, found);
+                                             });
+                      }),
+                  0);
+    }
+    // A peer's copy of a level-object manager (with levelObjectManagers).
+    template <class T> T& LevelObjectManager(NetworkRunner& runner)
+    {
+        T* found = On<T>(runner, _levelObjectManagersId);
+        if (found == nullptr)
+        {
+            throw std::runtime_error("no level-object manager of the asked kind on the peer");
+        }
+        return *found;
     }
 
     // One frame, then a moment for the content workers (the theme and the level's templates load there).
@@ -547,6 +599,7 @@ protected:
     bool racingBots = false;
     bool standInRunners = false;
     bool deferLevelBuild = false;
+    bool levelObjectManagers = false;
 
     GameModeManager* _modes = nullptr;
     std::unique_ptr<MatchContent> _content;
@@ -564,6 +617,8 @@ protected:
     Platform::Net::NetworkId _gameId;
     Platform::Net::NetworkId _matchId;
     Platform::Net::NetworkId _worldId;
+    Platform::Net::NetworkId _levelObjectManagersId;
+    bool _hasLevelObjectManagers = false;
     int _expectedPlayers = 0;
     FakeSceneManager _scenes;
     ScopedInstance<IGameSceneManager> _scenesInstance{&_scenes};
