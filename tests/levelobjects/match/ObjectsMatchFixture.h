@@ -2,14 +2,15 @@
 
 // Level objects of this match fixture built from a level file: one level record holding pick-ups, box
 // obstacles, a belt, a one-way platform, a spring, a standing moving platform and a rail carrying a moving
-// platform, written with the level serializer, read back and built by the real level builder once on every
-// peer with that peer's session, so each peer's objects register with that peer's copy of the managers.
-// The shipped runners race on it, the clients' own runners steered by scripted input records.
+// platform, written with the level serializer, read back and built by the real level builder on every peer
+// with that peer's session (the match fixture's level-object managers), so each peer's objects register
+// with that peer's copy of the managers. The shipped runners race on it, the clients' own runners steered
+// by scripted input records.
 //
-// The peers share this process's physics world: the state authority's level stands in it, and each other
-// peer's build is made in a scene of its own on the layer that collides with nothing (as the other peers'
-// runner copies are), so the authority's runners touch the authority's objects only and the clients'
-// copies follow the calls the network delivers.
+// The peers share this process's physics world: the state authority's objects stand in it, and each other
+// peer's objects (in a scene of their own) are moved onto the layer that collides with nothing, as the
+// other peers' runner copies are, so the authority's runners meet the authority's objects only and the
+// clients' copies follow the calls the network delivers.
 
 #include "level/RailConnection.h"
 #include "level/UserConveyorBeltSave.h"
@@ -22,7 +23,7 @@
 #include "levelobjects/oneway/OneWayPlatformManager.h"
 #include "levelobjects/platform/PlatformObjectManager.h"
 #include "levelobjects/rail/InteractionRailManager.h"
-#include "platform/engine/SceneManager.h"
+#include "levelobjects/registry/SceneComponentLookup.h"
 #include "tests/levelobjects/match/RunnerInputScript.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 
@@ -95,10 +96,22 @@ protected:
                           Platform::Net::LinkConditions link = {0.05, 0.0, 0.05})
     {
         levelData = EveryKindLevel();
-        deferLevelBuild = true;
+        levelObjectManagers = true;
         StartMatch(authority, clients, 0, Data::ModeType::Main, link);
-        SpawnManagers();
-        BuildOnEveryPeer();
+        _managersId = _levelObjectManagersId;
+        for (NetworkRunner* peer : Peers())
+        {
+            _spawners[peer] = SpawnerOf(*peer);
+            ASSERT_NE(_spawners[peer], nullptr);
+            if (peer != _server)
+            {
+                for (Platform::GameObject* root :
+                     _spawners[peer]->gameObject().GetScene().GetRootGameObjects())
+                {
+                    Isolate(root->transform());
+                }
+            }
+        }
         RunRace();
         for (std::size_t i = 0; i < _clients.size(); ++i)
         {
@@ -107,50 +120,21 @@ protected:
         }
     }
 
-    void BuildOnEveryPeer()
+    // The level builder that placed the peer's objects: the one in the scene of the peer's managers.
+    UserLevelEditor::LevelSpawner* SpawnerOf(NetworkRunner& peer)
     {
-        const auto read = MatchLevelFile::RoundTrip(*levelData, _content->Folder());
-        const Platform::Scene shared = Platform::SceneManager::GetActiveScene();
-        // The clients first, so that no call of the authority's objects reaches a peer before its level.
-        for (std::size_t i = Peers().size(); i-- > 0;)
+        if (&peer == _server)
         {
-            NetworkRunner* peer = Peers()[i];
-            if (peer != _server)
-            {
-                const std::string name = "PeerLevel" + std::to_string(i);
-                Platform::SceneManager::RegisterScene(name, [](Platform::Scene) {});
-                Platform::SceneManager::LoadScene(name, Platform::LoadSceneMode::Additive);
-                ASSERT_GE(
-                    StepUntil([&] { return Platform::SceneManager::GetSceneByName(name).IsValid(); }, 30), 0)
-                    << name;
-                const Platform::Scene own = Platform::SceneManager::GetSceneByName(name);
-                ASSERT_TRUE(own.IsValid()) << name;
-                Platform::GameObject& managers = ItemBoxes(*peer).gameObject();
-                Platform::SceneManager::MoveGameObjectToScene(managers, own);
-                Platform::SceneManager::SetActiveScene(own);
-            }
-            _builds[peer] =
-                MatchLevel::Build(read, _buildServices, peer, [this] { StepLettingContentLoad(); });
-            Platform::SceneManager::SetActiveScene(shared);
-            if (peer == _server)
-            {
-                _level = _builds[peer];
-            }
-            else
-            {
-                for (Platform::GameObject* root :
-                     _builds[peer].Spawner->gameObject().GetScene().GetRootGameObjects())
-                {
-                    Isolate(root->transform());
-                }
-            }
+            return _level.Spawner;
         }
+        return LevelObjects::FindInScene<UserLevelEditor::LevelSpawner>(
+            ItemBoxes(peer).gameObject().GetScene());
     }
 
     // The peer's copy of the built object at the cell.
     template <class T> T& Built(NetworkRunner& peer, Grid cell)
     {
-        Platform::Transform* at = _builds.at(&peer).Spawner->FindInteraction(cell);
+        Platform::Transform* at = _spawners.at(&peer)->FindInteraction(cell);
         if (at == nullptr || at->gameObject().GetComponent<T>() == nullptr)
         {
             throw std::runtime_error("no such object built at " + std::to_string(cell.X) + "," +
@@ -161,7 +145,7 @@ protected:
     // Where the state authority's copy of the object at the cell stands.
     Platform::Vector3 CenterOf(Grid cell)
     {
-        Platform::Transform* at = _builds.at(_server).Spawner->FindInteraction(cell);
+        Platform::Transform* at = _spawners.at(_server)->FindInteraction(cell);
         if (at == nullptr)
         {
             throw std::runtime_error("nothing built at " + std::to_string(cell.X) + "," +
@@ -176,7 +160,7 @@ protected:
 
     Platform::Vector3 RunnerPosition(PlayerRef player) { return RunnerOf(player).transform().Position(); }
 
-    std::map<NetworkRunner*, MatchLevel> _builds;
+    std::map<NetworkRunner*, UserLevelEditor::LevelSpawner*> _spawners;
     std::vector<std::unique_ptr<RunnerInputScript>> _scripts;
 
 private:

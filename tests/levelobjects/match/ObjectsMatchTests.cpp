@@ -73,7 +73,7 @@ protected:
     {
         for (NetworkRunner* peer : Peers())
         {
-            Platform::Transform* at = _builds.at(peer).Spawner->FindInteraction(cell);
+            Platform::Transform* at = _spawners.at(peer)->FindInteraction(cell);
             if (auto* box = at->gameObject().GetComponent<ItemBoxBase>();
                 box != nullptr && box->IsShown() != shown)
             {

@@ -51,12 +51,6 @@ protected:
         }
         standInRunners = true;
         StartMatch(authority, clients, bots, mode, link);
-        SpawnManagers();
-    }
-
-    // The level-object managers from their data prefab, spawned by the state authority, on every peer.
-    void SpawnManagers()
-    {
         NetworkObject& managers =
             LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
         NetworkObject* spawned = _server->Spawn(managers);
