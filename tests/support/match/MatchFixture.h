@@ -69,6 +69,7 @@
 #include "tests/support/match/MatchLevel.h"
 #include "tests/support/match/MatchLevelFile.h"
 #include "tests/support/match/MatchParticipant.h"
+#include "tests/support/match/MatchPeers.h"
 #include "tests/support/match/MatchRunner.h"
 #include "tests/support/match/PeerLevelObjects.h"
 #include "tests/support/match/PhaseEntries.h"
@@ -90,14 +91,14 @@
 namespace Vantrel::Engine::Testing
 {
 
-class MatchFixture : public LoopbackPeers, public Platform::EventListener<VTHeroSpawnEvent>
+class MatchFixture : public MatchPeers, public Platform::EventListener<VTHeroSpawnEvent>
 {
 protected:
     static constexpr int kLives = 2;
 
     void SetUp() override
     {
-        LoopbackPeers::SetUp();
+        MatchPeers::SetUp();
         AgentManager::Clear();
         StatsManager::Instance().Initialize();
         auto asset = Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
@@ -114,7 +115,7 @@ protected:
     {
         Platform::EventBus::Unregister<VTHeroSpawnEvent>(*this);
         Core::VT::SetGamePhaseManager(static_cast<Core::IGamePhaseManager*>(nullptr));
-        LoopbackPeers::TearDown();
+        MatchPeers::TearDown();
         _content.reset();
         Core::VT::SetAgentManager(static_cast<Core::IAgentManager*>(nullptr));
         Core::VT::SetPlayerManager(static_cast<Core::IPlayerManager*>(nullptr));
@@ -502,98 +503,6 @@ protected:
         }
     }
 
-    bool PhaseEverywhere(GamePhase phase)
-    {
-        return std::all_of(_clients.begin(), _clients.end(),
-                           [&](NetworkRunner* r) { return Phases(*r).CurrentPhase() == phase; }) &&
-               Phases(*_server).CurrentPhase() == phase;
-    }
-
-    // Steps until every peer has entered the phase (its Enter has begun and the change event was raised).
-    int StepUntilEntered(GamePhase phase, int maxFrames = 60 * 60)
-    {
-        return StepUntil(
-            [&]
-            {
-                for (NetworkRunner* runner : Peers())
-                {
-                    GamePhaseManager& phases = Phases(*runner);
-                    if (phases.CurrentPhase() != phase || phases.CurrentPhaseState() == nullptr ||
-                        phases.CurrentPhaseState()->GamePhase() != phase ||
-                        phases.CurrentPhaseState()->Runner() == nullptr)
-                    {
-                        return false;
-                    }
-                }
-                return entered[phase] >= static_cast<int>(Peers().size());
-            },
-            maxFrames);
-    }
-
-    // The errors and warnings logged, without the runner's notice of an animator trigger its controller
-    // lacks (its movement sets "Idle", which the runners' controller has as a flag only).
-    std::vector<std::string> Problems() const
-    {
-        std::vector<std::string> found;
-        for (const std::string& line : *_errors)
-        {
-            if (line.find(" has no trigger \"") == std::string::npos)
-            {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-    static std::string First(const std::vector<std::string>& lines)
-    {
-        return lines.empty() ? std::string() : lines.front();
-    }
-
-    std::size_t Humans() const
-    {
-        std::size_t count = 0;
-        for (NetworkRunner* runner : Peers())
-        {
-            count += runner->IsPlayer() ? 1 : 0;
-        }
-        return count;
-    }
-
-    std::vector<NetworkRunner*> Peers() const
-    {
-        std::vector<NetworkRunner*> all{_server};
-        all.insert(all.end(), _clients.begin(), _clients.end());
-        return all;
-    }
-
-    std::vector<PlayerRef> HumanRefs() const
-    {
-        std::vector<PlayerRef> refs;
-        for (NetworkRunner* runner : Peers())
-        {
-            if (runner->IsPlayer())
-            {
-                refs.push_back(runner->LocalPlayer());
-            }
-        }
-        return refs;
-    }
-
-    GameManager& Game(NetworkRunner& runner) { return *On<GameManager>(runner, _gameId); }
-    GamePhaseManager& Phases(NetworkRunner& runner) { return *On<GamePhaseManager>(runner, _matchId); }
-    CountdownSyncManager& Countdown(NetworkRunner& runner)
-    {
-        return *On<CountdownSyncManager>(runner, _matchId);
-    }
-    InGameRoundResultSyncManager& RoundResults(NetworkRunner& runner)
-    {
-        return *On<InGameRoundResultSyncManager>(runner, _matchId);
-    }
-    InGameRaceResultSyncManager& RaceResults(NetworkRunner& runner)
-    {
-        return *On<InGameRaceResultSyncManager>(runner, _matchId);
-    }
-
     // What the next StartMatch uses (see the top of this file).
     std::shared_ptr<UserLevelEditor::UserLevelData> levelData;
     bool racingBots = false;
@@ -612,10 +521,6 @@ protected:
     NetworkObject* _participantTemplate = nullptr;
     NetworkObject* _botTemplate = nullptr;
     NetworkObject* _runnerTemplate = nullptr;
-    NetworkRunner* _server = nullptr;
-    std::vector<NetworkRunner*> _clients;
-    Platform::Net::NetworkId _gameId;
-    Platform::Net::NetworkId _matchId;
     Platform::Net::NetworkId _worldId;
     Platform::Net::NetworkId _levelObjectManagersId;
     bool _hasLevelObjectManagers = false;
@@ -623,8 +528,6 @@ protected:
     FakeSceneManager _scenes;
     ScopedInstance<IGameSceneManager> _scenesInstance{&_scenes};
 
-    std::map<GamePhase, int> entered;
-    PhaseEntries _entries{entered};
     bool spawnerEnabled = true;
     // The spawner throws, as a broken level would.
     bool failSpawns = false;
