@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace Vantrel::Engine::Testing
 {
@@ -31,6 +32,11 @@ struct Setup
     GameMode authority;
     int clients;
 };
+
+void PrintTo(const Setup& setup, std::ostream* out)
+{
+    *out << setup.name;
+}
 
 const Setup kSetups[] = {{"HostAndTwoClients", GameMode::Host, 2},
                          {"ServerAndThreeClients", GameMode::Server, 3}};
