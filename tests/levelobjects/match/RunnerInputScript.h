@@ -29,8 +29,6 @@ public:
     // A jump press at the peer's next input tick (once: the record keeps that press's tick).
     void JumpNext() { _jumpNext = true; }
 
-    int RecordsMade() const { return _made; }
-
     void OnInput(Platform::Net::NetworkRunner& runner, Platform::Net::NetworkInput& input) override
     {
         const std::int32_t tick = runner.Tick().Raw;
@@ -46,14 +44,12 @@ public:
             record.Press(GameplayAction::Jump, *_jumpAt);
         }
         input.Set(record);
-        ++_made;
     }
 
 private:
     float _direction = 0.0f;
     bool _jumpNext = false;
     std::optional<std::int32_t> _jumpAt;
-    int _made = 0;
 };
 
 } // namespace Vantrel::Engine::Testing
