@@ -2,6 +2,7 @@
 
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/windmill/WindmillObjectClasses.h"
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -10,6 +11,7 @@ std::shared_ptr<const InteractionKindRegistry> MatchInteractionKinds::Create()
 {
     auto kinds = std::make_shared<InteractionKindRegistry>();
     LevelObjectPrefabs::RegisterKinds(*kinds);
+    WindmillObjectClasses::RegisterKinds(*kinds);
     return kinds;
 }
 

@@ -6,6 +6,7 @@
 #include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/windmill/WindmillObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -51,6 +52,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
