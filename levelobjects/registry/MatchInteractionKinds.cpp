@@ -2,6 +2,7 @@
 
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/switch/SwitchObjectClasses.h"
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 
 namespace Vantrel::Engine::LevelObjects
@@ -12,6 +13,7 @@ std::shared_ptr<const InteractionKindRegistry> MatchInteractionKinds::Create()
     auto kinds = std::make_shared<InteractionKindRegistry>();
     LevelObjectPrefabs::RegisterKinds(*kinds);
     WindmillObjectClasses::RegisterKinds(*kinds);
+    SwitchObjectClasses::RegisterKinds(*kinds);
     return kinds;
 }
 

@@ -6,6 +6,7 @@
 #include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/switch/SwitchObjectClasses.h"
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
@@ -53,6 +54,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
     LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
