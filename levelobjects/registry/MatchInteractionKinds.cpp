@@ -2,6 +2,7 @@
 
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/shooter/ShooterObjectClasses.h"
 #include "levelobjects/switch/SwitchObjectClasses.h"
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 
@@ -14,6 +15,7 @@ std::shared_ptr<const InteractionKindRegistry> MatchInteractionKinds::Create()
     LevelObjectPrefabs::RegisterKinds(*kinds);
     WindmillObjectClasses::RegisterKinds(*kinds);
     SwitchObjectClasses::RegisterKinds(*kinds);
+    ShooterObjectClasses::RegisterKinds(*kinds);
     return kinds;
 }
 

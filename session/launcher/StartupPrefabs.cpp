@@ -6,6 +6,7 @@
 #include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/shooter/ShooterObjectClasses.h"
 #include "levelobjects/switch/SwitchObjectClasses.h"
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 #include "modes/MatchPrefabs.h"
@@ -55,6 +56,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
     LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
