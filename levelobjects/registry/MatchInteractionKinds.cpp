@@ -1,5 +1,6 @@
 #include "levelobjects/registry/MatchInteractionKinds.h"
 
+#include "levelobjects/laser/LaserObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
 #include "levelobjects/shooter/ShooterObjectClasses.h"
@@ -16,6 +17,7 @@ std::shared_ptr<const InteractionKindRegistry> MatchInteractionKinds::Create()
     WindmillObjectClasses::RegisterKinds(*kinds);
     SwitchObjectClasses::RegisterKinds(*kinds);
     ShooterObjectClasses::RegisterKinds(*kinds);
+    LaserObjectClasses::RegisterKinds(*kinds);
     return kinds;
 }
 

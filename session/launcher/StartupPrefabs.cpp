@@ -4,6 +4,7 @@
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "level/LevelPrefabs.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
+#include "levelobjects/laser/LaserObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
 #include "levelobjects/shooter/ShooterObjectClasses.h"
@@ -57,6 +58,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 
