@@ -2,6 +2,7 @@
 
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
+#include "items/ItemComponentClasses.h"
 #include "level/LevelPrefabs.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/laser/LaserObjectClasses.h"
@@ -55,6 +56,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    Item::ItemComponentClasses::Register(*classes);
     LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);
