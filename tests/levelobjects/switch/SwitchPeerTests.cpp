@@ -138,12 +138,14 @@ TEST_F(SwitchPeerTest, TouchingASwitchPressesItsGroupOnEveryPeerAndTheBeamsAnswe
     EXPECT_TRUE(BlockingEverywhere(kNegative, false)) << "a Negative beam is open from the start";
 
     MoveTo(players[0], At(40.0f));
+    ASSERT_GE(
+        StepUntil([&] { return LevelObjectsFixture::At<VTSwitchObject>(*_server, kSwitch).IsOn(); }, 30), 0);
+    const std::int32_t pressed = _server->Tick().Raw;
     ASSERT_GE(StepUntil([&] { return SwitchOnEverywhere(kSwitch, true); }, 30), 0);
     EXPECT_TRUE(BlockingEverywhere(kPositive, false));
     EXPECT_TRUE(BlockingEverywhere(kNegative, true));
     MoveAway(players[0]);
 
-    const std::int32_t pressed = _server->Tick().Raw;
     ASSERT_GE(StepUntil([&] { return !LevelObjectsFixture::At<VTSwitchObject>(*_server, kSwitch).IsOn(); },
                         3 * kTicksPerSecond),
               0);
@@ -162,11 +164,13 @@ TEST_F(SwitchPeerTest, TwoSwitchesOfAGroupPressTogetherAndTheShorterDurationRele
     MoveAway(players[1]);
     MoveTo(players[0], At(46.0f));
     ASSERT_GE(
+        StepUntil([&] { return LevelObjectsFixture::At<VTSwitchObject>(*_server, kSwitch).IsOn(); }, 30), 0);
+    const std::int32_t pressed = _server->Tick().Raw;
+    ASSERT_GE(
         StepUntil(
             [&] { return SwitchOnEverywhere(kSwitch, true) && SwitchOnEverywhere(kSecondSwitch, true); }, 30),
         0);
     MoveAway(players[0]);
-    const std::int32_t pressed = _server->Tick().Raw;
     ASSERT_GE(StepUntil([&]
                         { return !LevelObjectsFixture::At<VTSwitchObject>(*_server, kSecondSwitch).IsOn(); },
                         6 * kTicksPerSecond),
