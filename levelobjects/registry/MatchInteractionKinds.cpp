@@ -1,10 +1,12 @@
 #include "levelobjects/registry/MatchInteractionKinds.h"
 
+#include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/laser/LaserObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
 #include "levelobjects/shooter/ShooterObjectClasses.h"
 #include "levelobjects/switch/SwitchObjectClasses.h"
+#include "levelobjects/trigger/TriggerObjectClasses.h"
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 
 namespace Vantrel::Engine::LevelObjects
@@ -18,6 +20,8 @@ std::shared_ptr<const InteractionKindRegistry> MatchInteractionKinds::Create()
     SwitchObjectClasses::RegisterKinds(*kinds);
     ShooterObjectClasses::RegisterKinds(*kinds);
     LaserObjectClasses::RegisterKinds(*kinds);
+    AreaObjectClasses::RegisterKinds(*kinds);
+    TriggerObjectClasses::RegisterKinds(*kinds);
     return kinds;
 }
 

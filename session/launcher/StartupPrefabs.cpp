@@ -4,12 +4,15 @@
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "items/ItemComponentClasses.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
+#include "levelobjects/crown/CrownObjectClasses.h"
 #include "levelobjects/laser/LaserObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
 #include "levelobjects/shooter/ShooterObjectClasses.h"
 #include "levelobjects/switch/SwitchObjectClasses.h"
+#include "levelobjects/trigger/TriggerObjectClasses.h"
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
@@ -56,6 +59,9 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     Item::ItemComponentClasses::Register(*classes);
     LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
