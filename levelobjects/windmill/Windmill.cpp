@@ -4,6 +4,7 @@
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
 #include "items/boost/IBoostStarter.h"
+#include "levelobjects/trigger/TriggerManager.h"
 #include "levelobjects/windmill/WindmillManager.h"
 #include "levelobjects/windmill/WindmillTrigger.h"
 #include "platform/async/Routines.h"
@@ -77,6 +78,13 @@ void Windmill::SetManager(WindmillManager& manager)
 {
     _manager = manager;
     manager.AddWindmill(*this);
+}
+
+void Windmill::SetTriggerManager(TriggerManager& manager, int triggerId)
+{
+    _triggerManager = manager;
+    _triggerId = triggerId;
+    manager.AddReceiver(triggerId, *this);
 }
 
 void Windmill::SetAreaVisibility(bool state)
@@ -359,6 +367,10 @@ void Windmill::OnDestroy()
     if (WindmillManager* manager = _manager.Get())
     {
         manager->Remove(*this);
+    }
+    if (TriggerManager* triggers = _triggerManager.Get())
+    {
+        triggers->RemoveReceiver(_triggerId, *this);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IInteractionObject.h"
+#include "levelobjects/trigger/ITriggerEventReceiver.h"
 #include "levelobjects/windmill/WindmillTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/async/Routine.h"
@@ -33,6 +34,7 @@ class VTNetworkObjectController;
 namespace Vantrel::Engine::LevelObjects
 {
 
+class TriggerManager;
 class WindmillManager;
 
 // A fan on a cell that blows runners away. It warns first (its wind area blinks, the warning sound plays),
@@ -47,7 +49,8 @@ class WindmillManager;
 class Windmill final : public Platform::Cloneable<Windmill>,
                        public IGridObject,
                        public IInteractionObject,
-                       public IFromInteractionSave<UserLevelEditor::UserWindmillSave>
+                       public IFromInteractionSave<UserLevelEditor::UserWindmillSave>,
+                       public ITriggerEventReceiver
 {
 public:
     // Degrees added to the facing for the push direction.
@@ -82,7 +85,9 @@ public:
     // Pushes every listed runner (server); with the effect also the fan, effect and sounds.
     void Launch(bool isEffect);
     // The windmill's trigger id fired: a warning unless one runs.
-    void OnTrigger();
+    void OnTrigger() override;
+    // Trigger mode: the windmill answers the trigger id of the trigger manager from now on.
+    void SetTriggerManager(TriggerManager& manager, int triggerId);
 
     // From the wind area (server only while enabled): a collider is in it, or left it.
     void AgentEnter(Platform::Collider& other);
@@ -133,6 +138,8 @@ private:
     float _delayLoop = 5.0f;
     Platform::Ref<Platform::Net::NetworkRunner> _runner;
     Platform::Ref<WindmillManager> _manager;
+    Platform::Ref<TriggerManager> _triggerManager;
+    int _triggerId = 0;
     bool _isWindmillEnabled = false;
     Platform::Vector3 _velocity;
     Platform::Net::TickTimer _launchTimer;

@@ -55,6 +55,13 @@ protected:
         (*levelData->WindmillSaves)[0].Grid = Grid(50, 0);
         (*levelData->WindmillSaves)[0].DelayLoop = 1.0f;
         (*levelData->WindmillSaves)[0].DelayLaunch = 0.5f;
+        (*levelData->WindmillSaves).emplace_back();
+        (*levelData->WindmillSaves)[1].Grid = Grid(66, 0);
+        (*levelData->WindmillSaves)[1].IsTriggerAction = true;
+        (*levelData->WindmillSaves)[1].TriggerID = 5;
+        levelData->TriggerAreaSaves = std::vector<UserLevelEditor::UserTriggerAreaSave>(1);
+        (*levelData->TriggerAreaSaves)[0].Grid = Grid(60, 0);
+        (*levelData->TriggerAreaSaves)[0].TriggerID = 5;
         levelData->LaserSaves = std::vector<UserLevelEditor::UserLaserSave>(1);
         (*levelData->LaserSaves)[0].Grid = Grid(80, 0);
         (*levelData->LaserSaves)[0].StartAngle = 90.0f;
@@ -151,6 +158,18 @@ TEST_F(ShooterKindsMatch, TheBuiltWindmillPushesARunnerStandingInItsWindArea)
     ASSERT_GE(StepUntil([&] { return !_boosts.pushed.empty(); }, 3 * kTicksPerSecond), 0);
     EXPECT_EQ(_boosts.pushed.front().first, players[0]);
     EXPECT_NEAR(_boosts.pushed.front().second.x, -28.0f, 1e-3f);
+}
+
+TEST_F(ShooterKindsMatch, ATriggerModeWindmillWarnsWhenARunnerEntersTheTriggerAreaOfItsId)
+{
+    Windmill& windmill = At<Windmill>(Grid(66, 0));
+    ASSERT_TRUE(windmill.IsTriggerAction());
+    Step(3 * kTicksPerSecond);
+    EXPECT_FALSE(windmill.IsLaunching()) << "no loop in trigger mode";
+    const std::vector<PlayerRef> players = HumanRefs();
+    Move(players[0], CentreOf(Grid(60, 0)) - Platform::Vector3(0.0f, 0.5f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return windmill.IsLaunching(); }, 60), 0);
+    ASSERT_GE(StepUntil([&] { return windmill.Launches() == 1; }, 2 * kTicksPerSecond), 0);
 }
 
 TEST_F(ShooterKindsMatch, TheBuiltLaserKillsTheRunnerItsSightLineFinds)
