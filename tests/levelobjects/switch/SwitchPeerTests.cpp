@@ -5,6 +5,8 @@
 #include "levelobjects/switch/PressurePlate.h"
 #include "levelobjects/switch/VTPathBlockerLine.h"
 #include "levelobjects/switch/VTSwitchObject.h"
+#include "platform/physics/SphereCollider.h"
+#include "skills/effect/VTNetworkEffect.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
@@ -15,6 +17,13 @@ namespace
 {
 
 using namespace LevelObjects;
+
+// A networked effect that lies on a plate.
+class LyingEffect final : public Platform::Cloneable<LyingEffect, VTNetworkEffect>
+{
+public:
+    bool IsActivated() const override { return true; }
+};
 
 // Switches, plates and blocker lines on the match fixture: a dedicated server and two clients, every peer's
 // copies built from the data prefabs and joined to its own group manager; the real runners touch them on
@@ -225,6 +234,30 @@ TEST_F(SwitchPeerTest, ARunnerOnAPlateHoldsTheGroupPressedEvenWhenASwitchRelease
     MoveAway(players[1]);
     ASSERT_GE(StepUntil([&] { return BlockingEverywhere(kPositive, true); }, 30), 0) << "empty, it releases";
     EXPECT_TRUE(Everywhere<PressurePlate>(kPlate, [](PressurePlate& p) { return !p.IsOn(); }));
+}
+
+TEST_F(SwitchPeerTest, APlateHeldByANetworkedEffectIsReleasedOnceTheEffectIsDespawned)
+{
+    AddPlate(kPlate, 50.0f, 1);
+    AddLine(kPositive, 40.0f, 1, SignalType::Positive);
+    NetworkObject& shot =
+        MakeTemplate<LyingEffect>("LyingEffect", [](Platform::GameObject& root)
+                                  { root.AddComponent<Platform::SphereCollider>().SetIsTrigger(true); });
+    RunRace();
+    NetworkObject* effect = _server->Spawn(shot, At(50.0f));
+    ASSERT_NE(effect, nullptr);
+    Step(2);
+    // The effect's volume reports itself on the plate (effects pass through the plates' triggers).
+    auto& plate = LevelObjectsFixture::At<PressurePlate>(*_server, kPlate);
+    plate.OnTriggerEnter(*effect->GetComponent<Platform::Collider>());
+    ASSERT_GE(StepUntil([&] { return BlockingEverywhere(kPositive, false); }, 30), 0)
+        << "the effect presses the group";
+    Step(kTicksPerSecond);
+    EXPECT_TRUE(plate.IsOn()) << "it stays pressed while the effect lies there";
+    _server->Despawn(*effect);
+    ASSERT_GE(StepUntil([&] { return BlockingEverywhere(kPositive, true); }, 30), 0)
+        << "released with no exit reported";
+    EXPECT_TRUE(plate.IsPlateEmpty());
 }
 
 TEST_F(SwitchPeerTest, ATouchOnAClientsCopyChangesNothingUntilTheServerSeesIt)
