@@ -100,7 +100,8 @@ void LaserEffectManager::OnEvent(const LaserEffectEvent& event)
 
 void LaserEffectManager::OnPhaseEntered(GamePhase phase)
 {
-    if (phase == GamePhase::RoundResult)
+    // A level without lasers has nothing to tell the peers.
+    if (phase == GamePhase::RoundResult && _laserEffects.Count() > 0)
     {
         Initialize();
     }

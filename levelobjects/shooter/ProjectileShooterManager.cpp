@@ -51,8 +51,9 @@ void ProjectileShooterManager::OnAllDead()
 
 void ProjectileShooterManager::OnEvent(const ProjectileShooterEvent& event)
 {
-    // Only the state authority's value reaches the other peers.
-    if (!LevelObjectManager::IsListening() || !HasStateAuthority())
+    // Only the state authority's value reaches the other peers; a level without shooters has nothing to tell
+    // them.
+    if (!LevelObjectManager::IsListening() || !HasStateAuthority() || _projectileShooters.Count() == 0)
     {
         return;
     }

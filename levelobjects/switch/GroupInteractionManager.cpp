@@ -130,6 +130,11 @@ void GroupInteractionManager::OnEvent(const GamePhaseChangedEvent& event)
         return;
     }
     _enteredPhase = event.Phase;
+    // A level without switches, plates or blockers has nothing to tell the peers.
+    if (_receiversByID.empty())
+    {
+        return;
+    }
     if (event.Phase == GamePhase::Running)
     {
         EnableReceivers();
@@ -142,7 +147,8 @@ void GroupInteractionManager::OnEvent(const GamePhaseChangedEvent& event)
 
 void GroupInteractionManager::OnEvent(const PlatformObjectEvent& event)
 {
-    if (LevelObjectManager::IsListening() && event.EventType == PlatformObjectEvent::E::AllDead)
+    if (LevelObjectManager::IsListening() && event.EventType == PlatformObjectEvent::E::AllDead &&
+        !_receiversByID.empty())
     {
         InitializeReceivers();
         EnableReceivers();
