@@ -3,6 +3,7 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "items/ItemComponentClasses.h"
+#include "items/wire/WireComponentClasses.h"
 #include "level/LevelPrefabs.h"
 #include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetComponentClasses.h"
+#include "platform/net/NetworkTransformController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponentClasses.h"
 #include "platform/render/RenderComponentClasses.h"
@@ -63,6 +65,9 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     Item::ItemComponentClasses::Register(*classes);
+    Item::WireComponentClasses::Register(*classes);
+    classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
+        "NetworkTransformController");
     LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);

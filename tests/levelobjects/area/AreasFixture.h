@@ -8,6 +8,7 @@
 
 #include "hero/input/InputController.h"
 #include "items/boost/IBoostStarter.h"
+#include "levelobjects/area/TeleportAreaManager.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
@@ -135,11 +136,35 @@ protected:
                      "levelobjects/TriggerArea", "levelobjects/TutorialTrigger"});
     }
 
-    // The match with the managers, up to the race (every peer running), runners away from every area.
+    // The match on the shipped first level (unless the test set `levelData`) with the shipped runners, the
+    // managers on every peer, up to the race (every peer running) with the runners away from every area.
     void StartAreas(GameMode authority, int clients, int bots = 0, Data::ModeType mode = Data::ModeType::Main,
                     bool run = true)
     {
-        StartWithObjects(authority, clients, bots, mode);
+        if (!levelData)
+        {
+            levelData = MatchLevelFile::FirstSteps();
+        }
+        standInRunners = false;
+        StartMatch(authority, clients, bots, mode);
+        NetworkObject& managers =
+            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject* spawned = _server->Spawn(managers);
+        ASSERT_NE(spawned, nullptr);
+        _managersId = spawned->Id();
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          for (NetworkRunner* runner : Peers())
+                          {
+                              if (On<LevelObjects::TeleportAreaManager>(*runner, _managersId) == nullptr)
+                              {
+                                  return false;
+                              }
+                          }
+                          return true;
+                      }),
+                  0);
         LoadAreaPrefabs();
         for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
         {

@@ -138,7 +138,7 @@ TEST_P(CrownPeerTest, TheCrownIsHandedOverTakenKnockedOffAndScoresOnlyWhileTheRa
     Step(5);
 
     // Carrying during the countdown scores nothing.
-    MoveTo(first, _crown->CrownPosition() - Vector3(0.0f, 0.4f, 0.0f));
+    MoveTo(first, Vector3(_crown->CrownPosition().x, 1.0f, 0.0f));
     ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(first); }, 60), 0);
     Step(30);
     EXPECT_EQ(PlayerManager::Get(first)->Score(), 0.0f);
