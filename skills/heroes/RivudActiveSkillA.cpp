@@ -51,6 +51,9 @@ void RivudActiveSkillA::Spawned()
         Core::SoundManager::Instance().Play(ACTIVATION_SOUND_ID, &transform(), true,
                                             Core::SoundManager::SameClipPlayType::Skip);
     }
+    // The owner set at the spawn arrives with the spawn itself, which raises no change: every peer shows the
+    // activation here, once per spawn.
+    OnSkillActiveSyncData();
 }
 
 void RivudActiveSkillA::OnSkillActiveSyncData()

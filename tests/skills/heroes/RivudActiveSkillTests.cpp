@@ -7,6 +7,7 @@
 #include "skills/heroes/RivudActiveSkillA.h"
 #include "skills/heroes/RivudActiveSkillB.h"
 #include "skills/heroes/RivudSkillMarker.h"
+#include "tests/support/match/ShownVisualRecorder.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -34,7 +35,8 @@ protected:
         {
             Platform::GameObject& visual = Platform::GameObject::Create(path);
             visual.AddComponent<Platform::PoolableObject>();
-            pools->MakePool(path, &visual, 2);
+            visual.AddComponent<ShownVisualRecorder>().Record(path, shown);
+            pools->MakePool(path, &visual, 4);
         }
         SpawnRunners();
         caster->transform().SetEulerAngles(Platform::Vector3(0.0f, 90.0f, 0.0f));
@@ -61,6 +63,7 @@ protected:
     }
 
     EffectPoolManager* pools = nullptr;
+    ShownVisualRecorder::Log shown;
     NetworkObject* _a = nullptr;
     NetworkObject* _b = nullptr;
 };
@@ -85,6 +88,21 @@ TEST_F(RivudTest, TheFirstEnemyAcceptedIsMarkedWithTheBuffsAndAMarkerOnEveryPeer
     EXPECT_EQ(MarkersOn(*other).front()->OwnerPlayerRef(), caster->PlayerRef());
     EXPECT_EQ(MarkersOn(*other).front()->TargetPlayerRef(), other->PlayerRef());
     ExpectSameOnClient(*other);
+}
+
+// The activation's look comes with the spawn: every peer shows it once per cast, a pooled mark again.
+TEST_F(RivudTest, EveryCastShowsTheActivationOnceOnEveryPeer)
+{
+    for (int cast = 1; cast <= 2; ++cast)
+    {
+        RivudActiveSkillA& mark = Mark();
+        ASSERT_GE(StepUntil([&] { return shown["VP_vfx_rivud_mark_hit"] >= 2 * cast; }), 0)
+            << "cast " << cast;
+        Step(5);
+        EXPECT_EQ(shown["VP_vfx_rivud_mark_hit"], 2 * cast) << "once on the host and once on the client";
+        host->Despawn(*mark.Object());
+        Step(5);
+    }
 }
 
 TEST_F(RivudTest, ACountdownHidesEveryMarker)
