@@ -12,6 +12,7 @@
 #include "skills/heroes/SkillBuffList.h"
 #include "skills/heroes/SkillLevelValues.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Vantrel::Engine
@@ -71,17 +72,19 @@ void SuperArmor::SetAnimatorSpeed()
     {
         return;
     }
-    const float elapsed =
-        static_cast<float>(NetworkData.Get().StartTick.Raw - runner->Tick().Raw) * runner->DeltaTime();
-    const float span = row->LifeTime - elapsed;
-    if (!(span > 0.0f))
+    if (!(row->LifeTime > 0.0f))
     {
-        Core::DebugPrint::LogError("super armour of effect row " + std::to_string(row->ID) +
-                                   " has no lifetime; its animation plays at normal speed");
+        Core::DebugPrint::LogError("Item", "super armour of effect row " + std::to_string(row->ID) +
+                                               " has no lifetime; its animation plays at normal speed");
         animator->SetSpeed(1.0f);
         return;
     }
-    animator->SetSpeed(1.0f / span);
+    // Over what is left of the armour's life on this peer (all of it on the state authority, which has just
+    // spawned it; less on a client that sees the spawn later), at least one tick.
+    const std::int32_t elapsedTicks = std::max(0, runner->Tick().Raw - NetworkData.Get().StartTick.Raw);
+    const float left =
+        std::max(row->LifeTime - static_cast<float>(elapsedTicks) * runner->DeltaTime(), runner->DeltaTime());
+    animator->SetSpeed(1.0f / left);
 }
 
 void SuperArmor::OnTriggerStay(Platform::Collider& other)
