@@ -3,6 +3,7 @@
 #include "items/kinds/Shield.h"
 #include "items/kinds/Stealth.h"
 #include "items/kinds/SuperArmor.h"
+#include "items/kinds/ThrowingBall.h"
 #include "platform/engine/ComponentClassRegistry.h"
 
 namespace Vantrel::Engine
@@ -13,6 +14,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Shield>("Shield");
     registry.Register<SuperArmor>("SuperArmor");
     registry.Register<Stealth>("Stealth");
+    registry.Register<ThrowingBall>("ThrowingBall");
 }
 
 } // namespace Vantrel::Engine
