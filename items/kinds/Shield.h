@@ -1,18 +1,18 @@
 #pragma once
 
 #include "items/boost/IShieldObject.h"
+#include "items/kinds/ItemEffect.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
-#include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine
 {
 
 // The shield item: a shell under its user's runner while the shield status it gives at spawn lasts. The
 // status despawns it when it blocks something or ends; every peer then shows the break visual and sound.
-class Shield final : public Platform::Cloneable<Shield, VTNetworkEffect>, public Item::IShieldObject
+class Shield final : public Platform::Cloneable<Shield, ItemEffect>, public Item::IShieldObject
 {
 public:
     Platform::Net::Networked<Platform::Net::TickTimer> ActivationDelayTimer{this, "ActivationDelayTimer"};

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "items/boost/IShieldObject.h"
+#include "items/kinds/ItemEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
-#include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine
 {
@@ -15,7 +15,7 @@ namespace Vantrel::Engine
 // After its delay every opposing runner touching it gets the level's buffs and damage, again every quarter
 // second while the contact lasts. Its hit show plays on the first contact each peer sees and whenever the
 // armour status blocks something; that status despawns the armour when it ends.
-class SuperArmor final : public Platform::Cloneable<SuperArmor, VTNetworkEffect>, public Item::IShieldObject
+class SuperArmor final : public Platform::Cloneable<SuperArmor, ItemEffect>, public Item::IShieldObject
 {
 public:
     Platform::Net::Networked<Platform::Net::TickTimer> _activationDelayTimer{this, "_activationDelayTimer"};

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "items/kinds/ItemEffect.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
-#include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine
 {
@@ -12,7 +12,7 @@ namespace Vantrel::Engine
 // The thrown ball item: it flies straight along its direction at "move_speed"; the first runner it touches
 // gets the level's buffs and damage and ends it, the ground stops it. Every peer steps it from the networked
 // record and stops it locally at the first contact it sees.
-class ThrowingBall final : public Platform::Cloneable<ThrowingBall, VTNetworkEffect>
+class ThrowingBall final : public Platform::Cloneable<ThrowingBall, ItemEffect>
 {
 public:
     static constexpr float BALL_ACTIVATION_DELAY = 0.05f;
