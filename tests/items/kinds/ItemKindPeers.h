@@ -140,6 +140,36 @@ protected:
         return spawned->Id();
     }
 
+    // The item's first effect spawned on the host without a root, at a world position, its direction turned
+    // by the angle about the forward axis.
+    Platform::Net::NetworkId SpawnItemEffectAt(std::int32_t itemId, PlayerRef user,
+                                               const Platform::Vector3& at, float angle = 0.0f)
+    {
+        const Data::DataManager& data = Data::DataManager::Instance();
+        const Data::ItemData& item = **data.Items().Find(itemId);
+        const int rowId = item.EffectIds.front();
+        const Data::EffectData& row = **data.EffectData().Find(rowId);
+        const Data::SkillData* skill = data.Skills().Find(item.SkillID)->get();
+        Platform::Net::NetworkPrefabId id;
+        if (!_templates.TryGetId(row.EffectPath, id) || _templates.TryGetTemplate(id) == nullptr)
+        {
+            throw std::runtime_error("no template at " + row.EffectPath);
+        }
+        NetworkObject* spawned =
+            _server->Spawn(*_templates.TryGetTemplate(id), at, Platform::Quaternion::Identity(), user,
+                           [&](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& o)
+                           {
+                               auto* effect = o.GetComponent<VTNetworkEffect>();
+                               effect->SetData(nullptr, rowId, itemId, 1, skill, at);
+                               effect->SetDirectionFromAngle(angle);
+                           });
+        if (spawned == nullptr)
+        {
+            throw std::runtime_error("the effect was not spawned");
+        }
+        return spawned->Id();
+    }
+
     // The effect's copy on every peer, found by its type.
     template <class T> bool OnEveryPeer(Platform::Net::NetworkId id)
     {
