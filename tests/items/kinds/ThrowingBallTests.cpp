@@ -1,6 +1,6 @@
 // The thrown ball on a host, two clients and a bot with the shipped runners: every peer flies it in a
-// straight line, rolled to its angle less 180 degrees about the forward axis; the first runner it meets gets
-// the level's stun and damage, the ball ends on every peer and each shows the hit visual.
+// straight line, rolled to its angle less 180 degrees about the forward axis; a ball that meets nothing ends
+// with its lifetime and shows no hit visual.
 
 #include "tests/items/kinds/ItemKindPeers.h"
 
