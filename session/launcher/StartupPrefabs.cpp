@@ -4,10 +4,14 @@
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "items/ItemComponentClasses.h"
 #include "items/kinds/ItemKindPrefabs.h"
+#include "items/wire/WireComponentClasses.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
+#include "levelobjects/crown/CrownObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/trigger/TriggerObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -15,6 +19,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetComponentClasses.h"
+#include "platform/net/NetworkTransformController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponentClasses.h"
 #include "platform/render/RenderComponentClasses.h"
@@ -53,7 +58,13 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     Item::ItemComponentClasses::Register(*classes);
+    Item::WireComponentClasses::Register(*classes);
+    classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
+        "NetworkTransformController");
     ItemKindPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
