@@ -3,6 +3,7 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "items/ItemComponentClasses.h"
+#include "items/kinds/ItemKindPrefabs.h"
 #include "items/wire/WireComponentClasses.h"
 #include "level/LevelPrefabs.h"
 #include "levelobjects/area/AreaObjectClasses.h"
@@ -72,6 +73,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
+    ItemKindPrefabs::RegisterComponentClasses(*classes);
     return classes;
 }
 

@@ -1,0 +1,20 @@
+#include "items/kinds/ItemKindPrefabs.h"
+
+#include "items/kinds/Shield.h"
+#include "items/kinds/Stealth.h"
+#include "items/kinds/SuperArmor.h"
+#include "items/kinds/ThrowingBall.h"
+#include "platform/engine/ComponentClassRegistry.h"
+
+namespace Vantrel::Engine
+{
+
+void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<Shield>("Shield");
+    registry.Register<SuperArmor>("SuperArmor");
+    registry.Register<Stealth>("Stealth");
+    registry.Register<ThrowingBall>("ThrowingBall");
+}
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,25 @@
+#include "items/kinds/OwnerBuffs.h"
+
+#include "hero/VTNetworkObjectController.h"
+#include "skills/effect/VTNetworkEffect.h"
+#include "skills/heroes/EffectOwner.h"
+#include "skills/heroes/SkillBuffList.h"
+
+namespace Vantrel::Engine
+{
+
+std::vector<BuffApplication> OwnerBuffs::Apply(const VTNetworkEffect& effect)
+{
+    VTNetworkObjectController* owner = EffectOwner::Controller(effect);
+    Platform::Net::NetworkRunner* runner = effect.Runner();
+    if (!effect.HasStateAuthority() || effect.SkillRow() == nullptr || owner == nullptr || runner == nullptr)
+    {
+        return {};
+    }
+    std::vector<BuffApplication> entries = SkillBuffList::For(
+        effect.SkillLevelData(), SkillBuffList::Owner, effect.NetworkData.Get(), owner->NetworkId(), *runner);
+    owner->ApplyEffects(entries, Platform::Net::PlayerRef::FromRaw(0), 0.0f);
+    return entries;
+}
+
+} // namespace Vantrel::Engine

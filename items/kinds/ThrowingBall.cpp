@@ -1,0 +1,148 @@
+#include "items/kinds/ThrowingBall.h"
+
+#include "data/tables/EffectData.h"
+#include "hero/VTNetworkObjectController.h"
+#include "items/kinds/ItemKindShow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "skills/heroes/SkillBuffList.h"
+#include "skills/heroes/SkillLevelValues.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Vantrel::Engine
+{
+
+ThrowingBall::ThrowingBall(const ThrowingBall& other) : Cloneable(other), _model(other._model) {}
+
+void ThrowingBall::OnCloned(const Platform::CloneMap& map)
+{
+    VTNetworkEffect::OnCloned(map);
+    _model = map.Map(_model);
+}
+
+bool ThrowingBall::IsActivated() const
+{
+    const Platform::Net::NetworkRunner* runner = Runner();
+    return IsValidEffect() && (runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner));
+}
+
+void ThrowingBall::Spawned()
+{
+    VTNetworkEffect::Spawned();
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (HasStateAuthority() && runner != nullptr)
+    {
+        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, BALL_ACTIVATION_DELAY);
+        VTEffectData data = NetworkData.Get();
+        data.InitialSpeed = data.Direction * SkillLevelValues::Float(SkillLevelData(), "move_speed");
+        NetworkData = data;
+    }
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(true);
+    }
+    _localOnHit = false;
+    const Platform::Vector3 direction = NetworkData.Get().Direction;
+    const float angle = std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
+    transform().SetRotation(Platform::Quaternion::Euler(0.0f, 0.0f, angle - 180.0f));
+    if (const Data::EffectData* row = EffectRow())
+    {
+        ItemKindShow::Sound(row->StartSoundId, transform().Position(),
+                            Core::SoundManager::SameClipPlayType::MultiPlay);
+    }
+}
+
+void ThrowingBall::OnFixedUpdateNetwork(float floatTick)
+{
+    UpdateDirectionPosition(floatTick);
+}
+
+void ThrowingBall::UpdateDirectionPosition(float tick)
+{
+    (void)tick;
+    Platform::Net::NetworkRunner* runner = Runner();
+    // A peer without the effect row does no flight of its own.
+    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || _localOnHit)
+    {
+        return;
+    }
+    VTEffectData data = NetworkData.Get();
+    if (HasStateAuthority())
+    {
+        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
+        NetworkData = data;
+    }
+    transform().SetPosition(data.Position);
+}
+
+void ThrowingBall::OnTriggerStay(Platform::Collider& other)
+{
+    if (!IsActivated())
+    {
+        return;
+    }
+    if (other.gameObject().Layer() == Platform::LayerMask::NameToLayer("Ground"))
+    {
+        _localOnHit = true;
+        if (HasStateAuthority())
+        {
+            EffectState = VTEffectState::Hit;
+        }
+        return;
+    }
+    OnOverlapStayLocal(other);
+}
+
+bool ThrowingBall::OnHit(Platform::GameObject& obj, IAgent* target)
+{
+    (void)target;
+    _localOnHit = true;
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (EffectState.Get() == VTEffectState::Hit || !HasStateAuthority() || runner == nullptr)
+    {
+        return false;
+    }
+    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    if (controller == nullptr || _hitPlayerRefs.contains(controller->PlayerRef()))
+    {
+        return false;
+    }
+    _hitPlayerRefs.insert(controller->PlayerRef());
+    _buffData = SkillBuffList::For(SkillLevelData(), SkillBuffList::Target, NetworkData.Get(),
+                                   controller->NetworkId(), *runner);
+    controller->ApplyEffects(_buffData, OwnerPlayer(),
+                             SkillLevelValues::Float(SkillLevelData(), "target_damage"));
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(false);
+    }
+    VTEffectData data = NetworkData.Get();
+    data.Position = transform().Position();
+    NetworkData = data;
+    EffectState = VTEffectState::Hit;
+    _isHitAgent = true;
+    return true;
+}
+
+void ThrowingBall::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
+{
+    const Data::EffectData* row = EffectRow();
+    if (row != nullptr && EffectState.Get() == VTEffectState::Hit && row->EndEffectId != 0)
+    {
+        const Platform::Vector3 at = transform().Position();
+        ItemKindShow::Visual(row->EndEffectId, at);
+        ItemKindShow::Sound(row->HitSoundId, at, Core::SoundManager::SameClipPlayType::MultiPlay);
+    }
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(false);
+    }
+    VTNetworkEffect::Despawned(runner, hasState);
+}
+
+} // namespace Vantrel::Engine
