@@ -1,11 +1,9 @@
 // Entry point of the client (vantrel) and of the dedicated match server (vantrel-server): the same code,
-// built in the two flavours. Until a race runs, the program brings up the engine and the persistent objects,
-// checks and reads its command line (--help, --version; malformed values refused with exit status 2), logs
-// what it was given, loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with
-// exit status 1 and the loader's message) and exits. The client also opens its window, draws the
-// renderer's test screen and writes it as a PNG ("-screenshot <path>", by default under the persistent data
-// path), to show that its window and renderer work; the window's keyboard, mouse, touch and game-controller
-// events reach the engine's input system while it is open.
+// built in the two flavours. The program brings up the engine and the persistent objects, checks and reads
+// its command line (--help, --version; malformed values refused with exit status 2), logs what it was
+// given and loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with exit
+// status 1 and the loader's message). The client then plays its main job, a single-player race against
+// three bots (app/race); the dedicated server logs and exits.
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineCheck.h"
@@ -17,9 +15,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/sdl/SdlInputBackend.h"
+#include "platform/net/NetworkPrefabTable.h"
 #include "platform/render/gl/RenderDemo.h"
 #include "platform/render/gl/Window.h"
 #include "session/launcher/StartupPrefabs.h"
+
+#include "app/race/RaceOptions.h"
+#include "app/race/RaceProgram.h"
 
 #include <algorithm>
 #include <array>
@@ -89,7 +91,7 @@ CommandLineCheck ProgramCommandLine()
     return CommandLineCheck(ProgramName(),
                             CommandLineUtils::IsHeadlessMode()
                                 ? "The dedicated match server: starts headless, logs its options and exits."
-                                : "The game's client: opens its window, draws the test screen and exits.",
+                                : "The game's client: a single-player race against three bots.",
                             std::move(options), {"-P"});
 }
 
@@ -122,6 +124,8 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     try
     {
         Vantrel::Engine::StartupPrefabs::Load(content, Vantrel::Engine::StartupPrefabs::Folder());
+        // Sessions spawn and pool the networked ones by their addresses.
+        Vantrel::Platform::Net::NetworkPrefabTable::Global().RegisterNetworkedPrefabs();
         return true;
     }
     catch (const std::exception& error)
@@ -160,7 +164,7 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     return true;
 }
 
-int Run()
+int Run(const Vantrel::App::RaceOptions& race)
 {
     Vantrel::Platform::Engine engine;
     Vantrel::Platform::Application::SetTargetFrameRate(60);
@@ -178,23 +182,7 @@ int Run()
         }
         else if constexpr (!CommandLineUtils::IsHeadlessMode())
         {
-            // The client only: the dedicated server links no SDL input.
-            std::unique_ptr<Vantrel::Platform::SdlInputBackend> input;
-            exitCode =
-                ShowTestScreen(
-                    [&input, &engine](Vantrel::Platform::Window& window)
-                    {
-                        input = std::make_unique<Vantrel::Platform::SdlInputBackend>(
-                            Vantrel::Platform::InputSystem::Of(engine),
-                            [&window](int& width, int& height)
-                            {
-                                width = window.Width();
-                                height = window.Height();
-                            });
-                        window.AddEventHandler([&input](const SDL_Event& event) { input->Handle(event); });
-                    })
-                    ? 0
-                    : 1;
+            exitCode = Vantrel::App::RaceProgram(engine, content, race, std::cout, std::cerr).Run();
         }
     }
 
@@ -210,12 +198,27 @@ int Run()
 int main(int argc, char** argv)
 {
     CommandLineUtils::SetArgs(argc, argv);
-    const CommandLineCheck::Verdict verdict =
-        ProgramCommandLine().Check(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    Vantrel::App::RaceOptions race;
+    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    {
+        race = Vantrel::App::RaceOptions::Parse(arguments);
+        if (!race.Error.empty())
+        {
+            std::cerr << ProgramName() << ": " << race.Error << "\n";
+            return 2;
+        }
+        arguments = race.Others;
+    }
+    const CommandLineCheck::Verdict verdict = ProgramCommandLine().Check(arguments);
     switch (verdict.What)
     {
     case CommandLineCheck::Verdict::Action::ShowHelp:
         std::cout << ProgramCommandLine().Usage();
+        if constexpr (!CommandLineUtils::IsHeadlessMode())
+        {
+            std::cout << Vantrel::App::RaceOptions::Usage();
+        }
         return 0;
     case CommandLineCheck::Verdict::Action::ShowVersion:
         std::cout << ProgramName() << " " << Vantrel::Platform::Application::Version() << "\n";
@@ -232,7 +235,7 @@ int main(int argc, char** argv)
     }
     try
     {
-        return Run();
+        return Run(race);
     }
     catch (const std::exception& error)
     {
