@@ -86,8 +86,17 @@ std::shared_ptr<UserLevelData> ReadLevelFile(const fs::path& file)
         throw std::runtime_error("the level file " + Shown(file) + " cannot be read");
     }
     std::vector<std::string> warnings;
-    std::optional<UserLevelData> level = Engine::UserLevelEditor::UserLevelSerializer::DeserializeLevel(
-        std::span<const std::uint8_t>(bytes), warnings);
+    std::optional<UserLevelData> level;
+    try
+    {
+        level = Engine::UserLevelEditor::UserLevelSerializer::DeserializeLevel(
+            std::span<const std::uint8_t>(bytes), warnings);
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("the level file " + Shown(file) +
+                                 " is not a level file this game reads: " + error.what());
+    }
     if (!level)
     {
         throw std::runtime_error("the level file " + Shown(file) + " is not a level file this game reads" +

@@ -1,0 +1,222 @@
+// The client's main job run as a real process without a display: a single-player race on an official level
+// against three bots, the local runner driven by the bot rules, printed once a second and ended with the
+// match's result table; the same seed gives the same table, and a level file that the game cannot race is
+// refused before any session starts.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct RaceRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+struct ResultRow
+{
+    int place = 0;
+    std::string runner;
+    std::string kind;
+    int wins = 0;
+    int lastRank = 0;
+    int lives = 0;
+};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The result table's text (from its heading to the end) and its rows.
+std::string ResultText(const std::string& out)
+{
+    const std::size_t at = out.find("Result (");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+std::vector<ResultRow> ResultRows(const std::string& out)
+{
+    std::vector<ResultRow> rows;
+    std::istringstream lines(ResultText(out));
+    const std::regex row(R"(^\s*(\d+) \| (.+?)\s*\| (bot|human)\s*\|\s*(\d+) \|\s*(\d+) \|\s*(\d+) \|.*$)");
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::smatch match;
+        if (std::regex_match(line, match, row))
+        {
+            rows.push_back({std::stoi(match[1]), match[2], match[3], std::stoi(match[4]), std::stoi(match[5]),
+                            std::stoi(match[6])});
+        }
+    }
+    return rows;
+}
+
+class SinglePlayerRace : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _home = fs::temp_directory_path() / ("vantrel-race-" + std::to_string(std::random_device()()));
+        fs::create_directories(_home);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(_home, ignored);
+    }
+
+    // The client with the arguments, its data folder under this test's folder, the shipped content and no
+    // display.
+    RaceRun Race(const std::vector<std::string>& arguments) const
+    {
+        const fs::path out = _home / "stdout";
+        const fs::path err = _home / "stderr";
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int nullFd = ::open("/dev/null", O_RDONLY);
+            if (outFd < 0 || errFd < 0 || nullFd < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0 ||
+                ::dup2(nullFd, 0) < 0 || ::chdir(_home.c_str()) != 0)
+            {
+                ::_exit(127);
+            }
+            ::setenv("HOME", _home.c_str(), 1);
+            ::setenv("XDG_DATA_HOME", (_home / "data").c_str(), 1);
+            ::setenv("VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR, 1);
+            ::setenv("VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR, 1);
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            std::vector<char*> argv{const_cast<char*>(VANTREL_CLIENT_PROGRAM)};
+            for (const std::string& argument : arguments)
+            {
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            }
+            argv.push_back(nullptr);
+            ::execv(VANTREL_CLIENT_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+        RaceRun run;
+        int status = 0;
+        if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        {
+            run.status = WEXITSTATUS(status);
+        }
+        run.out = ReadAll(out);
+        run.err = ReadAll(err);
+        return run;
+    }
+
+    fs::path _home;
+};
+
+TEST_F(SinglePlayerRace, OnFirstStepsItEndsWithTheMatchsResultTableAndTheSameSeedGivesTheSameTable)
+{
+    const RaceRun first = Race({"--level", "first-steps", "--seed", "7", "--windowless"});
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find("Race on first-steps (Main), seed 7"), std::string::npos) << first.out;
+    // The race is printed once a second: its time, then every runner's checkpoint and rank.
+    EXPECT_TRUE(std::regex_search(first.out, std::regex(R"(\n\s*1\.0s \| Player cp \d+ rank \d+)")))
+        << first.out;
+    EXPECT_NE(first.out.find("phase Running"), std::string::npos);
+
+    const std::vector<ResultRow> rows = ResultRows(first.out);
+    ASSERT_EQ(rows.size(), 4u) << ResultText(first.out);
+    int humans = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i].runner);
+        EXPECT_EQ(rows[i].place, static_cast<int>(i) + 1);
+        humans += rows[i].kind == "human" ? 1 : 0;
+        // The main mode ranks by the lives kept, and the winner alone keeps any.
+        if (i > 0)
+        {
+            EXPECT_LE(rows[i].lives, rows[i - 1].lives);
+        }
+        EXPECT_GE(rows[i].lastRank, 1) << "every runner was ranked in the race";
+        EXPECT_LE(rows[i].lastRank, 4);
+    }
+    EXPECT_EQ(humans, 1) << "the local player and three bots";
+    EXPECT_EQ(rows.front().lives > 0 ? 1 : 0, 1) << ResultText(first.out);
+
+    const RaceRun again = Race({"--level", "first-steps", "--seed", "7", "--windowless"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ResultText(again.out), ResultText(first.out));
+}
+
+TEST_F(SinglePlayerRace, ALevelTheGameCannotRaceIsRefusedBeforeTheSessionStarts)
+{
+    const fs::path levels = _home / "levels";
+    fs::create_directories(levels / "folder.km");
+    std::ofstream(levels / "garbage.km", std::ios::binary) << "not a level file at all";
+    std::ofstream(levels / "empty.km", std::ios::binary);
+    {
+        // A level file cut short.
+        const std::string whole = ReadAll(fs::path(VANTREL_BUILT_CONTENT_DIR) / "levels" / "first-steps.km");
+        std::ofstream(levels / "short.km", std::ios::binary) << whole.substr(0, whole.size() / 2);
+        // The official level's own bytes under its name, from elsewhere.
+        std::ofstream(levels / "first-steps.km", std::ios::binary) << whole;
+    }
+    struct Case
+    {
+        std::string level;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {(levels / "garbage.km").string(), "is not a level file this game reads"},
+        {(levels / "empty.km").string(), "is not a level file this game reads"},
+        {(levels / "short.km").string(), "is not a level file this game reads"},
+        {(levels / "folder.km").string(), "is not a regular file"},
+        {(levels / "missing.km").string(), "does not exist"},
+        {(levels / "first-steps.km").string(), "is named like the official level 'first-steps'"},
+        {"no-such-level", "there is no official level 'no-such-level'"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.level);
+        const RaceRun run = Race({"--level", c.level, "--seed", "1"});
+        EXPECT_EQ(run.status, 1) << run.out << run.err;
+        EXPECT_NE(run.err.find("The race cannot start: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("phase "), std::string::npos) << "no match was entered";
+    }
+}
+
+TEST_F(SinglePlayerRace, RaceOptionsAreListedAndAMalformedOneIsRefused)
+{
+    const RaceRun help = Race({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--level", "--seed", "--windowless"})
+    {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--seed", "soon"}, std::vector<std::string>{"--seed", "99999999999"},
+          std::vector<std::string>{"--level"}})
+    {
+        const RaceRun run = Race(arguments);
+        EXPECT_EQ(run.status, 2) << arguments.front();
+        EXPECT_NE(run.err.find(arguments.front()), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
