@@ -70,6 +70,7 @@ void RaceMonitor::OnEvent(const Engine::GamePhaseChangedEvent& event)
         return;
     }
     _phase = event.Phase;
+    _phaseStart = _now;
     _out << "phase " << PhaseName(event.Phase) << "\n" << std::flush;
     if (event.Phase == Engine::GamePhase::Running && !_raceStart)
     {
@@ -116,6 +117,7 @@ void RaceMonitor::PrintRunners(float raceTime)
     char time[32];
     std::snprintf(time, sizeof time, "%6.1fs", static_cast<double>(raceTime));
     _out << time;
+    _rankText.clear();
     for (const Engine::IAgent* agent : agents)
     {
         if (agent == nullptr || !agent->IsValid())
@@ -127,6 +129,8 @@ void RaceMonitor::PrintRunners(float raceTime)
         std::snprintf(at, sizeof at, " x %.1f", static_cast<double>(agent->AgentTransform().Position().x));
         _out << " | " << NameOf(player) << " cp " << agent->TotalCheckPointIndex() << " rank "
              << agent->Rank() << at << (agent->IsDead() ? " dead" : "");
+        _rankText += std::to_string(agent->Rank()) + ". " + NameOf(player) + "  (checkpoint " +
+                     std::to_string(agent->TotalCheckPointIndex()) + ")\n";
     }
     _out << "\n" << std::flush;
 }
@@ -149,17 +153,17 @@ void RaceMonitor::TakeResult()
         row.Score = player->Score();
         rows.push_back(std::move(row));
     }
-    _out << "Result (" << Engine::Data::EnumName(_mode) << ")\n";
-    _out << "place | runner                         | kind  | wins | last rank | lives | score\n";
+    _resultText = "Result (" + std::string(Engine::Data::EnumName(_mode)) + ")\n";
+    _resultText += "place | runner                         | kind  | wins | last rank | lives | score\n";
     for (const RaceResultRow& row : rows)
     {
         char line[160];
         std::snprintf(line, sizeof line, "%5d | %-30.30s | %-5s | %4d | %9d | %5d | %5.1f\n", row.Place,
                       row.Name.c_str(), row.Bot ? "bot" : "human", row.Wins, row.LastRank, row.Lives,
                       static_cast<double>(row.Score));
-        _out << line;
+        _resultText += line;
     }
-    _out << std::flush;
+    _out << _resultText << std::flush;
     _result = std::move(rows);
 }
 

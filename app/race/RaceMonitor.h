@@ -46,6 +46,11 @@ public:
     bool IsRacing() const { return _phase >= Engine::GamePhase::Countdown; }
     Engine::GamePhase Phase() const { return _phase; }
     const std::optional<std::vector<RaceResultRow>>& Result() const { return _result; }
+    // What the last second's line said, one runner a line; the result table's text once there is one.
+    const std::string& RankText() const { return _rankText; }
+    const std::string& ResultText() const { return _resultText; }
+    // Game time since the current phase was entered.
+    float PhaseSeconds() const { return _now - _phaseStart; }
 
     void OnEvent(const Engine::GamePhaseChangedEvent& event) override;
 
@@ -57,6 +62,9 @@ private:
     Engine::Data::ModeType _mode;
     Engine::GamePhase _phase = Engine::GamePhase::None;
     float _now = 0.0f;
+    float _phaseStart = 0.0f;
+    std::string _rankText;
+    std::string _resultText;
     std::optional<float> _raceStart;
     int _printedSeconds = -1;
     bool _timedOut = false;

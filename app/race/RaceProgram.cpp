@@ -4,6 +4,7 @@
 #include "app/race/RaceContent.h"
 #include "app/race/RaceMonitor.h"
 #include "app/race/RaceSession.h"
+#include "app/race/RaceWindow.h"
 #include "app/race/WindowlessPilot.h"
 #include "data/tables/EnumTraits.h"
 #include "hero/IAgent.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <random>
@@ -34,6 +36,14 @@ namespace
 {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr double ResultSeconds = 10.0;
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+}
 
 Engine::IAgent* LocalAgent()
 {
@@ -108,10 +118,29 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     Platform::Task<void> start = session.Start(level, mode, seed);
     Platform::InputSystem& input = Platform::InputSystem::Of(_engine);
     Platform::Ref<WindowlessPilot> pilot;
+    std::unique_ptr<RaceWindow> window;
+    if (!_options.Windowless && HasDisplay())
+    {
+        std::string error;
+        window = RaceWindow::Open(_engine, error);
+        if (!window)
+        {
+            _err << "No window (" << error << "): the race runs windowless\n";
+        }
+    }
     const auto begin = std::chrono::steady_clock::now();
     float gameTime = 0.0f;
     while (!monitor.IsOver() && !monitor.IsTimedOut())
     {
+        if (window)
+        {
+            window->PollEvents();
+            if (window->LeaveRequested())
+            {
+                _out << "The race was left\n" << std::flush;
+                return 0;
+            }
+        }
         if (start.IsFaulted())
         {
             try
@@ -129,7 +158,8 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
             _err << "The race was left before its result\n";
             return Unfinished;
         }
-        if (!monitor.IsRacing())
+        // A player races in real time; the windowless race runs as fast as it can once loaded.
+        if (window || !monitor.IsRacing())
         {
             const auto due = begin + std::chrono::duration<double>(gameTime);
             std::this_thread::sleep_until(due);
@@ -137,7 +167,11 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
         _engine.Step(FrameSeconds);
         gameTime += FrameSeconds;
         monitor.Update(gameTime);
-        if (pilot.Get() == nullptr)
+        if (window)
+        {
+            window->Show(monitor);
+        }
+        else if (pilot.Get() == nullptr)
         {
             // The local runner, and each runner it gets after a respawn, is driven from its first frame.
             if (Engine::IAgent* local = LocalAgent())
@@ -146,6 +180,19 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
                 driver.Drive(input, seed);
                 pilot = Platform::Ref<WindowlessPilot>(&driver);
             }
+        }
+    }
+    if (window && monitor.IsOver())
+    {
+        // The result stays on screen until the player leaves, at most ResultSeconds.
+        const auto shown = std::chrono::steady_clock::now();
+        window->Show(monitor);
+        while (!window->LeaveRequested() &&
+               std::chrono::steady_clock::now() - shown < std::chrono::duration<double>(ResultSeconds))
+        {
+            window->PollEvents();
+            _engine.Step(FrameSeconds);
+            std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
         }
     }
     return monitor.IsOver() ? 0 : Unfinished;
