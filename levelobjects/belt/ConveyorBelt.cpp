@@ -4,7 +4,9 @@
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/belt/ConveyorBeltManager.h"
 #include "levelobjects/platform/PlatformObjectManager.h"
+#include "platform/net/NetworkObject.h"
 #include "platform/physics/CharacterController.h"
+#include "skills/effect/VTNetworkEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +80,49 @@ void ConveyorBelt::SetUserData(const UserLevelEditor::UserConveyorBeltSave& save
 void ConveyorBelt::ResetConveyorBelt()
 {
     ResetPlatform();
+    _networkEffects.clear();
     _isConveyorBeltEnabled = false;
+}
+
+namespace
+{
+bool IsSpawnedEffect(const VTNetworkEffect& effect)
+{
+    const Platform::Net::NetworkObject* object = effect.Object();
+    return object != nullptr && object->IsSpawned();
+}
+} // namespace
+
+void ConveyorBelt::AddNetworkEffect(VTNetworkEffect& effect)
+{
+    const bool listed =
+        std::any_of(_networkEffects.begin(), _networkEffects.end(),
+                    [&](const Platform::Ref<VTNetworkEffect>& e) { return e.Get() == &effect; });
+    if (_isConveyorBeltEnabled && !listed && IsSpawnedEffect(effect) && effect.IsAffectedByPlatformObject())
+    {
+        _networkEffects.emplace_back(&effect);
+    }
+}
+
+void ConveyorBelt::RemoveNetworkEffect(VTNetworkEffect& effect)
+{
+    std::erase_if(_networkEffects,
+                  [&](const Platform::Ref<VTNetworkEffect>& e) { return e.Get() == &effect; });
+}
+
+void ConveyorBelt::UpdateConveyorBelt()
+{
+    if (!_isConveyorBeltEnabled)
+    {
+        return;
+    }
+    std::erase_if(_networkEffects, [](const Platform::Ref<VTNetworkEffect>& e)
+                  { return e.Get() == nullptr || !IsSpawnedEffect(*e.Get()); });
+    const Platform::Vector3 push = PushPerTick();
+    for (const Platform::Ref<VTNetworkEffect>& effect : _networkEffects)
+    {
+        effect.Get()->MoveNetworkPosition(push);
+    }
 }
 
 Platform::Vector3 ConveyorBelt::PushPerTick() const

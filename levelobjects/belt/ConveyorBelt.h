@@ -9,14 +9,17 @@
 #include "platform/physics/BoxCollider.h"
 
 #include <map>
+#include <vector>
 
 namespace Vantrel::Engine
 {
 
 class ConveyorBeltManager;
+class VTNetworkEffect;
 
-// A strip of `Length` cells that pushes the runners standing on it left or right at a constant speed; a
-// runner who steps off keeps a push that fades to nothing in AccelerationDuration seconds. The server decides
+// A strip of `Length` cells that pushes the runners standing on it, and the effects lying on it that belts
+// carry, left or right at a constant speed; a runner who steps off keeps a push that fades to nothing in
+// AccelerationDuration seconds. The server decides
 // who rides (through the ConveyorBeltManager); every peer pushes its own runners inside their own ticks, the
 // push of a tick depending only on the tick and the belt's riders and after-push timers.
 class ConveyorBelt : public Platform::Cloneable<ConveyorBelt, PlatformObject>,
@@ -41,7 +44,7 @@ public:
     bool IsEnabled() const { return _isConveyorBeltEnabled; }
     const PlatformBody& Body() const { return _body; }
 
-    // Lets every rider go and stops; the after-push timers keep running.
+    // Lets every rider and effect go and stops; the after-push timers keep running.
     void ResetConveyorBelt();
     void StartConveyorBelt() { _isConveyorBeltEnabled = true; }
     // The push of one tick: the belt's speed along its direction times the tick's duration.
@@ -52,6 +55,14 @@ public:
     {
         return _accelerateTargetTimers.contains(player);
     }
+
+    // Effects on every peer: taken while the belt runs, when spawned and carried by belts, once each.
+    void AddNetworkEffect(VTNetworkEffect& effect);
+    void RemoveNetworkEffect(VTNetworkEffect& effect);
+    std::size_t EffectCount() const { return _networkEffects.size(); }
+    // The push of one tick on every peer's own copies of the effects lying on the belt (nothing while it is
+    // stopped); effects despawned meanwhile are dropped first.
+    void UpdateConveyorBelt();
 
     void AddNetworkObjectController(VTNetworkObjectController& controller) override;
     void RemoveNetworkObjectController(VTNetworkObjectController& controller) override;
@@ -89,6 +100,7 @@ private:
     int _beltIndex = -1;
     Platform::Ref<ConveyorBeltManager> _conveyorBeltManager;
     std::map<Platform::Net::PlayerRef, AfterPush> _accelerateTargetTimers;
+    std::vector<Platform::Ref<VTNetworkEffect>> _networkEffects;
     PlatformBody _body;
 
     VANTREL_FIELD_NAMED(ConveyorBelt, _colliderParent, "colliderParent");

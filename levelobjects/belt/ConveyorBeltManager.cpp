@@ -154,6 +154,17 @@ void ConveyorBeltManager::OnAllDead()
     MoveAll();
 }
 
+void ConveyorBeltManager::TickStep()
+{
+    for (const auto& belt : _conveyorBelts)
+    {
+        if (ConveyorBelt* b = belt.Get())
+        {
+            b->UpdateConveyorBelt();
+        }
+    }
+}
+
 void ConveyorBeltManager::OnPlayerDead(PlayerRef player)
 {
     // The server's own belts only: the other peers keep the runner until a call or a reset.

@@ -17,7 +17,7 @@ class ConveyorBelt;
 
 // The match's conveyor belts by registration index: starts them when the race runs, resets them at the
 // round's end, and tells every peer who rides which belt (a leave carries the server's tick, from which the
-// after-push runs on every peer).
+// after-push runs on every peer). Each tick every peer's belts push the effects lying on them.
 class ConveyorBeltManager final
     : public Platform::Cloneable<ConveyorBeltManager, LevelObjects::LevelObjectManager>
 {
@@ -56,6 +56,8 @@ protected:
     void OnPhaseEntered(GamePhase phase) override;
     void OnAllDead() override;
     void OnPlayerDead(PlayerRef player) override;
+    // Every peer: each belt pushes the effects lying on it.
+    void TickStep() override;
 
 private:
     void OnInitialize();

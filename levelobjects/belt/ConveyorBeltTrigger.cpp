@@ -2,25 +2,45 @@
 
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/belt/ConveyorBelt.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine
 {
 
 void ConveyorBeltTrigger::OnTriggerEnter(Platform::Collider& other)
 {
-    VTNetworkObjectController* runner = RunnerOf(other);
-    if (Mode() == TriggerMode::Enter && runner != nullptr && _conveyorBelt)
+    ConveyorBelt* belt = _conveyorBelt.Get();
+    if (Mode() != TriggerMode::Enter || belt == nullptr)
     {
-        _conveyorBelt->AddNetworkObjectController(*runner);
+        return;
+    }
+    // A collider may carry a runner and an effect both.
+    if (VTNetworkObjectController* runner = RunnerOf(other))
+    {
+        belt->AddNetworkObjectController(*runner);
+    }
+    if (VTNetworkEffect* effect = other.gameObject().GetComponent<VTNetworkEffect>())
+    {
+        belt->AddNetworkEffect(*effect);
     }
 }
 
 void ConveyorBeltTrigger::OnTriggerExit(Platform::Collider& other)
 {
-    VTNetworkObjectController* runner = RunnerOf(other);
-    if (Mode() == TriggerMode::Exit && runner != nullptr && _conveyorBelt)
+    ConveyorBelt* belt = _conveyorBelt.Get();
+    if (Mode() != TriggerMode::Exit || belt == nullptr)
     {
-        _conveyorBelt->RemoveNetworkObjectController(*runner);
+        return;
+    }
+    if (VTNetworkObjectController* runner = RunnerOf(other))
+    {
+        belt->RemoveNetworkObjectController(*runner);
+    }
+    if (VTNetworkEffect* effect = other.gameObject().GetComponent<VTNetworkEffect>())
+    {
+        belt->RemoveNetworkEffect(*effect);
     }
 }
 

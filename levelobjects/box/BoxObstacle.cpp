@@ -6,6 +6,7 @@
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/box/BoxObstacleEvent.h"
 #include "levelobjects/hitbox/VTBlockObstacle.h"
+#include "levelobjects/model/ShownParts.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -57,25 +58,12 @@ bool BoxObstacle::IsBreakableBlock(const IDestruction& other)
 
 bool BoxObstacle::IsShown() const
 {
-    const Platform::Transform* model = _model.Get();
-    const Platform::BoxCollider* collider = _collider.Get();
-    return model != nullptr && model->gameObject().ActiveSelf() && collider != nullptr && collider->Enabled();
+    return ShownParts::IsShown(_model, _collider);
 }
 
 void BoxObstacle::Display(bool shown)
 {
-    if (Platform::Transform* model = _model.Get())
-    {
-        model->gameObject().SetActive(shown);
-    }
-    if (Platform::Transform* effect = _effect.Get())
-    {
-        effect->gameObject().SetActive(!shown);
-    }
-    if (Platform::BoxCollider* collider = _collider.Get())
-    {
-        collider->SetEnabled(shown);
-    }
+    ShownParts::Display(_model, _effect, _collider, shown);
 }
 
 void BoxObstacle::Burst()

@@ -1,6 +1,7 @@
 #include "levelobjects/pickups/ItemBoxBase.h"
 
 #include "hero/VTNetworkObjectController.h"
+#include "levelobjects/model/ShownParts.h"
 #include "levelobjects/pickups/ItemBoxEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -28,25 +29,12 @@ bool ItemBoxBase::IsServer() const
 
 bool ItemBoxBase::IsShown() const
 {
-    const Platform::Transform* model = _model.Get();
-    const Platform::BoxCollider* collider = _collider.Get();
-    return model != nullptr && model->gameObject().ActiveSelf() && collider != nullptr && collider->Enabled();
+    return ShownParts::IsShown(_model, _collider);
 }
 
 void ItemBoxBase::Display(bool shown)
 {
-    if (Platform::Transform* model = _model.Get())
-    {
-        model->gameObject().SetActive(shown);
-    }
-    if (Platform::Transform* effect = _effect.Get())
-    {
-        effect->gameObject().SetActive(!shown);
-    }
-    if (Platform::BoxCollider* collider = _collider.Get())
-    {
-        collider->SetEnabled(shown);
-    }
+    ShownParts::Display(_model, _effect, _collider, shown);
 }
 
 void ItemBoxBase::StartRespawn()

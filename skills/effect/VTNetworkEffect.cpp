@@ -41,7 +41,8 @@ bool IsFriendly(Platform::Net::PlayerRef me, Platform::Net::NetworkId myId, Plat
 } // namespace
 
 VTNetworkEffect::VTNetworkEffect(const VTNetworkEffect& other)
-    : NetworkBehaviour(other), IDestruction(other), ITriggerHandler(other), EventListener(other)
+    : NetworkBehaviour(other), IDestruction(other), ITriggerHandler(other), EventListener(other),
+      _isAffectedByPlatformObject(other._isAffectedByPlatformObject)
 {
 }
 

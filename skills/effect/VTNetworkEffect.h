@@ -2,6 +2,7 @@
 
 #include "modes/GamePhaseChangedEvent.h"
 #include "platform/async/CancellationTokenSource.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/Networked.h"
@@ -77,6 +78,8 @@ public:
     // Direction = the row's move direction turned by angle degrees about the forward axis.
     void SetDirectionFromAngle(float angle);
     virtual void MoveNetworkPosition(const Platform::Vector3& movedPosition);
+    // Conveyor belts carry the effect (a value of the effect's prefab).
+    bool IsAffectedByPlatformObject() const { return _isAffectedByPlatformObject; }
     virtual Platform::Vector3 GetRenderPosition(float floatTick) const;
 
     // The base rule of a contact: refused when the effect is gone or the target is friendly; otherwise the
@@ -147,6 +150,9 @@ protected:
     IAgent* _target = nullptr;
     IDestruction* _ownDestructor = nullptr;
     bool _isHitAgent = false;
+    // Set on the kind's prefab.
+    bool _isAffectedByPlatformObject = false;
+    VANTREL_FIELD_NAMED(VTNetworkEffect, _isAffectedByPlatformObject, "isAffectedByPlatformObject");
 
 private:
     // Every trail below the effect starts afresh (a pooled effect draws no streak from its last place).

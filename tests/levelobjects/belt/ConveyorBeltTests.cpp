@@ -1,11 +1,24 @@
 #include "tests/levelobjects/platform/RideTestSupport.h"
 
 #include "levelobjects/PlatformObjectEvent.h"
+#include "levelobjects/belt/ConveyorBeltTrigger.h"
+#include "platform/physics/SphereCollider.h"
+#include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine::Testing
 {
 namespace
 {
+
+// An effect lying still, of a kind that belts carry or not.
+class LyingEffect final : public Platform::Cloneable<LyingEffect, VTNetworkEffect>
+{
+public:
+    LyingEffect() = default;
+    LyingEffect(const LyingEffect& other) : Cloneable(other) {}
+    bool IsActivated() const override { return true; }
+    void SetCarried(bool carried) { _isAffectedByPlatformObject = carried; }
+};
 
 // Belts level with a floor on a single-player peer, with a real runner.
 class ConveyorBeltTest : public RidePeers
@@ -180,6 +193,70 @@ TEST_F(ConveyorBeltTest, ResetsDeathsAndRailsDecideWhatARiderKeeps)
     Belts().AddPlayer(-3, player);
     EXPECT_TRUE(Logged("No belt 2"));
     EXPECT_TRUE(Logged("No belt -3"));
+}
+
+TEST_F(ConveyorBeltTest, ARunningBeltCarriesTheSpawnedEffectsLyingOnItThatBeltsCarry)
+{
+    ConveyorBelt& belt = AddBelt(*_single, {}, 6, 1.0f, ConveyorBeltDirection::Right);
+    ConveyorBeltTrigger* enter = nullptr;
+    ConveyorBeltTrigger* exit = nullptr;
+    for (ConveyorBeltTrigger* trigger : belt.gameObject().GetComponentsInChildren<ConveyorBeltTrigger>(true))
+    {
+        (trigger->Mode() == TriggerMode::Enter ? enter : exit) = trigger;
+    }
+    ASSERT_NE(enter, nullptr);
+    ASSERT_NE(exit, nullptr);
+    NetworkObject& kind =
+        MakeTemplate<LyingEffect>("LyingEffect", [](Platform::GameObject& root)
+                                  { root.AddComponent<Platform::SphereCollider>().SetIsTrigger(true); });
+    auto lay = [&](bool carried) -> LyingEffect&
+    {
+        NetworkObject* spawned =
+            _single->Spawn(kind, Vector3(0.0f, 0.5f, 0.0f), std::nullopt, PlayerRef::None(),
+                           [carried](NetworkRunner&, NetworkObject& o)
+                           { o.GetComponent<LyingEffect>()->SetCarried(carried); });
+        EXPECT_NE(spawned, nullptr);
+        return *spawned->GetComponent<LyingEffect>();
+    };
+    LyingEffect& carried = lay(true);
+    LyingEffect& unmoved = lay(false);
+    Platform::Collider& carriedCollider = *carried.GetComponent<Platform::SphereCollider>();
+    Platform::Collider& unmovedCollider = *unmoved.GetComponent<Platform::SphereCollider>();
+
+    // A stopped belt takes no effect.
+    enter->OnTriggerEnter(carriedCollider);
+    EXPECT_EQ(belt.EffectCount(), 0u);
+    Belts().MoveAll();
+    enter->OnTriggerEnter(carriedCollider);
+    enter->OnTriggerEnter(carriedCollider);
+    enter->OnTriggerEnter(unmovedCollider);
+    EXPECT_EQ(belt.EffectCount(), 1u) << "once, and only a kind belts carry";
+
+    const Vector3 from = carried.transform().Position();
+    const Vector3 networkedFrom = carried.NetworkData.Get().Position;
+    const Vector3 stillAt = unmoved.transform().Position();
+    Step(30);
+    const float pushed = 30.0f * belt.PushPerTick().x;
+    EXPECT_NEAR(carried.transform().Position().x - from.x, pushed, 1e-4f);
+    EXPECT_NEAR(carried.NetworkData.Get().Position.x - networkedFrom.x, pushed, 1e-4f);
+    EXPECT_EQ(unmoved.transform().Position(), stillAt);
+
+    // Leaving lets it lie; a despawned effect is dropped at the next push; a round's reset empties the belt.
+    exit->OnTriggerExit(carriedCollider);
+    EXPECT_EQ(belt.EffectCount(), 0u);
+    const Vector3 left = carried.transform().Position();
+    Step(5);
+    EXPECT_EQ(carried.transform().Position(), left);
+    enter->OnTriggerEnter(carriedCollider);
+    _single->Despawn(*carried.Object());
+    Step();
+    EXPECT_EQ(belt.EffectCount(), 0u);
+    LyingEffect& again = lay(true);
+    enter->OnTriggerEnter(*again.GetComponent<Platform::SphereCollider>());
+    EXPECT_EQ(belt.EffectCount(), 1u);
+    Belts().Initialize();
+    Step();
+    EXPECT_EQ(belt.EffectCount(), 0u);
 }
 
 } // namespace

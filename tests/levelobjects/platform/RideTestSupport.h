@@ -6,34 +6,21 @@
 // level objects on layers of their own, since the peers share this process's physics world.
 
 #include "framework/debug/DebugPrint.h"
-#include "level/UserConveyorBeltSave.h"
-#include "level/UserInteractionRailSave.h"
-#include "level/UserJumpSpringSave.h"
-#include "level/UserMovingPlatformSave.h"
-#include "level/UserOneWayPlatformSave.h"
 #include "levelobjects/belt/ConveyorBelt.h"
 #include "levelobjects/belt/ConveyorBeltManager.h"
 #include "levelobjects/oneway/OneWayPlatform.h"
 #include "levelobjects/oneway/OneWayPlatformManager.h"
 #include "levelobjects/platform/PlatformObject.h"
 #include "levelobjects/platform/PlatformObjectManager.h"
-#include "levelobjects/platform/RideObjectClasses.h"
 #include "levelobjects/rail/InteractionRail.h"
 #include "levelobjects/rail/InteractionRailManager.h"
 #include "levelobjects/spring/JumpSpring.h"
 #include "levelobjects/spring/MovingPlatform.h"
-#include "platform/engine/ComponentClassRegistry.h"
-#include "platform/engine/PrefabLibrary.h"
-#include "platform/engine/PrefabRegistry.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/LinkConditions.h"
-#include "platform/physics/PhysicsComponentClasses.h"
-#include "platform/render/RenderComponentClasses.h"
 #include "tests/hero/movement/MovementTestSupport.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "tests/levelobjects/platform/RideLevelBuilder.h"
+#include "tests/levelobjects/platform/RidePrefabs.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -43,34 +30,6 @@ using Platform::Net::NetworkRunner;
 using Platform::Net::PlayerRef;
 using Platform::Net::Tick;
 using UserLevelEditor::Grid;
-
-// The data prefabs of the ride objects, loaded and registered with the running engine.
-inline void LoadRidePrefabs()
-{
-    auto classes = std::make_shared<Platform::ComponentClassRegistry>();
-    Platform::PhysicsComponentClasses::Register(*classes);
-    Platform::RenderComponentClasses::Register(*classes);
-    RideObjectClasses::RegisterComponentClasses(*classes);
-    Platform::PrefabLoadOptions options;
-    options.Classes = classes;
-    options.LayerByName = [](std::string_view name) -> std::optional<int>
-    {
-        const int layer = Platform::LayerMask::NameToLayer(name);
-        return layer < 0 ? std::nullopt : std::optional<int>(layer);
-    };
-    Platform::PrefabLibrary library(options);
-    for (const char* name :
-         {"ConveyorBelt", "OneWayPlatform", "JumpSpring", "MovingPlatform", "InteractionRail"})
-    {
-        const std::filesystem::path file = std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" /
-                                           "levelobjects" / (std::string(name) + ".json");
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        library.Add(std::string("levelobjects/") + name, file.string(), text.str());
-    }
-    library.LoadAndRegister();
-}
 
 // Steers the client's runner from its input records: the test sets what every tick asks for.
 class RideDriver final : public Platform::Net::INetworkRunnerCallbacks
@@ -181,93 +140,36 @@ protected:
         return &peer == _client ? kClientObjects : -1;
     }
 
-    static void SetLayers(Platform::Transform& root, int layer)
+    // The peer's builder of ride objects.
+    RideLevelBuilder Builder(NetworkRunner& peer)
     {
-        root.gameObject().SetLayer(layer);
-        for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        {
-            SetLayers(root.GetChild(i), layer);
-        }
-    }
-
-    template <class T> T& Place(NetworkRunner& peer, const char* address, const Vector3& at)
-    {
-        Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(address);
-        EXPECT_NE(object, nullptr) << address;
-        object->transform().SetPosition(at);
-        if (const int layer = ObjectLayer(peer); layer >= 0)
-        {
-            SetLayers(object->transform(), layer);
-        }
-        T& component = *object->GetComponent<T>();
-        component.SetRunner(&peer);
-        return component;
+        return RideLevelBuilder(peer, Manager<PlatformObjectManager>(peer).gameObject(), ObjectLayer(peer));
     }
 
     ConveyorBelt& AddBelt(NetworkRunner& peer, const Vector3& at, int length, float speed,
                           ConveyorBeltDirection direction)
     {
-        ConveyorBelt& belt = Place<ConveyorBelt>(peer, "levelobjects/ConveyorBelt", at);
-        UserLevelEditor::UserConveyorBeltSave save;
-        save.Length = length;
-        save.Speed = speed;
-        save.Direction = direction;
-        belt.SetUserData(save);
-        Manager<ConveyorBeltManager>(peer).Register(belt);
-        return belt;
+        return Builder(peer).AddBelt(at, length, speed, direction);
     }
-
     OneWayPlatform& AddOneWay(NetworkRunner& peer, const Vector3& at, int length, Grid cell)
     {
-        OneWayPlatform& platform = Place<OneWayPlatform>(peer, "levelobjects/OneWayPlatform", at);
-        UserLevelEditor::UserOneWayPlatformSave save;
-        save.Grid = cell;
-        save.Length = length;
-        platform.SetUserData(save);
-        Manager<OneWayPlatformManager>(peer).Register(cell, platform);
-        return platform;
+        return Builder(peer).AddOneWay(at, length, cell);
     }
-
     JumpSpring& AddSpring(NetworkRunner& peer, const Vector3& at, int length, float velocity)
     {
-        JumpSpring& spring = Place<JumpSpring>(peer, "levelobjects/JumpSpring", at);
-        UserLevelEditor::UserJumpSpringSave save;
-        save.Length = length;
-        save.Velocity = velocity;
-        spring.SetUserData(save);
-        return spring;
+        return Builder(peer).AddSpring(at, length, velocity);
     }
-
     MovingPlatform& AddMovingPlatform(NetworkRunner& peer, const Vector3& at, int length)
     {
-        MovingPlatform& platform = Place<MovingPlatform>(peer, "levelobjects/MovingPlatform", at);
-        UserLevelEditor::UserMovingPlatformSave save;
-        save.Length = length;
-        platform.SetUserData(save);
-        return platform;
+        return Builder(peer).AddMovingPlatform(at, length);
     }
-
-    // A rail whose start cell's centre is at the cell itself (cells one world unit wide, centred on 0).
     InteractionRail& AddRail(NetworkRunner& peer, Grid start, Grid end)
     {
-        InteractionRail& rail =
-            Place<InteractionRail>(peer, "levelobjects/InteractionRail",
-                                   Vector3(static_cast<float>(start.X), static_cast<float>(start.Y), 0.0f));
-        UserLevelEditor::UserInteractionRailSave save;
-        save.Grid = start;
-        save.TargetGrid = end;
-        rail.SetUserData(save);
-        Manager<InteractionRailManager>(peer).RegisterRail(rail, rail.StartGrid(), rail.EndGrid());
-        return rail;
+        return Builder(peer).AddRail(start, end);
     }
-
-    // What the level's rail links do for an object on the rail's centre cell.
     void PutOnRail(NetworkRunner& peer, Grid center, RailObjectMode mode, PlatformObject& platform)
     {
-        ASSERT_TRUE(
-            Manager<InteractionRailManager>(peer).TryAddStartObject(center, mode, platform.gameObject()));
-        Manager<PlatformObjectManager>(peer).Register(platform);
-        platform.SetPlatformManager(&Manager<PlatformObjectManager>(peer));
+        ASSERT_TRUE(Builder(peer).PutOnRail(center, mode, platform));
     }
 
     // The client's runner as the server has it, and its predicted copy.
