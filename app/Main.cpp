@@ -22,6 +22,7 @@
 
 #include "app/race/RaceOptions.h"
 #include "app/race/RaceProgram.h"
+#include "app/server/DedicatedServerConfig.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,8 @@ CommandLineCheck ProgramCommandLine()
         {"-verbose", Form::Text, "true: the network transport logs in full"},
         {"-server-id", Form::Text, "this server's identity for the orchestrator"},
         {"-host-id", Form::Text, "the host's identity for the orchestrator"},
+        {"-port", Form::Text, "the port the dedicated server listens on (default 27015)"},
+        {"-players", Form::Text, "the user ids of the players the dedicated server expects, comma-separated"},
     };
     if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
@@ -164,7 +168,7 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     return true;
 }
 
-int Run(const Vantrel::App::RaceOptions& race)
+int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServerConfig& server)
 {
     Vantrel::Platform::Engine engine;
     Vantrel::Platform::Application::SetTargetFrameRate(60);
@@ -173,6 +177,17 @@ int Run(const Vantrel::App::RaceOptions& race)
     DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +
                     " starting, version " + Vantrel::Platform::Application::Version());
     LogCommandLine();
+    if constexpr (CommandLineUtils::IsHeadlessMode())
+    {
+        DebugPrint::Log("DedicatedServer", Shown(server.ToString()));
+        std::string players;
+        for (const std::string& uid : server.ExpectedPlayers)
+        {
+            players += (players.empty() ? "" : ", ") + Shown(uid);
+        }
+        DebugPrint::Log("DedicatedServer", "port " + std::to_string(server.Port) + ", expected players: " +
+                                               (players.empty() ? std::string("none") : players));
+    }
     int exitCode = 0;
     {
         Vantrel::Platform::Content::ContentSystem content;
@@ -233,9 +248,22 @@ int main(int argc, char** argv)
     {
         std::cerr << warning << "\n";
     }
+    // Read once for the process; the client finds the defaults.
+    Vantrel::App::DedicatedServerConfig server;
     try
     {
-        return Run(race);
+        server = Vantrel::App::DedicatedServerConfig::Resolve();
+    }
+    catch (const std::invalid_argument& error)
+    {
+        std::cerr << ProgramName() << ": " << Vantrel::Platform::ConsoleText::EscapeControls(error.what())
+                  << "\n";
+        return 2;
+    }
+    Vantrel::Engine::IDedicatedServerConfig::SetInstance(&server);
+    try
+    {
+        return Run(race, server);
     }
     catch (const std::exception& error)
     {

@@ -3,18 +3,16 @@
 // match's result table; the same seed gives the same table, and a level file that the game cannot race is
 // refused before any session starts.
 
+#include "ProgramProcess.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -22,12 +20,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-struct RaceRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using RaceRun = Vantrel::Testing::ProgramOutcome;
 
 struct ResultRow
 {
@@ -38,12 +31,6 @@ struct ResultRow
     int lastRank = 0;
     int lives = 0;
 };
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The result table's text (from its heading to the end) and its rows.
 std::string ResultText(const std::string& out)
@@ -87,43 +74,9 @@ protected:
     // display.
     RaceRun Race(const std::vector<std::string>& arguments) const
     {
-        const fs::path out = _home / "stdout";
-        const fs::path err = _home / "stderr";
-        const pid_t child = ::fork();
-        if (child == 0)
-        {
-            const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            const int nullFd = ::open("/dev/null", O_RDONLY);
-            if (outFd < 0 || errFd < 0 || nullFd < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0 ||
-                ::dup2(nullFd, 0) < 0 || ::chdir(_home.c_str()) != 0)
-            {
-                ::_exit(127);
-            }
-            ::setenv("HOME", _home.c_str(), 1);
-            ::setenv("XDG_DATA_HOME", (_home / "data").c_str(), 1);
-            ::setenv("VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR, 1);
-            ::setenv("VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR, 1);
-            ::unsetenv("DISPLAY");
-            ::unsetenv("WAYLAND_DISPLAY");
-            std::vector<char*> argv{const_cast<char*>(VANTREL_CLIENT_PROGRAM)};
-            for (const std::string& argument : arguments)
-            {
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            ::execv(VANTREL_CLIENT_PROGRAM, argv.data());
-            ::_exit(127);
-        }
-        RaceRun run;
-        int status = 0;
-        if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
-        {
-            run.status = WEXITSTATUS(status);
-        }
-        run.out = ReadAll(out);
-        run.err = ReadAll(err);
-        return run;
+        return Vantrel::Testing::RunProgram(VANTREL_CLIENT_PROGRAM, arguments, _home,
+                                            {{"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
+                                             {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
     }
 
     fs::path _home;
@@ -171,7 +124,8 @@ TEST_F(SinglePlayerRace, ALevelTheGameCannotRaceIsRefusedBeforeTheSessionStarts)
     std::ofstream(levels / "empty.km", std::ios::binary);
     {
         // A level file cut short.
-        const std::string whole = ReadAll(fs::path(VANTREL_BUILT_CONTENT_DIR) / "levels" / "first-steps.km");
+        const std::string whole = Vantrel::Testing::ReadWholeFile(fs::path(VANTREL_BUILT_CONTENT_DIR) /
+                                                                  "levels" / "first-steps.km");
         std::ofstream(levels / "short.km", std::ios::binary) << whole.substr(0, whole.size() / 2);
         // The official level's own bytes under its name, from elsewhere.
         std::ofstream(levels / "first-steps.km", std::ios::binary) << whole;
