@@ -13,11 +13,7 @@
 #include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/sdl/SdlInputBackend.h"
 #include "platform/net/NetworkPrefabTable.h"
-#include "platform/render/gl/RenderDemo.h"
-#include "platform/render/gl/Window.h"
 #include "session/launcher/StartupPrefabs.h"
 
 #include "app/race/RaceOptions.h"
@@ -90,7 +86,8 @@ CommandLineCheck ProgramCommandLine()
     };
     if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
-        options.push_back({"-screenshot", Form::NonEmptyText, "where the test screen's PNG is written"});
+        options.push_back({"-screenshot", Form::NonEmptyText,
+                           "in a window: where the race's last frame is written as a PNG"});
     }
     return CommandLineCheck(ProgramName(),
                             CommandLineUtils::IsHeadlessMode()
@@ -138,34 +135,6 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
         Vantrel::Platform::Debug::LogError(std::string("Start-up stopped: ") + error.what());
         return false;
     }
-}
-
-// The client's window check: the test screen drawn for a few frames and written as a PNG. onWindowOpened
-// attaches the input backend to the window.
-[[maybe_unused]] bool ShowTestScreen(std::function<void(Vantrel::Platform::Window&)> onWindowOpened)
-{
-    std::string screenshot;
-    if (!CommandLineUtils::TryGetArg(screenshot, {"-screenshot"}))
-    {
-        screenshot = (std::filesystem::path(Vantrel::Platform::Application::PersistentDataPath()) /
-                      "screenshots" / "test_screen.png")
-                         .string();
-    }
-    Vantrel::Platform::RenderDemo::Options options;
-    options.frames = 30;
-    options.screenshot = screenshot;
-    options.onWindowOpened = std::move(onWindowOpened);
-    const auto result = Vantrel::Platform::RenderDemo::Run(options);
-    if (!result.ok)
-    {
-        DebugPrint::LogError("Render", "The window could not be shown: " + result.error);
-        Vantrel::Platform::Debug::LogError("The window could not be shown: " + result.error);
-        return false;
-    }
-    DebugPrint::Log("Render",
-                    "Test screen drawn with " + result.gl + ", written to " + result.screenshot.string());
-    Vantrel::Platform::Debug::Log("Test screen written to " + result.screenshot.string());
-    return true;
 }
 
 int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServerConfig& server)

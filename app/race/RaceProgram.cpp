@@ -7,6 +7,7 @@
 #include "app/race/RaceWindow.h"
 #include "app/race/WindowlessPilot.h"
 #include "data/tables/EnumTraits.h"
+#include "framework/tools/CommandLineUtils.h"
 #include "hero/IAgent.h"
 #include "level/LocalMapServices.h"
 #include "level/MapUtils.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/math/Random.h"
@@ -130,6 +132,7 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     }
     const auto begin = std::chrono::steady_clock::now();
     float gameTime = 0.0f;
+    bool left = false;
     while (!monitor.IsOver() && !monitor.IsTimedOut())
     {
         if (window)
@@ -138,7 +141,8 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
             if (window->LeaveRequested())
             {
                 _out << "The race was left\n" << std::flush;
-                return 0;
+                left = true;
+                break;
             }
         }
         if (start.IsFaulted())
@@ -171,15 +175,18 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
         {
             window->Show(monitor);
         }
-        else if (pilot.Get() == nullptr)
+        else if (Engine::IAgent* local = LocalAgent();
+                 local != nullptr &&
+                 (pilot.Get() == nullptr || &pilot.Get()->gameObject() != &local->AgentGameObject()))
         {
             // The local runner, and each runner it gets after a respawn, is driven from its first frame.
-            if (Engine::IAgent* local = LocalAgent())
+            if (WindowlessPilot* previous = pilot.Get())
             {
-                auto& driver = local->AgentGameObject().AddComponent<WindowlessPilot>();
-                driver.Drive(input, seed);
-                pilot = Platform::Ref<WindowlessPilot>(&driver);
+                Platform::Object::Destroy(previous);
             }
+            auto& driver = local->AgentGameObject().AddComponent<WindowlessPilot>();
+            driver.Drive(input, seed);
+            pilot = Platform::Ref<WindowlessPilot>(&driver);
         }
     }
     if (window && monitor.IsOver())
@@ -195,7 +202,17 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
             std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
         }
     }
-    return monitor.IsOver() ? 0 : Unfinished;
+    std::string screenshot;
+    if (window && Core::CommandLineUtils::TryGetArg(screenshot, {"-screenshot"}))
+    {
+        std::string error;
+        if (!window->SaveScreenshot(screenshot, error))
+        {
+            _err << "The screenshot was not written: " << error << "\n";
+        }
+    }
+    // Leaving the race is the player's choice, not a failure.
+    return monitor.IsOver() || left ? 0 : Unfinished;
 }
 
 } // namespace Vantrel::App

@@ -58,4 +58,9 @@ bool RaceWindow::LeaveRequested() const
     return _window->QuitRequested() || (_keys != nullptr && _keys->GetKeyDown(Platform::KeyCode::Escape));
 }
 
+bool RaceWindow::SaveScreenshot(const std::string& path, std::string& error) const
+{
+    return _renderer->SaveScreenshot(path, error);
+}
+
 } // namespace Vantrel::App

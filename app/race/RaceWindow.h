@@ -37,6 +37,8 @@ public:
     // After each frame: the texts for the next one.
     void Show(const RaceMonitor& monitor);
     bool LeaveRequested() const;
+    // The frame drawn last, written as a PNG; false with the reason otherwise.
+    bool SaveScreenshot(const std::string& path, std::string& error) const;
 
 private:
     RaceWindow() = default;

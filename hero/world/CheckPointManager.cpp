@@ -96,12 +96,16 @@ void CheckPointManager::SetCheckPoints(const std::vector<Platform::Transform*>& 
     Platform::Transform* root = _checkPointRoot != nullptr ? _checkPointRoot : &transform();
     for (Platform::Transform* point : transforms)
     {
-        CheckPoint* checkPoint = point != nullptr ? point->gameObject().GetComponent<CheckPoint>() : nullptr;
+        if (point == nullptr)
+        {
+            Platform::Debug::LogError("CheckPointManager: a missing checkpoint object is skipped");
+            continue;
+        }
+        // The level's checkpoint asset is a trigger volume; it takes its place in the chain here.
+        CheckPoint* checkPoint = point->gameObject().GetComponent<CheckPoint>();
         if (checkPoint == nullptr)
         {
-            Platform::Debug::LogError(
-                "CheckPointManager: a checkpoint object without a CheckPoint is skipped");
-            continue;
+            checkPoint = &point->gameObject().AddComponent<CheckPoint>();
         }
         point->SetParent(root, true);
         // The level builder sizes the point's trigger box from the level's checkpoint size.

@@ -45,8 +45,8 @@ public:
 
     static CheckPointManager* Instance() { return _instance; }
 
-    // Adopts the level's checkpoint objects in chain order (each must carry a CheckPoint); the level
-    // builder hands them over once the level's checkpoints are placed.
+    // Adopts the level's checkpoint objects in chain order, each sized from its trigger box (one without a
+    // CheckPoint gets one); the level builder hands them over once the level's checkpoints are placed.
     void SetCheckPoints(const std::vector<Platform::Transform*>& transforms) override;
     std::int32_t CheckPointCount() const { return static_cast<std::int32_t>(_checkPoints.size()); }
     const std::vector<CheckPoint*>& CheckPoints() const { return _checkPoints; }

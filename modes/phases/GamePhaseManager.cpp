@@ -125,6 +125,10 @@ bool GamePhaseManager::IsFirstRound() const
 
 bool GamePhaseManager::IsLastRound() const
 {
+    if (AgentManager::AllAgents().empty())
+    {
+        return false;
+    }
     const IGameModeManager* modes = IGameModeManager::Instance();
     if (modes == nullptr)
     {
@@ -134,17 +138,6 @@ bool GamePhaseManager::IsLastRound() const
     for (const IPlayer* player : PlayerManager::ActivePlayers())
     {
         withLives += player->Life() > 0 ? 1 : 0;
-    }
-    const bool lifeMode =
-        modes->Mode() == Data::ModeType::Main || modes->Mode() == Data::ModeType::FallingSky;
-    // When the last runners lose their last lives together, nobody is left to start another round.
-    if (lifeMode && withLives == 0)
-    {
-        return true;
-    }
-    if (AgentManager::AllAgents().empty())
-    {
-        return false;
     }
     switch (modes->Mode())
     {

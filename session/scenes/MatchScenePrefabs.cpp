@@ -4,7 +4,6 @@
 #include "hero/camera/CameraPOTGController.h"
 #include "hero/camera/FollowCameraRig.h"
 #include "hero/camera/VTCameraTarget.h"
-#include "hero/world/CheckPoint.h"
 #include "hero/world/CheckPointManager.h"
 #include "hero/world/DeadZoneController.h"
 #include "hero/world/GraphicVolumeManager.h"
@@ -24,7 +23,6 @@ namespace Vantrel::Engine
 void MatchScenePrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<CheckPointManager>("CheckPointManager");
-    registry.Register<CheckPoint>("CheckPoint");
     registry.Register<DeadZoneController>("DeadZoneController");
     registry.Register<CameraFollowerController>("CameraFollowerController");
     registry.Register<CameraPOTGController>("CameraPOTGController");
