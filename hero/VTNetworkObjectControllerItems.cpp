@@ -69,7 +69,7 @@ void VTNetworkObjectController::AcquireItem()
     }
     if (HasStateAuthority())
     {
-        ItemManagerEvent::Trigger(ItemManagerEvent::E::Acquire, PlayerRef());
+        ItemManagerEvent::Trigger(ItemManagerEvent::E::Acquire, PlayerRef(), Runner());
     }
 }
 
@@ -130,7 +130,7 @@ void VTNetworkObjectController::OnItemSlotChanged()
     if (slot.State == ItemSlotState::Activated && HasStateAuthority())
     {
         ItemManagerEvent::Trigger(ItemManagerEvent::E::Ready, slot.ItemId, slot.ItemLevel, slot.Count,
-                                  PlayerRef());
+                                  PlayerRef(), runner);
     }
     if (HasInputAuthority())
     {
@@ -182,7 +182,8 @@ void VTNetworkObjectController::UseItem()
                                   item != nullptr ? item->SkillRecoveryOnItemUse : 0.0f);
         }
     }
-    ItemManagerEvent::Trigger(ItemManagerEvent::E::Use, slot.ItemId, slot.ItemLevel, slot.Count, PlayerRef());
+    ItemManagerEvent::Trigger(ItemManagerEvent::E::Use, slot.ItemId, slot.ItemLevel, slot.Count, PlayerRef(),
+                              Runner());
 }
 
 void VTNetworkObjectController::DecreaseItemCount()

@@ -5,10 +5,16 @@
 
 #include <cstdint>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
+
 namespace Vantrel::Engine::Item
 {
 
-// A runner took an item box, its item became ready, or it used the item.
+// A runner took an item box, its item became ready, or it used the item. Source is the peer that raised it
+// (none when raised outside a session).
 struct ItemManagerEvent : Platform::BusEvent<ItemManagerEvent>
 {
     enum class E : std::int32_t
@@ -24,9 +30,11 @@ struct ItemManagerEvent : Platform::BusEvent<ItemManagerEvent>
     std::int32_t ItemLevel = 0;
     std::int32_t ItemCount = -1;
     Platform::Net::PlayerRef PlayerRef;
+    const Platform::Net::NetworkRunner* Source = nullptr;
 
     static void Trigger(E eventType, std::int32_t itemId, std::int32_t itemLevel, std::int32_t itemCount,
-                        Platform::Net::PlayerRef playerRef)
+                        Platform::Net::PlayerRef playerRef,
+                        const Platform::Net::NetworkRunner* source = nullptr)
     {
         ItemManagerEvent& e = Instance();
         e.EventType = eventType;
@@ -34,12 +42,14 @@ struct ItemManagerEvent : Platform::BusEvent<ItemManagerEvent>
         e.ItemLevel = itemLevel;
         e.ItemCount = itemCount;
         e.PlayerRef = playerRef;
+        e.Source = source;
         Raise();
     }
-    // Without an item: the id and count are -1.
-    static void Trigger(E eventType, Platform::Net::PlayerRef playerRef)
+    // Without an item: the id and count are -1; the level stays as the previous event left it.
+    static void Trigger(E eventType, Platform::Net::PlayerRef playerRef,
+                        const Platform::Net::NetworkRunner* source = nullptr)
     {
-        Trigger(eventType, -1, 0, -1, playerRef);
+        Trigger(eventType, -1, Instance().ItemLevel, -1, playerRef, source);
     }
 };
 

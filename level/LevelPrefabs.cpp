@@ -1,5 +1,6 @@
 #include "level/LevelPrefabs.h"
 
+#include "hero/world/CheckPoint.h"
 #include "level/Decoration.h"
 #include "level/JumpArea.h"
 #include "level/TileBlock.h"
@@ -16,6 +17,7 @@ void LevelPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& re
     registry.Register<WireArea, LevelObject>("WireArea");
     registry.Register<JumpArea, LevelObject>("JumpArea");
     registry.Register<Decoration>("Decoration");
+    registry.Register<CheckPoint>("CheckPoint");
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -1,6 +1,7 @@
 #include "level/LevelSpawner.h"
 
 #include "data/tables/DataManager.h"
+#include "hero/world/CheckPoint.h"
 #include "level/LevelObject.h"
 #include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
@@ -31,9 +32,13 @@ using Platform::Vector3;
 namespace
 {
 
-// The checkpoint's trigger becomes a cube of the record's size.
+// The checkpoint's trigger becomes a cube of the record's size, and its reach follows it.
 void SetCheckPointColliderSize(GameObject& checkpoint, const Vector3& size)
 {
+    if (auto* point = checkpoint.GetComponent<CheckPoint>())
+    {
+        point->SetColliderSize(size);
+    }
     for (auto* box : checkpoint.GetComponentsInChildren<Platform::BoxCollider>(true))
     {
         if (box->IsTrigger())

@@ -158,9 +158,23 @@ public:
                         {NrbfValue::Primitive(PrimitiveValue::Int32(static_cast<std::int32_t>(value)))}}));
     }
 
+    // Every text is a record of its own, except the empty text: the platform keeps a single empty text
+    // object, so its second and later uses refer to the first record.
     NrbfValue Text(const std::optional<std::string>& text)
     {
-        return text ? NrbfValue::Reference(_doc.Add(StringObject{*text})) : NrbfValue::Null();
+        if (!text)
+        {
+            return NrbfValue::Null();
+        }
+        if (text->empty())
+        {
+            if (!_emptyText)
+            {
+                _emptyText = _doc.Add(StringObject{std::string()});
+            }
+            return NrbfValue::Reference(*_emptyText);
+        }
+        return NrbfValue::Reference(_doc.Add(StringObject{*text}));
     }
 
     NrbfValue GridValue(const std::optional<Grid>& grid)
@@ -207,6 +221,7 @@ public:
 
 private:
     NrbfDocument _doc;
+    std::optional<ObjectId> _emptyText;
 };
 
 class Reader

@@ -7,6 +7,7 @@
 #include "framework/debugtools/RoomInfoEvent.h"
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
+#include "items/boost/BoostTrigger.h"
 #include "modes/StatsManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -131,6 +132,7 @@ void GameLauncher::Awake()
     Platform::Application::SetTargetFrameRate(FrameRate);
     StatsManager::Instance().Initialize();
     gameObject().AddComponent<SkillsStartup>();
+    Item::BoostTrigger::Install();
     Core::VT::SetAssetManager(static_cast<Core::IAssetManager*>(&AssetManager::Instance()));
     _agentManager = std::make_shared<AgentManager>();
     Core::VT::SetAgentManager(std::static_pointer_cast<Core::IAgentManager>(_agentManager));

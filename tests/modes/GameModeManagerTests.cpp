@@ -1,6 +1,7 @@
 #include "tests/support/match/MatchFixture.h"
 
 #include "level/UserLevelData.h"
+#include "level/UserSpawnPointSave.h"
 
 #include <stdexcept>
 
@@ -9,11 +10,23 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-// The mode rules on the fixture's host match of four participants (host, two clients, one bot).
+// The mode rules on the fixture's host match of four participants (host, two clients, one bot), on the first
+// level with a second spawn point of four places further down the run.
 class GameModeManagerTest : public MatchFixture
 {
 protected:
-    void Start(Data::ModeType mode) { StartMatch(GameMode::Host, 2, 1, mode); }
+    void Start(Data::ModeType mode)
+    {
+        levelData = MatchLevelFile::FirstSteps();
+        levelData->GoalAreaSaves = std::nullopt;
+        UserLevelEditor::UserSpawnPointSave later;
+        later.Grid = UserLevelEditor::Grid(40, 1);
+        later.SubPoints =
+            UserLevelEditor::GridArray{UserLevelEditor::Grid(1, 0), UserLevelEditor::Grid(2, 0),
+                                       UserLevelEditor::Grid(3, 0), UserLevelEditor::Grid(4, 0)};
+        levelData->SpawnPointSaves->push_back(later);
+        StartMatch(GameMode::Host, 2, 1, mode);
+    }
     IPlayer& Player(int order) { return *PlayerManager::ActivePlayers().at(static_cast<std::size_t>(order)); }
     Platform::Transform* SpawnFor(int order, int rank)
     {
@@ -158,9 +171,9 @@ TEST_F(GameModeManagerTest, TheSecondRankedRunnerDyingInTheLastRoundWinsACountAn
         Player(order).SetLife(0);
     }
     Player(1).SetLife(1);
-    auto* second = dynamic_cast<MatchRunner*>(PhaseAgents::Find(Player(1).PlayerRef()));
+    IAgent* second = PhaseAgents::Find(Player(1).PlayerRef());
     ASSERT_NE(second, nullptr);
-    second->rank = 2;
+    second->SetRank(2);
     Step(2);
     _modes->OnPlayerDead(Player(1).PlayerRef());
     EXPECT_EQ(Player(1).WinCount(), 1) << "the runner that died, not the survivor";

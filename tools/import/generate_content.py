@@ -172,6 +172,11 @@ def effect(eid, path, life, size=(1, 1, 1), pos=(0, 1, 0), parent="", delay=0.0,
     return eid
 
 
+def box(size):
+    """A cube's full size as the vector text the level documents use."""
+    return vec(size, size, size)
+
+
 def visual(eid, name, life=1.0, sound=""):
     return effect(eid, "VP_vfx_" + name, life, pos=(0, 0, 0), start_sound=sound)
 
@@ -179,7 +184,8 @@ def visual(eid, name, life=1.0, sound=""):
 ui_rows = sheet("EffectUIData", ["id", "path", "life_time", "particle_scale"])
 UI = {}
 for i, (name, life) in enumerate([("hit_flash", 0.3), ("skill_cast", 0.8), ("blind", 3.0), ("ghost_screen", 4.0),
-                                  ("orb_life", 0.8), ("orb_mana", 0.8), ("item_get", 0.6), ("fever", 2.0)]):
+                                  ("orb_life", 0.8), ("orb_mana", 0.8), ("item_get", 0.6), ("fever", 2.0),
+                                  ("snipe_crosshair", 2.0)]):
     UI[name] = i + 1
     ui_rows.append((i + 1, "UI_vfx_" + name, life, vec(1, 1, 1)))
 
@@ -390,7 +396,7 @@ effect(20002, "Effect/HomingMissile", 4.0, size=(0.6, 0.6, 0.6), pos=(0.8, 1.2, 
 item(20002, "Homing Missile", "유도 미사일", "Fires a missile that hunts the runner ahead and explodes.",
      "앞의 러너를 추적해 폭발하는 미사일을 발사합니다.", "Rare", "Offense", 3, 1, [20002],
      lambda i: {"move_speed": 8, "maximum_move_speed": 22 + i, "move_acceleration": 20, "rotate_speed": 180,
-                "explosion_size": round(2 + 0.05 * i, 2), "search_range_radius": 30, "target_damage": 15 + 2 * i,
+                "explosion_size": box(round(2 + 0.05 * i, 2)), "search_range_radius": 30, "target_damage": 15 + 2 * i,
                 "buffs": buffs(("Airborne", 1.0, False)), "target_airborne_speed": 12})
 visual(2003, "fireball_blast_hit")
 effect(20032, "Effect/FireBallCollisionEffect", 2.0, size=(2.5, 1.5, 2.5), pos=(0, 0, 0), hit=2003,
@@ -410,7 +416,7 @@ effect(20041, "Effect/ItemThrowingEffect", 3.0, size=(0.6, 0.6, 0.6), pos=(0.8, 
 item(20004, "Bomb Fish", "폭탄 물고기", "Drops a bomb fish that waits for a rival and leaps at them.",
      "상대를 기다렸다가 덮치는 폭탄 물고기를 떨어뜨립니다.", "Rare", "Offense", 4, 1, [20041],
      lambda i: {"gravity": 18, "search_range_radius": 6 + 0.2 * i, "entire_life_time": 12, "launch_delay": 0.4,
-                "floating_height": 1.5, "explosion_size": 2.5, "rotate_speed": 360, "move_speed": 6,
+                "floating_height": 1.5, "explosion_size": box(2.5), "rotate_speed": 360, "move_speed": 6,
                 "maximum_move_speed": 18, "move_acceleration": 24, "target_damage": 15 + 2 * i,
                 "buffs": buffs(("Airborne", 1.0, False)), "target_airborne_speed": 14})
 visual(2005, "rolling_ball_explosion")
@@ -419,10 +425,11 @@ effect(20005, "Effect/RollingBall", 6.0, size=(1.2, 1.2, 1.2), pos=(1, 1, 0), mo
        start_sound=FX_SOUND["throw"], hit_sound=hit_sound, end_sound=FX_SOUND["explosion"])
 item(20005, "Rolling Ball", "굴러가는 공", "Rolls a heavy ball downhill that flattens everyone in its way.",
      "내리막을 구르며 길 위의 모두를 쓰러뜨리는 공을 굴립니다.", "Rare", "Offense", 6, 1, [20005],
-     lambda i: {"move_speed": 10 + 0.5 * i, "move_acceleration": 8, "gravity": 20, "explosion_size": 2.5,
+     lambda i: {"move_speed": 10 + 0.5 * i, "move_acceleration": 8, "gravity": 20, "explosion_size": box(2.5),
                 "target_damage": 10 + 2 * i, "buffs": buffs(("Stumble", 0.6, False))})
 visual(2006, "snipe_hit")
-effect(20006, "Effect/Snipe", 2.0, size=(1.5, 2, 1.5), pos=(0, 0, 0), hit=2006, start_sound=FX_SOUND["shot"],
+effect(20006, "Effect/Snipe", 2.0, size=(1.5, 2, 1.5), pos=(0, 0, 0), hit=2006, start_ui=UI["snipe_crosshair"],
+       start_sound=FX_SOUND["shot"],
        hit_sound=FX_SOUND["shot"])
 item(20006, "Sniper Shot", "저격", "Takes aim at the leading runner and fires after a short delay.",
      "선두 러너를 조준하고 잠시 후 발사합니다.", "Epic", "Offense", 8, 1, [20006],

@@ -39,8 +39,9 @@ private:
     int _descriptor;
 };
 
-constexpr const char* kUsage = "usage: vantrel-level print [--strict] <level.km>\n"
+constexpr const char* kUsage = "usage: vantrel-level print [--strict] <level.km> [<level.kmmeta>]\n"
                                "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n"
+                               "       vantrel-level build <metadata.json> <out.kmmeta>\n"
                                "       vantrel-level --help | --version\n";
 
 int Usage(std::ostream& err)
@@ -54,29 +55,71 @@ std::size_t InputLimit()
     return static_cast<std::size_t>(Engine::UserLevelEditor::MapUtils::MAX_BYTES);
 }
 
-int Print(const std::filesystem::path& path, bool strict, std::ostream& out, std::ostream& err)
+int Print(const std::vector<std::filesystem::path>& paths, bool strict, std::string& subject,
+          std::ostream& out, std::ostream& err)
 {
-    const std::vector<std::uint8_t> bytes = LevelCommand::ReadInput(path, InputLimit());
+    subject = paths[0].string();
+    const std::vector<std::uint8_t> level = LevelCommand::ReadInput(paths[0], InputLimit());
     std::vector<std::string> warnings;
-    const std::string text = LevelText::PrintFile(bytes, warnings);
+    std::string text;
+    if (paths.size() == 2)
+    {
+        subject = paths[1].string();
+        const std::vector<std::uint8_t> meta = LevelCommand::ReadInput(paths[1], InputLimit());
+        subject = paths[0].string() + " and " + paths[1].string();
+        text = LevelText::PrintFiles(level, meta, warnings);
+    }
+    else
+    {
+        text = LevelText::PrintFile(level, warnings);
+    }
     for (const std::string& warning : warnings)
     {
-        err << path.string() << ": warning: " << warning << "\n";
+        err << subject << ": warning: " << warning << "\n";
     }
     if (strict && !warnings.empty())
     {
-        err << path.string() << ": " << warnings.size() << " warning(s); nothing printed (--strict)\n";
+        err << subject << ": " << warnings.size() << " warning(s); nothing printed (--strict)\n";
         return 1;
     }
     out << text;
     return 0;
 }
 
+// True (with the message) when an output exists and is not a regular file.
+bool RefuseToReplace(const std::string& path, std::ostream& err)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    {
+        err << path << ": is not a regular file; refusing to replace it; no file written\n";
+        return true;
+    }
+    return false;
+}
+
 int Build(const std::vector<std::string>& args, std::ostream& err)
 {
-    const std::vector<std::uint8_t> text = LevelCommand::ReadInput(args[1], InputLimit());
-    const LevelFiles files =
-        LevelText::Build(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    const std::vector<std::uint8_t> bytes = LevelCommand::ReadInput(args[1], InputLimit());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (std::optional<std::vector<std::uint8_t>> meta = LevelText::BuildMetaDataOnly(text))
+    {
+        if (args.size() != 3)
+        {
+            err << args[1] << ": the text holds a metadata file alone; name one output file\n";
+            return 1;
+        }
+        if (!RefuseToReplace(args[2], err))
+        {
+            Platform::AtomicFileSet set;
+            set.Add(args[2]).Append(*meta);
+            set.Commit();
+            return 0;
+        }
+        return 1;
+    }
+    const LevelFiles files = LevelText::Build(text);
     if (files.MetaData && args.size() != 4)
     {
         err << args[1] << ": the text holds metadata; name the metadata file\n";
@@ -96,11 +139,8 @@ int Build(const std::vector<std::string>& args, std::ostream& err)
     }
     for (std::size_t i = 2; i < args.size(); ++i)
     {
-        std::error_code error;
-        const auto status = std::filesystem::status(args[i], error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        if (RefuseToReplace(args[i], err))
         {
-            err << args[i] << ": is not a regular file; refusing to replace it; no file written\n";
             return 1;
         }
     }
@@ -197,10 +237,15 @@ int LevelCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     std::string subject;
     try
     {
-        if (args[0] == "print" && (args.size() == 2 || (args.size() == 3 && args[1] == "--strict")))
+        if (args[0] == "print" && args.size() >= 2)
         {
-            subject = args.back();
-            return Print(args.back(), args.size() == 3, out, err);
+            const bool strict = args[1] == "--strict";
+            const std::vector<std::filesystem::path> paths(args.begin() + (strict ? 2 : 1), args.end());
+            if (paths.empty() || paths.size() > 2)
+            {
+                return Usage(err);
+            }
+            return Print(paths, strict, subject, out, err);
         }
         if (args[0] == "build" && (args.size() == 3 || args.size() == 4))
         {

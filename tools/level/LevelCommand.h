@@ -9,10 +9,14 @@ namespace Vantrel::Tools
 {
 
 // The level tool's command line:
-//   print [--strict] <level.km>               the level as text on out; the reader's warnings on err, and
-//                                             with --strict a warning fails the command
+//   print [--strict] <level.km> [<level.kmmeta>]
+//                                             the level (with its metadata file), or a metadata file
+//                                             alone, as text on out; the
+//                                             reader's warnings on err, and with --strict a warning fails
+//                                             the command
 //   build <level.json> <out.km> [<out.kmmeta>] the level (and its metadata, when the text asks for it)
 //                                             written as a pair: both files or neither
+//   build <metadata.json> <out.kmmeta>        a metadata file alone, from a text holding "MetaData" only
 // Inputs must be regular files of at most the game's level size limit. Exit status: 0 done, 1 refused (the
 // message names the file and what is wrong), 2 a malformed command line.
 class LevelCommand

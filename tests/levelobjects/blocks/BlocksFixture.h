@@ -70,9 +70,14 @@ protected:
 
     void StartBlocks(GameMode authority, int clients)
     {
+        // A level without tiles: the blocks stand on a floor wide enough for every peer's lane.
+        levelData = MatchLevelFile::FlatRun(0, -1);
         StartWithObjects(authority, clients, 0);
         LoadBlockPrefabs();
-        _level.Floor->gameObject().SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        Platform::GameObject& floor = Platform::GameObject::Create("Floor");
+        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        floor.transform().SetPosition(Platform::Vector3(0.0f, -1.0f, 0.0f));
+        floor.AddComponent<Platform::BoxCollider>().SetSize(Platform::Vector3(200.0f, 1.0f, 20.0f));
         for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
         {
             Platform::Physics::IgnoreLayerCollision(kOtherPeersLayer, layer, true);

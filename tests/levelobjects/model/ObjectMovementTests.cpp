@@ -27,7 +27,7 @@ protected:
         ASSERT_EQ(runner->Object3D()->FindAbility<ObjectMovement>(), movement);
     }
 
-    MatchRunner* runner = nullptr;
+    VTNetworkObjectController* runner = nullptr;
     ObjectMovement* movement = nullptr;
 };
 

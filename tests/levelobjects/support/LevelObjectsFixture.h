@@ -45,6 +45,11 @@ protected:
                           Data::ModeType mode = Data::ModeType::Main,
                           Platform::Net::LinkConditions link = {0.05, 0.0, 0.05})
     {
+        if (!levelData)
+        {
+            levelData = MatchLevelFile::FlatRun();
+        }
+        standInRunners = true;
         StartMatch(authority, clients, bots, mode, link);
         NetworkObject& managers =
             LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);

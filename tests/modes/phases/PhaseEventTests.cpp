@@ -138,11 +138,11 @@ TEST_F(PhaseEventTest, EveryPeerRaisesEachPhaseEventOncePerPhaseChangeOverAWhole
         EXPECT_FLOAT_EQ(command.WinnerDurationTime, GameModeManager::HighlightSeconds);
     }
     // Every peer has a player: the controls are shown at both countdowns (every player still has a life in
-    // the second) and hidden once at the result.
+    // the second) and hidden at the result (and as each peer's own runner goes).
     EXPECT_EQ(_input.shows, 2 * static_cast<int>(Peers().size()));
-    EXPECT_EQ(_input.hides, static_cast<int>(Peers().size()));
+    EXPECT_GE(_input.hides, static_cast<int>(Peers().size()));
     EXPECT_GE(_screens.Count("close bottom"), static_cast<int>(Peers().size())) << "the bottom bar goes";
-    EXPECT_TRUE(_errors->empty()) << _errors->front();
+    EXPECT_TRUE(Problems().empty()) << First(Problems());
 }
 
 TEST_F(PhaseEventTest, TheRaceWorldOfEveryPeerFollowsThePhasesAndAFallingSkyLevelHasNoDeadZone)
@@ -197,7 +197,7 @@ TEST_F(PhaseEventTest, TheRaceWorldOfEveryPeerFollowsThePhasesAndAFallingSkyLeve
                   }),
               0)
         << "the race's end stops the dead zone and the follow camera everywhere";
-    EXPECT_TRUE(_errors->empty()) << _errors->front();
+    EXPECT_TRUE(Problems().empty()) << First(Problems());
 }
 
 TEST_F(PhaseEventTest, ALevelKeepsItsDeadZoneOnlyInAMainLevelThatAsksForIt)

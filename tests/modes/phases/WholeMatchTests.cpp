@@ -64,7 +64,7 @@ TEST_F(WholeMatchTest, AMainMatchOfAHostAndTwoClientsRunsItsRoundsToTheGameResul
     }
     EXPECT_EQ(_modes->GetGameWinner()->PlayerRef(), winner);
     EXPECT_TRUE(AgentManager::AllAgents().empty());
-    EXPECT_TRUE(_errors->empty()) << _errors->front();
+    EXPECT_TRUE(Problems().empty()) << First(Problems());
 }
 
 TEST_F(WholeMatchTest, AFallingSkyMatchOfADedicatedServerAndThreeClientsRunsItsRounds)

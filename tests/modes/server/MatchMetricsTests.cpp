@@ -115,7 +115,7 @@ TEST_F(MatchMetricsTest, AWholeMatchWritesItsRoundsTheMatchTheWinsAndEveryDeathO
     ASSERT_EQ(holding.size(), 1u);
     EXPECT_EQ(holding[0]["player"], winner.ToString());
     EXPECT_EQ(Named(lines, "dead_location").size(), 4u) << "two deaths in each of the two rounds";
-    EXPECT_TRUE(_errors->empty()) << _errors->front();
+    EXPECT_TRUE(Problems().empty()) << First(Problems());
 }
 
 } // namespace

@@ -1,23 +1,41 @@
 #pragma once
 
 // The match fixture: a host or dedicated server and its clients in this process over the loopback (50 ms
-// delay and 5 % loss unless asked otherwise), the content set's tables, the game manager and the match's
-// managers from their data prefabs, one participant per player and per bot, real runners on a small level of
-// Bullet colliders, the mode rules, and a world spawner standing in for the level scene's hero spawner. The
-// frame loop is stepped tick by tick on the engine's virtual clock.
+// delay and 5 % loss unless asked otherwise), the content set's tables and shipped data prefabs, the game
+// manager and the match's managers from their data prefabs, one participant per player and per bot, a level
+// file built by the real level builder, real runners from the shipped runner prefab, the mode rules, and a
+// world spawner standing in for the level scene's hero spawner. The frame loop is stepped tick by tick on the
+// engine's virtual clock.
+//
+// Use: derive a test fixture (or use it directly) and call
+//     StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);   // host, two clients, one bot
+//     LoadAndStart();                                          // Loading, runners at the spawn points
+//     PlayRound(winner);                                       // every peer enters Running, the rest die
+// Before StartMatch a test may set `levelData` (any level record: it is written to a level file, read back
+// and built; default "first-steps"), `racingBots` (bots are real bot records, so the runner prefab's bot
+// controller drives their runners), `standInRunners` (the MatchRunner stand-in in place of the shipped
+// runner) or `deferLevelBuild` (then it spawns what the level needs, e.g. the level-object managers, and
+// calls BuildLevel itself). SpawnRaceWorld adds the dead zone, the follow camera and the checkpoint ranking.
+// The phase and sync managers of a peer: Phases(peer), Countdown(peer), RoundResults(peer),
+// RaceResults(peer).
 //
 // Every peer of the process shares the process-wide registries and the event bus; the participants and
-// runners register their state authority's copies only, and the locator entries point at the state
-// authority's managers, as a peer of its own process would see them.
+// runners register their state authority's copies only (AuthorityRegistries.h), and the locator entries
+// point at the state authority's managers, as a peer of its own process would see them.
 
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "framework/core/VT.h"
+#include "hero/VTHeroController.h"
+#include "hero/bots/Bot.h"
 #include "hero/camera/CameraFollowerController.h"
 #include "hero/movement/HeroMovementController.h"
+#include "hero/world/CheckPointManager.h"
 #include "hero/world/DeadZoneController.h"
 #include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "levelobjects/model/VTObject.h"
+#include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/registry/MatchInteractionKinds.h"
 #include "modes/GameModeManager.h"
 #include "modes/GamePhaseChangedEvent.h"
 #include "modes/MatchPrefabs.h"
@@ -31,80 +49,41 @@
 #include "modes/sync/InGameRoundResultSyncManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/spawn/ILevelSpawnPoints.h"
 #include "session/spawn/VTHeroSpawnEvent.h"
+#include "session/spawn/VTHeroSpawner.h"
 #include "skills/AgentManager.h"
 #include "tests/session/support/SessionTestSupport.h"
+#include "tests/support/match/AuthorityRegistries.h"
+#include "tests/support/match/MatchBuildServices.h"
+#include "tests/support/match/MatchContent.h"
 #include "tests/support/match/MatchDoubles.h"
+#include "tests/support/match/MatchLevel.h"
+#include "tests/support/match/MatchLevelFile.h"
 #include "tests/support/match/MatchParticipant.h"
 #include "tests/support/match/MatchRunner.h"
+#include "tests/support/match/PhaseEntries.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Vantrel::Engine::Testing
 {
-
-// The small level: a floor, the first round's starting point with four places, a pool of two spawn points
-// with four child points each, and the default spawn point.
-struct MatchLevel
-{
-    Platform::Transform* Floor = nullptr;
-    Platform::Transform* StartingPoint = nullptr;
-    Platform::Transform* SpawnPointPool = nullptr;
-    Platform::Transform* DefaultSpawnPoint = nullptr;
-
-    static MatchLevel Build()
-    {
-        MatchLevel level;
-        Platform::GameObject& floor = Platform::GameObject::Create("Floor");
-        floor.transform().SetPosition(Platform::Vector3(0.0f, -1.0f, 0.0f));
-        floor.AddComponent<Platform::BoxCollider>().SetSize(Platform::Vector3(200.0f, 1.0f, 20.0f));
-        level.Floor = &floor.transform();
-        level.StartingPoint = &Place("StartingPoint", nullptr, Platform::Vector3(0.0f, 0.0f, 0.0f));
-        for (int i = 0; i < 4; ++i)
-        {
-            Place("ChildPoint", level.StartingPoint, Platform::Vector3(static_cast<float>(i), 0.0f, 0.0f));
-        }
-        level.SpawnPointPool = &Place("SpawnPointPool", nullptr, Platform::Vector3());
-        for (int p = 0; p < 2; ++p)
-        {
-            Platform::Transform& point = Place("SpawnPoint", level.SpawnPointPool,
-                                               Platform::Vector3(40.0f * static_cast<float>(p), 0.0f, 0.0f));
-            for (int i = 0; i < 4; ++i)
-            {
-                Place("ChildPoint", &point,
-                      Platform::Vector3(40.0f * static_cast<float>(p) + static_cast<float>(i), 0.0f, 0.0f));
-            }
-        }
-        level.DefaultSpawnPoint = &Place("DefaultSpawnPoint", nullptr, Platform::Vector3(-5.0f, 0.0f, 0.0f));
-        return level;
-    }
-
-private:
-    static Platform::Transform& Place(const std::string& name, Platform::Transform* parent,
-                                      Platform::Vector3 at)
-    {
-        Platform::GameObject& object = Platform::GameObject::Create(name);
-        if (parent != nullptr)
-        {
-            object.transform().SetParent(parent);
-        }
-        object.transform().SetPosition(at);
-        return object.transform();
-    }
-};
 
 class MatchFixture : public LoopbackPeers, public Platform::EventListener<VTHeroSpawnEvent>
 {
@@ -119,7 +98,10 @@ protected:
         auto asset = Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
         Data::DataManager::Instance().ConvertToData(*asset);
         _modes = &Platform::GameObject::Create("GameModeManager").AddComponent<GameModeManager>();
-        _level = MatchLevel::Build();
+        _content = std::make_unique<MatchContent>(VANTREL_CONTENT_DIR, _templates);
+        _buildServices = std::make_shared<MatchBuildServices>(*_modes);
+        Core::VT::SetAgentManager(std::static_pointer_cast<Core::IAgentManager>(_agentRegistry));
+        Core::VT::SetPlayerManager(std::static_pointer_cast<Core::IPlayerManager>(_playerRegistry));
         Platform::EventBus::Register<VTHeroSpawnEvent>(*this);
     }
 
@@ -128,6 +110,9 @@ protected:
         Platform::EventBus::Unregister<VTHeroSpawnEvent>(*this);
         Core::VT::SetGamePhaseManager(static_cast<Core::IGamePhaseManager*>(nullptr));
         LoopbackPeers::TearDown();
+        _content.reset();
+        Core::VT::SetAgentManager(static_cast<Core::IAgentManager*>(nullptr));
+        Core::VT::SetPlayerManager(static_cast<Core::IPlayerManager*>(nullptr));
         AgentManager::Clear();
         StatsManager::Instance().Initialize();
         IGameModeManager::SetInstance(nullptr);
@@ -142,6 +127,7 @@ protected:
         _gameTemplate = &SessionPrefabs::RegisterGameManager(_templates, VANTREL_CONTENT_DIR);
         _matchTemplate = &MatchPrefabs::RegisterMatchManagers(_templates, VANTREL_CONTENT_DIR);
         _participantTemplate = &MakeTemplate<MatchParticipant>("Participant");
+        _botTemplate = &MakeTemplate<Bot>("Bot");
         _runnerTemplate = &MakeTemplate<MatchRunner>("Runner",
                                                      [](Platform::GameObject& root)
                                                      {
@@ -177,7 +163,14 @@ protected:
         }
         for (int i = 0; i < bots; ++i)
         {
-            SpawnParticipant(PlayerRef::FromPlayerId(nextId + i), true);
+            if (racingBots)
+            {
+                SpawnBot(PlayerRef::FromPlayerId(nextId + i));
+            }
+            else
+            {
+                SpawnParticipant(PlayerRef::FromPlayerId(nextId + i), true);
+            }
         }
         _expectedPlayers = static_cast<int>(Humans()) + bots;
         ASSERT_GE(StepUntil(
@@ -200,16 +193,52 @@ protected:
         room.Mode = mode;
         Game(*_server).RoomInfo = room;
         FocusOnAuthority();
+        if (!deferLevelBuild)
+        {
+            BuildLevel();
+        }
     }
 
-    // The scene's race world as the state authority spawns it: the dead zone and the follow camera.
+    // Builds the level record (`levelData`, by default "first-steps") through a level file with the real
+    // level builder; its level objects take the state authority's session. A kind the match does not build
+    // yet is left out of the default level.
+    void BuildLevel()
+    {
+        if (!levelData)
+        {
+            levelData = MatchLevelFile::FirstSteps();
+            if (LevelObjects::MatchInteractionKinds::Create()->Find(
+                    UserLevelEditor::InteractionType::GoalArea) == nullptr)
+            {
+                levelData->GoalAreaSaves = std::nullopt;
+            }
+        }
+        auto read = MatchLevelFile::RoundTrip(*levelData, _content->Folder());
+        _level = MatchLevel::Build(read, _buildServices, _server, [this] { StepLettingContentLoad(); });
+    }
+
+    // One frame, then a moment for the content workers (the theme and the level's templates load there).
+    void StepLettingContentLoad()
+    {
+        Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+    // The scene's race world as the state authority spawns it: the dead zone, the follow camera and the
+    // checkpoint ranking, which takes the built level's checkpoints on the state authority.
     void SpawnRaceWorld()
     {
-        NetworkObject& world = MakeTemplate<DeadZoneController>(
-            "RaceWorld", [](Platform::GameObject& root) { root.AddComponent<CameraFollowerController>(); });
+        NetworkObject& world =
+            MakeTemplate<DeadZoneController>("RaceWorld",
+                                             [](Platform::GameObject& root)
+                                             {
+                                                 root.AddComponent<CheckPointManager>();
+                                                 root.AddComponent<CameraFollowerController>();
+                                             });
         NetworkObject* spawned = _server->Spawn(world);
         ASSERT_NE(spawned, nullptr);
         _worldId = spawned->Id();
+        _buildServices->SetReceiver(*spawned->GetComponent<CheckPointManager>());
         ASSERT_GE(StepUntil(
                       [&]
                       {
@@ -245,27 +274,83 @@ protected:
                        });
     }
 
+    // A bot's real match record, as the launcher spawns it: the runner prefab's bot controller drives the
+    // runner of a bot with such a record.
+    void SpawnBot(PlayerRef player)
+    {
+        _server->Spawn(*_botTemplate, std::nullopt, std::nullopt, PlayerRef::None(),
+                       [player](NetworkRunner&, NetworkObject& o)
+                       {
+                           auto& bot = *o.GetComponent<Bot>();
+                           bot.SetPlayerRef(player);
+                           bot.SetPlayerName("Bot" + std::to_string(player.PlayerId()));
+                           bot.SetHeroID(1);
+                           bot.SetHeroLevel(1);
+                           bot.Accuracy = 1.0f;
+                       });
+    }
+
     // The world's spawn of a runner for the player, at the mode's spawn point for its last rank.
-    MatchRunner* SpawnRunner(PlayerRef player)
+    VTNetworkObjectController* SpawnRunner(PlayerRef player)
     {
         IPlayer* participant = PlayerManager::Get(player);
         const int rank = participant != nullptr ? participant->LastRank() : 0;
-        Platform::Transform* at = _modes->GetSpawnPoint(player, rank, _level.SpawnPointPool,
-                                                        _level.StartingPoint, _level.DefaultSpawnPoint);
+        // The level's spawner asks the mode rules, as the hero spawner's request does.
+        Platform::Transform* at =
+            _level.Spawner != nullptr
+                ? _level.Spawner->GetPlayerSpawnPoint(player.PlayerId(), static_cast<std::uint8_t>(rank))
+                : nullptr;
         const Platform::Vector3 position = at != nullptr ? at->Position() : Platform::Vector3();
+        const std::optional<Platform::Quaternion> rotation =
+            at != nullptr ? std::optional<Platform::Quaternion>(at->Rotation()) : std::nullopt;
         spawnPlaces[player] = at;
-        const bool bot = participant != nullptr && participant->IsBot();
-        NetworkObject* object =
-            _server->Spawn(*_runnerTemplate, position, std::nullopt, bot ? PlayerRef::None() : player,
-                           [player, bot](NetworkRunner&, NetworkObject& o)
-                           {
-                               auto& runner = *o.GetComponent<MatchRunner>();
-                               runner.DataID = 1;
-                               runner.BotRef = bot ? player : PlayerRef::None();
-                               runner.SetState(NetState::Active);
-                           });
         ++spawnRequests;
-        return object != nullptr ? object->GetComponent<MatchRunner>() : nullptr;
+        const bool bot = participant != nullptr && participant->IsBot();
+        if (standInRunners)
+        {
+            NetworkObject* object =
+                _server->Spawn(*_runnerTemplate, position, rotation, bot ? PlayerRef::None() : player,
+                               [player, bot](NetworkRunner&, NetworkObject& o)
+                               {
+                                   auto& runner = *o.GetComponent<MatchRunner>();
+                                   runner.DataID = 1;
+                                   runner.BotRef = bot ? player : PlayerRef::None();
+                                   runner.SetState(NetState::Active);
+                               });
+            return object != nullptr ? object->GetComponent<MatchRunner>() : nullptr;
+        }
+        // The shipped runner of the player's hero and skin, prepared as the hero spawner prepares it.
+        const std::int32_t hero =
+            participant != nullptr && participant->HeroID() > 0 ? participant->HeroID() : 1;
+        const std::int32_t skin = participant != nullptr ? participant->SkinID() : 0;
+        NetworkObject& runnerTemplate = RunnerTemplate(hero, skin);
+        NetworkObject* object = _server->Spawn(runnerTemplate, position, rotation, player,
+                                               [player, hero](NetworkRunner&, NetworkObject& o)
+                                               {
+                                                   auto& agent = *o.GetComponent<VTNetworkObjectController>();
+                                                   agent.SetPlayerRef(player);
+                                                   agent.DataID = hero;
+                                                   agent.SetState(NetState::Active);
+                                               });
+        return object != nullptr ? object->GetComponent<VTHeroController>() : nullptr;
+    }
+
+    // The template of the shipped runner of the hero in the skin, registered by its address.
+    NetworkObject& RunnerTemplate(std::int32_t hero, std::int32_t skin)
+    {
+        const std::string address = VTHeroSpawner::GetHeroAssetPath(hero, skin);
+        Platform::Net::NetworkPrefabId id;
+        if (address.empty() || !_templates.TryGetId(address, id))
+        {
+            id = _templates.RegisterAddress(address);
+        }
+        NetworkObject* found = _templates.TryGetTemplate(id);
+        if (found == nullptr)
+        {
+            throw std::runtime_error("no runner prefab at \"" + address + "\" for hero " +
+                                     std::to_string(hero));
+        }
+        return *found;
     }
 
     void SpawnAllRunners()
@@ -385,6 +470,25 @@ protected:
             maxFrames);
     }
 
+    // The errors and warnings logged, without the runner's notice of an animator trigger its controller
+    // lacks (its movement sets "Idle", which the runners' controller has as a flag only).
+    std::vector<std::string> Problems() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : *_errors)
+        {
+            if (line.find(" has no trigger \"") == std::string::npos)
+            {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    static std::string First(const std::vector<std::string>& lines)
+    {
+        return lines.empty() ? std::string() : lines.front();
+    }
+
     std::size_t Humans() const
     {
         std::size_t count = 0;
@@ -430,33 +534,22 @@ protected:
         return *On<InGameRaceResultSyncManager>(runner, _matchId);
     }
 
-    // Counts the phase-change events: every peer's entry raises one in this process.
-    class PhaseEntries final : public Platform::EventListener<GamePhaseChangedEvent>
-    {
-    public:
-        explicit PhaseEntries(std::map<GamePhase, int>& counts) : _counts(counts)
-        {
-            Platform::EventBus::Register<GamePhaseChangedEvent>(*this);
-        }
-        ~PhaseEntries() override { Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this); }
-        PhaseEntries(const PhaseEntries&) = delete;
-        PhaseEntries& operator=(const PhaseEntries&) = delete;
-        void OnEvent(const GamePhaseChangedEvent& event) override
-        {
-            ++_counts[event.Phase];
-            order.push_back(event.Phase);
-        }
-        std::vector<GamePhase> order;
-
-    private:
-        std::map<GamePhase, int>& _counts;
-    };
+    // What the next StartMatch uses (see the top of this file).
+    std::shared_ptr<UserLevelEditor::UserLevelData> levelData;
+    bool racingBots = false;
+    bool standInRunners = false;
+    bool deferLevelBuild = false;
 
     GameModeManager* _modes = nullptr;
+    std::unique_ptr<MatchContent> _content;
+    std::shared_ptr<MatchBuildServices> _buildServices;
+    std::shared_ptr<AuthorityAgents> _agentRegistry = std::make_shared<AuthorityAgents>();
+    std::shared_ptr<AuthorityPlayers> _playerRegistry = std::make_shared<AuthorityPlayers>();
     MatchLevel _level;
     NetworkObject* _gameTemplate = nullptr;
     NetworkObject* _matchTemplate = nullptr;
     NetworkObject* _participantTemplate = nullptr;
+    NetworkObject* _botTemplate = nullptr;
     NetworkObject* _runnerTemplate = nullptr;
     NetworkRunner* _server = nullptr;
     std::vector<NetworkRunner*> _clients;

@@ -6,6 +6,7 @@
 #include "level/UserLevelSerializer.h"
 #include "platform/serial/NrbfWriter.h"
 #include "tools/level/LevelCommand.h"
+#include "tools/level/LevelText.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -206,6 +207,57 @@ TEST_F(LevelCommandTest, BuildWritesTheLevelAndItsMetadataAsAPair)
         leftovers.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(leftovers.size(), 3u) << "no temporary file is left beside the targets";
+}
+
+TEST_F(LevelCommandTest, PrintTakesALevelWithItsMetadataAndBuildGivesBothBack)
+{
+    std::optional<UserLevelMetaData> metaRecord;
+    const UserLevelData record =
+        LevelText::Parse(R"({"WithMetaData": true, "Name": "pair", "CreatorId": "Vantrel",
+        "MetaData": {"Name": "Pair, as the list shows it", "CreatorId": "Vantrel"}})",
+                         metaRecord);
+    ASSERT_TRUE(metaRecord.has_value());
+    const auto level = Write("in.km", std::string());
+    const auto meta = Write("in.kmmeta", std::string());
+    const auto levelBytes = UserLevelSerializer::Serialize(record);
+    const auto metaBytes = UserLevelSerializer::Serialize(*metaRecord);
+    std::ofstream(level, std::ios::binary)
+        .write(reinterpret_cast<const char*>(levelBytes.data()),
+               static_cast<std::streamsize>(levelBytes.size()));
+    std::ofstream(meta, std::ios::binary)
+        .write(reinterpret_cast<const char*>(metaBytes.data()),
+               static_cast<std::streamsize>(metaBytes.size()));
+
+    ASSERT_EQ(Run({"print", "--strict", level.string(), meta.string()}), 0) << _err.str();
+    const std::string text = _out.str();
+    EXPECT_NE(text.find("\"MetaData\""), std::string::npos);
+    const auto textFile = Write("pair.json", text);
+    const auto outLevel = _folder / "out.km";
+    const auto outMeta = _folder / "out.kmmeta";
+    ASSERT_EQ(Run({"build", textFile.string(), outLevel.string(), outMeta.string()}), 0) << _err.str();
+    std::ifstream levelIn(outLevel, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(levelIn), {}), levelBytes);
+    std::ifstream metaIn(outMeta, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(metaIn), {}), metaBytes);
+
+    // The files swapped: the second is not a metadata file, and the message names both.
+    EXPECT_EQ(Run({"print", level.string(), level.string()}), 1);
+    EXPECT_NE(
+        _err.str().find(level.string() + " and " + level.string() + ": the file does not hold a metadata"),
+        std::string::npos)
+        << _err.str();
+    EXPECT_EQ(Run({"print", level.string(), meta.string(), meta.string()}), 2) << "at most two files";
+
+    // The metadata file alone, and back.
+    ASSERT_EQ(Run({"print", meta.string()}), 0) << _err.str();
+    const auto metaText = Write("meta.json", _out.str());
+    const auto alone = _folder / "alone.kmmeta";
+    EXPECT_EQ(Run({"build", metaText.string(), alone.string(), (_folder / "x.kmmeta").string()}), 1);
+    EXPECT_NE(_err.str().find("name one output file"), std::string::npos) << _err.str();
+    ASSERT_EQ(Run({"build", metaText.string(), alone.string()}), 0) << _err.str();
+    std::ifstream aloneIn(alone, std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(aloneIn), {}), metaBytes);
+    EXPECT_EQ(Run({"print", "--strict"}), 2);
 }
 
 TEST_F(LevelCommandTest, BuildNeverReplacesADevice)

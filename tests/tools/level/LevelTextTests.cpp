@@ -98,12 +98,15 @@ TEST(LevelText, TextPutsOneMemberPerLineInAFixedOrder)
     }
 }
 
-TEST(LevelText, LevelsWithRecordsTheTextCannotHoldAreRefused)
+TEST(LevelText, AMetadataFileAlonePrintsAndBuildsBackAndOtherBytesAreRefused)
 {
-    UserLevelData level = SampleLevel();
-    level.ItemBoxSaves = std::vector<UserItemBoxSave>{UserItemBoxSave{}};
-    EXPECT_THROW(LevelText::Print(level), LevelTextError) << "nothing is dropped silently";
     EXPECT_THROW(LevelText::PrintFile(std::vector<std::uint8_t>{1, 2, 3}), LevelTextError);
+    const auto meta = UserLevelSerializer::Serialize(SampleLevel().GetMetaData());
+    const std::string text = LevelText::PrintFile(meta);
+    EXPECT_EQ(text.rfind("{\n  \"MetaData\": {", 0), 0u) << text;
+    EXPECT_EQ(LevelText::BuildMetaDataOnly(text), meta);
+    EXPECT_EQ(LevelText::BuildMetaDataOnly(OfficialLevel()), std::nullopt) << "a level text is not one";
+    EXPECT_THROW(LevelText::Build(text), LevelTextError) << "a metadata text holds no level";
 }
 
 TEST(LevelText, MalformedTextNamesWhatIsWrong)

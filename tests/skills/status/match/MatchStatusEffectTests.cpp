@@ -40,14 +40,15 @@ protected:
     }
 
     // The host's runner of the first client's player.
-    MatchRunner& VictimOnHost()
+    VTNetworkObjectController& VictimOnHost()
     {
         const PlayerRef victim = _clients.front()->LocalPlayer();
-        MatchRunner* found = nullptr;
+        VTNetworkObjectController* found = nullptr;
         EXPECT_GE(StepUntil(
                       [&]
                       {
-                          for (MatchRunner* r : Platform::Object::FindObjectsOfType<MatchRunner>())
+                          for (VTNetworkObjectController* r :
+                               Platform::Object::FindObjectsOfType<VTNetworkObjectController>())
                           {
                               if (r->Runner() == _server && r->PlayerRef() == victim)
                               {
@@ -59,7 +60,7 @@ protected:
                   0);
         return *found;
     }
-    BuffApplication Stun(const MatchRunner& target, float seconds) const
+    BuffApplication Stun(const VTNetworkObjectController& target, float seconds) const
     {
         ObjectActionData data;
         data.TargetId = target.NetworkId();
@@ -82,11 +83,11 @@ protected:
         return shown;
     }
     // On every peer: the runner's copy holds the stun in its table and shows its visual (or neither).
-    bool StunnedEverywhere(const MatchRunner& onHost, bool stunned)
+    bool StunnedEverywhere(const VTNetworkObjectController& onHost, bool stunned)
     {
         for (NetworkRunner* peer : Peers())
         {
-            const MatchRunner* copy = On<MatchRunner>(*peer, onHost.NetworkId());
+            const VTNetworkObjectController* copy = On<VTNetworkObjectController>(*peer, onHost.NetworkId());
             if (copy == nullptr || copy->_networkStatusEffects.ContainsKey(kStun) != stunned ||
                 (StunVisuals(*copy) == 1) != stunned)
             {
@@ -103,13 +104,13 @@ private:
 TEST_F(MatchStatusEffects, AStunOnTheHostShowsOnEveryPeerAndItsRemovalHidesItEverywhere)
 {
     Start(0.0);
-    MatchRunner& victim = VictimOnHost();
+    VTNetworkObjectController& victim = VictimOnHost();
     ASSERT_GE(StepUntil(
                   [&]
                   {
                       for (NetworkRunner* peer : Peers())
                       {
-                          if (On<MatchRunner>(*peer, victim.NetworkId()) == nullptr)
+                          if (On<VTNetworkObjectController>(*peer, victim.NetworkId()) == nullptr)
                           {
                               return false;
                           }
@@ -129,8 +130,9 @@ TEST_F(MatchStatusEffects, AStunOnTheHostShowsOnEveryPeerAndItsRemovalHidesItEve
 TEST_F(MatchStatusEffects, CopiesThatArriveAfterTheStunShowItToo)
 {
     Start(0.05);
-    MatchRunner& victim = VictimOnHost();
-    ASSERT_EQ(On<MatchRunner>(*_clients.front(), victim.NetworkId()), nullptr) << "no copy has arrived yet";
+    VTNetworkObjectController& victim = VictimOnHost();
+    ASSERT_EQ(On<VTNetworkObjectController>(*_clients.front(), victim.NetworkId()), nullptr)
+        << "no copy has arrived yet";
     victim.ApplyEffects({Stun(victim, 5.0f)});
     ASSERT_GE(StepUntil([&] { return StunnedEverywhere(victim, true); }), 0);
 }
@@ -138,10 +140,12 @@ TEST_F(MatchStatusEffects, CopiesThatArriveAfterTheStunShowItToo)
 TEST_F(MatchStatusEffects, AClientsCopyAppliesNothing)
 {
     Start(0.05);
-    MatchRunner& victim = VictimOnHost();
-    ASSERT_GE(StepUntil([&] { return On<MatchRunner>(*_clients.front(), victim.NetworkId()) != nullptr; }),
-              0);
-    MatchRunner& copy = *On<MatchRunner>(*_clients.front(), victim.NetworkId());
+    VTNetworkObjectController& victim = VictimOnHost();
+    ASSERT_GE(
+        StepUntil(
+            [&] { return On<VTNetworkObjectController>(*_clients.front(), victim.NetworkId()) != nullptr; }),
+        0);
+    VTNetworkObjectController& copy = *On<VTNetworkObjectController>(*_clients.front(), victim.NetworkId());
     copy.ApplyEffects({Stun(victim, 5.0f)});
     Step(30);
     EXPECT_EQ(copy.GetStatusEffect(kStun), nullptr);
