@@ -99,6 +99,14 @@ void RaceMonitor::Update(float now)
             PrintRunners(raceTime);
         }
     }
+    if (!IsRacing() && now > LoadLimitSeconds)
+    {
+        _timedOut = true;
+        _out << "The match did not begin its countdown within " << static_cast<int>(LoadLimitSeconds)
+             << " seconds (phase " << PhaseName(_phase) << "): given up\n"
+             << std::flush;
+        return;
+    }
     if (now > LimitSeconds)
     {
         _timedOut = true;

@@ -27,11 +27,13 @@ struct RaceResultRow
 
 // Follows the match on this process and prints it: each phase as it is entered, once a second of the race
 // its time and every runner's checkpoint and rank, and at the game result the result table the match
-// computed (its players in the mode's rank order). A race that has not reached its result within
-// LimitSeconds of game time from the start is given up.
+// computed (its players in the mode's rank order). A match that has not begun its countdown within
+// LoadLimitSeconds, or not reached its result within LimitSeconds, of game time from the start is given
+// up.
 class RaceMonitor final : public Platform::EventListener<Engine::GamePhaseChangedEvent>
 {
 public:
+    static constexpr float LoadLimitSeconds = 120.0f;
     static constexpr float LimitSeconds = 900.0f;
 
     RaceMonitor(std::ostream& out, Engine::Data::ModeType mode);
