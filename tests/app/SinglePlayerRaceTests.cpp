@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -82,11 +83,16 @@ protected:
     fs::path _home;
 };
 
-TEST_F(SinglePlayerRace, OnFirstStepsItEndsWithTheMatchsResultTableAndTheSameSeedGivesTheSameTable)
+class OfficialMainLevel : public SinglePlayerRace, public ::testing::WithParamInterface<const char*>
 {
-    const RaceRun first = Race({"--level", "first-steps", "--seed", "7", "--windowless"});
+};
+
+TEST_P(OfficialMainLevel, EndsWithTheMatchsResultTableAndTheSameSeedGivesTheSameTable)
+{
+    const std::string level = GetParam();
+    const RaceRun first = Race({"--level", level, "--seed", "7", "--windowless"});
     ASSERT_EQ(first.status, 0) << first.out << first.err;
-    EXPECT_NE(first.out.find("Race on first-steps (Main), seed 7"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Race on " + level + " (Main), seed 7"), std::string::npos) << first.out;
     // The race is printed once a second: its time, then every runner's checkpoint and rank.
     EXPECT_TRUE(std::regex_search(first.out, std::regex(R"(\n\s*1\.0s \| Player cp \d+ rank \d+)")))
         << first.out;
@@ -111,10 +117,20 @@ TEST_F(SinglePlayerRace, OnFirstStepsItEndsWithTheMatchsResultTableAndTheSameSee
     EXPECT_EQ(humans, 1) << "the local player and three bots";
     EXPECT_EQ(rows.front().lives > 0 ? 1 : 0, 1) << ResultText(first.out);
 
-    const RaceRun again = Race({"--level", "first-steps", "--seed", "7", "--windowless"});
+    const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(ResultText(again.out), ResultText(first.out));
 }
+
+// The official levels of the main mode, whose rules end every race today.
+INSTANTIATE_TEST_SUITE_P(Levels, OfficialMainLevel,
+                         ::testing::Values("first-steps", "meadow_dash", "harbour_hop", "tutorial_course"),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 TEST_F(SinglePlayerRace, ALevelTheGameCannotRaceIsRefusedBeforeTheSessionStarts)
 {
