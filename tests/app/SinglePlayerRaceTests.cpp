@@ -132,6 +132,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, OfficialMainLevel,
                              return name;
                          });
 
+TEST_F(SinglePlayerRace, AUsersLevelFileIsCheckedInstalledAndRaced)
+{
+    const fs::path file = _home / "mine" / "my-track.km";
+    fs::create_directories(file.parent_path());
+    fs::copy_file(fs::path(VANTREL_BUILT_CONTENT_DIR) / "levels" / "first-steps.km", file);
+    const RaceRun run = Race({"--level", file.string(), "--seed", "3", "--windowless"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("Race on my-track (Main), seed 3"), std::string::npos) << run.out;
+    EXPECT_EQ(ResultRows(run.out).size(), 4u) << ResultText(run.out);
+    EXPECT_TRUE(fs::exists(_home / "data" / "vantrel" / "maps" / "Vantrel" / "my-track.km"));
+}
+
 TEST_F(SinglePlayerRace, ALevelTheGameCannotRaceIsRefusedBeforeTheSessionStarts)
 {
     const fs::path levels = _home / "levels";
