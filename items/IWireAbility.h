@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/net/WordCodec.h"
+
 #include <cstdint>
 
 namespace Vantrel::Engine::Item
@@ -23,5 +25,6 @@ public:
     virtual void Cancel(bool releaseWire) = 0;
     virtual WireState State() const = 0;
 };
+VANTREL_NET_ENUM(IWireAbility::WireState, Ready, UnHookedWire)
 
 } // namespace Vantrel::Engine::Item

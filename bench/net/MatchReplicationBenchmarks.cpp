@@ -224,7 +224,7 @@ RunResult Run(int snapshotRate, std::size_t budget, std::size_t ackDelay, int se
         const StateFrame& planned = view.Plan(frame, changedAt, client.Acked(), budget);
         const StateFrame* baseline = view.Baseline();
         body.Clear();
-        SnapshotCodec::Encode(planned, baseline, body);
+        SnapshotCodec::Encode(planned, baseline, body, SnapshotCodec::StateTicks::Kept);
         const NetTick baselineTick = baseline != nullptr ? baseline->FrameTick : NetTick();
         view.Commit();
         result.consistent = client.Receive(body.Bytes(), frame.FrameTick, baselineTick) && result.consistent;
@@ -283,7 +283,7 @@ void BM_MatchServerSerialisation(benchmark::State& state)
                 const StateFrame& planned = views[c].Plan(frame, changedAt, clients[c].Acked(), 600);
                 const StateFrame* baseline = views[c].Baseline();
                 body.Clear();
-                SnapshotCodec::Encode(planned, baseline, body);
+                SnapshotCodec::Encode(planned, baseline, body, SnapshotCodec::StateTicks::Kept);
                 baselines[c] = baseline != nullptr ? baseline->FrameTick : NetTick();
                 views[c].Commit();
                 bodies[c] = body.Bytes();

@@ -1,7 +1,9 @@
 #include "hero/anim/HeroAnimBehaviourResolver.h"
 
 #include "hero/anim/AnimStateMachineBehaviour.h"
+#include "hero/anim/JumpStateMachineBehaviour.h"
 #include "hero/anim/LobbyIdleStateMachineBehaviour.h"
+#include "hero/anim/RampStateMachineBehaviour_Run.h"
 #include "hero/anim/RunStateMachineBehaviour.h"
 #include "hero/anim/SlideStateMachineBehaviour.h"
 #include "hero/anim/TurnStateMachineBehaviour.h"
@@ -211,6 +213,14 @@ Platform::AnimatorState::BehaviourFactory HeroAnimBehaviourResolver::Resolve(con
     if (name == "TurnStateMachineBehaviour")
     {
         return MotionBehaviour<TurnStateMachineBehaviour>(settings);
+    }
+    if (name == "JumpStateMachineBehaviour")
+    {
+        return MotionBehaviour<JumpStateMachineBehaviour>(settings);
+    }
+    if (name == "RampStateMachineBehaviour_Run")
+    {
+        return MotionBehaviour<RampStateMachineBehaviour_Run>(settings);
     }
     if (name == "LobbyIdleStateMachineBehaviour")
     {

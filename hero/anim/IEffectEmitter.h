@@ -11,6 +11,8 @@ public:
     virtual ~IEffectEmitter() = default;
     virtual void SetEmissionEnabled(bool enabled) = 0;
     virtual bool IsEmissionEnabled() const = 0;
+    // Removes the live particles at once, rather than letting them fade; nothing for an emitter without any.
+    virtual void ClearParticles() {}
 };
 
 } // namespace Vantrel::Engine

@@ -316,6 +316,15 @@ GameplayInputBuilder::Sources InputController::CurrentSources(Platform::Net::Net
 
 void InputController::OnInput(Platform::Net::NetworkRunner& runner, Platform::Net::NetworkInput& input)
 {
+    // The wire swings while its button is held: every record made while it is down carries a new press,
+    // and the first record after its release none, which lets the wire go.
+    for (const auto& [action, gameplayAction] : _actions)
+    {
+        if (gameplayAction == GameplayAction::Wire && action->IsPressed() && CanControl())
+        {
+            _builder.CachePress(GameplayAction::Wire);
+        }
+    }
     input.Set(_builder.Build(CurrentSources(runner)));
 }
 

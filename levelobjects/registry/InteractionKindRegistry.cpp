@@ -1,6 +1,7 @@
 #include "levelobjects/registry/InteractionKindRegistry.h"
 
 #include "level/LevelSpawner.h"
+#include "levelobjects/crown/CrownSpawner.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/InteractionAssetPreload.h"
 #include "levelobjects/registry/InteractionConnector.h"
@@ -166,6 +167,7 @@ Platform::Task<void> InteractionKindRegistry::SpawnInteractions(UserLevelEditor:
     auto lines = PathBlockerLineBuilder::Build(spawner, level, session);
     co_await lines;
     InteractionConnector::Connect(spawner, *level);
+    CrownSpawner::SpawnWithLevel(spawner, *level, session);
 }
 
 Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpawner& spawner,

@@ -1,7 +1,9 @@
 #include "levelobjects/registry/MatchInteractionKinds.h"
 
+#include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "levelobjects/trigger/TriggerObjectClasses.h"
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -10,6 +12,8 @@ std::shared_ptr<const InteractionKindRegistry> MatchInteractionKinds::Create()
 {
     auto kinds = std::make_shared<InteractionKindRegistry>();
     LevelObjectPrefabs::RegisterKinds(*kinds);
+    AreaObjectClasses::RegisterKinds(*kinds);
+    TriggerObjectClasses::RegisterKinds(*kinds);
     return kinds;
 }
 

@@ -17,7 +17,10 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
     static const std::vector<StateFrame::Entry> kNone;
     const auto& base = _baseline != nullptr ? _baseline->Entries() : kNone;
 
-    // The objects whose words differ from the acknowledged view.
+    // The objects whose words differ from the acknowledged view, and those sent with other words after the
+    // state the view holds of them: the client may have taken those newer words (from a snapshot it had not
+    // acknowledged when the view was built) and keeps them, since it takes no older state, so an object that
+    // went back to the view's words since must be restated.
     _candidates.clear();
     _baseIndexOf.assign(now.size(), -1);
     _take.assign(now.size(), 0);
@@ -30,18 +33,21 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
             ++j;
         }
         const auto words = current.WordsOf(entry);
+        const auto sent = _sent.find(entry.Id.Raw);
+        const Sending sending = sent != _sent.end() ? sent->second : Sending{};
+        const std::int32_t lastSent = sending.Last;
         std::span<const std::uint32_t> old;
         if (j < base.size() && base[j].Id == entry.Id && base[j].Count == entry.Count)
         {
             _baseIndexOf[i] = static_cast<std::int32_t>(j);
             old = _baseline->WordsOf(base[j]);
-            if (std::memcmp(old.data(), words.data(), words.size() * sizeof(std::uint32_t)) == 0)
+            if (sending.LastWithNewWords <= base[j].StateTick.Raw &&
+                (words.empty() ||
+                 std::memcmp(old.data(), words.data(), words.size() * sizeof(std::uint32_t)) == 0))
             {
                 continue;
             }
         }
-        const auto sent = _lastSent.find(entry.Id.Raw);
-        const std::int32_t lastSent = sent != _lastSent.end() ? sent->second : 0;
         const std::int32_t change = i < changedAt.size() ? changedAt[i].Raw : tick.Raw;
         const bool fresh = lastSent < change || lastSent <= acked.Raw;
         _candidates.push_back(
@@ -96,7 +102,14 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
         if (_take[i] != 0)
         {
             _planned.Append(entry.Id, current.WordsOf(entry), tick);
-            _lastSent[entry.Id.Raw] = tick.Raw;
+            Sending& sending = _sent[entry.Id.Raw];
+            // Words that may differ from those sent before (an object that changed since, or was never sent).
+            const std::int32_t change = i < changedAt.size() ? changedAt[i].Raw : tick.Raw;
+            if (sending.Last == 0 || change > sending.Last)
+            {
+                sending.LastWithNewWords = tick.Raw;
+            }
+            sending.Last = tick.Raw;
         }
         else if (_baseIndexOf[i] >= 0)
         {
@@ -104,9 +117,9 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
             _planned.Append(old.Id, _baseline->WordsOf(old), old.StateTick);
         }
     }
-    if (_lastSent.size() > 2 * now.size() + 64)
+    if (_sent.size() > 2 * now.size() + 64)
     {
-        std::erase_if(_lastSent,
+        std::erase_if(_sent,
                       [&](const auto& sent) { return current.Find(NetworkId{sent.first}) == nullptr; });
     }
     return _planned;
@@ -124,7 +137,7 @@ void ClientView::Clear()
     _views.Clear();
     _planned.Clear();
     _baseline = nullptr;
-    _lastSent.clear();
+    _sent.clear();
 }
 
 } // namespace Vantrel::Platform::Net

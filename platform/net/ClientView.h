@@ -17,10 +17,12 @@ namespace Vantrel::Platform::Net
 // client's next snapshot carries.
 //
 // A snapshot is the client's view at its tick: the objects it carries with their current words and, for the
-// objects it leaves out, the words the acknowledged view had. Under a byte budget the objects that changed
-// since that view go by priority: first those whose newest change has not been sent yet, then those whose
-// newest words are on their way unacknowledged; within each, the one sent longest ago first, so that no
-// object starves. The views are kept by tick as the baselines of later snapshots.
+// objects it leaves out, the words the acknowledged view had. It carries every object that changed since that
+// view, and every object sent with other words after the state that view holds of it (the client may hold
+// those newer words; when the object went back to the view's words, it is restated). Under a byte budget
+// these go by priority: first those whose newest change has not been sent yet, then those whose newest words
+// are on their way unacknowledged; within each, the one sent longest ago first, so that no object starves.
+// The views are kept by tick as the baselines of later snapshots.
 class ClientView
 {
 public:
@@ -54,7 +56,15 @@ private:
     StateFrame _planned;
     const StateFrame* _baseline = nullptr;
     std::size_t _taken = 0;
-    std::unordered_map<std::uint32_t, std::int32_t> _lastSent; // by object id
+    // The sendings of an object: the tick it was last sent at, and the last one whose words may have
+    // differed from those sent before (0: never).
+    struct Sending
+    {
+        std::int32_t Last = 0;
+        std::int32_t LastWithNewWords = 0;
+    };
+
+    std::unordered_map<std::uint32_t, Sending> _sent; // by object id
     std::vector<Candidate> _candidates;
     std::vector<std::int32_t> _baseIndexOf; // per current object
     std::vector<std::uint8_t> _take;        // per current object

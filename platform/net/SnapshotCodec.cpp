@@ -41,6 +41,7 @@ enum ObjectKind : std::uint64_t
     kChangedWithMask = 0,
     kNew = 1,
     kEveryWordChanged = 2, // no mask: a difference for every word
+    kRestated = 3,         // the baseline's words, taken at the frame's tick
 };
 
 std::uint64_t ObjectHeader(std::uint32_t delta, ObjectKind kind)
@@ -171,7 +172,8 @@ std::size_t SnapshotCodec::EstimateObjectBytes(std::span<const std::uint32_t> wo
     return changed == words.size() ? bytes : bytes + (words.size() + 7) / 8;
 }
 
-void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline, ByteWriter& writer)
+void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline, ByteWriter& writer,
+                           StateTicks ticks)
 {
     static const std::vector<StateFrame::Entry> kNone;
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
@@ -247,6 +249,12 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         const std::size_t n = words.size();
         if (std::memcmp(fresh, old, n * sizeof(std::uint32_t)) == 0)
         {
+            if (ticks == StateTicks::Kept && entry.StateTick.Raw > base[j].StateTick.Raw)
+            {
+                p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kRestated));
+                previous = entry.Id.Raw;
+                ++count;
+            }
             continue;
         }
         bool every = true;
@@ -373,7 +381,7 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
     for (std::uint32_t i = 0; i < objectCount; ++i)
     {
         std::uint64_t header = 0;
-        if (!cursor.Var64(header) || (header & 3u) == 3u)
+        if (!cursor.Var64(header))
         {
             return reader.Fail();
         }
@@ -418,6 +426,10 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         ++b;
         auto words = out.AppendZeroed(objectId, old.size());
         std::copy(old.begin(), old.end(), words.begin());
+        if ((header & 3u) == kRestated)
+        {
+            continue;
+        }
         if ((header & 3u) == kEveryWordChanged)
         {
             if (words.empty() || words.size() > cursor.Remaining())

@@ -82,7 +82,7 @@ void SnapshotSender::CaptureAndSend()
         const StateFrame& view = client.View.Plan(_current, _changedAt, client.AckedTick, budget);
         const StateFrame* baseline = client.View.Baseline();
         _body.Clear();
-        SnapshotCodec::Encode(view, baseline, _body);
+        SnapshotCodec::Encode(view, baseline, _body, SnapshotCodec::StateTicks::Kept);
         WireProtocol::SnapshotHeader header;
         header.FrameTick = tick;
         header.Baseline = baseline != nullptr ? baseline->FrameTick : Tick();

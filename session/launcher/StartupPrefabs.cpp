@@ -3,10 +3,14 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "items/ItemComponentClasses.h"
+#include "items/wire/WireComponentClasses.h"
 #include "level/LevelPrefabs.h"
+#include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
+#include "levelobjects/crown/CrownObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/trigger/TriggerObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -14,6 +18,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetComponentClasses.h"
+#include "platform/net/NetworkTransformController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponentClasses.h"
 #include "platform/render/RenderComponentClasses.h"
@@ -54,7 +59,13 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
     WorldPrefabs::RegisterComponentClasses(*classes);
+    LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);
     Item::ItemComponentClasses::Register(*classes);
+    Item::WireComponentClasses::Register(*classes);
+    classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
+        "NetworkTransformController");
     return classes;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ShaderGlobals.h"
+#include "platform/render/ShapeList.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SurfaceLook.h"
 #include "platform/render/Texture2D.h"
@@ -174,6 +175,36 @@ void WorldPainter::AddRibbon(const std::vector<Vector3>& points, const Vector3& 
         const LineVertex& c = pairs[i * 2 + 2];
         const LineVertex& d = pairs[i * 2 + 3];
         _lineVertices.insert(_lineVertices.end(), {a, b, c, c, b, d});
+    }
+}
+
+void WorldPainter::AddShapes(const Vector3& eye)
+{
+    Engine* engine = Engine::Current();
+    const ShapeList* shapes = engine != nullptr ? ShapeList::Find(*engine) : nullptr;
+    if (shapes == nullptr)
+    {
+        return;
+    }
+    // A line width of 1 is this many world units wide.
+    constexpr float kUnitsPerLineWidth = 0.04f;
+    for (const Shape& shape : shapes->Shapes())
+    {
+        const std::vector<Vector3> points = ShapeList::Points(shape);
+        const Color& c = shape.Colour;
+        if (shape.Kind != ShapeKind::SolidArc)
+        {
+            const float width = shape.LineWidth * kUnitsPerLineWidth;
+            AddRibbon(points, eye, width, width, c, c);
+            continue;
+        }
+        for (std::size_t i = 1; i + 1 < points.size(); ++i)
+        {
+            for (const Vector3& p : {points[0], points[i], points[i + 1]})
+            {
+                _lineVertices.push_back(LineVertex{{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}});
+            }
+        }
     }
 }
 
@@ -520,6 +551,7 @@ void WorldPainter::Draw(const Camera& camera)
         AddRibbon(points, eye, trail->EndWidth(), trail->StartWidth(), trail->EndColor(),
                   trail->StartColor());
     }
+    AddShapes(eye);
     if (!_lineVertices.empty())
     {
         _gl.DepthMask(GL_FALSE);

@@ -76,6 +76,8 @@ private:
     };
 
     void AddMeshes(const Camera& camera);
+    // The engine's immediate-mode shapes: outlines as ribbons, solid arcs as fans.
+    void AddShapes(const Vector3& eye);
     void DrawMeshes(const Matrix4x4& viewProjection);
     void DrawFilterMeshes(std::size_t firstInstance);
     const MeshBuffers& Upload(const Mesh& mesh);

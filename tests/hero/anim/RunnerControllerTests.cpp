@@ -147,7 +147,7 @@ TEST(HeroAnimBehaviourResolverTest, RefusesUnknownAndMalformedSettingsNamingThem
         {R"({"type": "LobbyIdleStateMachineBehaviour", "settings": {"idleChangeRatio": 2}})",
          "idleChangeRatio"},
         {R"({"type": "LobbyIdleStateMachineBehaviour", "settings": {"idleTime": -1}})", "idleTime"},
-        {R"("JumpStateMachineBehaviour")", "unknown behaviour"},
+        {R"("RollStateMachineBehaviour")", "unknown behaviour"},
     };
     for (const Case& c : cases)
     {

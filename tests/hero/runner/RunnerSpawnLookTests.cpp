@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,7 +99,10 @@ TEST_F(RunnerSpawnLookTest, OnlyTheOwnRunnerTakesATrailFromThePoolOnceUnderItsAn
 {
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(theirs, nullptr);
-    EXPECT_EQ(pool.asked, std::vector<std::string>{"VP_vfx_ch_trail"}) << "one trail, for the own runner";
+    // The pool also hands each runner's wire its hook model.
+    const auto trails = [this]
+    { return std::count(pool.asked.begin(), pool.asked.end(), "VP_vfx_ch_trail"); };
+    EXPECT_EQ(trails(), 1) << "one trail, for the own runner";
     Platform::GameObject* trail = mine->TrailEffect();
     ASSERT_NE(trail, nullptr);
     EXPECT_EQ(trail->Name(), "VP_vfx_ch_trail");
@@ -108,7 +113,7 @@ TEST_F(RunnerSpawnLookTest, OnlyTheOwnRunnerTakesATrailFromThePoolOnceUnderItsAn
     EXPECT_EQ(theirs->TrailEffect(), nullptr);
 
     mine->Spawned(); // a later spawn keeps the trail it has
-    EXPECT_EQ(pool.asked.size(), 1u);
+    EXPECT_EQ(trails(), 1);
     EXPECT_EQ(mine->TrailEffect(), trail);
 }
 

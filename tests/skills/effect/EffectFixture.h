@@ -7,40 +7,14 @@
 #include "platform/toolkit/EventBus.h"
 #include "skills/effect/VTNetworkEffect.h"
 #include "tests/hero/agent/AgentTestSupport.h"
+#include "tests/skills/effect/TestEffect.h"
+#include "tests/skills/effect/WorldTexts.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <memory>
 
 namespace Vantrel::Engine::Testing
 {
-
-// A kind of effect as small as the base allows: activation and friendliness set by the test, hits counted,
-// each accepted hit remembered for the mission records.
-class TestEffect final : public Platform::Cloneable<TestEffect, VTNetworkEffect>
-{
-public:
-    bool activated = true;
-    int offered = 0;
-    int accepted = 0;
-    TestEffect() = default;
-    TestEffect(const TestEffect& other) : Cloneable(other), activated(other.activated) {}
-    bool IsActivated() const override { return activated; }
-    bool OnHit(Platform::GameObject& obj, IAgent* target) override
-    {
-        ++offered;
-        if (!VTNetworkEffect::OnHit(obj, target))
-        {
-            return false;
-        }
-        ++accepted;
-        if (target != nullptr)
-        {
-            _hitPlayerRefs.insert(target->PlayerRef());
-        }
-        return true;
-    }
-    void KeepBuff(const BuffApplication& buff) { _buffData.push_back(buff); }
-};
 
 class FriendlyTeams final : public Core::ITeamManager
 {
@@ -54,15 +28,6 @@ public:
         return friendly;
     }
     int GetTeamOrder(const Platform::Net::PlayerRef&) override { return 0; }
-};
-
-class WorldTexts final : public Platform::EventListener<UI::WorldEffectTextUIEvent>
-{
-public:
-    WorldTexts() { Platform::EventBus::Register<UI::WorldEffectTextUIEvent>(*this); }
-    ~WorldTexts() override { Platform::EventBus::Unregister<UI::WorldEffectTextUIEvent>(*this); }
-    void OnEvent(const UI::WorldEffectTextUIEvent& e) override { texts.push_back(e.Text); }
-    std::vector<std::string> texts;
 };
 
 // A host and a client with real runners; the test's effect row 9001 (no parent, offset (1, 0, 0), moving

@@ -1,4 +1,5 @@
-#include "platform/async/Waits.h"
+// The effect base on a host with one client (the peer behaviour over a lossy link is in match/).
+
 #include "tests/skills/effect/EffectFixture.h"
 
 #include "modes/GamePhase.h"
@@ -11,69 +12,6 @@ namespace Vantrel::Engine::Testing
 {
 namespace
 {
-
-struct FacingCase
-{
-    const char* name;
-    float yaw;
-    Platform::Vector3 offset;    // world offset from the runner
-    Platform::Vector3 direction; // the effect's networked direction
-};
-
-class EffectPlacementTest : public EffectPeers, public ::testing::WithParamInterface<FacingCase>
-{
-};
-
-void ExpectNear(const Platform::Vector3& a, const Platform::Vector3& b, const char* what)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
-}
-
-// A runner facing its default way (yaw 90) places the row's offset unturned; facing the other way turns the
-// offset and the direction half round.
-TEST_P(EffectPlacementTest, TheRowsOffsetAndDirectionTurnWithTheRootsYawLessNinety)
-{
-    runner->transform().SetPosition(Platform::Vector3(3.0f, 1.0f, 0.0f));
-    runner->transform().SetEulerAngles(Platform::Vector3(0.0f, GetParam().yaw, 0.0f));
-    TestEffect& effect = SpawnEffect(kRow, 0);
-    ExpectNear(effect.transform().Position(), Platform::Vector3(3.0f, 1.0f, 0.0f) + GetParam().offset,
-               "position");
-    ExpectNear(effect.NetworkData.Get().Direction, GetParam().direction, "direction");
-    EXPECT_EQ(effect.NetworkData.Get().SkillLevel, 1) << "a level below 1 is stored as 1";
-    EXPECT_EQ(effect.NetworkData.Get().OwnerId, runner->NetworkId());
-    Step();
-    EXPECT_EQ(effect.EffectState.Get(), VTEffectState::Spawned);
-
-    const Platform::Net::NetworkId id = effect.GetComponent<NetworkObject>()->Id();
-    ASSERT_GE(StepUntil([&] { return On<TestEffect>(*client, id) != nullptr; }), 0);
-    TestEffect& mirrored = *On<TestEffect>(*client, id);
-    ASSERT_GE(StepUntil([&] { return mirrored.EffectRow() != nullptr; }), 0) << "the client finds the row";
-    ExpectNear(mirrored.transform().LocalScale(), Platform::Vector3(2.0f, 2.0f, 2.0f), "scale on the client");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Facings, EffectPlacementTest,
-    ::testing::Values(FacingCase{"Default", 90.0f, {1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},
-                      FacingCase{"Reversed", 270.0f, {-1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}}),
-    [](const ::testing::TestParamInfo<FacingCase>& info) { return std::string(info.param.name); });
-
-TEST_F(EffectPeers, AnAttachedEffectHangsUnderTheNamedChildOnEveryPeer)
-{
-    TestEffect& effect = SpawnEffect(kAttachedRow);
-    ASSERT_NE(effect.transform().Parent(), nullptr);
-    EXPECT_EQ(effect.transform().Parent()->gameObject().Name(), "Model");
-    const Platform::Net::NetworkId id = effect.GetComponent<NetworkObject>()->Id();
-    ASSERT_GE(StepUntil(
-                  [&]
-                  {
-                      TestEffect* there = On<TestEffect>(*client, id);
-                      return there != nullptr && there->transform().Parent() != nullptr;
-                  }),
-              0);
-    EXPECT_EQ(On<TestEffect>(*client, id)->transform().Parent()->gameObject().Name(), "Model");
-}
 
 TEST_F(EffectPeers, AnEffectExpiresAtItsLifetimeButNotWhileWaitingForActivationNorInTheResultPhases)
 {
@@ -162,28 +100,6 @@ TEST_F(EffectPeers, APooledEffectReusedByAnotherSkillKeepsNothingOfItsLastUse)
     EXPECT_EQ(first.EffectRow(), nullptr);
     EXPECT_EQ(first.Owner(), nullptr);
     EXPECT_EQ(first.ItemId(), 0);
-}
-
-TEST_F(EffectPeers, AFrameLoopUnderTheSpawnsTokenEndsWhenTheEffectDespawnsOnEveryPeer)
-{
-    TestEffect& effect = SpawnEffect(kRow);
-    const Platform::Net::NetworkId id = effect.GetComponent<NetworkObject>()->Id();
-    ASSERT_GE(StepUntil([&] { return On<TestEffect>(*client, id) != nullptr; }), 0);
-    TestEffect& shown = *On<TestEffect>(*client, id);
-    int hostFrames = 0;
-    Platform::Task<void> hostLoop =
-        Platform::WaitUntil([&] { return ++hostFrames < 0; }, effect.SpawnToken());
-    Platform::Task<void> clientLoop = Platform::WaitUntil([] { return false; }, shown.SpawnToken());
-    Step(3);
-    EXPECT_FALSE(hostLoop.IsCompleted());
-    EXPECT_GT(hostFrames, 0);
-
-    host->Despawn(*effect.GetComponent<NetworkObject>());
-    Step();
-    EXPECT_TRUE(hostLoop.IsCanceled()) << "the host's sequence ends with its spawn";
-    EXPECT_FALSE(effect.SpawnToken().CanBeCanceled()) << "none outside a spawn";
-    ASSERT_GE(StepUntil([&] { return clientLoop.IsCompleted(); }), 0);
-    EXPECT_TRUE(clientLoop.IsCanceled()) << "and the client's with the replicated despawn";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/skills/heroes/DestructibleDouble.h"
 #include "tests/skills/heroes/HeroSkillPeers.h"
 
 #include "data/tables/SkillDestructionData.h"
@@ -29,16 +30,6 @@ public:
     void ResetRounds() override {}
     bool IsFirstRound() const override { return true; }
     bool IsLastRound() const override { return false; }
-};
-
-// A level object that can be broken, of one destruction kind.
-class DestructibleDouble final : public Platform::Cloneable<DestructibleDouble, Platform::Behaviour>,
-                                 public IDestruction
-{
-public:
-    const Data::SkillDestructionData* row = nullptr;
-    const Data::SkillDestructionData* GetDestructionData() const override { return row; }
-    void OnDestruction() override {}
 };
 
 class VovoTest : public HeroSkillPeers

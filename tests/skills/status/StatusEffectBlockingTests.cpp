@@ -7,41 +7,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-struct BlockCase
-{
-    const char* name;
-    std::int32_t live;
-    std::int32_t incoming;
-    bool blocked;
-};
-
-class StatusBlockTest : public StatusEffectPeers, public ::testing::WithParamInterface<BlockCase>
-{
-};
-
-// The content set's rows: a live buff keeps off an incoming one of a type it lists and of no higher
-// priority; what it keeps off never reaches the networked table.
-TEST_P(StatusBlockTest, ALiveBuffBlocksByPriorityAndType)
-{
-    const BlockCase& c = GetParam();
-    runner->ApplyEffects({Timed(c.live, 5.0f)});
-    ASSERT_TRUE(runner->HasStatusEffect(c.live));
-    runner->ApplyEffects({Timed(c.incoming, 1.0f)});
-    EXPECT_EQ(runner->HasStatusEffect(c.incoming), !c.blocked);
-    Step(10);
-    EXPECT_EQ(copy->_networkStatusEffects.ContainsKey(c.incoming), !c.blocked);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, StatusBlockTest,
-    ::testing::Values(BlockCase{"ShieldKeepsOffALowerStun", kShield, kStun, true},
-                      BlockCase{"StunKeepsOffAStumble", kStun, kStumble, true},
-                      BlockCase{"ParryKeepsOffALowerStun", kParry, kStun, true},
-                      BlockCase{"ArmourKeepsOffAKnockBack", kSuperArmor, kKnockBack, true},
-                      BlockCase{"ArmourDoesNotListSlow", kSuperArmor, kSlow, false},
-                      BlockCase{"StumbleListsNothing", kStumble, kStun, false},
-                      BlockCase{"AStunDoesNotKeepOffAHigherShield", kStun, kShield, false}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
+// The blocking table by priority and type runs on every peer of a lossy match (match/).
 
 TEST_F(StatusEffectPeers, ACountedShieldLosesOneHitPerApplicationHoweverManyBuffsItBlocked)
 {

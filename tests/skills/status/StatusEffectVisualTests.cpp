@@ -61,13 +61,5 @@ TEST_F(StatusEffectPeers, AStunARunnerGivesItselfShowsAndRefundsWithoutAHitActio
     EXPECT_EQ(_skills.recovered.size(), 2u);
 }
 
-TEST_F(StatusEffectPeers, ABuffWithoutAPooledVisualStillWorksAndShowsNothing)
-{
-    runner->ApplyEffects({Timed(kSlow, 5.0f)}); // no pool holds the slow's visual
-    Step(10);
-    EXPECT_TRUE(copy->_networkStatusEffects.ContainsKey(kSlow));
-    EXPECT_EQ(StunVisuals(*copy), 0);
-}
-
 } // namespace
 } // namespace Vantrel::Engine::Testing

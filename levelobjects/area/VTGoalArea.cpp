@@ -1,0 +1,55 @@
+#include "levelobjects/area/VTGoalArea.h"
+
+#include "framework/core/IGamePhaseManager.h"
+#include "framework/sound/SoundManager.h"
+#include "hero/VTNetworkObjectController.h"
+#include "levelobjects/area/AreaTouch.h"
+#include "modes/GamePhase.h"
+#include "session/MatchPhaseQuery.h"
+#include "session/game/GameManager.h"
+#include "session/players/IPlayer.h"
+#include "session/players/PlayerManager.h"
+
+namespace Vantrel::Engine::LevelObjects
+{
+
+void VTGoalArea::Awake()
+{
+    _collider = GetComponentInChildren<Platform::Collider>(true);
+}
+
+void VTGoalArea::OnTriggerEnter(Platform::Collider& other)
+{
+    const Platform::Net::NetworkRunner* session = Runner();
+    Core::IGamePhaseManager* phases = MatchPhaseQuery::ValidPhaseManager();
+    if (!AreaTouch::IsServer(session) || phases == nullptr || phases->CurrentPhase() != GamePhase::Running ||
+        !AreaTouch::IsOnLayer(other, "Player"))
+    {
+        return;
+    }
+    VTNetworkObjectController* runner = AreaTouch::RunnerOf(other, session);
+    Platform::Collider* goal = _collider.Get();
+    if (runner == nullptr || (goal != nullptr && !goal->Enabled()))
+    {
+        return;
+    }
+    if (goal != nullptr)
+    {
+        goal->SetEnabled(false);
+    }
+    if (IPlayer* player = PlayerManager::Get(runner->PlayerRef()))
+    {
+        player->SetWinCount(static_cast<std::uint8_t>(player->WinCount() + 1));
+        if (const GameManager* game = GameManager::Instance())
+        {
+            player->SetScore(game->GetTimeAttackScore());
+        }
+    }
+    if (Core::SoundManager* sounds = Core::SoundManager::Current())
+    {
+        sounds->Play(GoalSoundId, Core::SoundManager::SameClipPlayType::Skip);
+    }
+    phases->ChangeState(GamePhase::POTG);
+}
+
+} // namespace Vantrel::Engine::LevelObjects

@@ -1,0 +1,237 @@
+// The crown of a crown-chaser match of real runners on Bullet over the lossy loopback: the crown spawned by
+// the state authority with the level built from its file, the real phase machine and mode rules, a
+// predicting client.
+
+#include "data/tables/DataManager.h"
+#include "hero/VTHeroController.h"
+#include "levelobjects/crown/CrownSpawner.h"
+#include "levelobjects/crown/VTCrown.h"
+#include "session/MatchPhaseQuery.h"
+#include "tests/levelobjects/area/AreasFixture.h"
+
+#include <cmath>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+using namespace LevelObjects;
+using Platform::Vector3;
+
+class CrownPeerTest : public AreasFixture, public ::testing::WithParamInterface<GameMode>
+{
+protected:
+    static constexpr int kStunBuff = 1002;
+
+    // The fixture's level as a crown-chaser level, up to the introduction (the crown is spawned by then).
+    void StartCrownChase(GameMode authority, int clients)
+    {
+        auto level = MatchLevelFile::FirstSteps();
+        level->ModeType = Data::ModeType::CrownChaser;
+        // Without a goal area (which ends a race it is touched in), the crown starts above the first spawn
+        // point.
+        level->GoalAreaSaves = std::nullopt;
+        levelData = level;
+        // Every peer's copies of the runners spawn together in the one physics world of this process: they
+        // must not push each other about.
+        const int players = Platform::LayerMask::NameToLayer("Player");
+        Platform::Physics::IgnoreLayerCollision(players, players, true);
+        StartAreas(authority, clients, 0, Data::ModeType::CrownChaser, false);
+        ASSERT_NE(_modes->Crown(), nullptr) << "the crown registers with the mode rules when it spawns";
+        _crown = dynamic_cast<VTCrown*>(_modes->Crown());
+        ASSERT_NE(_crown, nullptr);
+        ASSERT_TRUE(_crown->HasStateAuthority());
+        _crownId = _crown->Object()->Id();
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          for (NetworkRunner* peer : Peers())
+                          {
+                              if (On<VTCrown>(*peer, _crownId) == nullptr)
+                              {
+                                  return false;
+                              }
+                          }
+                          return true;
+                      }),
+                  0);
+        LoadAndStart();
+    }
+
+    VTCrown& CrownOn(NetworkRunner& peer) { return *On<VTCrown>(peer, _crownId); }
+
+    bool CarriedEverywhereBy(PlayerRef player)
+    {
+        for (NetworkRunner* peer : Peers())
+        {
+            const VTCrown& crown = CrownOn(*peer);
+            const VTHeroController* owner = crown.Owner();
+            if (crown.Carrier() != player || (player.IsNone() ? owner != nullptr : owner == nullptr) ||
+                (owner != nullptr && (owner->PlayerRef() != player || owner->VtCrown() != &crown)))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The player's runner copy on the peer.
+    VTHeroController* CopyOf(NetworkRunner& peer, PlayerRef player)
+    {
+        for (NetworkObject* object : peer.SpawnedObjects())
+        {
+            auto* runner = object != nullptr ? object->GetComponent<VTHeroController>() : nullptr;
+            if (runner != nullptr && runner->PlayerRef() == player)
+            {
+                return runner;
+            }
+        }
+        return nullptr;
+    }
+
+    // The crown lies still on the level's tiles (tops at y 1) on the state authority.
+    bool RestsOnGround() const
+    {
+        const Platform::Rigidbody* body = _crown->Body();
+        const float y = _crown->CrownPosition().y;
+        return body != nullptr && body->IsKinematic() && _crown->Owner() == nullptr && y > 0.9f && y < 1.6f;
+    }
+
+    void Stun(PlayerRef player)
+    {
+        VTNetworkObjectController& runner = RunnerOf(player);
+        const auto* buff = Data::DataManager::Instance().Buffs().Find(kStunBuff);
+        ASSERT_TRUE(buff != nullptr && *buff);
+        ObjectActionData action;
+        action.TargetId = runner.NetworkId();
+        action.SkillId = kStunBuff;
+        action.BuffId = kStunBuff;
+        action.StartTick = _server->Tick();
+        action.EndTick = Platform::Net::TickTimer::CreateFromSeconds(*_server, 0.5f).TargetTick();
+        runner.ApplyEffects({{buff->get(), action}});
+    }
+
+    VTCrown* _crown = nullptr;
+    Platform::Net::NetworkId _crownId;
+};
+
+TEST_P(CrownPeerTest, TheCrownIsHandedOverTakenKnockedOffAndScoresOnlyWhileTheRaceRuns)
+{
+    StartCrownChase(GetParam(), 2);
+    ASSERT_GE(StepUntilEntered(GamePhase::Introduction, 60 * 30), 0)
+        << "a crown-chaser match opens on the crown";
+    const Vector3 start = _crown->CrownPosition();
+    ASSERT_GE(StepUntil([&] { return RestsOnGround(); }, 60 * 3), 0) << "it falls onto the tiles below";
+    EXPECT_NEAR(_crown->CrownPosition().x, start.x, 1e-3f);
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown, 60 * 30), 0);
+    PrepareRunners();
+    const PlayerRef first = HumanRefs().front();
+    const PlayerRef second = HumanRefs().back();
+    // Every runner apart, away from the crown.
+    float parking = 20.0f;
+    for (PlayerRef player : HumanRefs())
+    {
+        MoveTo(player, Vector3(parking, 1.0f, 0.0f));
+        parking += 6.0f;
+    }
+    Step(5);
+
+    // Carrying during the countdown scores nothing.
+    MoveTo(first, Vector3(_crown->CrownPosition().x, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(first); }, 60), 0);
+    Step(30);
+    EXPECT_EQ(PlayerManager::Get(first)->Score(), 0.0f);
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_EQ(CrownOn(*peer).GetTextsShown(), 1) << "\"Get!\" once per change on every peer";
+        EXPECT_EQ(CrownOn(*peer).LostTextsShown(), 0);
+    }
+
+    // While the race runs the carrier's score grows by the crown's rate.
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    const float rate = _crown->CrownScore();
+    EXPECT_GT(rate, 0.0f);
+    const float before = PlayerManager::Get(first)->Score();
+    const std::int32_t from = _server->Tick().Raw;
+    Step(60);
+    const float ticks = static_cast<float>(_server->Tick().Raw - from);
+    EXPECT_NEAR(PlayerManager::Get(first)->Score() - before, ticks * _server->DeltaTime() * rate, 0.05f);
+    EXPECT_EQ(PlayerManager::Get(second)->Score(), 0.0f);
+
+    // The second runner touches the carrier: the crown changes hands once the collision time is over.
+    MoveTo(second, RunnerOf(first).transform().Position() + Vector3(0.3f, 0.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(second); }, 120), 0);
+    EXPECT_EQ(RunnerOf(first).GetComponent<VTHeroController>()->VtCrown(), nullptr)
+        << "the old carrier's link";
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_EQ(CrownOn(*peer).GetTextsShown(), 2);
+        VTHeroController* copy = CopyOf(*peer, first);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->VtCrown(), nullptr) << "every peer's copy of the old carrier lets go";
+    }
+    // The old carrier, still touching, cannot take it back while the collision timer runs.
+    int refused = 0;
+    while (!_crown->IsActivated() && refused < 600)
+    {
+        EXPECT_EQ(_crown->Carrier(), second);
+        Step(1);
+        ++refused;
+    }
+    EXPECT_GE(refused, static_cast<int>(_crown->CollisionTime() / _server->DeltaTime()) - 10);
+
+    // A real stun knocks the crown off: it falls with a push to a side and comes to rest on the tiles.
+    MoveTo(first, Vector3(20.0f, 1.0f, 0.0f));
+    MoveTo(second, kSteerLane);
+    Step(90);
+    ASSERT_TRUE(CarriedEverywhereBy(second));
+    Stun(second);
+    ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(PlayerRef::None()); }, 60), 0);
+    EXPECT_NE(_crown->LastDropSide(), 0);
+    EXPECT_EQ(RunnerOf(second).GetComponent<VTHeroController>()->VtCrown(), nullptr);
+    ASSERT_GE(StepUntil([&] { return RestsOnGround(); }, 60 * 5), 0)
+        << "the crown falls and rests on the ground";
+    const Vector3 rest = _crown->CrownPosition();
+    Step(30);
+    EXPECT_LT((_crown->CrownPosition() - rest).Magnitude(), 1e-3f) << "it stays at rest";
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_EQ(CrownOn(*peer).LostTextsShown(), 1) << "\"Lost!\" once per change on every peer";
+        EXPECT_EQ(CrownOn(*peer).GetTextsShown(), 2);
+    }
+    // Free again, it goes to the next runner that touches it.
+    MoveTo(second, Vector3(26.0f, 1.0f, 0.0f));
+    Step(5);
+    EXPECT_EQ(_crown->Carrier(), PlayerRef::None());
+    MoveTo(first, Vector3(rest.x, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(first); }, 120), 0);
+}
+
+TEST_F(CrownPeerTest, ALevelOfAnotherModeOrAPeerWithoutAuthoritySpawnsNoCrown)
+{
+    StartAreas(GameMode::Host, 1);
+    EXPECT_EQ(_modes->Crown(), nullptr) << "the fixture's level is a main-mode level";
+    auto level = MatchLevelFile::FirstSteps();
+    level->ModeType = Data::ModeType::CrownChaser;
+    EXPECT_EQ(CrownSpawner::SpawnWithLevel(*_level.Spawner, *level, _clients.front()), nullptr)
+        << "a client spawns nothing";
+    EXPECT_EQ(CrownSpawner::SpawnWithLevel(*_level.Spawner, *level, nullptr), nullptr);
+    level->GoalAreaSaves = std::nullopt;
+    const std::optional<Vector3> above = CrownSpawner::PlaceOf(*_level.Spawner, *level);
+    ASSERT_TRUE(above.has_value());
+    const auto& spawn = (*level->SpawnPointSaves)[0];
+    EXPECT_EQ(*above, _level.Spawner->GetSpawnPointCenter(*spawn.Grid) +
+                          Vector3(0.0f, CrownSpawner::AboveSpawnPoint, 0.0f))
+        << "without a goal area, above the first spawn point";
+    level->SpawnPointSaves = std::nullopt;
+    EXPECT_FALSE(CrownSpawner::PlaceOf(*_level.Spawner, *level).has_value());
+    EXPECT_EQ(CrownSpawner::SpawnWithLevel(*_level.Spawner, *level, _server), nullptr)
+        << "no place, no crown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Authorities, CrownPeerTest, ::testing::Values(GameMode::Host, GameMode::Server),
+                         [](const auto& info) { return info.param == GameMode::Host ? "Host" : "Server"; });
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
