@@ -6,6 +6,7 @@
 #include "level/MapUtils.h"
 #include "level/VTSpawnPoint.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
+#include "modes/GameModeManager.h"
 #include "modes/IGameModeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -52,8 +53,13 @@ Platform::Transform* SceneLevelBuildServices::GetSpawnPoint(std::int32_t playerI
                                                             Platform::Transform* startingPoint,
                                                             Platform::Transform* defaultSpawnPoint)
 {
-    (void)playerId;
-    (void)spawnPointPool;
+    // The scene's mode rules choose by mode and rank (later rounds near the round's winner, the pool's
+    // points in the pool modes).
+    if (const auto* modes = dynamic_cast<const GameModeManager*>(IGameModeManager::Instance()))
+    {
+        return modes->GetSpawnPoint(Platform::Net::PlayerRef::FromPlayerId(playerId), rank, spawnPointPool,
+                                    startingPoint, defaultSpawnPoint);
+    }
     if (startingPoint == nullptr)
     {
         return defaultSpawnPoint;

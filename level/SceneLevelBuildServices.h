@@ -13,8 +13,9 @@ namespace Vantrel::Engine::UserLevelEditor
 // The level builder's services in a scene: the level goes to the match's level services (MapUtils), the
 // mode is the mode manager's (Main without one), the follow camera is the scene's camera manager (when
 // there is one), the checkpoints go to the scene's ILevelCheckPoints component (an inactive one included),
-// and a player's place is the starting point's child point of the rank (ranks past them wrap), else the
-// starting point, else the scene's default spawn point.
+// and a player's place is the mode rules' choice (GameModeManager::GetSpawnPoint); without mode rules it is
+// the starting point's child point of the rank (ranks past them wrap), else the starting point, else the
+// scene's default spawn point.
 class SceneLevelBuildServices final : public ILevelBuildServices
 {
 public:

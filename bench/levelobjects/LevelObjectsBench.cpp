@@ -1,8 +1,10 @@
 // The level objects at the editor's interaction limit (200 pick-ups and box obstacles) on a dedicated server
 // with four clients: the managers' tick on the state authority, a client's frame step, and the level-object
-// call traffic per client in a busy round.
+// call traffic per client in a busy round; then the same with ten sweeping lasers and the other kinds of a
+// busy level added.
 
 #include "LevelObjectsSession.h"
+#include "ShooterKindsLevel.h"
 
 #include "platform/net/PlayerRef.h"
 
@@ -105,6 +107,54 @@ void BM_CallTrafficPerClient(benchmark::State& state)
     state.counters["call_bytes_per_second_per_client"] = perClient;
 }
 BENCHMARK(BM_CallTrafficPerClient)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ten lasers sweeping among the windmills, switches, plates, lines and shooters of a busy level: the state
+// authority's tick of every manager plus the headless server's frame work of its lasers (target under
+// 0.2 ms per tick), and a client's frame step of the same kinds (target under 0.1 ms).
+void BM_AuthorityTickWithTenLasersSweeping(benchmark::State& state)
+{
+    LevelObjectsSession session(kClients);
+    ShooterKindsLevel::LoadPrefabs();
+    TakeHalf(session);
+    ShooterKindsLevel level(session.Server(), session.Managers());
+    level.Sweep();
+    auto& pickups = session.ItemBoxes(session.Server());
+    auto& boxes = session.Boxes(session.Server());
+    for (auto _ : state)
+    {
+        pickups.FixedUpdateNetwork();
+        boxes.FixedUpdateNetwork();
+        level.ManagersTick();
+        level.LaserFrame();
+    }
+    state.counters["lasers"] = ShooterKindsLevel::Lasers;
+}
+BENCHMARK(BM_AuthorityTickWithTenLasersSweeping)->Unit(benchmark::kMicrosecond);
+
+void BM_ClientFrameStepWithTenLasersSweeping(benchmark::State& state)
+{
+    LevelObjectsSession session(kClients);
+    ShooterKindsLevel::LoadPrefabs();
+    TakeHalf(session);
+    Platform::Net::NetworkRunner& client = *session.Clients().front();
+    ShooterKindsLevel level(client, session.Managers());
+    level.Sweep();
+    auto& pickups = session.ItemBoxes(client);
+    auto& boxes = session.Boxes(client);
+    const Platform::Net::SnapshotInterpolation at;
+    for (auto _ : state)
+    {
+        pickups.FollowTick(at);
+        boxes.FollowTick(at);
+        pickups.Render();
+        boxes.Render();
+        level.ManagersTick();
+        level.ManagersFrame();
+        level.LaserFrame();
+    }
+    state.counters["lasers"] = ShooterKindsLevel::Lasers;
+}
+BENCHMARK(BM_ClientFrameStepWithTenLasersSweeping)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Vantrel::Bench

@@ -34,6 +34,8 @@ public:
     const std::vector<Platform::Vector2Int>& PickupCells() const { return _pickupCells; }
     const std::vector<Platform::Vector2Int>& BoxCells() const { return _boxCells; }
     std::uint64_t BytesSent() const { return _network->GetStatistics().Bytes; }
+    // The networked object carrying the managers.
+    Platform::Net::NetworkId Managers() const { return _managers; }
 
 private:
     void PlaceLevel(Platform::Net::NetworkRunner& peer);

@@ -5,6 +5,7 @@
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
 #include "modes/GamePhase.h"
+#include "modes/IGameModeManager.h"
 #include "session/MatchPhaseQuery.h"
 #include "session/game/GameManager.h"
 #include "session/players/IPlayer.h"
@@ -24,6 +25,12 @@ void VTGoalArea::OnTriggerEnter(Platform::Collider& other)
     Core::IGamePhaseManager* phases = MatchPhaseQuery::ValidPhaseManager();
     if (!AreaTouch::IsServer(session) || phases == nullptr || phases->CurrentPhase() != GamePhase::Running ||
         !AreaTouch::IsOnLayer(other, "Player"))
+    {
+        return;
+    }
+    // A crown-chaser level's goal area only marks where the crown starts; the round's timer ends that race.
+    if (const IGameModeManager* modes = IGameModeManager::Instance();
+        modes != nullptr && modes->Mode() == Data::ModeType::CrownChaser)
     {
         return;
     }

@@ -18,7 +18,7 @@ namespace Vantrel::Engine::LevelObjects
 // The finish of a time-attack level: the first runner of the match to enter it while the race runs wins.
 // On the server its player's win count grows by one, its score becomes the match's time-attack time, the
 // goal sound plays and the match moves on to the highlight. The area's collider then stays off, so it
-// counts one runner.
+// counts one runner. In a crown-chaser match it only marks where the crown starts and ends nothing.
 class VTGoalArea final : public Platform::Cloneable<VTGoalArea, Platform::Behaviour>,
                          public IGridObject,
                          public IInteractionObject,

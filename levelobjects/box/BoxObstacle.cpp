@@ -7,6 +7,7 @@
 #include "levelobjects/box/BoxObstacleEvent.h"
 #include "levelobjects/hitbox/VTBlockObstacle.h"
 #include "levelobjects/model/ShownParts.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -54,6 +55,13 @@ bool BoxObstacle::IsServer() const
 bool BoxObstacle::IsBreakableBlock(const IDestruction& other)
 {
     return dynamic_cast<const VTBlockObstacle*>(&other) != nullptr;
+}
+
+void BoxObstacle::OnCloned(const Platform::CloneMap& map)
+{
+    _model = map.Map(_model);
+    _effect = map.Map(_effect);
+    _collider = map.Map(_collider);
 }
 
 bool BoxObstacle::IsShown() const

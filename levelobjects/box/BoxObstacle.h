@@ -81,6 +81,8 @@ public:
     void OnDestruction() override;
 
     void OnTriggerEnter(Platform::Collider& other) override;
+    // A copy shows and hides its own model, effect and trigger, not the original's.
+    void OnCloned(const Platform::CloneMap& map) override;
 
 protected:
     void Awake() override;

@@ -170,7 +170,6 @@ void VTCrown::OnCollisionWithCharacter(IAgent& other)
     const Platform::Net::PlayerRef previous = AttachedPlayerRef.Get();
     CollisionTimer = Platform::Net::TickTimer::CreateFromSeconds(*Runner(), _collisionTime);
     AttachedPlayerRef = runner->PlayerRef();
-    _player = PlayerManager::Get(runner->PlayerRef());
     if (!previous.IsNone())
     {
         ClearLink(previous);
@@ -191,7 +190,6 @@ void VTCrown::DropByHit()
     if (HasStateAuthority())
     {
         AttachedPlayerRef = Platform::Net::PlayerRef::None();
-        _player = nullptr;
         // The crown cannot be taken while it leaves its carrier's head.
         CollisionTimer = Platform::Net::TickTimer::CreateFromSeconds(*Runner(), _collisionTime);
         Drop();

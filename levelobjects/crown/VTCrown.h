@@ -18,7 +18,6 @@
 
 namespace Vantrel::Engine
 {
-class IPlayer;
 class VTHeroController;
 } // namespace Vantrel::Engine
 
@@ -105,7 +104,6 @@ private:
     Platform::Ref<VTHeroController> _owner;
     Platform::Ref<Platform::Rigidbody> _rigidbody;
     Platform::Ref<Platform::BoxCollider> _boxCollider;
-    IPlayer* _player = nullptr;
     bool _listening = false;
     int _getTexts = 0;
     int _lostTexts = 0;

@@ -3,6 +3,7 @@
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/model/ShownParts.h"
 #include "levelobjects/pickups/ItemBoxEvent.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
 
@@ -25,6 +26,13 @@ bool ItemBoxBase::IsServer() const
 {
     const Platform::Net::NetworkRunner* runner = _runner.Get();
     return runner != nullptr && runner->IsServer();
+}
+
+void ItemBoxBase::OnCloned(const Platform::CloneMap& map)
+{
+    _model = map.Map(_model);
+    _effect = map.Map(_effect);
+    _collider = map.Map(_collider);
 }
 
 bool ItemBoxBase::IsShown() const

@@ -63,6 +63,8 @@ public:
     float RespawnInterval() const { return _respawnInterval; }
 
     void OnTriggerEnter(Platform::Collider& other) override;
+    // A copy shows and hides its own model, effect and trigger, not the original's.
+    void OnCloned(const Platform::CloneMap& map) override;
 
 protected:
     ItemBoxBase() = default;

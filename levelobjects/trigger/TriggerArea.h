@@ -54,7 +54,6 @@ public:
 private:
     Platform::Vector2Int _grid{1, 1};
     int _triggerID = 1;
-    Platform::Vector2Int _triggerSize{1, 1};
     float _duration = 2.0f;
     bool _isTriggerEnabled = false;
     Platform::Ref<Platform::Net::NetworkRunner> _runner;

@@ -53,7 +53,6 @@ private:
     bool _isTriggerEnabled = false;
     int _triggerID = 1;
     int _triggerNumber = 1;
-    Platform::Vector2Int _triggerSize{1, 1};
 
     VANTREL_FIELD_NAMED(TutorialTrigger, _grid, "grid");
     VANTREL_FIELD_NAMED(TutorialTrigger, _triggerID, "triggerID");

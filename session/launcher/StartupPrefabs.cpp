@@ -8,9 +8,13 @@
 #include "levelobjects/area/AreaObjectClasses.h"
 #include "levelobjects/blocks/BlockObjectClasses.h"
 #include "levelobjects/crown/CrownObjectClasses.h"
+#include "levelobjects/laser/LaserObjectClasses.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/presentation/PresentationComponentClasses.h"
+#include "levelobjects/shooter/ShooterObjectClasses.h"
+#include "levelobjects/switch/SwitchObjectClasses.h"
 #include "levelobjects/trigger/TriggerObjectClasses.h"
+#include "levelobjects/windmill/WindmillObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -66,6 +70,10 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     Item::WireComponentClasses::Register(*classes);
     classes->Register<Platform::Net::NetworkTransformController, Platform::Net::NetworkTransform>(
         "NetworkTransformController");
+    LevelObjects::WindmillObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::SwitchObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);
+    LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
     return classes;
 }
 

@@ -10,6 +10,7 @@
 #include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "modes/GameModeManager.h"
+#include "modes/HapticAndCameraShakeManager.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/AsyncOperation.h"
@@ -189,6 +190,9 @@ Platform::Task<void> InGameScene::Load()
     {
         ui->ClearUI();
     }
+    // The match's vibrations and camera shakes: the process keeps one manager, each match load takes the
+    // content's asset anew.
+    HapticAndCameraShakeManager::Instance().LoadData();
     LevelSteps steps = _levelSteps ? _levelSteps() : SpawnerSteps();
     std::vector<Platform::Task<void>> loads;
     loads.push_back(LoadSounds());

@@ -1,7 +1,9 @@
 #include "tests/support/match/MatchFixture.h"
 
+#include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
 #include "level/UserSpawnPointSave.h"
+#include "platform/engine/SceneManager.h"
 
 #include <stdexcept>
 
@@ -123,6 +125,29 @@ TEST_F(GameModeManagerTest, TimeAttackAndCrownChaserSpawnsUseThePool)
     EXPECT_EQ(SpawnFor(0, 0), Child(Child(_level.SpawnPointPool, 0), 0));
     EXPECT_EQ(SpawnFor(1, 0), Child(Child(_level.SpawnPointPool, 1), 0));
     EXPECT_EQ(SpawnFor(2, 3), Child(Child(_level.SpawnPointPool, 0), 0)) << "play order modulo the points";
+}
+
+// The level builder's services of a match scene place players by the mode rules, not by the rank alone.
+TEST_F(GameModeManagerTest, TheMatchScenesLevelServicesPlacePlayersByTheModeRules)
+{
+    Start(Data::ModeType::CrownChaser);
+    UserLevelEditor::SceneLevelBuildServices services(Platform::SceneManager::GetActiveScene());
+    for (int order = 0; order < 4; ++order)
+    {
+        EXPECT_EQ(services.GetSpawnPoint(Player(order).PlayerRef().PlayerId(), 0, _level.SpawnPointPool,
+                                         _level.StartingPoint, _level.DefaultSpawnPoint),
+                  SpawnFor(order, 0))
+            << "order " << order;
+    }
+    EXPECT_EQ(services.GetSpawnPoint(Player(1).PlayerRef().PlayerId(), 0, _level.SpawnPointPool,
+                                     _level.StartingPoint, _level.DefaultSpawnPoint),
+              Child(Child(_level.SpawnPointPool, 1), 0))
+        << "the second spawn point of the pool, where the rank alone names the first's first place";
+    _modes->SetMode(Data::ModeType::Main);
+    EXPECT_EQ(services.GetSpawnPoint(Player(3).PlayerRef().PlayerId(), 0, _level.SpawnPointPool,
+                                     _level.StartingPoint, _level.DefaultSpawnPoint),
+              Child(_level.StartingPoint, 3))
+        << "the first round's place by play order";
 }
 
 struct DeathCase

@@ -208,6 +208,63 @@ TEST_P(CrownPeerTest, TheCrownIsHandedOverTakenKnockedOffAndScoresOnlyWhileTheRa
     ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(first); }, 120), 0);
 }
 
+TEST_F(CrownPeerTest, TheCarrierAtTheEndOfTheRoundGetsTheBonusAndWins)
+{
+    StartCrownChase(GameMode::Host, 1);
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown, 60 * 30), 0);
+    PrepareRunners();
+    const PlayerRef carrier = HumanRefs().front();
+    const PlayerRef other = HumanRefs().back();
+    MoveTo(other, Vector3(20.0f, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return RestsOnGround(); }, 60 * 3), 0);
+    MoveTo(carrier, Vector3(_crown->CrownPosition().x, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(carrier); }, 60), 0);
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    const std::int32_t start = _server->Tick().Raw;
+    // Two seconds of carrying, then the round's end as its timer ends it.
+    Step(120);
+    Phases(*_server).ChangeState(GamePhase::POTG);
+    // The crown chaser's result moves straight on from the highlight to the game result.
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 60 * 10), 0);
+    const float carried =
+        static_cast<float>(_server->Tick().Raw - start) * _server->DeltaTime() * _crown->CrownScore();
+    const float bonus =
+        Data::DataManager::Instance().GetGamePlayConsts("crownchaser_crown_bonus_score", 0.0f);
+    EXPECT_GT(bonus, 0.0f);
+    EXPECT_NEAR(PlayerManager::Get(carrier)->Score(), carried + bonus, 1.0f)
+        << "the carrier's time and the bonus";
+    EXPECT_EQ(PlayerManager::Get(other)->Score(), 0.0f);
+    IPlayer* winner = _modes->GetGameWinner();
+    ASSERT_NE(winner, nullptr);
+    EXPECT_EQ(winner->PlayerRef(), carrier);
+}
+
+TEST_F(CrownPeerTest, ACrownChaserLevelsGoalAreaHoldsTheCrownAndEndsNothing)
+{
+    auto level = MatchLevelFile::FirstSteps();
+    level->ModeType = Data::ModeType::CrownChaser;
+    levelData = level;
+    const int players = Platform::LayerMask::NameToLayer("Player");
+    Platform::Physics::IgnoreLayerCollision(players, players, true);
+    StartAreas(GameMode::Host, 1, 0, Data::ModeType::CrownChaser, false);
+    auto* crown = dynamic_cast<VTCrown*>(_modes->Crown());
+    ASSERT_NE(crown, nullptr);
+    const Platform::Transform* goal =
+        _level.Spawner->FindInteraction((*level->GoalAreaSaves)[0].Grid.value());
+    ASSERT_NE(goal, nullptr);
+    EXPECT_NEAR(crown->CrownPosition().x, goal->Position().x, 1e-3f) << "the crown starts at the goal";
+    EXPECT_LE(crown->CrownPosition().y, goal->Position().y) << "and falls from there";
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    PrepareRunners();
+    const PlayerRef player = HumanRefs().front();
+    MoveTo(player, Vector3(goal->Position().x, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return crown->Carrier() == player; }, 60), 0);
+    Step(30);
+    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Running) << "the race goes on";
+    EXPECT_EQ(PlayerManager::Get(player)->WinCount(), 0);
+}
+
 TEST_F(CrownPeerTest, ALevelOfAnotherModeOrAPeerWithoutAuthoritySpawnsNoCrown)
 {
     StartAreas(GameMode::Host, 1);

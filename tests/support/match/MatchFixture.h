@@ -14,8 +14,10 @@
 // Before StartMatch a test may set `levelData` (any level record: it is written to a level file, read back
 // and built; default "first-steps"), `racingBots` (bots are real bot records, so the runner prefab's bot
 // controller drives their runners), `standInRunners` (the MatchRunner stand-in in place of the shipped
-// runner) or `deferLevelBuild` (then it spawns what the level needs, e.g. the level-object managers, and
-// calls BuildLevel itself). SpawnRaceWorld adds the dead zone, the follow camera and the checkpoint ranking.
+// runner), `levelObjectManagers` (the level-object managers are spawned from their data prefab before the
+// build and the level's objects are placed on every peer, each peer's registered with its own managers:
+// LevelObjectManager<T>(peer)) or `deferLevelBuild` (then it spawns what the level needs and calls
+// BuildLevel itself). SpawnRaceWorld adds the dead zone, the follow camera and the checkpoint ranking.
 // The phase and sync managers of a peer: Phases(peer), Countdown(peer), RoundResults(peer),
 // RaceResults(peer).
 //
@@ -32,6 +34,7 @@
 #include "hero/movement/HeroMovementController.h"
 #include "hero/world/CheckPointManager.h"
 #include "hero/world/DeadZoneController.h"
+#include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "levelobjects/model/VTObject.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
@@ -66,8 +69,11 @@
 #include "tests/support/match/MatchLevel.h"
 #include "tests/support/match/MatchLevelFile.h"
 #include "tests/support/match/MatchParticipant.h"
+#include "tests/support/match/MatchPeers.h"
 #include "tests/support/match/MatchRunner.h"
+#include "tests/support/match/PeerLevelObjects.h"
 #include "tests/support/match/PhaseEntries.h"
+#include "tests/support/match/RunnerCopyIsolation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -85,14 +91,14 @@
 namespace Vantrel::Engine::Testing
 {
 
-class MatchFixture : public LoopbackPeers, public Platform::EventListener<VTHeroSpawnEvent>
+class MatchFixture : public MatchPeers, public Platform::EventListener<VTHeroSpawnEvent>
 {
 protected:
     static constexpr int kLives = 2;
 
     void SetUp() override
     {
-        LoopbackPeers::SetUp();
+        MatchPeers::SetUp();
         AgentManager::Clear();
         StatsManager::Instance().Initialize();
         auto asset = Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
@@ -109,7 +115,7 @@ protected:
     {
         Platform::EventBus::Unregister<VTHeroSpawnEvent>(*this);
         Core::VT::SetGamePhaseManager(static_cast<Core::IGamePhaseManager*>(nullptr));
-        LoopbackPeers::TearDown();
+        MatchPeers::TearDown();
         _content.reset();
         Core::VT::SetAgentManager(static_cast<Core::IAgentManager*>(nullptr));
         Core::VT::SetPlayerManager(static_cast<Core::IPlayerManager*>(nullptr));
@@ -144,6 +150,13 @@ protected:
         for (int i = 0; i < clients; ++i)
         {
             _clients.push_back(&JoinClient());
+        }
+        RunnerCopyIsolation::IsolateLayer();
+        auto& isolation =
+            Platform::GameObject::Create("RunnerCopyIsolation").AddComponent<RunnerCopyIsolation>();
+        for (NetworkRunner* client : _clients)
+        {
+            isolation.Watch(*client);
         }
         NetworkObject* game = _server->Spawn(*_gameTemplate);
         NetworkObject* match = _server->Spawn(*_matchTemplate);
@@ -193,6 +206,10 @@ protected:
         room.Mode = mode;
         Game(*_server).RoomInfo = room;
         FocusOnAuthority();
+        if (levelObjectManagers)
+        {
+            SpawnLevelObjectManagers();
+        }
         if (!deferLevelBuild)
         {
             BuildLevel();
@@ -214,7 +231,51 @@ protected:
             }
         }
         auto read = MatchLevelFile::RoundTrip(*levelData, _content->Folder());
-        _level = MatchLevel::Build(read, _buildServices, _server, [this] { StepLettingContentLoad(); });
+        const auto step = [this] { StepLettingContentLoad(); };
+        if (_hasLevelObjectManagers)
+        {
+            for (std::size_t i = 0; i < _clients.size(); ++i)
+            {
+                NetworkObject* managers = nullptr;
+                ASSERT_TRUE(_clients[i]->TryFindObject(_levelObjectManagersId, managers));
+                PeerLevelObjects::Build("Peer" + std::to_string(i + 1), read, _buildServices, *_clients[i],
+                                        *managers, step);
+            }
+        }
+        _level = MatchLevel::Build(read, _buildServices, _server, step);
+    }
+
+    // The level-object managers from their data prefab, spawned by the state authority, on every peer.
+    void SpawnLevelObjectManagers()
+    {
+        NetworkObject& managers =
+            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject* spawned = _server->Spawn(managers);
+        ASSERT_NE(spawned, nullptr);
+        _levelObjectManagersId = spawned->Id();
+        _hasLevelObjectManagers = true;
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          const std::vector<NetworkRunner*> peers = Peers();
+                          return std::all_of(peers.begin(), peers.end(),
+                                             [&](NetworkRunner* r)
+                                             {
+                                                 NetworkObject* found = nullptr;
+                                                 return r->TryFindObject(_levelObjectManagersId, found);
+                                             });
+                      }),
+                  0);
+    }
+    // A peer's copy of a level-object manager (with levelObjectManagers).
+    template <class T> T& LevelObjectManager(NetworkRunner& runner)
+    {
+        T* found = On<T>(runner, _levelObjectManagersId);
+        if (found == nullptr)
+        {
+            throw std::runtime_error("no level-object manager of the asked kind on the peer");
+        }
+        return *found;
     }
 
     // One frame, then a moment for the content workers (the theme and the level's templates load there).
@@ -442,103 +503,12 @@ protected:
         }
     }
 
-    bool PhaseEverywhere(GamePhase phase)
-    {
-        return std::all_of(_clients.begin(), _clients.end(),
-                           [&](NetworkRunner* r) { return Phases(*r).CurrentPhase() == phase; }) &&
-               Phases(*_server).CurrentPhase() == phase;
-    }
-
-    // Steps until every peer has entered the phase (its Enter has begun and the change event was raised).
-    int StepUntilEntered(GamePhase phase, int maxFrames = 60 * 60)
-    {
-        return StepUntil(
-            [&]
-            {
-                for (NetworkRunner* runner : Peers())
-                {
-                    GamePhaseManager& phases = Phases(*runner);
-                    if (phases.CurrentPhase() != phase || phases.CurrentPhaseState() == nullptr ||
-                        phases.CurrentPhaseState()->GamePhase() != phase ||
-                        phases.CurrentPhaseState()->Runner() == nullptr)
-                    {
-                        return false;
-                    }
-                }
-                return entered[phase] >= static_cast<int>(Peers().size());
-            },
-            maxFrames);
-    }
-
-    // The errors and warnings logged, without the runner's notice of an animator trigger its controller
-    // lacks (its movement sets "Idle", which the runners' controller has as a flag only).
-    std::vector<std::string> Problems() const
-    {
-        std::vector<std::string> found;
-        for (const std::string& line : *_errors)
-        {
-            if (line.find(" has no trigger \"") == std::string::npos)
-            {
-                found.push_back(line);
-            }
-        }
-        return found;
-    }
-    static std::string First(const std::vector<std::string>& lines)
-    {
-        return lines.empty() ? std::string() : lines.front();
-    }
-
-    std::size_t Humans() const
-    {
-        std::size_t count = 0;
-        for (NetworkRunner* runner : Peers())
-        {
-            count += runner->IsPlayer() ? 1 : 0;
-        }
-        return count;
-    }
-
-    std::vector<NetworkRunner*> Peers() const
-    {
-        std::vector<NetworkRunner*> all{_server};
-        all.insert(all.end(), _clients.begin(), _clients.end());
-        return all;
-    }
-
-    std::vector<PlayerRef> HumanRefs() const
-    {
-        std::vector<PlayerRef> refs;
-        for (NetworkRunner* runner : Peers())
-        {
-            if (runner->IsPlayer())
-            {
-                refs.push_back(runner->LocalPlayer());
-            }
-        }
-        return refs;
-    }
-
-    GameManager& Game(NetworkRunner& runner) { return *On<GameManager>(runner, _gameId); }
-    GamePhaseManager& Phases(NetworkRunner& runner) { return *On<GamePhaseManager>(runner, _matchId); }
-    CountdownSyncManager& Countdown(NetworkRunner& runner)
-    {
-        return *On<CountdownSyncManager>(runner, _matchId);
-    }
-    InGameRoundResultSyncManager& RoundResults(NetworkRunner& runner)
-    {
-        return *On<InGameRoundResultSyncManager>(runner, _matchId);
-    }
-    InGameRaceResultSyncManager& RaceResults(NetworkRunner& runner)
-    {
-        return *On<InGameRaceResultSyncManager>(runner, _matchId);
-    }
-
     // What the next StartMatch uses (see the top of this file).
     std::shared_ptr<UserLevelEditor::UserLevelData> levelData;
     bool racingBots = false;
     bool standInRunners = false;
     bool deferLevelBuild = false;
+    bool levelObjectManagers = false;
 
     GameModeManager* _modes = nullptr;
     std::unique_ptr<MatchContent> _content;
@@ -551,17 +521,13 @@ protected:
     NetworkObject* _participantTemplate = nullptr;
     NetworkObject* _botTemplate = nullptr;
     NetworkObject* _runnerTemplate = nullptr;
-    NetworkRunner* _server = nullptr;
-    std::vector<NetworkRunner*> _clients;
-    Platform::Net::NetworkId _gameId;
-    Platform::Net::NetworkId _matchId;
     Platform::Net::NetworkId _worldId;
+    Platform::Net::NetworkId _levelObjectManagersId;
+    bool _hasLevelObjectManagers = false;
     int _expectedPlayers = 0;
     FakeSceneManager _scenes;
     ScopedInstance<IGameSceneManager> _scenesInstance{&_scenes};
 
-    std::map<GamePhase, int> entered;
-    PhaseEntries _entries{entered};
     bool spawnerEnabled = true;
     // The spawner throws, as a broken level would.
     bool failSpawns = false;

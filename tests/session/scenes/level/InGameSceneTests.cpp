@@ -5,6 +5,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "level/UserLevelData.h"
+#include "modes/HapticAndCameraShakeManager.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/content/ContentSystem.h"
@@ -87,6 +88,13 @@ protected:
                                                    return Platform::GameObject::Create(address);
                                                });
         }
+        // The match's haptics and camera-shake asset of the content set.
+        std::filesystem::create_directories(_root / "content" / "Android" / "data");
+        std::filesystem::copy_file(std::filesystem::path(VANTREL_CONTENT_DIR) /
+                                       "data/HapticAndCameraShakeData.json",
+                                   _root / "content" / "Android" / "data" / "HapticAndCameraShakeData.json");
+        catalog +=
+            R"(,{"address":"HapticAndCameraShakeData","internalId":"data/HapticAndCameraShakeData.json"})";
         catalog += "]}";
         std::ofstream(_root / "content" / "Android" / "catalog_vantrel.json") << catalog;
         Platform::Content::ContentSettings settings;
@@ -273,6 +281,18 @@ TEST_F(InGameLoad, PoolsTheScenesTheItemsAndTheBuffsEffectsLoadsTheEndSceneAndBu
     ASSERT_TRUE(scene->EndScene().IsValid());
     EXPECT_TRUE(scene->EndScene().IsLoaded());
     EXPECT_EQ(levelSteps, (std::vector<std::string>{"theme", "tiles", "checkpoints"}));
+}
+
+TEST_F(InGameLoad, TheMatchsHapticsAndCameraShakeManagerTakesTheContentsAssetAtEveryLoad)
+{
+    HapticAndCameraShakeManager& haptics = HapticAndCameraShakeManager::Instance();
+    haptics.SetData(nullptr);
+    RunLoad();
+    ASSERT_NE(haptics.Data(), nullptr);
+    EXPECT_TRUE(haptics.Data()->Data().ContainsKey(HapticTriggerEvent::OwnerDead));
+    EXPECT_EQ(IHapticAndCameraShakeManager::Instance(), &haptics)
+        << "the match reaches it through its interface";
+    ASSERT_NE(haptics.CameraShakeFeedback(), nullptr);
 }
 
 TEST_F(InGameLoad, TheTutorialsUIObjectsAreLoadedOnlyWhileItPlaysAndTheListIsRestoredAfterEachLoad)

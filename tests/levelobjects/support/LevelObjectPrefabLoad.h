@@ -1,0 +1,51 @@
+#pragma once
+
+// Loads level-object data prefabs of the content set by address (those not registered yet), with the
+// start-up's component classes and layer names.
+
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/physics/LayerMask.h"
+#include "session/launcher/StartupPrefabs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+namespace Vantrel::Engine::Testing
+{
+
+inline void LoadLevelObjectPrefabs(std::initializer_list<const char*> addresses)
+{
+    Platform::PrefabLoadOptions options;
+    options.Classes = StartupPrefabs::ComponentClasses();
+    options.LayerByName = [](std::string_view name) -> std::optional<int>
+    {
+        const int layer = Platform::LayerMask::NameToLayer(name);
+        return layer < 0 ? std::nullopt : std::optional<int>(layer);
+    };
+    Platform::PrefabLibrary library(options);
+    bool any = false;
+    for (const char* address : addresses)
+    {
+        if (Platform::PrefabRegistry::Contains(address))
+        {
+            continue;
+        }
+        const std::filesystem::path file =
+            std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (std::string(address) + ".json");
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        library.Add(address, file.string(), text.str());
+        any = true;
+    }
+    if (any)
+    {
+        library.LoadAndRegister();
+    }
+}
+
+} // namespace Vantrel::Engine::Testing
