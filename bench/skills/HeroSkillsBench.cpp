@@ -1,3 +1,4 @@
+#include "BenchLevel.h"
 #include "SkillsBenchWorld.h"
 
 #include "data/tables/AnimationDataAsset.h"
@@ -20,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -34,8 +36,10 @@ using Platform::Net::NetworkRunner;
 constexpr int kRunners = 4;
 
 // Target: under 0.2 ms per server tick at the peak of every runner casting at once: 4 runners on a server,
-// Ruzavi's ring and her homing ghosts, Rodura's eruptions, the pulling hook and Vovo's sprint, each with the
-// content set's rows and level values, every effect touching every runner each tick.
+// standing at the start of the official level "first-steps" built by the level builder (its tiles, level
+// objects and spawn points in the physics world), Ruzavi's ring and her homing ghosts, Rodura's eruptions,
+// the pulling hook and Vovo's sprint, each with the content set's rows and level values, every effect
+// touching every runner each tick.
 void BM_EveryRunnerCastingAtOnceServerTick(benchmark::State& state)
 {
     Platform::Engine engine;
@@ -49,6 +53,8 @@ void BM_EveryRunnerCastingAtOnceServerTick(benchmark::State& state)
     Engine::StatusEffect::IStatusEffectRegistry::SetInstance(&kinds);
     Engine::StatsManager::Instance().Initialize();
     Engine::AgentManager::Clear();
+    // The level's networked objects join the table first; the casters' own templates below come after.
+    Bench::BenchLevel level(VANTREL_CONTENT_DIR, templates);
 
     auto make = [&](const char* name, auto adder, bool sphere) -> NetworkObject&
     {
@@ -136,17 +142,20 @@ void BM_EveryRunnerCastingAtOnceServerTick(benchmark::State& state)
     {
         throw std::runtime_error("the server did not start");
     }
+    level.Build(std::filesystem::path(VANTREL_BUILT_LEVELS) / "first-steps.km", server, engine);
+    const Platform::Vector3 startingPoint = level.StartingPoint().Position();
     std::vector<Engine::VTNetworkObjectController*> runners;
     for (int i = 0; i < kRunners; ++i)
     {
-        NetworkObject* object = server.Spawn(runnerTemplate, Platform::Vector3(i * 2.0f, 0.0f, 0.0f),
-                                             std::nullopt, Platform::Net::PlayerRef::FromPlayerId(i),
-                                             [i](NetworkRunner&, NetworkObject& o)
-                                             {
-                                                 auto& agent = *o.GetComponent<Bench::BenchAgent>();
-                                                 agent.DataID = 1 + i;
-                                                 agent.SetState(Engine::NetState::Active);
-                                             });
+        NetworkObject* object =
+            server.Spawn(runnerTemplate, startingPoint + Platform::Vector3(i * 1.0f, 0.0f, 0.0f),
+                         std::nullopt, Platform::Net::PlayerRef::FromPlayerId(i),
+                         [i](NetworkRunner&, NetworkObject& o)
+                         {
+                             auto& agent = *o.GetComponent<Bench::BenchAgent>();
+                             agent.DataID = 1 + i;
+                             agent.SetState(Engine::NetState::Active);
+                         });
         runners.push_back(object->GetComponent<Bench::BenchAgent>());
         runners.back()->transform().SetEulerAngles(Platform::Vector3(0.0f, 90.0f, 0.0f));
     }
@@ -233,6 +242,7 @@ void BM_EveryRunnerCastingAtOnceServerTick(benchmark::State& state)
         }
     }
     state.counters["effects"] = static_cast<double>(most);
+    state.counters["level_objects"] = static_cast<double>(level.BuiltObjects());
     Core::VT::SetNetworkObjectPoolManager(std::shared_ptr<Core::INetworkObjectPoolManager>());
     Engine::StatusEffect::IStatusEffectRegistry::SetInstance(nullptr);
     Engine::AgentManager::Clear();

@@ -1,16 +1,20 @@
 // Every runner's active skill through the real road in a match of the shipped runners over a delayed and
 // lossy loopback: the press on the caster's peer, the gauge and cooldown of the skill manager on the
 // state authority, the release and the spawn of the skill's effect rows there, mirrored to every peer; in the
-// end every peer holds the same buffs and hit points for every runner. On a host with two clients and a bot,
+// end every peer holds the same buffs and hit points for every runner, has shown the skill's looks and asked
+// for its sounds. On a host with two clients and a bot,
 // the host's own player pressing; on a dedicated server with three clients and a bot, the bot's steering
 // pressing. (A client's own press cannot be run in this process: its predicted forward tick would pay on the
 // process's one skill manager, which every peer here shares.)
 
 #include "tests/support/match/MatchFixture.h"
+#include "tests/support/match/RecordingEffectPools.h"
+#include "tests/support/match/RecordingSounds.h"
 
 #include "data/tables/AnimationDataAsset.h"
 #include "framework/sound/SoundManager.h"
 #include "hero/input/InputController.h"
+#include "platform/render/Renderer.h"
 #include "session/input/InputPlayerActions.h"
 #include "session/pools/NetworkObjectPool.h"
 #include "skills/SkillManager.h"
@@ -31,6 +35,10 @@ struct HeroCase
     std::int32_t hero;
     // A host whose own player casts, or a dedicated server whose bot casts when its steering presses.
     GameMode authority;
+    // The pooled visuals the cast shows on every peer, beyond the looks of its networked effects.
+    std::vector<std::string> visuals;
+    // The sound ids the cast asks for on every peer.
+    std::vector<int> sounds;
 };
 
 void PrintTo(const HeroCase& c, std::ostream* out)
@@ -169,6 +177,16 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
     ASSERT_GE(StepUntil([&] { return PlayerManager::Get(caster)->HeroID() == c.hero; }), 0);
     LoadAndStart();
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    RecordingEffectPools looks;
+    for (const std::string& visual : c.visuals)
+    {
+        ASSERT_TRUE(looks.Watch(visual)) << visual << " is pooled with a look of its own";
+    }
+    RecordingSounds heard(c.sounds);
+    for (const int id : c.sounds)
+    {
+        ASSERT_TRUE(heard.Ready(id)) << "sound " << id;
+    }
 
     VTHeroController* onAuthority = RunnerOn(*_server, caster);
     ASSERT_NE(onAuthority, nullptr);
@@ -220,6 +238,7 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
     std::map<int, std::set<std::uint32_t>> spawnedByRow;
     const auto watch = [&]
     {
+        heard.Listen();
         for (const VTNetworkEffect* effect : EffectsOn(*_server))
         {
             const int row = effect->NetworkData.Get().EffectDataId;
@@ -257,7 +276,23 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
     }
 
     // Every client mirrors the first effect while it lives, and every peer that spawns it asks for its sound.
+    // Its own look (where its kind has one) shows on every peer's copy.
     const Platform::Net::NetworkId first{*spawnedByRow.begin()->second.begin()};
+    const VTNetworkEffect* firstOnServer = On<VTNetworkEffect>(*_server, first);
+    ASSERT_NE(firstOnServer, nullptr);
+    const bool hasLook =
+        !firstOnServer->gameObject().GetComponentsInChildren<Platform::Renderer>(true).empty();
+    std::set<NetworkRunner*> looked;
+    const auto shows = [&](NetworkRunner& peer)
+    {
+        const VTNetworkEffect* copy = On<VTNetworkEffect>(peer, first);
+        if (copy != nullptr && !copy->gameObject().GetComponentsInChildren<Platform::Renderer>(false).empty())
+        {
+            looked.insert(&peer);
+        }
+        return copy != nullptr;
+    };
+    shows(*_server);
     EXPECT_GE(StepUntil(
                   [&]
                   {
@@ -267,14 +302,12 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
                       {
                           return true; // ended before a slow client saw it: the check below still holds
                       }
+                      bool all = true;
                       for (NetworkRunner* client : _clients)
                       {
-                          if (On<VTNetworkEffect>(*client, first) == nullptr)
-                          {
-                              return false;
-                          }
+                          all = shows(*client) && all;
                       }
-                      return true;
+                      return all;
                   }),
               0);
     EXPECT_GE(sounds.PlayRequests() - soundsBefore, Peers().size())
@@ -301,6 +334,18 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
         EXPECT_GE(StepUntil([&] { return On<VTNetworkEffect>(*client, first) == nullptr; }), 0)
             << "the despawn reaches every client";
     }
+    if (hasLook)
+    {
+        EXPECT_EQ(looked.size(), Peers().size()) << "every peer shows the effect's own look";
+    }
+    for (const std::string& visual : c.visuals)
+    {
+        EXPECT_GE(looks.Shown(visual), static_cast<int>(Peers().size())) << visual << " shows on every peer";
+    }
+    for (const int id : c.sounds)
+    {
+        EXPECT_TRUE(heard.Played(id)) << "sound " << id << " is asked for";
+    }
     const auto expected = Conditions(*_server);
     EXPECT_GE(StepUntil(
                   [&]
@@ -320,15 +365,26 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
 
 std::vector<HeroCase> AllRunners()
 {
-    const std::pair<const char*, std::int32_t> heroes[] = {{"Vuva", 1},   {"Ruzavi", 2}, {"Rivud", 3},
-                                                           {"Zozu", 4},   {"Vovo", 5},   {"Dazodi", 6},
-                                                           {"Rodura", 7}, {"Pago", 8}};
+    // The casts' looks and sounds: the start sounds of the rows spawned at the cast, Rivud's activation
+    // sound 49, Vovo's burst at the sprint's end, Rodura's casting marks and the eruptions'
+    // start sound.
+    const HeroCase heroes[] = {
+        {"Vuva", 1, {}, {}, {100}},
+        {"Ruzavi", 2, {}, {}, {49}},
+        {"Rivud", 3, {}, {}, {49}},
+        {"Zozu", 4, {}, {}, {113}},
+        {"Vovo", 5, {}, {"VP_vfx_vovo_burst"}, {129}},
+        {"Dazodi", 6, {}, {}, {119}},
+        {"Rodura", 7, {}, {"vp_vfx_roduraskill_v3_cast"}, {100, 114}},
+        {"Pago", 8, {}, {}, {117}},
+    };
     std::vector<HeroCase> cases;
     for (const GameMode authority : {GameMode::Host, GameMode::Server})
     {
-        for (const auto& [name, hero] : heroes)
+        for (HeroCase hero : heroes)
         {
-            cases.push_back({name, hero, authority});
+            hero.authority = authority;
+            cases.push_back(hero);
         }
     }
     return cases;
