@@ -1,11 +1,9 @@
 // Entry point of the client (vantrel) and of the dedicated match server (vantrel-server): the same code,
-// built in the two flavours. Until a race runs, the program brings up the engine and the persistent objects,
-// checks and reads its command line (--help, --version; malformed values refused with exit status 2), logs
-// what it was given, loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with
-// exit status 1 and the loader's message) and exits. The client also opens its window, draws the
-// renderer's test screen and writes it as a PNG ("-screenshot <path>", by default under the persistent data
-// path), to show that its window and renderer work; the window's keyboard, mouse, touch and game-controller
-// events reach the engine's input system while it is open.
+// built in the two flavours. The program brings up the engine and the persistent objects, checks and reads
+// its command line (--help, --version; malformed values refused with exit status 2), logs what it was
+// given and loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with exit
+// status 1 and the loader's message). The client then plays its main job, a single-player race against
+// three bots (app/race); the dedicated server logs and exits.
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineCheck.h"
@@ -15,11 +13,12 @@
 #include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/sdl/SdlInputBackend.h"
-#include "platform/render/gl/RenderDemo.h"
-#include "platform/render/gl/Window.h"
+#include "platform/net/NetworkPrefabTable.h"
 #include "session/launcher/StartupPrefabs.h"
+
+#include "app/race/RaceOptions.h"
+#include "app/race/RaceProgram.h"
+#include "app/server/DedicatedServerConfig.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +27,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,15 +81,18 @@ CommandLineCheck ProgramCommandLine()
         {"-verbose", Form::Text, "true: the network transport logs in full"},
         {"-server-id", Form::Text, "this server's identity for the orchestrator"},
         {"-host-id", Form::Text, "the host's identity for the orchestrator"},
+        {"-port", Form::Text, "the port the dedicated server listens on (default 27015)"},
+        {"-players", Form::Text, "the user ids of the players the dedicated server expects, comma-separated"},
     };
     if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
-        options.push_back({"-screenshot", Form::NonEmptyText, "where the test screen's PNG is written"});
+        options.push_back({"-screenshot", Form::NonEmptyText,
+                           "in a window: where the race's last frame is written as a PNG"});
     }
     return CommandLineCheck(ProgramName(),
                             CommandLineUtils::IsHeadlessMode()
                                 ? "The dedicated match server: starts headless, logs its options and exits."
-                                : "The game's client: opens its window, draws the test screen and exits.",
+                                : "The game's client: a single-player race against three bots.",
                             std::move(options), {"-P"});
 }
 
@@ -122,6 +125,8 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     try
     {
         Vantrel::Engine::StartupPrefabs::Load(content, Vantrel::Engine::StartupPrefabs::Folder());
+        // Sessions spawn and pool the networked ones by their addresses.
+        Vantrel::Platform::Net::NetworkPrefabTable::Global().RegisterNetworkedPrefabs();
         return true;
     }
     catch (const std::exception& error)
@@ -132,35 +137,7 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     }
 }
 
-// The client's window check: the test screen drawn for a few frames and written as a PNG. onWindowOpened
-// attaches the input backend to the window.
-[[maybe_unused]] bool ShowTestScreen(std::function<void(Vantrel::Platform::Window&)> onWindowOpened)
-{
-    std::string screenshot;
-    if (!CommandLineUtils::TryGetArg(screenshot, {"-screenshot"}))
-    {
-        screenshot = (std::filesystem::path(Vantrel::Platform::Application::PersistentDataPath()) /
-                      "screenshots" / "test_screen.png")
-                         .string();
-    }
-    Vantrel::Platform::RenderDemo::Options options;
-    options.frames = 30;
-    options.screenshot = screenshot;
-    options.onWindowOpened = std::move(onWindowOpened);
-    const auto result = Vantrel::Platform::RenderDemo::Run(options);
-    if (!result.ok)
-    {
-        DebugPrint::LogError("Render", "The window could not be shown: " + result.error);
-        Vantrel::Platform::Debug::LogError("The window could not be shown: " + result.error);
-        return false;
-    }
-    DebugPrint::Log("Render",
-                    "Test screen drawn with " + result.gl + ", written to " + result.screenshot.string());
-    Vantrel::Platform::Debug::Log("Test screen written to " + result.screenshot.string());
-    return true;
-}
-
-int Run()
+int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServerConfig& server)
 {
     Vantrel::Platform::Engine engine;
     Vantrel::Platform::Application::SetTargetFrameRate(60);
@@ -169,6 +146,17 @@ int Run()
     DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +
                     " starting, version " + Vantrel::Platform::Application::Version());
     LogCommandLine();
+    if constexpr (CommandLineUtils::IsHeadlessMode())
+    {
+        DebugPrint::Log("DedicatedServer", Shown(server.ToString()));
+        std::string players;
+        for (const std::string& uid : server.ExpectedPlayers)
+        {
+            players += (players.empty() ? "" : ", ") + Shown(uid);
+        }
+        DebugPrint::Log("DedicatedServer", "port " + std::to_string(server.Port) + ", expected players: " +
+                                               (players.empty() ? std::string("none") : players));
+    }
     int exitCode = 0;
     {
         Vantrel::Platform::Content::ContentSystem content;
@@ -178,23 +166,7 @@ int Run()
         }
         else if constexpr (!CommandLineUtils::IsHeadlessMode())
         {
-            // The client only: the dedicated server links no SDL input.
-            std::unique_ptr<Vantrel::Platform::SdlInputBackend> input;
-            exitCode =
-                ShowTestScreen(
-                    [&input, &engine](Vantrel::Platform::Window& window)
-                    {
-                        input = std::make_unique<Vantrel::Platform::SdlInputBackend>(
-                            Vantrel::Platform::InputSystem::Of(engine),
-                            [&window](int& width, int& height)
-                            {
-                                width = window.Width();
-                                height = window.Height();
-                            });
-                        window.AddEventHandler([&input](const SDL_Event& event) { input->Handle(event); });
-                    })
-                    ? 0
-                    : 1;
+            exitCode = Vantrel::App::RaceProgram(engine, content, race, std::cout, std::cerr).Run();
         }
     }
 
@@ -210,12 +182,27 @@ int Run()
 int main(int argc, char** argv)
 {
     CommandLineUtils::SetArgs(argc, argv);
-    const CommandLineCheck::Verdict verdict =
-        ProgramCommandLine().Check(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+    std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    Vantrel::App::RaceOptions race;
+    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    {
+        race = Vantrel::App::RaceOptions::Parse(arguments);
+        if (!race.Error.empty())
+        {
+            std::cerr << ProgramName() << ": " << race.Error << "\n";
+            return 2;
+        }
+        arguments = race.Others;
+    }
+    const CommandLineCheck::Verdict verdict = ProgramCommandLine().Check(arguments);
     switch (verdict.What)
     {
     case CommandLineCheck::Verdict::Action::ShowHelp:
         std::cout << ProgramCommandLine().Usage();
+        if constexpr (!CommandLineUtils::IsHeadlessMode())
+        {
+            std::cout << Vantrel::App::RaceOptions::Usage();
+        }
         return 0;
     case CommandLineCheck::Verdict::Action::ShowVersion:
         std::cout << ProgramName() << " " << Vantrel::Platform::Application::Version() << "\n";
@@ -230,9 +217,22 @@ int main(int argc, char** argv)
     {
         std::cerr << warning << "\n";
     }
+    // Read once for the process; the client finds the defaults.
+    Vantrel::App::DedicatedServerConfig server;
     try
     {
-        return Run();
+        server = Vantrel::App::DedicatedServerConfig::Resolve();
+    }
+    catch (const std::invalid_argument& error)
+    {
+        std::cerr << ProgramName() << ": " << Vantrel::Platform::ConsoleText::EscapeControls(error.what())
+                  << "\n";
+        return 2;
+    }
+    Vantrel::Engine::IDedicatedServerConfig::SetInstance(&server);
+    try
+    {
+        return Run(race, server);
     }
     catch (const std::exception& error)
     {

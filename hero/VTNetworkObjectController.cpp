@@ -129,6 +129,11 @@ void VTNetworkObjectController::Spawned()
     InitState();
     _objectReady = true;
     _state = NetState::Active;
+    // A pooled runner comes back from its death with its collider switched off; it is active again.
+    if (_collider != nullptr)
+    {
+        _collider->SetEnabled(true);
+    }
     if (Item::IBoostTrigger* boost = Item::IBoostTrigger::Instance())
     {
         boost->Initialize(*this);

@@ -459,7 +459,12 @@ void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner& runner)
     IAgent* winner = PhaseAgents::FirstActivated();
     if (winner == nullptr || winner->PlayerRef().IsNone())
     {
+        // Nobody is left standing (the last runners fell together): the result comes without a highlight.
         Platform::Debug::LogWarning("ProcessGameResult: no winner to highlight");
+        if (server)
+        {
+            RequestPhase(GamePhase::GameResult);
+        }
         return;
     }
     UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Win, winner->PlayerRef(), 0.0f,
@@ -482,6 +487,11 @@ void GameModeManager::ProcessGameResult(Platform::Net::NetworkRunner& runner)
         {
             ShowWinner().Forget();
         }
+    }
+    else if (server)
+    {
+        // No runner left to highlight.
+        RequestPhase(GamePhase::GameResult);
     }
     if (server && Core::CommandLineUtils::IsHeadlessMode())
     {

@@ -373,7 +373,8 @@ Task<void> Utils::QuitAfterReporting(Core::DedicatedServerLifecycle lifecycle)
         Platform::Debug::LogWarning("QuitAfterReporting: no orchestrator client to report to");
     }
     Platform::Debug::Log("QuitAfterReporting end");
-    Platform::Application::Quit(0);
+    // An operator tells a failed match from a finished one by the exit status.
+    Platform::Application::Quit(lifecycle == Core::DedicatedServerLifecycle::Failed ? 1 : 0);
 }
 
 // ---- button guards ----------------------------------------------------------------------------------------

@@ -136,7 +136,7 @@ public:
 
     // Logs "QuitAfterReporting begin: <state>" to the engine log, hands the state to the orchestrator client
     // (the loaded ILifecycleReporter), waits frame by frame until nothing waits to be reported and nothing
-    // is in flight, logs "QuitAfterReporting end" and quits with exit code 0.
+    // is in flight, logs "QuitAfterReporting end" and quits: with exit code 1 after Failed, 0 otherwise.
     static Platform::Task<void> QuitAfterReporting(Core::DedicatedServerLifecycle lifecycle);
 
     // ---- button guards

@@ -1,5 +1,7 @@
 #include "hero/world/CheckPointManager.h"
 
+#include "platform/physics/BoxCollider.h"
+
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/physics/BoxCollider.h"
 #include "session/MatchPhaseQuery.h"
 #include "session/game/GameManager.h"
 #include "session/players/IPlayer.h"
@@ -51,7 +54,8 @@ const CheckPoint* ChainAt(const std::vector<CheckPoint*>& chain, std::int32_t in
 } // namespace
 
 CheckPointManager::CheckPointManager(const CheckPointManager& other)
-    : Cloneable(other), ShowCheckpointMarkers(other.ShowCheckpointMarkers),
+    : Cloneable(other), ICheckPointManager(other), UserLevelEditor::ILevelCheckPoints(other),
+      ShowCheckpointMarkers(other.ShowCheckpointMarkers),
       _currentMarkerTemplate(other._currentMarkerTemplate), _nextMarkerTemplate(other._nextMarkerTemplate),
       _currentArrowTemplate(other._currentArrowTemplate), _nextArrowTemplate(other._nextArrowTemplate)
 {
@@ -92,14 +96,27 @@ void CheckPointManager::SetCheckPoints(const std::vector<Platform::Transform*>& 
     Platform::Transform* root = _checkPointRoot != nullptr ? _checkPointRoot : &transform();
     for (Platform::Transform* point : transforms)
     {
-        CheckPoint* checkPoint = point != nullptr ? point->gameObject().GetComponent<CheckPoint>() : nullptr;
-        if (checkPoint == nullptr)
+        if (point == nullptr)
         {
-            Platform::Debug::LogError(
-                "CheckPointManager: a checkpoint object without a CheckPoint is skipped");
+            Platform::Debug::LogError("CheckPointManager: a missing checkpoint object is skipped");
             continue;
         }
+        // The level's checkpoint asset is a trigger volume; it takes its place in the chain here.
+        CheckPoint* checkPoint = point->gameObject().GetComponent<CheckPoint>();
+        if (checkPoint == nullptr)
+        {
+            checkPoint = &point->gameObject().AddComponent<CheckPoint>();
+        }
         point->SetParent(root, true);
+        // The level builder sizes the point's trigger box from the level's checkpoint size.
+        for (const auto* box : point->gameObject().GetComponentsInChildren<Platform::BoxCollider>(true))
+        {
+            if (box->IsTrigger())
+            {
+                checkPoint->SetColliderSize(box->Size());
+                break;
+            }
+        }
         checkPoint->Initialization(CheckPointCount());
         checkPoint->SetManager(this);
         _checkPoints.push_back(checkPoint);

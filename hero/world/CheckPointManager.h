@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hero/ICheckPointManager.h"
+#include "level/ILevelCheckPoints.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/Networked.h"
@@ -28,7 +29,8 @@ class IAgent;
 // direction arrows of its own runner. Registers itself as the process's checkpoint manager while it exists.
 class CheckPointManager final
     : public Platform::Cloneable<CheckPointManager, Platform::Net::NetworkBehaviour>,
-      public ICheckPointManager
+      public ICheckPointManager,
+      public UserLevelEditor::ILevelCheckPoints
 {
 public:
     using PlayerRef = Platform::Net::PlayerRef;
@@ -43,8 +45,9 @@ public:
 
     static CheckPointManager* Instance() { return _instance; }
 
-    // Adopts the level's checkpoint objects in chain order (each must carry a CheckPoint).
-    void SetCheckPoints(const std::vector<Platform::Transform*>& transforms);
+    // Adopts the level's checkpoint objects in chain order, each sized from its trigger box (one without a
+    // CheckPoint gets one); the level builder hands them over once the level's checkpoints are placed.
+    void SetCheckPoints(const std::vector<Platform::Transform*>& transforms) override;
     std::int32_t CheckPointCount() const { return static_cast<std::int32_t>(_checkPoints.size()); }
     const std::vector<CheckPoint*>& CheckPoints() const { return _checkPoints; }
     // The nearest checkpoint's index (the earliest of equally near ones); 0 without checkpoints.

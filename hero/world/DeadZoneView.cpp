@@ -1,6 +1,7 @@
 #include "hero/world/DeadZoneView.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/Screen.h"
@@ -29,6 +30,12 @@ DeadZoneView::DeadZoneView(Platform::Transform& owner)
       _outer(std::make_shared<Platform::Material>("DeadZoneOuter", "DeadZoneOuter"))
 {
     _canvas = &Platform::UIFactory::CreateCanvas("DeadZoneCanvas");
+    // The canvas lives and goes with the controller's scene, whichever scene was active when it was made.
+    if (const Platform::Scene scene = owner.gameObject().GetScene();
+        scene.IsValid() && scene != _canvas->gameObject().GetScene())
+    {
+        Platform::SceneManager::MoveGameObjectToScene(_canvas->gameObject(), scene);
+    }
     auto* scaler = _canvas->GetComponent<Platform::CanvasScaler>();
     scaler->SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(kArea);

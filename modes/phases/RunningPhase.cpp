@@ -138,7 +138,7 @@ void RunningPhase::Process()
         {
             GameManager::SetRoundWinningPlayerIndex(first->PlayerRef().PlayerId());
         }
-        if (phases != nullptr && phases->IsLastRound())
+        if (phases != nullptr && (phases->IsLastRound() || NobodyLeftToRace(mode)))
         {
             _stopProcessing = true;
             phases->ChangeState(Engine::GamePhase::POTG);
@@ -148,6 +148,23 @@ void RunningPhase::Process()
             RoundOver();
         }
     }
+}
+
+bool RunningPhase::NobodyLeftToRace(Data::ModeType mode)
+{
+    if (mode != Data::ModeType::Main && mode != Data::ModeType::FallingSky)
+    {
+        return false;
+    }
+    // When the last runners lose their last lives together, no one could start another round.
+    for (const IPlayer* player : PlayerManager::ActivePlayers())
+    {
+        if (player->Life() > 0)
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool RunningPhase::IsRoundOver() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/ModeType.h"
 #include "modes/phases/GamePhaseStateMachine.h"
 
 #include <cstdint>
@@ -18,6 +19,8 @@ public:
     Platform::Task<void> Exit() override;
 
     bool IsRoundOver() const;
+    // In a mode of lives, no active player has a life left for another round.
+    static bool NobodyLeftToRace(Data::ModeType mode);
     bool IsTimeAttackTimeOut() const;
     bool StopProcessing() const { return _stopProcessing; }
     float TimeAttackTimeOut() const { return _timeAttackTimeOut; }

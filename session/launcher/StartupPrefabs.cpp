@@ -29,6 +29,7 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/launcher/WorldPrefabs.h"
 #include "session/scenes/MatchScenePrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
@@ -62,6 +63,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     BlockObjectClasses::RegisterComponentClasses(*classes);
     PresentationComponentClasses::Register(*classes);
     HeroSkillPrefabs::RegisterComponentClasses(*classes);
+    WorldPrefabs::RegisterComponentClasses(*classes);
     LevelObjects::AreaObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::TriggerObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::CrownObjectClasses::RegisterComponentClasses(*classes);

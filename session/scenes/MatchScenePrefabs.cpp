@@ -8,6 +8,7 @@
 #include "hero/world/DeadZoneController.h"
 #include "hero/world/GraphicVolumeManager.h"
 #include "level/LevelSpawner.h"
+#include "modes/GameModeManager.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -29,6 +30,7 @@ void MatchScenePrefabs::RegisterComponentClasses(Platform::ComponentClassRegistr
     registry.Register<FollowCameraRig>("FollowCameraRig");
     registry.Register<GraphicVolumeManager>("GraphicVolumeManager");
     registry.Register<UserLevelEditor::LevelSpawner>("LevelSpawner");
+    registry.Register<GameModeManager>("GameModeManager");
 }
 
 void MatchScenePrefabs::BuildScene(Platform::Scene scene)

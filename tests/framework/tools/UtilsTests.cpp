@@ -547,3 +547,22 @@ TEST(UtilsQuitTest, QuitAfterReportingWaitsForTheReportThenQuits)
     EXPECT_TRUE(Vantrel::Platform::Application::IsQuitRequested());
     EXPECT_EQ(Vantrel::Platform::Application::ExitCode(), 0);
 }
+
+TEST(UtilsQuitTest, AFailedReportQuitsWithAFailureStatusAndEveryOtherWithZero)
+{
+    using Vantrel::Core::DedicatedServerLifecycle;
+    for (const auto& [lifecycle, status] :
+         {std::pair{DedicatedServerLifecycle::Failed, 1}, std::pair{DedicatedServerLifecycle::Terminated, 0},
+          std::pair{DedicatedServerLifecycle::Ready, 0}})
+    {
+        SCOPED_TRACE(Vantrel::Core::LifecycleName(lifecycle));
+        Engine engine;
+        auto& client = GameObject::Create("Orchestrator").AddComponent<FakeOrchestratorClient>();
+        Task<void> quit = Utils::QuitAfterReporting(lifecycle);
+        client.pending = false;
+        engine.Step(0.016f);
+        ASSERT_TRUE(quit.IsCompleted());
+        EXPECT_TRUE(Vantrel::Platform::Application::IsQuitRequested());
+        EXPECT_EQ(Vantrel::Platform::Application::ExitCode(), status);
+    }
+}

@@ -1,0 +1,51 @@
+#include "app/race/LocalAccount.h"
+
+#include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
+
+#include <algorithm>
+
+namespace Vantrel::App
+{
+
+LocalAccount::LocalAccount(std::string nickname)
+{
+    _account.Nickname = std::move(nickname);
+    for (const auto& hero : Engine::Data::DataManager::Instance().AllHeroes())
+    {
+        if (hero && hero->Playable)
+        {
+            Engine::UserHero owned;
+            owned.HeroId = hero->ID;
+            owned.SelectedSkinId = hero->DefaultSkin;
+            _account.Heroes.push_back(owned);
+        }
+    }
+    if (!_account.Heroes.empty())
+    {
+        _account.SelectedHeroId = _account.Heroes.front().HeroId;
+    }
+    Engine::IUserDataManager::SetInstance(this);
+}
+
+LocalAccount::~LocalAccount()
+{
+    if (Engine::IUserDataManager::Instance() == this)
+    {
+        Engine::IUserDataManager::SetInstance(nullptr);
+    }
+}
+
+std::int32_t LocalAccount::GetHeroEquippedSkin(std::int32_t heroId) const
+{
+    const auto owned = std::find_if(_account.Heroes.begin(), _account.Heroes.end(),
+                                    [heroId](const Engine::UserHero& hero) { return hero.HeroId == heroId; });
+    if (owned != _account.Heroes.end())
+    {
+        return owned->SelectedSkinId;
+    }
+    const Engine::Data::HeroData* hero = Engine::Data::DataManager::Instance().GetHero(heroId);
+    return hero != nullptr ? hero->DefaultSkin : 0;
+}
+
+} // namespace Vantrel::App

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "backend/IUserDataManager.h"
+#include "backend/UserData.h"
+
+#include <string>
+
+namespace Vantrel::App
+{
+
+// The local account until the backend client comes: made from the content set's hero table, it owns every
+// playable hero at level 1 in its default skin and races with the first of them (in table order), under
+// the given nickname, with no deck. Its game options are the defaults and are not saved.
+class LocalAccount final : public Engine::IUserDataManager
+{
+public:
+    explicit LocalAccount(std::string nickname);
+    ~LocalAccount() override;
+    LocalAccount(const LocalAccount&) = delete;
+    LocalAccount& operator=(const LocalAccount&) = delete;
+
+    const Engine::UserData& UserData() const override { return _account; }
+    std::int32_t GetHeroEquippedSkin(std::int32_t heroId) const override;
+    void LoadGameOptionData() override {}
+    void SetGameQualitySetting() override {}
+    int GameOptionInputType() const override { return _inputType; }
+    void SetGameOptionInputType(int inputType) override { _inputType = inputType; }
+    void SaveGameOptions() override {}
+
+private:
+    Engine::UserData _account;
+    int _inputType = 0;
+};
+
+} // namespace Vantrel::App

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Platform::Content
+{
+class ContentSystem;
+}
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+class UserLevelData;
+}
+
+namespace Vantrel::App
+{
+
+// What a race needs before its session starts, all from the program's content: the data tables and texts
+// (the build's data assets), the themes served by address, and the official levels installed where the
+// game reads them (<persistent data>/maps/Vantrel/<name>.km), each checked as every level file is.
+class RaceContent
+{
+public:
+    // The build's content folder (data assets and level files): $VANTREL_BUILT_CONTENT_DIR, else the one
+    // this program was built with.
+    static std::filesystem::path BuiltFolder();
+
+    // Loads the data tables, the animation data and the texts into the process-wide stores. Throws
+    // std::runtime_error naming the asset that does not read.
+    static void LoadData();
+    // Lists the themes of <content>/themes with the content system.
+    static void LoadThemes(Platform::Content::ContentSystem& content);
+    // Copies every built official level into the game's level folder; returns their names in order.
+    // Throws std::runtime_error when the built levels are missing or a copy fails.
+    static std::vector<std::string> InstallOfficialLevels();
+    // Installs the user's level file under `name`, beside the official levels, after the same checks the
+    // game's level reader makes. Throws std::runtime_error with the reason when the file is refused.
+    static void InstallLevelFile(const std::filesystem::path& file, const std::string& name,
+                                 const std::vector<std::string>& officialLevels);
+    // Reads an installed level as the match will (the level reader's checks and limits); throws
+    // std::runtime_error with the reader's reason when it does not read.
+    static std::shared_ptr<Engine::UserLevelEditor::UserLevelData> ReadInstalled(const std::string& name);
+    // Where an installed level lies.
+    static std::filesystem::path InstalledPath(const std::string& name);
+};
+
+} // namespace Vantrel::App

@@ -1,0 +1,178 @@
+#include "app/race/RaceMonitor.h"
+
+#include "data/tables/EnumTraits.h"
+#include "hero/IAgent.h"
+#include "platform/engine/Transform.h"
+#include "platform/toolkit/EventBus.h"
+#include "session/players/IPlayer.h"
+#include "session/players/PlayerManager.h"
+#include "skills/AgentManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace Vantrel::App
+{
+
+namespace
+{
+
+const char* PhaseName(Engine::GamePhase phase)
+{
+    switch (phase)
+    {
+    case Engine::GamePhase::None:
+        return "None";
+    case Engine::GamePhase::Introduction:
+        return "Introduction";
+    case Engine::GamePhase::Loading:
+        return "Loading";
+    case Engine::GamePhase::ReadyCamera:
+        return "ReadyCamera";
+    case Engine::GamePhase::Countdown:
+        return "Countdown";
+    case Engine::GamePhase::Running:
+        return "Running";
+    case Engine::GamePhase::RoundResult:
+        return "RoundResult";
+    case Engine::GamePhase::GameResult:
+        return "GameResult";
+    case Engine::GamePhase::POTG:
+        return "POTG";
+    }
+    return "None";
+}
+
+std::string NameOf(const Engine::IPlayer* player)
+{
+    std::string name = player != nullptr ? player->PlayerName() : std::string();
+    return name.empty() ? "runner " + std::to_string(player != nullptr ? player->PlayerRef().PlayerId() : -1)
+                        : name;
+}
+
+} // namespace
+
+RaceMonitor::RaceMonitor(std::ostream& out, Engine::Data::ModeType mode) : _out(out), _mode(mode)
+{
+    Platform::EventBus::Register<Engine::GamePhaseChangedEvent>(*this);
+}
+
+RaceMonitor::~RaceMonitor()
+{
+    Platform::EventBus::Unregister<Engine::GamePhaseChangedEvent>(*this);
+}
+
+void RaceMonitor::OnEvent(const Engine::GamePhaseChangedEvent& event)
+{
+    if (_result)
+    {
+        return;
+    }
+    _phase = event.Phase;
+    _phaseStart = _now;
+    _out << "phase " << PhaseName(event.Phase) << "\n" << std::flush;
+    if (event.Phase == Engine::GamePhase::Running && !_raceStart)
+    {
+        _raceStart = _now;
+    }
+    if (event.Phase == Engine::GamePhase::GameResult)
+    {
+        TakeResult();
+    }
+}
+
+void RaceMonitor::Update(float now)
+{
+    _now = now;
+    if (_result || _timedOut)
+    {
+        return;
+    }
+    if (_raceStart)
+    {
+        const float raceTime = now - *_raceStart;
+        const int seconds = static_cast<int>(std::floor(raceTime));
+        if (seconds > _printedSeconds)
+        {
+            _printedSeconds = seconds;
+            PrintRunners(raceTime);
+        }
+    }
+    if (!IsRacing() && now > LoadLimitSeconds)
+    {
+        _timedOut = true;
+        _out << "The match did not begin its countdown within " << static_cast<int>(LoadLimitSeconds)
+             << " seconds (phase " << PhaseName(_phase) << "): given up\n"
+             << std::flush;
+        return;
+    }
+    if (now > LimitSeconds)
+    {
+        _timedOut = true;
+        _out << "The race did not reach its result within " << static_cast<int>(LimitSeconds)
+             << " seconds (phase " << PhaseName(_phase) << "): given up\n"
+             << std::flush;
+    }
+}
+
+void RaceMonitor::PrintRunners(float raceTime)
+{
+    std::vector<Engine::IAgent*> agents = Engine::AgentManager::AllAgents();
+    std::sort(agents.begin(), agents.end(),
+              [](const Engine::IAgent* a, const Engine::IAgent* b)
+              { return a->PlayerRef().PlayerId() < b->PlayerRef().PlayerId(); });
+    char time[32];
+    std::snprintf(time, sizeof time, "%6.1fs", static_cast<double>(raceTime));
+    _out << time;
+    _rankText.clear();
+    for (const Engine::IAgent* agent : agents)
+    {
+        if (agent == nullptr || !agent->IsValid())
+        {
+            continue;
+        }
+        const Engine::IPlayer* player = Engine::PlayerManager::Get(agent->PlayerRef());
+        char at[32];
+        std::snprintf(at, sizeof at, " x %.1f", static_cast<double>(agent->AgentTransform().Position().x));
+        _out << " | " << NameOf(player) << " cp " << agent->TotalCheckPointIndex() << " rank "
+             << agent->Rank() << at << (agent->IsDead() ? " dead" : "");
+        _rankText += std::to_string(agent->Rank()) + ". " + NameOf(player) + "  (checkpoint " +
+                     std::to_string(agent->TotalCheckPointIndex()) + ")\n";
+    }
+    _out << "\n" << std::flush;
+}
+
+void RaceMonitor::TakeResult()
+{
+    std::vector<RaceResultRow> rows;
+    const std::optional<std::vector<Engine::IPlayer*>> ordered =
+        Engine::PlayerManager::RankOrderedPlayers(_mode);
+    int place = 0;
+    for (const Engine::IPlayer* player : ordered.value_or(Engine::PlayerManager::TotalPlayers()))
+    {
+        RaceResultRow row;
+        row.Place = ++place;
+        row.Name = NameOf(player);
+        row.Bot = player->IsBot();
+        row.Wins = player->WinCount();
+        row.LastRank = player->LastRank();
+        row.Lives = player->Life();
+        row.Score = player->Score();
+        rows.push_back(std::move(row));
+    }
+    _resultText = "Result (" + std::string(Engine::Data::EnumName(_mode)) + ")\n";
+    _resultText += "place | runner                         | kind  | wins | last rank | lives | score\n";
+    for (const RaceResultRow& row : rows)
+    {
+        char line[160];
+        std::snprintf(line, sizeof line, "%5d | %-30.30s | %-5s | %4d | %9d | %5d | %5.1f\n", row.Place,
+                      row.Name.c_str(), row.Bot ? "bot" : "human", row.Wins, row.LastRank, row.Lives,
+                      static_cast<double>(row.Score));
+        _resultText += line;
+    }
+    _out << _resultText << std::flush;
+    _result = std::move(rows);
+}
+
+} // namespace Vantrel::App

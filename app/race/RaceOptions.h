@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantrel::App
+{
+
+// The client's race options, taken from its command line before the program's own options are checked:
+// "--level <name or file>", "--seed <integer>" and "--windowless". Everything else is left for the
+// program's command-line check.
+struct RaceOptions
+{
+    static constexpr const char* DefaultLevel = "first-steps";
+
+    // An official level's name, or a level file of the user's (a path holding a '/' or ending in ".km").
+    std::string Level = DefaultLevel;
+    std::optional<std::filesystem::path> LevelFile;
+    // The match's seed; none: one is drawn and printed, so that the race can be run again.
+    std::optional<std::int32_t> Seed;
+    bool Windowless = false;
+    // The arguments that are not race options, in their order.
+    std::vector<std::string> Others;
+    // Why the race options are refused (empty: they are not).
+    std::string Error;
+
+    static RaceOptions Parse(const std::vector<std::string>& arguments);
+    // The race options' lines of the usage text.
+    static std::string Usage();
+};
+
+} // namespace Vantrel::App

@@ -1,0 +1,218 @@
+#include "app/race/RaceProgram.h"
+
+#include "app/race/LocalAccount.h"
+#include "app/race/RaceContent.h"
+#include "app/race/RaceMonitor.h"
+#include "app/race/RaceSession.h"
+#include "app/race/RaceWindow.h"
+#include "app/race/WindowlessPilot.h"
+#include "data/tables/EnumTraits.h"
+#include "framework/tools/CommandLineUtils.h"
+#include "hero/IAgent.h"
+#include "level/LocalMapServices.h"
+#include "level/MapUtils.h"
+#include "level/UserLevelData.h"
+#include "modes/GameModeManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/math/Random.h"
+#include "platform/input/InputSystem.h"
+#include "skills/AgentManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace Vantrel::App
+{
+
+namespace
+{
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr double ResultSeconds = 10.0;
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+}
+
+Engine::IAgent* LocalAgent()
+{
+    for (Engine::IAgent* agent : Engine::AgentManager::AllAgents())
+    {
+        if (agent != nullptr && agent->IsValid() && agent->IsLocal())
+        {
+            return agent;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+RaceProgram::RaceProgram(Platform::Engine& engine, Platform::Content::ContentSystem& content,
+                         RaceOptions options, std::ostream& out, std::ostream& err)
+    : _engine(engine), _content(content), _options(std::move(options)), _out(out), _err(err)
+{
+}
+
+int RaceProgram::Run()
+{
+    std::shared_ptr<Engine::UserLevelEditor::UserLevelData> level;
+    try
+    {
+        RaceContent::LoadData();
+        RaceContent::LoadThemes(_content);
+        const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
+        if (_options.LevelFile)
+        {
+            RaceContent::InstallLevelFile(*_options.LevelFile, _options.Level, official);
+        }
+        else if (std::find(official.begin(), official.end(), _options.Level) == official.end())
+        {
+            throw std::runtime_error("there is no official level '" + _options.Level + "'");
+        }
+        level = RaceContent::ReadInstalled(_options.Level);
+    }
+    catch (const std::exception& error)
+    {
+        _err << "The race cannot start: " << error.what() << "\n";
+        return Refused;
+    }
+    const std::int32_t seed = _options.Seed.value_or(static_cast<std::int32_t>(std::random_device()()));
+    _out << "Race on " << _options.Level << " (" << Engine::Data::EnumName(level->ModeType) << "), seed "
+         << seed << ", against three bots\n"
+         << std::flush;
+    return Play(_options.Level, seed, level->ModeType);
+}
+
+int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data::ModeType mode)
+{
+    Platform::Random::Of(_engine).InitState(seed);
+    LocalAccount account("Player");
+    // The level builder hands the built level's mode to the match's mode rules; user levels are kept in a
+    // local folder until the storage service comes.
+    Engine::UserLevelEditor::MapUtils::SetServices(
+        std::make_shared<Engine::UserLevelEditor::LocalMapServices>(
+            std::filesystem::path(Platform::Application::PersistentDataPath()) / "storage",
+            Engine::UserLevelEditor::LocalMapServices::DefaultBucketUrl,
+            [](const std::shared_ptr<Engine::UserLevelEditor::UserLevelData>& built)
+            {
+                if (Engine::GameModeManager* modes = Engine::GameModeManager::Current();
+                    modes != nullptr && built)
+                {
+                    modes->SetLevelMode(*built);
+                }
+            }));
+    RaceSession session;
+    RaceMonitor monitor(_out, mode);
+    Platform::Task<void> start = session.Start(level, mode, seed);
+    Platform::InputSystem& input = Platform::InputSystem::Of(_engine);
+    Platform::Ref<WindowlessPilot> pilot;
+    std::unique_ptr<RaceWindow> window;
+    if (!_options.Windowless && HasDisplay())
+    {
+        std::string error;
+        window = RaceWindow::Open(_engine, error);
+        if (!window)
+        {
+            _err << "No window (" << error << "): the race runs windowless\n";
+        }
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    float gameTime = 0.0f;
+    bool left = false;
+    while (!monitor.IsOver() && !monitor.IsTimedOut())
+    {
+        if (window)
+        {
+            window->PollEvents();
+            if (window->LeaveRequested())
+            {
+                _out << "The race was left\n" << std::flush;
+                left = true;
+                break;
+            }
+        }
+        if (start.IsFaulted())
+        {
+            try
+            {
+                start.GetResult();
+            }
+            catch (const std::exception& error)
+            {
+                _err << "The race did not start: " << error.what() << "\n";
+            }
+            return Unfinished;
+        }
+        if (Platform::Application::IsQuitRequested())
+        {
+            _err << "The race was left before its result\n";
+            return Unfinished;
+        }
+        // A player races in real time; the windowless race runs as fast as it can once loaded.
+        if (window || !monitor.IsRacing())
+        {
+            const auto due = begin + std::chrono::duration<double>(gameTime);
+            std::this_thread::sleep_until(due);
+        }
+        _engine.Step(FrameSeconds);
+        gameTime += FrameSeconds;
+        monitor.Update(gameTime);
+        if (window)
+        {
+            window->Show(monitor);
+        }
+        else if (Engine::IAgent* local = LocalAgent();
+                 local != nullptr &&
+                 (pilot.Get() == nullptr || &pilot.Get()->gameObject() != &local->AgentGameObject()))
+        {
+            // The local runner, and each runner it gets after a respawn, is driven from its first frame.
+            if (WindowlessPilot* previous = pilot.Get())
+            {
+                Platform::Object::Destroy(previous);
+            }
+            auto& driver = local->AgentGameObject().AddComponent<WindowlessPilot>();
+            driver.Drive(input, seed);
+            pilot = Platform::Ref<WindowlessPilot>(&driver);
+        }
+    }
+    if (window && monitor.IsOver())
+    {
+        // The result stays on screen until the player leaves, at most ResultSeconds.
+        const auto shown = std::chrono::steady_clock::now();
+        window->Show(monitor);
+        while (!window->LeaveRequested() &&
+               std::chrono::steady_clock::now() - shown < std::chrono::duration<double>(ResultSeconds))
+        {
+            window->PollEvents();
+            _engine.Step(FrameSeconds);
+            std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
+        }
+    }
+    std::string screenshot;
+    if (window && Core::CommandLineUtils::TryGetArg(screenshot, {"-screenshot"}))
+    {
+        std::string error;
+        if (!window->SaveScreenshot(screenshot, error))
+        {
+            _err << "The screenshot was not written: " << error << "\n";
+        }
+    }
+    // Leaving the race is the player's choice, not a failure.
+    return monitor.IsOver() || left ? 0 : Unfinished;
+}
+
+} // namespace Vantrel::App

@@ -1,0 +1,78 @@
+#include "app/race/RaceSession.h"
+
+#include "platform/async/TimeoutException.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/NetworkPrefabTable.h"
+#include "platform/net/NetworkRunner.h"
+#include "session/launcher/GameLauncher.h"
+#include "session/launcher/SessionLauncher.h"
+#include "session/launcher/WorldPrefabs.h"
+#include "session/players/PlayerManager.h"
+#include "session/scenes/GameSceneHandlers.h"
+#include "session/scenes/GameSceneManager.h"
+
+#include <stdexcept>
+
+namespace Vantrel::App
+{
+
+using Engine::GameLauncher;
+using Engine::GameSceneManager;
+
+RaceSession::RaceSession()
+{
+    Platform::GameObject& scenes = Platform::GameObject::Create("GameSceneManager");
+    _scenes = &scenes.AddComponent<GameSceneManager>();
+    // The race goes straight to its session: no title scene, no server-status check.
+    _scenes->SetStartSceneType(Engine::SceneType::NONE);
+    Engine::GameSceneHandlers::Register(*_scenes, Platform::Application::ContentPath());
+
+    const std::string content = Platform::Application::ContentPath();
+    Platform::GameObject& launcher = Platform::GameObject::Create("GameLauncher");
+    _launcher = &launcher.AddComponent<GameLauncher>();
+    _launcher->SetWorldTemplates(
+        Engine::WorldPrefabs::Register(Platform::Net::NetworkPrefabTable::Global(), content));
+}
+
+Platform::Task<void> RaceSession::Start(std::string levelName, Engine::Data::ModeType mode, std::int32_t seed)
+{
+    Engine::NetworkRoomInfo room;
+    room.RoomName = "single-" + std::to_string(static_cast<std::uint32_t>(seed));
+    room.MapCreatorId = Engine::NetworkRoomInfo::OfficialCreatorId;
+    room.MapName = levelName;
+    room.Mode = mode;
+    room.LobbySessionState = Engine::LobbySessionState::HostInLobby;
+    _launcher->SetGameMode(Platform::Net::GameMode::Single);
+    _launcher->SetLobbySessionModeType(mode);
+    Platform::Task<bool> entry = _launcher->OnEnterLobby(room);
+    const bool entered = co_await entry;
+    if (!entered)
+    {
+        throw std::runtime_error("the single-player session did not start");
+    }
+    Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
+    if (session == nullptr)
+    {
+        throw std::runtime_error("the single-player session has no session launcher");
+    }
+    try
+    {
+        Platform::Task<void> recorded = Platform::WaitUntil(
+            [session]
+            {
+                const Platform::Net::NetworkRunner* runner = session->Runner();
+                return runner != nullptr && Engine::PlayerManager::Get(runner->LocalPlayer()) != nullptr;
+            },
+            {}, Platform::TimeLimit(StartSeconds));
+        co_await recorded;
+    }
+    catch (const Platform::TimeoutException&)
+    {
+        throw std::runtime_error("the single-player session got no player record");
+    }
+    session->StartSingleGameWithBot();
+}
+
+} // namespace Vantrel::App

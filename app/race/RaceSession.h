@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/tables/ModeType.h"
+#include "platform/async/Task.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Vantrel::Engine
+{
+class GameLauncher;
+class GameSceneManager;
+} // namespace Vantrel::Engine
+
+namespace Vantrel::App
+{
+
+// The game's own single-player path on this process: the scene manager with the game's scenes and
+// handlers, the game launcher with the world built from the data prefabs, the player's own session (a
+// single-player session, so no port is opened) on the level in its mode, and, once the session's player
+// record is there, the single-player game against three bots that switches to the match scene.
+class RaceSession
+{
+public:
+    static constexpr float StartSeconds = 60.0f;
+
+    // Creates the scene manager and the launcher (persistent objects of the current engine).
+    RaceSession();
+
+    // Enters the own session on the installed level and starts the single-player game with bots; ends
+    // once the match scene has been asked for. Throws std::runtime_error when the session does not start
+    // or has no player record within StartSeconds of game time.
+    Platform::Task<void> Start(std::string levelName, Engine::Data::ModeType mode, std::int32_t seed);
+
+private:
+    Engine::GameSceneManager* _scenes = nullptr;
+    Engine::GameLauncher* _launcher = nullptr;
+};
+
+} // namespace Vantrel::App

@@ -1,0 +1,66 @@
+#include "app/race/RaceWindow.h"
+
+#include "app/race/RaceMonitor.h"
+#include "app/race/RaceTexts.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/sdl/SdlInputBackend.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/TtfFont.h"
+#include "platform/render/gl/Window.h"
+
+namespace Vantrel::App
+{
+
+std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::string& error)
+{
+    std::unique_ptr<RaceWindow> race(new RaceWindow());
+    Platform::WindowOptions options;
+    options.Title = "Vantrel";
+    race->_window = Platform::Window::Open(options, error);
+    if (!race->_window)
+    {
+        return nullptr;
+    }
+    race->_renderer = Platform::GlRenderer::Create(*race->_window, error);
+    if (!race->_renderer)
+    {
+        return nullptr;
+    }
+    race->_keys = &Platform::InputSystem::Of(engine);
+    Platform::Window& window = *race->_window;
+    race->_input = std::make_unique<Platform::SdlInputBackend>(*race->_keys,
+                                                               [&window](int& width, int& height)
+                                                               {
+                                                                   width = window.Width();
+                                                                   height = window.Height();
+                                                               });
+    Platform::SdlInputBackend& input = *race->_input;
+    window.AddEventHandler([&input](const SDL_Event& event) { input.Handle(event); });
+    race->_texts = std::make_unique<RaceTexts>(race->_renderer->DefaultFont());
+    race->_drawing = race->_renderer->AttachTo(engine);
+    return race;
+}
+
+RaceWindow::~RaceWindow() = default;
+
+void RaceWindow::PollEvents()
+{
+    _window->PollEvents();
+}
+
+void RaceWindow::Show(const RaceMonitor& monitor)
+{
+    _texts->Update(monitor);
+}
+
+bool RaceWindow::LeaveRequested() const
+{
+    return _window->QuitRequested() || (_keys != nullptr && _keys->GetKeyDown(Platform::KeyCode::Escape));
+}
+
+bool RaceWindow::SaveScreenshot(const std::string& path, std::string& error) const
+{
+    return _renderer->SaveScreenshot(path, error);
+}
+
+} // namespace Vantrel::App

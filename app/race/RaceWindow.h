@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/HookHandle.h"
+
+#include <memory>
+#include <string>
+
+namespace Vantrel::Platform
+{
+class Engine;
+class GlRenderer;
+class InputSystem;
+class SdlInputBackend;
+class Window;
+} // namespace Vantrel::Platform
+
+namespace Vantrel::App
+{
+
+class RaceTexts;
+class RaceMonitor;
+
+// The race in a window: the GL renderer draws every frame of the engine, the window's keyboard reaches the
+// engine's input system (the action map's keys steer the local runner), and the race's texts lie over the
+// world. Closing the window or pressing Escape leaves the race.
+class RaceWindow
+{
+public:
+    // Null, with the reason, when no window can be opened (no display server, no GL 3.3).
+    static std::unique_ptr<RaceWindow> Open(Platform::Engine& engine, std::string& error);
+    ~RaceWindow();
+    RaceWindow(const RaceWindow&) = delete;
+    RaceWindow& operator=(const RaceWindow&) = delete;
+
+    // Before each frame: the window's events.
+    void PollEvents();
+    // After each frame: the texts for the next one.
+    void Show(const RaceMonitor& monitor);
+    bool LeaveRequested() const;
+    // The frame drawn last, written as a PNG; false with the reason otherwise.
+    bool SaveScreenshot(const std::string& path, std::string& error) const;
+
+private:
+    RaceWindow() = default;
+
+    std::unique_ptr<Platform::Window> _window;
+    std::unique_ptr<Platform::GlRenderer> _renderer;
+    std::unique_ptr<Platform::SdlInputBackend> _input;
+    std::unique_ptr<RaceTexts> _texts;
+    Platform::HookHandle _drawing;
+    Platform::InputSystem* _keys = nullptr;
+};
+
+} // namespace Vantrel::App

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "backend/IDedicatedServerConfig.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Vantrel::App
+{
+
+// Everything that differs from one dedicated server process to the next, read once from its command line:
+// the session, region and stage it serves, the level, the orchestrator's address and certificate, the
+// server type, the bot settings and the free-form session properties ("-P<name> <value>", an integer when
+// the value is one, else a text). Beside those, our own two: the port the server listens on ("-port",
+// default DefaultPort) and the user ids of the players it expects ("-players", comma-separated), which
+// stand in for the orchestrator's answer until its client comes. Absent options keep their defaults.
+class DedicatedServerConfig final : public Engine::IDedicatedServerConfig
+{
+public:
+    using SessionProperty = std::variant<std::int32_t, std::string>;
+    static constexpr std::uint16_t DefaultPort = 27015;
+
+    // Reads the process's command line. Throws std::invalid_argument for a "-stage" that names no stage,
+    // a "-easy-bot-until-mmr" or "-normal-bot-until-mmr" that is no decimal number, a session property
+    // given twice, a "-port" outside 1..65535 or an empty user id in "-players".
+    static DedicatedServerConfig Resolve();
+
+    bool Verbose = false;
+    std::string Session;
+    Engine::Stage DeploymentStage = Engine::Stage::Prod;
+    std::string ServerRegion;
+    std::string LevelCreatorId;
+    std::string LevelName;
+    std::string OrchestratorAddress;
+    std::string OrchestratorCert;
+    std::string FrontendCert;
+    std::string FrontendAddress;
+    std::string Type;
+    bool Bots = false;
+    bool BotDifficultyAsNickname = false;
+    float EasyBotUntilMmr = 0.0f;
+    float NormalBotUntilMmr = 0.0f;
+    std::vector<std::pair<std::string, SessionProperty>> SessionProperties;
+    std::uint16_t Port = DefaultPort;
+    std::vector<std::string> ExpectedPlayers;
+
+    std::string SessionName() const override { return Session; }
+    Engine::Stage Stage() const override { return DeploymentStage; }
+    std::string Region() const override { return ServerRegion; }
+    std::string MapCreatorId() const override { return LevelCreatorId; }
+    std::string MapName() const override { return LevelName; }
+    std::string ServerType() const override { return Type; }
+    bool BotsEnabled() const override { return Bots; }
+    bool DifficultyAsNickname() const override { return BotDifficultyAsNickname; }
+
+    // "[DedicatedServerConfig]: SessionName=<name>, Region=<region>, SessionProperties=<name>=<value>, ...]"
+    std::string ToString() const;
+};
+
+} // namespace Vantrel::App
