@@ -35,12 +35,13 @@ Engine::BuffApplication Application(Platform::Net::NetworkRunner& runner, const 
     return {row->get(), data};
 }
 
-// Target: under 0.15 ms per server tick. 4 runners with 3 status effects each and 24 live area effects, each
+// Target: under 0.15 ms per server tick. 4 runners on the official level "first-steps" (its tiles, level
+// objects and spawn points in the physics world) with 3 status effects each and 24 live area effects, each
 // touching every runner: the server's frame (its tick, physics and the effects' own ticks), every effect's
 // contact with every runner, and the status effects' tick as the runner's controller makes it.
 void BM_FourRunnersThreeStatusEffectsTwentyFourEffectsInContactTick(benchmark::State& state)
 {
-    Bench::SkillsBenchWorld world;
+    Bench::SkillsBenchWorld world(Bench::SkillsBenchWorld::Ground::OfficialLevel);
     std::vector<Engine::VTNetworkObjectController*> runners;
     for (int i = 0; i < kRunners; ++i)
     {
@@ -91,6 +92,7 @@ void BM_FourRunnersThreeStatusEffectsTwentyFourEffectsInContactTick(benchmark::S
         }
         benchmark::DoNotOptimize(moves);
     }
+    state.counters["level_objects"] = static_cast<double>(world.LevelObjects());
 }
 BENCHMARK(BM_FourRunnersThreeStatusEffectsTwentyFourEffectsInContactTick)->Unit(benchmark::kMicrosecond);
 

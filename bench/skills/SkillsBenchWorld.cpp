@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/physics/BoxCollider.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace Vantrel::Bench
@@ -25,7 +26,7 @@ Platform::Net::NetworkObject& MakeTemplate(Platform::Net::NetworkPrefabTable& ta
 
 } // namespace
 
-SkillsBenchWorld::SkillsBenchWorld()
+SkillsBenchWorld::SkillsBenchWorld(Ground ground)
 {
     Platform::Debug::SetSink([](Platform::LogType, std::string_view) {});
     Engine::Data::DataManager& store = Engine::Data::DataManager::Instance();
@@ -44,6 +45,11 @@ SkillsBenchWorld::SkillsBenchWorld()
     Engine::StatusEffect::IStatusEffectRegistry::SetInstance(&_kinds);
     Engine::StatsManager::Instance().Initialize();
     Engine::AgentManager::Clear();
+    if (ground == Ground::OfficialLevel)
+    {
+        // The level's networked objects join the table before the runners' and effects' templates.
+        _level = std::make_unique<BenchLevel>(VANTREL_CONTENT_DIR, _templates);
+    }
 
     _runnerTemplate = &MakeTemplate(_templates, "Runner");
     Platform::GameObject& runner = _runnerTemplate->gameObject();
@@ -75,6 +81,11 @@ SkillsBenchWorld::SkillsBenchWorld()
     {
         throw std::runtime_error("the server did not start");
     }
+    if (_level != nullptr)
+    {
+        _level->Build(std::filesystem::path(VANTREL_BUILT_LEVELS) / "first-steps.km", *_runner, _engine);
+        _start = _level->StartingPoint().Position();
+    }
 }
 
 SkillsBenchWorld::~SkillsBenchWorld()
@@ -86,7 +97,7 @@ SkillsBenchWorld::~SkillsBenchWorld()
 Engine::VTNetworkObjectController& SkillsBenchWorld::SpawnRunner(int index)
 {
     Platform::Net::NetworkObject* object =
-        _runner->Spawn(*_runnerTemplate, Platform::Vector3(index * 3.0f, 0.0f, 0.0f), std::nullopt,
+        _runner->Spawn(*_runnerTemplate, _start + Platform::Vector3(index * 3.0f, 0.0f, 0.0f), std::nullopt,
                        Platform::Net::PlayerRef::FromPlayerId(index),
                        [index](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& o)
                        {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchLevel.h"
 #include "hero/VTHeroStatsStorage.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
@@ -72,14 +73,20 @@ public:
 };
 
 // A server with the content set's tables, the real status-effect kinds and templates for runners and
-// effects.
+// effects; with a level, the official level "first-steps" built under the runners as a match builds it.
 class SkillsBenchWorld
 {
 public:
     // An area effect row that outlives any benchmark run.
     static constexpr int kLastingEffect = 99001;
 
-    SkillsBenchWorld();
+    enum class Ground
+    {
+        None,
+        OfficialLevel,
+    };
+
+    explicit SkillsBenchWorld(Ground ground = Ground::None);
     ~SkillsBenchWorld();
 
     Engine::VTNetworkObjectController& SpawnRunner(int index);
@@ -87,12 +94,16 @@ public:
     void Step() { _engine.Step(1.0f / 60.0f); }
     Platform::Net::NetworkRunner& Runner() { return *_runner; }
     Platform::Net::NetworkObject& EffectTemplate() { return *_effectTemplate; }
+    // Built tiles, level objects and spawn points; 0 without a level.
+    std::size_t LevelObjects() const { return _level != nullptr ? _level->BuiltObjects() : 0; }
 
 private:
     Platform::Engine _engine;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _network = Platform::Net::LoopbackNetwork::Create({}, 3);
     Platform::Net::NetworkPrefabTable _templates;
     Engine::StatusEffect::StatusEffectRegistry _kinds;
+    std::unique_ptr<BenchLevel> _level;
+    Platform::Vector3 _start;
     Platform::Net::NetworkRunner* _runner = nullptr;
     Platform::Net::NetworkObject* _runnerTemplate = nullptr;
     Platform::Net::NetworkObject* _effectTemplate = nullptr;
