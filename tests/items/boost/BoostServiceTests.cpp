@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ protected:
         LoadAndStart();
         ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
         _player = HumanRefs().front();
+        ASSERT_GE(StepUntil([&] { return AgentManager::Get(_player) != nullptr; }), 0)
+            << "the player's runner";
         _runnerId = Runner().Object()->Id();
         Hold();
     }
@@ -69,7 +72,12 @@ protected:
 
     VTNetworkObjectController& Runner()
     {
-        return *dynamic_cast<VTNetworkObjectController*>(AgentManager::Get(_player));
+        auto* runner = dynamic_cast<VTNetworkObjectController*>(AgentManager::Get(_player));
+        if (runner == nullptr)
+        {
+            throw std::runtime_error("the player has no runner on the state authority");
+        }
+        return *runner;
     }
     HeroMovementController& Movement() { return *Runner().NetworkCC(); }
 
