@@ -115,8 +115,10 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
     ReadBool("-difficulty-as-nickname", config.BotDifficultyAsNickname);
     ReadFloat("-easy-bot-until-mmr", config.EasyBotUntilMmr);
     ReadFloat("-normal-bot-until-mmr", config.NormalBotUntilMmr);
-    for (const auto& [name, value] : CommandLineUtils::GetArgumentList("-P"))
+    for (const auto& argument : CommandLineUtils::GetArgumentList("-P"))
     {
+        const std::string& name = argument.first;
+        const auto& value = argument.second;
         const bool repeated = std::any_of(config.SessionProperties.begin(), config.SessionProperties.end(),
                                           [&name](const auto& property) { return property.first == name; });
         if (repeated)
