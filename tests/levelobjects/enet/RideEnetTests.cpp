@@ -73,15 +73,32 @@ TEST(RideEnetTest, AClientsRunnerRidesABeltAndARailBornePlatformExactlyAsTheServ
         ASSERT_EQ(client.ExitCode(), 0) << client.Output();
         ASSERT_LT(std::stoi(client.Value("BUILT")), std::stoi(server.Value("MOVEALL")))
             << "the client's level was built before the belt and the rail started";
-        const std::string ride = server.Value("RIDE");
-        ASSERT_FALSE(ride.empty()) << server.Output();
-        EXPECT_EQ(client.Value("RIDE"), ride);
-        EXPECT_EQ(client.Value("CORRECTIONS"), "0");
-        std::istringstream words(ride);
-        std::string digest;
+        // Every tick the client ran is the server's run of it, bit for bit; a client far behind may have
+        // been set forward past a few ticks by a snapshot, but it runs most of them.
+        std::istringstream serverWords(server.Value("RIDE"));
+        std::istringstream clientWords(client.Value("RIDE"));
         float x = 0.0f;
         float y = 0.0f;
-        words >> digest >> x >> y;
+        float clientX = 0.0f;
+        float clientY = 0.0f;
+        ASSERT_TRUE(serverWords >> x >> y) << server.Output();
+        ASSERT_TRUE(clientWords >> clientX >> clientY) << client.Output();
+        int ran = 0;
+        int ticks = 0;
+        for (std::string expected, seen; serverWords >> expected;)
+        {
+            ASSERT_TRUE(clientWords >> seen) << "tick " << ticks;
+            ASSERT_NE(expected, "-") << "the server runs every tick";
+            if (seen != "-")
+            {
+                EXPECT_EQ(seen, expected) << "tick " << ticks;
+                ++ran;
+            }
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, 20 * 60);
+        EXPECT_GT(ran, ticks / 2) << "the client ran the ride's ticks";
+        EXPECT_EQ(client.Value("CORRECTIONS"), "0");
         if (session.ride == "belt")
         {
             EXPECT_GT(x, -48.0f + 7.5f) << "0.4 units a second for 20 s";

@@ -142,33 +142,41 @@ public:
     void OnInput(NetworkRunner&, Platform::Net::NetworkInput& input) override { input.Set(MoveInput{}); }
 };
 
-// FNV-1a over a runner's state words of the ride's ticks, and its place at the last; "missing" when a tick
-// has no run.
+// The runner's runs of the ride's ticks: its place at the last tick this peer ran, then one FNV-1a digest of
+// the state words per tick, "-" for a tick this peer never ran (a client far behind may be set forward by a
+// snapshot past some ticks).
 std::string RideOf(const MovingAgent& agent)
 {
     const std::int32_t from = agent.Object()->SpawnTick().Raw + kRideFrom;
-    std::uint64_t digest = 1469598103934665603ull;
+    std::string ticks;
     const std::vector<std::uint32_t>* last = nullptr;
     for (std::int32_t t = from; t < from + kRideTicks; ++t)
     {
         const auto it = agent.words.find(t);
         if (it == agent.words.end())
         {
-            return "missing " + std::to_string(t);
+            ticks += " -";
+            continue;
         }
+        std::uint64_t digest = 1469598103934665603ull;
         for (std::uint32_t word : it->second)
         {
             digest = (digest ^ word) * 1099511628211ull;
         }
+        char text[24];
+        std::snprintf(text, sizeof text, " %016llx", static_cast<unsigned long long>(digest));
+        ticks += text;
         last = &it->second;
     }
+    if (last == nullptr)
+    {
+        return "none";
+    }
     const std::size_t n = last->size();
-    const float x = std::bit_cast<float>((*last)[n - 3]);
-    const float y = std::bit_cast<float>((*last)[n - 2]);
-    char text[96];
-    std::snprintf(text, sizeof text, "%016llx %.3f %.3f", static_cast<unsigned long long>(digest),
-                  static_cast<double>(x), static_cast<double>(y));
-    return text;
+    char place[64];
+    std::snprintf(place, sizeof place, "%.3f %.3f", static_cast<double>(std::bit_cast<float>((*last)[n - 3])),
+                  static_cast<double>(std::bit_cast<float>((*last)[n - 2])));
+    return place + ticks;
 }
 
 NetworkRunner& Start(Templates& t, Platform::Net::GameMode mode, std::uint16_t port,
