@@ -11,9 +11,9 @@
 namespace Vantrel::App
 {
 
-std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::string& error)
+std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::ostream& out, std::string& error)
 {
-    std::unique_ptr<RaceWindow> race(new RaceWindow());
+    std::unique_ptr<RaceWindow> race(new RaceWindow(out));
     Platform::WindowOptions options;
     options.Title = "Vantrel";
     race->_window = Platform::Window::Open(options, error);
@@ -41,6 +41,8 @@ std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::stri
     return race;
 }
 
+RaceWindow::RaceWindow(std::ostream& out) : _out(out) {}
+
 RaceWindow::~RaceWindow() = default;
 
 void RaceWindow::PollEvents()
@@ -50,6 +52,12 @@ void RaceWindow::PollEvents()
 
 void RaceWindow::Show(const RaceMonitor& monitor)
 {
+    // The canvas holds what the frame just stepped has drawn.
+    if (const std::string drawn = _texts->Status(); !drawn.empty() && drawn != _loggedStatus)
+    {
+        _loggedStatus = drawn;
+        _out << "screen \"" << drawn << "\"\n" << std::flush;
+    }
     _texts->Update(monitor);
 }
 
