@@ -106,7 +106,8 @@ std::string RanksNow()
 
 } // namespace
 
-RaceTexts::RaceTexts(const std::shared_ptr<const Platform::Font>& font)
+RaceTexts::RaceTexts(const std::shared_ptr<const Platform::Font>& font,
+                     const std::shared_ptr<const Platform::Font>& tableFont)
 {
     Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("RaceTexts");
     Platform::Object::DontDestroyOnLoad(&canvas.gameObject());
@@ -115,8 +116,9 @@ RaceTexts::RaceTexts(const std::shared_ptr<const Platform::Font>& font)
                          Platform::TextAnchor::UpperCenter);
     _ranks =
         PlacedText(root, "Ranks", font, {0.0f, 1.0f}, {480.0f, 200.0f}, 24, Platform::TextAnchor::UpperLeft);
-    _result = PlacedText(root, "Result", font, {0.5f, 0.5f}, {1100.0f, 260.0f}, 22,
-                         Platform::TextAnchor::MiddleCenter);
+    // The table's rows start at one edge, so that its columns line up.
+    _result = PlacedText(root, "Result", tableFont, {0.5f, 0.5f}, {1040.0f, 260.0f}, 20,
+                         Platform::TextAnchor::MiddleLeft);
 }
 
 RaceTexts::~RaceTexts() = default;

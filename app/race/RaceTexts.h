@@ -24,11 +24,13 @@ class RaceMonitor;
 
 // Until the match screens come, the window shows the race as plain texts over the world: the countdown's
 // seconds and the phase at the top, every runner's rank on the left (in rank order, the own runner marked),
-// the result table in the middle. The canvas lasts across scene switches.
+// the result table in the middle, in `tableFont` (a fixed-width one keeps its columns). The canvas lasts
+// across scene switches.
 class RaceTexts
 {
 public:
-    explicit RaceTexts(const std::shared_ptr<const Platform::Font>& font);
+    RaceTexts(const std::shared_ptr<const Platform::Font>& font,
+              const std::shared_ptr<const Platform::Font>& tableFont);
     ~RaceTexts();
     RaceTexts(const RaceTexts&) = delete;
     RaceTexts& operator=(const RaceTexts&) = delete;

@@ -11,6 +11,14 @@
 namespace Vantrel::App
 {
 
+namespace
+{
+
+// Debian's fonts-dejavu-core.
+constexpr const char* TableFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+} // namespace
+
 std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::ostream& out, std::string& error)
 {
     std::unique_ptr<RaceWindow> race(new RaceWindow(out));
@@ -36,7 +44,11 @@ std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::ostr
                                                                });
     Platform::SdlInputBackend& input = *race->_input;
     window.AddEventHandler([&input](const SDL_Event& event) { input.Handle(event); });
-    race->_texts = std::make_unique<RaceTexts>(race->_renderer->DefaultFont());
+    // The result table keeps its columns in a fixed-width font; without one it takes the default.
+    std::string monoError;
+    std::shared_ptr<Platform::TtfFont> tableFont = Platform::TtfFont::Open(TableFontPath, monoError);
+    race->_texts = std::make_unique<RaceTexts>(race->_renderer->DefaultFont(),
+                                               tableFont ? tableFont : race->_renderer->DefaultFont());
     race->_drawing = race->_renderer->AttachTo(engine);
     return race;
 }

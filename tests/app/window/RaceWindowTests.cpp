@@ -138,7 +138,13 @@ protected:
     std::string Tool(const std::vector<std::string>& command)
     {
         const Vantrel::Testing::XToolOutcome outcome = XTool::Run(_display, command);
-        EXPECT_EQ(outcome.status, 0) << command[0] << " failed (install scripts/packages.txt):\n"
+        std::string shown;
+        for (const std::string& part : command)
+        {
+            shown += (shown.empty() ? "" : " ") + part;
+        }
+        EXPECT_EQ(outcome.status, 0) << "'" << shown
+                                     << "' failed (are scripts/packages.txt's X tools installed?)\n"
                                      << outcome.output;
         return outcome.output;
     }
@@ -172,11 +178,11 @@ TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsTexts
                          {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
     ASSERT_TRUE(race.Started());
 
-    // The window comes up; the X server's keyboard goes to it.
-    const std::string window = Tool({"xdotool", "search", "--sync", "--name", "^Vantrel$"});
+    // The window comes up; the X server's keyboard goes to it. The tools wait for both, within a bound.
+    const std::string window = Tool({"timeout", "240", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
     ASSERT_FALSE(window.empty()) << race.Output();
     const std::string windowId = window.substr(0, window.find('\n'));
-    Tool({"xdotool", "windowfocus", "--sync", windowId});
+    Tool({"timeout", "60", "xdotool", "windowfocus", "--sync", windowId});
 
     // The countdown's seconds are drawn before the race starts.
     const std::regex countdown(R"(^screen "[1-9]"$)");
