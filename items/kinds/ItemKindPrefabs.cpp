@@ -1,6 +1,7 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
 #include "items/kinds/GhostTrap.h"
+#include "items/kinds/RunningBoots.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/SlimeShield.h"
 #include "items/kinds/SlimeShieldExplosionEffect.h"
@@ -23,6 +24,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<SlimeShield>("SlimeShield");
     registry.Register<SlimeShieldExplosionEffect>("SlimeShieldExplosionEffect");
     registry.Register<Item::GhostTrap>("GhostTrap");
+    registry.Register<Item::RunningBoots>("RunningBoots");
 }
 
 } // namespace Vantrel::Engine
