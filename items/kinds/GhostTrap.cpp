@@ -65,11 +65,15 @@ void GhostTrap::ShowGhost()
 
 void GhostTrap::FixedUpdateNetwork()
 {
-    ItemEffect::FixedUpdateNetwork();
-    Platform::Net::NetworkRunner* runner = Runner();
+    if (IsActivated())
+    {
+        ItemEffect::FixedUpdateNetwork();
+        return;
+    }
     // A peer that shows no ghost skips the base's step, lifetime included; the authority still ends it.
-    if (runner != nullptr && HasStateAuthority() && !IsActivated() && Object() != nullptr &&
-        LifeTimer.Get().IsRunning() && LifeTimer.Get().Expired(*runner))
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (runner != nullptr && HasStateAuthority() && Object() != nullptr && LifeTimer.Get().IsRunning() &&
+        LifeTimer.Get().Expired(*runner))
     {
         EffectState = VTEffectState::Expired;
         runner->Despawn(*Object());

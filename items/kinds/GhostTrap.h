@@ -30,8 +30,7 @@ public:
     bool IsActivated() const override { return _effectObj.Get() != nullptr; }
     void Spawned() override;
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
-    // The base's tick; then the lifetime end on the state authority, whether this peer shows the ghost or
-    // not.
+    // The base's tick where the ghost shows; elsewhere the state authority still ends it at its lifetime.
     void FixedUpdateNetwork() override;
 
     // The ghost this peer shows, or null.
