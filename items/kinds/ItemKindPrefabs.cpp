@@ -1,6 +1,9 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
 #include "items/kinds/GhostTrap.h"
+#include "items/kinds/Glide.h"
+#include "items/kinds/MassSilence.h"
+#include "items/kinds/MiniBooster.h"
 #include "items/kinds/RunningBoots.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/SlimeShield.h"
@@ -25,6 +28,9 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<SlimeShieldExplosionEffect>("SlimeShieldExplosionEffect");
     registry.Register<Item::GhostTrap>("GhostTrap");
     registry.Register<Item::RunningBoots>("RunningBoots");
+    registry.Register<Item::Glide>("Glide");
+    registry.Register<MiniBooster>("MiniBooster");
+    registry.Register<MassSilence>("MassSilence");
 }
 
 } // namespace Vantrel::Engine
