@@ -45,6 +45,7 @@ TEST_P(ItemBoxPeerTest, ARunnerWithAFreeSlotTakesTheBoxOnceOnEveryPeerAndItComes
     ASSERT_FALSE(RunnerOf(taker).FullItem());
     MoveOnto(taker, kBox);
     ASSERT_GE(StepUntil([&] { return !At<ItemBox>(*_server, kBox).IsShown(); }), 0);
+    const int takenAt = _server->Tick().Raw;
     EXPECT_TRUE(RunnerOf(taker).FullItem()) << "the runner got an item slot";
     EXPECT_EQ(At<ItemBox>(*_server, kBox).State, ItemBoxState::WaitingRespawn);
     for (NetworkRunner* client : _clients)
@@ -54,11 +55,13 @@ TEST_P(ItemBoxPeerTest, ARunnerWithAFreeSlotTakesTheBoxOnceOnEveryPeerAndItComes
     }
     ASSERT_GE(StepUntil([&] { return ShownEverywhere(kBox, false); }), 0);
 
-    const int interval = static_cast<int>(std::ceil(At<ItemBox>(*_server, kBox).RespawnInterval() * 60.0f));
+    // Counted in the server's ticks: a loaded machine runs several ticks in one frame.
+    const int interval = static_cast<int>(
+        std::ceil(At<ItemBox>(*_server, kBox).RespawnInterval() * static_cast<float>(_server->TickRate())));
     MoveAway(taker);
-    const int frames = StepUntil([&] { return ShownEverywhere(kBox, true); }, 600);
-    ASSERT_GE(frames, 0);
-    EXPECT_GE(frames, interval - 10) << "not before its respawn interval";
+    ASSERT_GE(StepUntil([&] { return At<ItemBox>(*_server, kBox).IsShown(); }, 600), 0);
+    EXPECT_GE(_server->Tick().Raw - takenAt, interval) << "not before its respawn interval";
+    ASSERT_GE(StepUntil([&] { return ShownEverywhere(kBox, true); }, 600), 0);
     EXPECT_EQ(At<ItemBox>(*_server, kBox).State, ItemBoxState::Idle);
 }
 
