@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -100,16 +101,15 @@ int ServerProgram::Run()
         Engine::InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine() + QuitMarginSeconds;
     const auto begin = std::chrono::steady_clock::now();
     float gameTime = 0.0f;
-    float overAt = 0.0f;
+    std::optional<float> overAt;
     while (!Platform::Application::IsQuitRequested())
     {
         // Clients run in real time: so does their server.
         std::this_thread::sleep_until(begin + std::chrono::duration<double>(gameTime));
         _engine.Step(FrameSeconds);
         gameTime += FrameSeconds;
-        const bool wasOver = monitor.IsOver();
         monitor.Update(gameTime);
-        if (!wasOver && monitor.IsOver())
+        if (monitor.IsOver() && !overAt)
         {
             overAt = gameTime;
         }
@@ -120,7 +120,7 @@ int ServerProgram::Run()
                  << "\n";
             return Unfinished;
         }
-        if (monitor.IsOver() && gameTime - overAt > quitLimit)
+        if (overAt && gameTime - *overAt > quitLimit)
         {
             _err << "The match ended, but the server did not quit within " << static_cast<int>(quitLimit)
                  << " seconds\n";

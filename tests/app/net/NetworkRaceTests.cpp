@@ -220,9 +220,8 @@ TEST_F(NetworkRace, TheServerAndTwoClientsRaceFirstStepsToTheSameResultTable)
     // Both players by their user ids, and two bots in the empty seats.
     EXPECT_TRUE(std::regex_search(table, std::regex(R"(\| alice\s+\| human)"))) << table;
     EXPECT_TRUE(std::regex_search(table, std::regex(R"(\| bob\s+\| human)"))) << table;
-    EXPECT_EQ(std::distance(std::sregex_iterator(table.begin(), table.end(), std::regex(R"(\| bot\s+\|)")),
-                            std::sregex_iterator()),
-              2)
+    const std::regex bot(R"(\| bot\s+\|)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(table.begin(), table.end(), bot), std::sregex_iterator()), 2)
         << table;
     // The clients print the race once a second.
     EXPECT_TRUE(std::regex_search(alice.Out(), std::regex(R"(\n\s*1\.0s \| )"))) << alice.Out();
