@@ -4,6 +4,7 @@
 #include "app/race/RaceMonitor.h"
 #include "app/race/RaceSession.h"
 #include "app/server/DedicatedServerConfig.h"
+#include "app/server/ExpectedPlayersGuard.h"
 #include "app/server/LocalOrchestrator.h"
 #include "data/tables/EnumTraits.h"
 #include "level/UserLevelData.h"
@@ -96,6 +97,7 @@ int ServerProgram::Run()
     // The launcher opens the dedicated server's session at its start.
     RaceSession session;
     RaceMonitor monitor(_out, mode);
+    ExpectedPlayersGuard guard(_config.ExpectedPlayers);
 
     const float quitLimit =
         Engine::InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine() + QuitMarginSeconds;
@@ -109,6 +111,7 @@ int ServerProgram::Run()
         _engine.Step(FrameSeconds);
         gameTime += FrameSeconds;
         monitor.Update(gameTime);
+        guard.Check(_err);
         if (monitor.IsOver() && !overAt)
         {
             overAt = gameTime;
