@@ -159,9 +159,9 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
         {
             players += (players.empty() ? "" : ", ") + Shown(uid);
         }
-        DebugPrint::Log("DedicatedServer",
-                        "listening on " + Shown(server.ListenAddress) + ":" + std::to_string(server.Port) +
-                            ", expected players: " + (players.empty() ? std::string("none") : players));
+        DebugPrint::Log("DedicatedServer", "port " + std::to_string(server.Port) + ", expected players: " +
+                                               (players.empty() ? std::string("none") : players) +
+                                               ", listening on " + Shown(server.ListenAddress));
     }
     int exitCode = 0;
     {

@@ -49,6 +49,12 @@ ServerProgram::ServerProgram(Platform::Engine& engine, Platform::Content::Conten
 
 int ServerProgram::Run()
 {
+    if (_config.MapName().empty())
+    {
+        // Only a reservation names a level, and the stand-in's comes from the command line.
+        _err << "No level to serve: -mapName names none, so the server has nothing to do\n";
+        return 0;
+    }
     Engine::Data::ModeType mode = Engine::Data::ModeType::Main;
     try
     {
@@ -61,10 +67,6 @@ int ServerProgram::Run()
             throw std::runtime_error("-mapCreatorId '" + Shown(creator) +
                                      "' names no official levels (only '" +
                                      Engine::NetworkRoomInfo::OfficialCreatorId + "' does)");
-        }
-        if (_config.MapName().empty())
-        {
-            throw std::runtime_error("-mapName names no level: the server needs the official level to serve");
         }
         if (std::find(official.begin(), official.end(), _config.MapName()) == official.end())
         {
