@@ -48,8 +48,12 @@ orchestrator::StandbyResponse LocalOrchestrator::StandbyAnswer(const DedicatedSe
 {
     orchestrator::StandbyResponse answer;
     answer.set_region(config.Region());
-    answer.set_serverid(config.SessionName());
-    answer.set_matchmakeid(config.SessionName());
+    // The room's name is how a joining client knows the room is there: a server without a session name
+    // still gives its room one.
+    const std::string serverId =
+        config.SessionName().empty() ? std::string(DefaultServerId) : config.SessionName();
+    answer.set_serverid(serverId);
+    answer.set_matchmakeid(serverId);
     answer.set_mapcreatorid(config.MapCreatorId().empty() ? Engine::NetworkRoomInfo::OfficialCreatorId
                                                           : config.MapCreatorId());
     answer.set_mapname(config.MapName());

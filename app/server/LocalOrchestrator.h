@@ -29,6 +29,9 @@ class LocalOrchestrator final : public Platform::Behaviour,
                                 public Engine::IMatchResultReporter
 {
 public:
+    // The server id of a server started without a session name.
+    static constexpr const char* DefaultServerId = "vantrel-server";
+
     // The answer the orchestrator would give a server reserved for this command line.
     static orchestrator::StandbyResponse StandbyAnswer(const DedicatedServerConfig& config);
     // A player reserved with the local account's runners (its first runner selected).
