@@ -3,7 +3,8 @@
 // its command line (--help, --version; malformed values refused with exit status 2), logs what it was
 // given and loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with exit
 // status 1 and the loader's message). The client then plays its main job, a single-player race against
-// three bots (app/race); the dedicated server logs and exits.
+// three bots or a dedicated server's match joined with -connect (app/race); the dedicated server serves
+// the match its options name (app/server).
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineCheck.h"
@@ -19,6 +20,7 @@
 #include "app/race/RaceOptions.h"
 #include "app/race/RaceProgram.h"
 #include "app/server/DedicatedServerConfig.h"
+#include "app/server/ServerProgram.h"
 
 #include <algorithm>
 #include <array>
@@ -82,6 +84,7 @@ CommandLineCheck ProgramCommandLine()
         {"-server-id", Form::Text, "this server's identity for the orchestrator"},
         {"-host-id", Form::Text, "the host's identity for the orchestrator"},
         {"-port", Form::Text, "the port the dedicated server listens on (default 27015)"},
+        {"-listen-address", Form::Text, "the address the dedicated server listens on (default 0.0.0.0)"},
         {"-players", Form::Text, "the user ids of the players the dedicated server expects, comma-separated"},
     };
     if constexpr (!CommandLineUtils::IsHeadlessMode())
@@ -91,8 +94,10 @@ CommandLineCheck ProgramCommandLine()
     }
     return CommandLineCheck(ProgramName(),
                             CommandLineUtils::IsHeadlessMode()
-                                ? "The dedicated match server: starts headless, logs its options and exits."
-                                : "The game's client: a single-player race against three bots.",
+                                ? "The dedicated match server: serves one match of an official level to the "
+                                  "players it expects, then exits."
+                                : "The game's client: a single-player race against three bots, or a "
+                                  "dedicated server's match joined with -connect.",
                             std::move(options), {"-P"});
 }
 
@@ -155,7 +160,8 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
             players += (players.empty() ? "" : ", ") + Shown(uid);
         }
         DebugPrint::Log("DedicatedServer", "port " + std::to_string(server.Port) + ", expected players: " +
-                                               (players.empty() ? std::string("none") : players));
+                                               (players.empty() ? std::string("none") : players) +
+                                               ", listening on " + Shown(server.ListenAddress));
     }
     int exitCode = 0;
     {
@@ -167,6 +173,10 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
         else if constexpr (!CommandLineUtils::IsHeadlessMode())
         {
             exitCode = Vantrel::App::RaceProgram(engine, content, race, std::cout, std::cerr).Run();
+        }
+        else
+        {
+            exitCode = Vantrel::App::ServerProgram(engine, content, server, std::cout, std::cerr).Run();
         }
     }
 

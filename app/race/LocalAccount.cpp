@@ -8,9 +8,9 @@
 namespace Vantrel::App
 {
 
-LocalAccount::LocalAccount(std::string nickname)
+std::vector<Engine::UserHero> LocalAccount::OwnedHeroes()
 {
-    _account.Nickname = std::move(nickname);
+    std::vector<Engine::UserHero> heroes;
     for (const auto& hero : Engine::Data::DataManager::Instance().AllHeroes())
     {
         if (hero && hero->Playable)
@@ -18,9 +18,16 @@ LocalAccount::LocalAccount(std::string nickname)
             Engine::UserHero owned;
             owned.HeroId = hero->ID;
             owned.SelectedSkinId = hero->DefaultSkin;
-            _account.Heroes.push_back(owned);
+            heroes.push_back(owned);
         }
     }
+    return heroes;
+}
+
+LocalAccount::LocalAccount(std::string nickname)
+{
+    _account.Nickname = std::move(nickname);
+    _account.Heroes = OwnedHeroes();
     if (!_account.Heroes.empty())
     {
         _account.SelectedHeroId = _account.Heroes.front().HeroId;

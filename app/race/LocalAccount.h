@@ -4,6 +4,7 @@
 #include "backend/UserData.h"
 
 #include <string>
+#include <vector>
 
 namespace Vantrel::App
 {
@@ -14,10 +15,17 @@ namespace Vantrel::App
 class LocalAccount final : public Engine::IUserDataManager
 {
 public:
+    // The account's user id when the player gives none.
+    static constexpr const char* LocalUserId = "local-player";
+
     explicit LocalAccount(std::string nickname);
     ~LocalAccount() override;
     LocalAccount(const LocalAccount&) = delete;
     LocalAccount& operator=(const LocalAccount&) = delete;
+
+    // Every playable hero of the hero table, in table order, at level 1 in its default skin: what the
+    // account owns, and what a server expecting a local account reserves for it.
+    static std::vector<Engine::UserHero> OwnedHeroes();
 
     const Engine::UserData& UserData() const override { return _account; }
     std::int32_t GetHeroEquippedSkin(std::int32_t heroId) const override;

@@ -5,10 +5,12 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/EnumTraits.h"
 #include "data/tables/GameDataAsset.h"
+#include "level/LocalMapServices.h"
 #include "level/MapUtils.h"
 #include "level/UserLevelData.h"
 #include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
+#include "modes/GameModeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/ConsoleText.h"
@@ -195,6 +197,21 @@ void RaceContent::InstallLevelFile(const fs::path& file, const std::string& name
 std::shared_ptr<UserLevelData> RaceContent::ReadInstalled(const std::string& name)
 {
     return ReadLevelFile(InstalledPath(name));
+}
+
+void RaceContent::UseLocalMapServices()
+{
+    MapUtils::SetServices(std::make_shared<Engine::UserLevelEditor::LocalMapServices>(
+        fs::path(Platform::Application::PersistentDataPath()) / "storage",
+        Engine::UserLevelEditor::LocalMapServices::DefaultBucketUrl,
+        [](const std::shared_ptr<UserLevelData>& built)
+        {
+            if (Engine::GameModeManager* modes = Engine::GameModeManager::Current();
+                modes != nullptr && built)
+            {
+                modes->SetLevelMode(*built);
+            }
+        }));
 }
 
 fs::path RaceContent::InstalledPath(const std::string& name)

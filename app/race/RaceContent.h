@@ -43,6 +43,9 @@ public:
     // Reads an installed level as the match will (the level reader's checks and limits); throws
     // std::runtime_error with the reader's reason when it does not read.
     static std::shared_ptr<Engine::UserLevelEditor::UserLevelData> ReadInstalled(const std::string& name);
+    // The level storage of a race: user levels in a local folder until the storage service comes, and the
+    // built level's mode handed to the match's mode rules.
+    static void UseLocalMapServices();
     // Where an installed level lies.
     static std::filesystem::path InstalledPath(const std::string& name);
 };

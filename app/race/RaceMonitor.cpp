@@ -2,6 +2,7 @@
 
 #include "data/tables/EnumTraits.h"
 #include "hero/IAgent.h"
+#include "modes/IGameModeManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"
 #include "session/players/IPlayer.h"
@@ -146,6 +147,11 @@ void RaceMonitor::PrintRunners(float raceTime)
 void RaceMonitor::TakeResult()
 {
     std::vector<RaceResultRow> rows;
+    // A joined match learns its mode from the level it builds.
+    if (const Engine::IGameModeManager* modes = Engine::IGameModeManager::Instance())
+    {
+        _mode = modes->Mode();
+    }
     const std::optional<std::vector<Engine::IPlayer*>> ordered =
         Engine::PlayerManager::RankOrderedPlayers(_mode);
     int place = 0;

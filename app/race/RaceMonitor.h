@@ -27,9 +27,9 @@ struct RaceResultRow
 
 // Follows the match on this process and prints it: each phase as it is entered, once a second of the race
 // its time and every runner's checkpoint and rank, and at the game result the result table the match
-// computed (its players in the mode's rank order). A match that has not begun its countdown within
-// LoadLimitSeconds, or not reached its result within LimitSeconds, of game time from the start is given
-// up.
+// computed (its players in the rank order of the match's mode, the given one until the match has its own). A
+// match that has not begun its countdown within LoadLimitSeconds, or not reached its result within
+// LimitSeconds, of game time from the start is given up.
 class RaceMonitor final : public Platform::EventListener<Engine::GamePhaseChangedEvent>
 {
 public:

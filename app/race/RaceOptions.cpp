@@ -11,6 +11,8 @@ namespace Vantrel::App
 namespace
 {
 
+constexpr std::size_t MaxUidBytes = 64;
+
 bool IsLevelFile(const std::string& value)
 {
     return value.find('/') != std::string::npos ||
@@ -30,6 +32,23 @@ std::optional<std::int32_t> ParseSeed(const std::string& text)
     return static_cast<std::int32_t>(value);
 }
 
+// A user id travels in the session's records and the server's logs: printable, without separators.
+bool IsUserId(const std::string& value)
+{
+    if (value.empty() || value.size() > MaxUidBytes)
+    {
+        return false;
+    }
+    for (const unsigned char c : value)
+    {
+        if (c <= 0x20 || c >= 0x7F || c == ',' || c == ':')
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 RaceOptions RaceOptions::Parse(const std::vector<std::string>& arguments)
@@ -43,7 +62,7 @@ RaceOptions RaceOptions::Parse(const std::vector<std::string>& arguments)
             options.Windowless = true;
             continue;
         }
-        if (argument != "--level" && argument != "--seed")
+        if (argument != "--level" && argument != "--seed" && argument != "-connect" && argument != "-uid")
         {
             options.Others.push_back(argument);
             continue;
@@ -54,7 +73,28 @@ RaceOptions RaceOptions::Parse(const std::vector<std::string>& arguments)
             return options;
         }
         const std::string& value = arguments[++i];
-        if (argument == "--seed")
+        if (argument == "-connect")
+        {
+            options.Connect = Platform::Net::NetAddress::Parse(value);
+            if (!options.Connect || options.Connect->Host.empty() || options.Connect->Port == 0)
+            {
+                options.Error = "-connect needs a server address as host:port, not '" +
+                                Platform::ConsoleText::EscapeControls(value) + "'";
+                return options;
+            }
+        }
+        else if (argument == "-uid")
+        {
+            if (!IsUserId(value))
+            {
+                options.Error = "-uid needs a user id of at most " + std::to_string(MaxUidBytes) +
+                                " printable bytes without spaces or commas, not '" +
+                                Platform::ConsoleText::EscapeControls(value) + "'";
+                return options;
+            }
+            options.Uid = value;
+        }
+        else if (argument == "--seed")
         {
             options.Seed = ParseSeed(value);
             if (!options.Seed)
@@ -85,6 +125,10 @@ std::string RaceOptions::Usage()
            "                        (a path with a '/' or ending in .km), checked before the race\n"
            "  --seed <integer>      the match's seed: the same seed gives the same race (default: drawn\n"
            "                        and printed)\n"
+           "  -connect <host:port>  join the dedicated server's match there as a client (windowless or in a\n"
+           "                        window, as above); -session names its session when it has a name\n"
+           "  -uid <user id>        the user id the joined match expects (default: the local account's,\n"
+           "                        \"local-player\")\n"
            "  --windowless          no window and no sound: the local runner is driven by the bot logic\n"
            "                        and the race is printed (the default without a display)\n";
 }

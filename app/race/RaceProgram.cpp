@@ -1,6 +1,7 @@
 #include "app/race/RaceProgram.h"
 
 #include "app/race/LocalAccount.h"
+#include "app/race/LocalSignIn.h"
 #include "app/race/RaceContent.h"
 #include "app/race/RaceMonitor.h"
 #include "app/race/RaceSession.h"
@@ -21,6 +22,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/math/Random.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/NetworkRunner.h"
+#include "session/launcher/SessionLauncher.h"
 #include "skills/AgentManager.h"
 
 #include <algorithm>
@@ -59,6 +62,13 @@ Engine::IAgent* LocalAgent()
     return nullptr;
 }
 
+bool IsConnected()
+{
+    const Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
+    const Platform::Net::NetworkRunner* runner = session != nullptr ? session->Runner() : nullptr;
+    return runner != nullptr && runner->IsRunning();
+}
+
 } // namespace
 
 RaceProgram::RaceProgram(Platform::Engine& engine, Platform::Content::ContentSystem& content,
@@ -75,6 +85,11 @@ int RaceProgram::Run()
         RaceContent::LoadData();
         RaceContent::LoadThemes(_content);
         const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
+        if (_options.Connect)
+        {
+            // The server names the level: every official level is at hand.
+            return Join();
+        }
         if (_options.LevelFile)
         {
             RaceContent::InstallLevelFile(*_options.LevelFile, _options.Level, official);
@@ -97,27 +112,28 @@ int RaceProgram::Run()
     return Play(_options.Level, seed, level->ModeType);
 }
 
+int RaceProgram::Join()
+{
+    const std::int32_t seed = _options.Seed.value_or(static_cast<std::int32_t>(std::random_device()()));
+    const std::string uid = _options.Uid.value_or(LocalAccount::LocalUserId);
+    LocalSignIn signIn(uid);
+    _out << "Joining the match at " << _options.Connect->ToString() << " as " << uid << "\n" << std::flush;
+    return Play({}, seed, Engine::Data::ModeType::Main);
+}
+
 int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data::ModeType mode)
 {
     Platform::Random::Of(_engine).InitState(seed);
-    LocalAccount account("Player");
-    // The level builder hands the built level's mode to the match's mode rules; user levels are kept in a
-    // local folder until the storage service comes.
-    Engine::UserLevelEditor::MapUtils::SetServices(
-        std::make_shared<Engine::UserLevelEditor::LocalMapServices>(
-            std::filesystem::path(Platform::Application::PersistentDataPath()) / "storage",
-            Engine::UserLevelEditor::LocalMapServices::DefaultBucketUrl,
-            [](const std::shared_ptr<Engine::UserLevelEditor::UserLevelData>& built)
-            {
-                if (Engine::GameModeManager* modes = Engine::GameModeManager::Current();
-                    modes != nullptr && built)
-                {
-                    modes->SetLevelMode(*built);
-                }
-            }));
+    // In a joined match the player races under the user id the server expects.
+    LocalAccount account(_options.Connect ? _options.Uid.value_or(LocalAccount::LocalUserId)
+                                          : std::string("Player"));
+    RaceContent::UseLocalMapServices();
     RaceSession session;
     RaceMonitor monitor(_out, mode);
-    Platform::Task<void> start = session.Start(level, mode, seed);
+    std::string sessionName;
+    Core::CommandLineUtils::TryGetArg(sessionName, {"-session"});
+    Platform::Task<void> start =
+        _options.Connect ? session.Join(*_options.Connect, sessionName) : session.Start(level, mode, seed);
     Platform::InputSystem& input = Platform::InputSystem::Of(_engine);
     Platform::Ref<WindowlessPilot> pilot;
     std::unique_ptr<RaceWindow> window;
@@ -162,8 +178,15 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
             _err << "The race was left before its result\n";
             return Unfinished;
         }
-        // A player races in real time; the windowless race runs as fast as it can once loaded.
-        if (window || !monitor.IsRacing())
+        if (_options.Connect && start.IsCompleted() && !IsConnected())
+        {
+            _err << "The connection to the server at " << _options.Connect->ToString()
+                 << " was lost before the race's result\n";
+            return Unfinished;
+        }
+        // A player, and a joined match, race in real time; the windowless single-player race runs as fast
+        // as it can once loaded.
+        if (window || !monitor.IsRacing() || _options.Connect)
         {
             const auto due = begin + std::chrono::duration<double>(gameTime);
             std::this_thread::sleep_until(due);

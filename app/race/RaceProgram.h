@@ -21,7 +21,8 @@ namespace Vantrel::App
 
 // The client's main job: a single-player race against three bots on a level, through the game's own
 // single-player path, windowless (the local runner driven by the bot rules through the keyboard, the race
-// printed) until the match gives its result.
+// printed) until the match gives its result; or, with a server to connect to, the same race as a client
+// of a dedicated server's match, in real time.
 class RaceProgram
 {
 public:
@@ -35,6 +36,8 @@ public:
     int Run();
 
 private:
+    // Joins the dedicated server's match under the user id of the options (the local account's by default).
+    int Join();
     // Game-time frames, paced to real time while the match loads (its waits are bounded in seconds), as
     // fast as they go once the match runs.
     int Play(const std::string& level, std::int32_t seed, Engine::Data::ModeType mode);

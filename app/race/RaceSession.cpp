@@ -6,7 +6,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/game/GameManager.h"
 #include "session/launcher/GameLauncher.h"
+#include "session/launcher/NetworkConnectionSettings.h"
 #include "session/launcher/SessionLauncher.h"
 #include "session/launcher/WorldPrefabs.h"
 #include "session/players/PlayerManager.h"
@@ -73,6 +75,29 @@ Platform::Task<void> RaceSession::Start(std::string levelName, Engine::Data::Mod
         throw std::runtime_error("the single-player session got no player record");
     }
     session->StartSingleGameWithBot();
+}
+
+Platform::Task<void> RaceSession::Join(Platform::Net::NetAddress server, std::string sessionName)
+{
+    Engine::NetworkConnectionSettings::Instance().SetAddress(server);
+    Engine::NetworkRoomInfo room;
+    room.RoomName = sessionName;
+    room.MatchType = Engine::MatchType::Matchmake;
+    _launcher->SetGameMode(Platform::Net::GameMode::Client);
+    Platform::Task<void> entry = _launcher->OnEnterRoom(room, Engine::SceneType::IN_GAME);
+    co_await entry;
+    Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
+    const Platform::Net::NetworkRunner* runner = session != nullptr ? session->Runner() : nullptr;
+    if (runner == nullptr || !runner->IsRunning())
+    {
+        throw std::runtime_error("the server at " + server.ToString() +
+                                 " could not be reached or refused the join");
+    }
+    const Engine::GameManager* game = Engine::GameManager::Instance();
+    if (game == nullptr || !game->HasState() || game->RoomInfo.Get().RoomName.ToString().empty())
+    {
+        throw std::runtime_error("the server at " + server.ToString() + " showed no room");
+    }
 }
 
 } // namespace Vantrel::App

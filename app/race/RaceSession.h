@@ -2,6 +2,7 @@
 
 #include "data/tables/ModeType.h"
 #include "platform/async/Task.h"
+#include "platform/net/NetAddress.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,9 @@ namespace Vantrel::App
 // The game's own single-player path on this process: the scene manager with the game's scenes and
 // handlers, the game launcher with the world built from the data prefabs, the player's own session (a
 // single-player session, so no port is opened) on the level in its mode, and, once the session's player
-// record is there, the single-player game against three bots that switches to the match scene.
+// record is there, the single-player game against three bots that switches to the match scene. The same
+// scenes and launcher join a dedicated server's match as a client, or, on the dedicated server, open its
+// session (the launcher does so at its start).
 class RaceSession
 {
 public:
@@ -31,6 +34,11 @@ public:
     // once the match scene has been asked for. Throws std::runtime_error when the session does not start
     // or has no player record within StartSeconds of game time.
     Platform::Task<void> Start(std::string levelName, Engine::Data::ModeType mode, std::int32_t seed);
+
+    // Joins the dedicated server at `server` (its session named `sessionName`) as a client and switches to
+    // the match scene; ends once the session shows its room. Throws std::runtime_error when the server
+    // cannot be reached, refuses the join or shows no room within the launcher's wait.
+    Platform::Task<void> Join(Platform::Net::NetAddress server, std::string sessionName);
 
 private:
     Engine::GameSceneManager* _scenes = nullptr;

@@ -146,6 +146,16 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
         }
         config.Port = static_cast<std::uint16_t>(*number);
     }
+    std::string listen;
+    if (CommandLineUtils::TryGetArg(listen, {"-listen-address"}))
+    {
+        if (listen.empty() || listen.find_first_of(": \t") != std::string::npos)
+        {
+            throw std::invalid_argument("-listen-address takes a host address without a port, not \"" +
+                                        listen + "\"");
+        }
+        config.ListenAddress = listen;
+    }
     std::string players;
     if (CommandLineUtils::TryGetArg(players, {"-players"}))
     {

@@ -17,7 +17,8 @@ namespace Vantrel::App
 // server type, the bot settings and the free-form session properties ("-P<name> <value>", an integer when
 // the value is one, else a text). Beside those, our own two: the port the server listens on ("-port",
 // default DefaultPort) and the user ids of the players it expects ("-players", comma-separated), which
-// stand in for the orchestrator's answer until its client comes. Absent options keep their defaults.
+// stand in for the orchestrator's answer until its client comes, and the address it listens on
+// ("-listen-address", every interface by default). Absent options keep their defaults.
 class DedicatedServerConfig final : public Engine::IDedicatedServerConfig
 {
 public:
@@ -46,6 +47,8 @@ public:
     float NormalBotUntilMmr = 0.0f;
     std::vector<std::pair<std::string, SessionProperty>> SessionProperties;
     std::uint16_t Port = DefaultPort;
+    // The address the server listens on ("-listen-address"): every interface by default.
+    std::string ListenAddress = "0.0.0.0";
     std::vector<std::string> ExpectedPlayers;
 
     std::string SessionName() const override { return Session; }

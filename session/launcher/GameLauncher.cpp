@@ -267,6 +267,16 @@ SessionLauncherArgs GameLauncher::GetSessionLauncherArgs(const NetworkRoomInfo& 
         { world->OnDespawnPlayer(runner, player); };
     }
     args.SceneType = target;
+    const WorldTemplates& templates = _world->Templates();
+    for (const Platform::Net::NetworkObject* session :
+         {templates.GameManager, templates.GamePhaseManager, templates.TeamManager,
+          templates.ItemObjectSpawner, templates.HeroSpawner, templates.Player, templates.Bot})
+    {
+        if (session != nullptr)
+        {
+            args.SessionTemplates.insert(session);
+        }
+    }
     return args;
 }
 

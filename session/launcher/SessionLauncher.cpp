@@ -134,6 +134,7 @@ Platform::Task<bool> SessionLauncher::Launch(SessionLauncherArgs args)
 
     NetworkConnectionSettings& settings = NetworkConnectionSettings::Instance();
     pool.SetTemplates(settings.Templates());
+    pool.SetSessionTemplates(_launcherArgs.SessionTemplates);
     const std::string region = _launcherArgs.RoomInfo.Region.ToString();
     if (!region.empty())
     {

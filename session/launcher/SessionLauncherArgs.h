@@ -7,11 +7,13 @@
 #include "session/records/NetworkRoomInfo.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace Vantrel::Platform::Net
 {
 class INetworkSceneManager;
+class NetworkObject;
 class NetworkRunner;
 } // namespace Vantrel::Platform::Net
 
@@ -37,6 +39,8 @@ struct SessionLauncherArgs
     std::function<void(Runner& runner, PlayerRef player, bool isMatchmaking)> OnSpawnPlayer;
     std::function<void(Runner& runner, PlayerRef player)> OnDespawnPlayer;
     Engine::SceneType SceneType = Engine::SceneType::NONE;
+    // The templates of the objects that last as long as the session (see NetworkObjectPool).
+    std::set<const Platform::Net::NetworkObject*> SessionTemplates;
 };
 
 } // namespace Vantrel::Engine

@@ -1,5 +1,7 @@
 #include "session/pools/NetworkObjectPool.h"
 
+#include "session/IGameLauncher.h"
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -145,14 +147,21 @@ NetworkObject* NetworkObjectPool::AcquireInstance(NetworkRunner& runner, Network
         instance = stack.back().Get();
         stack.pop_back();
     }
+    NetworkObject* templateObject = runner.Templates().TryGetTemplate(templateId);
     if (instance == nullptr)
     {
-        NetworkObject* templateObject = runner.Templates().TryGetTemplate(templateId);
         if (templateObject == nullptr)
         {
             return nullptr;
         }
         instance = Platform::Object::Instantiate(templateObject->gameObject()).GetComponent<NetworkObject>();
+    }
+    if (!runner.IsServer() && _sessionTemplates.contains(templateObject))
+    {
+        if (IGameLauncher* launcher = IGameLauncher::Instance())
+        {
+            instance->gameObject().Transform().SetParent(launcher->SessionObjectsRoot());
+        }
     }
     // The runner takes live instances.
     instance->gameObject().SetActive(true);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,14 @@ public:
 
     // The template table the pool looks templates up in (the process's global one unless set).
     void SetTemplates(Platform::Net::NetworkPrefabTable* templates) { _templates = templates; }
+    // The templates of the objects that last as long as the session (its world managers and player
+    // records): on a client, whose runner instantiates them for the state authority's spawns, their
+    // instances go under the launcher's object, as the state authority puts its own, so that no scene
+    // switch takes them.
+    void SetSessionTemplates(std::set<const Platform::Net::NetworkObject*> templates)
+    {
+        _sessionTemplates = std::move(templates);
+    }
 
     // Registers the template for the address and pre-makes poolCount spares; once per address, and no spares
     // while spares of its template id remain.
@@ -70,6 +79,7 @@ protected:
     void OnApplicationQuit() override { ClearPools(); }
 
 private:
+    std::set<const Platform::Net::NetworkObject*> _sessionTemplates;
     using Stack = std::vector<Platform::Ref<Platform::Net::NetworkObject>>;
     struct Borrowed
     {

@@ -1,0 +1,138 @@
+#include "app/server/ServerProgram.h"
+
+#include "app/race/RaceContent.h"
+#include "app/race/RaceMonitor.h"
+#include "app/race/RaceSession.h"
+#include "app/server/DedicatedServerConfig.h"
+#include "app/server/ExpectedPlayersGuard.h"
+#include "app/server/LocalOrchestrator.h"
+#include "data/tables/EnumTraits.h"
+#include "level/UserLevelData.h"
+#include "modes/sync/InGameRaceResultSyncManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/ConsoleText.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "session/launcher/NetworkConnectionSettings.h"
+#include "session/records/NetworkRoomInfo.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+namespace Vantrel::App
+{
+
+namespace
+{
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+// Beyond the wait for the players to leave, how long the quit after the result may take.
+constexpr float QuitMarginSeconds = 30.0f;
+
+std::string Shown(const std::string& text)
+{
+    return Platform::ConsoleText::EscapeControls(text);
+}
+
+} // namespace
+
+ServerProgram::ServerProgram(Platform::Engine& engine, Platform::Content::ContentSystem& content,
+                             const DedicatedServerConfig& config, std::ostream& out, std::ostream& err)
+    : _engine(engine), _content(content), _config(config), _out(out), _err(err)
+{
+}
+
+int ServerProgram::Run()
+{
+    if (_config.MapName().empty())
+    {
+        // Only a reservation names a level, and the stand-in's comes from the command line.
+        _err << "No level to serve: -mapName names none, so the server has nothing to do\n";
+        return 0;
+    }
+    Engine::Data::ModeType mode = Engine::Data::ModeType::Main;
+    try
+    {
+        RaceContent::LoadData();
+        RaceContent::LoadThemes(_content);
+        const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
+        const std::string creator = _config.MapCreatorId();
+        if (!creator.empty() && creator != Engine::NetworkRoomInfo::OfficialCreatorId)
+        {
+            throw std::runtime_error("-mapCreatorId '" + Shown(creator) +
+                                     "' names no official levels (only '" +
+                                     Engine::NetworkRoomInfo::OfficialCreatorId + "' does)");
+        }
+        if (std::find(official.begin(), official.end(), _config.MapName()) == official.end())
+        {
+            throw std::runtime_error("there is no official level '" + Shown(_config.MapName()) + "'");
+        }
+        mode = RaceContent::ReadInstalled(_config.MapName())->ModeType;
+    }
+    catch (const std::exception& error)
+    {
+        _err << "The server cannot start: " << error.what() << "\n";
+        return Refused;
+    }
+    std::string players;
+    for (const std::string& uid : _config.ExpectedPlayers)
+    {
+        players += (players.empty() ? "" : ", ") + Shown(uid);
+    }
+    _out << "Dedicated server on port " << _config.Port << ", level " << _config.MapName() << " ("
+         << Engine::Data::EnumName(mode) << "), expecting " << (players.empty() ? "no players" : players)
+         << (_config.BotsEnabled() ? ", bots in the empty seats" : "") << "\n"
+         << std::flush;
+
+    RaceContent::UseLocalMapServices();
+    Engine::NetworkConnectionSettings::Instance().SetAddress(
+        Platform::Net::NetAddress{_config.ListenAddress, _config.Port});
+    Platform::GameObject& orchestratorObject = Platform::GameObject::Create("OrchestratorServiceClient");
+    Platform::Object::DontDestroyOnLoad(&orchestratorObject);
+    LocalOrchestrator& orchestrator = orchestratorObject.AddComponent<LocalOrchestrator>();
+    orchestrator.Standby(LocalOrchestrator::StandbyAnswer(_config));
+    // The launcher opens the dedicated server's session at its start.
+    RaceSession session;
+    RaceMonitor monitor(_out, mode);
+    ExpectedPlayersGuard guard(_config.ExpectedPlayers);
+
+    const float quitLimit =
+        Engine::InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine() + QuitMarginSeconds;
+    const auto begin = std::chrono::steady_clock::now();
+    float gameTime = 0.0f;
+    std::optional<float> overAt;
+    while (!Platform::Application::IsQuitRequested())
+    {
+        // Clients run in real time: so does their server.
+        std::this_thread::sleep_until(begin + std::chrono::duration<double>(gameTime));
+        _engine.Step(FrameSeconds);
+        gameTime += FrameSeconds;
+        monitor.Update(gameTime);
+        guard.Check(_err);
+        if (monitor.IsOver() && !overAt)
+        {
+            overAt = gameTime;
+        }
+        if (monitor.IsTimedOut())
+        {
+            _err << "The match was given up: "
+                 << (monitor.IsRacing() ? "it did not reach its result" : "its players did not all join")
+                 << "\n";
+            return Unfinished;
+        }
+        if (overAt && gameTime - *overAt > quitLimit)
+        {
+            _err << "The match ended, but the server did not quit within " << static_cast<int>(quitLimit)
+                 << " seconds\n";
+            return Unfinished;
+        }
+    }
+    return Platform::Application::ExitCode();
+}
+
+} // namespace Vantrel::App
