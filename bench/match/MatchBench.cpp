@@ -15,13 +15,15 @@
 
 #include "RacingMatch.h"
 
+#include "hero/IAgent.h"
 #include "modes/GamePhase.h"
 #include "skills/AgentManager.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <iostream>
+#include <cmath>
 #include <stdexcept>
 
 namespace
@@ -35,16 +37,32 @@ constexpr int kRunners = 4;
 constexpr int kWarmUpFrames = 60;
 constexpr int kFramesPerSecond = 60;
 
-// What the match logged as warnings or errors, on the error stream, so a figure taken from a faulty match
-// shows as such.
+// How many warnings or errors the match logged, and the first, so a figure taken from a faulty match shows
+// as such.
 void ReportProblems(RacingMatch& race, benchmark::State& state)
 {
     const auto& problems = race.Match().Problems();
     state.counters["problems"] = static_cast<double>(problems.size());
-    for (std::size_t i = 0; i < problems.size() && i < 5; ++i)
+    if (!problems.empty())
     {
-        std::cerr << "match problem: " << problems[i] << '\n';
+        state.SetLabel("first problem: " + problems.front());
     }
+}
+
+// How far the runners got: the highest checkpoint index a runner reached, and how many are past the
+// start by more than ten units.
+void ReportProgress(RacingMatch& race, benchmark::State& state)
+{
+    int furthest = 0;
+    int away = 0;
+    const float start = race.Match().Level().StartingPoint->Position().x;
+    for (Vantrel::Engine::IAgent* agent : Vantrel::Engine::AgentManager::AllAgents())
+    {
+        furthest = std::max(furthest, agent->TotalCheckPointIndex());
+        away += std::abs(agent->AgentTransform().Position().x - start) > 10.0f ? 1 : 0;
+    }
+    state.counters["furthest_checkpoint"] = furthest;
+    state.counters["runners_away_from_start"] = away;
 }
 
 bool Running(RacingMatch& race)
@@ -55,7 +73,8 @@ bool Running(RacingMatch& race)
 void BM_DedicatedServerTick(benchmark::State& state)
 {
     const int clients = static_cast<int>(state.range(0));
-    RacingMatch race(clients, kRunners - clients);
+    const bool watchOnly = state.range(1) != 0;
+    RacingMatch race(clients, watchOnly ? kRunners : kRunners - clients, watchOnly);
     race.Open();
     race.Race();
     race.Match().Step(kWarmUpFrames);
@@ -76,11 +95,15 @@ void BM_DedicatedServerTick(benchmark::State& state)
     state.counters["frame_us"] = 1e6 * frames.count() / measured;
     state.counters["racing_share"] = static_cast<double>(racing) / measured;
     ReportProblems(race, state);
+    ReportProgress(race, state);
 }
 BENCHMARK(BM_DedicatedServerTick)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"clients", "watching"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({4, 0})
+    ->Args({4, 1})
     ->Iterations(20 * kFramesPerSecond)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -88,13 +111,14 @@ BENCHMARK(BM_DedicatedServerTick)
 void BM_SnapshotBytesPerClient(benchmark::State& state)
 {
     const int clients = static_cast<int>(state.range(0));
+    const bool watchOnly = state.range(1) != 0;
     double snapshotBytes = 0.0;
     double allBytes = 0.0;
     double received = 0.0;
     double seconds = 0.0;
     for (auto _ : state)
     {
-        RacingMatch race(clients, kRunners - clients);
+        RacingMatch race(clients, watchOnly ? kRunners : kRunners - clients, watchOnly);
         race.Open();
         race.Race();
         const auto& server = race.Match().Transport(0);
@@ -116,13 +140,22 @@ void BM_SnapshotBytesPerClient(benchmark::State& state)
         state.counters["snapshots_per_second_per_client"] =
             static_cast<double>(race.Match().Authority().GetStatistics().SnapshotsSent - snapshotsBefore) /
             clients / seconds;
+        ReportProblems(race, state);
+        ReportProgress(race, state);
     }
     state.counters["race_seconds"] = seconds;
     state.counters["snapshot_bytes_per_second_per_client"] = snapshotBytes / clients / seconds;
     state.counters["sent_bytes_per_second_per_client"] = allBytes / clients / seconds;
     state.counters["first_client_received_bytes_per_second"] = received / seconds;
 }
-BENCHMARK(BM_SnapshotBytesPerClient)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SnapshotBytesPerClient)
+    ->ArgNames({"clients", "watching"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({4, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_LoadLevelIntoMatch(benchmark::State& state)
 {
@@ -132,7 +165,8 @@ void BM_LoadLevelIntoMatch(benchmark::State& state)
     int loads = 0;
     for (auto _ : state)
     {
-        RacingMatch race(1, kRunners - 1);
+        // No client, so the server's build is the first to load the level's theme.
+        RacingMatch race(0, kRunners);
         auto level = race.ReadLevel();
         race.Match().Open(Vantrel::Platform::Net::GameMode::Server, race.Clients(), kRunners - race.Clients(),
                           level->ModeType);
@@ -151,6 +185,7 @@ void BM_LoadLevelIntoMatch(benchmark::State& state)
         spawn += spawned - loading;
         state.SetIterationTime(Seconds((decoded - start) + (built - decoded) + (spawned - loading)).count());
         ++loads;
+        ReportProblems(race, state);
     }
     state.counters["decode_ms"] = 1e3 * decode.count() / loads;
     state.counters["build_ms"] = 1e3 * build.count() / loads;
@@ -160,7 +195,8 @@ BENCHMARK(BM_LoadLevelIntoMatch)->Iterations(5)->UseManualTime()->Unit(benchmark
 
 void BM_ClientWindowlessFrame(benchmark::State& state)
 {
-    RacingMatch race(1, kRunners - 1);
+    const bool watchOnly = state.range(0) != 0;
+    RacingMatch race(1, watchOnly ? kRunners : kRunners - 1, watchOnly);
     race.Open();
     race.Race();
     race.Match().Step(kWarmUpFrames);
@@ -182,11 +218,15 @@ void BM_ClientWindowlessFrame(benchmark::State& state)
         state.SetIterationTime(client.count());
         ++measured;
     }
+    ReportProblems(race, state);
     state.counters["network_step_us"] = 1e6 * step.count() / measured;
     state.counters["interpolation_us"] = 1e6 * interpolation.count() / measured;
     state.counters["frame_less_server_us"] = 1e6 * rest.count() / measured;
 }
 BENCHMARK(BM_ClientWindowlessFrame)
+    ->ArgName("watching")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(20 * kFramesPerSecond)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

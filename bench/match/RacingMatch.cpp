@@ -9,8 +9,8 @@ namespace Vantrel::Bench
 using Engine::Testing::LoopbackMatch;
 using Engine::Testing::MatchLevelFile;
 
-RacingMatch::RacingMatch(int clients, int bots)
-    : _clients(clients), _bots(bots), _file(LargestOfficialLevel()),
+RacingMatch::RacingMatch(int clients, int bots, bool clientsWatchOnly)
+    : _clients(clients), _bots(bots), _clientsWatchOnly(clientsWatchOnly), _file(LargestOfficialLevel()),
       _match(std::make_unique<LoopbackMatch>()), _clock(std::make_unique<PeerStepClock>(_match->GetEngine()))
 {
     _match->onPeerStarted = [this](Platform::Net::NetworkRunner&) { _clock->PeerStarted(); };
@@ -24,7 +24,8 @@ std::shared_ptr<Engine::UserLevelEditor::UserLevelData> RacingMatch::ReadLevel()
 void RacingMatch::Open()
 {
     auto level = ReadLevel();
-    _match->Open(Platform::Net::GameMode::Server, _clients, _bots, level->ModeType);
+    _match->Open(Platform::Net::GameMode::Server, _clients, _bots, level->ModeType, {0.05, 0.0, 0.05},
+                 _clientsWatchOnly);
     _match->BuildClientLevels(level);
     _match->BuildAuthorityLevel(ReadLevel());
     _match->EnterLoading();

@@ -15,7 +15,9 @@ namespace Vantrel::Bench
 class RacingMatch
 {
 public:
-    RacingMatch(int clients, int bots);
+    // With `clientsWatchOnly` the clients have no runners (every runner is a bot's, and every runner
+    // races); else each client has one, which stands at the start as nobody steers it.
+    RacingMatch(int clients, int bots, bool clientsWatchOnly = false);
 
     // The level read and placed on every client, then built on the server; every peer in Loading.
     void Open();
@@ -33,6 +35,7 @@ public:
 private:
     int _clients;
     int _bots;
+    bool _clientsWatchOnly;
     std::filesystem::path _file;
     std::unique_ptr<Engine::Testing::LoopbackMatch> _match;
     std::unique_ptr<PeerStepClock> _clock;

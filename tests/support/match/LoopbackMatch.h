@@ -103,9 +103,10 @@ public:
     LoopbackMatch& operator=(const LoopbackMatch&) = delete;
 
     // The session: the state authority (Host or Server), its clients, the racing bots after the humans,
-    // the mode; the game manager, the match managers and the level-object managers on every peer.
+    // the mode; the game manager, the match managers and the level-object managers on every peer. Clients
+    // that only watch get no player record, so they have no runner and every runner is a bot's.
     void Open(GameMode authority, int clients, int bots, Data::ModeType mode,
-              Platform::Net::LinkConditions link = {0.05, 0.0, 0.05})
+              Platform::Net::LinkConditions link = {0.05, 0.0, 0.05}, bool clientsWatchOnly = false)
     {
         UseNetwork(link, 23);
         _modes->SetMode(mode);
@@ -131,10 +132,14 @@ public:
         int humans = 0;
         for (NetworkRunner* runner : Peers())
         {
-            if (runner->IsPlayer())
+            if (!runner->IsPlayer())
             {
-                const PlayerRef player = runner->LocalPlayer();
-                nextId = std::max(nextId, player.PlayerId() + 1);
+                continue;
+            }
+            const PlayerRef player = runner->LocalPlayer();
+            nextId = std::max(nextId, player.PlayerId() + 1);
+            if (runner == &Authority() || !clientsWatchOnly)
+            {
                 SpawnParticipant(player);
                 ++humans;
             }
