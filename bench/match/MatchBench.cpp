@@ -1,17 +1,23 @@
 // The real match on the largest official level: a dedicated server with four runners (clients and racing
-// bots) over the loopback, in its running phase. The peers share one process, so each peer's own part of a
-// frame (its network step: ticks, snapshots, transport; and its interpolation) is timed apart from the
-// others; the behaviours' updates of every peer run in one stage and are reported with the whole frame.
+// bots) over the loopback (50 ms, 5 % loss), in its running phase. The peers share one process, so each
+// peer's own part of a frame (its network step: ticks, snapshots, transport; and its interpolation) is timed
+// apart from the others; the behaviours' updates of every peer run in one stage and are reported with the
+// whole frame. A client either has a runner, which stands at the start as nobody steers it, or only watches
+// (`watching`), and then all four runners are racing bots.
 //
-//   BM_DedicatedServerTick/clients/bots   the server's network step per tick while the race runs (target
-//                                         under 0.3 ms); with no client the whole frame is the server's.
-//   BM_SnapshotBytesPerClient/clients     what the server's transport sends each client a second on the
-//                                         unreliable channel (the snapshots) over the race, and all it sends
-//                                         (target under 16 KB/s at 60 snapshots a second).
-//   BM_LoadLevelIntoMatch                 reading and decoding the level file, building it on the server
-//                                         and spawning the four runners (target under 50 ms).
-//   BM_ClientWindowlessFrame              one client's network step and interpolation per frame, and the
-//                                         whole frame less the server's step as a bound (target under 2 ms).
+//   BM_DedicatedServerTick/clients/watching   the server's network step and interpolation per tick while
+//                                             the race runs (target under 0.3 ms); with no client the whole
+//                                             frame (`frame_us`) is the server's alone.
+//   BM_SnapshotBytesPerClient/clients/watching   what the server's transport sends each client a second on
+//                                             the unreliable channel (the snapshots) over the race, at most
+//                                             its first three minutes, and all it sends (target under
+//                                             16 KB/s at 60 snapshots a second).
+//   BM_LoadLevelIntoMatch                     reading and decoding the level file, building it on a server
+//                                             without clients (its theme loaded afresh) and spawning the
+//                                             four runners (target under 50 ms).
+//   BM_ClientWindowlessFrame/watching         one client's network step and interpolation per frame, and the
+//                                             whole frame less the server's part as a bound (target under
+//                                             2 ms).
 
 #include "RacingMatch.h"
 
