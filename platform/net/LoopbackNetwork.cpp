@@ -125,6 +125,11 @@ void LoopbackNetwork::Transmit(std::size_t link, int toSide, TransportChannel ch
 {
     ++_statistics.Datagrams;
     _statistics.Bytes += bytes.size();
+    TransportTraffic& sender = _endpoints[_links[link]->sides[1 - toSide].endpoint].traffic;
+    TransportTraffic::Flow& sent =
+        channel == TransportChannel::Reliable ? sender.SentReliable : sender.SentUnreliable;
+    ++sent.Datagrams;
+    sent.Bytes += bytes.size();
     if (_conditions.LossRate > 0.0)
     {
         std::uniform_real_distribution<double> chance(0.0, 1.0);
@@ -136,6 +141,16 @@ void LoopbackNetwork::Transmit(std::size_t link, int toSide, TransportChannel ch
     }
     const double deliverAt = Now() + DrawDelay();
     _links[link]->sides[toSide].inbound.push_back(Datagram{deliverAt, _order++, channel, std::move(bytes)});
+}
+
+void LoopbackNetwork::CountReceived(std::uint32_t endpoint, const Datagram& datagram)
+{
+    TransportTraffic& receiver = _endpoints[endpoint].traffic;
+    TransportTraffic::Flow& received = datagram.channel == TransportChannel::Reliable
+                                           ? receiver.ReceivedReliable
+                                           : receiver.ReceivedUnreliable;
+    ++received.Datagrams;
+    received.Bytes += datagram.bytes.size();
 }
 
 void LoopbackNetwork::Notify(std::size_t link, int toSide, TransportEvent::Kind kind, double delay)
@@ -245,6 +260,7 @@ void LoopbackNetwork::Service(std::size_t link, int side, double now, std::vecto
               { return a.deliverAt != b.deliverAt ? a.deliverAt < b.deliverAt : a.order < b.order; });
     for (Datagram& datagram : due)
     {
+        CountReceived(me.endpoint, datagram);
         if (datagram.channel == TransportChannel::Unreliable)
         {
             if (events != nullptr && me.attached)
@@ -286,6 +302,7 @@ void LoopbackNetwork::Service(std::size_t link, int side, double now, std::vecto
         }
         for (Datagram& datagram : otherDue)
         {
+            CountReceived(other.endpoint, datagram);
             if (datagram.channel == TransportChannel::Reliable)
             {
                 std::vector<std::vector<std::uint8_t>> ignored;

@@ -3,6 +3,7 @@
 #include "platform/net/INetTransport.h"
 #include "platform/net/LinkConditions.h"
 #include "platform/net/ReliableChannel.h"
+#include "platform/net/TransportTraffic.h"
 
 #include <cstdint>
 #include <functional>
@@ -87,6 +88,7 @@ private:
         int maxConnections = 0;
         ConnectionId nextConnection = 1;
         std::map<ConnectionId, std::pair<std::size_t, int>> connections; // id -> link, side
+        TransportTraffic traffic;
     };
 
     static std::string SessionKey(const TransportEndpoint& endpoint);
@@ -100,6 +102,8 @@ private:
     void Poll(std::uint32_t endpoint, std::vector<TransportEvent>& events);
     void Flush(std::uint32_t endpoint);
     void Close(std::uint32_t endpoint);
+    const TransportTraffic& Traffic(std::uint32_t endpoint) const { return _endpoints[endpoint].traffic; }
+    void CountReceived(std::uint32_t endpoint, const Datagram& datagram);
 
     Side* FindSide(std::uint32_t endpoint, ConnectionId connection, std::size_t& link, int& side);
     void Transmit(std::size_t link, int toSide, TransportChannel channel, std::vector<std::uint8_t> bytes);

@@ -69,6 +69,11 @@ void LoopbackTransport::Flush()
     }
 }
 
+const TransportTraffic& LoopbackTransport::Traffic() const
+{
+    return _network->Traffic(_endpoint);
+}
+
 void LoopbackTransport::Close()
 {
     if (!_closed)

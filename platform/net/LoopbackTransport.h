@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/INetTransport.h"
+#include "platform/net/TransportTraffic.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     void Poll(std::vector<TransportEvent>& events) override;
     void Flush() override;
     void Close() override;
+
+    // Everything this transport has sent and received on every connection so far (kept after Close).
+    const TransportTraffic& Traffic() const;
 
 private:
     std::shared_ptr<LoopbackNetwork> _network;
