@@ -1,5 +1,7 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
+#include "items/kinds/FireBallThrowingEffect.h"
+#include "items/kinds/HomingMissile.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/Stealth.h"
 #include "items/kinds/SuperArmor.h"
@@ -15,6 +17,8 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<SuperArmor>("SuperArmor");
     registry.Register<Stealth>("Stealth");
     registry.Register<ThrowingBall>("ThrowingBall");
+    registry.Register<FireBallThrowingEffect>("FireBallThrowingEffect");
+    registry.Register<HomingMissile>("HomingMissile");
 }
 
 } // namespace Vantrel::Engine
