@@ -1,5 +1,7 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
+#include "items/kinds/BombFish.h"
+#include "items/kinds/BombFishLaunch.h"
 #include "items/kinds/FireBallThrowingEffect.h"
 #include "items/kinds/HomingMissile.h"
 #include "items/kinds/Shield.h"
@@ -19,6 +21,8 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<ThrowingBall>("ThrowingBall");
     registry.Register<FireBallThrowingEffect>("FireBallThrowingEffect");
     registry.Register<HomingMissile>("HomingMissile");
+    registry.Register<Item::BombFish>("BombFish");
+    registry.Register<Item::BombFishLaunch>("BombFishLaunch");
 }
 
 } // namespace Vantrel::Engine
