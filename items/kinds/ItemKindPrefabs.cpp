@@ -4,6 +4,7 @@
 #include "items/kinds/BombFishLaunch.h"
 #include "items/kinds/FireBallThrowingEffect.h"
 #include "items/kinds/HomingMissile.h"
+#include "items/kinds/Lightning.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/Stealth.h"
 #include "items/kinds/SuperArmor.h"
@@ -23,6 +24,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<HomingMissile>("HomingMissile");
     registry.Register<Item::BombFish>("BombFish");
     registry.Register<Item::BombFishLaunch>("BombFishLaunch");
+    registry.Register<Item::Lightning>("Lightning");
 }
 
 } // namespace Vantrel::Engine
