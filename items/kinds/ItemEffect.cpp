@@ -1,10 +1,42 @@
 #include "items/kinds/ItemEffect.h"
 
+#include "data/tables/BuffType.h"
+#include "framework/debug/DebugPrint.h"
+#include "framework/metrics/MetricItemHit.h"
+#include "framework/metrics/VTMetricsManager.h"
+#include "framework/tools/CommandLineUtils.h"
+#include "framework/tools/JsonValueExtension.h"
+#include "framework/tools/StringExtensions.h"
+#include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/SnapshotInterpolation.h"
 
 namespace Vantrel::Engine
 {
+namespace
+{
+
+constexpr std::string_view LogTag = "Item";
+
+std::string Which(const VTNetworkEffect& effect)
+{
+    const VTEffectData& data = effect.NetworkData.Get();
+    return "effect row " + std::to_string(data.EffectDataId) + " (skill " + std::to_string(data.SkillId) +
+           ", level " + std::to_string(data.SkillLevel) + ")";
+}
+
+} // namespace
+
+void ItemEffect::Spawned()
+{
+    VTNetworkEffect::Spawned();
+    if (!HasLevelData())
+    {
+        Core::DebugPrint::LogError(LogTag, std::string("data error: no ") +
+                                               (EffectRow() == nullptr ? "" : "level data for ") +
+                                               Which(*this) + "; the effect does nothing on this peer");
+    }
+}
 
 void ItemEffect::FixedUpdateNetwork()
 {
@@ -18,6 +50,11 @@ void ItemEffect::FixedUpdateNetwork()
         VTNetworkEffect::FixedUpdateNetwork();
         return;
     }
+    // A peer without the effect's data follows nothing of it: the state authority still runs and ends it.
+    if (!HasLevelData())
+    {
+        return;
+    }
     // A re-run tick repeats nothing of an effect: its steps follow the state authority's record.
     if (runner->IsForward())
     {
@@ -25,6 +62,51 @@ void ItemEffect::FixedUpdateNetwork()
         now.From = runner->Tick();
         now.To = runner->Tick();
         FollowTick(now);
+    }
+}
+
+std::vector<Data::BuffType> ItemEffect::LevelBuffTypes(const std::string& key) const
+{
+    std::vector<Data::BuffType> types;
+    const std::string text = Tools::JsonValueExtension::Get(SkillLevelData(), key);
+    std::string_view rest = text;
+    while (!rest.empty())
+    {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = Tools::StringExtensions::Trim(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (name.empty())
+        {
+            continue;
+        }
+        if (const auto type = Data::EnumFromName<Data::BuffType>(name))
+        {
+            types.push_back(*type);
+        }
+        else
+        {
+            Core::DebugPrint::LogError(LogTag, "data error: \"" + key + "\" of " + Which(*this) +
+                                                   " names \"" + std::string(name) +
+                                                   "\", which is no buff type; skipped");
+        }
+    }
+    return types;
+}
+
+void ItemEffect::WriteItemHit(bool hit) const
+{
+    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    {
+        if (HasStateAuthority())
+        {
+            Core::VTMetricsManager::Instance().WriteMetrics<Core::MetricItemHit>(
+                OwnerPlayer(), hit ? 1.0f : 0.0f,
+                {Core::VTMetricDimension::New("item_id", std::to_string(ItemId()))});
+        }
+    }
+    else
+    {
+        (void)hit;
     }
 }
 

@@ -1,7 +1,12 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
+#include "items/kinds/BombFish.h"
+#include "items/kinds/BombFishLaunch.h"
+#include "items/kinds/FireBallThrowingEffect.h"
 #include "items/kinds/GhostTrap.h"
 #include "items/kinds/Glide.h"
+#include "items/kinds/HomingMissile.h"
+#include "items/kinds/Lightning.h"
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
 #include "items/kinds/RunningBoots.h"
@@ -31,6 +36,11 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::Glide>("Glide");
     registry.Register<MiniBooster>("MiniBooster");
     registry.Register<MassSilence>("MassSilence");
+    registry.Register<FireBallThrowingEffect>("FireBallThrowingEffect");
+    registry.Register<HomingMissile>("HomingMissile");
+    registry.Register<Item::BombFish>("BombFish");
+    registry.Register<Item::BombFishLaunch>("BombFishLaunch");
+    registry.Register<Item::Lightning>("Lightning");
 }
 
 } // namespace Vantrel::Engine

@@ -406,7 +406,7 @@ effect(20003, "Effect/FireBallThrowingEffect", 3.0, size=(0.6, 0.6, 0.6), pos=(0
        move_dir=(1, 0.6, 0), end=20032, start_sound=FX_SOUND["throw"])
 item(20003, "Fire Ball", "불덩이", "Lobs a fire ball that bursts into flames where it lands.",
      "떨어진 곳에서 불길로 터지는 불덩이를 던집니다.", "Epic", "Offense", 5, 1, [20003],
-     lambda i: {"move_speed": 14, "gravity": 25, "target_damage": 12 + 2 * i, "boost_speed": 10,
+     lambda i: {"move_speed": 14, "gravity": -0.4, "target_damage": 12 + 2 * i, "boost_speed": 10,
                 "buffs": buffs(("Stun", 1.0 + 0.05 * i, False))})
 visual(2004, "bombfish_explosion")
 effect(20043, "Effect/BombFishLaunch", 3.0, size=(0.8, 0.8, 0.8), move_speed=6, end=2004,
