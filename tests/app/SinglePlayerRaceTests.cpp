@@ -31,6 +31,7 @@ struct ResultRow
     int wins = 0;
     int lastRank = 0;
     int lives = 0;
+    double score = 0.0;
 };
 
 // The result table's text (from its heading to the end) and its rows.
@@ -44,14 +45,15 @@ std::vector<ResultRow> ResultRows(const std::string& out)
 {
     std::vector<ResultRow> rows;
     std::istringstream lines(ResultText(out));
-    const std::regex row(R"(^\s*(\d+) \| (.+?)\s*\| (bot|human)\s*\|\s*(\d+) \|\s*(\d+) \|\s*(\d+) \|.*$)");
+    const std::regex row(
+        R"(^\s*(\d+) \| (.+?)\s*\| (bot|human)\s*\|\s*(\d+) \|\s*(\d+) \|\s*(\d+) \|\s*([0-9.]+)\s*$)");
     for (std::string line; std::getline(lines, line);)
     {
         std::smatch match;
         if (std::regex_match(line, match, row))
         {
             rows.push_back({std::stoi(match[1]), match[2], match[3], std::stoi(match[4]), std::stoi(match[5]),
-                            std::stoi(match[6])});
+                            std::stoi(match[6]), std::stod(match[7])});
         }
     }
     return rows;
@@ -131,6 +133,47 @@ INSTANTIATE_TEST_SUITE_P(Levels, OfficialMainLevel,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+class OfficialCrownChaserLevel : public SinglePlayerRace, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// A crown-chaser race ends when its round timer runs out, whoever holds the crown; the table is in score
+// order and every runner keeps its lives, since no death costs one in this mode.
+TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
+{
+    const std::string level = GetParam();
+    const RaceRun first = Race({"--level", level, "--seed", "7", "--windowless"});
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find("Race on " + level + " (CrownChaser), seed 7"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("phase Running"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Result (CrownChaser)"), std::string::npos) << first.out;
+
+    const std::vector<ResultRow> rows = ResultRows(first.out);
+    ASSERT_EQ(rows.size(), 4u) << ResultText(first.out);
+    int humans = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i].runner);
+        EXPECT_EQ(rows[i].place, static_cast<int>(i) + 1);
+        humans += rows[i].kind == "human" ? 1 : 0;
+        if (i > 0)
+        {
+            EXPECT_LE(rows[i].score, rows[i - 1].score);
+        }
+        EXPECT_EQ(rows[i].lives, rows.front().lives) << "no life is lost in a crown chase";
+        EXPECT_GE(rows[i].lastRank, 1) << "every runner was ranked in the race";
+        EXPECT_LE(rows[i].lastRank, 4);
+    }
+    EXPECT_EQ(humans, 1) << "the local player and three bots";
+
+    const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ResultText(again.out), ResultText(first.out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OfficialCrownChaserLevel, ::testing::Values("crown_court"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SinglePlayerRace, AUsersLevelFileIsCheckedInstalledAndRaced)
 {
