@@ -228,20 +228,20 @@ def crown_court():
 
 
 def falling_isles():
-    """Falling sky over floating isles: a one-way ledge, dropping blocks, orbs and deadly floors."""
+    """Falling sky over floating isles: a one-way ledge and dropping blocks overhead, orbs and deadly blocks
+    under the isles."""
     race = Race("falling_isles", 3, "FallingSky")
-    race.ground(-4, 30, style=1)
-    race.ground(38, 70, style=1)
-    race.ground(78, 120, style=1)
+    # The isles touch, so a bot runs from the start to the goal; a jump here would carry runners far above
+    # the level.
+    race.ground(-4, 120, style=1)
     race.start()
     race.checkpoints(26, 60, 100)
     race.goal(116)
-    # The first gap is bridged by a one-way ledge level with the ground.
-    race.put("OneWayPlatformSaves", 31, 0, Length=7)
+    race.put("OneWayPlatformSaves", 31, 4, Length=6)
     for x in range(71, 78):
-        race.put("TouchDropBlockSaves", x, 0, Duration=1.0, RespawnTime=3.0)
-    race.death_floor(31, 37)
-    race.death_floor(71, 77)
+        race.put("TouchDropBlockSaves", x, 4, Duration=1.0, RespawnTime=3.0)
+    race.put("DeathBlockSaves", 34, -4)
+    race.put("DeathBlockSaves", 74, -4)
     race.put("ManaOrbSaves", 50, 3)
     race.put("LifeOrbSaves", 90, 3)
     return race
