@@ -124,7 +124,7 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     if (!_options.Windowless && HasDisplay())
     {
         std::string error;
-        window = RaceWindow::Open(_engine, error);
+        window = RaceWindow::Open(_engine, _out, error);
         if (!window)
         {
             _err << "No window (" << error << "): the race runs windowless\n";
@@ -199,6 +199,7 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
         {
             window->PollEvents();
             _engine.Step(FrameSeconds);
+            window->Show(monitor);
             std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
         }
     }

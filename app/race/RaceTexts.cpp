@@ -1,16 +1,26 @@
 #include "app/race/RaceTexts.h"
 
 #include "app/race/RaceMonitor.h"
+#include "hero/IAgent.h"
+#include "modes/sync/CountdownSyncManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/net/TickTimer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/UIFactory.h"
+#include "session/players/IPlayer.h"
+#include "session/players/PlayerManager.h"
+#include "skills/AgentManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Vantrel::App
 {
@@ -37,11 +47,113 @@ Platform::Text& PlacedText(Platform::Transform& canvas, const char* name,
     return text;
 }
 
-std::string StatusOf(const RaceMonitor& monitor)
+void SetIfChanged(const Platform::Ref<Platform::Text>& ref, const std::string& value)
+{
+    if (Platform::Text* text = ref.Get(); text != nullptr && text->GetText() != value)
+    {
+        text->SetText(value);
+    }
+}
+
+std::string TextOf(const Platform::Ref<Platform::Text>& ref)
+{
+    const Platform::Text* text = ref.Get();
+    return text != nullptr ? text->GetText() : std::string();
+}
+
+// Every runner in play, in rank order (before the first ranking, in player order), one a line.
+std::string RanksNow()
+{
+    std::vector<const Engine::IAgent*> agents;
+    for (const Engine::IAgent* agent : Engine::AgentManager::AllAgents())
+    {
+        if (agent != nullptr && agent->IsValid())
+        {
+            agents.push_back(agent);
+        }
+    }
+    std::sort(agents.begin(), agents.end(),
+              [](const Engine::IAgent* a, const Engine::IAgent* b)
+              {
+                  const int rankA = a->Rank() > 0 ? a->Rank() : 1000;
+                  const int rankB = b->Rank() > 0 ? b->Rank() : 1000;
+                  return rankA != rankB ? rankA < rankB
+                                        : a->PlayerRef().PlayerId() < b->PlayerRef().PlayerId();
+              });
+    std::string text;
+    for (const Engine::IAgent* agent : agents)
+    {
+        const Engine::IPlayer* player = Engine::PlayerManager::Get(agent->PlayerRef());
+        std::string name = player != nullptr ? player->PlayerName() : std::string();
+        if (name.empty())
+        {
+            name = "runner " + std::to_string(agent->PlayerRef().PlayerId());
+        }
+        text += (agent->Rank() > 0 ? std::to_string(agent->Rank()) : std::string("-")) + ". " + name;
+        if (agent->IsLocal())
+        {
+            text += " (you)";
+        }
+        text += "  checkpoint " + std::to_string(agent->TotalCheckPointIndex());
+        if (agent->IsDead())
+        {
+            text += "  out";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+RaceTexts::RaceTexts(const std::shared_ptr<const Platform::Font>& font,
+                     const std::shared_ptr<const Platform::Font>& tableFont)
+{
+    Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("RaceTexts");
+    Platform::Object::DontDestroyOnLoad(&canvas.gameObject());
+    Platform::Transform& root = canvas.transform();
+    _status = PlacedText(root, "Status", font, {0.5f, 1.0f}, {600.0f, 60.0f}, 40,
+                         Platform::TextAnchor::UpperCenter);
+    _ranks =
+        PlacedText(root, "Ranks", font, {0.0f, 1.0f}, {480.0f, 200.0f}, 24, Platform::TextAnchor::UpperLeft);
+    // The table's rows start at one edge, so that its columns line up.
+    _result = PlacedText(root, "Result", tableFont, {0.5f, 0.5f}, {1040.0f, 260.0f}, 20,
+                         Platform::TextAnchor::MiddleLeft);
+}
+
+RaceTexts::~RaceTexts() = default;
+
+void RaceTexts::Update(const RaceMonitor& monitor)
+{
+    SetIfChanged(_status, StatusOf(monitor));
+    SetIfChanged(_ranks, monitor.IsOver() ? std::string() : RanksNow());
+    SetIfChanged(_result, monitor.ResultText());
+}
+
+std::string RaceTexts::Status() const
+{
+    return TextOf(_status);
+}
+
+std::string RaceTexts::Ranks() const
+{
+    return TextOf(_ranks);
+}
+
+std::string RaceTexts::Result() const
+{
+    return TextOf(_result);
+}
+
+std::string RaceTexts::StatusOf(const RaceMonitor& monitor)
 {
     switch (monitor.Phase())
     {
     case Engine::GamePhase::Countdown:
+        if (const std::optional<int> seconds = CountdownSeconds())
+        {
+            return *seconds > 0 ? std::to_string(*seconds) : std::string("Go!");
+        }
         return "Get ready...";
     case Engine::GamePhase::Running:
         return monitor.PhaseSeconds() < 1.5f ? "Go!" : "Race";
@@ -55,35 +167,25 @@ std::string StatusOf(const RaceMonitor& monitor)
     }
 }
 
-} // namespace
-
-RaceTexts::RaceTexts(const std::shared_ptr<const Platform::Font>& font)
+std::optional<int> RaceTexts::CountdownSeconds()
 {
-    Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("RaceTexts");
-    Platform::Object::DontDestroyOnLoad(&canvas.gameObject());
-    Platform::Transform& root = canvas.transform();
-    _status = PlacedText(root, "Status", font, {0.5f, 1.0f}, {600.0f, 60.0f}, 40,
-                         Platform::TextAnchor::UpperCenter);
-    _ranks =
-        PlacedText(root, "Ranks", font, {0.0f, 1.0f}, {420.0f, 200.0f}, 24, Platform::TextAnchor::UpperLeft);
-    _result = PlacedText(root, "Result", font, {0.5f, 0.5f}, {1100.0f, 260.0f}, 22,
-                         Platform::TextAnchor::MiddleCenter);
-}
-
-void RaceTexts::Update(const RaceMonitor& monitor)
-{
-    if (Platform::Text* status = _status.Get())
+    if (_countdown.Get() == nullptr)
     {
-        status->SetText(StatusOf(monitor));
+        _countdown = Platform::Ref<Engine::CountdownSyncManager>(
+            Platform::Object::FindObjectOfType<Engine::CountdownSyncManager>());
     }
-    if (Platform::Text* ranks = _ranks.Get())
+    const Engine::CountdownSyncManager* manager = _countdown.Get();
+    const Platform::Net::NetworkRunner* runner = manager != nullptr ? manager->Runner() : nullptr;
+    const Platform::Net::TickTimer timer =
+        runner != nullptr ? manager->_countdownTimer.Get() : Platform::Net::TickTimer::None();
+    if (!timer.IsRunning())
     {
-        ranks->SetText(monitor.RankText());
+        return std::nullopt;
     }
-    if (Platform::Text* result = _result.Get())
-    {
-        result->SetText(monitor.ResultText());
-    }
+    // The timer holds a short margin beyond the seconds shown, so that every peer starts together.
+    const std::optional<float> left = timer.RemainingTime(*runner);
+    const int shown = static_cast<int>(std::ceil(manager->CountDownUI().CountdownFrom()));
+    return left && *left > 0.0f ? std::clamp(static_cast<int>(std::ceil(*left)), 1, std::max(shown, 1)) : 0;
 }
 
 } // namespace Vantrel::App

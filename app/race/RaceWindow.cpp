@@ -11,9 +11,17 @@
 namespace Vantrel::App
 {
 
-std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::string& error)
+namespace
 {
-    std::unique_ptr<RaceWindow> race(new RaceWindow());
+
+// Debian's fonts-dejavu-core.
+constexpr const char* TableFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+} // namespace
+
+std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::ostream& out, std::string& error)
+{
+    std::unique_ptr<RaceWindow> race(new RaceWindow(out));
     Platform::WindowOptions options;
     options.Title = "Vantrel";
     race->_window = Platform::Window::Open(options, error);
@@ -36,10 +44,16 @@ std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::stri
                                                                });
     Platform::SdlInputBackend& input = *race->_input;
     window.AddEventHandler([&input](const SDL_Event& event) { input.Handle(event); });
-    race->_texts = std::make_unique<RaceTexts>(race->_renderer->DefaultFont());
+    // The result table keeps its columns in a fixed-width font; without one it takes the default.
+    std::string monoError;
+    std::shared_ptr<Platform::TtfFont> tableFont = Platform::TtfFont::Open(TableFontPath, monoError);
+    race->_texts = std::make_unique<RaceTexts>(race->_renderer->DefaultFont(),
+                                               tableFont ? tableFont : race->_renderer->DefaultFont());
     race->_drawing = race->_renderer->AttachTo(engine);
     return race;
 }
+
+RaceWindow::RaceWindow(std::ostream& out) : _out(out) {}
 
 RaceWindow::~RaceWindow() = default;
 
@@ -50,6 +64,12 @@ void RaceWindow::PollEvents()
 
 void RaceWindow::Show(const RaceMonitor& monitor)
 {
+    // The canvas holds what the frame just stepped has drawn.
+    if (const std::string drawn = _texts->Status(); !drawn.empty() && drawn != _loggedStatus)
+    {
+        _loggedStatus = drawn;
+        _out << "screen \"" << drawn << "\"\n" << std::flush;
+    }
     _texts->Update(monitor);
 }
 

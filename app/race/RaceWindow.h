@@ -3,6 +3,7 @@
 #include "platform/engine/HookHandle.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace Vantrel::Platform
@@ -22,12 +23,13 @@ class RaceMonitor;
 
 // The race in a window: the GL renderer draws every frame of the engine, the window's keyboard reaches the
 // engine's input system (the action map's keys steer the local runner), and the race's texts lie over the
-// world. Closing the window or pressing Escape leaves the race.
+// world. Closing the window or pressing Escape leaves the race. Each status text (the countdown's seconds,
+// the phase) is logged on `out` once a frame has drawn it: `screen "3"`.
 class RaceWindow
 {
 public:
     // Null, with the reason, when no window can be opened (no display server, no GL 3.3).
-    static std::unique_ptr<RaceWindow> Open(Platform::Engine& engine, std::string& error);
+    static std::unique_ptr<RaceWindow> Open(Platform::Engine& engine, std::ostream& out, std::string& error);
     ~RaceWindow();
     RaceWindow(const RaceWindow&) = delete;
     RaceWindow& operator=(const RaceWindow&) = delete;
@@ -41,8 +43,10 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) const;
 
 private:
-    RaceWindow() = default;
+    explicit RaceWindow(std::ostream& out);
 
+    std::ostream& _out;
+    std::string _loggedStatus;
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Platform::GlRenderer> _renderer;
     std::unique_ptr<Platform::SdlInputBackend> _input;

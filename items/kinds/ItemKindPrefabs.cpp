@@ -1,6 +1,14 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
+#include "items/kinds/GhostTrap.h"
+#include "items/kinds/Glide.h"
+#include "items/kinds/MassSilence.h"
+#include "items/kinds/MiniBooster.h"
+#include "items/kinds/RunningBoots.h"
 #include "items/kinds/Shield.h"
+#include "items/kinds/SlimeShield.h"
+#include "items/kinds/SlimeShieldExplosionEffect.h"
+#include "items/kinds/SpeedShield.h"
 #include "items/kinds/Stealth.h"
 #include "items/kinds/SuperArmor.h"
 #include "items/kinds/ThrowingBall.h"
@@ -15,6 +23,14 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<SuperArmor>("SuperArmor");
     registry.Register<Stealth>("Stealth");
     registry.Register<ThrowingBall>("ThrowingBall");
+    registry.Register<SpeedShield>("SpeedShield");
+    registry.Register<SlimeShield>("SlimeShield");
+    registry.Register<SlimeShieldExplosionEffect>("SlimeShieldExplosionEffect");
+    registry.Register<Item::GhostTrap>("GhostTrap");
+    registry.Register<Item::RunningBoots>("RunningBoots");
+    registry.Register<Item::Glide>("Glide");
+    registry.Register<MiniBooster>("MiniBooster");
+    registry.Register<MassSilence>("MassSilence");
 }
 
 } // namespace Vantrel::Engine

@@ -10,6 +10,7 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/toolkit/EventBus.h"
+#include "platform/toolkit/PoolableObject.h"
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -177,6 +178,13 @@ void VTTeleportArea::ShowArrivalEffect()
     }
     if (Platform::GameObject* effect = pools->Get(_effectData->EffectPath))
     {
+        // The row's life time gives the copy back to its pool; without it every arrival would stay shown.
+        Platform::PoolableObject* poolable = effect->GetComponent<Platform::PoolableObject>();
+        if (poolable == nullptr)
+        {
+            poolable = &effect->AddComponent<Platform::PoolableObject>();
+        }
+        poolable->LifeTime = _effectData->LifeTime;
         effect->transform().SetPositionAndRotation(_targetPosition, Platform::Quaternion::Identity());
         effect->SetActive(true);
     }

@@ -57,6 +57,7 @@ public:
     const Platform::Vector3& TargetPosition() const { return _targetPosition; }
     bool IsTeleportAreaEnabled() const { return _isTeleportAreaEnabled; }
     const std::optional<Data::EffectData>& ArrivalEffect() const { return _effectData; }
+    int TeleportSoundId() const { return _teleportSoundId; }
     std::size_t Waiting() const { return _networkTransforms.size(); }
     // The objects this peer's copy sent away.
     int Teleported() const { return _teleported; }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "levelobjects/managers/LevelObjectManager.h"
 #include "levelobjects/trigger/ITriggerEventReceiver.h"
 #include "levelobjects/trigger/TriggerArea.h"
 #include "levelobjects/trigger/TriggerEvent.h"
-#include "platform/engine/Cloneable.h"
-#include "platform/engine/Ref.h"
-#include "platform/net/Rpc.h"
+#include "levelobjects/trigger/TriggerRelayManager.h"
 
-#include <map>
-#include <vector>
+#include <cstddef>
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -18,48 +14,21 @@ namespace Vantrel::Engine::LevelObjects
 // of this session) goes to every peer through RPC_OnTrigger, whose body calls OnTrigger on each receiver of
 // the id in registration order, once on every peer. Every peer switches its areas on when the race runs and
 // off at a round's or the match's result.
-class TriggerManager final : public Platform::Cloneable<TriggerManager, LevelObjectManager>,
-                             public Platform::EventListener<TriggerEvent>
+class TriggerManager final : public TriggerRelayManager<TriggerManager, TriggerArea, TriggerEvent>
 {
 public:
-    using RpcSources = Platform::Net::RpcSources;
-    using RpcTargets = Platform::Net::RpcTargets;
-
-    Platform::Net::Rpc<RpcSources::StateAuthority, RpcTargets::All, int> RPC_OnTrigger{
-        this, "RPC_OnTrigger", &TriggerManager::OnTrigger};
-
     TriggerManager() = default;
-    TriggerManager(const TriggerManager& other) : Cloneable(other), Platform::EventListener<TriggerEvent>() {}
-    ~TriggerManager() override;
+    TriggerManager(const TriggerManager& other) = default;
 
-    void AddTriggerArea(TriggerArea& trigger);
-    void RemoveTriggerArea(TriggerArea& trigger);
-    void ClearTriggerArea() { _triggerAreas.clear(); }
-    std::size_t TriggerAreaCount() const { return _triggerAreas.size(); }
+    void AddTriggerArea(TriggerArea& trigger) { AddArea(trigger); }
+    void RemoveTriggerArea(TriggerArea& trigger) { RemoveArea(trigger); }
+    void ClearTriggerArea() { ClearAreas(); }
+    std::size_t TriggerAreaCount() const { return AreaCount(); }
 
     // Receivers are not owned; one that goes away must be removed first.
-    void AddReceiver(int triggerID, ITriggerEventReceiver& receiver);
-    void RemoveReceiver(int triggerID, ITriggerEventReceiver& receiver);
-    void RemoveReceiver(ITriggerEventReceiver& receiver);
-    void ClearReceiver() { _receiversByID.clear(); }
-    std::size_t ReceiverCount(int triggerID) const;
-
-    // The wrapper: the procedure on the state authority, the body alone elsewhere.
-    void Trigger(int triggerID);
-    // The body: every receiver of the id, in registration order.
-    void OnTrigger(int triggerID);
-
-    using LevelObjectManager::OnEvent;
-    void OnEvent(const TriggerEvent& event) override;
-    void OnEvent(const GamePhaseChangedEvent& event) override;
-
-protected:
-    void StartListening() override;
-    void StopListening() override;
-
-private:
-    std::map<int, std::vector<ITriggerEventReceiver*>> _receiversByID;
-    std::vector<Platform::Ref<TriggerArea>> _triggerAreas;
+    using TriggerRelayManager::AddReceiver;
+    using TriggerRelayManager::ReceiverCount;
+    using TriggerRelayManager::RemoveReceiver;
 };
 
 } // namespace Vantrel::Engine::LevelObjects

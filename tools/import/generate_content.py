@@ -68,6 +68,7 @@ SOUNDS = [
     (68, "Sound", "sound/slope_slide_own", True, 0.7, 0, True),
     (69, "Sound", "sound/slope_slide_other", True, 0.4, 0, True),
     (74, "Sound", "sound/goal_reached", False, 1.0, 0, True),
+    (75, "Sound", "sound/teleport", False, 0.9, 0, True),
     (10001, "Music", "music/match_intro", True, 0.7, 0, False),
     (10002, "Music", "music/lobby", True, 0.6, 0, False),
     (10003, "Music", "music/fever_time", True, 0.8, 0, False),
@@ -560,6 +561,8 @@ rows = sheet("ProjectileShooterData", ["id", "name", "effect_id", "skill_id", "m
                                        "material_panel_path", "direction_mode"])
 rows.append((1, "Ball shooter", 30051, 30005, "material/shooter_body_ball", "material/shooter_panel_ball", "Two"))
 rows.append((2, "Fire shooter", 30052, 30005, "material/shooter_body_fire", "material/shooter_panel_fire", "Four"))
+# The teleport area's look at its exit when it sends a runner there (its prefab names the row and sound 75).
+visual(3061, "teleport_arrival")
 
 rows = sheet("AnimationData", ["id", "effects"])
 rows.append((1, [101, 102]))

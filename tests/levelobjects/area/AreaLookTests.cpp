@@ -12,19 +12,14 @@
 #include "levelobjects/trigger/TutorialTrigger.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
+#include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -32,6 +27,7 @@ namespace
 {
 
 using Platform::Vector3;
+using Testing::LoadLevelObjectPrefabs;
 using UserLevelEditor::UserSmallBoostPadSave;
 
 class AreaLookTest : public ::testing::Test
@@ -41,35 +37,9 @@ protected:
     {
         auto asset = Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
         Data::DataManager::Instance().ConvertToData(*asset);
-        Platform::PrefabLoadOptions options;
-        options.Classes = StartupPrefabs::ComponentClasses();
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::PrefabLibrary library(options);
-        bool any = false;
-        for (const char* address :
-             {"levelobjects/SmallBoostPad", "levelobjects/InstantBoostArea", "levelobjects/WirePoint",
-              "levelobjects/TriggerArea", "levelobjects/TutorialTrigger"})
-        {
-            if (Platform::PrefabRegistry::Contains(address))
-            {
-                continue;
-            }
-            const std::filesystem::path file =
-                std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (std::string(address) + ".json");
-            std::ifstream in(file);
-            std::stringstream text;
-            text << in.rdbuf();
-            library.Add(address, file.string(), text.str());
-            any = true;
-        }
-        if (any)
-        {
-            library.LoadAndRegister();
-        }
+        LoadLevelObjectPrefabs({"levelobjects/SmallBoostPad", "levelobjects/InstantBoostArea",
+                                "levelobjects/WirePoint", "levelobjects/TriggerArea",
+                                "levelobjects/TutorialTrigger"});
     }
 
     Platform::Engine engine;

@@ -9,17 +9,13 @@
 #include "hero/input/InputController.h"
 #include "items/boost/IBoostStarter.h"
 #include "levelobjects/area/TeleportAreaManager.h"
-#include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
-#include "session/launcher/StartupPrefabs.h"
+#include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace Vantrel::Engine::Testing
 {
@@ -98,42 +94,12 @@ protected:
     // Back to the level's start, away from every area.
     void MoveAway(PlayerRef player) { MoveTo(player, kAway); }
 
-    static void LoadPrefabs(std::initializer_list<const char*> addresses)
-    {
-        Platform::PrefabLoadOptions options;
-        options.Classes = StartupPrefabs::ComponentClasses();
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::PrefabLibrary library(options);
-        bool any = false;
-        for (const char* address : addresses)
-        {
-            if (Platform::PrefabRegistry::Contains(address))
-            {
-                continue;
-            }
-            const std::filesystem::path file =
-                std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (std::string(address) + ".json");
-            std::ifstream in(file);
-            std::stringstream text;
-            text << in.rdbuf();
-            library.Add(address, file.string(), text.str());
-            any = true;
-        }
-        if (any)
-        {
-            library.LoadAndRegister();
-        }
-    }
-
     static void LoadAreaPrefabs()
     {
-        LoadPrefabs({"levelobjects/DeadArea", "levelobjects/GoalArea", "levelobjects/InstantBoostArea",
-                     "levelobjects/SmallBoostPad", "levelobjects/TeleportArea", "levelobjects/WirePoint",
-                     "levelobjects/TriggerArea", "levelobjects/TutorialTrigger"});
+        LoadLevelObjectPrefabs({"levelobjects/DeadArea", "levelobjects/GoalArea",
+                                "levelobjects/InstantBoostArea", "levelobjects/SmallBoostPad",
+                                "levelobjects/TeleportArea", "levelobjects/WirePoint",
+                                "levelobjects/TriggerArea", "levelobjects/TutorialTrigger"});
     }
 
     // The match on the shipped first level (unless the test set `levelData`) with the shipped runners, the

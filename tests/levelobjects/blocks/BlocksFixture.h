@@ -14,16 +14,11 @@
 #include "levelobjects/blocks/SoundBlockManager.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockManager.h"
-#include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
-#include "session/launcher/StartupPrefabs.h"
+#include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace Vantrel::Engine::Testing
 {
@@ -37,35 +32,8 @@ protected:
 
     static void LoadBlockPrefabs()
     {
-        const char* addresses[] = {"levelobjects/PushingBlock", "levelobjects/TouchDropBlock",
-                                   "levelobjects/BlinkingBlock", "levelobjects/SoundBlock"};
-        Platform::PrefabLoadOptions options;
-        options.Classes = StartupPrefabs::ComponentClasses();
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::PrefabLibrary library(options);
-        bool any = false;
-        for (const char* address : addresses)
-        {
-            if (Platform::PrefabRegistry::Contains(address))
-            {
-                continue;
-            }
-            const std::filesystem::path file =
-                std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (std::string(address) + ".json");
-            std::ifstream in(file);
-            std::stringstream text;
-            text << in.rdbuf();
-            library.Add(address, file.string(), text.str());
-            any = true;
-        }
-        if (any)
-        {
-            library.LoadAndRegister();
-        }
+        LoadLevelObjectPrefabs({"levelobjects/PushingBlock", "levelobjects/TouchDropBlock",
+                                "levelobjects/BlinkingBlock", "levelobjects/SoundBlock"});
     }
 
     void StartBlocks(GameMode authority, int clients)

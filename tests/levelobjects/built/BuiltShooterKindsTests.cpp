@@ -6,7 +6,6 @@
 #include "level/LevelSpawner.h"
 #include "level/PathBlockerConnection.h"
 #include "level/UserLevelData.h"
-#include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
 #include "levelobjects/laser/LaserEffectManager.h"
 #include "levelobjects/shooter/ProjectileShooterManager.h"
@@ -20,11 +19,12 @@
 #include "platform/engine/Transform.h"
 #include "session/scenes/MatchScenePrefabs.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
+#include "tests/support/match/MatchLevelFile.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
+#include <memory>
 #include <thread>
 
 namespace Vantrel::Engine::Testing
@@ -38,16 +38,10 @@ using UserLevelEditor::UserLevelData;
 class BuiltShooterKinds : public RunnerSession
 {
 protected:
-    static std::shared_ptr<UserLevelData> Level()
+    // The level as a level file in the fixture's folder, read back.
+    std::shared_ptr<UserLevelData> Level() const
     {
-        std::ifstream in(std::filesystem::path(VANTREL_BUILT_LEVELS) / "first-steps.km", std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        auto level = UserLevelEditor::UserLevelSerializer::DeserializeLevel(bytes);
-        if (!level)
-        {
-            throw std::runtime_error("first-steps does not read");
-        }
+        std::shared_ptr<UserLevelData> level = MatchLevelFile::FirstSteps();
         level->GoalAreaSaves = std::nullopt;
         level->WindmillSaves = std::vector<UserLevelEditor::UserWindmillSave>(2);
         (*level->WindmillSaves)[0].Grid = Grid(10, 3);
@@ -71,13 +65,7 @@ protected:
         level->LaserSaves = std::vector<UserLevelEditor::UserLaserSave>(1);
         (*level->LaserSaves)[0].Grid = Grid(30, 5);
         (*level->LaserSaves)[0].StartAngle = 90.0f;
-        auto written = UserLevelEditor::UserLevelSerializer::DeserializeLevel(
-            UserLevelEditor::UserLevelSerializer::Serialize(*level));
-        if (!written)
-        {
-            throw std::runtime_error("the written level does not read");
-        }
-        return std::make_shared<UserLevelData>(*written);
+        return MatchLevelFile::RoundTrip(*level, _root);
     }
 
     template <class Task> void Finish(Task& task)

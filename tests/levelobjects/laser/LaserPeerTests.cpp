@@ -1,6 +1,7 @@
 #include "level/UserLaserSave.h"
 #include "levelobjects/laser/LaserEffect.h"
 #include "levelobjects/laser/LaserEffectManager.h"
+#include "modes/IGameModeManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace Vantrel::Engine::Testing
 {
@@ -65,6 +67,10 @@ protected:
 
     void Start(int clients = 2, Data::ModeType mode = Data::ModeType::TimeAttack)
     {
+        // The level's mode is the match's: a crown-chaser level spawns its crown, which the introduction
+        // waits for.
+        levelData = MatchLevelFile::FlatRun();
+        levelData->ModeType = mode;
         StartWithObjects(GameMode::Server, clients, 0, mode);
         LoadLevelObjectPrefabs({"levelobjects/Laser"});
     }
@@ -296,6 +302,27 @@ struct KillCase
     bool kills;
 };
 
+// The mode rules as they are, but for the mode they answer. No match of mode Goal can be played (the rules
+// refuse its levels), so its case runs a time attack whose rules answer Goal while the beam fires.
+class RulesAnsweringMode final : public IGameModeManager
+{
+public:
+    RulesAnsweringMode(IGameModeManager& rules, Data::ModeType mode) : _rules(rules), _mode(mode)
+    {
+        SetInstance(this);
+    }
+    ~RulesAnsweringMode() override { SetInstance(&_rules); }
+    RulesAnsweringMode(const RulesAnsweringMode&) = delete;
+    RulesAnsweringMode& operator=(const RulesAnsweringMode&) = delete;
+
+    Data::ModeType Mode() const override { return _mode; }
+    void OnPlayerDead(PlayerRef player) override { _rules.OnPlayerDead(player); }
+
+private:
+    IGameModeManager& _rules;
+    Data::ModeType _mode;
+};
+
 class LaserKillTest : public LaserPeerTest, public ::testing::WithParamInterface<KillCase>
 {
 };
@@ -303,10 +330,18 @@ class LaserKillTest : public LaserPeerTest, public ::testing::WithParamInterface
 TEST_P(LaserKillTest, TheBeamKillsPerModeExceptTheLastAgentOfAMainOrFallingSkyMatch)
 {
     const KillCase c = GetParam();
-    Start(2, c.mode);
+    const bool playable = c.mode != Data::ModeType::Goal;
+    Start(2, playable ? c.mode : Data::ModeType::TimeAttack);
     Build(kLaser, 40.0f, Record(90.0f, 6.0f));
     Wall(Platform::Vector3(46.0f, kY, 0.0f));
     RunRace();
+    ASSERT_NE(IGameModeManager::Instance(), nullptr);
+    std::optional<RulesAnsweringMode> rules;
+    if (!playable)
+    {
+        rules.emplace(*IGameModeManager::Instance(), c.mode);
+    }
+    ASSERT_EQ(IGameModeManager::Instance()->Mode(), c.mode);
     RunnersOnPlayerLayer();
     const std::vector<PlayerRef> players = HumanRefs();
     for (PlayerRef player : players)
@@ -323,6 +358,8 @@ TEST_P(LaserKillTest, TheBeamKillsPerModeExceptTheLastAgentOfAMainOrFallingSkyMa
     }
     StepUntil([&] { return Laser(*_server, kLaser).Kills() > 0; }, c.kills ? 20 : 2);
     const bool firing = Laser(*_server, kLaser).Status() == Status::Launch;
+    EXPECT_EQ(RunnerOf(players[0]).IsDead(), c.kills) << "the runner in the beam, on the server";
+    EXPECT_FALSE(other->IsDead()) << "the runner out of the beam";
     const Platform::Vector3 hit = Laser(*_server, kLaser).LaserHitPosition();
     if (c.agents == 1)
     {
@@ -343,13 +380,15 @@ TEST_P(LaserKillTest, TheBeamKillsPerModeExceptTheLastAgentOfAMainOrFallingSkyMa
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, LaserKillTest,
-                         ::testing::Values(KillCase{Data::ModeType::Main, 1, false},
-                                           KillCase{Data::ModeType::FallingSky, 1, false},
-                                           KillCase{Data::ModeType::Main, 2, true},
-                                           KillCase{Data::ModeType::FallingSky, 2, true},
-                                           KillCase{Data::ModeType::TimeAttack, 1, true},
-                                           KillCase{Data::ModeType::TimeAttack, 2, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LaserKillTest,
+    ::testing::Values(KillCase{Data::ModeType::Main, 1, false},
+                      KillCase{Data::ModeType::FallingSky, 1, false}, KillCase{Data::ModeType::Main, 2, true},
+                      KillCase{Data::ModeType::FallingSky, 2, true},
+                      KillCase{Data::ModeType::TimeAttack, 1, true},
+                      KillCase{Data::ModeType::TimeAttack, 2, true}, KillCase{Data::ModeType::Goal, 1, true},
+                      KillCase{Data::ModeType::Goal, 2, true}, KillCase{Data::ModeType::CrownChaser, 1, true},
+                      KillCase{Data::ModeType::CrownChaser, 2, true}));
 
 TEST_F(LaserPeerTest, SpeedStepsComeAtTheRoundsStartAndThenEachIntervalUpToTheCeiling)
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/tables/AnimationDataAsset.h"
 #include "data/tables/GameDataAsset.h"
 #include "framework/core/ITeamManager.h"
 #include "platform/engine/Cloneable.h"
@@ -8,6 +7,7 @@
 #include "skills/effect/VTNetworkEffect.h"
 #include "tests/hero/agent/AgentTestSupport.h"
 #include "tests/skills/effect/TestEffect.h"
+#include "tests/skills/effect/TestEffectRows.h"
 #include "tests/skills/effect/WorldTexts.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
 
@@ -30,33 +30,18 @@ public:
     int GetTeamOrder(const Platform::Net::PlayerRef&) override { return 0; }
 };
 
-// A host and a client with real runners; the test's effect row 9001 (no parent, offset (1, 0, 0), moving
-// (1, 0, 0) at 4, living 1 s, friends not ignored) added to the content set's effects.
+// A host and a client with real runners; the effect tests' rows (TestEffectRows) added to the content set's
+// effects.
 class EffectPeers : public AgentPeers
 {
 protected:
-    static constexpr int kRow = 9001;
-    static constexpr int kAttachedRow = 9002; // the same under the runner's "Model"
+    static constexpr int kRow = TestEffectRows::Row;
+    static constexpr int kAttachedRow = TestEffectRows::AttachedRow;
 
     void SetUp() override
     {
         AgentPeers::SetUp();
-        Data::AnimationDataAsset animations = *Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET);
-        auto row = std::make_shared<Data::EffectData>();
-        row->ID = kRow;
-        row->EffectPath = "Effect/Test";
-        row->LifeTime = 1.0f;
-        row->Position = Platform::Vector3(1.0f, 0.0f, 0.0f);
-        row->Scale = Platform::Vector3(2.0f, 2.0f, 2.0f);
-        row->MoveDirection = Platform::Vector3(1.0f, 0.0f, 0.0f);
-        row->MoveSpeed = 4.0f;
-        row->Size = Platform::Vector3(1.0f, 1.0f, 1.0f);
-        auto attached = std::make_shared<Data::EffectData>(*row);
-        attached->ID = kAttachedRow;
-        attached->ParentName = "Model";
-        animations.EffectData.Set(kRow, row);
-        animations.EffectData.Set(kAttachedRow, attached);
-        Data::DataManager::Instance().ConvertToData(animations);
+        TestEffectRows::Add();
         Core::VT::SetTeamManager(std::static_pointer_cast<Core::ITeamManager>(teams));
         _effectTemplate = &MakeTemplate<TestEffect>("Effect");
         host = &StartPeer(GameMode::Host);

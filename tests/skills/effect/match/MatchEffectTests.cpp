@@ -4,10 +4,10 @@
 // sequence under the spawn's token ends with the despawn on every peer.
 
 #include "tests/skills/effect/TestEffect.h"
+#include "tests/skills/effect/TestEffectRows.h"
 #include "tests/skills/effect/WorldTexts.h"
 #include "tests/support/match/MatchFixture.h"
 
-#include "data/tables/AnimationDataAsset.h"
 #include "platform/async/Waits.h"
 
 #include <string>
@@ -24,33 +24,17 @@ void ExpectNear(const Platform::Vector3& a, const Platform::Vector3& b, const st
     EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
 }
 
-// The test's effect row 9001 (no parent, offset (1, 0, 0), scale 2, moving (1, 0, 0) at 4, living 1 s) and
-// 9002, the same under the runner's "Model", added to the content set's effects.
+// The effect tests' rows (TestEffectRows) against the first client's runner.
 class MatchEffects : public MatchFixture
 {
 protected:
-    static constexpr int kRow = 9001;
-    static constexpr int kAttachedRow = 9002;
+    static constexpr int kRow = TestEffectRows::Row;
+    static constexpr int kAttachedRow = TestEffectRows::AttachedRow;
 
     void SetUp() override
     {
         MatchFixture::SetUp();
-        Data::AnimationDataAsset animations = *Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET);
-        auto row = std::make_shared<Data::EffectData>();
-        row->ID = kRow;
-        row->EffectPath = "Effect/Test";
-        row->LifeTime = 1.0f;
-        row->Position = Platform::Vector3(1.0f, 0.0f, 0.0f);
-        row->Scale = Platform::Vector3(2.0f, 2.0f, 2.0f);
-        row->MoveDirection = Platform::Vector3(1.0f, 0.0f, 0.0f);
-        row->MoveSpeed = 4.0f;
-        row->Size = Platform::Vector3(1.0f, 1.0f, 1.0f);
-        auto attached = std::make_shared<Data::EffectData>(*row);
-        attached->ID = kAttachedRow;
-        attached->ParentName = "Model";
-        animations.EffectData.Set(kRow, row);
-        animations.EffectData.Set(kAttachedRow, attached);
-        Data::DataManager::Instance().ConvertToData(animations);
+        TestEffectRows::Add();
         _effectTemplate = &MakeTemplate<TestEffect>("Effect");
 
         StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);

@@ -1,0 +1,119 @@
+#include "items/kinds/SpeedShield.h"
+
+#include "data/tables/EffectData.h"
+#include "hero/VTNetworkObjectController.h"
+#include "hero/movement/HeroMovementController.h"
+#include "items/boost/BoostTrigger.h"
+#include "items/kinds/ItemKindShow.h"
+#include "items/kinds/OwnerBuffs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/NetworkRunner.h"
+#include "skills/heroes/EffectOwner.h"
+#include "skills/heroes/SkillLevelValues.h"
+
+namespace Vantrel::Engine
+{
+
+SpeedShield::SpeedShield(const SpeedShield& other) : Cloneable(other), _model(other._model) {}
+
+void SpeedShield::OnCloned(const Platform::CloneMap& map)
+{
+    VTNetworkEffect::OnCloned(map);
+    _model = map.Map(_model);
+}
+
+void SpeedShield::Awake()
+{
+    VTNetworkEffect::Awake();
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(false);
+    }
+}
+
+bool SpeedShield::IsActivated() const
+{
+    const Platform::Net::NetworkRunner* runner = Runner();
+    return runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner);
+}
+
+void SpeedShield::Spawned()
+{
+    VTNetworkEffect::Spawned();
+    if (HasStateAuthority() && Runner() != nullptr)
+    {
+        ActivationDelayTimer =
+            Platform::Net::TickTimer::CreateFromSeconds(*Runner(), ACTIVATION_DELAY_SECONDS);
+    }
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(true);
+    }
+    if (SkillRow() != nullptr)
+    {
+        SetBuff();
+    }
+}
+
+void SpeedShield::SetBuff()
+{
+    _buffData = OwnerBuffs::Apply(*this);
+}
+
+VTNetworkObjectController* SpeedShield::OwnerController() const
+{
+    return EffectOwner::Controller(*this);
+}
+
+void SpeedShield::StartBoostOnBadStatusBlock()
+{
+    VTNetworkObjectController* owner = OwnerController();
+    if (owner == nullptr)
+    {
+        return;
+    }
+    if (const Data::EffectData* row = EffectRow())
+    {
+        ItemKindShow::Attached(row->HitEffectId, owner->transform());
+    }
+    HeroMovementController* movement = owner->NetworkCC();
+    if (!HasStateAuthority() || movement == nullptr)
+    {
+        return;
+    }
+    const Platform::Vector3 velocity =
+        movement->transform().Forward() * SkillLevelValues::Float(SkillLevelData(), "boost_speed");
+    Item::BoostTrigger::StartBoost(
+        Item::BoostController::Param(Item::BoostController::KindType::SmallBoost, owner, velocity, 0.0f));
+}
+
+void SpeedShield::PlaySoundWithID(int soundID)
+{
+    if (soundID >= 0)
+    {
+        ItemKindShow::Sound(soundID, transform(), Core::SoundManager::SameClipPlayType::Skip);
+    }
+}
+
+void SpeedShield::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
+{
+    if (const Data::EffectData* row = EffectRow())
+    {
+        ItemKindShow::Visual(row->EndEffectId, transform().Position());
+        ItemKindShow::Sound(row->EndSoundId, transform(), Core::SoundManager::SameClipPlayType::MultiPlay);
+    }
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(false);
+    }
+    VTNetworkEffect::Despawned(runner, hasState);
+}
+
+bool SpeedShield::ModelShown() const
+{
+    const Platform::Transform* model = _model.Get();
+    return model != nullptr && model->gameObject().ActiveSelf();
+}
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,249 @@
+// The client in a window on a virtual X server of the test's own: the race on first-steps played with the
+// keyboard through the X server (right held, jump pressed every second, the skill and item keys once) for
+// ten seconds of the race. Its log shows the local runner advancing and the countdown drawn, the screens at
+// the start and at the end differ, the status and rank texts stand in their places over the world, and
+// Escape leaves the race.
+
+#include "WatchedProgram.h"
+#include "XTool.h"
+#include "XvfbDisplay.h"
+#include "platform/engine/math/Color32.h"
+#include "platform/render/ImageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Vantrel::Platform::ImageCodec;
+using Vantrel::Testing::WatchedProgram;
+using Vantrel::Testing::XTool;
+using Vantrel::Testing::XvfbDisplay;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+// Loading the level and the match, on a loaded machine.
+constexpr auto kStartDeadline = 240s;
+// One second of the race, on a loaded machine.
+constexpr auto kSecondDeadline = 60s;
+
+// A screen region in pixels from the top left.
+struct Region
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where the window puts the status (top centre) and the ranks (top left).
+constexpr Region kStatusRegion{340, 0, 940, 90};
+constexpr Region kRanksRegion{0, 0, 520, 230};
+
+std::optional<ImageCodec::Image> ReadPicture(const fs::path& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    ImageCodec::Image image;
+    if (!ImageCodec::Decode(bytes, image, error))
+    {
+        return std::nullopt;
+    }
+    return image;
+}
+
+// Pixels of the texts' colour (white) within the region; the world behind holds none.
+int TextPixels(const ImageCodec::Image& image, const Region& region)
+{
+    int count = 0;
+    for (int y = region.top; y < region.bottom && y < image.height; ++y)
+    {
+        const int row = image.height - 1 - y; // the codec's rows run bottom-up
+        for (int x = region.left; x < region.right && x < image.width; ++x)
+        {
+            const Vantrel::Platform::Color32& pixel =
+                image.pixels[static_cast<std::size_t>(row * image.width + x)];
+            count += pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int DifferentPixels(const ImageCodec::Image& a, const ImageCodec::Image& b)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+    {
+        const auto& p = a.pixels[i];
+        const auto& q = b.pixels[i];
+        count += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+    }
+    return count;
+}
+
+// The local runner's position in a line of the race's print ("  3.0s | Player cp 2 rank 1 x 37.0 | ...").
+std::optional<float> LocalRunnerX(const std::string& line)
+{
+    static const std::regex runner(R"(\| Player cp -?\d+ rank -?\d+ x (-?\d+(?:\.\d+)?))");
+    std::smatch match;
+    if (!std::regex_search(line, match, runner))
+    {
+        return std::nullopt;
+    }
+    return std::stof(match[1]);
+}
+
+// The race time of a line of the race's print, in whole seconds.
+std::optional<int> RaceSecond(const std::string& line)
+{
+    static const std::regex second(R"(^\s*(\d+)\.\ds \|)");
+    std::smatch match;
+    if (!std::regex_search(line, match, second))
+    {
+        return std::nullopt;
+    }
+    return std::stoi(match[1]);
+}
+
+class RaceWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _home = fs::temp_directory_path() / ("vantrel-window-" + std::to_string(std::random_device()()));
+        fs::create_directories(_home);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(_home, ignored);
+    }
+
+    // The X tool on the display; the test fails with its output when it does not succeed.
+    std::string Tool(const std::vector<std::string>& command)
+    {
+        const Vantrel::Testing::XToolOutcome outcome = XTool::Run(_display, command);
+        std::string shown;
+        for (const std::string& part : command)
+        {
+            shown += (shown.empty() ? "" : " ") + part;
+        }
+        EXPECT_EQ(outcome.status, 0) << "'" << shown
+                                     << "' failed (are scripts/packages.txt's X tools installed?)\n"
+                                     << outcome.output;
+        return outcome.output;
+    }
+
+    std::optional<ImageCodec::Image> Screenshot(const std::string& name)
+    {
+        const fs::path path = _home / name;
+        Tool({"import", "-window", "root", path.string()});
+        std::string error;
+        std::optional<ImageCodec::Image> image = ReadPicture(path, error);
+        EXPECT_TRUE(image) << name << ": " << error;
+        return image;
+    }
+
+    fs::path _home;
+    std::string _display;
+};
+
+TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsTexts)
+{
+    XvfbDisplay xvfb;
+    if (xvfb.Name().empty())
+    {
+        GTEST_SKIP() << "no virtual X server: " << xvfb.Error();
+    }
+    _display = xvfb.Name();
+    WatchedProgram race(VANTREL_CLIENT_PROGRAM, {"--level", "first-steps", "--seed", "7"}, _home,
+                        {{"DISPLAY", _display},
+                         {"SDL_AUDIODRIVER", "dummy"},
+                         {"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
+                         {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
+    ASSERT_TRUE(race.Started());
+
+    // The window comes up; the X server's keyboard goes to it. The tools wait for both, within a bound.
+    const std::string window = Tool({"timeout", "240", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
+    ASSERT_FALSE(window.empty()) << race.Output();
+    const std::string windowId = window.substr(0, window.find('\n'));
+    Tool({"timeout", "60", "xdotool", "windowfocus", "--sync", windowId});
+
+    // The countdown's seconds are drawn before the race starts.
+    const std::regex countdown(R"(^screen "[1-9]"$)");
+    ASSERT_TRUE(race.WaitForLine([&](const std::string& line) { return std::regex_match(line, countdown); },
+                                 kStartDeadline))
+        << race.Output();
+    const std::optional<ImageCodec::Image> start = Screenshot("start.png");
+    ASSERT_TRUE(
+        race.WaitForLine([](const std::string& line) { return line == "phase Running"; }, kStartDeadline))
+        << race.Output();
+
+    // Ten seconds of the race: right held, jump pressed at every second; the round may end sooner.
+    Tool({"xdotool", "keydown", "Right"});
+    std::optional<float> firstX;
+    float furthestX = 0.0f;
+    int seconds = 0;
+    while (seconds < 10)
+    {
+        const std::optional<std::string> line = race.WaitForLine(
+            [](const std::string& text) { return RaceSecond(text) || text.rfind("phase ", 0) == 0; },
+            kSecondDeadline);
+        ASSERT_TRUE(line) << race.Output();
+        if (!RaceSecond(*line))
+        {
+            break; // the round is over before ten seconds
+        }
+        seconds = *RaceSecond(*line);
+        if (const std::optional<float> x = LocalRunnerX(*line))
+        {
+            firstX = firstX.value_or(*x);
+            furthestX = std::max(furthestX, *x);
+        }
+        Tool({"xdotool", "key", "space"});
+        // The action map's skill and item keys reach the runner on the way.
+        if (seconds == 3 || seconds == 5)
+        {
+            Tool({"xdotool", "key", seconds == 3 ? "x" : "z"});
+        }
+    }
+    const std::optional<ImageCodec::Image> end = Screenshot("end.png");
+    Tool({"xdotool", "keyup", "Right"});
+
+    ASSERT_TRUE(firstX) << "no line gives the local runner's position\n" << race.Output();
+    EXPECT_GT(furthestX, *firstX + 10.0f) << race.Output();
+
+    ASSERT_TRUE(start && end);
+    ASSERT_EQ(start->width, kWidth);
+    ASSERT_EQ(start->height, kHeight);
+    ASSERT_EQ(end->pixels.size(), start->pixels.size());
+    EXPECT_GT(DifferentPixels(*start, *end), kWidth * kHeight / 100);
+    EXPECT_GT(TextPixels(*start, kStatusRegion), 100) << "no status text at the start";
+    EXPECT_GT(TextPixels(*end, kStatusRegion), 100) << "no status text at the end";
+    EXPECT_GT(TextPixels(*start, kRanksRegion), 200) << "no ranks at the start";
+    EXPECT_GT(TextPixels(*end, kRanksRegion), 200) << "no ranks at the end";
+
+    // Escape leaves the race, which is no failure.
+    Tool({"xdotool", "key", "Escape"});
+    const std::optional<int> status = race.WaitForExit(kStartDeadline);
+    ASSERT_TRUE(status) << race.Output();
+    EXPECT_EQ(*status, 0) << race.Output();
+    EXPECT_NE(race.Output().find("The race was left"), std::string::npos) << race.Output();
+}
+
+} // namespace
