@@ -14,6 +14,7 @@
 #include "platform/content/ContentKey.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -21,6 +22,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -173,8 +175,17 @@ Platform::Net::NetworkRunner* LevelSpawner::FindSession() const
     }
     // A scene the session switched in holds no runner of its own, but its networked objects (the race world,
     // the level-object managers) were adopted by the session.
-    auto* placed = LevelObjects::FindInScene<Platform::Net::NetworkObject>(scene, BuiltPools());
-    return placed != nullptr ? placed->Runner() : nullptr;
+    if (auto* placed = LevelObjects::FindInScene<Platform::Net::NetworkObject>(scene, BuiltPools());
+        placed != nullptr && placed->Runner() != nullptr)
+    {
+        return placed->Runner();
+    }
+    // A match scene loaded before any networked object reached it: the session lives with the launcher, in a
+    // scene kept across loads. It stands for the scene when it is the process's only one; with several
+    // (peers sharing a process) the session must be given.
+    const std::vector<Platform::Net::NetworkRunner*> sessions =
+        Platform::Object::FindObjectsOfType<Platform::Net::NetworkRunner>(true);
+    return sessions.size() == 1 ? sessions.front() : nullptr;
 }
 
 std::vector<const GameObject*> LevelSpawner::BuiltPools() const

@@ -68,7 +68,7 @@ public:
     // The shooters' materials by projectile id, loaded by the interaction step before any shooter is placed.
     LevelObjects::ProjectileShooterPreload& ShooterAssets();
     // The networking session handed to every level object; none: the runner in the spawner's scene, else the
-    // session that adopted the scene's networked objects.
+    // session that adopted the scene's networked objects, else the process's only session.
     void SetSession(Platform::Net::NetworkRunner* session);
     // The scene's own default spawn point, background light, directional light and background root.
     void SetSceneObjects(Platform::Transform* spawnPoint, Platform::GameObject* backgroundLight,

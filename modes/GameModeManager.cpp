@@ -16,6 +16,7 @@
 #include "modes/ICrown.h"
 #include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
+#include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -76,6 +77,10 @@ void RequestPhase(GamePhase phase)
         phases->ChangeState(phase);
     }
 }
+
+// How long the crown-chaser introduction waits for its crown (game time) before the match goes on to the
+// countdown without it.
+constexpr float CrownWaitSeconds = 10.0f;
 
 float GamePlayConst(const char* key)
 {
@@ -229,11 +234,30 @@ Platform::Task<void> GameModeManager::CrownModeIntro(const Platform::Net::Networ
 {
     Platform::Ref<GameModeManager> self(this);
     Platform::Ref<const Platform::Net::NetworkRunner> peerRef(peer);
-    Platform::Task<void> found =
-        Platform::WaitUntil([self] { return self.Get() == nullptr || self->_crown != nullptr; });
-    co_await found;
+    bool crownCame = true;
+    try
+    {
+        Platform::Task<void> found =
+            Platform::WaitUntil([self] { return self.Get() == nullptr || self->_crown != nullptr; }, {},
+                                Platform::TimeLimit(CrownWaitSeconds));
+        co_await found;
+    }
+    catch (const Platform::TimeoutException&)
+    {
+        crownCame = false;
+    }
     if (self.Get() == nullptr)
     {
+        co_return;
+    }
+    if (!crownCame)
+    {
+        // A match never waits for ever in its loading: without a crown the introduction is left out.
+        Platform::Debug::LogError(
+            "No crown appeared within " + std::to_string(static_cast<int>(CrownWaitSeconds)) +
+            " s of the crown chaser's start: the match goes on to its countdown without "
+            "the introduction");
+        RequestPhase(GamePhase::Countdown);
         co_return;
     }
     if (Core::CameraManager* cameras = Core::CameraManager::Current();

@@ -31,6 +31,7 @@ struct ResultRow
     int wins = 0;
     int lastRank = 0;
     int lives = 0;
+    double score = 0.0;
 };
 
 // The result table's text (from its heading to the end) and its rows.
@@ -44,14 +45,15 @@ std::vector<ResultRow> ResultRows(const std::string& out)
 {
     std::vector<ResultRow> rows;
     std::istringstream lines(ResultText(out));
-    const std::regex row(R"(^\s*(\d+) \| (.+?)\s*\| (bot|human)\s*\|\s*(\d+) \|\s*(\d+) \|\s*(\d+) \|.*$)");
+    const std::regex row(
+        R"(^\s*(\d+) \| (.+?)\s*\| (bot|human)\s*\|\s*(\d+) \|\s*(\d+) \|\s*(\d+) \|\s*([0-9.]+)\s*$)");
     for (std::string line; std::getline(lines, line);)
     {
         std::smatch match;
         if (std::regex_match(line, match, row))
         {
             rows.push_back({std::stoi(match[1]), match[2], match[3], std::stoi(match[4]), std::stoi(match[5]),
-                            std::stoi(match[6])});
+                            std::stoi(match[6]), std::stod(match[7])});
         }
     }
     return rows;
@@ -83,20 +85,36 @@ protected:
     fs::path _home;
 };
 
-class OfficialMainLevel : public SinglePlayerRace, public ::testing::WithParamInterface<const char*>
+// An official level and the name of its mode as the race prints it.
+struct OfficialLevel
+{
+    const char* level;
+    const char* mode;
+};
+
+std::string LevelTestName(const ::testing::TestParamInfo<OfficialLevel>& info)
+{
+    std::string name = info.param.level;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+class OfficialEliminationLevel : public SinglePlayerRace, public ::testing::WithParamInterface<OfficialLevel>
 {
 };
 
-TEST_P(OfficialMainLevel, EndsWithTheMatchsResultTableAndTheSameSeedGivesTheSameTable)
+TEST_P(OfficialEliminationLevel, EndsWithTheMatchsResultTableAndTheSameSeedGivesTheSameTable)
 {
-    const std::string level = GetParam();
+    const std::string level = GetParam().level;
+    const std::string mode = GetParam().mode;
     const RaceRun first = Race({"--level", level, "--seed", "7", "--windowless"});
     ASSERT_EQ(first.status, 0) << first.out << first.err;
-    EXPECT_NE(first.out.find("Race on " + level + " (Main), seed 7"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Race on " + level + " (" + mode + "), seed 7"), std::string::npos) << first.out;
     // The race is printed once a second: its time, then every runner's checkpoint and rank.
     EXPECT_TRUE(std::regex_search(first.out, std::regex(R"(\n\s*1\.0s \| Player cp \d+ rank \d+)")))
         << first.out;
     EXPECT_NE(first.out.find("phase Running"), std::string::npos);
+    EXPECT_NE(first.out.find("Result (" + mode + ")"), std::string::npos) << first.out;
 
     const std::vector<ResultRow> rows = ResultRows(first.out);
     ASSERT_EQ(rows.size(), 4u) << ResultText(first.out);
@@ -106,7 +124,7 @@ TEST_P(OfficialMainLevel, EndsWithTheMatchsResultTableAndTheSameSeedGivesTheSame
         SCOPED_TRACE(rows[i].runner);
         EXPECT_EQ(rows[i].place, static_cast<int>(i) + 1);
         humans += rows[i].kind == "human" ? 1 : 0;
-        // The main mode ranks by the lives kept, and the winner alone keeps any.
+        // The elimination modes rank by the lives kept, and the winner alone keeps any.
         if (i > 0)
         {
             EXPECT_LE(rows[i].lives, rows[i - 1].lives);
@@ -122,15 +140,94 @@ TEST_P(OfficialMainLevel, EndsWithTheMatchsResultTableAndTheSameSeedGivesTheSame
     EXPECT_EQ(ResultText(again.out), ResultText(first.out));
 }
 
-// The official levels of the main mode, whose rules end every race today.
-INSTANTIATE_TEST_SUITE_P(Levels, OfficialMainLevel,
-                         ::testing::Values("first-steps", "meadow_dash", "harbour_hop", "tutorial_course"),
-                         [](const auto& info)
-                         {
-                             std::string name = info.param;
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+// The official levels of the elimination modes.
+INSTANTIATE_TEST_SUITE_P(Levels, OfficialEliminationLevel,
+                         ::testing::Values(OfficialLevel{"first-steps", "Main"},
+                                           OfficialLevel{"meadow_dash", "Main"},
+                                           OfficialLevel{"harbour_hop", "Main"},
+                                           OfficialLevel{"tutorial_course", "Main"},
+                                           OfficialLevel{"falling_isles", "FallingSky"}),
+                         LevelTestName);
+
+class OfficialTimeAttackLevel : public SinglePlayerRace, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// A time attack ends when the first runner reaches the goal: that runner alone wins, with its time as its
+// score, and nobody loses a life.
+TEST_P(OfficialTimeAttackLevel, EndsAtTheGoalWithTheFirstRunnersTime)
+{
+    const std::string level = GetParam();
+    const RaceRun first = Race({"--level", level, "--seed", "7", "--windowless"});
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find("Race on " + level + " (TimeAttack), seed 7"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("phase Running"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Result (TimeAttack)"), std::string::npos) << first.out;
+
+    const std::vector<ResultRow> rows = ResultRows(first.out);
+    ASSERT_EQ(rows.size(), 4u) << ResultText(first.out);
+    int humans = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i].runner);
+        EXPECT_EQ(rows[i].place, static_cast<int>(i) + 1);
+        humans += rows[i].kind == "human" ? 1 : 0;
+        EXPECT_EQ(rows[i].wins, i == 0 ? 1 : 0) << "the first at the goal alone wins";
+        EXPECT_EQ(rows[i].lives, rows.front().lives) << "no life is lost in a time attack";
+        EXPECT_GE(rows[i].lastRank, 1) << "every runner was ranked in the race";
+        EXPECT_LE(rows[i].lastRank, 4);
+    }
+    EXPECT_GT(rows.front().score, 0.0) << "the winner's time";
+    EXPECT_EQ(humans, 1) << "the local player and three bots";
+
+    const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ResultText(again.out), ResultText(first.out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OfficialTimeAttackLevel, ::testing::Values("sky_sprint"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class OfficialCrownChaserLevel : public SinglePlayerRace, public ::testing::WithParamInterface<const char*>
+{
+};
+
+// A crown-chaser race ends when its round timer runs out, whoever holds the crown; the table is in score
+// order and every runner keeps its lives, since no death costs one in this mode.
+TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
+{
+    const std::string level = GetParam();
+    const RaceRun first = Race({"--level", level, "--seed", "7", "--windowless"});
+    ASSERT_EQ(first.status, 0) << first.out << first.err;
+    EXPECT_NE(first.out.find("Race on " + level + " (CrownChaser), seed 7"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("phase Running"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("Result (CrownChaser)"), std::string::npos) << first.out;
+
+    const std::vector<ResultRow> rows = ResultRows(first.out);
+    ASSERT_EQ(rows.size(), 4u) << ResultText(first.out);
+    int humans = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i].runner);
+        EXPECT_EQ(rows[i].place, static_cast<int>(i) + 1);
+        humans += rows[i].kind == "human" ? 1 : 0;
+        if (i > 0)
+        {
+            EXPECT_LE(rows[i].score, rows[i - 1].score);
+        }
+        EXPECT_EQ(rows[i].lives, rows.front().lives) << "no life is lost in a crown chase";
+        EXPECT_GE(rows[i].lastRank, 1) << "every runner was ranked in the race";
+        EXPECT_LE(rows[i].lastRank, 4);
+    }
+    EXPECT_EQ(humans, 1) << "the local player and three bots";
+
+    const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(ResultText(again.out), ResultText(first.out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OfficialCrownChaserLevel, ::testing::Values("crown_court"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(SinglePlayerRace, AUsersLevelFileIsCheckedInstalledAndRaced)
 {

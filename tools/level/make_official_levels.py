@@ -50,10 +50,11 @@ class Race:
         for x in range(x0, x1 + 1):
             self.tile(x, y, "Block", style)
 
-    def hill(self, x, y=1, top=1, style=1):
+    def hill(self, x, y=1, top=1, style=1, jump=True):
         """A ramp up, a flat top `top` cells long and a ramp down, standing on the row under y; bots jump
-        onto it."""
-        self.jump_before(x - 2, y)
+        onto it, or run up its ramp when `jump` is false."""
+        if jump:
+            self.jump_before(x - 2, y)
         self.tile(x, y, "RampRight", style)
         for i in range(top):
             self.tile(x + 1 + i, y, "Block", style)
@@ -93,6 +94,11 @@ class Race:
         """A bot trigger that makes bots jump at x, a few cells before a gap or an obstacle."""
         self.put("BotTriggerSaves", x, y, BotTriggerType="Jump", BotDifficultyType=difficulty, Cooldown=1.0,
                  Delay=0.0, DelayRandomSize=0.0, Probability=1.0)
+
+    def death_floor(self, x0, x1, y=-4):
+        """Death blocks under a gap, so that a runner who falls into it dies rather than falling for ever."""
+        for x in range(x0, x1 + 1):
+            self.put("DeathBlockSaves", x, y)
 
     def goal(self, x, y=1):
         self.put("GoalAreaSaves", x, y)
@@ -176,7 +182,8 @@ def harbour_hop():
 
 
 def sky_sprint():
-    """Time attack through the sky: teleports, windmills started by a trigger area, lasers and boost pads."""
+    """Time attack through the sky: teleports over a deadly gap, windmills started by a trigger area and a
+    laser."""
     race = Race("sky_sprint", 3, "TimeAttack")
     race.ground(-4, 60)
     race.ground(80, 150)
@@ -193,9 +200,7 @@ def sky_sprint():
              DelayLoop=4.0, IsTriggerAction=False, TriggerID=1)
     race.put("LaserSaves", 110, 8, StartTime=0.0, LaserLength=6.0, LineOfSightRotateSpeed=45.0, StartAngle=270.0,
              IntervalTime=2.0, IntervalStep=0.5)
-    race.put("SmallBoostPadSaves", 20, 1, Angle=0.0, BoostType="Normal")
-    race.put("SmallBoostPadSaves", 130, 1, Angle=0.0, BoostType="Slow")
-    race.hill(66 + 20, top=2)
+    race.death_floor(61, 79)
     return race
 
 
@@ -223,24 +228,22 @@ def crown_court():
 
 
 def falling_isles():
-    """Falling sky over floating isles: one-way ledges, dropping blocks, springs and a deadly floor."""
+    """Falling sky over floating isles: a one-way ledge and dropping blocks overhead, orbs and deadly blocks
+    under the isles."""
     race = Race("falling_isles", 3, "FallingSky")
-    race.ground(-4, 30, style=1)
-    race.ground(38, 70, style=1)
-    race.ground(78, 120, style=1)
+    # The isles touch, so a bot runs from the start to the goal; a jump here would carry runners far above
+    # the level.
+    race.ground(-4, 120, style=1)
     race.start()
     race.checkpoints(26, 60, 100)
     race.goal(116)
-    race.put("OneWayPlatformSaves", 31, 2, Length=6)
+    race.put("OneWayPlatformSaves", 31, 4, Length=6)
     for x in range(71, 78):
-        race.put("TouchDropBlockSaves", x, 0, Duration=1.0, RespawnTime=3.0)
-    race.put("JumpSpringSaves", 28, 1, Length=2, Velocity=26.0)
-    race.jump_before(27)
+        race.put("TouchDropBlockSaves", x, 4, Duration=1.0, RespawnTime=3.0)
     race.put("DeathBlockSaves", 34, -4)
     race.put("DeathBlockSaves", 74, -4)
     race.put("ManaOrbSaves", 50, 3)
     race.put("LifeOrbSaves", 90, 3)
-    race.hill(44, top=1, style=0)
     return race
 
 

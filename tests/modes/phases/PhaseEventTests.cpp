@@ -25,6 +25,7 @@
 #include "ui/hud/TobBarUIEvent.h"
 #include "ui/hud/WorldEffectTextUIEvent.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -315,6 +316,29 @@ TEST_F(PhaseEventTest, TheCrownChasersIntroductionPointsTheCameraAtTheCrownThenA
     EXPECT_LT(Platform::Vector3::Distance(target.Position(), runner->AgentTransform().Position()), 0.5f)
         << "the own runner's shot";
     _modes->UnregisterCrown(&crown);
+}
+
+TEST_F(PhaseEventTest, ACrownThatNeverComesLeavesTheIntroductionOutAndTheMatchGoesOnToItsCountdown)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::CrownChaser);
+    Phases(*_server).ChangeState(GamePhase::Loading);
+    ASSERT_GE(StepUntilEntered(GamePhase::Loading), 0);
+    SpawnAllRunners();
+    ASSERT_GE(StepUntil([&] { return static_cast<int>(AgentManager::AllAgents().size()) == Living(); }), 0);
+    _modes->InGameSceneReady(_clients[0]);
+    const double asked = Platform::Time::TimeAsDouble();
+    Step(60 * 5);
+    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Loading)
+        << "the introduction still waits for its crown";
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown, 60 * 20), 0)
+        << "the match never waits for ever in loading";
+    EXPECT_GE(Platform::Time::TimeAsDouble() - asked, 10.0 - 1e-3) << "ten seconds of waiting first";
+    EXPECT_EQ(entered[GamePhase::Introduction], 0) << "no introduction without a crown";
+    const std::vector<std::string> problems = Problems();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [](const std::string& line)
+                            { return line.find("No crown appeared within 10 s") != std::string::npos; }))
+        << "the missing crown is reported";
 }
 
 class SignedIn final : public IAuthManager
