@@ -341,7 +341,7 @@ private:
     {
         const std::string uid = "user-" + std::to_string(player.PlayerId());
         Authority().Spawn(*_participantTemplate, std::nullopt, std::nullopt, player,
-                          [player, uid](NetworkRunner&, NetworkObject& o)
+                          [uid](NetworkRunner&, NetworkObject& o)
                           {
                               auto& p = *o.GetComponent<MatchParticipant>();
                               p.BotFlag = false;
