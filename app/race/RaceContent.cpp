@@ -11,6 +11,7 @@
 #include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
 #include "modes/GameModeManager.h"
+#include "platform/content/ContentFolder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/ConsoleText.h"
@@ -140,8 +141,17 @@ void RaceContent::LoadData()
 
 void RaceContent::LoadThemes(Platform::Content::ContentSystem& content)
 {
-    Engine::UserLevelEditor::UserThemeFolder::Load(content,
-                                                   fs::path(Platform::Application::ContentPath()) / "themes");
+    const fs::path root = Platform::Application::ContentPath();
+    Engine::UserLevelEditor::UserThemeFolder::Load(content, root / "themes");
+    // The level objects' materials (the shooters' bodies and panels), at "material/<name>".
+    try
+    {
+        Platform::Content::ContentFolder::Serve(content, root / "materials", "material/");
+    }
+    catch (const std::invalid_argument& error)
+    {
+        throw std::invalid_argument(std::string("materials: ") + error.what());
+    }
 }
 
 std::vector<std::string> RaceContent::InstallOfficialLevels()

@@ -31,7 +31,8 @@ public:
     // Loads the data tables, the animation data and the texts into the process-wide stores. Throws
     // std::runtime_error naming the asset that does not read.
     static void LoadData();
-    // Lists the themes of <content>/themes with the content system.
+    // Lists the themes of <content>/themes and the level objects' materials of <content>/materials with the
+    // content system. Throws std::invalid_argument when either folder is missing.
     static void LoadThemes(Platform::Content::ContentSystem& content);
     // Copies every built official level into the game's level folder; returns their names in order.
     // Throws std::runtime_error when the built levels are missing or a copy fails.

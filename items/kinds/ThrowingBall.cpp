@@ -132,7 +132,7 @@ bool ThrowingBall::OnHit(Platform::GameObject& obj, IAgent* target)
 void ThrowingBall::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
     const Data::EffectData* row = EffectRow();
-    if (row != nullptr && EffectState.Get() == VTEffectState::Hit && row->EndEffectId != 0)
+    if (hasState && row != nullptr && EffectState.Get() == VTEffectState::Hit && row->EndEffectId != 0)
     {
         const Platform::Vector3 at = transform().Position();
         ItemKindShow::Visual(row->EndEffectId, at);

@@ -3,6 +3,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
@@ -72,7 +73,16 @@ Platform::Net::NetworkObject* CrownSpawner::SpawnWithLevel(UserLevelEditor::Leve
                                                        "; no crown is spawned.");
         return nullptr;
     }
-    return session->Spawn(*crownTemplate, *place);
+    Platform::Net::NetworkObject* crown = session->Spawn(*crownTemplate, *place);
+    // The level may be built while a loading scene is the active one, and that scene's objects go with it:
+    // the crown lives in the level's own scene.
+    const Platform::Scene levelScene = spawner.gameObject().GetScene();
+    if (crown != nullptr && levelScene.IsValid() && crown->gameObject().Transform().Parent() == nullptr &&
+        crown->gameObject().GetScene() != levelScene)
+    {
+        Platform::SceneManager::MoveGameObjectToScene(crown->gameObject(), levelScene);
+    }
+    return crown;
 }
 
 } // namespace Vantrel::Engine::LevelObjects

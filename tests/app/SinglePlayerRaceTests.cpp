@@ -192,8 +192,9 @@ class OfficialCrownChaserLevel : public SinglePlayerRace, public ::testing::With
 {
 };
 
-// A crown-chaser race ends when its round timer runs out, whoever holds the crown; the table is in score
-// order and every runner keeps its lives, since no death costs one in this mode.
+// A crown-chaser race, with its crown and its shooters' looks, ends when its round timer runs out, whoever
+// holds the crown; the table is in score order and every runner keeps its lives, since no death costs one in
+// this mode.
 TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
 {
     const std::string level = GetParam();
@@ -202,6 +203,11 @@ TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
     EXPECT_NE(first.out.find("Race on " + level + " (CrownChaser), seed 7"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("phase Running"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("Result (CrownChaser)"), std::string::npos) << first.out;
+    const std::string logged = first.out + first.err;
+    EXPECT_EQ(logged.find("No crown appeared"), std::string::npos)
+        << "the crown is there for its introduction";
+    EXPECT_EQ(logged.find("material \""), std::string::npos) << "the shooters' materials load";
+    EXPECT_EQ(logged.find("[Exception]"), std::string::npos) << logged;
 
     const std::vector<ResultRow> rows = ResultRows(first.out);
     ASSERT_EQ(rows.size(), 4u) << ResultText(first.out);

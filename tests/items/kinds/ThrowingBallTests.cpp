@@ -1,6 +1,6 @@
 // The thrown ball on a host, two clients and a bot with the shipped runners: every peer flies it in a
 // straight line, rolled to its angle less 180 degrees about the forward axis; a ball that meets nothing ends
-// with its lifetime and shows no hit visual.
+// with its lifetime and shows no hit visual; one still flying when the sessions shut down goes quietly.
 
 #include "tests/items/kinds/ItemKindPeers.h"
 
@@ -87,6 +87,25 @@ TEST_F(ThrownBall, AMissThatExpiresShowsNoHitVisual)
     ASSERT_GE(StepUntil([&] { return OnEveryPeer<ThrowingBall>(ball); }), 0);
     ASSERT_GE(StepUntil([&] { return GoneEverywhere(ball); }, 60 * 6), 0) << "its lifetime ends it";
     EXPECT_EQ(ShownVisuals("VP_vfx_ball_hit"), 0);
+}
+
+TEST_F(ThrownBall, ABallStillFlyingWhenTheSessionsShutDownGoesWithoutReadingItsGoneState)
+{
+    Start();
+    const Platform::Net::NetworkId ball =
+        SpawnItemEffectAt(kBallItem, FirstClient(), Platform::Vector3(0.0f, 80.0f, 0.0f), 90.0f);
+    ASSERT_GE(StepUntil([&] { return OnEveryPeer<ThrowingBall>(ball); }), 0);
+    std::vector<Platform::Task<>> shutdowns;
+    for (NetworkRunner* client : _clients)
+    {
+        shutdowns.push_back(client->Shutdown());
+    }
+    shutdowns.push_back(_server->Shutdown());
+    Step(10);
+    for (const std::string& error : *_errors)
+    {
+        EXPECT_EQ(error.find("ThrowingBall"), std::string::npos) << error;
+    }
 }
 
 } // namespace
