@@ -158,16 +158,27 @@ TEST_F(ProtectionItems, TheArmourPlaysItsAnimationOnceOverItsLife)
         const int rowId = c.lifeTime == 0.0f ? 0 : nextRow;
         ++nextRow;
         const Platform::Net::NetworkId armour = SpawnItemEffect(kArmourItem, FirstClient(), 1, rowId);
-        ASSERT_GE(StepUntil([&] { return OnEveryPeer<SuperArmor>(armour); }), 0);
+        // An armour without a lifetime ends at its first tick, so a client may never see it: its host copy is
+        // read at once.
+        if (!c.logged)
+        {
+            ASSERT_GE(StepUntil([&] { return OnEveryPeer<SuperArmor>(armour); }), 0);
+        }
+        ASSERT_NE(On<SuperArmor>(*_server, armour), nullptr);
         const auto* hostAnimator =
             On<SuperArmor>(*_server, armour)->GetComponentInChildren<Platform::Animator>(true);
         ASSERT_NE(hostAnimator, nullptr);
         EXPECT_FLOAT_EQ(hostAnimator->Speed(), c.hostSpeed);
         for (NetworkRunner* client : _clients)
         {
+            const SuperArmor* seen = On<SuperArmor>(*client, armour);
+            if (seen == nullptr && c.logged)
+            {
+                continue;
+            }
+            ASSERT_NE(seen, nullptr);
             // A client sees the spawn later and plays what is left of the life a little faster.
-            const float speed =
-                On<SuperArmor>(*client, armour)->GetComponentInChildren<Platform::Animator>(true)->Speed();
+            const float speed = seen->GetComponentInChildren<Platform::Animator>(true)->Speed();
             EXPECT_GE(speed, c.hostSpeed - 1e-5f);
             EXPECT_LT(speed, c.logged ? 1.0f + 1e-5f : c.hostSpeed * 1.5f);
         }
