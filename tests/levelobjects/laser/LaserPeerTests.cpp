@@ -71,6 +71,7 @@ protected:
         // waits for.
         levelData = MatchLevelFile::FlatRun();
         levelData->ModeType = mode;
+        shippedRunners = true;
         StartWithObjects(GameMode::Server, clients, 0, mode);
         LoadLevelObjectPrefabs({"levelobjects/Laser"});
     }

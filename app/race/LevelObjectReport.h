@@ -1,0 +1,42 @@
+#pragma once
+
+#include "modes/GamePhaseChangedEvent.h"
+#include "platform/toolkit/EventListener.h"
+
+#include <ostream>
+#include <string>
+
+namespace Vantrel::Platform
+{
+class Transform;
+}
+
+namespace Vantrel::App
+{
+
+// Prints the state of every level object this process built, when each round's countdown begins (after the
+// round's reset): a heading "objects round <n>: <count>", then one line per object in the order of its cell,
+//     object <x>,<y> <name> at <x>,<y> shown <a>/<b> colliders <c>/<d> pose <digest>
+// with the object's world place, how many of its parts are active and how many of its colliders are on, and
+// a digest of every part's active flag, local place and turn (to a hundredth). Peers that agree on a level's
+// objects print the same lines. Only asked for by an option: normal output holds none of it.
+class LevelObjectReport final : public Platform::EventListener<Engine::GamePhaseChangedEvent>
+{
+public:
+    explicit LevelObjectReport(std::ostream& out);
+    ~LevelObjectReport() override;
+    LevelObjectReport(const LevelObjectReport&) = delete;
+    LevelObjectReport& operator=(const LevelObjectReport&) = delete;
+
+    void OnEvent(const Engine::GamePhaseChangedEvent& event) override;
+
+    // The line of one object (without its cell).
+    static std::string Describe(const Platform::Transform& object);
+
+private:
+    void Print();
+
+    std::ostream& _out;
+};
+
+} // namespace Vantrel::App

@@ -1,0 +1,141 @@
+// The level objects of official levels over ENet between processes: a dedicated server and two windowless
+// clients, each asked to print every level object's state at each round's countdown. Every peer prints the
+// same states for every round, and after a round's reset the objects stand as they stood at the first
+// round's start.
+
+#include "tests/app/net/NetworkRace.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace Vantrel::Testing::Net;
+
+// Each round's report: its "object ..." lines, by round.
+std::map<int, std::vector<std::string>> ObjectReports(const std::string& out)
+{
+    std::map<int, std::vector<std::string>> rounds;
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<std::string>* current = nullptr;
+    const std::regex heading(R"(^objects round (\d+): .*$)");
+    std::smatch match;
+    while (std::getline(lines, line))
+    {
+        if (std::regex_match(line, match, heading))
+        {
+            current = &rounds[std::stoi(match[1].str())];
+            current->clear();
+        }
+        else if (current != nullptr && line.rfind("object ", 0) == 0)
+        {
+            current->push_back(line);
+        }
+        else
+        {
+            current = nullptr;
+        }
+    }
+    return rounds;
+}
+
+// The kinds of the report's objects, by their names.
+std::set<std::string> Kinds(const std::vector<std::string>& lines)
+{
+    std::set<std::string> kinds;
+    const std::regex named(R"(^object \S+ ([A-Za-z]+))");
+    std::smatch match;
+    for (const std::string& line : lines)
+    {
+        if (std::regex_search(line, match, named))
+        {
+            kinds.insert(match[1].str());
+        }
+    }
+    return kinds;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+    {
+        text += line + "\n";
+    }
+    return text;
+}
+
+struct ObjectLevel
+{
+    const char* level;
+    int rounds;
+    std::set<std::string> kinds;
+};
+
+class LevelObjectsOverEnet : public NetworkRace, public ::testing::WithParamInterface<ObjectLevel>
+{
+};
+
+TEST_P(LevelObjectsOverEnet, EveryPeerPrintsTheSameObjectStatesAtEachRoundsStartAndAResetRestoresTheFirst)
+{
+    const ObjectLevel& c = GetParam();
+    Program& server = Server(c.level, "alice,bob", {"-report-objects", "true"});
+    Program& alice = Client("alice", {"--report-objects"});
+    Program& bob = Client("bob", {"--report-objects"});
+    ASSERT_TRUE(AllEnd()) << "the race did not end within " << RaceSeconds << " s\n"
+                          << server.Shown() << alice.Shown() << bob.Shown();
+    EXPECT_EQ(server.Process().ExitCode(), 0) << server.Shown();
+    EXPECT_EQ(alice.Process().ExitCode(), 0) << alice.Shown();
+    EXPECT_EQ(bob.Process().ExitCode(), 0) << bob.Shown();
+    const std::string table = ResultText(server.Out());
+    ASSERT_FALSE(table.empty()) << server.Shown();
+    EXPECT_EQ(ResultText(alice.Out()), table) << alice.Shown();
+
+    const std::map<int, std::vector<std::string>> served = ObjectReports(server.Out());
+    ASSERT_GE(static_cast<int>(served.size()), c.rounds) << server.Out();
+    ASSERT_EQ(served.begin()->first, 1) << server.Out();
+    const std::vector<std::string>& first = served.at(1);
+    for (const std::string& kind : c.kinds)
+    {
+        EXPECT_EQ(Kinds(first).count(kind), 1u) << kind << " in\n" << Joined(first);
+    }
+    for (const Program* client : {&alice, &bob})
+    {
+        const std::map<int, std::vector<std::string>> seen = ObjectReports(client->Out());
+        EXPECT_EQ(seen.size(), served.size()) << client->Out();
+        for (const auto& [round, lines] : served)
+        {
+            SCOPED_TRACE("round " + std::to_string(round));
+            const auto found = seen.find(round);
+            ASSERT_NE(found, seen.end()) << client->Out();
+            EXPECT_EQ(Joined(found->second), Joined(lines));
+        }
+    }
+    for (const auto& [round, lines] : served)
+    {
+        EXPECT_EQ(Joined(lines), Joined(first)) << "round " << round << " after the reset";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Official, LevelObjectsOverEnet,
+    ::testing::Values(
+        // An elimination race of several rounds: platforms, a rail and every kind of block.
+        ObjectLevel{"harbour_hop",
+                    2,
+                    {"MovingPlatform", "InteractionRail", "TouchDropBlock", "BlinkingBlock", "PushingBlock",
+                     "SoundBlock", "DeadArea", "GoalArea"}},
+        // Races of one round: the laser, windmills, teleports and a trigger; shooters, switches, a plate
+        // and path blockers.
+        ObjectLevel{"sky_sprint", 1, {"Laser", "Windmill", "TeleportArea", "TriggerArea", "DeadArea"}},
+        ObjectLevel{"crown_court", 1, {"ProjectileShooter", "Switch", "PressurePlate", "PathBlocker"}}),
+    [](const auto& info) { return std::string(info.param.level); });
+
+} // namespace
