@@ -127,15 +127,16 @@ TEST_P(LevelObjectsOverEnet, EveryPeerPrintsTheSameObjectStatesAtEachRoundsStart
 INSTANTIATE_TEST_SUITE_P(
     Official, LevelObjectsOverEnet,
     ::testing::Values(
-        // An elimination race of several rounds: platforms, a rail and every kind of block.
-        ObjectLevel{"harbour_hop",
+        // An elimination race of several rounds: a switch, a plate and their path blockers, every kind of
+        // block, a moving platform, a rail, a laser and a shooter.
+        ObjectLevel{"ember_works",
                     2,
-                    {"MovingPlatform", "InteractionRail", "TouchDropBlock", "BlinkingBlock", "PushingBlock",
-                     "SoundBlock", "DeadArea", "GoalArea"}},
-        // Races of one round: the laser, windmills, teleports and a trigger; shooters, switches, a plate
-        // and path blockers.
-        ObjectLevel{"sky_sprint", 1, {"Laser", "Windmill", "TeleportArea", "TriggerArea", "DeadArea"}},
-        ObjectLevel{"crown_court", 1, {"ProjectileShooter", "Switch", "PressurePlate", "PathBlocker"}}),
+                    {"Switch", "PressurePlate", "PathBlocker", "TouchDropBlock", "BlinkingBlock",
+                     "PushingBlock", "SoundBlock", "MovingPlatform", "InteractionRail", "Laser",
+                     "ProjectileShooter", "GoalArea"}},
+        // A time attack of one round: windmills started by a trigger area, teleports over a deadly gap and
+        // a laser.
+        ObjectLevel{"sky_sprint", 1, {"Windmill", "TriggerArea", "TeleportArea", "DeadArea", "Laser"}}),
     [](const auto& info) { return std::string(info.param.level); });
 
 } // namespace
