@@ -25,7 +25,8 @@ std::int64_t Hundredths(float value)
     return static_cast<std::int64_t>(std::lround(static_cast<double>(value) * 100.0));
 }
 
-// FNV-1a over the words of every part, depth first.
+// FNV-1a over the words of every part, depth first: whether it is active and, for an active part, its
+// local place and turn.
 class PoseDigest
 {
 public:
@@ -39,7 +40,13 @@ public:
     }
     void Add(const Platform::Transform& part)
     {
-        Add(part.gameObject().ActiveSelf() ? 1 : 0);
+        // A hidden part shows nothing: where it was last shown does not count.
+        if (!part.gameObject().ActiveSelf())
+        {
+            Add(0);
+            return;
+        }
+        Add(1);
         const Platform::Vector3& at = part.LocalPosition();
         Add(Hundredths(at.x));
         Add(Hundredths(at.y));

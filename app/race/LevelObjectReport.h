@@ -18,8 +18,9 @@ namespace Vantrel::App
 // round's reset): a heading "objects round <n>: <count>", then one line per object in the order of its cell,
 //     object <x>,<y> <name> at <x>,<y> shown <a>/<b> colliders <c>/<d> pose <digest>
 // with the object's world place, how many of its parts are active and how many of its colliders are on, and
-// a digest of every part's active flag, local place and turn (to a hundredth). Peers that agree on a level's
-// objects print the same lines. Only asked for by an option: normal output holds none of it.
+// a digest of every part's active flag and every active part's local place and turn (to a hundredth). Peers
+// that agree on a level's objects print the same lines. Only asked for by an option: normal output holds none
+// of it.
 class LevelObjectReport final : public Platform::EventListener<Engine::GamePhaseChangedEvent>
 {
 public:

@@ -123,6 +123,31 @@ protected:
         }
     }
 
+    // Moves the shipped runner with its movement controller's teleport on the state authority, as the game's
+    // teleports do, and waits until every peer's copy stands there (its client's prediction takes the
+    // server's place rather than pulling the runner back).
+    void Place(PlayerRef player, const Platform::Vector3& at)
+    {
+        MoveTo(player, at);
+        const Platform::Net::NetworkId id = RunnerOf(player).Object()->Id();
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          for (NetworkRunner* runner : Peers())
+                          {
+                              const auto* copy = On<VTNetworkObjectController>(*runner, id);
+                              if (copy == nullptr || std::abs(copy->transform().Position().x - at.x) > 0.05f)
+                              {
+                                  return false;
+                              }
+                          }
+                          return true;
+                      },
+                      kTicksPerSecond),
+                  0)
+            << "the runner of " << player.ToString() << " did not stay at x " << at.x;
+    }
+
     LaserEffectManager& Lasers(NetworkRunner& runner) { return *On<LaserEffectManager>(runner, _managersId); }
     LaserEffect& Laser(NetworkRunner& runner, Cell cell) { return At<LaserEffect>(runner, cell); }
 
@@ -349,7 +374,7 @@ TEST_P(LaserKillTest, TheBeamKillsPerModeExceptTheLastAgentOfAMainOrFallingSkyMa
     {
         MoveAway(player);
     }
-    MoveTo(players[0], Platform::Vector3(43.0f, 0.0f, 0.0f));
+    Place(players[0], Platform::Vector3(43.0f, 0.0f, 0.0f));
     ASSERT_GE(TicksUntil(kLaser, Status::Launch), 0);
     // While the beam fires the other runner is gone from the registry of agents when only one is to be left.
     IAgent* other = &RunnerOf(players[1]);
