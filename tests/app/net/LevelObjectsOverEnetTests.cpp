@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,6 +79,11 @@ struct ObjectLevel
     int rounds;
     std::set<std::string> kinds;
 };
+
+void PrintTo(const ObjectLevel& c, std::ostream* out)
+{
+    *out << c.level;
+}
 
 class LevelObjectsOverEnet : public NetworkRace, public ::testing::WithParamInterface<ObjectLevel>
 {
