@@ -277,9 +277,13 @@ TEST_F(LaserPeerTest, ASightHitWarnsFiresAndCoolsDownOnTheConfiguredTimesWithEve
                 EXPECT_EQ(change.aim, LaserEffectManager::Quantise(change.aim)) << "the relayed aim";
             }
         }
-        for (std::size_t i = 0; i < 4; ++i)
+        // The relayed warning, firing and cool-down, in that order. Its own search may not show: the
+        // relayed warning can come before the client's start delay has run out.
+        auto from = statuses.begin();
+        for (std::size_t i = 1; i < 4; ++i)
         {
-            EXPECT_NE(std::find(statuses.begin(), statuses.end(), cycle[i]), statuses.end());
+            from = std::find(from, statuses.end(), cycle[i]);
+            EXPECT_NE(from, statuses.end()) << "status " << static_cast<int>(cycle[i]);
         }
     }
     EXPECT_EQ(own[first + 1].aim, LaserEffectManager::Quantise(own[first + 1].aim))
