@@ -1,5 +1,7 @@
 #include "app/race/LevelObjectReport.h"
 
+#include "app/race/LevelObjectStateText.h"
+
 #include "framework/core/VT.h"
 #include "level/LevelSpawner.h"
 #include "modes/GamePhase.h"
@@ -98,7 +100,11 @@ void LevelObjectReport::OnEvent(const Engine::GamePhaseChangedEvent& event)
 {
     if (event.Phase == Engine::GamePhase::Countdown)
     {
-        Print();
+        Print("objects round ");
+    }
+    else if (event.Phase == Engine::GamePhase::RoundResult)
+    {
+        Print("objects at the round's end ");
     }
 }
 
@@ -122,22 +128,22 @@ std::string LevelObjectReport::Describe(const Platform::Transform& object)
     std::snprintf(line, sizeof line, "%s at %.2f,%.2f shown %d/%d colliders %d/%d pose %08x",
                   object.gameObject().Name().c_str(), static_cast<double>(at.x), static_cast<double>(at.y),
                   active, parts, on, colliders, digest.Value());
-    return line;
+    const std::string state = LevelObjectStateText::Of(object.gameObject());
+    return state.empty() ? std::string(line) : std::string(line) + " " + state;
 }
 
-void LevelObjectReport::Print()
+void LevelObjectReport::Print(const char* heading)
 {
     const Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
     const int round = phases != nullptr ? phases->CurrentRound() : 0;
     const auto* spawner = Platform::Object::FindObjectOfType<Engine::UserLevelEditor::LevelSpawner>(true);
     if (spawner == nullptr)
     {
-        _out << "objects round " << round << ": no level\n" << std::flush;
+        _out << heading << round << ": no level\n" << std::flush;
         return;
     }
     const auto& objects = spawner->InteractionsByGrid();
-    std::string text =
-        "objects round " + std::to_string(round) + ": " + std::to_string(objects.size()) + "\n";
+    std::string text = heading + std::to_string(round) + ": " + std::to_string(objects.size()) + "\n";
     for (const auto& [cell, object] : objects)
     {
         const Platform::Transform* placed = object.Get();

@@ -14,13 +14,15 @@ class Transform;
 namespace Vantrel::App
 {
 
-// Prints the state of every level object this process built, when each round's countdown begins (after the
-// round's reset): a heading "objects round <n>: <count>", then one line per object in the order of its cell,
-//     object <x>,<y> <name> at <x>,<y> shown <a>/<b> colliders <c>/<d> pose <digest>
-// with the object's world place, how many of its parts are active and how many of its colliders are on, and
-// a digest of every part's active flag and every active part's local place and turn (to a hundredth). Peers
-// that agree on a level's objects print the same lines. Only asked for by an option: normal output holds none
-// of it.
+// Prints the state of every level object this process built when each round's countdown begins (after the
+// round's reset), under "objects round <n>: <count>", and when a round's result begins, under "objects at
+// the round's end <n>: <count>" (on a client before the server's reset reaches it). One line per object, in
+// the order of its cell:
+//     object <x>,<y> <name> at <x>,<y> shown <a>/<b> colliders <c>/<d> pose <digest>[ <kind's state>]
+// with the object's world place, how many of its parts are active and how many of its colliders are on, a
+// digest of every part's active flag and every active part's local place and turn (to a hundredth), and
+// what a kind with a state of its own says of it (LevelObjectStateText). Peers that agree on a level's
+// objects print the same lines. Only asked for by an option: normal output holds none of it.
 class LevelObjectReport final : public Platform::EventListener<Engine::GamePhaseChangedEvent>
 {
 public:
@@ -35,7 +37,7 @@ public:
     static std::string Describe(const Platform::Transform& object);
 
 private:
-    void Print();
+    void Print(const char* heading);
 
     std::ostream& _out;
 };
