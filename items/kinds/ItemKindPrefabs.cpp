@@ -2,6 +2,7 @@
 
 #include "items/kinds/BombFish.h"
 #include "items/kinds/BombFishLaunch.h"
+#include "items/kinds/FireBallCollisionEffect.h"
 #include "items/kinds/FireBallThrowingEffect.h"
 #include "items/kinds/GhostTrap.h"
 #include "items/kinds/Glide.h"
@@ -41,6 +42,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::BombFish>("BombFish");
     registry.Register<Item::BombFishLaunch>("BombFishLaunch");
     registry.Register<Item::Lightning>("Lightning");
+    registry.Register<FireBallCollisionEffect>("FireBallCollisionEffect");
 }
 
 } // namespace Vantrel::Engine

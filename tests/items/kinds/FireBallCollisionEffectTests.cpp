@@ -1,0 +1,239 @@
+// The fire ball's blast on a host, two clients and a bot with the shipped runners: the fire ball leaves it
+// where it ended; it stays for its lifetime and gives an opposing runner inside its level's buffs and damage
+// once, every peer seeing them; a runner already under one of its buffs takes nothing of it, now or later; a
+// teammate inside boosts the user once for every accepted contact, every 0.25 s.
+
+#include "tests/items/kinds/ItemKindSpawns.h"
+
+#include "framework/core/ITeamManager.h"
+#include "hero/movement/HeroMovementController.h"
+#include "items/kinds/FireBallCollisionEffect.h"
+#include "items/kinds/FireBallThrowingEffect.h"
+#include "skills/heroes/SkillBuffList.h"
+#include "skills/heroes/SkillLevelValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+constexpr std::int32_t kFireBallItem = 20003;
+constexpr int kBlastRow = 20032;
+// The blast with friendly contacts let through (the content set's row ignores them).
+constexpr int kFriendlyBlastRow = 29321;
+constexpr std::int32_t kStun = 1002;
+constexpr int kShortBallRow = 29320;
+
+// Teams of the match: the pairs given are friendly both ways, every player to itself.
+class BlastTeams final : public Core::ITeamManager
+{
+public:
+    std::vector<std::pair<Platform::Net::PlayerRef, Platform::Net::PlayerRef>> friends;
+
+    bool NewTeam(const Platform::Net::PlayerRef&) override { return true; }
+    bool LeaveTeam(const Platform::Net::PlayerRef&) override { return true; }
+    bool IsFriendly(const Platform::Net::PlayerRef& me, const Platform::Net::NetworkId&,
+                    const Platform::Net::PlayerRef& other) override
+    {
+        if (me == other)
+        {
+            return true;
+        }
+        for (const auto& [a, b] : friends)
+        {
+            if ((a == me && b == other) || (a == other && b == me))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    int GetTeamOrder(const Platform::Net::PlayerRef&) override { return 0; }
+};
+
+class FireBallBlast : public ItemKindSpawns
+{
+protected:
+    void SetUp() override
+    {
+        ItemKindSpawns::SetUp();
+        _teams = std::make_shared<BlastTeams>();
+        Core::VT::SetTeamManager(std::static_pointer_cast<Core::ITeamManager>(_teams));
+        AddEffectRow(kBlastRow, kFriendlyBlastRow, [](Data::EffectData& row) { row.IgnoreOwner = false; });
+    }
+    void TearDown() override
+    {
+        Core::VT::SetTeamManager(std::shared_ptr<Core::ITeamManager>());
+        ItemKindSpawns::TearDown();
+    }
+
+    // The user's runner and every runner but the one at `at` moved away from it, apart from each other.
+    void ClearAround(const Platform::Vector3& at, PlayerRef stays)
+    {
+        float x = 30.0f;
+        for (IAgent* agent : AgentManager::AllAgents())
+        {
+            if (agent->PlayerRef() != stays)
+            {
+                RunnerOnHost(agent->PlayerRef()).NetworkCC()->Teleport(at + Platform::Vector3(x, 0.0f, 0.0f));
+                x += 6.0f;
+            }
+        }
+    }
+    // A runner that is neither the user nor the host's bot: the second client's.
+    VTNetworkObjectController& Victim() { return RunnerOnHost(_clients.back()->LocalPlayer()); }
+    // The level's values of the fire ball at level 1.
+    static const nlohmann::json* Level()
+    {
+        const Data::ItemData& item = **Data::DataManager::Instance().Items().Find(kFireBallItem);
+        return Data::DataManager::Instance().GetSkillLevelData(item.SkillID, 1);
+    }
+    bool HpEverywhere(const VTNetworkObjectController& onHost, float hp)
+    {
+        for (NetworkRunner* peer : Peers())
+        {
+            const auto* copy = On<VTNetworkObjectController>(*peer, onHost.NetworkId());
+            if (copy == nullptr || std::abs(copy->CurrentHp() - hp) > 1e-3f)
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::shared_ptr<BlastTeams> _teams;
+};
+
+TEST_F(FireBallBlast, TheFireBallLeavesItWhereItEndedAndEveryPeerSeesTheRunnerItHit)
+{
+    // The content set's fire ball with a life of a few ticks, so that it ends beside the runner.
+    AddEffectRow(kFireBallItem, kShortBallRow, [](Data::EffectData& row) { row.LifeTime = 0.05f; });
+    Start();
+    VTNetworkObjectController& victim = Victim();
+    ClearAround(victim.transform().Position(), victim.PlayerRef());
+    ASSERT_GE(StepUntil([&] { return victim.IsGrounded(); }), 0);
+    const Platform::Vector3 at = victim.transform().Position();
+    const float damage = SkillLevelValues::Float(Level(), "target_damage");
+    ASSERT_GT(damage, 0.0f);
+    const float hp = victim.CurrentHp();
+    // Thrown from the runner's middle: the row's offset taken back.
+    const Data::EffectData& ballRow = **Data::DataManager::Instance().EffectData().Find(kShortBallRow);
+    const Platform::Net::NetworkId ball =
+        SpawnAt(kFireBallItem, FirstClient(), at + Platform::Vector3(0.0f, 1.0f, 0.0f) - ballRow.Position, 1,
+                kShortBallRow);
+    ASSERT_GE(StepUntil([&] { return GoneEverywhere(ball); }, 60), 0) << "its short life ends the ball";
+    std::vector<FireBallCollisionEffect*> blasts;
+    for (FireBallCollisionEffect* blast : Platform::Object::FindObjectsOfType<FireBallCollisionEffect>())
+    {
+        if (blast->Runner() == _server && blast->HasState())
+        {
+            blasts.push_back(blast);
+        }
+    }
+    ASSERT_EQ(blasts.size(), 1u) << "one blast, on the host";
+    const Platform::Net::NetworkId blast = blasts.front()->Object()->Id();
+    EXPECT_EQ(blasts.front()->NetworkData.Get().EffectDataId, kBlastRow);
+    ASSERT_GE(StepUntil([&] { return OnEveryPeer<FireBallCollisionEffect>(blast); }), 0);
+    ASSERT_GE(StepUntil([&]
+                        { return BuffEverywhere(victim, kStun, true) && HpEverywhere(victim, hp - damage); },
+                        60),
+              0)
+        << "stunned and harmed on every peer";
+    // It stays for its lifetime (2 s) and harms the runner inside only once.
+    ASSERT_GE(StepUntil([&] { return GoneEverywhere(blast); }, 60 * 3), 0);
+    EXPECT_FLOAT_EQ(victim.CurrentHp(), hp - damage);
+}
+
+struct ContactCase
+{
+    const char* name;
+    // The runner at the blast is the user's teammate.
+    bool teammate;
+    // Seconds of the blast's own buff the runner already carries (0: none).
+    float carrying;
+    bool harmed;
+};
+
+TEST_F(FireBallBlast, EachRunnerInsideIsHitOnceUnlessAlreadyUnderItsBuffAndATeammateBoostsTheUser)
+{
+    const ContactCase cases[] = {
+        {"an opponent", false, 0.0f, true},
+        {"an opponent already stunned, whose stun ends while the blast stays", false, 0.5f, false},
+        {"a teammate", true, 0.0f, false},
+    };
+    Start();
+    const float damage = SkillLevelValues::Float(Level(), "target_damage");
+    VTNetworkObjectController& victim = Victim();
+    ClearAround(victim.transform().Position(), victim.PlayerRef());
+    ASSERT_GE(StepUntil([&] { return victim.IsGrounded(); }), 0);
+    for (const ContactCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(StepUntil([&] { return BuffEverywhere(victim, kStun, false); }, 60 * 3), 0);
+        _teams->friends.clear();
+        if (c.teammate)
+        {
+            _teams->friends.emplace_back(FirstClient(), victim.PlayerRef());
+        }
+        if (c.carrying > 0.0f)
+        {
+            victim.ApplyEffects({Buff(victim, kStun, c.carrying)});
+            ASSERT_TRUE(victim.HasStatusEffect(kStun));
+        }
+        const float hp = victim.CurrentHp();
+        const Platform::Net::NetworkId blast =
+            SpawnAt(kFireBallItem, FirstClient(), victim.transform().Position(), 1,
+                    c.teammate ? kFriendlyBlastRow : kBlastRow);
+        ASSERT_GE(StepUntil([&] { return OnEveryPeer<FireBallCollisionEffect>(blast); }), 0);
+        int firstBoostTick = -1;
+        int lastSeenTick = -1;
+        int boosts = 0;
+        std::size_t colliders = 0;
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          const auto* live = On<FireBallCollisionEffect>(*_server, blast);
+                          if (live == nullptr)
+                          {
+                              return true;
+                          }
+                          if (live->FriendlyBoosts() > 0 && firstBoostTick < 0)
+                          {
+                              firstBoostTick = _server->Tick().Raw;
+                          }
+                          lastSeenTick = _server->Tick().Raw;
+                          boosts = live->FriendlyBoosts();
+                          colliders = std::max(colliders, live->TickCollisionCount());
+                          return false;
+                      },
+                      60 * 3),
+                  0)
+            << "its lifetime ends it";
+
+        EXPECT_FLOAT_EQ(victim.CurrentHp(), c.harmed ? hp - damage : hp);
+        EXPECT_TRUE(HpEverywhere(victim, victim.CurrentHp()));
+        if (c.teammate)
+        {
+            // Each of the teammate's colliders inside is accepted again 0.25 s (15 ticks) after its last
+            // contact, while he stays.
+            ASSERT_GT(firstBoostTick, 0);
+            ASSERT_GE(colliders, 1u);
+            const int ticks = lastSeenTick - firstBoostTick;
+            ASSERT_GT(ticks, 60);
+            const int k = static_cast<int>(colliders);
+            EXPECT_GE(boosts, k * (1 + ticks / 16));
+            EXPECT_LE(boosts, k * (2 + ticks / 15));
+            EXPECT_FALSE(victim.HasStatusEffect(kStun)) << "a teammate is never hit";
+        }
+        else
+        {
+            EXPECT_EQ(boosts, 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
