@@ -6,6 +6,7 @@
 #include "items/kinds/FireBallThrowingEffect.h"
 #include "items/kinds/GhostTrap.h"
 #include "items/kinds/Glide.h"
+#include "items/kinds/Hammer.h"
 #include "items/kinds/HomingMissile.h"
 #include "items/kinds/Lightning.h"
 #include "items/kinds/MassSilence.h"
@@ -43,6 +44,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::BombFishLaunch>("BombFishLaunch");
     registry.Register<Item::Lightning>("Lightning");
     registry.Register<FireBallCollisionEffect>("FireBallCollisionEffect");
+    registry.Register<Item::Hammer>("Hammer");
 }
 
 } // namespace Vantrel::Engine

@@ -4,8 +4,8 @@
 // teammate inside boosts the user once for every accepted contact, every 0.25 s.
 
 #include "tests/items/kinds/ItemKindSpawns.h"
+#include "tests/items/kinds/ItemTeams.h"
 
-#include "framework/core/ITeamManager.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/FireBallCollisionEffect.h"
 #include "items/kinds/FireBallThrowingEffect.h"
@@ -27,40 +27,13 @@ constexpr int kFriendlyBlastRow = 29321;
 constexpr std::int32_t kStun = 1002;
 constexpr int kShortBallRow = 29320;
 
-// Teams of the match: the pairs given are friendly both ways, every player to itself.
-class BlastTeams final : public Core::ITeamManager
-{
-public:
-    std::vector<std::pair<Platform::Net::PlayerRef, Platform::Net::PlayerRef>> friends;
-
-    bool NewTeam(const Platform::Net::PlayerRef&) override { return true; }
-    bool LeaveTeam(const Platform::Net::PlayerRef&) override { return true; }
-    bool IsFriendly(const Platform::Net::PlayerRef& me, const Platform::Net::NetworkId&,
-                    const Platform::Net::PlayerRef& other) override
-    {
-        if (me == other)
-        {
-            return true;
-        }
-        for (const auto& [a, b] : friends)
-        {
-            if ((a == me && b == other) || (a == other && b == me))
-            {
-                return true;
-            }
-        }
-        return false;
-    }
-    int GetTeamOrder(const Platform::Net::PlayerRef&) override { return 0; }
-};
-
 class FireBallBlast : public ItemKindSpawns
 {
 protected:
     void SetUp() override
     {
         ItemKindSpawns::SetUp();
-        _teams = std::make_shared<BlastTeams>();
+        _teams = std::make_shared<ItemTeams>();
         Core::VT::SetTeamManager(std::static_pointer_cast<Core::ITeamManager>(_teams));
         AddEffectRow(kBlastRow, kFriendlyBlastRow, [](Data::EffectData& row) { row.IgnoreOwner = false; });
     }
@@ -104,7 +77,7 @@ protected:
         return true;
     }
 
-    std::shared_ptr<BlastTeams> _teams;
+    std::shared_ptr<ItemTeams> _teams;
 };
 
 TEST_F(FireBallBlast, TheFireBallLeavesItWhereItEndedAndEveryPeerSeesTheRunnerItHit)
