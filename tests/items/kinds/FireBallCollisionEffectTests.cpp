@@ -25,7 +25,6 @@ constexpr int kBlastRow = 20032;
 // The blast with friendly contacts let through (the content set's row ignores them).
 constexpr int kFriendlyBlastRow = 29321;
 constexpr std::int32_t kStun = 1002;
-constexpr int kShortBallRow = 29320;
 
 class FireBallBlast : public ItemKindSpawns
 {
@@ -82,8 +81,6 @@ protected:
 
 TEST_F(FireBallBlast, TheFireBallLeavesItWhereItEndedAndEveryPeerSeesTheRunnerItHit)
 {
-    // The content set's fire ball with a life of a few ticks, so that it ends beside the runner.
-    AddEffectRow(kFireBallItem, kShortBallRow, [](Data::EffectData& row) { row.LifeTime = 0.05f; });
     Start();
     VTNetworkObjectController& victim = Victim();
     ClearAround(victim.transform().Position(), victim.PlayerRef());
@@ -93,11 +90,11 @@ TEST_F(FireBallBlast, TheFireBallLeavesItWhereItEndedAndEveryPeerSeesTheRunnerIt
     ASSERT_GT(damage, 0.0f);
     const float hp = victim.CurrentHp();
     // Thrown from the runner's middle: the row's offset taken back.
-    const Data::EffectData& ballRow = **Data::DataManager::Instance().EffectData().Find(kShortBallRow);
+    const Data::EffectData& ballRow = **Data::DataManager::Instance().EffectData().Find(kFireBallItem);
     const Platform::Net::NetworkId ball =
-        SpawnAt(kFireBallItem, FirstClient(), at + Platform::Vector3(0.0f, 1.0f, 0.0f) - ballRow.Position, 1,
-                kShortBallRow);
-    ASSERT_GE(StepUntil([&] { return GoneEverywhere(ball); }, 60), 0) << "its short life ends the ball";
+        SpawnAt(kFireBallItem, FirstClient(), at + Platform::Vector3(0.0f, 1.0f, 0.0f) - ballRow.Position, 1);
+    ASSERT_GE(StepUntil([&] { return GoneEverywhere(ball); }, 60), 0)
+        << "the runner ends the ball, long before its life would";
     std::vector<FireBallCollisionEffect*> blasts;
     for (FireBallCollisionEffect* blast : Platform::Object::FindObjectsOfType<FireBallCollisionEffect>())
     {
