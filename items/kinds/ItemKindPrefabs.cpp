@@ -1,5 +1,6 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
+#include "items/kinds/Bola.h"
 #include "items/kinds/BombFish.h"
 #include "items/kinds/BombFishLaunch.h"
 #include "items/kinds/FireBallCollisionEffect.h"
@@ -45,6 +46,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::Lightning>("Lightning");
     registry.Register<FireBallCollisionEffect>("FireBallCollisionEffect");
     registry.Register<Item::Hammer>("Hammer");
+    registry.Register<Bola>("Bola");
 }
 
 } // namespace Vantrel::Engine
