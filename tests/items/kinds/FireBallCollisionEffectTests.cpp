@@ -117,6 +117,34 @@ TEST_F(FireBallBlast, TheFireBallLeavesItWhereItEndedAndEveryPeerSeesTheRunnerIt
     EXPECT_FLOAT_EQ(victim.CurrentHp(), hp - damage);
 }
 
+TEST_F(FireBallBlast, AFireBallThrownIntoTheGroundLeavesTheBlastWhereItStruck)
+{
+    Start();
+    VTNetworkObjectController& victim = Victim();
+    ClearAround(victim.transform().Position(), victim.PlayerRef());
+    ASSERT_GE(StepUntil([&] { return victim.IsGrounded(); }), 0);
+    const Platform::Vector3 feet = victim.transform().Position();
+    victim.NetworkCC()->Teleport(feet + Platform::Vector3(-12.0f, 0.0f, 0.0f));
+    Step(5);
+    const Data::EffectData& ballRow = **Data::DataManager::Instance().EffectData().Find(kFireBallItem);
+    const Platform::Vector3 body = feet - Platform::Vector3(0.0f, 0.5f, 0.0f);
+    const Platform::Net::NetworkId ball = SpawnAt(kFireBallItem, FirstClient(), body - ballRow.Position, 1);
+    ASSERT_GE(StepUntil([&] { return On<FireBallThrowingEffect>(*_server, ball) == nullptr; }, 5), 0)
+        << "the ground ends it at once";
+    std::vector<FireBallCollisionEffect*> blasts;
+    for (FireBallCollisionEffect* blast : Platform::Object::FindObjectsOfType<FireBallCollisionEffect>())
+    {
+        if (blast->Runner() == _server && blast->HasState())
+        {
+            blasts.push_back(blast);
+        }
+    }
+    ASSERT_EQ(blasts.size(), 1u);
+    EXPECT_LT((blasts.front()->transform().Position() - body).Magnitude(), 1.0f);
+    const Platform::Net::NetworkId blast = blasts.front()->Object()->Id();
+    ASSERT_GE(StepUntil([&] { return GoneEverywhere(blast); }, 60 * 3), 0);
+}
+
 struct ContactCase
 {
     const char* name;
