@@ -4,6 +4,7 @@
 // teammate inside boosts the user once for every accepted contact, every 0.25 s.
 
 #include "tests/items/kinds/ItemKindSpawns.h"
+#include "tests/items/kinds/ItemLevelRecords.h"
 #include "tests/items/kinds/ItemTeams.h"
 
 #include "hero/movement/HeroMovementController.h"
@@ -25,6 +26,10 @@ constexpr int kBlastRow = 20032;
 // The blast with friendly contacts let through (the content set's row ignores them).
 constexpr int kFriendlyBlastRow = 29321;
 constexpr std::int32_t kStun = 1002;
+constexpr std::int32_t kSlow = 1008;
+// A level of the fire ball's skill whose blast slows, then stuns.
+constexpr int kTwoBuffLevel = 31;
+constexpr float kTwoBuffDamage = 7.0f;
 
 class FireBallBlast : public ItemKindSpawns
 {
@@ -34,6 +39,12 @@ protected:
         ItemKindSpawns::SetUp();
         _teams = std::make_shared<ItemTeams>();
         Core::VT::SetTeamManager(std::static_pointer_cast<Core::ITeamManager>(_teams));
+        AddItemLevels(
+            kFireBallItem,
+            {{{"level", kTwoBuffLevel},
+              {"target_damage", kTwoBuffDamage},
+              {"buffs",
+               {{{"buff_id", kSlow}, {"buff_duration", 1}}, {{"buff_id", kStun}, {"buff_duration", 1}}}}}});
         AddEffectRow(kBlastRow, kFriendlyBlastRow, [](Data::EffectData& row) { row.IgnoreOwner = false; });
     }
     void TearDown() override
@@ -150,7 +161,7 @@ struct ContactCase
     const char* name;
     // The runner at the blast is the user's teammate.
     bool teammate;
-    // Seconds of the blast's own buff the runner already carries (0: none).
+    // Seconds of the blast's second buff (the stun) the runner already carries (0: none).
     float carrying;
     bool harmed;
 };
@@ -159,18 +170,22 @@ TEST_F(FireBallBlast, EachRunnerInsideIsHitOnceUnlessAlreadyUnderItsBuffAndATeam
 {
     const ContactCase cases[] = {
         {"an opponent", false, 0.0f, true},
-        {"an opponent already stunned, whose stun ends while the blast stays", false, 0.5f, false},
+        {"an opponent already stunned, whose stun ends while the blast stays: not even slowed", false, 0.5f,
+         false},
         {"a teammate", true, 0.0f, false},
     };
     Start();
-    const float damage = SkillLevelValues::Float(Level(), "target_damage");
     VTNetworkObjectController& victim = Victim();
     ClearAround(victim.transform().Position(), victim.PlayerRef());
     ASSERT_GE(StepUntil([&] { return victim.IsGrounded(); }), 0);
     for (const ContactCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ASSERT_GE(StepUntil([&] { return BuffEverywhere(victim, kStun, false); }, 60 * 3), 0);
+        ASSERT_GE(
+            StepUntil(
+                [&] { return BuffEverywhere(victim, kStun, false) && BuffEverywhere(victim, kSlow, false); },
+                60 * 3),
+            0);
         _teams->friends.clear();
         if (c.teammate)
         {
@@ -183,9 +198,10 @@ TEST_F(FireBallBlast, EachRunnerInsideIsHitOnceUnlessAlreadyUnderItsBuffAndATeam
         }
         const float hp = victim.CurrentHp();
         const Platform::Net::NetworkId blast =
-            SpawnAt(kFireBallItem, FirstClient(), victim.transform().Position(), 1,
+            SpawnAt(kFireBallItem, FirstClient(), victim.transform().Position(), kTwoBuffLevel,
                     c.teammate ? kFriendlyBlastRow : kBlastRow);
         ASSERT_GE(StepUntil([&] { return OnEveryPeer<FireBallCollisionEffect>(blast); }), 0);
+        bool slowedEverywhere = false;
         int firstBoostTick = -1;
         int lastSeenTick = -1;
         int boosts = 0;
@@ -205,13 +221,16 @@ TEST_F(FireBallBlast, EachRunnerInsideIsHitOnceUnlessAlreadyUnderItsBuffAndATeam
                           lastSeenTick = _server->Tick().Raw;
                           boosts = live->FriendlyBoosts();
                           colliders = std::max(colliders, live->TickCollisionCount());
+                          slowedEverywhere = slowedEverywhere || BuffEverywhere(victim, kSlow, true);
+                          EXPECT_EQ(victim.HasStatusEffect(kSlow) && !c.harmed, false) << "never slowed";
                           return false;
                       },
                       60 * 3),
                   0)
             << "its lifetime ends it";
 
-        EXPECT_FLOAT_EQ(victim.CurrentHp(), c.harmed ? hp - damage : hp);
+        EXPECT_FLOAT_EQ(victim.CurrentHp(), c.harmed ? hp - kTwoBuffDamage : hp);
+        EXPECT_EQ(slowedEverywhere, c.harmed) << "both buffs, seen on every peer, or none";
         EXPECT_TRUE(HpEverywhere(victim, victim.CurrentHp()));
         if (c.teammate)
         {
