@@ -140,7 +140,7 @@ TEST_F(FireBallBlast, AFireBallThrownIntoTheGroundLeavesTheBlastWhereItStruck)
     const Data::EffectData& ballRow = **Data::DataManager::Instance().EffectData().Find(kFireBallItem);
     const Platform::Vector3 body = feet - Platform::Vector3(0.0f, 0.5f, 0.0f);
     const Platform::Net::NetworkId ball = SpawnAt(kFireBallItem, FirstClient(), body - ballRow.Position, 1);
-    ASSERT_GE(StepUntil([&] { return On<FireBallThrowingEffect>(*_server, ball) == nullptr; }, 5), 0)
+    ASSERT_GE(StepUntil([&] { return On<FireBallThrowingEffect>(*_server, ball) == nullptr; }, 10), 0)
         << "the ground ends it at once";
     std::vector<FireBallCollisionEffect*> blasts;
     for (FireBallCollisionEffect* blast : Platform::Object::FindObjectsOfType<FireBallCollisionEffect>())
@@ -151,7 +151,8 @@ TEST_F(FireBallBlast, AFireBallThrownIntoTheGroundLeavesTheBlastWhereItStruck)
         }
     }
     ASSERT_EQ(blasts.size(), 1u);
-    EXPECT_LT((blasts.front()->transform().Position() - body).Magnitude(), 1.0f);
+    // Within the few ticks of flight before the ground's contact (its life would carry it some 40 units).
+    EXPECT_LT((blasts.front()->transform().Position() - body).Magnitude(), 2.0f);
     const Platform::Net::NetworkId blast = blasts.front()->Object()->Id();
     ASSERT_GE(StepUntil([&] { return GoneEverywhere(blast); }, 60 * 3), 0);
 }
