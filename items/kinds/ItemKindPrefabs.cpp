@@ -9,10 +9,12 @@
 #include "items/kinds/Lightning.h"
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
+#include "items/kinds/RollingBall.h"
 #include "items/kinds/RunningBoots.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/SlimeShield.h"
 #include "items/kinds/SlimeShieldExplosionEffect.h"
+#include "items/kinds/Snipe.h"
 #include "items/kinds/SpeedShield.h"
 #include "items/kinds/Stealth.h"
 #include "items/kinds/SuperArmor.h"
@@ -41,6 +43,8 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::BombFish>("BombFish");
     registry.Register<Item::BombFishLaunch>("BombFishLaunch");
     registry.Register<Item::Lightning>("Lightning");
+    registry.Register<Item::RollingBall>("RollingBall");
+    registry.Register<Item::Snipe>("Snipe");
 }
 
 } // namespace Vantrel::Engine
