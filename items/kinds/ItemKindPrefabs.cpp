@@ -2,6 +2,7 @@
 
 #include "items/kinds/BombFish.h"
 #include "items/kinds/BombFishLaunch.h"
+#include "items/kinds/DeathMissile.h"
 #include "items/kinds/FireBallThrowingEffect.h"
 #include "items/kinds/GhostTrap.h"
 #include "items/kinds/Glide.h"
@@ -45,6 +46,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::Lightning>("Lightning");
     registry.Register<Item::RollingBall>("RollingBall");
     registry.Register<Item::Snipe>("Snipe");
+    registry.Register<DeathMissile>("DeathMissile");
 }
 
 } // namespace Vantrel::Engine
