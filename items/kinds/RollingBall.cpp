@@ -286,7 +286,12 @@ void RollingBall::OnTriggerStay(Platform::Collider& other)
     const bool level = OnLayer(other, ground) || OnLayer(other, Platform::LayerMask::NameToLayer("Effect"));
     if (!level || !HasStateAuthority())
     {
-        OnOverlapStayLocal(other);
+        // A runner meets the ball with its body: its own trigger volumes (the pickup and wire-hook spheres)
+        // would hit it once more per contact interval each.
+        if (!(other.IsTrigger() && other.GetComponentInParent<IAgent>() != nullptr))
+        {
+            OnOverlapStayLocal(other);
+        }
         return;
     }
     if (Platform::HasFlags(_collisionFlags, Platform::CollisionFlags::Sides))

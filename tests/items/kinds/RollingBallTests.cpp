@@ -258,5 +258,47 @@ TEST_F(RollingBallPeers, ItsExplosionHitsEveryRunnerInItsBoxItsUserTooWithOneDam
     }
 }
 
+TEST_F(RollingBallPeers, ARunnerInItsWayIsHitAgainEveryContactIntervalTheHitVisualOnlyAtTheFirst)
+{
+    CountVisual("VP_vfx_rolling_ball_hit");
+    Start();
+    const PlayerRef user = FirstClient();
+    VTNetworkObjectController& victim = RunnerOnHost(OtherThan(user).PlayerRef());
+    const Platform::Vector3 floor(3000.0f, 250.0f, 0.0f);
+    AddGround(floor, {40.0f, 1.0f, 4.0f});
+    victim.NetworkCC()->Teleport(floor + Platform::Vector3(0.0f, 0.6f, 0.0f));
+    Step(5);
+    const float hp = victim.CurrentHp();
+    const float damage = 10.0f; // "target_damage" of the content set's first level
+    const Platform::Net::NetworkId ball = BallAt(floor + Platform::Vector3(-3.0f, 0.6f, 0.0f), 0.0f);
+    // From its first contact, one second in the runner's company.
+    ASSERT_GE(StepUntil([&] { return victim.CurrentHp() < hp; }, 60), 0) << "it reached the runner";
+    const std::int32_t first = _server->Tick().Raw;
+    ASSERT_GE(StepUntil([&] { return _server->Tick().Raw - first >= _server->TickRate(); }, 120), 0);
+    const float hits = (hp - victim.CurrentHp()) / damage;
+    EXPECT_GE(hits, 4.0f - 1e-3f) << "every 0.25 s, each time with the full damage";
+    EXPECT_LE(hits, 5.0f + 1e-3f);
+    EXPECT_NEAR(hits, std::round(hits), 1e-3f);
+    EXPECT_GE(ShownVisuals("VP_vfx_rolling_ball_hit"), 1);
+    EXPECT_LE(ShownVisuals("VP_vfx_rolling_ball_hit"), static_cast<int>(Peers().size()))
+        << "at most once on each peer";
+    End(ball);
+    victim.SetCurrentHp(hp);
+}
+
+TEST_F(RollingBallPeers, ABallThatExpiresWithoutAnyContactStillExplodesOnEveryPeer)
+{
+    constexpr int kShortLivedRow = 29005;
+    CountVisual("VP_vfx_rolling_ball_explosion");
+    Start();
+    AddEffectRow(kBallItem, kShortLivedRow, [](Data::EffectData& row) { row.LifeTime = 0.5f; });
+    const Platform::Net::NetworkId ball =
+        SpawnAt(kBallItem, FirstClient(), Platform::Vector3(3000.0f, 600.0f, 0.0f), 1, kShortLivedRow);
+    ASSERT_GE(StepUntil([&] { return OnEveryPeer<RollingBall>(ball); }), 0);
+    EXPECT_EQ(ShownVisuals("VP_vfx_rolling_ball_explosion"), 0);
+    ASSERT_GE(StepUntil([&] { return GoneEverywhere(ball); }, 60 * 2), 0) << "its lifetime ends it";
+    EXPECT_EQ(ShownVisuals("VP_vfx_rolling_ball_explosion"), static_cast<int>(Peers().size()));
+}
+
 } // namespace
 } // namespace Vantrel::Engine::Testing
