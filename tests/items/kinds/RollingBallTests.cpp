@@ -10,6 +10,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "tests/support/match/RecordingSounds.h"
+
+#include <optional>
 
 namespace Vantrel::Engine::Testing
 {
@@ -298,6 +301,41 @@ TEST_F(RollingBallPeers, ABallThatExpiresWithoutAnyContactStillExplodesOnEveryPe
     EXPECT_EQ(ShownVisuals("VP_vfx_rolling_ball_explosion"), 0);
     ASSERT_GE(StepUntil([&] { return GoneEverywhere(ball); }, 60 * 2), 0) << "its lifetime ends it";
     EXPECT_EQ(ShownVisuals("VP_vfx_rolling_ball_explosion"), static_cast<int>(Peers().size()));
+}
+
+TEST_F(RollingBallPeers, ItsRollingSoundLoopsFromHalfASecondOnAndEndsWithTheBall)
+{
+    constexpr int kRollingRow = 29015;
+    constexpr int kRollingSound = 9915; // a stand-in clip of one second
+    Start();
+    AddEffectRow(kBallItem, kRollingRow, [](Data::EffectData& row) { row.IdleSoundId = kRollingSound; });
+    std::optional<RecordingSounds> heard(std::in_place, std::vector<int>{kRollingSound});
+    ASSERT_TRUE(heard->Ready(kRollingSound));
+    const Platform::Net::NetworkId ball =
+        SpawnAt(kBallItem, FirstClient(), Platform::Vector3(3000.0f, 600.0f, 0.0f), 1, kRollingRow);
+    const std::int32_t spawned = _server->Tick().Raw;
+    const int halfSecond = _server->TickRate() / 2;
+    const int started = StepUntil(
+        [&]
+        {
+            heard->Listen();
+            return heard->Played(kRollingSound);
+        },
+        60 * 2);
+    ASSERT_GE(started, 0) << "it rolls with its sound";
+    EXPECT_GE(_server->Tick().Raw - spawned, halfSecond - 1) << "not before half a second";
+    End(ball);
+    // Listening afresh once the ball is gone: the loop ended with it, on every peer.
+    heard.reset();
+    heard.emplace(std::vector<int>{kRollingSound});
+    const int after = StepUntil(
+        [&]
+        {
+            heard->Listen();
+            return heard->Played(kRollingSound);
+        },
+        60 * 3);
+    EXPECT_LT(after, 0) << "no rolling sound after the ball";
 }
 
 } // namespace
