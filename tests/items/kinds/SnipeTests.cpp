@@ -142,8 +142,9 @@ TEST_F(SnipePeers, ItTargetsTheBestPlacedRunnerOtherThanItsUserThatCanBeTargeted
     }
 }
 
-TEST_F(SnipePeers, EveryPeerWithACameraShowsTheCrosshairOverTheTargetUntilTheEffectEnds)
+TEST_F(SnipePeers, EveryPeerWithACameraShowsTheCrosshairOverTheTargetUntilTheEffectEndsAndThenItsHit)
 {
+    CountVisual("VP_vfx_snipe_hit");
     Start();
     const PlayerRef user = FirstClient();
     const IAgent& target = OtherThan(user);
@@ -156,8 +157,8 @@ TEST_F(SnipePeers, EveryPeerWithACameraShowsTheCrosshairOverTheTargetUntilTheEff
     {
         EXPECT_EQ(On<Snipe>(*peer, blind)->Crosshair(), nullptr);
     }
-    _server->Despawn(*On<NetworkObject>(*_server, blind));
-    ASSERT_GE(StepUntil([&] { return GoneEverywhere(blind); }), 0);
+    ASSERT_GE(StepUntil([&] { return GoneEverywhere(blind); }, 60 * 3), 0);
+    EXPECT_EQ(ShownVisuals("VP_vfx_snipe_hit"), 0) << "nor its hit";
 
     MainCamera();
     const Platform::Net::NetworkId shot = SpawnItemEffect(kSnipeItem, user);
@@ -180,6 +181,7 @@ TEST_F(SnipePeers, EveryPeerWithACameraShowsTheCrosshairOverTheTargetUntilTheEff
     {
         EXPECT_FALSE(crosshair->gameObject().ActiveSelf()) << "hidden and given back at the end";
     }
+    EXPECT_EQ(ShownVisuals("VP_vfx_snipe_hit"), static_cast<int>(Peers().size())) << "the hit, on every peer";
 }
 
 struct ShotCase
