@@ -229,7 +229,12 @@ TEST_F(SwitchPeerTest, ARunnerOnAPlateHoldsTheGroupPressedEvenWhenASwitchRelease
     MoveAway(players[0]);
     Step(3 * kTicksPerSecond);
     EXPECT_TRUE(LevelObjectsFixture::At<PressurePlate>(*_server, kPlate).IsOn());
-    EXPECT_TRUE(BlockingEverywhere(kPositive, false)) << "the occupied plate keeps the beam open";
+    EXPECT_FALSE(LevelObjectsFixture::At<VTPathBlockerLine>(*_server, kPositive).IsBlocking())
+        << "the occupied plate keeps the beam open";
+    // The switch's release reaches the group, and the plate presses it again; a client whose copy of that
+    // second press a lossy link resends may still show the release for a moment.
+    EXPECT_GE(StepUntil([&] { return BlockingEverywhere(kPositive, false); }, 2 * kTicksPerSecond), 0)
+        << "every peer shows the beam open again";
 
     MoveAway(players[1]);
     ASSERT_GE(StepUntil([&] { return BlockingEverywhere(kPositive, true); }, 30), 0) << "empty, it releases";
