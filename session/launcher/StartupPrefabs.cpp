@@ -19,6 +19,7 @@
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
+#include "platform/content/ContentFolder.h"
 #include "platform/content/ContentPrefabs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -42,6 +43,13 @@ namespace Vantrel::Engine
 std::filesystem::path StartupPrefabs::Folder()
 {
     return std::filesystem::path(Platform::Application::ContentPath()) / "prefabs";
+}
+
+std::vector<std::string> StartupPrefabs::ServeAnimatorControllers(Platform::Content::ContentSystem& content,
+                                                                  const std::filesystem::path& contentRoot)
+{
+    return Platform::Content::ContentFolder::Serve(content, contentRoot / LevelObjectControllersFolder,
+                                                   LevelObjectControllersAddress);
 }
 
 std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClasses()
@@ -88,6 +96,18 @@ StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::files
         Platform::Debug::LogWarning("No prefab descriptions at " + folder.string() + ": none are loaded");
         return {};
     }
+    // The prefabs name their animator controllers by address: those must be served before they are checked.
+    const std::filesystem::path root = folder.parent_path();
+    if (std::filesystem::is_directory(root / LevelObjectControllersFolder, error))
+    {
+        ServeAnimatorControllers(content, root);
+    }
+    else
+    {
+        Platform::Debug::LogWarning("No level-object animator controllers at " +
+                                    (root / LevelObjectControllersFolder).string() +
+                                    ": prefabs that name one do not load");
+    }
     Platform::Content::ContentPrefabs::Options options;
     options.Classes = ComponentClasses();
     options.LayerByName = [](std::string_view name) -> std::optional<int>
@@ -97,7 +117,6 @@ StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::files
     };
     auto prefabs = Platform::Content::ContentPrefabs::LoadFolder(content, folder, options);
     // The runners' animator controller lies beside the prefab folder, under the same content root.
-    const std::filesystem::path root = folder.parent_path();
     if (std::filesystem::is_regular_file(root / HeroAnimatorControllerLoader::kRunnerController, error))
     {
         RunnerPrefabs::LoadRunnerController(root);

@@ -2,6 +2,7 @@
 
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "tests/support/content/ShippedContent.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -10,6 +11,9 @@ namespace
 
 class RideObjectPrefabsTest : public RidePeers
 {
+protected:
+    // The level-object prefabs name their animator controllers, which it serves.
+    ShippedContent _content{VANTREL_CONTENT_DIR};
 };
 
 TEST_F(RideObjectPrefabsTest, TheMatchsLevelObjectManagersAndKindsIncludeTheRideObjects)
