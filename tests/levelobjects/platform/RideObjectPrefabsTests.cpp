@@ -11,13 +11,12 @@ namespace
 
 class RideObjectPrefabsTest : public RidePeers
 {
-protected:
-    // The level-object prefabs name their animator controllers, which it serves.
-    ShippedContent _content{VANTREL_CONTENT_DIR};
 };
 
 TEST_F(RideObjectPrefabsTest, TheMatchsLevelObjectManagersAndKindsIncludeTheRideObjects)
 {
+    // The level-object prefabs name their animator controllers, which it serves.
+    ShippedContent content(VANTREL_CONTENT_DIR);
     LevelObjects::LevelObjectPrefabs::LoadPrefabs(VANTREL_CONTENT_DIR);
     Platform::GameObject* managers =
         Platform::PrefabRegistry::Instantiate(LevelObjects::LevelObjectPrefabs::ManagersAddress);
