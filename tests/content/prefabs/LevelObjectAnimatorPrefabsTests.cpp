@@ -134,7 +134,11 @@ const std::vector<AnimatedPrefab>& AnimatedPrefabs()
          "Off",
          {Trigger("On", "On"), Trigger("Off", "Off"), Trigger("Off", "Off"), Trigger("On", "On"),
           Wait(1.0f, "On")}},
-        {"levelobjects/Windmill", "Fan", "Windmill", "Idle", {Trigger("On", "On"), Trigger("On", "On")}},
+        {"levelobjects/Windmill",
+         "Fan",
+         "Windmill",
+         "Idle",
+         {Trigger("On", "On"), Trigger("On", "On"), Wait(1.0f, "Idle"), Trigger("On", "On")}},
     };
     return prefabs;
 }
