@@ -18,9 +18,12 @@
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioComponentClasses.h"
 #include "platform/content/ContentFolder.h"
+#include "platform/content/ContentKey.h"
 #include "platform/content/ContentPrefabs.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetComponentClasses.h"
@@ -35,6 +38,7 @@
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
 
+#include <stdexcept>
 #include <system_error>
 
 namespace Vantrel::Engine
@@ -98,9 +102,10 @@ StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::files
     }
     // The prefabs name their animator controllers by address: those must be served before they are checked.
     const std::filesystem::path root = folder.parent_path();
+    std::vector<std::string> controllers;
     if (std::filesystem::is_directory(root / LevelObjectControllersFolder, error))
     {
-        ServeAnimatorControllers(content, root);
+        controllers = ServeAnimatorControllers(content, root);
     }
     else
     {
@@ -116,6 +121,19 @@ StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::files
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
     auto prefabs = Platform::Content::ContentPrefabs::LoadFolder(content, folder, options);
+    // Networked prefabs become templates at once (NetworkPrefabTable), which cannot wait for a load: the
+    // controllers are loaded now and stay loaded while the content system lives (their handles are kept).
+    for (const std::string& address : controllers)
+    {
+        auto handle =
+            content.LoadAssetAsync<Platform::AnimatorController>(Platform::Content::ContentKey(address));
+        handle.WaitForCompletion();
+        if (!handle.Succeeded())
+        {
+            throw std::runtime_error("the animator controller \"" + address +
+                                     "\" does not load: " + handle.Error());
+        }
+    }
     // The runners' animator controller lies beside the prefab folder, under the same content root.
     if (std::filesystem::is_regular_file(root / HeroAnimatorControllerLoader::kRunnerController, error))
     {

@@ -40,9 +40,11 @@ public:
     static std::shared_ptr<Platform::ComponentClassRegistry> ComponentClasses();
     // Serves the animator controllers beside the folder (ServeAnimatorControllers; none, with a warning,
     // when there are none), then loads, checks and registers every description under the folder
-    // (ContentPrefabs::LoadFolder); a missing folder loads nothing (with a warning). Throws PrefabError,
-    // registering nothing, for a broken description; then reads the runners' animator controller beside the
-    // folder when there is one (std::runtime_error for a broken one).
+    // (ContentPrefabs::LoadFolder) and loads the controllers, which stay loaded while the content system
+    // lives, so that prefabs naming them are built at once too (networked templates); std::runtime_error
+    // naming a controller that does not load. A missing folder loads nothing (with a warning). Throws
+    // PrefabError, registering nothing, for a broken description; then reads the runners' animator controller
+    // beside the folder when there is one (std::runtime_error for a broken one).
     static std::vector<std::shared_ptr<const Platform::DataPrefab>>
     Load(Platform::Content::ContentSystem& content, const std::filesystem::path& folder);
 };
