@@ -1,7 +1,7 @@
 // The level objects of official levels over ENet between processes: a dedicated server and two windowless
-// clients, each asked to print every level object's state at each round's countdown. Every peer prints the
-// same states for every round, and after a round's reset the objects stand as they stood at the first
-// round's start.
+// clients, each asked to print every level object's state at each round's countdown and end. Every peer
+// prints the same states at every round's start; the objects have moved by a round's end, and after its
+// reset they stand as they stood at the first round's start.
 
 #include "tests/app/net/NetworkRace.h"
 
@@ -45,6 +45,32 @@ std::map<int, std::vector<std::string>> ObjectReports(const std::string& out)
         }
     }
     return rounds;
+}
+
+// The reports at the rounds' ends, in the order printed.
+std::vector<std::vector<std::string>> EndReports(const std::string& out)
+{
+    std::vector<std::vector<std::string>> ends;
+    std::istringstream lines(out);
+    std::string line;
+    bool inEnd = false;
+    while (std::getline(lines, line))
+    {
+        if (line.rfind("objects at the round's end ", 0) == 0)
+        {
+            ends.emplace_back();
+            inEnd = true;
+        }
+        else if (inEnd && line.rfind("object ", 0) == 0)
+        {
+            ends.back().push_back(line);
+        }
+        else
+        {
+            inEnd = false;
+        }
+    }
+    return ends;
 }
 
 // The kinds of the report's objects, by their names.
@@ -122,6 +148,14 @@ TEST_P(LevelObjectsOverEnet, EveryPeerPrintsTheSameObjectStatesAtEachRoundsStart
             const auto found = seen.find(round);
             ASSERT_NE(found, seen.end()) << client->Out();
             EXPECT_EQ(Joined(found->second), Joined(lines));
+        }
+        // The objects moved during each round that ended (a client reports before the reset reaches it),
+        // so the reset had something to restore.
+        const std::vector<std::vector<std::string>> ends = EndReports(client->Out());
+        EXPECT_GE(static_cast<int>(ends.size()), c.rounds - 1) << client->Out();
+        for (std::size_t i = 0; i < ends.size() && seen.count(static_cast<int>(i) + 1) > 0; ++i)
+        {
+            EXPECT_NE(Joined(ends[i]), Joined(seen.at(static_cast<int>(i) + 1))) << "round " << i + 1;
         }
     }
     for (const auto& [round, lines] : served)
