@@ -149,7 +149,7 @@ std::uint8_t* ChangedWords::Write(std::uint8_t* p, std::span<const std::uint32_t
     }
 
     const std::size_t maskForm = MaskFormBytes(n);
-    if (mayList && changed < maskForm)
+    if (mayList && changed > 0 && changed < maskForm)
     {
         // Few enough changes for a list to be shorter: measure it, stopping once it is not.
         std::size_t list = Leb128::Bytes(static_cast<std::uint32_t>(changed));

@@ -69,8 +69,8 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
     const auto& now = current.Entries();
 
-    // An upper bound of the output: every varint at most 5 bytes (an object's header 10), masks one bit per
-    // word.
+    // An upper bound of the output: every varint at most 5 bytes (an object's header 10), a changed object's
+    // words in the mask form (the zero and one bit per word), which a list of them never exceeds.
     const std::size_t bound =
         10 + 5 * base.size() + now.size() * 16 + current.WordCount() * 5 + current.WordCount() / 8;
     const std::size_t start = writer.Size();
@@ -164,7 +164,7 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
             continue;
         }
         p = Leb128::Put64(p, ObjectHeader(entry.Id.Raw - previous, kChanged));
-        p = ChangedWords::Write(p, words, baseline->WordsOf(base[j]));
+        p = ChangedWords::Write(p, words, std::span<const std::uint32_t>(old, n));
         previous = entry.Id.Raw;
         ++count;
     }

@@ -42,7 +42,12 @@ protected:
     {
         PhysicsLevel::SetUp();
         journal = std::make_shared<Journal>();
-        _engine.BehaviourDisabled().Subscribe([this](Behaviour&) { ++switchedOff; });
+        _watching = _engine.BehaviourDisabled().Subscribe([this](Behaviour&) { ++switchedOff; });
+    }
+    void TearDown() override
+    {
+        _engine.BehaviourDisabled().Unsubscribe(_watching);
+        PhysicsLevel::TearDown();
     }
 
 public:
@@ -80,6 +85,9 @@ public:
     Way way = Way::PlacedAtTransform;
     std::shared_ptr<Journal> journal;
     int switchedOff = 0;
+
+private:
+    Event<Behaviour&>::SubscriptionId _watching{};
 };
 
 struct PlacementCase
