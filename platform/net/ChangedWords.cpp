@@ -121,7 +121,8 @@ std::size_t ChangedWords::Bytes(std::span<const std::uint32_t> words, std::span<
         }
     }
     list += Leb128::Bytes(static_cast<std::uint32_t>(changed));
-    return differences + std::min(list, MaskFormBytes(words.size()));
+    const std::size_t mask = MaskFormBytes(words.size());
+    return differences + (changed > 0 ? std::min(list, mask) : mask);
 }
 
 std::uint8_t* ChangedWords::Write(std::uint8_t* p, std::span<const std::uint32_t> words,
