@@ -19,23 +19,13 @@ Platform::CharacterController* NetworkCharacterTransform::Controller()
     return _controller;
 }
 
-void NetworkCharacterTransform::OnBeforeCopyToEngine()
-{
-    Platform::CharacterController* controller = Controller();
-    _wasEnabled = controller != nullptr && controller->Enabled();
-    if (_wasEnabled)
-    {
-        controller->SetEnabled(false);
-    }
-}
-
 void NetworkCharacterTransform::OnAfterCopyToEngine()
 {
-    if (_wasEnabled && _controller != nullptr)
+    Platform::CharacterController* controller = Controller();
+    if (controller != nullptr && controller->Enabled())
     {
-        _controller->SetEnabled(true);
+        controller->PlaceAtTransform();
     }
-    _wasEnabled = false;
 }
 
 } // namespace Vantrel::Engine

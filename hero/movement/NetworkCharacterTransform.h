@@ -11,9 +11,9 @@ class CharacterController;
 namespace Vantrel::Engine
 {
 
-// The networked transform of an object moved by a character controller: while the networked pose is written
-// into the engine transform, the controller's collider is switched off, so the write is a placement and
-// never a move that collides or reports contacts.
+// The networked transform of an object moved by a character controller: the networked pose written into the
+// engine transform is a placement of the controller, never a move that collides or reports contacts (as if
+// the controller were switched off around the write, without leaving the physics world every frame).
 class NetworkCharacterTransform
     : public Platform::Cloneable<NetworkCharacterTransform, Platform::Net::NetworkTransform>
 {
@@ -26,12 +26,10 @@ public:
     void SetController(Platform::CharacterController* controller) { _controller = controller; }
 
 protected:
-    void OnBeforeCopyToEngine() override;
     void OnAfterCopyToEngine() override;
 
 private:
     Platform::CharacterController* _controller = nullptr;
-    bool _wasEnabled = false;
 };
 
 } // namespace Vantrel::Engine

@@ -7,6 +7,9 @@
 #include "platform/net/SnapshotCodec.h"
 #include "platform/net/WireProtocol.h"
 
+#include <string>
+#include <string_view>
+
 namespace Vantrel::Platform::Net
 {
 
@@ -42,10 +45,12 @@ void SnapshotApplier::Receive(ByteReader& reader)
         }
     }
     StateFrame rebuilt;
-    if (!SnapshotCodec::Decode(reader, baseline, rebuilt, header.FrameTick))
+    std::string_view refusal;
+    if (!SnapshotCodec::Decode(reader, baseline, rebuilt, header.FrameTick, &refusal))
     {
         ++_runner._statistics.MalformedPackets;
-        Debug::LogError("NetworkRunner: a malformed snapshot from the server was dropped");
+        Debug::LogError("NetworkRunner: a malformed snapshot from the server was dropped (" +
+                        std::string(refusal) + ")");
         return;
     }
     StateFrame& slot = _received.Next(header.FrameTick);

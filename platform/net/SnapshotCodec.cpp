@@ -2,6 +2,9 @@
 
 #include "platform/net/ByteReader.h"
 #include "platform/net/ByteWriter.h"
+#include "platform/net/ChangedWords.h"
+#include "platform/net/Leb128.h"
+#include "platform/net/SnapshotCursor.h"
 #include "platform/net/StateFrame.h"
 
 #include <algorithm>
@@ -13,134 +16,18 @@ namespace Vantrel::Platform::Net
 namespace
 {
 
-std::uint8_t* PutVar(std::uint8_t* p, std::uint32_t value)
-{
-    while (value >= 0x80)
-    {
-        *p++ = static_cast<std::uint8_t>(value | 0x80);
-        value >>= 7;
-    }
-    *p++ = static_cast<std::uint8_t>(value);
-    return p;
-}
-
-std::uint8_t* PutVar64(std::uint8_t* p, std::uint64_t value)
-{
-    while (value >= 0x80)
-    {
-        *p++ = static_cast<std::uint8_t>(value | 0x80);
-        value >>= 7;
-    }
-    *p++ = static_cast<std::uint8_t>(value);
-    return p;
-}
-
 // An object's header: its id difference and how it follows.
 enum ObjectKind : std::uint64_t
 {
-    kChangedWithMask = 0,
+    kChanged = 0, // some of its words changed (ChangedWords)
     kNew = 1,
-    kEveryWordChanged = 2, // no mask: a difference for every word
+    kEveryWordChanged = 2, // a difference for every word
     kRestated = 3,         // the baseline's words, taken at the frame's tick
 };
 
 std::uint64_t ObjectHeader(std::uint32_t delta, ObjectKind kind)
 {
     return (static_cast<std::uint64_t>(delta) << 2) | kind;
-}
-
-std::uint8_t* PutZigZag(std::uint8_t* p, std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    return PutVar(p, (bits << 1) ^ static_cast<std::uint32_t>(-static_cast<std::int32_t>(bits >> 31)));
-}
-
-// A bounds-checked reading position over the snapshot's bytes (the hot loop of a client's update).
-class Cursor
-{
-public:
-    explicit Cursor(std::span<const std::uint8_t> bytes) : _p(bytes.data()), _end(bytes.data() + bytes.size())
-    {
-    }
-
-    bool Var(std::uint32_t& out)
-    {
-        std::uint32_t value = 0;
-        for (int shift = 0; shift < 35; shift += 7)
-        {
-            if (_p == _end)
-            {
-                return false;
-            }
-            const std::uint8_t byte = *_p++;
-            if (shift == 28 && (byte & 0xF0) != 0)
-            {
-                return false;
-            }
-            value |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0)
-            {
-                out = value;
-                return true;
-            }
-        }
-        return false;
-    }
-    bool Var64(std::uint64_t& out)
-    {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 64; shift += 7)
-        {
-            if (_p == _end)
-            {
-                return false;
-            }
-            const std::uint8_t byte = *_p++;
-            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0)
-            {
-                out = value;
-                return true;
-            }
-        }
-        return false;
-    }
-    bool ZigZag(std::int32_t& out)
-    {
-        std::uint32_t bits = 0;
-        if (!Var(bits))
-        {
-            return false;
-        }
-        out = static_cast<std::int32_t>((bits >> 1) ^ (~(bits & 1) + 1));
-        return true;
-    }
-    const std::uint8_t* Take(std::size_t count)
-    {
-        if (static_cast<std::size_t>(_end - _p) < count)
-        {
-            return nullptr;
-        }
-        const std::uint8_t* at = _p;
-        _p += count;
-        return at;
-    }
-    std::size_t Remaining() const { return static_cast<std::size_t>(_end - _p); }
-
-private:
-    const std::uint8_t* _p;
-    const std::uint8_t* _end;
-};
-
-std::size_t VarBytes(std::uint32_t value)
-{
-    std::size_t bytes = 1;
-    while (value >= 0x80)
-    {
-        value >>= 7;
-        ++bytes;
-    }
-    return bytes;
 }
 
 } // namespace
@@ -151,25 +38,28 @@ std::size_t SnapshotCodec::EstimateObjectBytes(std::span<const std::uint32_t> wo
     std::size_t bytes = 2;
     if (baseline.size() != words.size())
     {
-        bytes += VarBytes(static_cast<std::uint32_t>(words.size()));
+        bytes += Leb128::Bytes(static_cast<std::uint32_t>(words.size()));
         for (std::uint32_t word : words)
         {
-            bytes += VarBytes(word);
+            bytes += Leb128::Bytes(word);
         }
         return bytes;
     }
     std::size_t changed = 0;
+    std::size_t differences = 0;
     for (std::size_t i = 0; i < words.size(); ++i)
     {
         if (words[i] != baseline[i])
         {
             ++changed;
-            const auto bits = words[i] - baseline[i];
-            bytes +=
-                VarBytes((bits << 1) ^ static_cast<std::uint32_t>(-static_cast<std::int32_t>(bits >> 31)));
+            differences += Leb128::DifferenceBytes(words[i], baseline[i]);
         }
     }
-    return changed == words.size() ? bytes : bytes + (words.size() + 7) / 8;
+    if (changed == 0)
+    {
+        return bytes; // restated: the header alone
+    }
+    return bytes + (changed == words.size() ? differences : ChangedWords::Bytes(words, baseline));
 }
 
 void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline, ByteWriter& writer,
@@ -179,8 +69,8 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
     const auto& now = current.Entries();
 
-    // An upper bound of the output: every varint at most 5 bytes (an object's header 10), masks one bit per
-    // word.
+    // An upper bound of the output: every varint at most 5 bytes (an object's header 10), a changed object's
+    // words in the mask form (the zero and one bit per word), which a list of them never exceeds.
     const std::size_t bound =
         10 + 5 * base.size() + now.size() * 16 + current.WordCount() * 5 + current.WordCount() / 8;
     const std::size_t start = writer.Size();
@@ -202,7 +92,7 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
             }
             if (j == now.size() || now[j].Id != entry.Id || now[j].Count != entry.Count)
             {
-                p = PutVar(p, entry.Id.Raw - previous);
+                p = Leb128::Put(p, entry.Id.Raw - previous);
                 previous = entry.Id.Raw;
                 ++removedCount;
             }
@@ -212,7 +102,7 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     {
         std::uint8_t countBytes[5];
         const std::size_t countLength =
-            static_cast<std::size_t>(PutVar(countBytes, removedCount) - countBytes);
+            static_cast<std::size_t>(Leb128::Put(countBytes, removedCount) - countBytes);
         std::memmove(removedCountAt + countLength, removedCountAt + 5,
                      static_cast<std::size_t>(p - removedCountAt - 5));
         std::memcpy(removedCountAt, countBytes, countLength);
@@ -234,11 +124,11 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         const bool inBaseline = j < base.size() && base[j].Id == entry.Id && base[j].Count == entry.Count;
         if (!inBaseline)
         {
-            p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kNew));
-            p = PutVar(p, entry.Count);
+            p = Leb128::Put64(p, ObjectHeader(entry.Id.Raw - previous, kNew));
+            p = Leb128::Put(p, entry.Count);
             for (std::uint32_t word : words)
             {
-                p = PutVar(p, word);
+                p = Leb128::Put(p, word);
             }
             previous = entry.Id.Raw;
             ++count;
@@ -251,7 +141,7 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         {
             if (ticks == StateTicks::Kept && entry.StateTick.Raw > base[j].StateTick.Raw)
             {
-                p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kRestated));
+                p = Leb128::Put64(p, ObjectHeader(entry.Id.Raw - previous, kRestated));
                 previous = entry.Id.Raw;
                 ++count;
             }
@@ -264,45 +154,23 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         }
         if (every)
         {
-            p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kEveryWordChanged));
+            p = Leb128::Put64(p, ObjectHeader(entry.Id.Raw - previous, kEveryWordChanged));
             for (std::size_t i = 0; i < n; ++i)
             {
-                p = PutZigZag(p, static_cast<std::int32_t>(fresh[i] - old[i]));
+                p = Leb128::PutDifference(p, fresh[i], old[i]);
             }
             previous = entry.Id.Raw;
             ++count;
             continue;
         }
-        p = PutVar64(p, ObjectHeader(entry.Id.Raw - previous, kChangedWithMask));
-        // The mask without branches, then the differences of its set bits in order.
-        std::uint8_t* const mask = p;
-        const std::size_t maskBytes = (n + 7) / 8;
-        for (std::size_t byte = 0; byte < maskBytes; ++byte)
-        {
-            const std::size_t first = byte * 8;
-            const std::size_t last = std::min(n, first + 8);
-            unsigned bits = 0;
-            for (std::size_t i = first; i < last; ++i)
-            {
-                bits |= static_cast<unsigned>(fresh[i] != old[i]) << (i - first);
-            }
-            mask[byte] = static_cast<std::uint8_t>(bits);
-        }
-        p += maskBytes;
-        for (std::size_t byte = 0; byte < maskBytes; ++byte)
-        {
-            for (unsigned bits = mask[byte]; bits != 0; bits &= bits - 1)
-            {
-                const std::size_t i = byte * 8 + static_cast<std::size_t>(__builtin_ctz(bits));
-                p = PutZigZag(p, static_cast<std::int32_t>(fresh[i] - old[i]));
-            }
-        }
+        p = Leb128::Put64(p, ObjectHeader(entry.Id.Raw - previous, kChanged));
+        p = ChangedWords::Write(p, words, std::span<const std::uint32_t>(old, n));
         previous = entry.Id.Raw;
         ++count;
     }
     {
         std::uint8_t countBytes[5];
-        const std::size_t countLength = static_cast<std::size_t>(PutVar(countBytes, count) - countBytes);
+        const std::size_t countLength = static_cast<std::size_t>(Leb128::Put(countBytes, count) - countBytes);
         std::memmove(objectCountAt + countLength, objectCountAt + 5,
                      static_cast<std::size_t>(p - objectCountAt - 5));
         std::memcpy(objectCountAt, countBytes, countLength);
@@ -311,24 +179,37 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
     writer.Truncate(start + static_cast<std::size_t>(p - begin));
 }
 
-bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out, Tick frameTick)
+bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out, Tick frameTick,
+                           std::string_view* refusal)
 {
     out.Clear();
     out.FrameTick = frameTick;
+    const auto refuse = [&](std::string_view why)
+    {
+        if (refusal != nullptr)
+        {
+            *refusal = why;
+        }
+        return reader.Fail();
+    };
     static const std::vector<StateFrame::Entry> kNone;
     const auto& base = baseline != nullptr ? baseline->Entries() : kNone;
     std::span<const std::uint8_t> bytes;
     if (!reader.ReadSpan(reader.Remaining(), bytes))
     {
-        return false;
+        return refuse("the snapshot's bytes cannot be read");
     }
-    Cursor cursor(bytes);
+    SnapshotCursor cursor(bytes);
 
     // Removed objects: ascending ids the baseline has.
     std::uint32_t removedCount = 0;
-    if (!cursor.Var(removedCount) || removedCount > base.size())
+    if (!cursor.Var(removedCount))
     {
-        return reader.Fail();
+        return refuse("the count of removed objects is cut short");
+    }
+    if (removedCount > base.size())
+    {
+        return refuse("more objects removed than the baseline holds");
     }
     std::vector<NetworkId> removed;
     removed.reserve(removedCount);
@@ -336,9 +217,13 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
     for (std::size_t i = 0, b = 0; i < removedCount; ++i)
     {
         std::uint32_t delta = 0;
-        if (!cursor.Var(delta) || delta == 0 || id + delta > 0xFFFFFFFFull)
+        if (!cursor.Var(delta))
         {
-            return reader.Fail();
+            return refuse("the removed objects are cut short");
+        }
+        if (delta == 0 || id + delta > 0xFFFFFFFFull)
+        {
+            return refuse("removed object ids out of order");
         }
         id += delta;
         while (b < base.size() && base[b].Id.Raw < id)
@@ -347,15 +232,19 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         }
         if (b == base.size() || base[b].Id.Raw != id)
         {
-            return reader.Fail();
+            return refuse("a removed object the baseline lacks");
         }
         removed.push_back(NetworkId{static_cast<std::uint32_t>(id)});
     }
 
     std::uint32_t objectCount = 0;
-    if (!cursor.Var(objectCount) || objectCount > kMaxObjects || objectCount > cursor.Remaining())
+    if (!cursor.Var(objectCount) || objectCount > cursor.Remaining())
     {
-        return reader.Fail();
+        return refuse("the count of objects is cut short");
+    }
+    if (objectCount > kMaxObjects)
+    {
+        return refuse("more objects than a snapshot may hold");
     }
     out.Reserve(base.size() + objectCount, baseline != nullptr ? baseline->WordCount() : 0);
 
@@ -383,12 +272,12 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         std::uint64_t header = 0;
         if (!cursor.Var64(header))
         {
-            return reader.Fail();
+            return refuse("an object's header is cut short");
         }
         const std::uint64_t delta = header >> 2;
         if (delta == 0 || id + delta > 0xFFFFFFFFull)
         {
-            return reader.Fail();
+            return refuse("object ids out of order");
         }
         id += delta;
         const NetworkId objectId{static_cast<std::uint32_t>(id)};
@@ -397,18 +286,25 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         const bool wasRemoved = atBaseline && r < removed.size() && removed[r] == objectId;
         if ((header & 3u) == kNew)
         {
-            std::uint32_t count = 0;
-            if ((atBaseline && !wasRemoved) || !cursor.Var(count) || count > kMaxObjectWords ||
-                count > cursor.Remaining())
+            if (atBaseline && !wasRemoved)
             {
-                return reader.Fail();
+                return refuse("a new object the baseline already holds");
+            }
+            std::uint32_t count = 0;
+            if (!cursor.Var(count) || count > cursor.Remaining())
+            {
+                return refuse("a new object's words are cut short");
+            }
+            if (count > kMaxObjectWords)
+            {
+                return refuse("a new object with more words than an object may hold");
             }
             auto words = out.AppendZeroed(objectId, count);
             for (std::uint32_t& word : words)
             {
                 if (!cursor.Var(word))
                 {
-                    return reader.Fail();
+                    return refuse("a new object's words are cut short");
                 }
             }
             if (atBaseline)
@@ -420,7 +316,7 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         }
         if (!atBaseline || wasRemoved)
         {
-            return reader.Fail();
+            return refuse("a changed or restated object the baseline lacks");
         }
         const auto old = baseline->WordsOf(base[b]);
         ++b;
@@ -434,48 +330,32 @@ bool SnapshotCodec::Decode(ByteReader& reader, const StateFrame* baseline, State
         {
             if (words.empty() || words.size() > cursor.Remaining())
             {
-                return reader.Fail();
+                return refuse(words.empty() ? "every word changed of an object without words"
+                                            : "an object's changes are cut short");
             }
             for (std::uint32_t& word : words)
             {
                 std::int32_t change = 0;
-                if (!cursor.ZigZag(change) || change == 0)
+                if (!cursor.ZigZag(change))
                 {
-                    return reader.Fail();
+                    return refuse("an object's changes are cut short");
+                }
+                if (change == 0)
+                {
+                    return refuse("a changed word with no difference");
                 }
                 word += static_cast<std::uint32_t>(change);
             }
             continue;
         }
-        const std::size_t maskBytes = (old.size() + 7) / 8;
-        const std::uint8_t* mask = cursor.Take(maskBytes);
-        if (mask == nullptr)
+        if (const std::string_view why = ChangedWords::Read(cursor, words); !why.empty())
         {
-            return reader.Fail();
-        }
-        bool any = false;
-        for (std::size_t byte = 0; byte < maskBytes; ++byte)
-        {
-            for (std::uint32_t bits = mask[byte]; bits != 0; bits &= bits - 1)
-            {
-                const std::size_t w = byte * 8 + static_cast<std::size_t>(__builtin_ctz(bits));
-                std::int32_t change = 0;
-                if (w >= words.size() || !cursor.ZigZag(change))
-                {
-                    return reader.Fail();
-                }
-                words[w] += static_cast<std::uint32_t>(change);
-                any = true;
-            }
-        }
-        if (!any)
-        {
-            return reader.Fail();
+            return refuse(why);
         }
     }
     if (cursor.Remaining() != 0)
     {
-        return reader.Fail();
+        return refuse("bytes left after the last object");
     }
     copyBelow(0x100000000ull);
     return true;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace Vantrel::Platform::Net
 {
@@ -18,10 +19,10 @@ class StateFrame;
 //   removed objects: count, then ids as ascending differences;
 //   objects that changed, are new or are restated: count, then per object its id difference shifted left by
 //   two with its kind in the low bits (0 changed, 1 new, 2 every word changed, 3 restated); a new object
-//   follows with its word count and words, a changed one with a bit mask of its changed words and, per
-//   changed word, the zig-zag coded difference to the baseline word, one whose every word changed with the
-//   differences alone; a restated one has the baseline's words, taken again at the frame's tick, and
-//   nothing follows it.
+//   follows with its word count and words, a changed one with its changed words (ChangedWords: a bit mask or
+//   a list of word indices, whichever is shorter, and the zig-zag coded difference to the baseline word of
+//   each), one whose every word changed with the differences alone; a restated one has the baseline's
+//   words, taken again at the frame's tick, and nothing follows it.
 // Unchanged objects of the baseline are left out. All other numbers are LEB128.
 //
 // Restating matters to a receiver that keeps, per object, the newest state it has taken: it may hold a newer
@@ -55,11 +56,11 @@ public:
                                            std::span<const std::uint32_t> baseline);
     // Rebuilds the frame of `frameTick` the sender encoded into `out`: the objects sent (restated ones
     // included) get that tick as their state tick, those copied from the baseline keep theirs. False, with
-    // `out` unusable, for a malformed snapshot: truncated or oversized counts, ids out of order, a removed,
-    // changed or restated object the baseline lacks, a new object the baseline has, mask bits past an
-    // object's words, bytes left.
+    // `out` unusable and the reason in `refusal` when given, for a malformed snapshot: truncated or
+    // oversized counts, ids out of order, a removed, changed or restated object the baseline lacks, a new
+    // object the baseline has, changed words past an object's words or without a difference, bytes left.
     static bool Decode(ByteReader& reader, const StateFrame* baseline, StateFrame& out,
-                       Tick frameTick = Tick());
+                       Tick frameTick = Tick(), std::string_view* refusal = nullptr);
 };
 
 } // namespace Vantrel::Platform::Net

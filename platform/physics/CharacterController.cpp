@@ -31,6 +31,14 @@ CollisionFlags CharacterController::Move(const Vector3& motion)
     return world->Move(*this, motion);
 }
 
+void CharacterController::PlaceAtTransform()
+{
+    if (PhysicsWorld* world = IsRegistered() ? PhysicsWorld::Current() : nullptr)
+    {
+        world->Place(*this);
+    }
+}
+
 bool CharacterController::SimpleMove(const Vector3& speed)
 {
     PhysicsWorld* world = PhysicsWorld::Current();

@@ -24,8 +24,9 @@ namespace Vantrel::Platform
 //
 // Writing the transform directly moves the controller: Move starts from wherever the transform is. Switching
 // the controller off (SetEnabled(false)) takes it out of the world (exit callbacks of its triggers included)
-// until it is switched on again. After a Move, the IControllerColliderHitHandler components of its object
-// hear about every contact.
+// until it is switched on again. PlaceAtTransform puts it where its transform was written as switching it off
+// around the write would, without taking it out of the world. After a Move, the IControllerColliderHitHandler
+// components of its object hear about every contact.
 class CharacterController : public Cloneable<CharacterController, Collider>
 {
 public:
@@ -37,6 +38,12 @@ public:
     // Moves by `speed` per second over the frame's delta time, ignoring its y, plus gravity; true when
     // grounded afterwards.
     bool SimpleMove(const Vector3& speed);
+    // Takes the pose its transform was given as a placement, now: the world has the controller there as if it
+    // had been switched off while the transform was written and on again after (nothing is pushed or swept
+    // on the way, no contact is reported; its next move first pushes it out of what it overlaps there; its
+    // trigger contacts are looked at again at the next step; the colliders below it are carried by it). It
+    // stays in the world meanwhile, so this is cheap. Nothing happens while it is not in the world.
+    void PlaceAtTransform();
 
     // Touched the ground during the last Move.
     bool IsGrounded() const { return HasFlags(_flags, CollisionFlags::Below); }

@@ -213,6 +213,7 @@ void PhysicsWorld::Register(Collider& collider)
     }
     slot.index = _slots.size();
     _slots.push_back(&slot);
+    _registered.emplace(&collider, &slot);
     if (slot.rigidbody != nullptr)
     {
         slot.rigidbody->_slots.push_back(&slot);
@@ -242,6 +243,7 @@ void PhysicsWorld::Leave(Collider& collider, bool walkHierarchy)
     _slots[slot.index] = last;
     last->index = slot.index;
     _slots.pop_back();
+    _registered.erase(&collider);
     if (slot.rigidbody != nullptr)
     {
         std::erase(slot.rigidbody->_slots, &slot);
@@ -413,12 +415,25 @@ void PhysicsWorld::UpdateCarrier(ColliderSlot& slot)
 
 void PhysicsWorld::UpdateCarriersBelow(const Component& root)
 {
-    for (Collider* collider : root.gameObject().GetComponentsInChildren<Collider>(true))
+    // The registered colliders of the hierarchy (inactive objects included) in its depth-first order, each
+    // object's in component order, found by address rather than by testing every component's type.
+    std::vector<GameObject*> objects;
+    root.gameObject().CollectHierarchy(objects, true);
+    std::vector<ColliderSlot*> below;
+    for (const GameObject* object : objects)
     {
-        if (collider->_slot && collider->_slot->registered && collider->_slot->controller == nullptr)
+        for (std::size_t i = 0; i < object->ComponentCount(); ++i)
         {
-            UpdateCarrier(*collider->_slot);
+            const auto found = _registered.find(&object->ComponentAt(i));
+            if (found != _registered.end() && found->second->controller == nullptr)
+            {
+                below.push_back(found->second);
+            }
         }
+    }
+    for (ColliderSlot* slot : below)
+    {
+        UpdateCarrier(*slot);
     }
 }
 
@@ -841,6 +856,33 @@ CollisionFlags PhysicsWorld::Move(CharacterController& controller, const Vector3
         DeliverHits(controller, contacts);
     }
     return flags;
+}
+
+void PhysicsWorld::Place(CharacterController& controller)
+{
+    if (!controller._slot || !controller._slot->registered)
+    {
+        return;
+    }
+    ColliderSlot& slot = *controller._slot;
+    if (slot.index >= _slots.size() || _slots[slot.index] != &slot)
+    {
+        return; // in another engine's world
+    }
+    // What registering again would read: the layer and the pose, the shape for a new scale. The capsule is
+    // put there without a move from where it was.
+    SyncLayer(slot);
+    slot.seenStamp = slot.transform.ChangeStamp();
+    slot.pose = WorldPose::Of(slot.transform);
+    if (!slot.shapeScale.ExactlyEquals(slot.pose.scale))
+    {
+        BuildShape(slot);
+    }
+    PlaceObject(slot);
+    _scene->UpdateBounds(slot);
+    slot.moved = false;
+    NoteChange(slot);
+    UpdateCarriersBelow(controller);
 }
 
 bool PhysicsWorld::SoleCollider(const CharacterController& controller)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,6 +104,8 @@ public:
     void Unregister(Rigidbody& body);
     void Drop(Rigidbody& body);
     CollisionFlags Move(CharacterController& controller, const Vector3& motion);
+    // The controller's transform taken as a placement (CharacterController::PlaceAtTransform).
+    void Place(CharacterController& controller);
 
     // ---- internal parts
     BulletScene& Scene() { return *_scene; }
@@ -149,6 +152,8 @@ private:
     std::unique_ptr<KinematicPusher> _pusher;
     std::unique_ptr<BodyIntegrator> _bodies;
     std::vector<ColliderSlot*> _slots;
+    // The registered colliders by their component, for walks through a hierarchy's components.
+    std::unordered_map<const Component*, ColliderSlot*> _registered;
     std::vector<ColliderSlot*> _controllers;
     std::vector<Rigidbody*> _rigidbodies;
     Vector3 _gravity{0.0f, -9.81f, 0.0f};

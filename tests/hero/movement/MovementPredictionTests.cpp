@@ -1,8 +1,11 @@
 #include "MovementTestSupport.h"
 
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/LinkConditions.h"
 #include "platform/net/NetworkInput.h"
+#include "platform/physics/RaycastHit.h"
 
 #include <cstring>
 
@@ -239,6 +242,47 @@ TEST_F(MovementPredictionTest, AStatBuffAppliedOnlyOnTheServerIsPredictedOnceIts
     EXPECT_GE(buffedCompared, 220) << "the client steps with the buffed stats";
     EXPECT_LE(stale, 2 * 60) << "at most the time the change takes to arrive, at its start and its end";
     EXPECT_GT(stale, 0) << "the change reaches the client only with the server's state";
+}
+
+TEST_F(MovementPredictionTest, AClientsCopyOfARunnerFollowsItsPoseWithoutLeavingThePhysicsWorld)
+{
+    UseNetwork(Platform::Net::LinkConditions{0.03, 0.0, 0.0}, 5);
+    BuildCourse();
+    NetworkRunner& server = StartPeer(GameMode::Server);
+    Step();
+    NetworkRunner& client = JoinClient();
+    Platform::Physics::IgnoreLayerCollision(kFirstPeerLayer, kFirstPeerLayer + 1, true);
+    _template->GetComponent<MovingAgent>()->onSpawned = [&server](MovingAgent& a)
+    { a.gameObject().SetLayer(kFirstPeerLayer + (a.Runner() == &server ? 0 : 1)); };
+    MovingAgent& origin = SpawnAgent({-3.0f, 0.0f, 0.0f}, &server);
+    origin.script = std::make_shared<MovingAgent::Script>(
+        [](MovingAgent& a, std::int32_t) { a.NetworkCC()->InputDirection = Vector2(1.0f, 0.0f); });
+    const Platform::Net::NetworkId id = origin.NetworkId();
+    ASSERT_GE(StepUntil([&] { return On<MovingAgent>(client, id) != nullptr; }), 0);
+    MovingAgent& copy = *On<MovingAgent>(client, id);
+    ASSERT_FALSE(copy.Object()->IsSimulatedHere());
+    Platform::CharacterController& capsule = *copy.GetComponent<Platform::CharacterController>();
+
+    // The copy's pose is written every tick and frame; its controller is placed there, never switched off.
+    int switchedOff = 0;
+    auto& disabled = Platform::Engine::Current()->BehaviourDisabled();
+    const auto watching = disabled.Subscribe([&](Platform::Behaviour& behaviour)
+                                             { switchedOff += &behaviour == &capsule ? 1 : 0; });
+    const float startX = copy.transform().Position().x;
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        Step();
+        ASSERT_TRUE(capsule.IsRegistered()) << "frame " << frame;
+        const Vector3 at = copy.transform().Position();
+        Platform::RaycastHit hit;
+        ASSERT_TRUE(Platform::Physics::Raycast(at + Vector3(0.0f, 5.0f, 0.0f), Vector3::Down(), hit, 5.0f,
+                                               1 << (kFirstPeerLayer + 1)))
+            << "frame " << frame;
+        EXPECT_EQ(&hit.collider->gameObject(), &copy.gameObject());
+    }
+    disabled.Unsubscribe(watching);
+    EXPECT_EQ(switchedOff, 0);
+    EXPECT_GT(copy.transform().Position().x, startX + 1.0f) << "the copy ran along";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace Vantrel::Platform::Net::Testing
@@ -65,33 +66,46 @@ std::vector<std::vector<std::uint8_t>> Seeds()
     input.Inputs.resize(4);
     input.Inputs[2].Set(std::array<std::int32_t, 10>{});
     seeds.push_back(WireProtocol::Encode(input));
-    // Snapshots against the fuzz entry's baseline (ids 1, 4, 7, ...) and against nothing.
-    for (bool delta : {true, false})
+    // Snapshots against the fuzz entry's baseline and against nothing: narrow objects changed (their masks
+    // alone), removed and new; then the wide ones with two words changed (listed) and forty (a mask).
+    const StateFrame& baseline = Fuzzing::SnapshotBaseline();
+    const auto snapshot = [&](const StateFrame& frame, bool delta)
     {
-        StateFrame frame;
-        for (std::uint32_t id = 1; id <= 46; id += 3)
-        {
-            auto words = frame.AppendZeroed(NetworkId{id}, id % 7 + 1);
-            for (std::size_t i = 0; i < words.size(); ++i)
-            {
-                words[i] = id * 31 + static_cast<std::uint32_t>(i) + (id % 2 == 0 ? 1u : 0u);
-            }
-        }
-        StateFrame baseline;
-        for (std::uint32_t id = 1; id <= 40; id += 3)
-        {
-            auto words = baseline.AppendZeroed(NetworkId{id}, id % 7 + 1);
-            for (std::size_t i = 0; i < words.size(); ++i)
-            {
-                words[i] = id * 31 + static_cast<std::uint32_t>(i);
-            }
-        }
         ByteWriter writer;
         WireProtocol::WriteHeader(writer,
                                   WireProtocol::SnapshotHeader{Tick(12), Tick(delta ? 10 : 0), 5, 1, 9});
         SnapshotCodec::Encode(frame, delta ? &baseline : nullptr, writer);
-        seeds.push_back(writer.Take());
+        return writer.Take();
+    };
+    StateFrame narrow;
+    for (std::uint32_t id = 1; id <= 46; id += 3)
+    {
+        auto words = narrow.AppendZeroed(NetworkId{id}, id % 7 + 1);
+        for (std::size_t i = 0; i < words.size(); ++i)
+        {
+            words[i] = id * 31 + static_cast<std::uint32_t>(i) + (id % 2 == 0 ? 1u : 0u);
+        }
     }
+    for (bool delta : {true, false})
+    {
+        seeds.push_back(snapshot(narrow, delta));
+    }
+    StateFrame wide;
+    for (const auto& entry : baseline.Entries())
+    {
+        auto words = wide.AppendZeroed(entry.Id, entry.Count);
+        const auto old = baseline.WordsOf(entry);
+        std::copy(old.begin(), old.end(), words.begin());
+    }
+    auto listed = wide.MutableWordsOf(*wide.Find(NetworkId{100}));
+    listed[3] += 5;
+    listed[60] -= 300;
+    auto masked = wide.MutableWordsOf(*wide.Find(NetworkId{103}));
+    for (std::size_t i = 0; i < 40; ++i)
+    {
+        masked[i * 4] += static_cast<std::uint32_t>(i + 1);
+    }
+    seeds.push_back(snapshot(wide, true));
     return seeds;
 }
 
@@ -110,7 +124,7 @@ TEST(PacketFuzzLoop, MutatedPacketsNeverBreakTheDecoders)
         soundArguments += outcome.arguments ? 1 : 0;
     }
     EXPECT_EQ(soundMessages, 12);
-    EXPECT_EQ(soundSnapshots, 2);
+    EXPECT_EQ(soundSnapshots, 3);
     EXPECT_GE(soundArguments, 1);
 
     constexpr int kRuns = 100000;

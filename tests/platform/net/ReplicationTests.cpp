@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Loopback, SnapshotRateTest,
 
 TEST_F(LoopbackSession, UnderABudgetEveryObjectKeepsComingAndANewChangeJumpsTheQueue)
 {
-    constexpr std::size_t kBudget = 160;
+    // A busy object costs about five bytes (one changed word, listed): the budget holds a third of them.
+    constexpr std::size_t kBudget = 80;
     Peer& server = AddPeer(GameMode::Server, 4, "room",
                            [&](StartGameArgs& args) { args.SnapshotBudgetBytes = kBudget; });
     Step();

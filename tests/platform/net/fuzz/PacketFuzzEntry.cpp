@@ -46,25 +46,6 @@ void Require(bool condition)
     }
 }
 
-const StateFrame& Baseline()
-{
-    static const StateFrame frame = []
-    {
-        StateFrame f;
-        f.FrameTick = Tick(10);
-        for (std::uint32_t id = 1; id <= 40; id += 3)
-        {
-            auto words = f.AppendZeroed(NetworkId{id}, id % 7 + 1);
-            for (std::size_t i = 0; i < words.size(); ++i)
-            {
-                words[i] = id * 31 + static_cast<std::uint32_t>(i);
-            }
-        }
-        return f;
-    }();
-    return frame;
-}
-
 void CheckFrame(const StateFrame& frame)
 {
     const auto& entries = frame.Entries();
@@ -190,7 +171,7 @@ bool DecodeSnapshot(std::span<const std::uint8_t> bytes)
     Require(header.Baseline.Raw < header.FrameTick.Raw);
     const std::size_t bodyAt = reader.Position();
     bool any = false;
-    for (const StateFrame* baseline : {&Baseline(), static_cast<const StateFrame*>(nullptr)})
+    for (const StateFrame* baseline : {&SnapshotBaseline(), static_cast<const StateFrame*>(nullptr)})
     {
         ByteReader body(bytes.subspan(bodyAt));
         StateFrame out;
@@ -263,6 +244,31 @@ void DecodeWords(std::span<const std::uint8_t> bytes)
 }
 
 } // namespace
+
+const StateFrame& SnapshotBaseline()
+{
+    static const StateFrame frame = []
+    {
+        StateFrame f;
+        f.FrameTick = Tick(10);
+        const auto add = [&](std::uint32_t id, std::size_t count)
+        {
+            auto words = f.AppendZeroed(NetworkId{id}, count);
+            for (std::size_t i = 0; i < words.size(); ++i)
+            {
+                words[i] = id * 31 + static_cast<std::uint32_t>(i);
+            }
+        };
+        for (std::uint32_t id = 1; id <= 40; id += 3)
+        {
+            add(id, id % 7 + 1);
+        }
+        add(100, 64);
+        add(103, 199);
+        return f;
+    }();
+    return frame;
+}
 
 DecodeOutcome DecodePacket(const std::uint8_t* data, std::size_t size)
 {

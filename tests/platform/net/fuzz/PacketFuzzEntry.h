@@ -3,6 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace Vantrel::Platform::Net
+{
+class StateFrame;
+}
+
 namespace Vantrel::Platform::Net::Fuzzing
 {
 
@@ -13,6 +18,10 @@ struct DecodeOutcome
     bool snapshot = false;  // it read as a snapshot (header and body)
     bool arguments = false; // it read as the arguments of one of the sample calls
 };
+
+// The frame snapshots are read against: narrow objects (ids 1, 4, 7, ... 40, of id % 7 + 1 words whose word
+// i is id * 31 + i) and two wide ones (id 100 of 64 words, id 103 of 199 words, alike).
+const StateFrame& SnapshotBaseline();
 
 // Reads one packet from the network the way the receivers do: as the message its type byte names, as a
 // snapshot against a fixed baseline and against nothing, as the arguments of sample remote procedure calls,
