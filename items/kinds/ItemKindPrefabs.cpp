@@ -6,6 +6,7 @@
 #include "items/kinds/GhostTrap.h"
 #include "items/kinds/Glide.h"
 #include "items/kinds/HomingMissile.h"
+#include "items/kinds/ItemThrowingEffect.h"
 #include "items/kinds/Lightning.h"
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
@@ -41,6 +42,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::BombFish>("BombFish");
     registry.Register<Item::BombFishLaunch>("BombFishLaunch");
     registry.Register<Item::Lightning>("Lightning");
+    registry.Register<Item::ItemThrowingEffect>("ItemThrowingEffect");
 }
 
 } // namespace Vantrel::Engine
