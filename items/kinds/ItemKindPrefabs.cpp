@@ -16,6 +16,7 @@
 #include "items/kinds/SlimeShieldExplosionEffect.h"
 #include "items/kinds/SpeedShield.h"
 #include "items/kinds/Stealth.h"
+#include "items/kinds/StickySlime.h"
 #include "items/kinds/SuperArmor.h"
 #include "items/kinds/ThrowingBall.h"
 #include "platform/engine/ComponentClassRegistry.h"
@@ -43,6 +44,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::BombFishLaunch>("BombFishLaunch");
     registry.Register<Item::Lightning>("Lightning");
     registry.Register<Item::ItemThrowingEffect>("ItemThrowingEffect");
+    registry.Register<StickySlime>("StickySlime");
 }
 
 } // namespace Vantrel::Engine
