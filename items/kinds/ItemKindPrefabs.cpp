@@ -7,6 +7,7 @@
 #include "items/kinds/Glide.h"
 #include "items/kinds/HomingMissile.h"
 #include "items/kinds/ItemThrowingEffect.h"
+#include "items/kinds/JumpPad.h"
 #include "items/kinds/Lightning.h"
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
@@ -45,6 +46,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::Lightning>("Lightning");
     registry.Register<Item::ItemThrowingEffect>("ItemThrowingEffect");
     registry.Register<StickySlime>("StickySlime");
+    registry.Register<JumpPad>("JumpPad");
 }
 
 } // namespace Vantrel::Engine

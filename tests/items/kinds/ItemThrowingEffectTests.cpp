@@ -28,7 +28,7 @@ constexpr int kCarrierRow = 20041;
 constexpr int kFishRow = 20042;
 // The floor's top and the wall's face towards the throw, far from the match's level.
 constexpr float kFloorTop = 0.5f;
-const Platform::Vector3 kThrowFrom(4990.0f, 2.0f, 5000.0f);
+const Platform::Vector3 kThrowFrom(4990.0f, 2.0f, 0.0f);
 constexpr float kWallFace = 4994.5f;
 
 class ThrownCarrier : public ItemKindPool
@@ -37,8 +37,8 @@ protected:
     void SetUp() override
     {
         ItemKindPool::SetUp();
-        GroundBlock({5000.0f, 0.0f, 5000.0f}, {40.0f, 1.0f, 40.0f});
-        GroundBlock({kWallFace + 0.5f, 5.0f, 5000.0f}, {1.0f, 10.0f, 10.0f});
+        GroundBlock({5000.0f, 0.0f, 0.0f}, {40.0f, 1.0f, 40.0f});
+        GroundBlock({kWallFace + 0.5f, 5.0f, 0.0f}, {1.0f, 10.0f, 10.0f});
     }
     void StartPooled()
     {

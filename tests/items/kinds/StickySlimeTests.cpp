@@ -26,7 +26,7 @@ constexpr int kDroppedLevel = 21;
 // Added: the slime's row with a short lifetime.
 constexpr int kShortRow = 29016;
 constexpr const char* kBurst = "VP_vfx_slime_burst";
-const Platform::Vector3 kThrowFrom(4990.0f, 2.0f, 5000.0f);
+const Platform::Vector3 kThrowFrom(4990.0f, 2.0f, 0.0f);
 constexpr float kWallFace = 4994.5f;
 constexpr float kFloorTop = 0.5f;
 
@@ -41,8 +41,8 @@ protected:
         dropped["move_speed"] = 0;
         AddItemLevels(kSlimeItem, {dropped});
         AddEffectRow(kSlimeRow, kShortRow, [](Data::EffectData& row) { row.LifeTime = 0.5f; });
-        GroundBlock({5000.0f, 0.0f, 5000.0f}, {40.0f, 1.0f, 40.0f});
-        GroundBlock({kWallFace + 0.5f, 5.0f, 5000.0f}, {1.0f, 10.0f, 10.0f});
+        GroundBlock({5000.0f, 0.0f, 0.0f}, {40.0f, 1.0f, 40.0f});
+        GroundBlock({kWallFace + 0.5f, 5.0f, 0.0f}, {1.0f, 10.0f, 10.0f});
         CountVisual(kBurst);
     }
     const Data::EffectData& Row() const
@@ -67,7 +67,7 @@ struct StickCase
 TEST_F(SlimePeers, ItDropsStraightDownBeforeItEntersGroundAndSticksWhereItTouchesIt)
 {
     const StickCase cases[] = {{"thrown at a wall", kThrowFrom, true},
-                               {"thrown onto the floor", {5002.0f, 1.5f, 5000.0f}, false}};
+                               {"thrown onto the floor", {5002.0f, 1.5f, 0.0f}, false}};
     Start();
     const float halfX = Row().Size.x * 0.5f;
     const float halfY = Row().Size.y * 0.5f;
@@ -136,7 +136,7 @@ TEST_F(SlimePeers, TheFirstRunnerItTouchesGetsItsBuffsAndDamageItsThrowerOnlyAft
         VTNetworkObjectController& victim =
             c.theThrower ? RunnerOnHost(user) : RunnerOnHost(OtherThan(user).PlayerRef());
         // Alone on the floor, away from the others.
-        victim.NetworkCC()->Teleport(Platform::Vector3(x, kFloorTop + 1.0f, 5000.0f));
+        victim.NetworkCC()->Teleport(Platform::Vector3(x, kFloorTop + 1.0f, 0.0f));
         x += 5.0f;
         Step(30);
         const float hpBefore = victim.CurrentHp();

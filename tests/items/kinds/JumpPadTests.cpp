@@ -1,0 +1,227 @@
+// The jump pad on a host, two clients and a bot with the shipped runners and the content set's pad: it starts
+// 3 units higher when it spawns inside two ground colliders, falls for its distance over its falling speed
+// (whole ticks) to the ground below, and lives its lifetime from its landing; every runner who touches it is
+// launched once per jump-station buff, its owner with the owner's velocity, everybody else with the others',
+// turned with the runner's facing, and every peer shows the launch on the pad.
+
+#include "tests/items/kinds/GroundBlocks.h"
+#include "tests/items/kinds/ItemKindSpawns.h"
+
+#include "framework/tools/JsonValueExtension.h"
+#include "framework/tools/StringExtensions.h"
+#include "hero/movement/HeroMovementController.h"
+#include "items/kinds/JumpPad.h"
+#include "skills/heroes/SkillBuffList.h"
+
+#include <cmath>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+constexpr std::int32_t kPadItem = 20015;
+constexpr int kPadRow = 20015;
+// Added: the pad's row with a lifetime of one second.
+constexpr int kShortRow = 29015;
+constexpr float kShortLife = 1.0f;
+constexpr float kFloorTop = 0.5f;
+constexpr float kZ = 0.0f;
+constexpr const char* kLaunchVisual = "VP_vfx_jump_pad_launch";
+
+class JumpPadPeers : public ItemKindSpawns
+{
+protected:
+    void SetUp() override
+    {
+        ItemKindSpawns::SetUp();
+        AddEffectRow(kPadRow, kShortRow, [](Data::EffectData& row) { row.LifeTime = kShortLife; });
+        GroundBlock({5000.0f, 0.0f, kZ}, {40.0f, 1.0f, 40.0f});
+        CountVisual(kLaunchVisual);
+    }
+    static const Data::EffectData& Row()
+    {
+        return **Data::DataManager::Instance().EffectData().Find(kPadRow);
+    }
+    static const nlohmann::json* Level()
+    {
+        return Data::DataManager::Instance().GetSkillLevelData(kPadItem, 1);
+    }
+    static Platform::Vector3 LevelVector(const std::string& key)
+    {
+        Platform::Vector3 v;
+        EXPECT_TRUE(
+            Tools::StringExtensions::TryParseVector3(Tools::JsonValueExtension::Get(Level(), key), v));
+        return v;
+    }
+    // Where the pad rests on the floor.
+    static float RestingY() { return kFloorTop + Row().Scale.y * 0.5f; }
+    int Ticks(float seconds) const
+    {
+        return static_cast<int>(std::ceil(seconds * static_cast<float>(_server->TickRate()) - 1e-4f));
+    }
+};
+
+struct PlaceCase
+{
+    const char* name;
+    float x;
+    // Above its resting place on the floor.
+    float height;
+    int blocksInside;
+    float raisedBy;
+    float fallingTime;
+};
+
+TEST_F(JumpPadPeers, ItRisesOutOfGroundFallsForItsDistanceOverItsSpeedAndLivesItsLifetimeFromItsLanding)
+{
+    // The content's pad falls at 10 units a second.
+    const PlaceCase cases[] = {
+        {"5 units above the floor", 4985.0f, 5.0f, 0, 0.0f, 0.5f},
+        {"less than 0.01 above its landing point", 4990.0f, 0.005f, 0, 0.0f, 0.0f},
+        {"with one ground collider inside it", 4995.0f, 1.0f, 1, 0.0f, 0.1f},
+        {"with two ground colliders inside it", 5000.0f, 1.0f, 2, 3.0f, 0.4f},
+    };
+    Start();
+    for (const PlaceCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const Platform::Vector3 placed(c.x, RestingY() + c.height, kZ);
+        // Small blocks in the unit box above the pad's origin, below the pad's landing point.
+        for (int i = 0; i < c.blocksInside; ++i)
+        {
+            GroundBlock(placed + Platform::Vector3(i == 0 ? -0.3f : 0.3f, 0.3f, 0.0f), {0.2f, 0.2f, 0.2f});
+        }
+        const Platform::Net::NetworkId pad =
+            SpawnAt(kPadItem, FirstClient(), placed - Row().Position, 1, kShortRow);
+        const std::int32_t spawnTick = _server->Tick().Raw;
+        const JumpPad& onHost = *On<JumpPad>(*_server, pad);
+        const Platform::Vector3 start = onHost.NetworkData.Get().Position;
+        EXPECT_NEAR(start.y - placed.y, c.raisedBy, 1e-4f);
+        EXPECT_NEAR(onHost.FallingTime(), c.fallingTime, 1e-4f);
+        const int fallTicks = onHost._fallingTimer.Get().RemainingTicks(*_server).value_or(0);
+        EXPECT_EQ(fallTicks, c.fallingTime > 0.0f ? Ticks(onHost.FallingTime()) : 0) << "whole ticks";
+        EXPECT_EQ(onHost.IsActivated(), fallTicks == 0) << "nothing but the fall while it falls";
+        std::int32_t installTick = -1;
+        std::int32_t lastTick = spawnTick;
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          const JumpPad* now = On<JumpPad>(*_server, pad);
+                          if (now == nullptr)
+                          {
+                              return true;
+                          }
+                          lastTick = _server->Tick().Raw;
+                          if (installTick < 0 && now->IsInstalled.Get())
+                          {
+                              installTick = lastTick;
+                              EXPECT_LT(std::fabs(now->NetworkData.Get().Position.y -
+                                                  (c.fallingTime > 0.0f ? RestingY() : start.y)),
+                                        1e-3f)
+                                  << "landed";
+                              EXPECT_EQ(now->LifeTimer.Get().RemainingTicks(*_server).value_or(0),
+                                        Ticks(kShortLife))
+                                  << "its lifetime starts at its landing";
+                          }
+                          return false;
+                      },
+                      60 * 5),
+                  0);
+        ASSERT_GE(installTick, 0);
+        EXPECT_GE(installTick - spawnTick, fallTicks) << "it installs once its fall is over";
+        EXPECT_LE(installTick - spawnTick, fallTicks + 2);
+        EXPECT_NEAR(static_cast<float>(lastTick - installTick), static_cast<float>(Ticks(kShortLife)), 2.0f)
+            << "it lives its lifetime after its landing";
+        ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
+    }
+}
+
+struct LaunchCase
+{
+    const char* name;
+    bool theOwner;
+    float facingX;
+};
+
+TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWithTheirFacingOncePerBuff)
+{
+    const LaunchCase cases[] = {{"its owner, facing +x", true, 1.0f},
+                                {"another runner, facing +x", false, 1.0f},
+                                {"its owner, facing -x", true, -1.0f}};
+    Start();
+    const PlayerRef owner = FirstClient();
+    const std::vector<std::pair<std::int32_t, float>> buffs =
+        SkillBuffList::Read(Level(), SkillBuffList::Target);
+    ASSERT_FALSE(buffs.empty());
+    const std::int32_t jumpStation = buffs.front().first;
+    float x = 4985.0f;
+    for (const LaunchCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VTNetworkObjectController& runner = RunnerOnHost(c.theOwner ? owner : _server->LocalPlayer());
+        const Platform::Vector3 onPad(x, RestingY(), kZ);
+        x += 8.0f;
+        const Platform::Net::NetworkId pad = SpawnAt(kPadItem, owner, onPad - Row().Position, 1);
+        ASSERT_GE(StepUntil([&] { return On<JumpPad>(*_server, pad)->IsInstalled.Get(); }), 0);
+        const JumpPad& onHost = *On<JumpPad>(*_server, pad);
+        HeroMovementController& movement = *runner.NetworkCC();
+        movement.transform().SetRotation(Platform::Quaternion::LookRotation({c.facingX, 0.0f, 0.0f}));
+        // Onto the pad, until it throws him.
+        NetworkActionData first;
+        std::int32_t launchTick = -1;
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          if (runner._networkStatusEffects.TryGet(jumpStation, first))
+                          {
+                              launchTick = _server->Tick().Raw;
+                              return true;
+                          }
+                          movement.Teleport(onPad);
+                          return false;
+                      },
+                      120),
+                  0);
+        const Platform::Vector3 expected =
+            LevelVector(c.theOwner ? "additional_owner_boost_velocity" : "additional_other_boost_velocity");
+        EXPECT_EQ(onHost.BoostVelocity(), expected);
+        EXPECT_EQ(first.OwnerId, onHost.Object()->Id()) << "the status names the pad as its owner";
+        const Platform::Vector3 velocity = movement.Velocity.Get();
+        EXPECT_NEAR(velocity.x, expected.x * c.facingX, 1.0f) << "turned with his facing";
+        EXPECT_GT(velocity.y, expected.y * 0.8f) << "thrown up";
+        if (&c == &cases[0])
+        {
+            // Every peer shows the launch on the pad.
+            ASSERT_GE(
+                StepUntil([&] { return ShownVisuals(kLaunchVisual) == static_cast<int>(Peers().size()); }),
+                0);
+        }
+        // Held on the pad under the buff he is not thrown again (the buff would last longer); once it ends he
+        // is.
+        std::int32_t endTick = -1;
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          movement.Teleport(onPad);
+                          const bool held = runner._networkStatusEffects.ContainsKey(jumpStation);
+                          if (!held && endTick < 0)
+                          {
+                              endTick = _server->Tick().Raw;
+                          }
+                          return held && endTick >= 0;
+                      },
+                      60 * 3),
+                  0);
+        EXPECT_NEAR(static_cast<float>(endTick - launchTick), static_cast<float>(Ticks(buffs.front().second)),
+                    3.0f)
+            << "the buff of the first launch ran its time";
+        _server->Despawn(*On<NetworkObject>(*_server, pad));
+        ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
+        movement.Teleport(onPad + Platform::Vector3(0.0f, 0.5f, 4.0f));
+        ASSERT_GE(StepUntil([&] { return !runner._networkStatusEffects.ContainsKey(jumpStation); }, 120), 0);
+    }
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
