@@ -106,8 +106,9 @@ protected:
 TEST_F(ThrownCarrier, ItsLevelPullsItDownOnAnArcOfItsRowsSpeed)
 {
     StartPooled();
+    // High over no ground: nothing stops it while the test watches.
     const Platform::Net::NetworkId carrier =
-        SpawnAt(kBombFishItem, FirstClient(), kThrowFrom, 1, kCarrierRow);
+        SpawnAt(kBombFishItem, FirstClient(), Platform::Vector3(7000.0f, 100.0f, 0.0f), 1, kCarrierRow);
     ASSERT_GE(StepUntil([&] { return OnEveryPeer<ItemThrowingEffect>(carrier); }), 0);
     const ItemThrowingEffect& onHost = *On<ItemThrowingEffect>(*_server, carrier);
     const float gravity = SkillLevelValues::Float(onHost.SkillLevelData(), "gravity");
