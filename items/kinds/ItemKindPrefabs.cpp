@@ -11,6 +11,7 @@
 #include "items/kinds/Lightning.h"
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
+#include "items/kinds/RandomBox.h"
 #include "items/kinds/RunningBoots.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/SlimeShield.h"
@@ -47,6 +48,7 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::ItemThrowingEffect>("ItemThrowingEffect");
     registry.Register<StickySlime>("StickySlime");
     registry.Register<JumpPad>("JumpPad");
+    registry.Register<Item::RandomBox>("RandomBox");
 }
 
 } // namespace Vantrel::Engine
