@@ -28,6 +28,7 @@ constexpr float kShortLife = 1.0f;
 constexpr float kFloorTop = 0.5f;
 constexpr float kZ = 0.0f;
 constexpr const char* kLaunchVisual = "VP_vfx_jump_pad_launch";
+constexpr const char* kDisappearVisual = "VP_vfx_jump_pad_disappear";
 
 class JumpPadPeers : public ItemKindSpawns
 {
@@ -38,6 +39,7 @@ protected:
         AddEffectRow(kPadRow, kShortRow, [](Data::EffectData& row) { row.LifeTime = kShortLife; });
         GroundBlock({5000.0f, 0.0f, kZ}, {40.0f, 1.0f, 40.0f});
         CountVisual(kLaunchVisual);
+        CountVisual(kDisappearVisual);
     }
     static const Data::EffectData& Row()
     {
@@ -133,8 +135,51 @@ TEST_F(JumpPadPeers, ItRisesOutOfGroundFallsForItsDistanceOverItsSpeedAndLivesIt
         EXPECT_LE(installTick - spawnTick, fallTicks + 2);
         EXPECT_NEAR(static_cast<float>(lastTick - installTick), static_cast<float>(Ticks(kShortLife)), 2.0f)
             << "it lives its lifetime after its landing";
+        // Without a "disappear" clip its disappearing starts as its lifetime ends.
+        EXPECT_GE(ShownVisuals(kDisappearVisual), 1);
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
     }
+}
+
+TEST_F(JumpPadPeers, AnInstalledPadWhoseGroundGoesFallsAgainAndStaysInstalled)
+{
+    Start();
+    Platform::GameObject& block = GroundBlock({5010.0f, 1.5f, kZ}, {2.0f, 2.0f, 2.0f});
+    const float onBlock = 2.5f + Row().Scale.y * 0.5f;
+    const Platform::Vector3 placed(5010.0f, onBlock + 2.0f, kZ);
+    const Platform::Net::NetworkId pad = SpawnAt(kPadItem, FirstClient(), placed - Row().Position, 1);
+    const JumpPad& onHost = *On<JumpPad>(*_server, pad);
+    ASSERT_GE(StepUntil([&] { return onHost.IsInstalled.Get(); }), 0);
+    EXPECT_NEAR(onHost.NetworkData.Get().Position.y, onBlock, 1e-3f) << "on the block";
+    Platform::Object::Destroy(&block);
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      EXPECT_TRUE(onHost.IsInstalled.Get()) << "it stays installed";
+                      return onHost.IsActivated() &&
+                             std::fabs(onHost.NetworkData.Get().Position.y - RestingY()) < 1e-3f;
+                  }),
+              0)
+        << "it falls again, to the floor below";
+    EXPECT_NEAR(onHost.FallingTime(), (onBlock - RestingY()) / 10.0f, 1e-3f) << "for its new distance";
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      for (NetworkRunner* peer : Peers())
+                      {
+                          const JumpPad* copy = On<JumpPad>(*peer, pad);
+                          if (copy == nullptr ||
+                              std::fabs(copy->transform().Position().y - RestingY()) > 1e-3f)
+                          {
+                              return false;
+                          }
+                      }
+                      return true;
+                  }),
+              0)
+        << "every peer shows it there";
+    _server->Despawn(*On<NetworkObject>(*_server, pad));
+    ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
 }
 
 struct LaunchCase
