@@ -14,6 +14,8 @@
 #include "skills/heroes/SkillBuffList.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace Vantrel::Engine::Testing
 {
@@ -104,7 +106,8 @@ TEST_F(JumpPadPeers, ItRisesOutOfGroundFallsForItsDistanceOverItsSpeedAndLivesIt
         const int fallTicks = onHost._fallingTimer.Get().RemainingTicks(*_server).value_or(0);
         EXPECT_EQ(fallTicks, c.fallingTime > 0.0f ? Ticks(onHost.FallingTime()) : 0) << "whole ticks";
         EXPECT_EQ(onHost.IsActivated(), fallTicks == 0) << "nothing but the fall while it falls";
-        std::int32_t installTick = -1;
+        // The tick its lifetime ends, read when it is first seen installed.
+        std::int32_t lifeEnd = -1;
         std::int32_t lastTick = spawnTick;
         ASSERT_GE(StepUntil(
                       [&]
@@ -115,26 +118,24 @@ TEST_F(JumpPadPeers, ItRisesOutOfGroundFallsForItsDistanceOverItsSpeedAndLivesIt
                               return true;
                           }
                           lastTick = _server->Tick().Raw;
-                          if (installTick < 0 && now->IsInstalled.Get())
+                          if (lifeEnd < 0 && now->IsInstalled.Get())
                           {
-                              installTick = lastTick;
+                              lifeEnd = now->LifeTimer.Get().TargetTick().Raw;
                               EXPECT_LT(std::fabs(now->NetworkData.Get().Position.y -
                                                   (c.fallingTime > 0.0f ? RestingY() : start.y)),
                                         1e-3f)
                                   << "landed";
-                              EXPECT_EQ(now->LifeTimer.Get().RemainingTicks(*_server).value_or(0),
-                                        Ticks(kShortLife))
-                                  << "its lifetime starts at its landing";
                           }
                           return false;
                       },
                       60 * 5),
                   0);
-        ASSERT_GE(installTick, 0);
-        EXPECT_GE(installTick - spawnTick, fallTicks) << "it installs once its fall is over";
-        EXPECT_LE(installTick - spawnTick, fallTicks + 2);
-        EXPECT_NEAR(static_cast<float>(lastTick - installTick), static_cast<float>(Ticks(kShortLife)), 2.0f)
-            << "it lives its lifetime after its landing";
+        ASSERT_GE(lifeEnd, 0);
+        // Its lifetime starts at its landing, which is once its fall is over.
+        const std::int32_t installTick = lifeEnd - Ticks(kShortLife);
+        EXPECT_GE(installTick - spawnTick, fallTicks);
+        EXPECT_LE(installTick - spawnTick, fallTicks + 1);
+        EXPECT_LE(lastTick, lifeEnd) << "and it ends with it";
         // Without a "disappear" clip its disappearing starts as its lifetime ends.
         EXPECT_GE(ShownVisuals(kDisappearVisual), 1);
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
@@ -182,6 +183,24 @@ TEST_F(JumpPadPeers, AnInstalledPadWhoseGroundGoesFallsAgainAndStaysInstalled)
     ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
 }
 
+// Hears the runner's velocity changes while it lives.
+class VelocityWatch
+{
+public:
+    VelocityWatch(HeroMovementController& movement, std::function<void(const Platform::Vector3&)> heard)
+        : _movement(movement), _at(movement.VelocityChangedCallback.size())
+    {
+        movement.VelocityChangedCallback.push_back(std::move(heard));
+    }
+    ~VelocityWatch() { _movement.VelocityChangedCallback.at(_at) = nullptr; }
+    VelocityWatch(const VelocityWatch&) = delete;
+    VelocityWatch& operator=(const VelocityWatch&) = delete;
+
+private:
+    HeroMovementController& _movement;
+    std::size_t _at;
+};
+
 struct LaunchCase
 {
     const char* name;
@@ -212,15 +231,23 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
         const JumpPad& onHost = *On<JumpPad>(*_server, pad);
         HeroMovementController& movement = *runner.NetworkCC();
         movement.transform().SetRotation(Platform::Quaternion::LookRotation({c.facingX, 0.0f, 0.0f}));
+        // The velocity the launch gives him, as the host's movement writes it first.
+        std::optional<Platform::Vector3> thrown;
+        const VelocityWatch watch(movement,
+                                  [&](const Platform::Vector3& v)
+                                  {
+                                      if (!thrown && runner.HasStatusEffect(jumpStation))
+                                      {
+                                          thrown = v;
+                                      }
+                                  });
         // Onto the pad, until it throws him.
         NetworkActionData first;
-        std::int32_t launchTick = -1;
         ASSERT_GE(StepUntil(
                       [&]
                       {
                           if (runner._networkStatusEffects.TryGet(jumpStation, first))
                           {
-                              launchTick = _server->Tick().Raw;
                               return true;
                           }
                           movement.Teleport(onPad);
@@ -232,9 +259,15 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
             LevelVector(c.theOwner ? "additional_owner_boost_velocity" : "additional_other_boost_velocity");
         EXPECT_EQ(onHost.BoostVelocity(), expected);
         EXPECT_EQ(first.OwnerId, onHost.Object()->Id()) << "the status names the pad as its owner";
-        const Platform::Vector3 velocity = movement.Velocity.Get();
-        EXPECT_NEAR(velocity.x, expected.x * c.facingX, 1.0f) << "turned with his facing";
-        EXPECT_GT(velocity.y, expected.y * 0.8f) << "thrown up";
+        const StatusEffect::IStatusEffect* status = runner.GetStatusEffect(jumpStation);
+        ASSERT_NE(status, nullptr);
+        const std::int32_t launchTick = status->Data().StartTick.Raw;
+        const std::int32_t buffEnd = status->Data().EndTick.Raw;
+        EXPECT_EQ(buffEnd - launchTick, Ticks(buffs.front().second));
+        ASSERT_TRUE(thrown.has_value());
+        // As the first tick after the launch leaves it: at most one tick of the air's drag.
+        EXPECT_NEAR(thrown->x, expected.x * c.facingX, 0.05f) << "turned with his facing";
+        EXPECT_NEAR(thrown->y, expected.y, 0.05f);
         if (&c == &cases[0])
         {
             // Every peer shows the launch on the pad.
@@ -242,25 +275,23 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
                 StepUntil([&] { return ShownVisuals(kLaunchVisual) == static_cast<int>(Peers().size()); }),
                 0);
         }
-        // Held on the pad under the buff he is not thrown again (the buff would last longer); once it ends he
-        // is.
-        std::int32_t endTick = -1;
+        // Held on the pad under the buff he is not thrown again; once it ends he is.
+        std::int32_t relaunch = -1;
         ASSERT_GE(StepUntil(
                       [&]
                       {
                           movement.Teleport(onPad);
-                          const bool held = runner._networkStatusEffects.ContainsKey(jumpStation);
-                          if (!held && endTick < 0)
+                          const StatusEffect::IStatusEffect* now = runner.GetStatusEffect(jumpStation);
+                          if (now != nullptr && now->Data().StartTick.Raw != launchTick)
                           {
-                              endTick = _server->Tick().Raw;
+                              relaunch = now->Data().StartTick.Raw;
+                              return true;
                           }
-                          return held && endTick >= 0;
+                          return false;
                       },
                       60 * 3),
                   0);
-        EXPECT_NEAR(static_cast<float>(endTick - launchTick), static_cast<float>(Ticks(buffs.front().second)),
-                    3.0f)
-            << "the buff of the first launch ran its time";
+        EXPECT_GE(relaunch, buffEnd) << "not before the first launch's buff ended";
         _server->Despawn(*On<NetworkObject>(*_server, pad));
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
         movement.Teleport(onPad + Platform::Vector3(0.0f, 0.5f, 4.0f));
