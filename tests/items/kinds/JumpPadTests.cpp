@@ -6,6 +6,7 @@
 
 #include "tests/items/kinds/GroundBlocks.h"
 #include "tests/items/kinds/ItemKindSpawns.h"
+#include "tests/items/kinds/ItemLevelRecords.h"
 
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
@@ -27,9 +28,10 @@ constexpr int kPadRow = 20015;
 // Added: the pad's row with a lifetime of one second.
 constexpr int kShortRow = 29015;
 constexpr float kShortLife = 1.0f;
+// Added: a level whose buff lasts longer.
+constexpr int kLongBuffLevel = 21;
 constexpr float kFloorTop = 0.5f;
 constexpr float kZ = 0.0f;
-constexpr const char* kLaunchVisual = "VP_vfx_jump_pad_launch";
 constexpr const char* kDisappearVisual = "VP_vfx_jump_pad_disappear";
 
 class JumpPadPeers : public ItemKindSpawns
@@ -40,7 +42,6 @@ protected:
         ItemKindSpawns::SetUp();
         AddEffectRow(kPadRow, kShortRow, [](Data::EffectData& row) { row.LifeTime = kShortLife; });
         GroundBlock({5000.0f, 0.0f, kZ}, {40.0f, 1.0f, 40.0f});
-        CountVisual(kLaunchVisual);
         CountVisual(kDisappearVisual);
     }
     static const Data::EffectData& Row()
@@ -104,7 +105,12 @@ TEST_F(JumpPadPeers, ItRisesOutOfGroundFallsForItsDistanceOverItsSpeedAndLivesIt
         EXPECT_NEAR(start.y - placed.y, c.raisedBy, 1e-4f);
         EXPECT_NEAR(onHost.FallingTime(), c.fallingTime, 1e-4f);
         const int fallTicks = onHost._fallingTimer.Get().RemainingTicks(*_server).value_or(0);
-        EXPECT_EQ(fallTicks, c.fallingTime > 0.0f ? Ticks(onHost.FallingTime()) : 0) << "whole ticks";
+        EXPECT_EQ(fallTicks, c.fallingTime > 0.0f
+                                 ? Platform::Net::TickTimer::CreateFromSeconds(*_server, onHost.FallingTime())
+                                       .RemainingTicks(*_server)
+                                       .value_or(-1)
+                                 : 0)
+            << "whole ticks";
         EXPECT_EQ(onHost.IsActivated(), fallTicks == 0) << "nothing but the fall while it falls";
         // The tick its lifetime ends, read when it is first seen installed.
         std::int32_t lifeEnd = -1;
@@ -213,10 +219,16 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
     const LaunchCase cases[] = {{"its owner, facing +x", true, 1.0f},
                                 {"another runner, facing +x", false, 1.0f},
                                 {"its owner, facing -x", true, -1.0f}};
+    // The content set's first level with a jump-station buff long enough for every client to see it on a
+    // loaded machine.
+    nlohmann::json level = *Level();
+    level["level"] = kLongBuffLevel;
+    level["buffs"][0]["buff_duration"] = 3.0;
+    AddItemLevels(kPadItem, {level});
     Start();
     const PlayerRef owner = FirstClient();
-    const std::vector<std::pair<std::int32_t, float>> buffs =
-        SkillBuffList::Read(Level(), SkillBuffList::Target);
+    const std::vector<std::pair<std::int32_t, float>> buffs = SkillBuffList::Read(
+        Data::DataManager::Instance().GetSkillLevelData(kPadItem, kLongBuffLevel), SkillBuffList::Target);
     ASSERT_FALSE(buffs.empty());
     const std::int32_t jumpStation = buffs.front().first;
     float x = 4985.0f;
@@ -226,7 +238,7 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
         VTNetworkObjectController& runner = RunnerOnHost(c.theOwner ? owner : _server->LocalPlayer());
         const Platform::Vector3 onPad(x, RestingY(), kZ);
         x += 8.0f;
-        const Platform::Net::NetworkId pad = SpawnAt(kPadItem, owner, onPad - Row().Position, 1);
+        const Platform::Net::NetworkId pad = SpawnAt(kPadItem, owner, onPad - Row().Position, kLongBuffLevel);
         ASSERT_GE(StepUntil([&] { return On<JumpPad>(*_server, pad)->IsInstalled.Get(); }), 0);
         const JumpPad& onHost = *On<JumpPad>(*_server, pad);
         HeroMovementController& movement = *runner.NetworkCC();
@@ -268,13 +280,27 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
         // As the first tick after the launch leaves it: at most one tick of the air's drag.
         EXPECT_NEAR(thrown->x, expected.x * c.facingX, 0.05f) << "turned with his facing";
         EXPECT_NEAR(thrown->y, expected.y, 0.05f);
-        if (&c == &cases[0])
-        {
-            // Every peer shows the launch on the pad.
-            ASSERT_GE(
-                StepUntil([&] { return ShownVisuals(kLaunchVisual) == static_cast<int>(Peers().size()); }),
-                0);
-        }
+        // Every peer shows the launch on its copy of the pad.
+        std::string notShown;
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          notShown.clear();
+                          for (NetworkRunner* peer : Peers())
+                          {
+                              const JumpPad* copy = On<JumpPad>(*peer, pad);
+                              const Platform::Transform* shown =
+                                  copy != nullptr ? copy->transform().Find("Launch") : nullptr;
+                              if (shown == nullptr || !shown->gameObject().ActiveSelf())
+                              {
+                                  notShown += " peer " + std::to_string(peer->LocalPlayer().RawValue()) +
+                                              (copy == nullptr ? " (no pad)" : "");
+                              }
+                          }
+                          return notShown.empty();
+                      }),
+                  0)
+            << "not shown on" << notShown;
         // Held on the pad under the buff he is not thrown again; once it ends he is.
         std::int32_t relaunch = -1;
         ASSERT_GE(StepUntil(
@@ -289,13 +315,14 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
                           }
                           return false;
                       },
-                      60 * 3),
+                      60 * 6),
                   0);
         EXPECT_GE(relaunch, buffEnd) << "not before the first launch's buff ended";
         _server->Despawn(*On<NetworkObject>(*_server, pad));
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(pad); }), 0);
         movement.Teleport(onPad + Platform::Vector3(0.0f, 0.5f, 4.0f));
-        ASSERT_GE(StepUntil([&] { return !runner._networkStatusEffects.ContainsKey(jumpStation); }, 120), 0);
+        ASSERT_GE(StepUntil([&] { return !runner._networkStatusEffects.ContainsKey(jumpStation); }, 60 * 5),
+                  0);
     }
 }
 

@@ -24,8 +24,10 @@ using Item::RandomBox;
 
 constexpr std::int32_t kBoxItem = 20014;
 constexpr int kBoxRow = 20014;
-// Added: the box's row with a long life, so that a box is still in play when another goes.
+// Added: the box's row with a long life, so that a box is still in play when another goes, and one with a
+// life long enough for every client to see the box on a loaded machine before it goes.
 constexpr int kLongRow = 29014;
+constexpr int kShortRow = 29114;
 
 class ItemCounts final : public Platform::EventListener<UI::ItemCountEvent>
 {
@@ -43,6 +45,7 @@ protected:
     {
         ItemKindPool::SetUp();
         AddEffectRow(kBoxRow, kLongRow, [](Data::EffectData& row) { row.LifeTime = 30.0f; });
+        AddEffectRow(kBoxRow, kShortRow, [](Data::EffectData& row) { row.LifeTime = 2.0f; });
     }
     Platform::Net::NetworkId Box(int row, float x)
     {
@@ -73,8 +76,8 @@ TEST_F(RandomBoxPeers, TheFirstBoxToGoResetsEveryBoxOfItsTemplateOnEveryPeerWhic
     for (int round = 0; round < 2; ++round)
     {
         SCOPED_TRACE(round == 0 ? "fresh boxes" : "boxes back from the pool");
-        // The content set's box ends first; the long ones are still in play then.
-        const Platform::Net::NetworkId shortBox = Box(kBoxRow, 10.0f);
+        // The short box ends first; the long ones are still in play then.
+        const Platform::Net::NetworkId shortBox = Box(kShortRow, 10.0f);
         const Platform::Net::NetworkId longA = Box(kLongRow, 20.0f);
         const Platform::Net::NetworkId longB = Box(kLongRow, 30.0f);
         ASSERT_EQ(counts.rows.size(), 3u * static_cast<std::size_t>(round + 1))

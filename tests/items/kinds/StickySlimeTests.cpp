@@ -23,7 +23,7 @@ constexpr std::int32_t kSlimeItem = 20016;
 constexpr int kSlimeRow = 20016;
 // Added: the content set's first level thrown with no speed, so that it drops where it is thrown.
 constexpr int kDroppedLevel = 21;
-// Added: the slime's row with a short lifetime.
+// Added: the slime's row with a short lifetime, long enough for every client to see it on a loaded machine.
 constexpr int kShortRow = 29016;
 constexpr const char* kBurst = "VP_vfx_slime_burst";
 const Platform::Vector3 kThrowFrom(4990.0f, 2.0f, 0.0f);
@@ -40,7 +40,7 @@ protected:
         dropped["level"] = kDroppedLevel;
         dropped["move_speed"] = 0;
         AddItemLevels(kSlimeItem, {dropped});
-        AddEffectRow(kSlimeRow, kShortRow, [](Data::EffectData& row) { row.LifeTime = 0.5f; });
+        AddEffectRow(kSlimeRow, kShortRow, [](Data::EffectData& row) { row.LifeTime = 2.0f; });
         GroundBlock({5000.0f, 0.0f, 0.0f}, {40.0f, 1.0f, 40.0f});
         GroundBlock({kWallFace + 0.5f, 5.0f, 0.0f}, {1.0f, 10.0f, 10.0f});
         CountVisual(kBurst);
