@@ -1,10 +1,14 @@
 #include "items/kinds/ItemKindPrefabs.h"
 
+#include "items/kinds/Bola.h"
 #include "items/kinds/BombFish.h"
 #include "items/kinds/BombFishLaunch.h"
+#include "items/kinds/DeathMissile.h"
+#include "items/kinds/FireBallCollisionEffect.h"
 #include "items/kinds/FireBallThrowingEffect.h"
 #include "items/kinds/GhostTrap.h"
 #include "items/kinds/Glide.h"
+#include "items/kinds/Hammer.h"
 #include "items/kinds/HomingMissile.h"
 #include "items/kinds/ItemThrowingEffect.h"
 #include "items/kinds/JumpPad.h"
@@ -12,11 +16,13 @@
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
 #include "items/kinds/RandomBox.h"
+#include "items/kinds/RollingBall.h"
 #include "items/kinds/RunningBoots.h"
 #include "items/kinds/ShellItemEffect.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/SlimeShield.h"
 #include "items/kinds/SlimeShieldExplosionEffect.h"
+#include "items/kinds/Snipe.h"
 #include "items/kinds/SpeedShield.h"
 #include "items/kinds/Stealth.h"
 #include "items/kinds/StickySlime.h"
@@ -46,6 +52,12 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::BombFish>("BombFish");
     registry.Register<Item::BombFishLaunch>("BombFishLaunch");
     registry.Register<Item::Lightning>("Lightning");
+    registry.Register<FireBallCollisionEffect>("FireBallCollisionEffect");
+    registry.Register<Item::Hammer>("Hammer");
+    registry.Register<Bola>("Bola");
+    registry.Register<Item::RollingBall>("RollingBall");
+    registry.Register<Item::Snipe>("Snipe");
+    registry.Register<DeathMissile>("DeathMissile");
     registry.Register<Item::ItemThrowingEffect>("ItemThrowingEffect");
     registry.Register<StickySlime>("StickySlime");
     registry.Register<JumpPad>("JumpPad");

@@ -429,7 +429,8 @@ item(20005, "Rolling Ball", "굴러가는 공", "Rolls a heavy ball downhill tha
      lambda i: {"move_speed": 10 + 0.5 * i, "move_acceleration": 8, "gravity": -20, "explosion_size": box(2.5),
                 "target_damage": 10 + 2 * i, "buffs": buffs(("Stumble", 0.6, False))})
 visual(2006, "snipe_hit")
-effect(20006, "Effect/Snipe", 2.0, size=(1.5, 2, 1.5), pos=(0, 0, 0), hit=2006, start_ui=UI["snipe_crosshair"],
+effect(20006, "Effect/Snipe", 2.0, size=(1.5, 2, 1.5), pos=(0, 0, 0), scale=(3, 2, 3), hit=2006,
+       start_ui=UI["snipe_crosshair"],
        start_sound=FX_SOUND["shot"],
        hit_sound=FX_SOUND["shot"])
 item(20006, "Sniper Shot", "저격", "Takes aim at the leading runner and fires after a short delay.",
