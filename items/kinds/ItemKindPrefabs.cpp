@@ -10,9 +10,12 @@
 #include "items/kinds/Glide.h"
 #include "items/kinds/Hammer.h"
 #include "items/kinds/HomingMissile.h"
+#include "items/kinds/ItemThrowingEffect.h"
+#include "items/kinds/JumpPad.h"
 #include "items/kinds/Lightning.h"
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
+#include "items/kinds/RandomBox.h"
 #include "items/kinds/RollingBall.h"
 #include "items/kinds/RunningBoots.h"
 #include "items/kinds/ShellItemEffect.h"
@@ -22,6 +25,7 @@
 #include "items/kinds/Snipe.h"
 #include "items/kinds/SpeedShield.h"
 #include "items/kinds/Stealth.h"
+#include "items/kinds/StickySlime.h"
 #include "items/kinds/SuperArmor.h"
 #include "items/kinds/ThrowingBall.h"
 #include "platform/engine/ComponentClassRegistry.h"
@@ -54,6 +58,10 @@ void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry&
     registry.Register<Item::RollingBall>("RollingBall");
     registry.Register<Item::Snipe>("Snipe");
     registry.Register<DeathMissile>("DeathMissile");
+    registry.Register<Item::ItemThrowingEffect>("ItemThrowingEffect");
+    registry.Register<StickySlime>("StickySlime");
+    registry.Register<JumpPad>("JumpPad");
+    registry.Register<Item::RandomBox>("RandomBox");
 }
 
 } // namespace Vantrel::Engine

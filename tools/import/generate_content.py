@@ -416,7 +416,7 @@ effect(20041, "Effect/ItemThrowingEffect", 3.0, size=(0.6, 0.6, 0.6), pos=(0.8, 
        move_dir=(1, 0.8, 0), end=20042, start_sound=FX_SOUND["throw"])
 item(20004, "Bomb Fish", "폭탄 물고기", "Drops a bomb fish that waits for a rival and leaps at them.",
      "상대를 기다렸다가 덮치는 폭탄 물고기를 떨어뜨립니다.", "Rare", "Offense", 4, 1, [20041],
-     lambda i: {"gravity": 18, "search_range_radius": 6 + 0.2 * i, "entire_life_time": 12, "launch_delay": 0.4,
+     lambda i: {"gravity": -0.4, "search_range_radius": 6 + 0.2 * i, "entire_life_time": 12, "launch_delay": 0.4,
                 "floating_height": 1.5, "explosion_size": box(2.5), "rotate_speed": 360, "move_speed": 6,
                 "maximum_move_speed": 18, "move_acceleration": 24, "target_damage": 15 + 2 * i,
                 "buffs": buffs(("Airborne", 1.0, False)), "target_airborne_speed": 14})
@@ -490,7 +490,7 @@ effect(20016, "Effect/StickySlime", 8.0, size=(1.2, 0.6, 1.2), pos=(0.8, 1, 0), 
        hit_sound=FX_SOUND["slime"])
 item(20016, "Sticky Slime", "끈적이 슬라임", "Throws a blob of slime that slows down whoever runs into it.",
      "닿은 러너를 느리게 만드는 슬라임을 던집니다.", "Rare", "Offense", 4, 1, [20016],
-     lambda i: {"move_speed": 12, "gravity": 20, "activation_check_owner_delay": 0.5, "target_damage": 5 + i,
+     lambda i: {"move_speed": 12, "gravity": -0.4, "activation_check_owner_delay": 0.5, "target_damage": 5 + i,
                 "buffs": buffs(("Slow", 2.5 + 0.1 * i, False))})
 visual(2017, "shield_break")
 effect(20017, "Effect/Shield", 5.0, parent="Root", follow=True, hit=2017, start_sound=FX_SOUND["shield_up"],

@@ -268,6 +268,7 @@ protected:
         args.Mode = mode;
         args.SessionName = session;
         args.Templates = &_templates;
+        args.ObjectProvider = _objectProvider;
         if (mode != GameMode::Single)
         {
             args.Transport = _network->CreateTransport();
@@ -310,6 +311,8 @@ protected:
     std::shared_ptr<std::vector<std::string>> _logs;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _network;
     Platform::Net::NetworkPrefabTable _templates;
+    // Makes and takes back the instances of every peer started from now on (the runner's own when null).
+    Platform::Net::INetworkObjectProvider* _objectProvider = nullptr;
     std::vector<Platform::Task<Platform::Net::StartGameResult>> _starts;
 };
 
