@@ -333,6 +333,76 @@ TEST_P(WireMatchTest, TheHookLatchesOnTheLevelsWireCellsSwingsOverTheFloorAndLet
     EXPECT_EQ(saw.size(), Peers().size()) << "every peer's copy latched";
 }
 
+// Puts the hook of a latched wire where the line from hand to hook has the direction angle `e` (mirrored
+// for a runner facing -x), three units long, the swing's record kept consistent with it.
+void PutHookAt(VTHeroController& runner, float e)
+{
+    const WireAbility& wire = *runner.GetComponent<WireAbility>();
+    const float f = runner.transform().Forward().x > 0.0f ? 1.0f : -1.0f;
+    const float radians = e * Platform::Mathf::Deg2Rad;
+    const Vector3 hand = wire.HandPosition();
+    WireAbilityNetworkState& state = *runner.GetComponent<WireAbilityNetworkState>();
+    Item::WireAbilityData data = state.NetworkedAbilityData.Get();
+    data.HookedPosition = hand + Vector3(f * std::cos(radians), std::sin(radians), 0.0f) * 3.0f;
+    const Vector3 at = runner.transform().Position();
+    data.Position = Vector3(at.x, at.y, 0.0f);
+    const Vector3 out = data.Position - data.HookedPosition;
+    data.HookedDistance = out.Magnitude();
+    data.TotalAngle = PolarDegrees(out);
+    state.NetworkedAbilityData = data;
+}
+
+TEST_P(WireMatchTest, ALetGoInsideABoostWindowBoostsOnceAndNoPeerShowsTheWireBoostTwice)
+{
+    // The authority keeps the latched hook inside the window of 45 to 60 degrees after every tick, so the
+    // client's release meets it there.
+    auto& authorityLog = *On<WireMatchTickLog>(*_server, _logId);
+    authorityLog.onTick = [this](NetworkRunner& peer)
+    {
+        if (Wire(Authoritative()).State() == WireStates::HookedWire)
+        {
+            PutHookAt(Authoritative(), 50.0f);
+        }
+        onAuthority[peer.Tick().Raw] = WireMatchTick::Of(peer, Authoritative());
+    };
+    const std::int32_t press = Shoot(1.0f);
+    _scripted.pressUntil = press + 20;
+    std::set<NetworkRunner*> saw;
+    StepThroughSwing(saw);
+    Step(30);
+
+    std::vector<std::int32_t> boosted;
+    for (const auto& [tick, at] : onAuthority)
+    {
+        if (at.boost && !(onAuthority.count(tick - 1) && onAuthority[tick - 1].boost))
+        {
+            boosted.push_back(tick);
+        }
+    }
+    ASSERT_EQ(boosted.size(), 1u) << "one release, one boost";
+    const WireMatchTick& released = onAuthority[boosted.front()];
+    const WireMatchTick& swinging = onAuthority[boosted.front() - 1];
+    EXPECT_EQ(swinging.state, WireStates::HookedWire);
+    EXPECT_NE(released.state, WireStates::HookedWire);
+    EXPECT_FALSE(onAuthority[boosted.front() + 1].boost)
+        << "the flag comes down with the ready wire's next tick";
+
+    // The authority shows the text once, at its release; no peer shows it twice, however often it runs the
+    // ticks again (a copy whose snapshot of the raised flag is lost shows none).
+    std::map<const NetworkRunner*, int> shown;
+    for (const NetworkRunner* peer : texts.shownBy)
+    {
+        ++shown[peer];
+    }
+    EXPECT_EQ(shown[_server], 1);
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_LE(shown[peer], 1);
+        EXPECT_EQ(Wire(*On<VTHeroController>(*peer, _runnerId)).State(), WireStates::Ready);
+    }
+    EXPECT_EQ(saw.size(), Peers().size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Topologies, WireMatchTest,
                          ::testing::Values(WireMatchCase{kHostTwoClientsBot, true},
                                            WireMatchCase{kHostTwoClientsBot, false},
