@@ -1,6 +1,8 @@
 #include "data/tables/DataManager.h"
 #include "items/boost/BoostTrigger.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyCode.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "tests/items/wire/WireMatchSupport.h"
@@ -409,6 +411,68 @@ INSTANTIATE_TEST_SUITE_P(Topologies, WireMatchTest,
                                            WireMatchCase{kServerThreeClients, true},
                                            WireMatchCase{kServerThreeClients, false}),
                          CaseName);
+
+// The window game's keys: every human player's own input controller reads the one keyboard of this process.
+class WireKeyTest : public MatchFixture
+{
+};
+
+TEST_F(WireKeyTest, HoldingTheWireKeyShootsEveryHumanRunnersWireAndLettingGoLetsItGo)
+{
+    levelData = WireMatchLevel::Make();
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    const std::vector<PlayerRef> humans = HumanRefs();
+    ASSERT_EQ(humans.size(), 3u);
+    auto wireOf = [](PlayerRef player)
+    { return dynamic_cast<VTHeroController&>(*AgentManager::Get(player)).GetComponent<WireAbility>(); };
+    IAgent* bot = nullptr;
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        if (std::find(humans.begin(), humans.end(), agent->PlayerRef()) == humans.end())
+        {
+            bot = agent;
+        }
+    }
+    ASSERT_NE(bot, nullptr);
+    const Platform::KeyCode keys[] = {Platform::KeyCode::C, Platform::KeyCode::Slash};
+    for (const Platform::KeyCode key : keys)
+    {
+        SCOPED_TRACE("key " + std::to_string(static_cast<int>(key)));
+        std::set<PlayerRef> shot;
+        Platform::InputSystem::Of(*_engine).PressKey(key);
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          for (PlayerRef player : humans)
+                          {
+                              if (wireOf(player)->State() != WireStates::Ready)
+                              {
+                                  shot.insert(player);
+                              }
+                          }
+                          return shot.size() == humans.size();
+                      },
+                      120),
+                  0)
+            << shot.size() << " of the human runners shot";
+        EXPECT_EQ(dynamic_cast<VTHeroController&>(*bot).GetComponent<WireAbility>()->State(),
+                  WireStates::Ready);
+        Platform::InputSystem::Of(*_engine).ReleaseKey(key);
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          return std::all_of(humans.begin(), humans.end(),
+                                             [&](PlayerRef player)
+                                             { return wireOf(player)->State() == WireStates::Ready; });
+                      },
+                      120),
+                  0)
+            << "let go, every wire is ready again";
+        Step(10);
+    }
+}
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
