@@ -1,5 +1,6 @@
 #include "data/tables/DataManager.h"
 #include "items/boost/BoostTrigger.h"
+#include "levelobjects/model/ObjectStates.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
@@ -403,6 +404,63 @@ TEST_P(WireMatchTest, ALetGoInsideABoostWindowBoostsOnceAndNoPeerShowsTheWireBoo
         EXPECT_EQ(Wire(*On<VTHeroController>(*peer, _runnerId)).State(), WireStates::Ready);
     }
     EXPECT_EQ(saw.size(), Peers().size());
+}
+
+TEST_P(WireMatchTest, AFrozenRunnersLatchedHookHoldsStillOnEveryPeerUntilTheConditionEnds)
+{
+    using Conditions = ObjectStates::ObjectConditions;
+    // Frozen right after the tick that latched the hook.
+    std::int32_t frozenAt = 0;
+    Item::WireAbilityData held;
+    On<WireMatchTickLog>(*_server, _logId)->onTick = [&](NetworkRunner& peer)
+    {
+        onAuthority[peer.Tick().Raw] = WireMatchTick::Of(peer, Authoritative());
+        if (frozenAt == 0 && Wire(Authoritative()).State() == WireStates::HookedWire)
+        {
+            Authoritative().SetConditionState(Conditions::Frozen);
+            frozenAt = peer.Tick().Raw;
+            held = Wire(Authoritative()).Data();
+        }
+    };
+    Shoot(1.0f);
+    ASSERT_GE(StepUntil([&] { return frozenAt != 0; }, 240), 0);
+    // Frozen until every peer's copy knows it and the authority has run a good many ticks so.
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      for (NetworkRunner* peer : Peers())
+                      {
+                          if (On<VTHeroController>(*peer, _runnerId)->ConditionState() != Conditions::Frozen)
+                          {
+                              return false;
+                          }
+                      }
+                      return _server->Tick().Raw > frozenAt + 30;
+                  }),
+              0);
+    Step(10);
+    for (const auto& [tick, at] : onAuthority)
+    {
+        if (tick > frozenAt)
+        {
+            EXPECT_EQ(at.state, WireStates::HookedWire) << "tick " << tick;
+            EXPECT_EQ(at.data.TotalAngle, held.TotalAngle) << "tick " << tick;
+            EXPECT_EQ(at.data.Speed, held.Speed) << "tick " << tick;
+            EXPECT_EQ(at.data.HookedDistance, held.HookedDistance) << "tick " << tick;
+            EXPECT_EQ(at.data.HookedPosition, held.HookedPosition) << "tick " << tick;
+        }
+    }
+    for (NetworkRunner* peer : Peers())
+    {
+        const WireAbility& copy = Wire(*On<VTHeroController>(*peer, _runnerId));
+        EXPECT_EQ(copy.State(), WireStates::HookedWire);
+        EXPECT_EQ(copy.Data().TotalAngle, held.TotalAngle)
+            << (peer == _client ? "the predicting client" : "a peer");
+    }
+
+    Authoritative().SetConditionState(Conditions::Normal);
+    ASSERT_GE(StepUntil([&] { return Wire(Authoritative()).Data().TotalAngle != held.TotalAngle; }, 10), 0)
+        << "the swing goes on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Topologies, WireMatchTest,
