@@ -406,6 +406,42 @@ TEST_P(WireMatchTest, ALetGoInsideABoostWindowBoostsOnceAndNoPeerShowsTheWireBoo
     EXPECT_EQ(saw.size(), Peers().size());
 }
 
+TEST_P(WireMatchTest, AReleaseThePredictingClientForesawShowsTheWireBoostOnceThereHoweverOftenItRunsAgain)
+{
+    // Both the authority and the predicting client keep the latched hook inside the window after every run
+    // of a tick, so the client foresees the boost of its own release.
+    auto keepInWindow = [this](VTHeroController& runner, std::map<std::int32_t, WireMatchTick>& log)
+    {
+        return [&runner, &log](NetworkRunner& peer)
+        {
+            if (runner.GetComponent<WireAbility>()->State() == WireStates::HookedWire)
+            {
+                PutHookAt(runner, 50.0f);
+            }
+            log[peer.Tick().Raw] = WireMatchTick::Of(peer, runner);
+        };
+    };
+    On<WireMatchTickLog>(*_server, _logId)->onTick = keepInWindow(Authoritative(), onAuthority);
+    On<WireMatchTickLog>(*_client, _logId)->onTick = keepInWindow(Predicted(), onClient);
+    const std::int32_t press = Shoot(1.0f);
+    _scripted.pressUntil = press + 20;
+    std::set<NetworkRunner*> saw;
+    StepThroughSwing(saw);
+    Step(30);
+
+    std::map<const NetworkRunner*, int> shown;
+    for (const NetworkRunner* peer : texts.shownBy)
+    {
+        ++shown[peer];
+    }
+    EXPECT_EQ(shown[_server], 1);
+    EXPECT_EQ(shown[_client], 1) << "the client's own forward run shows it; its runs again do not";
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_LE(shown[peer], 1);
+    }
+}
+
 TEST_P(WireMatchTest, AFrozenRunnersLatchedHookHoldsStillOnEveryPeerUntilTheConditionEnds)
 {
     using Conditions = ObjectStates::ObjectConditions;
