@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
@@ -410,7 +411,7 @@ TEST_P(WireMatchTest, AReleaseThePredictingClientForesawShowsTheWireBoostOnceThe
 {
     // Both the authority and the predicting client keep the latched hook inside the window after every run
     // of a tick, so the client foresees the boost of its own release.
-    auto keepInWindow = [this](VTHeroController& runner, std::map<std::int32_t, WireMatchTick>& log)
+    auto keepInWindow = [](VTHeroController& runner, std::map<std::int32_t, WireMatchTick>& log)
     {
         return [&runner, &log](NetworkRunner& peer)
         {
@@ -505,6 +506,42 @@ INSTANTIATE_TEST_SUITE_P(Topologies, WireMatchTest,
                                            WireMatchCase{kServerThreeClients, true},
                                            WireMatchCase{kServerThreeClients, false}),
                          CaseName);
+
+// The official level with wire cells: the theme's wire asset holds the hook where the level placed it.
+class WireOfficialLevelTest : public MatchFixture
+{
+};
+
+TEST_F(WireOfficialLevelTest, AClientsHookLatchesUnderMeadowDashsWireRow)
+{
+    levelData = MatchLevelFile::Read(std::filesystem::path(VANTREL_BUILT_LEVELS) / "meadow_dash.km");
+    ASSERT_TRUE(levelData->WireSaves && !levelData->WireSaves->empty());
+    const UserLevelEditor::WireSave& first = levelData->WireSaves->front();
+    const float bottom = static_cast<float>(first.Grid->Y);
+    levelObjectManagers = true;
+    StartMatch(GameMode::Server, 2, 0, Data::ModeType::Main);
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    const PlayerRef player = _clients.front()->LocalPlayer();
+    ASSERT_GE(StepUntil([&] { return AgentManager::Get(player) != nullptr; }), 0);
+    auto& runner = dynamic_cast<VTHeroController&>(*AgentManager::Get(player));
+    const Platform::Net::NetworkId id = runner.Object()->Id();
+    ASSERT_GE(StepUntil([&] { return On<VTHeroController>(*_clients.front(), id) != nullptr; }), 0);
+    for (NetworkRunner* peer : Peers())
+    {
+        Platform::Object::Destroy(On<VTHeroController>(*peer, id)->GetComponent<InputController>());
+    }
+    WireMatchPlayer scripted;
+    scripted.pressFrom = _clients.front()->Tick().Raw + 40;
+    _clients.front()->AddCallbacks(scripted);
+    // On the tiles' top face under the first wire cell, a little behind it for the upward shot.
+    runner.NetworkCC()->Teleport(Vector3(static_cast<float>(first.Grid->X) - 1.0f, 1.05f, 0.0f));
+    const WireAbility& wire = *runner.GetComponent<WireAbility>();
+    const int latched = StepUntil([&] { return wire.State() == WireStates::HookedWire; }, 240);
+    _clients.front()->RemoveCallbacks(scripted);
+    ASSERT_GE(latched, 0) << "the hook held on the wire row";
+    EXPECT_NEAR(wire.Data().HookedPosition.y, bottom, 0.002f) << "on the underside of the wire cells";
+}
 
 // The window game's keys: every human player's own input controller reads the one keyboard of this process.
 class WireKeyTest : public MatchFixture
