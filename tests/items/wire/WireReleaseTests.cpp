@@ -3,6 +3,9 @@
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockEvent.h"
 #include "modes/IHapticAndCameraShakeManager.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/content/ContentKey.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/input/InputActionAsset.h"
@@ -318,6 +321,11 @@ TEST_F(WireRunners, AHookThatGrabsTheShippedTouchDropBlockTellsItToDrop)
     VTHeroController& runner = SpawnRunner(host, host.LocalPlayer(), 0.0f, true, {&host});
     runner.transform().SetPosition({0.0f, 30.0f, 0.0f});
     const Vector3 hand = Wire(runner).HandPosition();
+    // The block's animator controller, loaded as the start-up loads it, so the prefab builds at once.
+    auto controller = _content->LoadAssetAsync<Platform::AnimatorController>(
+        Platform::Content::ContentKey("animators/levelobjects/TouchDropBlock"));
+    controller.WaitForCompletion();
+    ASSERT_TRUE(controller.Succeeded()) << controller.Error();
     Platform::GameObject* block = Platform::PrefabRegistry::Instantiate("levelobjects/TouchDropBlock");
     ASSERT_NE(block, nullptr);
     // Where the shot crosses one unit above the hand plus half a cell: the block's underside is on its line.
@@ -330,6 +338,7 @@ TEST_F(WireRunners, AHookThatGrabsTheShippedTouchDropBlockTellsItToDrop)
     EXPECT_NEAR(Wire(runner).Data().HookedPosition.y, hand.y + rise, 0.01f)
         << "held by the block's underside";
     EXPECT_EQ(drops.started, std::vector<int>{4});
+    controller.Release();
 }
 
 // The wire button as the runner's own input controller reads it: held, it keeps the wire; let go, it lets go.
