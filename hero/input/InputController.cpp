@@ -5,6 +5,7 @@
 #include "hero/NetState.h"
 #include "hero/VTHeroController.h"
 #include "hero/input/VTTouchSwipeInput.h"
+#include "hero/layouts/LayoutKeyBindings.h"
 #include "hero/layouts/VTInputManager.h"
 #include "hero/movement/HeroMovementController.h"
 #include "modes/IGameModeManager.h"
@@ -148,6 +149,7 @@ void InputController::WatchActions()
 {
     _playerActions = std::make_unique<InputPlayerActions>();
     Engine::PlayerActions player = _playerActions->Player();
+    LayoutKeyBindings::AddTo(player.Get());
     _actions = {
         {&player.PlayerReady(), GameplayAction::ToggleReady},
         {&player.SwitchDirection(), GameplayAction::SwitchDirection},

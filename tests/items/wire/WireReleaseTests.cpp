@@ -3,6 +3,10 @@
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockEvent.h"
 #include "modes/IHapticAndCameraShakeManager.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/content/ContentKey.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/input/InputActionAsset.h"
 #include "platform/input/InputActionMap.h"
@@ -307,6 +311,34 @@ TEST_F(WireRunners, AHookThatGrabsATouchDropBlockTellsItToDrop)
     player.wireHeld = true;
     ASSERT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60));
     EXPECT_EQ(drops.started, std::vector<int>{7});
+}
+
+// The shipped touch-drop block: its model is a "WireArea" surface, so a hook that grabs it starts its drop.
+TEST_F(WireRunners, AHookThatGrabsTheShippedTouchDropBlockTellsItToDrop)
+{
+    DropRequests drops;
+    NetworkRunner& host = StartPeer(GameMode::Host);
+    VTHeroController& runner = SpawnRunner(host, host.LocalPlayer(), 0.0f, true, {&host});
+    runner.transform().SetPosition({0.0f, 30.0f, 0.0f});
+    const Vector3 hand = Wire(runner).HandPosition();
+    // The block's animator controller, loaded as the start-up loads it, so the prefab builds at once.
+    auto controller = _content->LoadAssetAsync<Platform::AnimatorController>(
+        Platform::Content::ContentKey("animators/levelobjects/TouchDropBlock"));
+    controller.WaitForCompletion();
+    ASSERT_TRUE(controller.Succeeded()) << controller.Error();
+    Platform::GameObject* block = Platform::PrefabRegistry::Instantiate("levelobjects/TouchDropBlock");
+    ASSERT_NE(block, nullptr);
+    // Where the shot crosses one unit above the hand plus half a cell: the block's underside is on its line.
+    const float rise = 3.0f;
+    const float radians = Wire(runner).ShootAngle() * Platform::Mathf::Deg2Rad;
+    block->transform().SetPosition({hand.x + rise / std::tan(radians), hand.y + rise + 0.5f, 0.0f});
+    block->GetComponent<TouchDropBlock>()->SetIndex(4);
+    player.wireHeld = true;
+    ASSERT_TRUE(StepUntilState(runner, WireStates::HookedWire, 60));
+    EXPECT_NEAR(Wire(runner).Data().HookedPosition.y, hand.y + rise, 0.01f)
+        << "held by the block's underside";
+    EXPECT_EQ(drops.started, std::vector<int>{4});
+    controller.Release();
 }
 
 // The wire button as the runner's own input controller reads it: held, it keeps the wire; let go, it lets go.
