@@ -193,8 +193,8 @@ class OfficialCrownChaserLevel : public SinglePlayerRace, public ::testing::With
 };
 
 // A crown-chaser race, with its crown and its shooters' looks, ends when its round timer runs out, whoever
-// holds the crown; the table is in score order and every runner keeps its lives, since no death costs one in
-// this mode.
+// holds the crown; the bots reach the crown and carry it, so the winner has scored; the table is in score
+// order and every runner keeps its lives, since no death costs one in this mode.
 TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
 {
     const std::string level = GetParam();
@@ -226,6 +226,7 @@ TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
         EXPECT_LE(rows[i].lastRank, 4);
     }
     EXPECT_EQ(humans, 1) << "the local player and three bots";
+    EXPECT_GT(rows.front().score, 0.0) << "the winner carried the crown while the race ran";
 
     const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
     ASSERT_EQ(again.status, 0) << again.err;
