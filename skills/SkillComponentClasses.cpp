@@ -7,6 +7,7 @@
 #include "skills/SkillTrigger.h"
 #include "skills/SkillsStartup.h"
 #include "skills/effect/RotateByParentVelocity.h"
+#include "skills/effects/EffectPoolManager.h"
 
 namespace Vantrel::Engine
 {
@@ -18,6 +19,7 @@ void SkillComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<AnimationEventHandler>("AnimationEventHandler");
     registry.Register<RotateByParentVelocity>("RotateByParentVelocity");
     registry.Register<SkillsStartup>("SkillsStartup");
+    registry.Register<EffectPoolManager>("EffectPoolManager");
 }
 
 } // namespace Vantrel::Engine

@@ -10,6 +10,7 @@
 #include "items/kinds/MassSilence.h"
 #include "items/kinds/MiniBooster.h"
 #include "items/kinds/RunningBoots.h"
+#include "items/kinds/ShellItemEffect.h"
 #include "items/kinds/Shield.h"
 #include "items/kinds/SlimeShield.h"
 #include "items/kinds/SlimeShieldExplosionEffect.h"
@@ -24,12 +25,12 @@ namespace Vantrel::Engine
 
 void ItemKindPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
 {
-    registry.Register<Shield>("Shield");
+    registry.Register<Shield, ShellItemEffect>("Shield");
     registry.Register<SuperArmor>("SuperArmor");
     registry.Register<Stealth>("Stealth");
     registry.Register<ThrowingBall>("ThrowingBall");
-    registry.Register<SpeedShield>("SpeedShield");
-    registry.Register<SlimeShield>("SlimeShield");
+    registry.Register<SpeedShield, ShellItemEffect>("SpeedShield");
+    registry.Register<SlimeShield, ShellItemEffect>("SlimeShield");
     registry.Register<SlimeShieldExplosionEffect>("SlimeShieldExplosionEffect");
     registry.Register<Item::GhostTrap>("GhostTrap");
     registry.Register<Item::RunningBoots>("RunningBoots");

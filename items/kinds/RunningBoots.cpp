@@ -3,8 +3,6 @@
 #include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "data/tables/EnumTraits.h"
-#include "framework/debug/DebugPrint.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
 #include "hero/VTNetworkObjectController.h"
@@ -19,26 +17,10 @@
 #include "skills/heroes/SkillLevelValues.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 namespace Vantrel::Engine::Item
 {
-namespace
-{
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-    {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-} // namespace
-
 RunningBoots::RunningBoots(const RunningBoots& other) : Cloneable(other) {}
 
 bool RunningBoots::IsActivated() const
@@ -70,25 +52,7 @@ void RunningBoots::ReadLevel()
     _increaseSpeed = SkillLevelValues::Float(level, "increase_speed");
     _isCancellationOnDamage = Tools::JsonValueExtension::Get<bool>(level, "cancellation_on_damage",
                                                                    &Tools::StringExtensions::TryParseBool);
-    _cancellationBuffType.clear();
-    std::stringstream names(Tools::JsonValueExtension::Get(level, "cancellation_buff_type"));
-    for (std::string name; std::getline(names, name, ',');)
-    {
-        name = Trimmed(name);
-        if (name.empty())
-        {
-            continue;
-        }
-        if (const std::optional<Data::BuffType> type = Data::EnumFromName<Data::BuffType>(name))
-        {
-            _cancellationBuffType.push_back(*type);
-        }
-        else
-        {
-            Core::DebugPrint::LogError("Item", "running boots: \"" + name +
-                                                   "\" in cancellation_buff_type is no buff type");
-        }
-    }
+    _cancellationBuffType = LevelBuffTypes("cancellation_buff_type");
 }
 
 void RunningBoots::ApplyBuffs(VTNetworkObjectController* controller)

@@ -10,40 +10,17 @@
 namespace Vantrel::Engine
 {
 
-Shield::Shield(const Shield& other)
-    : Cloneable(other), _model(other._model), _activationDelay(other._activationDelay)
-{
-}
-
-void Shield::OnCloned(const Platform::CloneMap& map)
-{
-    VTNetworkEffect::OnCloned(map);
-    _model = map.Map(_model);
-}
+Shield::Shield(const Shield& other) : Cloneable(other), _activationDelay(other._activationDelay) {}
 
 void Shield::Awake()
 {
-    VTNetworkEffect::Awake();
+    ShellItemEffect::Awake();
     ResetModel(false);
-}
-
-bool Shield::IsActivated() const
-{
-    const Platform::Net::NetworkRunner* runner = Runner();
-    return runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner);
 }
 
 void Shield::Spawned()
 {
-    VTNetworkEffect::Spawned();
-    if (HasStateAuthority() && Runner() != nullptr)
-    {
-        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*Runner(), _activationDelay);
-    }
-    if (Platform::Transform* model = _model.Get())
-    {
-        model->gameObject().SetActive(true);
-    }
+    ShellItemEffect::Spawned();
     _buffData = OwnerBuffs::Apply(*this);
 }
 
@@ -60,18 +37,12 @@ void Shield::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 
 void Shield::ResetModel(bool isActivated)
 {
-    if (Platform::Transform* model = _model.Get())
+    if (Platform::Transform* model = Model())
     {
         model->SetLocalPosition(Platform::Vector3::Zero());
         model->SetLocalRotation(Platform::Quaternion::Identity());
         model->gameObject().SetActive(isActivated);
     }
-}
-
-bool Shield::ModelShown() const
-{
-    const Platform::Transform* model = _model.Get();
-    return model != nullptr && model->gameObject().ActiveSelf();
 }
 
 } // namespace Vantrel::Engine

@@ -19,41 +19,9 @@
 namespace Vantrel::Engine
 {
 
-SlimeShield::SlimeShield(const SlimeShield& other) : Cloneable(other), _model(other._model) {}
-
-void SlimeShield::OnCloned(const Platform::CloneMap& map)
-{
-    VTNetworkEffect::OnCloned(map);
-    _model = map.Map(_model);
-}
-
-void SlimeShield::Awake()
-{
-    VTNetworkEffect::Awake();
-    if (Platform::Transform* model = _model.Get())
-    {
-        model->gameObject().SetActive(false);
-    }
-}
-
-bool SlimeShield::IsActivated() const
-{
-    const Platform::Net::NetworkRunner* runner = Runner();
-    return runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner);
-}
-
 void SlimeShield::Spawned()
 {
-    VTNetworkEffect::Spawned();
-    if (HasStateAuthority() && Runner() != nullptr)
-    {
-        ActivationDelayTimer =
-            Platform::Net::TickTimer::CreateFromSeconds(*Runner(), ACTIVATION_DELAY_SECONDS);
-    }
-    if (Platform::Transform* model = _model.Get())
-    {
-        model->gameObject().SetActive(true);
-    }
+    ShellItemEffect::Spawned();
     ApplyShieldToOwner();
 }
 
@@ -89,7 +57,7 @@ void SlimeShield::OnStateChanged()
 
 void SlimeShield::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
-    if (Platform::Transform* model = _model.Get())
+    if (Platform::Transform* model = Model())
     {
         model->gameObject().SetActive(false);
     }
@@ -132,12 +100,6 @@ void SlimeShield::SpawnExplosionEffect()
                           effect->SetData(nullptr, endEffectId, 0, level, skill, at);
                       }
                   });
-}
-
-bool SlimeShield::ModelShown() const
-{
-    const Platform::Transform* model = _model.Get();
-    return model != nullptr && model->gameObject().ActiveSelf();
 }
 
 } // namespace Vantrel::Engine

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "items/boost/IShieldObject.h"
-#include "items/kinds/ItemEffect.h"
+#include "items/kinds/ShellItemEffect.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
@@ -13,22 +12,17 @@ namespace Vantrel::Engine
 // The slime-shield item: a slime shell under its user's runner while the slime-shield status it gives at
 // spawn lasts. An opposing runner's touch (or a level object's destruction) ends the status, which takes
 // the shell away; however the shell ends, the state authority spawns its explosion in its place.
-class SlimeShield final : public Platform::Cloneable<SlimeShield, ItemEffect>, public Item::IShieldObject
+class SlimeShield final : public Platform::Cloneable<SlimeShield, ShellItemEffect>
 {
 public:
     static constexpr float ACTIVATION_DELAY_SECONDS = 0.05f;
 
-    Platform::Net::Networked<Platform::Net::TickTimer> ActivationDelayTimer{this, "ActivationDelayTimer"};
-
     SlimeShield() = default;
-    SlimeShield(const SlimeShield& other);
 
-    bool IsActivated() const override;
     void Spawned() override;
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
     // An opposing runner's touch (state authority): the shell is hit.
     bool OnHit(Platform::GameObject& obj, IAgent* target) override;
-    void OnCloned(const Platform::CloneMap& map) override;
 
     Data::BuffType ShieldType() const override { return Data::BuffType::SlimeShield; }
     void StartBoostOnBadStatusBlock() override {}
@@ -38,17 +32,12 @@ public:
     void ApplyShieldToOwner();
     // The end effect row's explosion at the shell's place (state authority).
     void SpawnExplosionEffect();
-    bool ModelShown() const;
 
 protected:
-    void Awake() override;
+    float ActivationDelaySeconds() const override { return ACTIVATION_DELAY_SECONDS; }
     // Hit or destroyed (every peer): the user's slime-shield status goes, and with it the shell; the base's
     // despawn on a hit is not wanted here.
     void OnStateChanged() override;
-
-private:
-    Platform::Ref<Platform::Transform> _model;
-    VANTREL_FIELD(SlimeShield, _model);
 };
 
 } // namespace Vantrel::Engine

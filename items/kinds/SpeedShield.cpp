@@ -15,41 +15,9 @@
 namespace Vantrel::Engine
 {
 
-SpeedShield::SpeedShield(const SpeedShield& other) : Cloneable(other), _model(other._model) {}
-
-void SpeedShield::OnCloned(const Platform::CloneMap& map)
-{
-    VTNetworkEffect::OnCloned(map);
-    _model = map.Map(_model);
-}
-
-void SpeedShield::Awake()
-{
-    VTNetworkEffect::Awake();
-    if (Platform::Transform* model = _model.Get())
-    {
-        model->gameObject().SetActive(false);
-    }
-}
-
-bool SpeedShield::IsActivated() const
-{
-    const Platform::Net::NetworkRunner* runner = Runner();
-    return runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner);
-}
-
 void SpeedShield::Spawned()
 {
-    VTNetworkEffect::Spawned();
-    if (HasStateAuthority() && Runner() != nullptr)
-    {
-        ActivationDelayTimer =
-            Platform::Net::TickTimer::CreateFromSeconds(*Runner(), ACTIVATION_DELAY_SECONDS);
-    }
-    if (Platform::Transform* model = _model.Get())
-    {
-        model->gameObject().SetActive(true);
-    }
+    ShellItemEffect::Spawned();
     if (SkillRow() != nullptr)
     {
         SetBuff();
@@ -103,17 +71,11 @@ void SpeedShield::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
         ItemKindShow::Visual(row->EndEffectId, transform().Position());
         ItemKindShow::Sound(row->EndSoundId, transform(), Core::SoundManager::SameClipPlayType::MultiPlay);
     }
-    if (Platform::Transform* model = _model.Get())
+    if (Platform::Transform* model = Model())
     {
         model->gameObject().SetActive(false);
     }
     VTNetworkEffect::Despawned(runner, hasState);
-}
-
-bool SpeedShield::ModelShown() const
-{
-    const Platform::Transform* model = _model.Get();
-    return model != nullptr && model->gameObject().ActiveSelf();
 }
 
 } // namespace Vantrel::Engine

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "items/boost/IShieldObject.h"
-#include "items/kinds/ItemEffect.h"
+#include "items/kinds/ShellItemEffect.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
@@ -15,20 +14,15 @@ class VTNetworkObjectController;
 // The speed-shield item: a shell under its user's runner while the speed-shield status it gives at spawn
 // lasts. When that status ends because it blocked something, the user is first pushed forward along his
 // facing by the level's "boost_speed"; every peer shows the shield's end when it goes.
-class SpeedShield final : public Platform::Cloneable<SpeedShield, ItemEffect>, public Item::IShieldObject
+class SpeedShield final : public Platform::Cloneable<SpeedShield, ShellItemEffect>
 {
 public:
     static constexpr float ACTIVATION_DELAY_SECONDS = 0.05f;
 
-    Platform::Net::Networked<Platform::Net::TickTimer> ActivationDelayTimer{this, "ActivationDelayTimer"};
-
     SpeedShield() = default;
-    SpeedShield(const SpeedShield& other);
 
-    bool IsActivated() const override;
     void Spawned() override;
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
-    void OnCloned(const Platform::CloneMap& map) override;
 
     Data::BuffType ShieldType() const override { return Data::BuffType::SpeedShield; }
     // The block's visual at the user and, on the state authority, the small boost along his facing.
@@ -41,14 +35,9 @@ public:
     void PlaySoundWithID(int soundID);
     // The user's runner on this peer; none without an owner or its object.
     VTNetworkObjectController* OwnerController() const;
-    bool ModelShown() const;
 
 protected:
-    void Awake() override;
-
-private:
-    Platform::Ref<Platform::Transform> _model;
-    VANTREL_FIELD(SpeedShield, _model);
+    float ActivationDelaySeconds() const override { return ACTIVATION_DELAY_SECONDS; }
 };
 
 } // namespace Vantrel::Engine

@@ -81,14 +81,32 @@ protected:
     }
     HeroMovementController& Movement() { return *Runner().NetworkCC(); }
 
-    // A still runner on the floor, its boosts ended and its visual list empty.
+    // A still runner on the floor, its boosts ended and its visual list empty. Its client's input runs it on
+    // while the last boost ends, and how far depends on what the lossy link delivers, so it is placed again
+    // every frame of the wait (else a fast runner can reach the goal and end the match).
     void Hold()
     {
-        Movement().Teleport(Vector3(20.0f, 0.05f, 0.0f));
-        Movement().Velocity = Vector3();
-        ASSERT_GE(StepUntil([&] { return !Movement().IsStartInstantBoost.Get(); }, 3 * 60), 0);
-        ASSERT_GE(StepUntil([&] { return EntriesEverywhere() == 0; }, 3 * 60), 0);
-        Movement().Velocity = Vector3();
+        const auto place = [&]
+        {
+            Movement().Teleport(Vector3(20.0f, 0.05f, 0.0f));
+            Movement().Velocity = Vector3();
+        };
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          place();
+                          return !Movement().IsStartInstantBoost.Get();
+                      },
+                      3 * 60),
+                  0);
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          place();
+                          return EntriesEverywhere() == 0;
+                      },
+                      3 * 60),
+                  0);
     }
 
     // The number of visual entries, when every peer's copy of the runner holds the same list; -1 otherwise.

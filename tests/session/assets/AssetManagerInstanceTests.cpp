@@ -125,7 +125,7 @@ protected:
     template <class Done> void Run(Platform::Routine routine, Done done)
     {
         Platform::StartRoutine(Manager(), std::move(routine));
-        StepUntil(done, 2000);
+        StepUntil(done);
     }
 
     std::shared_ptr<RecordingEffectPools> pools;
@@ -147,13 +147,13 @@ TEST_F(AssetManagerInstanceTest, ALabelsLocationsAreStoredAndInstantiatedEachOnc
                                co_yield std::move(load);
                                done = true;
                            }(manager, loaded));
-    StepUntil([&] { return loaded; }, 100);
+    StepUntil([&] { return loaded; });
     ASSERT_NE(manager.StoredLocations("tiles"), nullptr);
     EXPECT_EQ(manager.StoredLocations("tiles")->size(), 3u);
 
     manager.PreInstantiateAsync("tiles", Collect());
     EXPECT_THAT(received, ElementsAre("tiles/block(Clone)", "tiles/ramp(Clone)"));
-    StepUntil([&] { return received.size() == 3; }, 2000);
+    StepUntil([&] { return received.size() == 3; });
     EXPECT_EQ(received.back(), "tiles/flaky(Clone)") << "only the failed one is tried again";
     EXPECT_EQ(built["tiles/block"], 1);
     EXPECT_EQ(built["tiles/ramp"], 1);
@@ -172,10 +172,9 @@ TEST_F(AssetManagerInstanceTest, ALocationThatKeepsFailingIsGivenUpAndReported)
                                co_yield std::move(load);
                                done = true;
                            }(manager, loaded));
-    StepUntil([&] { return loaded; }, 100);
+    StepUntil([&] { return loaded; });
     manager.PreInstantiateAsync("broken", Collect());
-    StepUntil([&] { return EngineLogged(Platform::LogType::Error, "Gave up instantiating tiles/broken"); },
-              2000);
+    StepUntil([&] { return EngineLogged(Platform::LogType::Error, "Gave up instantiating tiles/broken"); });
     EXPECT_EQ(EngineCount(Platform::LogType::Log, "broken AsyncOperationStatus.Failed"),
               AssetManager::kMaxAttempts);
     Step(200);
@@ -196,7 +195,7 @@ TEST_F(AssetManagerInstanceTest, ANamedLocationOfALabelIsInstantiatedByItsAddres
                                co_yield std::move(load);
                                done = true;
                            }(manager, loaded));
-    StepUntil([&] { return loaded; }, 100);
+    StepUntil([&] { return loaded; });
     manager.InstantiateAsync(std::string("tiles"), std::string("tiles/ramp"), Collect());
     manager.InstantiateAsync(std::string("tiles"), std::string("tiles/none"), Collect());
     manager.InstantiateAsync(std::string("other"), std::string("tiles/ramp"), Collect());
@@ -221,7 +220,7 @@ TEST_F(AssetManagerInstanceTest, TheRoutinesInstantiateOneAfterAnotherAtThePoolP
     Run(manager.InstantiatesAsync(ContentKey("tiles"), collect), [&] { return received.size() == 3; });
     EXPECT_EQ(received[1], "tiles/block(Clone)");
     EXPECT_EQ(received[2], "tiles/ramp(Clone)");
-    StepUntil([&] { return EngineLogged(Platform::LogType::Log, "tiles AsyncOperationStatus.Failed"); }, 100);
+    StepUntil([&] { return EngineLogged(Platform::LogType::Log, "tiles AsyncOperationStatus.Failed"); });
 
     std::vector<ContentReference> references{ContentReference("guid-ramp"), ContentReference("guid-broken"),
                                              ContentReference("guid-block")};
@@ -241,7 +240,7 @@ TEST_F(AssetManagerInstanceTest, AnEffectIsPooledOnceAndItsCallbackRunsAfterEach
     AssetManager& manager = Manager();
     int callbacks = 0;
     auto first = manager.LoadEffect(std::string("fx/one"), [&] { ++callbacks; });
-    StepUntil([&] { return first.IsCompleted(); }, 100);
+    StepUntil([&] { return first.IsCompleted(); });
     EXPECT_EQ(callbacks, 1);
     ASSERT_EQ(pools->made.size(), 1u);
     EXPECT_EQ(pools->made[0], (std::pair<std::string, int>{"fx/one", 2}));
@@ -252,7 +251,7 @@ TEST_F(AssetManagerInstanceTest, AnEffectIsPooledOnceAndItsCallbackRunsAfterEach
     EXPECT_EQ(callbacks, 1) << "and does not call back";
 
     auto missing = manager.LoadEffect(std::string("fx/missing"), [&] { ++callbacks; });
-    StepUntil([&] { return missing.IsCompleted(); }, 100);
+    StepUntil([&] { return missing.IsCompleted(); });
     EXPECT_EQ(callbacks, 2) << "a failed instantiation still calls back";
 
     auto none = manager.LoadEffectAsync(nullptr, [&] { ++callbacks; });
@@ -267,7 +266,7 @@ TEST_F(AssetManagerInstanceTest, ANetworkedEffectWithoutANetworkPoolStaysOutOfTh
     Platform::GameObject& runnerObject = Platform::GameObject::Create("Runner");
     manager.Initialize(&runnerObject.AddComponent<Platform::Net::NetworkRunner>());
     auto load = manager.LoadAnimationEffect("fx/networked");
-    StepUntil([&] { return load.IsCompleted(); }, 100);
+    StepUntil([&] { return load.IsCompleted(); });
     EXPECT_TRUE(pools->made.empty());
     EXPECT_TRUE(EngineLogged(Platform::LogType::Error,
                              "No network object pool for the networked effect fx/networked"));
@@ -275,7 +274,7 @@ TEST_F(AssetManagerInstanceTest, ANetworkedEffectWithoutANetworkPoolStaysOutOfTh
     Platform::Object::Destroy(runnerObject);
     Step(1);
     auto plain = manager.LoadAnimationEffect("fx/one");
-    StepUntil([&] { return plain.IsCompleted(); }, 100);
+    StepUntil([&] { return plain.IsCompleted(); });
     EXPECT_THAT(pools->made, ElementsAre(std::pair<std::string, int>{"fx/one", 2}))
         << "without a runner only the effect pools are asked";
     EXPECT_EQ(manager.GetEffectPrefabAndNetworkPool("fx/one").second, nullptr);
@@ -290,7 +289,7 @@ TEST_F(AssetManagerInstanceTest, EffectsOfARecordLoadWithTheirEndEffectsOneLevel
     Data::AnimationDataAsset::Parse(document.dump())->ConvertToData();
 
     auto load = Manager().LoadEffects({5});
-    StepUntil([&] { return load.IsCompleted(); }, 200);
+    StepUntil([&] { return load.IsCompleted(); });
     load.GetResult();
     EXPECT_THAT(pools->made, ElementsAre(std::pair<std::string, int>{"fx/five", 2},
                                          std::pair<std::string, int>{"fx/seven", 2}));
@@ -304,7 +303,7 @@ TEST_F(AssetManagerInstanceTest, FontsGetEveryCustomFontAsFallbackAndASecondLoad
 {
     AssetManager& manager = Manager();
     auto first = manager.LoadFont();
-    StepUntil([&] { return first.IsCompleted(); }, 200);
+    StepUntil([&] { return first.IsCompleted(); });
     ASSERT_EQ(manager.FontAssets().size(), 2u);
     for (const auto& font : manager.FontAssets())
     {
@@ -318,7 +317,7 @@ TEST_F(AssetManagerInstanceTest, FontsGetEveryCustomFontAsFallbackAndASecondLoad
     EXPECT_EQ(manager.FontAssets()[0]->Name(), "a");
 
     auto second = manager.LoadFont();
-    StepUntil([&] { return second.IsCompleted(); }, 200);
+    StepUntil([&] { return second.IsCompleted(); });
     EXPECT_EQ(manager.FontAssets().size(), 4u);
     EXPECT_EQ(manager.FontAssets()[0]->FallbackFontTable.size(), 3u);
     EXPECT_TRUE(popups.empty());
@@ -328,7 +327,7 @@ TEST_F(AssetManagerInstanceTest, AFontLoadThatFailsShowsTheNetworkError)
 {
     std::filesystem::remove(ContentRoot() / "Android/fonts/y.json");
     auto load = Manager().LoadFont();
-    StepUntil([&] { return load.IsCompleted(); }, 200);
+    StepUntil([&] { return load.IsCompleted(); });
     EXPECT_NO_THROW(load.GetResult());
     EXPECT_TRUE(Manager().FontAssets().empty());
     EXPECT_EQ(popups.size(), 1u);

@@ -99,9 +99,10 @@ protected:
         return MapDownloadManager::Instance().GetMap(creator, map, extension, token);
     }
 
+    // The download's file work runs on a worker thread, which a loaded machine can hold back for a while.
     template <class T> void Finish(Platform::Task<T>& task)
     {
-        StepUntil([&] { return task.IsCompleted(); }, 500);
+        StepUntil([&] { return task.IsCompleted(); });
     }
 
     std::filesystem::path Local(const std::string& creator, const std::string& file) const

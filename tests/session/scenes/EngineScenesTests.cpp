@@ -29,10 +29,18 @@ TEST(EngineScenesContentTest, EveryHandlerDataFileReadsAndNamesPrefabsOfTheConte
                                                 (record.Reference.RuntimeKey() + ".json")))
                 << record.Reference.RuntimeKey();
         }
+        for (const Platform::Content::ContentReference& effect : contents.Effects)
+        {
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" /
+                                                (effect.RuntimeKey() + ".json")))
+                << effect.RuntimeKey();
+        }
         ++files;
     }
     EXPECT_GE(files, 1);
     EXPECT_FALSE(EngineScenes::LoadContents(VANTREL_CONTENT_DIR, "TitleScene").UIObjects.empty());
+    EXPECT_FALSE(EngineScenes::LoadContents(VANTREL_CONTENT_DIR, "Level").Effects.empty())
+        << "the match pools the visuals the code shows by name";
     EXPECT_TRUE(EngineScenes::LoadContents(VANTREL_CONTENT_DIR, "NoSuchScene").UIObjects.empty());
 }
 

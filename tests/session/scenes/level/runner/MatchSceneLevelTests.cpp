@@ -1,3 +1,4 @@
+#include "framework/core/VT.h"
 #include "hero/VTHeroController.h"
 #include "hero/bots/BotController.h"
 #include "hero/camera/CameraFollowerController.h"
@@ -15,6 +16,8 @@
 #include "platform/render/Camera.h"
 #include "session/scenes/InGameScene.h"
 #include "session/scenes/MatchScenePrefabs.h"
+#include "skills/SkillsStartup.h"
+#include "skills/effects/EffectPoolManager.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +153,32 @@ TEST_F(MatchSceneLevel, TheMatchScenePlacesItsRaceWorldFromDataAndTheSessionAdop
     target->transform().SetPosition({30.0f, 2.0f, 0.0f});
     Step(2);
     EXPECT_EQ(camera->transform().Position(), rig->CameraPositionFor(target->transform().Position()));
+}
+
+// The match scene holds its own effect pool manager: the visuals pooled while it loads, with the loading
+// scene active, stay with it when the loading scene unloads, and the locator still finds the manager.
+TEST_F(MatchSceneLevel, TheMatchScenesEffectPoolsOutliveTheLoadingSceneActiveWhileItLoaded)
+{
+    StartRunner(GameMode::Single, true);
+    Platform::GameObject::Create("Skills").AddComponent<SkillsStartup>();
+    Platform::SceneManager::RegisterScene("Loading", [](Platform::Scene) {});
+    Platform::SceneManager::RegisterScene("Level", &MatchScenePrefabs::BuildScene);
+    Platform::SceneManager::LoadScene("Loading", Platform::LoadSceneMode::Additive);
+    Step(2);
+    ASSERT_TRUE(Platform::SceneManager::SetActiveScene(Platform::SceneManager::GetSceneByName("Loading")));
+    Platform::SceneManager::LoadScene("Level", Platform::LoadSceneMode::Additive);
+    Step(2);
+    const Platform::Scene level = Platform::SceneManager::GetSceneByName("Level");
+    ASSERT_TRUE(level.IsLoaded());
+    Platform::GameObject& visual = Platform::GameObject::Create("VP_probe");
+    EffectPoolManager::Instance().MakePool("VP_probe", &visual, 1);
+
+    Platform::SceneManager::UnloadSceneAsync("Loading");
+    Step(2);
+    Core::IEffectPoolManager* pools = Core::VT::EffectPoolManager();
+    ASSERT_NE(pools, nullptr) << "the locator's pool manager went with the loading scene";
+    EXPECT_TRUE(EffectPoolManager::Instance().gameObject().GetScene() == level);
+    EXPECT_NE(pools->Get("VP_probe"), nullptr) << "the pooled visual is still served";
 }
 
 } // namespace
