@@ -230,10 +230,10 @@ def crown_court():
     race.put("ItemBoxSaves", 75, 2)
     # A flat court: a jump would carry runners far above it and its crown, and a ramp without one stops
     # them.
-    # The court's ends turn bots round, so they chase one another and the crown back and forth until the
-    # round timer ends the race.
+    # Past the blockers the court's ends turn bots round, so they chase one another and the crown back and
+    # forth between the shooters until the round timer ends the race.
     race.turn(108, "Left")
-    race.turn(0, "Right")
+    race.turn(62, "Right")
     return race
 
 
