@@ -152,6 +152,16 @@ void RaceContent::LoadThemes(Platform::Content::ContentSystem& content)
     {
         throw std::invalid_argument(std::string("materials: ") + error.what());
     }
+    // The match's data files read through the content system (the vibration and camera-shake table), at
+    // their names.
+    try
+    {
+        Platform::Content::ContentFolder::Serve(content, root / "data", "");
+    }
+    catch (const std::invalid_argument& error)
+    {
+        throw std::invalid_argument(std::string("data: ") + error.what());
+    }
 }
 
 std::vector<std::string> RaceContent::InstallOfficialLevels()

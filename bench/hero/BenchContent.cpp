@@ -16,7 +16,7 @@
 namespace Vantrel::Bench
 {
 
-void LoadGameContent()
+std::unique_ptr<Engine::Testing::ShippedContent> LoadGameContent()
 {
     Platform::Debug::SetSink([](Platform::LogType, std::string_view) {});
     std::ifstream file(VANTREL_GAME_DATA);
@@ -31,10 +31,14 @@ void LoadGameContent()
         const int layer = Platform::LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    auto content = std::make_unique<Engine::Testing::ShippedContent>(
+        std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+    options.AddressExists = content->AddressCheck();
     Platform::PrefabLibrary library(options);
     library.AddFolder(VANTREL_PREFABS_DIR);
     library.LoadAndRegister();
     Engine::RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+    return content;
 }
 
 } // namespace Vantrel::Bench

@@ -49,7 +49,7 @@ class BotServer
 public:
     BotServer()
     {
-        Bench::LoadGameContent();
+        _content = Bench::LoadGameContent();
         _templates.RegisterNetworkedPrefabs();
         Platform::GameObject& botTemplate = Platform::GameObject::Create("Bot");
         botTemplate.SetActive(false);
@@ -138,6 +138,7 @@ private:
     }
 
     Platform::Engine _engine;
+    std::unique_ptr<Engine::Testing::ShippedContent> _content;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _network = Platform::Net::LoopbackNetwork::Create({}, 3);
     Platform::Net::NetworkPrefabTable _templates;
     std::shared_ptr<Engine::PlayerManager> _players = std::make_shared<Engine::PlayerManager>();

@@ -49,7 +49,7 @@ class MovementWorld
 public:
     MovementWorld()
     {
-        Bench::LoadGameContent();
+        _content = Bench::LoadGameContent();
         _templates.RegisterNetworkedPrefabs();
 
         Core::VT::SetAgentManager(_agents);
@@ -123,6 +123,7 @@ public:
 
 private:
     Platform::Engine _engine;
+    std::unique_ptr<Engine::Testing::ShippedContent> _content;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _network = Platform::Net::LoopbackNetwork::Create({}, 3);
     Platform::Net::NetworkPrefabTable _templates;
     std::shared_ptr<Engine::AgentManager> _agents = std::make_shared<Engine::AgentManager>();

@@ -23,6 +23,7 @@
 #include "platform/physics/LayerMask.h"
 #include "session/launcher/StartupPrefabs.h"
 #include "skills/AgentManager.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +66,7 @@ public:
     bool IsLastRound() const override { return true; }
 };
 
-void LoadGameContent()
+std::unique_ptr<Engine::Testing::ShippedContent> LoadGameContent()
 {
     Platform::Debug::SetSink([](Platform::LogType, std::string_view) {});
     std::ifstream file(VANTREL_GAME_DATA);
@@ -79,10 +80,14 @@ void LoadGameContent()
         const int layer = Platform::LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    auto content = std::make_unique<Engine::Testing::ShippedContent>(
+        std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+    options.AddressExists = content->AddressCheck();
     Platform::PrefabLibrary library(options);
     library.AddFolder(VANTREL_PREFABS_DIR);
     library.LoadAndRegister();
     Engine::RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+    return content;
 }
 
 // A server with 4 runners of the content set, each hanging from a "WireArea" ceiling above a floor. A runner
@@ -93,7 +98,7 @@ class SwingWorld
 public:
     SwingWorld()
     {
-        LoadGameContent();
+        _content = LoadGameContent();
         _templates.RegisterNetworkedPrefabs();
         Core::VT::SetAgentManager(_agents);
         Core::VT::SetGamePhaseManager(_phase);
@@ -196,6 +201,7 @@ public:
 
 private:
     Platform::Engine _engine;
+    std::unique_ptr<Engine::Testing::ShippedContent> _content;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _network = Platform::Net::LoopbackNetwork::Create({}, 3);
     Platform::Net::NetworkPrefabTable _templates;
     std::shared_ptr<Engine::AgentManager> _agents = std::make_shared<Engine::AgentManager>();

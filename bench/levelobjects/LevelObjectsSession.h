@@ -6,6 +6,7 @@
 #include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <map>
 #include <memory>
@@ -41,6 +42,8 @@ private:
     void PlaceLevel(Platform::Net::NetworkRunner& peer);
 
     Platform::Engine _engine;
+    // Serves the level objects' animator controllers, which the prefabs name, and keeps them loaded.
+    Engine::Testing::ShippedContent _content{VANTREL_CONTENT_DIR};
     Platform::Net::NetworkPrefabTable _templates;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _network;
     Platform::Net::NetworkRunner* _server = nullptr;

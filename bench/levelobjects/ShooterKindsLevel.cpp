@@ -11,6 +11,8 @@
 #include "levelobjects/switch/VTPathBlockerLine.h"
 #include "levelobjects/switch/VTSwitchObject.h"
 #include "levelobjects/windmill/Windmill.h"
+#include "platform/content/ContentPrefabs.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
@@ -58,6 +60,9 @@ void ShooterKindsLevel::LoadPrefabs()
         const int layer = Platform::LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    // The session's content system serves the animator controllers the prefabs name.
+    options.AddressExists =
+        Platform::Content::ContentPrefabs::AddressCheck(Platform::Content::ContentSystem::Require());
     Platform::PrefabLibrary library(options);
     bool any = false;
     for (const char* address : kAddresses)

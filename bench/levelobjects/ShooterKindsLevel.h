@@ -25,7 +25,8 @@ public:
     static constexpr int Lines = 10;
     static constexpr int Shooters = 10;
 
-    // Loads the kinds' prefabs once.
+    // Loads the kinds' prefabs once, checked against the current content system (the session's), which
+    // serves the beams' animator controller.
     static void LoadPrefabs();
 
     ShooterKindsLevel(Platform::Net::NetworkRunner& peer, Platform::Net::NetworkId managers);

@@ -57,6 +57,7 @@ BenchLevel::BenchLevel(const std::filesystem::path& contentRoot, Platform::Net::
         const int layer = Platform::LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    Engine::StartupPrefabs::ServeAnimatorControllers(*_content, contentRoot);
     Platform::Content::ContentPrefabs::LoadFolder(*_content, contentRoot / "prefabs", options);
     Engine::RunnerPrefabs::LoadRunnerController(contentRoot);
     Engine::UserLevelEditor::UserThemeFolder::Load(*_content, contentRoot / "themes");

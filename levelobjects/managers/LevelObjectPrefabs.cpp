@@ -19,6 +19,8 @@
 #include "levelobjects/pickups/LifeOrb.h"
 #include "levelobjects/pickups/ManaOrb.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "platform/content/ContentPrefabs.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
@@ -86,6 +88,12 @@ void LevelObjectPrefabs::LoadPrefabs(const std::filesystem::path& contentRoot)
         const int layer = Platform::LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    // The animator controllers the prefabs name are checked against the content system that serves them;
+    // without one, a prefab naming a controller is refused.
+    if (Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current())
+    {
+        options.AddressExists = Platform::Content::ContentPrefabs::AddressCheck(*content);
+    }
     Platform::PrefabLibrary library(options);
     bool any = false;
     for (const std::string& address : Addresses())

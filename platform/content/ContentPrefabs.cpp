@@ -12,17 +12,14 @@
 namespace Vantrel::Platform::Content
 {
 
-std::vector<std::shared_ptr<const DataPrefab>>
-ContentPrefabs::LoadFolder(ContentSystem& system, const std::filesystem::path& folder, const Options& options)
+std::function<bool(AssetKind, std::string_view)>
+ContentPrefabs::AddressCheck(ContentSystem& system, std::function<bool(std::string_view)> dataRowExists)
 {
-    PrefabLoadOptions load;
-    load.Classes = options.Classes;
-    load.LayerByName = options.LayerByName;
-    load.AddressExists = [&system, &options](AssetKind kind, std::string_view address)
+    return [&system, dataRowExists = std::move(dataRowExists)](AssetKind kind, std::string_view address)
     {
         if (kind == AssetKind::DataRow)
         {
-            return options.DataRowExists && options.DataRowExists(address);
+            return dataRowExists && dataRowExists(address);
         }
         ResourceLocationList found;
         if (!system.Locate(ContentKey(address), {}, found))
@@ -34,6 +31,15 @@ ContentPrefabs::LoadFolder(ContentSystem& system, const std::filesystem::path& f
                std::any_of(found.begin(), found.end(),
                            [](const auto& location) { return location->IsFile(); });
     };
+}
+
+std::vector<std::shared_ptr<const DataPrefab>>
+ContentPrefabs::LoadFolder(ContentSystem& system, const std::filesystem::path& folder, const Options& options)
+{
+    PrefabLoadOptions load;
+    load.Classes = options.Classes;
+    load.LayerByName = options.LayerByName;
+    load.AddressExists = AddressCheck(system, options.DataRowExists);
     PrefabLibrary library(load);
     library.AddFolder(folder);
     auto prefabs = library.Load();

@@ -36,6 +36,12 @@ public:
 
     ContentPrefabs() = delete;
 
+    // The address check LoadFolder gives its prefab library: whether the system has a location for the
+    // address (for a sprite, clip or animator controller a file location; a data row through dataRowExists,
+    // none: no data row exists). For loaders that read descriptions themselves against the same catalogs.
+    static std::function<bool(AssetKind, std::string_view)>
+    AddressCheck(ContentSystem& system, std::function<bool(std::string_view)> dataRowExists = {});
+
     // Throws PrefabError (nothing registered, no catalog added) when a description is broken.
     static std::vector<std::shared_ptr<const DataPrefab>>
     LoadFolder(ContentSystem& system, const std::filesystem::path& folder, const Options& options);

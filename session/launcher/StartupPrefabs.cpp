@@ -18,8 +18,12 @@
 #include "levelobjects/windmill/WindmillObjectClasses.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioComponentClasses.h"
+#include "platform/content/ContentFolder.h"
+#include "platform/content/ContentKey.h"
 #include "platform/content/ContentPrefabs.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetComponentClasses.h"
@@ -34,6 +38,7 @@
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
 
+#include <stdexcept>
 #include <system_error>
 
 namespace Vantrel::Engine
@@ -42,6 +47,13 @@ namespace Vantrel::Engine
 std::filesystem::path StartupPrefabs::Folder()
 {
     return std::filesystem::path(Platform::Application::ContentPath()) / "prefabs";
+}
+
+std::vector<std::string> StartupPrefabs::ServeAnimatorControllers(Platform::Content::ContentSystem& content,
+                                                                  const std::filesystem::path& contentRoot)
+{
+    return Platform::Content::ContentFolder::Serve(content, contentRoot / LevelObjectControllersFolder,
+                                                   LevelObjectControllersAddress);
 }
 
 std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClasses()
@@ -88,6 +100,19 @@ StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::files
         Platform::Debug::LogWarning("No prefab descriptions at " + folder.string() + ": none are loaded");
         return {};
     }
+    // The prefabs name their animator controllers by address: those must be served before they are checked.
+    const std::filesystem::path root = folder.parent_path();
+    std::vector<std::string> controllers;
+    if (std::filesystem::is_directory(root / LevelObjectControllersFolder, error))
+    {
+        controllers = ServeAnimatorControllers(content, root);
+    }
+    else
+    {
+        Platform::Debug::LogWarning("No level-object animator controllers at " +
+                                    (root / LevelObjectControllersFolder).string() +
+                                    ": prefabs that name one do not load");
+    }
     Platform::Content::ContentPrefabs::Options options;
     options.Classes = ComponentClasses();
     options.LayerByName = [](std::string_view name) -> std::optional<int>
@@ -96,8 +121,20 @@ StartupPrefabs::Load(Platform::Content::ContentSystem& content, const std::files
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
     auto prefabs = Platform::Content::ContentPrefabs::LoadFolder(content, folder, options);
+    // Networked prefabs become templates at once (NetworkPrefabTable), which cannot wait for a load: the
+    // controllers are loaded now and stay loaded while the content system lives (their handles are kept).
+    for (const std::string& address : controllers)
+    {
+        auto handle =
+            content.LoadAssetAsync<Platform::AnimatorController>(Platform::Content::ContentKey(address));
+        handle.WaitForCompletion();
+        if (!handle.Succeeded())
+        {
+            throw std::runtime_error("the animator controller \"" + address +
+                                     "\" does not load: " + handle.Error());
+        }
+    }
     // The runners' animator controller lies beside the prefab folder, under the same content root.
-    const std::filesystem::path root = folder.parent_path();
     if (std::filesystem::is_regular_file(root / HeroAnimatorControllerLoader::kRunnerController, error))
     {
         RunnerPrefabs::LoadRunnerController(root);

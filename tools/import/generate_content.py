@@ -426,10 +426,11 @@ effect(20005, "Effect/RollingBall", 6.0, size=(1.2, 1.2, 1.2), pos=(1, 1, 0), mo
        start_sound=FX_SOUND["throw"], hit_sound=hit_sound, end_sound=FX_SOUND["explosion"])
 item(20005, "Rolling Ball", "굴러가는 공", "Rolls a heavy ball downhill that flattens everyone in its way.",
      "내리막을 구르며 길 위의 모두를 쓰러뜨리는 공을 굴립니다.", "Rare", "Offense", 6, 1, [20005],
-     lambda i: {"move_speed": 10 + 0.5 * i, "move_acceleration": 8, "gravity": 20, "explosion_size": box(2.5),
+     lambda i: {"move_speed": 10 + 0.5 * i, "move_acceleration": 8, "gravity": -20, "explosion_size": box(2.5),
                 "target_damage": 10 + 2 * i, "buffs": buffs(("Stumble", 0.6, False))})
 visual(2006, "snipe_hit")
-effect(20006, "Effect/Snipe", 2.0, size=(1.5, 2, 1.5), pos=(0, 0, 0), hit=2006, start_ui=UI["snipe_crosshair"],
+effect(20006, "Effect/Snipe", 2.0, size=(1.5, 2, 1.5), pos=(0, 0, 0), scale=(3, 2, 3), hit=2006,
+       start_ui=UI["snipe_crosshair"],
        start_sound=FX_SOUND["shot"],
        hit_sound=FX_SOUND["shot"])
 item(20006, "Sniper Shot", "저격", "Takes aim at the leading runner and fires after a short delay.",

@@ -19,6 +19,7 @@
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/launcher/StartupPrefabs.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,15 @@ protected:
             const int layer = LayerMask::NameToLayer(name);
             return layer < 0 ? std::nullopt : std::optional<int>(layer);
         };
+        options.AddressExists = content.AddressCheck();
         PrefabLibrary library(options);
         library.AddFolder(VANTREL_PREFABS_DIR);
         loaded = library.LoadAndRegister();
     }
 
     Engine engine;
+    Vantrel::Engine::Testing::ShippedContent content{
+        std::filesystem::path(VANTREL_PREFABS_DIR).parent_path()};
     std::vector<std::shared_ptr<const DataPrefab>> loaded;
 };
 

@@ -24,6 +24,7 @@
 #include "skills/SkillTrigger.h"
 #include "tests/hero/runner/RunnerTestSupport.h"
 #include "tests/session/spawn/SpawnTestSupport.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,9 @@ protected:
     {
         LoadContentSetData();
         RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
-        Platform::PrefabLibrary library(RunnerPrefabOptions());
+        Platform::PrefabLoadOptions options = RunnerPrefabOptions();
+        options.AddressExists = content.AddressCheck();
+        Platform::PrefabLibrary library(options);
         library.AddFolder(VANTREL_PREFABS_DIR);
         ASSERT_FALSE(library.LoadAndRegister().empty());
     }
@@ -53,6 +56,7 @@ protected:
     void TearDown() override { RunnerPrefabs::SetRunnerController(nullptr); }
 
     Platform::Engine engine;
+    Testing::ShippedContent content{std::filesystem::path(VANTREL_PREFABS_DIR).parent_path()};
 };
 
 TEST_F(RunnerPrefabsTest, EverySkinOfTheContentSetHasANetworkedRunnerAtItsAssetPath)

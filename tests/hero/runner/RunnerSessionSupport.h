@@ -102,6 +102,8 @@ protected:
         Platform::Content::ContentPrefabs::Options options;
         options.Classes = RunnerComponentClasses();
         options.LayerByName = RunnerPrefabOptions().LayerByName;
+        StartupPrefabs::ServeAnimatorControllers(*_content,
+                                                 std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
         Platform::Content::ContentPrefabs::LoadFolder(*_content, VANTREL_PREFABS_DIR, options);
         RunnerPrefabs::LoadRunnerController(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
         _templates.RegisterNetworkedPrefabs();

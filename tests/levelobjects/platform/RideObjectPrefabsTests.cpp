@@ -2,6 +2,7 @@
 
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
+#include "tests/support/content/ShippedContent.h"
 
 namespace Vantrel::Engine::Testing
 {
@@ -14,6 +15,8 @@ class RideObjectPrefabsTest : public RidePeers
 
 TEST_F(RideObjectPrefabsTest, TheMatchsLevelObjectManagersAndKindsIncludeTheRideObjects)
 {
+    // The level-object prefabs name their animator controllers, which it serves.
+    ShippedContent content(VANTREL_CONTENT_DIR);
     LevelObjects::LevelObjectPrefabs::LoadPrefabs(VANTREL_CONTENT_DIR);
     Platform::GameObject* managers =
         Platform::PrefabRegistry::Instantiate(LevelObjects::LevelObjectPrefabs::ManagersAddress);

@@ -1,8 +1,12 @@
 #pragma once
 
 // Loads level-object data prefabs of the content set by address (those not registered yet), with the
-// start-up's component classes and layer names.
+// start-up's component classes and layer names, their animator controllers checked against the current
+// content system (ShippedContent or the match fixture's); without one, a prefab naming a controller is
+// refused.
 
+#include "platform/content/ContentPrefabs.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
@@ -26,6 +30,10 @@ inline void LoadLevelObjectPrefabs(std::initializer_list<const char*> addresses)
         const int layer = Platform::LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    if (Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current())
+    {
+        options.AddressExists = Platform::Content::ContentPrefabs::AddressCheck(*content);
+    }
     Platform::PrefabLibrary library(options);
     bool any = false;
     for (const char* address : addresses)

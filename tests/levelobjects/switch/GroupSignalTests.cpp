@@ -9,6 +9,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ protected:
     }
 
     std::unique_ptr<Platform::Engine> _engine = std::make_unique<Platform::Engine>();
+    ShippedContent _content{VANTREL_CONTENT_DIR};
     GroupInteractionManager* _manager = nullptr;
 };
 

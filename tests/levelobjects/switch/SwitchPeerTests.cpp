@@ -7,6 +7,7 @@
 #include "levelobjects/switch/VTSwitchObject.h"
 #include "platform/physics/SphereCollider.h"
 #include "skills/effect/VTNetworkEffect.h"
+#include "tests/levelobjects/support/AnimatorTrails.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
@@ -164,6 +165,84 @@ TEST_F(SwitchPeerTest, TouchingASwitchPressesItsGroupOnEveryPeerAndTheBeamsAnswe
     EXPECT_TRUE(BlockingEverywhere(kNegative, false));
 }
 
+// The controllers the prefabs name follow their group on every peer: the switch's bool "IsOpen", the plate's
+// "IsOn" and each beam's trigger ("On" where it blocks), each write once per peer.
+TEST_F(SwitchPeerTest, TheSwitchPlateAndBeamAnimatorsFollowTheirGroupOnEveryPeer)
+{
+    AddSwitch(kSwitch, 40.0f, 1, 1.0f);
+    AddLine(kPositive, 40.0f, 1, SignalType::Positive);
+    AddPlate(kPlate, 50.0f, 2);
+    AddLine(kNegative, 50.0f, 2, SignalType::Negative);
+    RunRace();
+    const std::vector<PlayerRef> players = HumanRefs();
+    for (PlayerRef player : players)
+    {
+        MoveAway(player);
+    }
+    Step(5);
+    const auto animatorOf = [&](NetworkRunner& runner, Cell key, const char* object) -> Platform::Animator&
+    {
+        Platform::Transform* holder = _placed.at(&runner).at(key)->transform().Find(object);
+        EXPECT_NE(holder, nullptr);
+        auto* animator = holder->gameObject().GetComponent<Platform::Animator>();
+        EXPECT_NE(animator, nullptr);
+        return *animator;
+    };
+    AnimatorTrails switches({"Closed", "Open"});
+    AnimatorTrails plates({"Off", "On"});
+    AnimatorTrails positive({"Off", "On"});
+    AnimatorTrails negative({"Off", "On"});
+    for (NetworkRunner* runner : Peers())
+    {
+        switches.Add(*runner, animatorOf(*runner, kSwitch, "Model"));
+        plates.Add(*runner, animatorOf(*runner, kPlate, "Model"));
+        positive.Add(*runner, animatorOf(*runner, kPositive, "Model"));
+        negative.Add(*runner, animatorOf(*runner, kNegative, "Model"));
+    }
+    const auto stepUntil = [&](std::initializer_list<AnimatorTrails*> trails, std::size_t count, int frames)
+    {
+        return StepUntil(
+            [&]
+            {
+                for (AnimatorTrails* each : {&switches, &plates, &positive, &negative})
+                {
+                    each->Sample();
+                }
+                return std::all_of(trails.begin(), trails.end(),
+                                   [&](AnimatorTrails* each) { return each->AllReached(count); });
+            },
+            frames);
+    };
+    // The switch presses its group for a second; a runner stands on the plate and leaves it.
+    MoveTo(players[0], At(40.0f));
+    ASSERT_GE(stepUntil({&switches, &positive}, 2, 60), 0);
+    MoveAway(players[0]);
+    ASSERT_GE(stepUntil({&switches, &positive}, 3, 3 * kTicksPerSecond), 0);
+    MoveTo(players[1], At(50.0f));
+    ASSERT_GE(stepUntil({&plates, &negative}, 2, 60), 0);
+    MoveAway(players[1]);
+    ASSERT_GE(stepUntil({&plates, &negative}, 3, 60), 0);
+    using Trail = std::vector<std::string>;
+    const std::pair<AnimatorTrails*, Trail> expected[] = {
+        {&switches, {"Closed", "Open", "Closed"}},
+        {&positive, {"On", "Off", "On"}},
+        {&plates, {"Off", "On", "Off"}},
+        {&negative, {"Off", "On", "Off"}},
+    };
+    for (const auto& [trails, states] : expected)
+    {
+        for (NetworkRunner* runner : Peers())
+        {
+            SCOPED_TRACE(runner == _server ? "server" : "client");
+            EXPECT_EQ(trails->Of(*runner), states);
+            for (std::size_t i = 1; i < states.size(); ++i)
+            {
+                EXPECT_EQ(trails->WritesAt(*runner, i), trails->WritesAt(*_server, i)) << "state " << i;
+            }
+        }
+    }
+}
+
 TEST_F(SwitchPeerTest, TwoSwitchesOfAGroupPressTogetherAndTheShorterDurationReleasesBoth)
 {
     AddSwitch(kSwitch, 40.0f, 1, 3.0f);
@@ -229,7 +308,12 @@ TEST_F(SwitchPeerTest, ARunnerOnAPlateHoldsTheGroupPressedEvenWhenASwitchRelease
     MoveAway(players[0]);
     Step(3 * kTicksPerSecond);
     EXPECT_TRUE(LevelObjectsFixture::At<PressurePlate>(*_server, kPlate).IsOn());
-    EXPECT_TRUE(BlockingEverywhere(kPositive, false)) << "the occupied plate keeps the beam open";
+    EXPECT_FALSE(LevelObjectsFixture::At<VTPathBlockerLine>(*_server, kPositive).IsBlocking())
+        << "the occupied plate keeps the beam open";
+    // The switch's release reaches the group, and the plate presses it again; a client whose copy of that
+    // second press a lossy link resends may still show the release for a moment.
+    EXPECT_GE(StepUntil([&] { return BlockingEverywhere(kPositive, false); }, 2 * kTicksPerSecond), 0)
+        << "every peer shows the beam open again";
 
     MoveAway(players[1]);
     ASSERT_GE(StepUntil([&] { return BlockingEverywhere(kPositive, true); }, 30), 0) << "empty, it releases";

@@ -7,6 +7,7 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/render/Renderer.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
     }
 
     std::unique_ptr<Platform::Engine> _engine = std::make_unique<Platform::Engine>();
+    ShippedContent _content{VANTREL_CONTENT_DIR};
 };
 
 TEST_F(WindmillAreaTest, ThePushVelocityPointsAwayFromTheFacing)

@@ -6,6 +6,7 @@
 #include "levelobjects/windmill/WindmillTrigger.h"
 #include "platform/async/Routines.h"
 #include "skills/heroes/SkillBuffList.h"
+#include "tests/levelobjects/support/AnimatorTrails.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 
@@ -324,6 +325,45 @@ TEST_F(WindmillPeerTest, ARunnerThatDiesLeavesTheAreaAndTheLastDeathOfTheLevelRe
     EXPECT_TRUE(Everywhere([](Windmill& w) { return w.IsEnabled() && !w.IsLaunching(); }));
     ASSERT_GE(StepUntil([&] { return Mill(*_server).IsLaunching(); }, 3 * kTicksPerSecond), 0);
     EXPECT_NEAR(_server->Tick().Raw - restart, 2 * kTicksPerSecond, 2) << "the loop counts from the restart";
+}
+
+// The fan's controller, which the prefab names, blows on every peer as the windmill is set up for the race
+// and at each launch, each trigger once per peer.
+TEST_F(WindmillPeerTest, TheFanBlowsOnEveryPeerAtTheStartAndAtEachLaunch)
+{
+    Build(UserLevelEditor::UserWindmillSave{});
+    AnimatorTrails trails({"Idle", "On"});
+    for (NetworkRunner* runner : Peers())
+    {
+        Platform::Transform* fan = _placed.at(runner).at(Cell{0, 0})->transform().Find("Fan");
+        ASSERT_NE(fan, nullptr);
+        auto* animator = fan->gameObject().GetComponent<Platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_NE(animator->Controller(), nullptr);
+        trails.Add(*runner, *animator);
+    }
+    LoadAndStart();
+    const std::vector<std::string> expected{"Idle", "On", "Idle", "On", "Idle"};
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      trails.Sample();
+                      return trails.AllReached(expected.size()) &&
+                             Everywhere([](Windmill& w) { return w.Launches() == 1; });
+                  },
+                  60 * 60),
+              0);
+    for (NetworkRunner* runner : Peers())
+    {
+        SCOPED_TRACE(runner == _server ? "server" : "client");
+        const std::vector<std::string>& trail = trails.Of(*runner);
+        ASSERT_GE(trail.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(trail.begin(), trail.begin() + 5), expected);
+        for (std::size_t i = 1; i < expected.size(); ++i)
+        {
+            EXPECT_EQ(trails.WritesAt(*runner, i), trails.WritesAt(*_server, i)) << "state " << i;
+        }
+    }
 }
 
 } // namespace

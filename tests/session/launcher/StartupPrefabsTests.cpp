@@ -3,12 +3,14 @@
 #include "modes/sync/CountdownSyncManager.h"
 #include "modes/sync/InGameRaceResultSyncManager.h"
 #include "modes/sync/InGameRoundResultSyncManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PrefabError.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/ui/Button.h"
@@ -137,6 +139,47 @@ TEST_F(StartupPrefabsTest, TheShippedFolderLoadsWholeWithTheMatchManagersAsANetw
     EXPECT_NE(object.GetComponent<Vantrel::Engine::CountdownSyncManager>(), nullptr);
     EXPECT_NE(object.GetComponent<Vantrel::Engine::InGameRoundResultSyncManager>(), nullptr);
     EXPECT_NE(object.GetComponent<Vantrel::Engine::InGameRaceResultSyncManager>(), nullptr);
+}
+
+// The level objects' controllers are served and stay loaded: the networked item-box hitbox becomes a
+// template at once with its opening effect's controller.
+TEST_F(StartupPrefabsTest, TheShippedControllersStayLoadedSoTheNetworkedHitboxIsATemplateWithItsController)
+{
+    StartupPrefabs::Load(*content, fs::path(VANTREL_CONTENT_DIR) / "prefabs");
+    Net::NetworkPrefabTable templates;
+    templates.RegisterNetworkedPrefabs();
+    Net::NetworkPrefabId id;
+    ASSERT_TRUE(templates.TryGetId("levelobjects/hitbox/ItemBoxHitbox", id));
+    Net::NetworkObject* hitbox = templates.TryGetTemplate(id);
+    ASSERT_NE(hitbox, nullptr);
+    const Transform* particle = hitbox->transform().Find("Particle");
+    ASSERT_NE(particle, nullptr);
+    const auto* animator = particle->gameObject().GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->Controller(), nullptr);
+    EXPECT_EQ(animator->Controller()->Name(), "ItemBoxEffect");
+    for (const auto& [type, text] : logs)
+    {
+        EXPECT_NE(type, LogType::Error) << text;
+    }
+}
+
+TEST_F(StartupPrefabsTest, AControllerThatDoesNotReadStopsTheLoadNamingIt)
+{
+    Write("fx/Good.json", R"({"root": {"name": "Good"}})");
+    const fs::path controllers = root / "content" / StartupPrefabs::LevelObjectControllersFolder;
+    fs::create_directories(controllers);
+    std::ofstream(controllers / "Broken.json")
+        << R"({"name": "Broken", "layers": [{"name": "Base", "defaultState": "Missing", "states": []}]})";
+    try
+    {
+        StartupPrefabs::Load(*content, StartupPrefabs::Folder());
+        ADD_FAILURE() << "loaded";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_THAT(error.what(), HasSubstr("animators/levelobjects/Broken"));
+    }
 }
 
 TEST_F(StartupPrefabsTest, AMissingFolderLoadsNothingWithAWarning)

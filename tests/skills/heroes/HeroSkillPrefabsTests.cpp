@@ -25,6 +25,7 @@
 #include "skills/heroes/VuvaActiveSkillA.h"
 #include "skills/heroes/VuvaActiveSkillB.h"
 #include "skills/heroes/ZozuActiveSkill.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,8 @@ TEST(HeroSkillPrefabsTest, EveryHeroSkillRowIsAShippedPrefabWithItsKindAndItsVis
         const int layer = Platform::LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    Testing::ShippedContent content(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+    options.AddressExists = content.AddressCheck();
     Platform::PrefabLibrary library(options);
     library.AddFolder(VANTREL_PREFABS_DIR);
     std::set<std::string> addresses;

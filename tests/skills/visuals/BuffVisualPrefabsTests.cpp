@@ -17,6 +17,7 @@
 #include "session/game/SessionPrefabs.h"
 #include "session/launcher/StartupPrefabs.h"
 #include "tests/hero/model/ContentTables.h"
+#include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,8 @@ TEST(BuffVisualPrefabsTest, EveryBuffVisualOfTheBuffTableIsAShippedPrefabAndTheR
         const int layer = LayerMask::NameToLayer(name);
         return layer < 0 ? std::nullopt : std::optional<int>(layer);
     };
+    Testing::ShippedContent content(std::filesystem::path(VANTREL_PREFABS_DIR).parent_path());
+    options.AddressExists = content.AddressCheck();
     PrefabLibrary library(options);
     library.AddFolder(VANTREL_PREFABS_DIR);
     std::set<std::string> addresses;

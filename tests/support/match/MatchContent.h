@@ -2,7 +2,8 @@
 
 // The content a match loads, served from the source content folder: the shipped data prefabs (runners,
 // match managers, level objects, themes' assets) through a content system of its own in a fresh temporary
-// folder, the themes by their "Theme/<Name>" addresses and the runners' animator controller. The networked
+// folder, the themes by their "Theme/<Name>" addresses, the runners' animator controller and the level
+// objects' controllers (served first, since the prefabs name them, and kept loaded). The networked
 // prefabs are registered by address in the test's template table. Lives for one test.
 
 #include "hero/RunnerPrefabs.h"
@@ -13,6 +14,7 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/physics/LayerMask.h"
 #include "session/launcher/StartupPrefabs.h"
+#include "tests/support/content/ShippedControllers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +46,7 @@ public:
         settings.CacheFolder = (_root / "cache").string();
         settings.RetryDelaySeconds = 0.0f;
         _system = std::make_unique<Platform::Content::ContentSystem>(settings);
+        _controllers = std::make_unique<ShippedControllers>(*_system, contentRoot);
 
         Platform::Content::ContentPrefabs::Options options;
         options.Classes = StartupPrefabs::ComponentClasses();
@@ -61,6 +64,7 @@ public:
     ~MatchContent()
     {
         RunnerPrefabs::SetRunnerController(nullptr);
+        _controllers.reset();
         _system.reset();
         std::error_code ignored;
         std::filesystem::remove_all(_root, ignored);
@@ -76,6 +80,7 @@ public:
 private:
     std::filesystem::path _root;
     std::unique_ptr<Platform::Content::ContentSystem> _system;
+    std::unique_ptr<ShippedControllers> _controllers;
 };
 
 } // namespace Vantrel::Engine::Testing

@@ -1,0 +1,141 @@
+#include "items/kinds/Bola.h"
+
+#include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "hero/VTNetworkObjectController.h"
+#include "items/kinds/ItemKindShow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "skills/effects/EffectPoolManager.h"
+#include "skills/heroes/SkillBuffList.h"
+#include "skills/heroes/SkillLevelValues.h"
+
+namespace Vantrel::Engine
+{
+
+bool Bola::IsActivated() const
+{
+    const Platform::Net::NetworkRunner* runner = Runner();
+    return runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner);
+}
+
+void Bola::Spawned()
+{
+    ItemEffect::Spawned();
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (HasStateAuthority() && runner != nullptr)
+    {
+        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, BOLA_ACTIVATION_DELAY);
+        VTEffectData data = NetworkData.Get();
+        data.InitialSpeed = data.Direction * SkillLevelValues::Float(SkillLevelData(), "move_speed");
+        NetworkData = data;
+    }
+    _localOnHit = false;
+}
+
+void Bola::OnFixedUpdateNetwork(float floatTick)
+{
+    UpdateDirectionPosition(floatTick);
+}
+
+void Bola::UpdateDirectionPosition(float tick)
+{
+    (void)tick;
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || _localOnHit)
+    {
+        return;
+    }
+    VTEffectData data = NetworkData.Get();
+    if (HasStateAuthority())
+    {
+        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
+        NetworkData = data;
+    }
+    // The volume sits on the effect's own object.
+    transform().SetPosition(data.Position);
+}
+
+void Bola::OnTriggerStay(Platform::Collider& other)
+{
+    if (!IsActivated() || !IsValidEffect())
+    {
+        return;
+    }
+    if (other.gameObject().Layer() == Platform::LayerMask::NameToLayer("Ground"))
+    {
+        _localOnHit = true;
+        if (HasStateAuthority())
+        {
+            EffectState = VTEffectState::Hit;
+        }
+        return;
+    }
+    OnOverlapStayLocal(other);
+}
+
+bool Bola::OnHit(Platform::GameObject& obj, IAgent* target)
+{
+    (void)target;
+    if (!IsValidEffect())
+    {
+        return false;
+    }
+    _localOnHit = true;
+    if (EffectState.Get() == VTEffectState::Hit)
+    {
+        return false;
+    }
+    const Data::EffectData* row = EffectRow();
+    if (row != nullptr && row->HitSoundId > 0)
+    {
+        // A peer without state authority plays it at each step of the contact until the end arrives.
+        ItemKindShow::Sound(row->HitSoundId, transform(), Core::SoundManager::SameClipPlayType::MultiPlay);
+    }
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (!HasStateAuthority() || runner == nullptr)
+    {
+        return false;
+    }
+    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    if (controller == nullptr || !_hitPlayerRefs.insert(controller->PlayerRef()).second)
+    {
+        return false;
+    }
+    _buffData = SkillBuffList::For(SkillLevelData(), SkillBuffList::Target, NetworkData.Get(),
+                                   controller->NetworkId(), *runner);
+    controller->ApplyEffects(_buffData, OwnerPlayer(),
+                             SkillLevelValues::Float(SkillLevelData(), "target_damage"));
+    VTEffectData data = NetworkData.Get();
+    data.Position = transform().Position();
+    NetworkData = data;
+    EffectState = VTEffectState::Hit;
+    _localOnHit = true;
+    _isHitAgent = true;
+    return true;
+}
+
+void Bola::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
+{
+    const Data::EffectData* row = EffectRow();
+    if (hasState)
+    {
+        const bool hit = EffectState.Get() == VTEffectState::Hit;
+        if (hit && row != nullptr && row->EndEffectId != 0 && EffectPoolManager::HasInstance())
+        {
+            const auto* end = Data::DataManager::Instance().EffectData().Find(row->EndEffectId);
+            if (end != nullptr && *end)
+            {
+                EffectPoolManager::Instance().GenerateEffect(**end, transform().Position(),
+                                                             transform().Rotation());
+            }
+        }
+        WriteItemHit(hit);
+    }
+    VTNetworkEffect::Despawned(runner, hasState);
+}
+
+} // namespace Vantrel::Engine

@@ -1,0 +1,170 @@
+#include "items/kinds/DeathMissile.h"
+
+#include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "editor/UserLevelEditorEvent.h"
+#include "hero/VTNetworkObjectController.h"
+#include "items/kinds/ItemKindShow.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "session/IGameSceneManager.h"
+#include "skills/effects/EffectPoolManager.h"
+#include "skills/heroes/SkillLevelValues.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Vantrel::Engine
+{
+namespace
+{
+
+bool InEditorScene()
+{
+    const IGameSceneManager* scenes = IGameSceneManager::Instance();
+    return scenes != nullptr && scenes->SceneType() == SceneType::LEVEL_EDITOR;
+}
+
+} // namespace
+
+DeathMissile::DeathMissile(const DeathMissile& other) : Cloneable(other), _model(other._model) {}
+
+void DeathMissile::OnCloned(const Platform::CloneMap& map)
+{
+    VTNetworkEffect::OnCloned(map);
+    _model = map.Map(_model);
+}
+
+bool DeathMissile::IsActivated() const
+{
+    const Platform::Net::NetworkRunner* runner = Runner();
+    return runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner);
+}
+
+void DeathMissile::Spawned()
+{
+    ItemEffect::Spawned();
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (HasStateAuthority() && runner != nullptr)
+    {
+        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, MISSILE_ACTIVATION_DELAY);
+        VTEffectData data = NetworkData.Get();
+        data.InitialSpeed = data.Direction * SkillLevelValues::Float(SkillLevelData(), "move_speed");
+        NetworkData = data;
+    }
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(true);
+    }
+    _localOnHit = false;
+    const Platform::Vector3 direction = NetworkData.Get().Direction;
+    const float angle = std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
+    transform().SetRotation(Platform::Quaternion::Euler(0.0f, 0.0f, angle - 180.0f));
+}
+
+void DeathMissile::OnFixedUpdateNetwork(float floatTick)
+{
+    UpdateDirectionPosition(floatTick);
+}
+
+void DeathMissile::UpdateDirectionPosition(float tick)
+{
+    (void)tick;
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || _localOnHit)
+    {
+        return;
+    }
+    VTEffectData data = NetworkData.Get();
+    if (HasStateAuthority())
+    {
+        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
+        NetworkData = data;
+    }
+    transform().SetPosition(data.Position);
+}
+
+void DeathMissile::OnTriggerStay(Platform::Collider& other)
+{
+    if (!IsActivated())
+    {
+        return;
+    }
+    if (other.gameObject().Layer() == Platform::LayerMask::NameToLayer("Ground"))
+    {
+        _localOnHit = true;
+        if (HasStateAuthority())
+        {
+            EffectState = VTEffectState::Hit;
+        }
+        return;
+    }
+    OnOverlapStayLocal(other);
+}
+
+bool DeathMissile::OnHit(Platform::GameObject& obj, IAgent* target)
+{
+    (void)target;
+    _localOnHit = true;
+    if (EffectState.Get() == VTEffectState::Hit || !HasStateAuthority())
+    {
+        return false;
+    }
+    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    if (controller == nullptr || _hitPlayerRefs.contains(controller->PlayerRef()))
+    {
+        return false;
+    }
+    _hitPlayerRefs.insert(controller->PlayerRef());
+    _buffData.clear();
+    if (InEditorScene())
+    {
+        // The play-tester starts over rather than dying.
+        UserLevelEditor::UserLevelEditorEvent::Trigger(UserLevelEditor::UserLevelEditorEvent::E::Respawn);
+    }
+    else
+    {
+        controller->OnDead();
+    }
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(false);
+    }
+    VTEffectData data = NetworkData.Get();
+    data.Position = transform().Position();
+    NetworkData = data;
+    EffectState = VTEffectState::Hit;
+    _isHitAgent = true;
+    return true;
+}
+
+void DeathMissile::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
+{
+    const Data::EffectData* row = EffectRow();
+    if (hasState && row != nullptr && EffectState.Get() == VTEffectState::Hit && row->EndEffectId != 0)
+    {
+        const Platform::Vector3 at = transform().Position();
+        const auto* visual = Data::DataManager::Instance().EffectData().Find(row->EndEffectId);
+        if (visual != nullptr && *visual && EffectPoolManager::HasInstance())
+        {
+            EffectPoolManager::Instance().GenerateEffect(**visual, at, transform().Rotation());
+        }
+        ItemKindShow::Sound(row->HitSoundId, at, Core::SoundManager::SameClipPlayType::MultiPlay);
+    }
+    if (hasState && Owner() != nullptr)
+    {
+        WriteItemHit(EffectState.Get() == VTEffectState::Hit);
+    }
+    _localOnHit = false;
+    if (Platform::Transform* model = _model.Get())
+    {
+        model->gameObject().SetActive(false);
+    }
+    VTNetworkEffect::Despawned(runner, hasState);
+}
+
+} // namespace Vantrel::Engine
