@@ -62,6 +62,11 @@ RaceOptions RaceOptions::Parse(const std::vector<std::string>& arguments)
             options.Windowless = true;
             continue;
         }
+        if (argument == "--report-objects")
+        {
+            options.ReportObjects = true;
+            continue;
+        }
         if (argument != "--level" && argument != "--seed" && argument != "-connect" && argument != "-uid")
         {
             options.Others.push_back(argument);
@@ -125,6 +130,7 @@ std::string RaceOptions::Usage()
            "                        (a path with a '/' or ending in .km), checked before the race\n"
            "  --seed <integer>      the match's seed: the same seed gives the same race (default: drawn\n"
            "                        and printed)\n"
+           "  --report-objects      print every level object's state at each round's countdown\n"
            "  -connect <host:port>  join the dedicated server's match there as a client (windowless or in a\n"
            "                        window, as above); -session names its session when it has a name\n"
            "  -uid <user id>        the user id the joined match expects (default: the local account's,\n"

@@ -12,7 +12,7 @@ namespace Vantrel::App
 {
 
 // The client's race options, taken from its command line before the program's own options are checked:
-// "--level <name or file>", "--seed <integer>" and "--windowless", and the network race's
+// "--level <name or file>", "--seed <integer>", "--windowless" and "--report-objects", and the network race's
 // "-connect <address:port>" (a dedicated server's match joined as a client) and "-uid <user id>" (the
 // user id it is joined with). Everything else is left for the program's command-line check.
 struct RaceOptions
@@ -25,6 +25,8 @@ struct RaceOptions
     // The match's seed; none: one is drawn and printed, so that the race can be run again.
     std::optional<std::int32_t> Seed;
     bool Windowless = false;
+    // Print every level object's state at each round's countdown (LevelObjectReport).
+    bool ReportObjects = false;
     // The dedicated server to join; none: a single-player race.
     std::optional<Platform::Net::NetAddress> Connect;
     // The user id a joined match knows the player by; none: the local account's.

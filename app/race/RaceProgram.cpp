@@ -1,5 +1,6 @@
 #include "app/race/RaceProgram.h"
 
+#include "app/race/LevelObjectReport.h"
 #include "app/race/LocalAccount.h"
 #include "app/race/LocalSignIn.h"
 #include "app/race/RaceContent.h"
@@ -130,6 +131,11 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     RaceContent::UseLocalMapServices();
     RaceSession session;
     RaceMonitor monitor(_out, mode);
+    std::optional<LevelObjectReport> objects;
+    if (_options.ReportObjects)
+    {
+        objects.emplace(_out);
+    }
     std::string sessionName;
     Core::CommandLineUtils::TryGetArg(sessionName, {"-session"});
     Platform::Task<void> start =

@@ -112,6 +112,7 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
     ReadText("-orchestrator-cert", config.OrchestratorCert);
     ReadText("-server-type", config.Type);
     ReadBool("-enable-bots", config.Bots);
+    ReadBool("-report-objects", config.ReportObjects);
     ReadBool("-difficulty-as-nickname", config.BotDifficultyAsNickname);
     ReadFloat("-easy-bot-until-mmr", config.EasyBotUntilMmr);
     ReadFloat("-normal-bot-until-mmr", config.NormalBotUntilMmr);

@@ -50,6 +50,8 @@ public:
     // The address the server listens on ("-listen-address"): every interface by default.
     std::string ListenAddress = "0.0.0.0";
     std::vector<std::string> ExpectedPlayers;
+    // Print every level object's state at each round's countdown ("-report-objects true").
+    bool ReportObjects = false;
 
     std::string SessionName() const override { return Session; }
     Engine::Stage Stage() const override { return DeploymentStage; }

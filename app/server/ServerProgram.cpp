@@ -1,5 +1,6 @@
 #include "app/server/ServerProgram.h"
 
+#include "app/race/LevelObjectReport.h"
 #include "app/race/RaceContent.h"
 #include "app/race/RaceMonitor.h"
 #include "app/race/RaceSession.h"
@@ -99,6 +100,11 @@ int ServerProgram::Run()
     // The launcher opens the dedicated server's session at its start.
     RaceSession session;
     RaceMonitor monitor(_out, mode);
+    std::optional<LevelObjectReport> objects;
+    if (_config.ReportObjects)
+    {
+        objects.emplace(_out);
+    }
     ExpectedPlayersGuard guard(_config.ExpectedPlayers);
 
     const float quitLimit =

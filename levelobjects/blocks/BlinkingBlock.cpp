@@ -53,6 +53,8 @@ void BlinkingBlock::InitializeBlock()
 {
     _isBlockEnabled = false;
     _isBlockOn = true;
+    // A round that ended during the warning leaves none: the next round's first change is warned again.
+    _isBlockBlinking = false;
     if (Platform::Collider* collider = _blockCollider.Get())
     {
         collider->SetEnabled(true);

@@ -277,7 +277,40 @@ def tutorial_course():
     return race
 
 
-RACES = [meadow_dash, harbour_hop, sky_sprint, crown_court, falling_isles, tutorial_course]
+def ember_works():
+    """Main race through the foundry: a switch and a pressure plate with their path blockers, dropping,
+    blinking and pushing blocks, a moving platform and a rail overhead, a laser sweeping the track and a
+    shooter."""
+    race = Race("ember_works", 4, "Main")
+    race.ground(-4, 130)
+    race.start()
+    race.checkpoints(30, 60, 95)
+    race.goal(126)
+    race.put("SwitchSaves", 20, 1, GroupID=1, Duration=3.0)
+    race.put("PathBlockerSaves", 26, 1, GroupID=1, SignalType="Positive")
+    race.put("PathBlockerSaves", 26, 4, GroupID=1, SignalType="Positive")
+    race.link("PathBlockerConnections", (26, 1), (26, 4))
+    race.put("TouchDropBlockSaves", 36, 4, Duration=2.0, RespawnTime=2.0)
+    race.put("TouchDropBlockSaves", 38, 4, Duration=2.0, RespawnTime=2.0)
+    race.put("BlinkingBlockSaves", 42, 4, DurationOn=2.0, DurationOff=2.0)
+    race.put("PressurePlateSaves", 48, 1, GroupID=2)
+    race.put("PathBlockerSaves", 54, 5, GroupID=2, SignalType="Negative")
+    race.put("PathBlockerSaves", 54, 8, GroupID=2, SignalType="Negative")
+    race.link("PathBlockerConnections", (54, 5), (54, 8))
+    race.put("MovingPlatformSaves", 64, 5, Length=2, Speed=2.0, Duration=0.5, Mode="Patrol",
+             PathInfos=[[64, 5], [68, 5]])
+    race.put("InteractionRailSaves", 72, 6, TargetGrid=[80, 6])
+    race.lists["RailConnections"].append({"Grid": [72, 7], "Mode": "Normal"})
+    race.put("LaserSaves", 86, 8, StartTime=0.0, LaserLength=6.0, LineOfSightRotateSpeed=45.0, StartAngle=270.0,
+             IntervalTime=2.0, IntervalStep=0.5)
+    race.put("ProjectileShooterSaves", 100, 6, ProjectileID=1, Duration=2.0, Angle=180.0, SkillLevel=1)
+    race.put("PushingBlockSaves", 110, 1)
+    race.jump_before(107)
+    race.put("SoundBlockSaves", 116, 4, PitchLevel=24)
+    return race
+
+
+RACES = [meadow_dash, harbour_hop, sky_sprint, crown_court, falling_isles, tutorial_course, ember_works]
 
 
 def main():

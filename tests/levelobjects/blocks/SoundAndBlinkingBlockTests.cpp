@@ -2,7 +2,10 @@
 #include "tests/levelobjects/blocks/BlocksFixture.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace Vantrel::Engine::Testing
 {
@@ -190,6 +193,71 @@ TEST_F(BlinkingBlockPeerTest, OnAndOffEveryTwoSecondsWithTheBlinkBeforeEachChang
                   },
                   60 * 10),
               0);
+}
+
+TEST_F(BlinkingBlockPeerTest,
+       ARoundEndedDuringTheBlinkStartsTheNextRoundAsANewBlockAndItsFirstChangeBlinksAgain)
+{
+    StartBlocks(GameMode::Server, 2);
+    const Cell key{0, 0};
+    PlaceOnEveryPeer<BlinkingBlock>(
+        "levelobjects/BlinkingBlock", key, 70.0f,
+        [&](BlinkingBlock& block, NetworkRunner& runner)
+        {
+            UserLevelEditor::UserBlinkingBlockSave save;
+            save.DurationOn = 2.0f;
+            save.DurationOff = 2.0f;
+            block.SetUserData(save);
+            On<BlinkingBlockManager>(runner, _managersId)->AddBlinkingBlock(block);
+        });
+    BlinkingBlock& block = At<BlinkingBlock>(*_server, key);
+    LoadAndStart();
+    ASSERT_GE(StepUntil([&] { return block.IsBlockEnabled(); }, 60 * 30), 0);
+    ASSERT_GE(StepUntil([&] { return block.IsBlockBlinking(); }, 60 * 2), 0);
+    const std::vector<NetworkRunner*> peers = Peers();
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      return std::all_of(peers.begin(), peers.end(),
+                                         [&](NetworkRunner* runner)
+                                         { return At<BlinkingBlock>(*runner, key).IsBlockBlinking(); });
+                  },
+                  60),
+              0);
+
+    Phases(*_server).ChangeState(GamePhase::RoundResult);
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      return std::all_of(peers.begin(), peers.end(),
+                                         [&](NetworkRunner* runner)
+                                         {
+                                             const BlinkingBlock& b = At<BlinkingBlock>(*runner, key);
+                                             return b.IsBlockOn() && !b.IsBlockEnabled();
+                                         });
+                  },
+                  60 * 10),
+              0);
+    for (NetworkRunner* runner : peers)
+    {
+        EXPECT_FALSE(At<BlinkingBlock>(*runner, key).IsBlockBlinking()) << "the warning ends with the round";
+    }
+
+    // The next round: the blink 1.5 s before the first change, as in the first round.
+    ASSERT_GE(StepUntil([&] { return block.IsBlockEnabled(); }, 60 * 30), 0);
+    const std::int32_t start = _server->Tick().Raw;
+    std::optional<std::int32_t> blink;
+    while (block.IsBlockOn() && _server->Tick().Raw - start < 3 * 60)
+    {
+        Step(1);
+        if (block.IsBlockBlinking() && !blink)
+        {
+            blink = _server->Tick().Raw - start;
+        }
+    }
+    EXPECT_FALSE(block.IsBlockOn()) << "the first change of the round";
+    ASSERT_TRUE(blink.has_value()) << "no warning before the round's first change";
+    EXPECT_NEAR(*blink, 30, 1);
 }
 
 } // namespace

@@ -71,6 +71,7 @@ protected:
         // waits for.
         levelData = MatchLevelFile::FlatRun();
         levelData->ModeType = mode;
+        shippedRunners = true;
         StartWithObjects(GameMode::Server, clients, 0, mode);
         LoadLevelObjectPrefabs({"levelobjects/Laser"});
     }
@@ -120,6 +121,31 @@ protected:
         {
             agent->AgentGameObject().SetLayer(layer);
         }
+    }
+
+    // Moves the shipped runner with its movement controller's teleport on the state authority, as the game's
+    // teleports do, and waits until every peer's copy stands there (its client's prediction takes the
+    // server's place rather than pulling the runner back).
+    void Place(PlayerRef player, const Platform::Vector3& at)
+    {
+        MoveTo(player, at);
+        const Platform::Net::NetworkId id = RunnerOf(player).Object()->Id();
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          for (NetworkRunner* runner : Peers())
+                          {
+                              const auto* copy = On<VTNetworkObjectController>(*runner, id);
+                              if (copy == nullptr || std::abs(copy->transform().Position().x - at.x) > 0.05f)
+                              {
+                                  return false;
+                              }
+                          }
+                          return true;
+                      },
+                      kTicksPerSecond),
+                  0)
+            << "the runner of " << player.ToString() << " did not stay at x " << at.x;
     }
 
     LaserEffectManager& Lasers(NetworkRunner& runner) { return *On<LaserEffectManager>(runner, _managersId); }
@@ -251,9 +277,13 @@ TEST_F(LaserPeerTest, ASightHitWarnsFiresAndCoolsDownOnTheConfiguredTimesWithEve
                 EXPECT_EQ(change.aim, LaserEffectManager::Quantise(change.aim)) << "the relayed aim";
             }
         }
-        for (std::size_t i = 0; i < 4; ++i)
+        // The relayed warning, firing and cool-down, in that order. Its own search may not show: the
+        // relayed warning can come before the client's start delay has run out.
+        auto from = statuses.begin();
+        for (std::size_t i = 1; i < 4; ++i)
         {
-            EXPECT_NE(std::find(statuses.begin(), statuses.end(), cycle[i]), statuses.end());
+            from = std::find(from, statuses.end(), cycle[i]);
+            EXPECT_NE(from, statuses.end()) << "status " << static_cast<int>(cycle[i]);
         }
     }
     EXPECT_EQ(own[first + 1].aim, LaserEffectManager::Quantise(own[first + 1].aim))
@@ -348,7 +378,7 @@ TEST_P(LaserKillTest, TheBeamKillsPerModeExceptTheLastAgentOfAMainOrFallingSkyMa
     {
         MoveAway(player);
     }
-    MoveTo(players[0], Platform::Vector3(43.0f, 0.0f, 0.0f));
+    Place(players[0], Platform::Vector3(43.0f, 0.0f, 0.0f));
     ASSERT_GE(TicksUntil(kLaser, Status::Launch), 0);
     // While the beam fires the other runner is gone from the registry of agents when only one is to be left.
     IAgent* other = &RunnerOf(players[1]);

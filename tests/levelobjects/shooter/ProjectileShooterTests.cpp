@@ -86,6 +86,7 @@ protected:
     void SetUp() override
     {
         LevelObjectsFixture::SetUp();
+        shippedRunners = true;
         StartWithObjects(GameMode::Server, 2, 0);
         LoadLevelObjectPrefabs({"levelobjects/ProjectileShooter"});
         // The effect rows come with the content set's animation data.

@@ -49,7 +49,7 @@ protected:
         {
             levelData = MatchLevelFile::FlatRun();
         }
-        standInRunners = true;
+        standInRunners = !shippedRunners;
         StartMatch(authority, clients, bots, mode, link);
         NetworkObject& managers =
             LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
@@ -177,6 +177,8 @@ protected:
         bool operator()(const Cell& a, const Cell& b) const { return a.x < b.x || (a.x == b.x && a.y < b.y); }
     };
 
+    // The shipped runners race in place of the MatchRunner stand-ins.
+    bool shippedRunners = false;
     Platform::Net::NetworkId _managersId;
     std::map<NetworkRunner*, std::map<Cell, Platform::GameObject*, CellOrder>> _placed;
     RecordingStatusEffects _statusEffects;

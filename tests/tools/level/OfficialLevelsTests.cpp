@@ -98,7 +98,7 @@ const Official kOfficial[] = {
     {"first-steps", ModeType::Main, 1},        {"meadow_dash", ModeType::Main, 1},
     {"harbour_hop", ModeType::Main, 2},        {"sky_sprint", ModeType::TimeAttack, 3},
     {"crown_court", ModeType::CrownChaser, 4}, {"falling_isles", ModeType::FallingSky, 3},
-    {"tutorial_course", ModeType::Main, 1},
+    {"tutorial_course", ModeType::Main, 1},    {"ember_works", ModeType::Main, 4},
 };
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path)

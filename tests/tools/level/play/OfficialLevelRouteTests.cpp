@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Official, OfficialLevelRoute,
                          ::testing::Values(Route{"first-steps", false}, Route{"meadow_dash", false},
                                            Route{"harbour_hop", false}, Route{"sky_sprint", true},
                                            Route{"crown_court", false}, Route{"falling_isles", false},
-                                           Route{"tutorial_course", false}),
+                                           Route{"tutorial_course", false}, Route{"ember_works", false}),
                          [](const auto& info)
                          {
                              std::string name = info.param.Level;

@@ -1,0 +1,225 @@
+#pragma once
+
+// The race programs as processes on 127.0.0.1 for the network tests: each program in a folder of its own,
+// without a display, and a fixture that starts a dedicated server and its clients over ENet on a free port
+// and waits, within a bound, for all of them to end.
+
+#include "tests/support/process/PeerProcess.h"
+#include "tests/support/process/WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <netinet/in.h>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Vantrel::Testing::Net
+{
+
+namespace fs = std::filesystem;
+
+// Every wait of these tests ends by this bound at the latest.
+constexpr double RaceSeconds = 300.0;
+
+// A UDP port on 127.0.0.1 that was free a moment ago.
+inline std::uint16_t FreeUdpPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    std::uint16_t port = 0;
+    if (socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    {
+        port = ntohs(address.sin_port);
+    }
+    if (socket >= 0)
+    {
+        ::close(socket);
+    }
+    return port;
+}
+
+inline std::string ReadWholeFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The result table's text, from its heading to the end of its rows.
+inline std::string ResultText(const std::string& out)
+{
+    const std::size_t at = out.find("Result (");
+    if (at == std::string::npos)
+    {
+        return {};
+    }
+    std::string table;
+    std::istringstream lines(out.substr(at));
+    const std::regex row(R"(^\s*\d+ \| .*$)");
+    std::string line;
+    std::getline(lines, line);
+    table = line + "\n";
+    std::getline(lines, line);
+    table += line + "\n";
+    while (std::getline(lines, line) && std::regex_match(line, row))
+    {
+        table += line + "\n";
+    }
+    return table;
+}
+
+inline int RowCount(const std::string& table)
+{
+    int rows = 0;
+    for (std::size_t at = table.find('\n'); at != std::string::npos; at = table.find('\n', at + 1))
+    {
+        ++rows;
+    }
+    return rows - 2;
+}
+
+// One program run in a folder of its own (its data and its error output there), without a display.
+class Program
+{
+public:
+    Program(const fs::path& home, const char* program, const std::vector<std::string>& arguments)
+        : _home(home)
+    {
+        fs::create_directories(home);
+        std::vector<std::string> command{"/bin/sh",
+                                         "-c",
+                                         "cd \"$0\" || exit 127; echo $$ >pid; exec \"$@\" 2>stderr",
+                                         home.string(),
+                                         "/usr/bin/env",
+                                         "-u",
+                                         "DISPLAY",
+                                         "-u",
+                                         "WAYLAND_DISPLAY",
+                                         "HOME=" + home.string(),
+                                         "XDG_DATA_HOME=" + (home / "data").string(),
+                                         std::string("VANTREL_CONTENT_DIR=") + VANTREL_CONTENT_DIR,
+                                         std::string("VANTREL_BUILT_CONTENT_DIR=") +
+                                             VANTREL_BUILT_CONTENT_DIR,
+                                         program};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        _process = std::make_unique<PeerProcess>(command);
+    }
+
+    PeerProcess& Process() { return *_process; }
+    // Ends the program at once, as a crash or a pulled cable would.
+    void Kill() const
+    {
+        const std::string pid = ReadWholeFile(_home / "pid");
+        ASSERT_FALSE(pid.empty());
+        ::kill(static_cast<pid_t>(std::stol(pid)), SIGKILL);
+    }
+    bool Running() { return _process->Pump(); }
+    const std::string& Out() const { return _process->Output(); }
+    std::string Err() const { return ReadWholeFile(_home / "stderr"); }
+    std::string Shown() const { return "--- out:\n" + Out() + "--- err (tail):\n" + Tail(Err()); }
+
+private:
+    static std::string Tail(const std::string& text)
+    {
+        return text.size() > 4000 ? text.substr(text.size() - 4000) : text;
+    }
+
+    fs::path _home;
+    std::unique_ptr<PeerProcess> _process;
+};
+
+class NetworkRace : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _home = fs::temp_directory_path() / ("vantrel-net-race-" + std::to_string(std::random_device()()));
+        fs::create_directories(_home);
+        _port = FreeUdpPort();
+        ASSERT_NE(_port, 0);
+    }
+    void TearDown() override
+    {
+        _programs.clear();
+        std::error_code ignored;
+        fs::remove_all(_home, ignored);
+    }
+
+    Program& Server(const std::string& level, const std::string& players,
+                    const std::vector<std::string>& more = {})
+    {
+        std::vector<std::string> arguments{"-port",
+                                           std::to_string(_port),
+                                           "-listen-address",
+                                           "127.0.0.1",
+                                           "-session",
+                                           "net-race",
+                                           "-mapName",
+                                           level,
+                                           "-players",
+                                           players,
+                                           "-enable-bots",
+                                           "true",
+                                           "-quit-wait-seconds",
+                                           "20"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return Start("server", VANTREL_SERVER_PROGRAM, arguments);
+    }
+    Program& Client(const std::string& uid, const std::vector<std::string>& more = {})
+    {
+        std::vector<std::string> arguments{"-connect",
+                                           "127.0.0.1:" + std::to_string(_port),
+                                           "-uid",
+                                           uid,
+                                           "-session",
+                                           "net-race",
+                                           "--windowless",
+                                           "--seed",
+                                           "5"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return Start(uid, VANTREL_CLIENT_PROGRAM, arguments);
+    }
+    // Waits until every program has exited; false when one still runs after the bound.
+    bool AllEnd()
+    {
+        return WaitFor(
+            [this]
+            {
+                bool running = false;
+                for (const auto& program : _programs)
+                {
+                    running = program->Running() || running;
+                }
+                return !running;
+            },
+            RaceSeconds);
+    }
+
+    fs::path _home;
+    std::uint16_t _port = 0;
+
+private:
+    Program& Start(const std::string& name, const char* program, const std::vector<std::string>& arguments)
+    {
+        _programs.push_back(std::make_unique<Program>(_home / name, program, arguments));
+        return *_programs.back();
+    }
+
+    std::vector<std::unique_ptr<Program>> _programs;
+};
+
+} // namespace Vantrel::Testing::Net
