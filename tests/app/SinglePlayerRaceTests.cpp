@@ -141,13 +141,12 @@ TEST_P(OfficialEliminationLevel, EndsWithTheMatchsResultTableAndTheSameSeedGives
 }
 
 // The official levels of the elimination modes.
-INSTANTIATE_TEST_SUITE_P(Levels, OfficialEliminationLevel,
-                         ::testing::Values(OfficialLevel{"first-steps", "Main"},
-                                           OfficialLevel{"meadow_dash", "Main"},
-                                           OfficialLevel{"harbour_hop", "Main"},
-                                           OfficialLevel{"tutorial_course", "Main"},
-                                           OfficialLevel{"falling_isles", "FallingSky"}),
-                         LevelTestName);
+INSTANTIATE_TEST_SUITE_P(
+    Levels, OfficialEliminationLevel,
+    ::testing::Values(OfficialLevel{"first-steps", "Main"}, OfficialLevel{"meadow_dash", "Main"},
+                      OfficialLevel{"harbour_hop", "Main"}, OfficialLevel{"tutorial_course", "Main"},
+                      OfficialLevel{"ember_works", "Main"}, OfficialLevel{"falling_isles", "FallingSky"}),
+    LevelTestName);
 
 class OfficialTimeAttackLevel : public SinglePlayerRace, public ::testing::WithParamInterface<const char*>
 {
