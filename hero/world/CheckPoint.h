@@ -12,8 +12,9 @@ namespace Vantrel::Engine
 class CheckPointManager;
 class IAgent;
 
-// One checkpoint of a race level's chain. A runner reaches it within 0.75 x ColliderSize.y of its centre;
-// entering its trigger volume changes nothing (the ranking decides by distance).
+// One checkpoint of a race level's chain. A runner reaches it within 0.75 x ColliderSize.y of its centre, or
+// when it passes over that circle (a jump carries runners far above it); entering its trigger volume changes
+// nothing (the ranking decides by position).
 class CheckPoint : public Platform::Cloneable<CheckPoint, Platform::Behaviour>
 {
 public:
@@ -29,6 +30,9 @@ public:
     void SetColliderSize(const Platform::Vector3& size) { _colliderSize = size; }
     // The radius within which a runner reaches it.
     float ReachRadius() const { return 0.75f * _colliderSize.y; }
+    // The position lies within the reach radius of the centre, or above the centre and less than the reach
+    // radius from it sideways.
+    bool IsReachedAt(const Platform::Vector3& position) const;
 
     Platform::Vector3 Center() const;
     float GetDistance(const Platform::Vector3& position) const;

@@ -24,9 +24,7 @@ const CheckPoint& TargetOf(const IAgent& agent, const std::vector<CheckPoint*>& 
 
 void RaceRanking::Advance(IAgent& agent, const std::vector<CheckPoint*>& checkPoints)
 {
-    const CheckPoint& target = TargetOf(agent, checkPoints);
-    const float reach = target.ReachRadius();
-    if (Platform::Vector3::SqrDistance(target.Center(), agent.AgentTransform().Position()) >= reach * reach)
+    if (!TargetOf(agent, checkPoints).IsReachedAt(agent.AgentTransform().Position()))
     {
         return;
     }

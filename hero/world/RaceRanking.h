@@ -20,11 +20,11 @@ class RaceRanking
 public:
     RaceRanking() = delete;
 
-    // Agents within the reach radius of the checkpoint they head for move on to the next one (at most one per
-    // agent and call) and add the new index + 1 to their progress total; then `agents` is sorted in place and
-    // ranks are written. Nothing happens without agents or checkpoints. Every agent's index must lie in the
-    // chain. With a runner, agents of another session's runner (several peers in one process) are neither
-    // advanced nor ranked and sort after this session's.
+    // Agents that reached the checkpoint they head for (CheckPoint::IsReachedAt) move on to the next one (at
+    // most one per agent and call) and add the new index + 1 to their progress total; then `agents` is sorted
+    // in place and ranks are written. Nothing happens without agents or checkpoints. Every agent's index must
+    // lie in the chain. With a runner, agents of another session's runner (several peers in one process) are
+    // neither advanced nor ranked and sort after this session's.
     static void Rank(std::vector<IAgent*>& agents, const std::vector<CheckPoint*>& checkPoints,
                      const Platform::Net::NetworkRunner* runner = nullptr);
     // The agent belongs to the runner's session (any agent does without a runner or a networked object).

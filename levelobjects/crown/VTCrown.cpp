@@ -12,6 +12,7 @@
 #include "modes/GameModeManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/NetworkObject.h"
@@ -80,14 +81,46 @@ void VTCrown::Spawned()
         body->SetIsKinematic(true);
         body->SetUseGravity(false);
     }
-    if (GameModeManager* modes = GameModeManager::Current())
+    _placedInLevel = StayInLevelScene();
+}
+
+void VTCrown::Render()
+{
+    if (!_placedInLevel)
     {
-        // Peers that share a process share the mode rules: the state authority's copy stands for them.
-        if (modes->Crown() == nullptr || HasStateAuthority())
-        {
-            modes->RegisterCrown(this);
-        }
+        _placedInLevel = StayInLevelScene();
     }
+}
+
+bool VTCrown::StayInLevelScene()
+{
+    GameModeManager* modes = GameModeManager::Current();
+    if (modes == nullptr)
+    {
+        return false;
+    }
+    // Peers that share a process share the mode rules: the state authority's copy stands for them.
+    if (modes->Crown() == nullptr || HasStateAuthority())
+    {
+        modes->RegisterCrown(this);
+    }
+    const Platform::Scene level = modes->gameObject().GetScene();
+    if (!level.IsValid())
+    {
+        return false;
+    }
+    if (transform().Parent() == nullptr && gameObject().GetScene() != level)
+    {
+        Platform::SceneManager::MoveGameObjectToScene(gameObject(), level);
+    }
+    return true;
+}
+
+bool VTCrown::InLevelScene() const
+{
+    const GameModeManager* modes = GameModeManager::Current();
+    return transform().Parent() != nullptr ||
+           (modes != nullptr && gameObject().GetScene() == modes->gameObject().GetScene());
 }
 
 void VTCrown::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
@@ -211,8 +244,10 @@ void VTCrown::DropByHit()
 
 void VTCrown::Drop()
 {
-    // The carrier's body lets go before the push.
+    // The carrier's body lets go before the push; the crown lies in the level again, not in its carrier's
+    // scene.
     transform().SetParent(nullptr, true);
+    StayInLevelScene();
     Platform::Random& random = Platform::Random::Of(Platform::Engine::Require());
     _lastDropSide = random.Value() < 0.5f ? -1 : 1;
     if (Platform::Rigidbody* body = _rigidbody.Get())
@@ -342,6 +377,7 @@ void VTCrown::OnAttachedPlayerChanged(const Platform::Net::PlayerRef& previous)
         ShowText(LostText, transform().Position());
     }
     transform().SetParent(nullptr, true);
+    StayInLevelScene();
     ClearLink(previous);
     _owner = nullptr;
 }

@@ -80,6 +80,11 @@ public:
 
     void Spawned() override;
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
+    // Until this copy has found the level's scene (a client's copy may arrive while its loading scene is the
+    // active one, and that scene goes with everything in it), it keeps looking for it every frame.
+    void Render() override;
+    // This copy lies in the level's scene (the mode rules' scene), or rides a carrier.
+    bool InLevelScene() const;
     void OnEvent(const GamePhaseChangedEvent& event) override;
 
 protected:
@@ -93,6 +98,8 @@ private:
     void ClearLink(Platform::Net::PlayerRef player);
     void WriteHoldingMetric(Platform::Net::PlayerRef player) const;
     void ShowText(const char* text, const Platform::Vector3& at);
+    // A free crown moves into the level's scene once the mode rules are there; true when it lies there.
+    bool StayInLevelScene();
 
     Platform::Vector3 _attachOffsetPos{0.0f, 2.0f, -1.0f};
     float _groundCollisionDistance = 0.5f;
@@ -105,6 +112,7 @@ private:
     Platform::Ref<Platform::Rigidbody> _rigidbody;
     Platform::Ref<Platform::BoxCollider> _boxCollider;
     bool _listening = false;
+    bool _placedInLevel = false;
     int _getTexts = 0;
     int _lostTexts = 0;
     int _lastDropSide = 0;

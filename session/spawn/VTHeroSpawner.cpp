@@ -74,13 +74,29 @@ void VTHeroSpawner::FixedUpdateNetwork()
         return;
     }
     // Each request is its own step; a step may start further requests, which wait for the next tick.
-    std::deque<SpawnInfo> entries;
-    entries.swap(_spawnQueue);
-    for (SpawnInfo& entry : entries)
+    for (SpawnInfo& entry : _spawnQueue)
     {
-        if (std::optional<Platform::Routine> step = Spawn(std::move(entry)))
+        _taken.push_back(std::move(entry));
+    }
+    _spawnQueue.clear();
+    // A routine stopped with its object (made inactive) leaves its requests for the next one.
+    if (!Platform::IsRoutineRunning(_spawning))
+    {
+        _spawning = Platform::StartRoutine(*this, SpawnInOrder());
+    }
+}
+
+Platform::Routine VTHeroSpawner::SpawnInOrder()
+{
+    while (!_taken.empty())
+    {
+        SpawnInfo entry = std::move(_taken.front());
+        _taken.pop_front();
+        std::optional<Platform::Routine> step = Spawn(std::move(entry));
+        if (step)
         {
-            Platform::StartRoutine(*this, std::move(*step));
+            Platform::Routine spawning = std::move(*step);
+            co_yield std::move(spawning);
         }
     }
 }
@@ -89,6 +105,7 @@ void VTHeroSpawner::Despawned(Platform::Net::NetworkRunner& runner, bool hasStat
 {
     VTNetworkSpawner::Despawned(runner, hasState);
     _spawnQueue.clear();
+    _taken.clear();
     Platform::StopAllRoutines(*this);
 }
 

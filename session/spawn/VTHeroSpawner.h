@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/async/RoutineHandle.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/spawn/VTHeroSpawnEvent.h"
@@ -19,6 +20,8 @@ class NetworkObjectPool;
 // game asks for a player's runner of a hero and skin (SpawnHero or VTHeroSpawnEvent); the state authority
 // queues the request and, in the simulation ticks of a game scene, spawns the skin's object template at the
 // player's spawn point, loading the template into the network object pool first when it is not there yet.
+// Requests are spawned one after another in the order they came, however long each template takes to load,
+// so a match spawns its runners in the same order (and so simulates them alike) on every run.
 class VTHeroSpawner final : public Platform::Cloneable<VTHeroSpawner, VTNetworkSpawner>,
                             public Platform::EventListener<VTHeroSpawnEvent>
 {
@@ -59,7 +62,13 @@ private:
     void SpawnAt(const SpawnInfo& entry, const std::string& address, NetworkObjectPool& pool,
                  const Platform::Vector3& position, const Platform::Quaternion& rotation);
 
+    // Spawns the taken requests in their order, each once the one before it has been spawned.
+    Platform::Routine SpawnInOrder();
+
     std::deque<SpawnInfo> _spawnQueue;
+    // Requests taken from the queue and waiting for their turn.
+    std::deque<SpawnInfo> _taken;
+    Platform::RoutineHandle _spawning;
 };
 
 } // namespace Vantrel::Engine

@@ -341,7 +341,8 @@ void PullingEffect::LateUpdate()
 
 void PullingEffect::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
-    if (EffectState.Get() != VTEffectState::Expired && EffectRow() != nullptr)
+    // A hook despawned without its state (a session shutting down) shows and plays nothing.
+    if (hasState && EffectState.Get() != VTEffectState::Expired && EffectRow() != nullptr)
     {
         const VTNetworkObjectController* owner = EffectOwner::Controller(*this);
         const auto* row = Data::DataManager::Instance().EffectData().Find(EffectRow()->HitEffectId);

@@ -141,13 +141,12 @@ TEST_P(OfficialEliminationLevel, EndsWithTheMatchsResultTableAndTheSameSeedGives
 }
 
 // The official levels of the elimination modes.
-INSTANTIATE_TEST_SUITE_P(Levels, OfficialEliminationLevel,
-                         ::testing::Values(OfficialLevel{"first-steps", "Main"},
-                                           OfficialLevel{"meadow_dash", "Main"},
-                                           OfficialLevel{"harbour_hop", "Main"},
-                                           OfficialLevel{"tutorial_course", "Main"},
-                                           OfficialLevel{"falling_isles", "FallingSky"}),
-                         LevelTestName);
+INSTANTIATE_TEST_SUITE_P(
+    Levels, OfficialEliminationLevel,
+    ::testing::Values(OfficialLevel{"first-steps", "Main"}, OfficialLevel{"meadow_dash", "Main"},
+                      OfficialLevel{"harbour_hop", "Main"}, OfficialLevel{"tutorial_course", "Main"},
+                      OfficialLevel{"ember_works", "Main"}, OfficialLevel{"falling_isles", "FallingSky"}),
+    LevelTestName);
 
 class OfficialTimeAttackLevel : public SinglePlayerRace, public ::testing::WithParamInterface<const char*>
 {
@@ -193,8 +192,8 @@ class OfficialCrownChaserLevel : public SinglePlayerRace, public ::testing::With
 };
 
 // A crown-chaser race, with its crown and its shooters' looks, ends when its round timer runs out, whoever
-// holds the crown; the table is in score order and every runner keeps its lives, since no death costs one in
-// this mode.
+// holds the crown; the bots reach the crown and carry it, so the winner has scored; the table is in score
+// order and every runner keeps its lives, since no death costs one in this mode.
 TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
 {
     const std::string level = GetParam();
@@ -226,6 +225,7 @@ TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
         EXPECT_LE(rows[i].lastRank, 4);
     }
     EXPECT_EQ(humans, 1) << "the local player and three bots";
+    EXPECT_GT(rows.front().score, 0.0) << "the winner carried the crown while the race ran";
 
     const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
     ASSERT_EQ(again.status, 0) << again.err;

@@ -95,6 +95,11 @@ class Race:
         self.put("BotTriggerSaves", x, y, BotTriggerType="Jump", BotDifficultyType=difficulty, Cooldown=1.0,
                  Delay=0.0, DelayRandomSize=0.0, Probability=1.0)
 
+    def turn(self, x, direction, y=1):
+        """A bot trigger that turns bots to run `direction` ("Left" or "Right") from x on."""
+        self.put("BotTriggerSaves", x, y, BotTriggerType=direction, BotDifficultyType="All", Cooldown=1.0,
+                 Delay=0.0, DelayRandomSize=0.0, Probability=1.0)
+
     def death_floor(self, x0, x1, y=-4):
         """Death blocks under a gap, so that a runner who falls into it dies rather than falling for ever."""
         for x in range(x0, x1 + 1):
@@ -223,7 +228,12 @@ def crown_court():
     race.put("ProjectileShooterSaves", 92, 6, ProjectileID=1, Duration=3.0, Angle=180.0, SkillLevel=1)
     race.put("ItemBoxSaves", 40, 2)
     race.put("ItemBoxSaves", 75, 2)
-    race.hill(62, top=2)
+    # A flat court: a jump would carry runners far above it and its crown, and a ramp without one stops
+    # them.
+    # Past the blockers the court's ends turn bots round, so they chase one another and the crown back and
+    # forth between the shooters until the round timer ends the race.
+    race.turn(108, "Left")
+    race.turn(62, "Right")
     return race
 
 

@@ -101,25 +101,33 @@ TEST_F(RankingTest, ClosestCheckpointPrefersTheEarliestOfEquallyNearOnes)
 struct ReachCase
 {
     const char* name;
-    float distance; // from the target checkpoint's centre along y
+    Vector3 offset; // from the target checkpoint's centre
     std::int32_t index;
     std::int32_t expectedIndex;
     std::int32_t expectedTotal;
 };
 
+// Within the reach circle, or over it (a jump carries a runner far above a checkpoint it passes).
 TEST_F(RankingTest, ReachingTheTargetAdvancesOncePerTickAndAddsTheNewIndexPlusOne)
 {
     MakeChain(3);
     const ReachCase cases[] = {
-        {"well inside", 1.0f, 0, 1, 2},
-        {"just inside", 2.999f, 1, 2, 3},
-        {"exactly on the reach circle", 3.0f, 0, 0, 0},
-        {"outside", 3.5f, 0, 0, 0},
-        {"the last wraps to the first", 0.0f, 2, 0, 1},
+        {"well inside", {0, 1.0f, 0}, 0, 1, 2},
+        {"just inside ahead", {2.999f, 0, 0}, 1, 2, 3},
+        {"exactly on the reach circle ahead", {3.0f, 0, 0}, 0, 0, 0},
+        {"outside ahead", {3.5f, 0, 0}, 0, 0, 0},
+        {"exactly on the reach circle below", {0, -3.0f, 0}, 0, 0, 0},
+        {"outside below", {0.5f, -3.5f, 0}, 0, 0, 0},
+        {"outside behind, a little up", {-3.2f, 0.5f, 0}, 0, 0, 0},
+        {"the last wraps to the first", {0, 0, 0}, 2, 0, 1},
+        {"jumping right over it", {0, 400.0f, 0}, 0, 1, 2},
+        {"over it, just inside sideways", {2.999f, 50.0f, 0}, 1, 2, 3},
+        {"over it, on the radius sideways", {3.0f, 50.0f, 0}, 0, 0, 0},
+        {"above and behind it", {-3.5f, 50.0f, 0}, 0, 0, 0},
     };
     for (const ReachCase& c : cases)
     {
-        FakeAgent agent(1, Vector3{20.0f * static_cast<float>(c.index), c.distance, 0});
+        FakeAgent agent(1, Vector3{20.0f * static_cast<float>(c.index), 0, 0} + c.offset);
         agent.checkPointIndex = c.index;
         RaceRanking::Advance(agent, manager.CheckPoints());
         EXPECT_EQ(agent.checkPointIndex, c.expectedIndex) << c.name;

@@ -6,6 +6,7 @@
 #include "hero/VTHeroController.h"
 #include "levelobjects/crown/CrownSpawner.h"
 #include "levelobjects/crown/VTCrown.h"
+#include "platform/engine/SceneManager.h"
 #include "session/MatchPhaseQuery.h"
 #include "tests/levelobjects/area/AreasFixture.h"
 
@@ -237,6 +238,76 @@ TEST_F(CrownPeerTest, TheCarrierAtTheEndOfTheRoundGetsTheBonusAndWins)
     IPlayer* winner = _modes->GetGameWinner();
     ASSERT_NE(winner, nullptr);
     EXPECT_EQ(winner->PlayerRef(), carrier);
+}
+
+// A client may receive the crown while its loading scene is still the active one, and that scene goes with
+// everything in it: every peer's copy lives in the level's scene, outlasts the loading scene and follows its
+// carrier.
+TEST_P(CrownPeerTest, ACopyMadeWhileALoadingSceneIsActiveLivesInTheLevelScene)
+{
+    StartCrownChase(GetParam(), 2);
+    const Platform::Net::NetworkId first = _crownId;
+    _server->Despawn(*_crown->Object());
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      for (NetworkRunner* peer : Peers())
+                      {
+                          if (On<VTCrown>(*peer, first) != nullptr)
+                          {
+                              return false;
+                          }
+                      }
+                      return true;
+                  }),
+              0);
+
+    const Platform::Scene level = Platform::SceneManager::GetActiveScene();
+    const std::string loadingName = "CrownTestLoading";
+    Platform::SceneManager::RegisterScene(loadingName, [](Platform::Scene) {});
+    Platform::SceneManager::LoadScene(loadingName, Platform::LoadSceneMode::Additive);
+    Step();
+    const Platform::Scene loading = Platform::SceneManager::GetSceneByName(loadingName);
+    ASSERT_TRUE(loading.IsLoaded());
+    ASSERT_TRUE(Platform::SceneManager::SetActiveScene(loading));
+    NetworkObject* spawned = CrownSpawner::SpawnWithLevel(*_level.Spawner, *levelData, _server);
+    ASSERT_NE(spawned, nullptr);
+    _crownId = spawned->Id();
+    _crown = &CrownOn(*_server);
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      for (NetworkRunner* peer : Peers())
+                      {
+                          if (On<VTCrown>(*peer, _crownId) == nullptr)
+                          {
+                              return false;
+                          }
+                      }
+                      return true;
+                  }),
+              0)
+        << "every peer makes its copy while the loading scene is active";
+    ASSERT_TRUE(Platform::SceneManager::SetActiveScene(level));
+    Platform::SceneManager::UnloadSceneAsync(loading);
+    ASSERT_GE(StepUntil([&] { return !Platform::SceneManager::GetSceneByName(loadingName).IsValid(); }), 0);
+    Step(5);
+    for (NetworkRunner* peer : Peers())
+    {
+        const VTCrown* copy = On<VTCrown>(*peer, _crownId);
+        ASSERT_NE(copy, nullptr) << "the loading scene took no copy with it";
+        EXPECT_TRUE(copy->InLevelScene());
+        EXPECT_EQ(copy->gameObject().GetScene(), level);
+    }
+    EXPECT_EQ(_modes->Crown(), _crown) << "the new crown stands for the match";
+
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown, 60 * 30), 0);
+    PrepareRunners();
+    ASSERT_GE(StepUntil([&] { return RestsOnGround(); }, 60 * 5), 0);
+    const PlayerRef player = HumanRefs().front();
+    MoveTo(player, Vector3(_crown->CrownPosition().x, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(player); }, 120), 0)
+        << "every peer's copy rides the carrier";
 }
 
 TEST_F(CrownPeerTest, ACrownChaserLevelsGoalAreaHoldsTheCrownAndEndsNothing)

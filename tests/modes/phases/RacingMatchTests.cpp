@@ -5,6 +5,8 @@
 #include "level/TileSave.h"
 #include "level/UserBotTriggerSave.h"
 
+#include <cmath>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -105,6 +107,41 @@ TEST_F(RacingMatchTest, AHostMatchWithTwoClientsAndABotIsRacedOnTheBuiltLevelToI
     ASSERT_NE(_modes->GetGameWinner(), nullptr);
     EXPECT_EQ(_modes->GetGameWinner()->PlayerRef(), bot);
     ASSERT_GE(StepUntil([&] { return _screens.Count("open") == static_cast<int>(Peers().size()); }), 0);
+    EXPECT_TRUE(Problems().empty()) << First(Problems());
+}
+
+// The shipped first level as it is: the bot's runner jumps at the level's jump trigger before the bump, and
+// the content set's jump carries it far above the second checkpoint, which it still passes.
+TEST_F(RacingMatchTest, ARunnerThatJumpsOverACheckpointReachesIt)
+{
+    racingBots = true;
+    levelData = MatchLevelFile::FirstSteps();
+    levelData->GoalAreaSaves = std::nullopt;
+    ASSERT_FALSE(
+        levelData->BotTriggerSaves.value_or(std::vector<UserLevelEditor::UserBotTriggerSave>{}).empty());
+    StartMatch(GameMode::Host, 1, 1, Data::ModeType::Main);
+    SpawnRaceWorld();
+    const PlayerRef bot = BotRef();
+    ASSERT_FALSE(bot.IsNone());
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    IAgent* runner = PhaseAgents::Find(bot);
+    ASSERT_NE(runner, nullptr);
+    const std::vector<CheckPoint*> chain = World<CheckPointManager>(*_server).CheckPoints();
+    ASSERT_EQ(chain.size(), 2u);
+    const CheckPoint& second = *chain.back();
+
+    ASSERT_GE(StepUntil([&] { return runner->TotalCheckPointIndex() >= 2; }, 60 * 20), 0)
+        << "the first checkpoint, on the ground; the runner stands at "
+        << runner->AgentTransform().Position().x;
+    ASSERT_GE(StepUntil([&] { return runner->TotalCheckPointIndex() >= 3; }, 60 * 20), 0)
+        << "the second checkpoint; the runner is at x " << runner->AgentTransform().Position().x << ", y "
+        << runner->AgentTransform().Position().y;
+    const Platform::Vector3 at = runner->AgentTransform().Position();
+    EXPECT_GT(at.y - second.Center().y, second.ReachRadius()) << "it passed over the reach circle";
+    EXPECT_LT(std::fabs(at.x - second.Center().x), second.ReachRadius());
+    EXPECT_EQ(runner->CheckPointIndex(), 0) << "heading for the first checkpoint again";
+    EXPECT_EQ(runner->Rank(), 1) << "ahead of the runner that waited";
     EXPECT_TRUE(Problems().empty()) << First(Problems());
 }
 

@@ -4,6 +4,9 @@
 #include "platform/physics/LayerMask.h"
 #include "skills/heroes/PullingEffect.h"
 
+#include <string>
+#include <vector>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -38,6 +41,22 @@ protected:
 
     NetworkObject* _kind = nullptr;
 };
+
+TEST_F(PullingTest, AHookStillOutWhenTheSessionsShutDownGoesWithoutReadingItsGoneState)
+{
+    Place(*rival, Platform::Vector3(3.0f, 0.0f, 0.3f), 0);
+    Place(*other, Platform::Vector3(-9.0f, 0.0f, 0.0f), 3);
+    Hook();
+    Step();
+    std::vector<Platform::Task<>> shutdowns;
+    shutdowns.push_back(client->Shutdown());
+    shutdowns.push_back(host->Shutdown());
+    Step(10);
+    for (const std::string& error : *_errors)
+    {
+        EXPECT_EQ(error.find("PullingEffect"), std::string::npos) << error;
+    }
+}
 
 struct TargetCase
 {
