@@ -1,3 +1,5 @@
+#include "data/tables/AnimationDataAsset.h"
+#include "data/tables/DataManager.h"
 #include "hero/RunnerPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/anim/Animator.h"
@@ -64,6 +66,33 @@ TEST_F(ShippedPrefabsTest, EveryShippedPrefabLoadsAndInstantiates)
         ASSERT_NE(instance, nullptr);
         EXPECT_EQ(instance->Name(), prefab->Objects().front().Name + "(Clone)");
     }
+}
+
+// Every effect row of the content set (skills, items, their hits and ends) and every screen-effect row names
+// a shipped prefab, so no effect the game spawns or pools is missing.
+TEST_F(ShippedPrefabsTest, EveryEffectAndScreenEffectRowNamesAShippedPrefab)
+{
+    auto& data = Vantrel::Engine::Data::DataManager::Instance();
+    data.ConvertToData(*Vantrel::Engine::Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET));
+    std::vector<std::string> addresses;
+    for (const auto& prefab : loaded)
+    {
+        addresses.push_back(prefab->Address());
+    }
+    const auto shipped = [&](const std::string& path)
+    { return std::find(addresses.begin(), addresses.end(), path) != addresses.end(); };
+    int rows = 0;
+    for (const auto& [id, row] : data.EffectData())
+    {
+        EXPECT_TRUE(shipped(row->EffectPath)) << "effect " << id << ": " << row->EffectPath;
+        ++rows;
+    }
+    for (const auto& [id, row] : data.EffectUIData())
+    {
+        EXPECT_TRUE(shipped(row->Path)) << "screen effect " << id << ": " << row->Path;
+        ++rows;
+    }
+    EXPECT_GT(rows, 50);
 }
 
 TEST_F(ShippedPrefabsTest, TheTestRunnerIsANetworkedTemplateWithItsController)
