@@ -104,9 +104,21 @@ TEST_F(BuiltShooterKinds, TheMatchScenesSpawnerBuildsTheKindsAndRegistersThemWit
     ASSERT_NE(groups, nullptr);
     const auto receivers = groups->Receivers(2);
     ASSERT_EQ(receivers.size(), 3u) << "the switch, the plate and the line of group 2";
-    EXPECT_NE(dynamic_cast<LevelObjects::VTSwitchObject*>(receivers[0]), nullptr);
-    EXPECT_NE(dynamic_cast<LevelObjects::PressurePlate*>(receivers[1]), nullptr);
-    auto* line = dynamic_cast<LevelObjects::VTPathBlockerLine*>(receivers[2]);
+    // In the order their builds finished, which the content workers decide.
+    const auto first = [&]<class T>(T*) -> T*
+    {
+        for (auto* receiver : receivers)
+        {
+            if (auto* found = dynamic_cast<T*>(receiver))
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_NE(first(static_cast<LevelObjects::VTSwitchObject*>(nullptr)), nullptr);
+    EXPECT_NE(first(static_cast<LevelObjects::PressurePlate*>(nullptr)), nullptr);
+    auto* line = first(static_cast<LevelObjects::VTPathBlockerLine*>(nullptr));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->GetSignalType(), SignalType::Negative) << "the start point's signal type";
     EXPECT_FALSE(line->IsBlocking()) << "a Negative line is open while the group is released";
