@@ -58,6 +58,7 @@ using WireStates = Engine::Item::IWireAbility::WireState;
 constexpr int kRunners = 4;
 constexpr int kWarmUpFrames = 60;
 constexpr float kRope = 6.0f;
+constexpr float kBehind = 10.0f;
 // Homing missile, rolling ball, bomb fish, sticky slime.
 constexpr std::array<std::int32_t, kRunners> kItems = {20002, 20005, 20004, 20016};
 
@@ -224,8 +225,8 @@ private:
         ++latches;
     }
 
-    // The item's effect spawned on the server as its use spawns it: by the runner after `index`, a little
-    // behind runner `index`, at level 1, towards the runners.
+    // The item's effect spawned on the server as its use spawns it: by the runner after `index`, kBehind
+    // units behind runner `index`, at level 1, towards the runners.
     void SpawnItemEffect(std::size_t index)
     {
         const Engine::Data::DataManager& data = Engine::Data::DataManager::Instance();
@@ -243,7 +244,7 @@ private:
         }
         VTHeroController& user = *_runners[(index + 1) % _runners.size()];
         const Platform::Vector3 at =
-            _runners[index]->transform().Position() - Platform::Vector3(3.0f, 0.0f, 0.0f);
+            _runners[index]->transform().Position() - Platform::Vector3(kBehind, 0.0f, 0.0f);
         NetworkObject* spawned = _match->Authority().Spawn(
             *templates.TryGetTemplate(id), at, Platform::Quaternion::Identity(), user.PlayerRef(),
             [&](Platform::Net::NetworkRunner&, NetworkObject& o)
