@@ -89,14 +89,18 @@ public:
     {
         auto level = Engine::Testing::MatchLevelFile::Read(std::filesystem::path(VANTREL_BUILT_LEVELS) /
                                                            "meadow_dash.km");
-        if (!level->WireSaves || level->WireSaves->size() < kRunners)
+        for (const auto& wire :
+             level->WireSaves ? *level->WireSaves : std::vector<Engine::UserLevelEditor::WireSave>())
+        {
+            if (wire.Grid)
+            {
+                _cells.push_back(Platform::Vector3(static_cast<float>(wire.Grid->X),
+                                                   static_cast<float>(wire.Grid->Y), 0.0f));
+            }
+        }
+        if (_cells.size() < kRunners)
         {
             throw std::runtime_error("meadow_dash has no row of wire cells");
-        }
-        for (const auto& wire : *level->WireSaves)
-        {
-            _cells.push_back(
-                Platform::Vector3(static_cast<float>(wire.Grid->X), static_cast<float>(wire.Grid->Y), 0.0f));
         }
         std::sort(_cells.begin(), _cells.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
         Engine::StatusEffect::IStatusEffectRegistry::SetInstance(&_kinds);
