@@ -40,7 +40,7 @@ std::shared_ptr<const Platform::AnimatorController> RunnerController()
                                               HeroAnimatorControllerLoader::kRunnerController);
 }
 
-TEST(RunnerControllerTest, HoldsTheAgentsNineteenParametersTheRunRateAndTheIdleIndex)
+TEST(RunnerControllerTest, HoldsTheAgentsNineteenParametersTheRunRateTheIdleIndexAndTheSwingPose)
 {
     const auto controller = RunnerController();
     const std::vector<std::pair<std::string, AnimatorControllerParameterType>> expected = {
@@ -65,6 +65,7 @@ TEST(RunnerControllerTest, HoldsTheAgentsNineteenParametersTheRunRateAndTheIdleI
         {"Groggy", AnimatorControllerParameterType::Trigger},
         {"RunSpeedMultiplier", AnimatorControllerParameterType::Float},
         {"IdleIndex", AnimatorControllerParameterType::Int},
+        {"WireActionNormalAngle", AnimatorControllerParameterType::Float},
     };
     ASSERT_EQ(controller->Parameters().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)

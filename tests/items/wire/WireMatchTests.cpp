@@ -1,6 +1,7 @@
 #include "data/tables/DataManager.h"
 #include "items/boost/BoostTrigger.h"
 #include "levelobjects/model/ObjectStates.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
@@ -335,6 +336,11 @@ TEST_P(WireMatchTest, TheHookLatchesOnTheLevelsWireCellsSwingsOverTheFloorAndLet
     }
     EXPECT_TRUE(texts.shownBy.empty());
     EXPECT_EQ(saw.size(), Peers().size()) << "every peer's copy latched";
+    const Platform::Animator* animator = Authoritative().Animator();
+    ASSERT_NE(animator, nullptr);
+    const float pose = animator->GetFloat("WireActionNormalAngle");
+    EXPECT_GT(pose, 0.0f) << "the swing turned the runner's model";
+    EXPECT_LT(pose, 1.0f);
 }
 
 // Puts the hook of a latched wire where the line from hand to hook has the direction angle `e` (mirrored
