@@ -93,7 +93,13 @@ void WireAbility::Initialization()
 
 WireAbilityNetworkState* WireAbility::NetworkState() const
 {
-    return gameObject().GetComponent<WireAbilityNetworkState>();
+    if (WireAbilityNetworkState* known = _networkState.Get())
+    {
+        return known;
+    }
+    WireAbilityNetworkState* found = gameObject().GetComponent<WireAbilityNetworkState>();
+    _networkState = Platform::Ref<WireAbilityNetworkState>(found);
+    return found;
 }
 
 IWireAbility::WireState WireAbility::State() const

@@ -114,6 +114,9 @@ protected:
 private:
     friend class WireAbilityNetworkState;
 
+    // The state component on this object, found once (a copy finds its own).
+    mutable Platform::Ref<WireAbilityNetworkState> _networkState;
+
     VTNetworkObjectController* Agent() const;
     HeroMovementController* Movement() const;
     Platform::Net::NetworkRunner* NetRunner() const;

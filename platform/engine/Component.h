@@ -54,6 +54,7 @@ protected:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     // Called on the copy once the whole tree has been copied, before Awake.
     virtual void OnCloned(const CloneMap& map) { (void)map; }
+    const GameObject* HoldingObject() const override { return _gameObject; }
 
 private:
     friend class World;

@@ -86,6 +86,7 @@ private:
     friend class SceneSystem;
 
     explicit GameObject(std::string name);
+    const GameObject* HoldingObject() const override { return this; }
 
     // Sets this object as the one a component constructor attaches to, for the scope's lifetime.
     class ConstructionScope

@@ -31,14 +31,7 @@ bool Object::IsDestroyRequested() const
     {
         return true;
     }
-    const GameObject* object = dynamic_cast<const GameObject*>(this);
-    if (object == nullptr)
-    {
-        if (const auto* component = dynamic_cast<const Component*>(this))
-        {
-            object = &component->gameObject();
-        }
-    }
+    const GameObject* object = HoldingObject();
     if (object == nullptr)
     {
         return false;

@@ -86,6 +86,8 @@ protected:
     explicit Object(std::string name);
     // Used by cloning: the same name, a new identity.
     Object(const Object& other);
+    // The game object this object is or belongs to; null for neither.
+    virtual const GameObject* HoldingObject() const { return nullptr; }
 
 private:
     friend class World;
