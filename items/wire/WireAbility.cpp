@@ -134,7 +134,13 @@ Vector3 WireAbility::HandPosition() const
 
 VTNetworkObjectController* WireAbility::Agent() const
 {
-    return Owner() != nullptr ? dynamic_cast<VTNetworkObjectController*>(Owner()->Agent()) : nullptr;
+    if (VTNetworkObjectController* known = _agent.Get())
+    {
+        return known;
+    }
+    auto* found = Owner() != nullptr ? dynamic_cast<VTNetworkObjectController*>(Owner()->Agent()) : nullptr;
+    _agent = Platform::Ref<VTNetworkObjectController>(found);
+    return found;
 }
 
 HeroMovementController* WireAbility::Movement() const

@@ -114,8 +114,10 @@ protected:
 private:
     friend class WireAbilityNetworkState;
 
-    // The state component on this object, found once (a copy finds its own).
+    // The state component on this object and the runner above it, each found once it is there (a copy
+    // finds its own).
     mutable Platform::Ref<WireAbilityNetworkState> _networkState;
+    mutable Platform::Ref<VTNetworkObjectController> _agent;
 
     VTNetworkObjectController* Agent() const;
     HeroMovementController* Movement() const;
