@@ -44,19 +44,7 @@ void Bola::OnFixedUpdateNetwork(float floatTick)
 void Bola::UpdateDirectionPosition(float tick)
 {
     (void)tick;
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || _localOnHit)
-    {
-        return;
-    }
-    VTEffectData data = NetworkData.Get();
-    if (HasStateAuthority())
-    {
-        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
-        NetworkData = data;
-    }
-    // The volume sits on the effect's own object.
-    transform().SetPosition(data.Position);
+    FlyStraight(_localOnHit);
 }
 
 void Bola::OnTriggerStay(Platform::Collider& other)
@@ -65,13 +53,8 @@ void Bola::OnTriggerStay(Platform::Collider& other)
     {
         return;
     }
-    if (other.gameObject().Layer() == Platform::LayerMask::NameToLayer("Ground"))
+    if (StopAtGround(other, _localOnHit))
     {
-        _localOnHit = true;
-        if (HasStateAuthority())
-        {
-            EffectState = VTEffectState::Hit;
-        }
         return;
     }
     OnOverlapStayLocal(other);

@@ -74,18 +74,7 @@ void DeathMissile::OnFixedUpdateNetwork(float floatTick)
 void DeathMissile::UpdateDirectionPosition(float tick)
 {
     (void)tick;
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || _localOnHit)
-    {
-        return;
-    }
-    VTEffectData data = NetworkData.Get();
-    if (HasStateAuthority())
-    {
-        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
-        NetworkData = data;
-    }
-    transform().SetPosition(data.Position);
+    FlyStraight(_localOnHit);
 }
 
 void DeathMissile::OnTriggerStay(Platform::Collider& other)
@@ -94,13 +83,8 @@ void DeathMissile::OnTriggerStay(Platform::Collider& other)
     {
         return;
     }
-    if (other.gameObject().Layer() == Platform::LayerMask::NameToLayer("Ground"))
+    if (StopAtGround(other, _localOnHit))
     {
-        _localOnHit = true;
-        if (HasStateAuthority())
-        {
-            EffectState = VTEffectState::Hit;
-        }
         return;
     }
     OnOverlapStayLocal(other);

@@ -186,13 +186,8 @@ void HomingMissile::OnTriggerStay(Platform::Collider& other)
     {
         return;
     }
-    if (other.gameObject().Layer() == Platform::LayerMask::NameToLayer("Ground"))
+    if (StopAtGround(other, _localOnHit))
     {
-        _localOnHit = true;
-        if (HasStateAuthority())
-        {
-            EffectState = VTEffectState::Hit;
-        }
         return;
     }
     VTNetworkEffect::OnTriggerStay(other);

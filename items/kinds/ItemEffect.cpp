@@ -7,9 +7,13 @@
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/SnapshotInterpolation.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
 
 namespace Vantrel::Engine
 {
@@ -108,6 +112,36 @@ void ItemEffect::WriteItemHit(bool hit) const
     {
         (void)hit;
     }
+}
+
+void ItemEffect::FlyStraight(bool stoppedHere)
+{
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || stoppedHere)
+    {
+        return;
+    }
+    VTEffectData data = NetworkData.Get();
+    if (HasStateAuthority())
+    {
+        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
+        NetworkData = data;
+    }
+    transform().SetPosition(data.Position);
+}
+
+bool ItemEffect::StopAtGround(const Platform::Collider& other, bool& stoppedHere)
+{
+    if (other.gameObject().Layer() != Platform::LayerMask::NameToLayer("Ground"))
+    {
+        return false;
+    }
+    stoppedHere = true;
+    if (HasStateAuthority())
+    {
+        EffectState = VTEffectState::Hit;
+    }
+    return true;
 }
 
 } // namespace Vantrel::Engine

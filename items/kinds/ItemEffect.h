@@ -40,6 +40,13 @@ protected:
     // The dedicated server's "item_hit" metric of this use (1 when it hit, else 0), written by the state
     // authority; nothing in other builds.
     void WriteItemHit(bool hit) const;
+    // One tick of straight flight at the record's initial speed: the state authority advances the networked
+    // position and every peer places the effect there. Nothing moves without the effect row, once hit, or
+    // once this peer has stopped it (`stoppedHere`).
+    void FlyStraight(bool stoppedHere);
+    // A ground contact stops the effect on this peer (`stoppedHere`) and, on the state authority, hits it.
+    // True when `other` is ground.
+    bool StopAtGround(const Platform::Collider& other, bool& stoppedHere);
 };
 
 } // namespace Vantrel::Engine

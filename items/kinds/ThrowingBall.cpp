@@ -65,19 +65,7 @@ void ThrowingBall::OnFixedUpdateNetwork(float floatTick)
 void ThrowingBall::UpdateDirectionPosition(float tick)
 {
     (void)tick;
-    Platform::Net::NetworkRunner* runner = Runner();
-    // A peer without the effect row does no flight of its own.
-    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || _localOnHit)
-    {
-        return;
-    }
-    VTEffectData data = NetworkData.Get();
-    if (HasStateAuthority())
-    {
-        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
-        NetworkData = data;
-    }
-    transform().SetPosition(data.Position);
+    FlyStraight(_localOnHit);
 }
 
 void ThrowingBall::OnTriggerStay(Platform::Collider& other)
@@ -86,13 +74,8 @@ void ThrowingBall::OnTriggerStay(Platform::Collider& other)
     {
         return;
     }
-    if (other.gameObject().Layer() == Platform::LayerMask::NameToLayer("Ground"))
+    if (StopAtGround(other, _localOnHit))
     {
-        _localOnHit = true;
-        if (HasStateAuthority())
-        {
-            EffectState = VTEffectState::Hit;
-        }
         return;
     }
     OnOverlapStayLocal(other);
