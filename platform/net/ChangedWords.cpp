@@ -96,33 +96,28 @@ std::string_view ReadList(SnapshotCursor& cursor, std::span<std::uint32_t> words
 
 } // namespace
 
-std::size_t ChangedWords::Bytes(std::span<const std::uint32_t> words, std::span<const std::uint32_t> baseline)
+ChangedWords::Measure ChangedWords::Measured(std::span<const std::uint32_t> words,
+                                             std::span<const std::uint32_t> baseline)
 {
-    std::size_t differences = 0;
-    std::size_t changed = 0;
+    Measure measure;
     std::size_t list = 0;
-    if (words.size() <= kMaskOnlyWords)
-    {
-        for (std::size_t i = 0; i < words.size(); ++i)
-        {
-            differences += words[i] != baseline[i] ? Leb128::DifferenceBytes(words[i], baseline[i]) : 0;
-        }
-        return differences + MaskFormBytes(words.size());
-    }
     std::size_t next = 0;
     for (std::size_t i = 0; i < words.size(); ++i)
     {
         if (words[i] != baseline[i])
         {
-            ++changed;
-            differences += Leb128::DifferenceBytes(words[i], baseline[i]);
+            ++measure.changed;
+            measure.differences += Leb128::DifferenceBytes(words[i], baseline[i]);
             list += Leb128::Bytes(static_cast<std::uint32_t>(i - next));
             next = i + 1;
         }
     }
-    list += Leb128::Bytes(static_cast<std::uint32_t>(changed));
     const std::size_t mask = MaskFormBytes(words.size());
-    return differences + (changed > 0 ? std::min(list, mask) : mask);
+    measure.formBytes =
+        words.size() <= kMaskOnlyWords || measure.changed == 0
+            ? mask
+            : std::min(list + Leb128::Bytes(static_cast<std::uint32_t>(measure.changed)), mask);
+    return measure;
 }
 
 std::uint8_t* ChangedWords::Write(std::uint8_t* p, std::span<const std::uint32_t> words,

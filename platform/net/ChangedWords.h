@@ -26,8 +26,21 @@ public:
 
     static constexpr std::size_t kMaskOnlyWords = 16;
 
+    // What `words` change against `baseline` (as long): how many words differ, the bytes of their
+    // differences, and the bytes of the shorter form that says which ones they are.
+    struct Measure
+    {
+        std::size_t changed = 0;
+        std::size_t differences = 0;
+        std::size_t formBytes = 0;
+    };
+    static Measure Measured(std::span<const std::uint32_t> words, std::span<const std::uint32_t> baseline);
     // The bytes Write adds for `words` against `baseline` (as long, with some but not all words different).
-    static std::size_t Bytes(std::span<const std::uint32_t> words, std::span<const std::uint32_t> baseline);
+    static std::size_t Bytes(std::span<const std::uint32_t> words, std::span<const std::uint32_t> baseline)
+    {
+        const Measure measure = Measured(words, baseline);
+        return measure.differences + measure.formBytes;
+    }
     // Writes the changes at `p` and returns the byte after them. The buffer holds at least
     // 1 + (words + 7) / 8 + 5 * (changed words) bytes (the mask form's length).
     static std::uint8_t* Write(std::uint8_t* p, std::span<const std::uint32_t> words,

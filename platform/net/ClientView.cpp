@@ -24,7 +24,9 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
     _candidates.clear();
     _baseIndexOf.assign(now.size(), -1);
     _take.assign(now.size(), 0);
+    _sendingOf.assign(now.size(), Sending{});
     std::size_t j = 0;
+    std::size_t k = 0;
     for (std::size_t i = 0; i < now.size(); ++i)
     {
         const StateFrame::Entry& entry = now[i];
@@ -32,23 +34,32 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
         {
             ++j;
         }
+        while (k < _sent.size() && _sent[k].Id < entry.Id.Raw)
+        {
+            ++k;
+        }
         const auto words = current.WordsOf(entry);
-        const auto sent = _sent.find(entry.Id.Raw);
-        const Sending sending = sent != _sent.end() ? sent->second : Sending{};
+        if (k < _sent.size() && _sent[k].Id == entry.Id.Raw)
+        {
+            _sendingOf[i] = _sent[k].Value;
+        }
+        const Sending sending = _sendingOf[i];
         const std::int32_t lastSent = sending.Last;
+        const std::int32_t change = i < changedAt.size() ? changedAt[i].Raw : tick.Raw;
         std::span<const std::uint32_t> old;
         if (j < base.size() && base[j].Id == entry.Id && base[j].Count == entry.Count)
         {
             _baseIndexOf[i] = static_cast<std::int32_t>(j);
             old = _baseline->WordsOf(base[j]);
-            if (sending.LastWithNewWords <= base[j].StateTick.Raw &&
-                (words.empty() ||
+            // Words unchanged since the state the view holds of the object are that state's words.
+            const std::int32_t held = base[j].StateTick.Raw;
+            if (sending.LastWithNewWords <= held &&
+                ((change <= held && held <= tick.Raw) || words.empty() ||
                  std::memcmp(old.data(), words.data(), words.size() * sizeof(std::uint32_t)) == 0))
             {
                 continue;
             }
         }
-        const std::int32_t change = i < changedAt.size() ? changedAt[i].Raw : tick.Raw;
         const bool fresh = lastSent < change || lastSent <= acked.Raw;
         _candidates.push_back(
             Candidate{static_cast<std::uint32_t>(i), _baseIndexOf[i], fresh, lastSent,
@@ -102,7 +113,7 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
         if (_take[i] != 0)
         {
             _planned.Append(entry.Id, current.WordsOf(entry), tick);
-            Sending& sending = _sent[entry.Id.Raw];
+            Sending& sending = _sendingOf[i];
             // Words that may differ from those sent before (an object that changed since, or was never sent).
             const std::int32_t change = i < changedAt.size() ? changedAt[i].Raw : tick.Raw;
             if (sending.Last == 0 || change > sending.Last)
@@ -117,12 +128,49 @@ const StateFrame& ClientView::Plan(const StateFrame& current, std::span<const Ti
             _planned.Append(old.Id, _baseline->WordsOf(old), old.StateTick);
         }
     }
-    if (_sent.size() > 2 * now.size() + 64)
-    {
-        std::erase_if(_sent,
-                      [&](const auto& sent) { return current.Find(NetworkId{sent.first}) == nullptr; });
-    }
+    RecordSendings(now);
     return _planned;
+}
+
+void ClientView::RecordSendings(const std::vector<StateFrame::Entry>& now)
+{
+    // The sendings of the current objects (those ever sent) merged by id with those of objects that are
+    // gone, which are kept until they far outnumber the current ones.
+    _nextSent.clear();
+    std::size_t gone = 0;
+    std::size_t k = 0;
+    auto keepGone = [&](std::uint32_t below)
+    {
+        for (; k < _sent.size() && _sent[k].Id < below; ++k)
+        {
+            _nextSent.push_back(SentObject{_sent[k].Id, _sent[k].Value, false});
+            ++gone;
+        }
+    };
+    for (std::size_t i = 0; i < now.size(); ++i)
+    {
+        const std::uint32_t id = now[i].Id.Raw;
+        keepGone(id);
+        const bool known = k < _sent.size() && _sent[k].Id == id;
+        if (known)
+        {
+            ++k;
+        }
+        if (known || _take[i] != 0)
+        {
+            _nextSent.push_back(SentObject{id, _sendingOf[i], true});
+        }
+    }
+    for (; k < _sent.size(); ++k)
+    {
+        _nextSent.push_back(SentObject{_sent[k].Id, _sent[k].Value, false});
+        ++gone;
+    }
+    if (gone > 0 && _nextSent.size() > 2 * now.size() + 64)
+    {
+        std::erase_if(_nextSent, [](const SentObject& sent) { return !sent.Current; });
+    }
+    std::swap(_sent, _nextSent);
 }
 
 void ClientView::Commit()

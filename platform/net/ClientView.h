@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 namespace Vantrel::Platform::Net
@@ -64,7 +63,19 @@ private:
         std::int32_t LastWithNewWords = 0;
     };
 
-    std::unordered_map<std::uint32_t, Sending> _sent; // by object id
+    struct SentObject
+    {
+        std::uint32_t Id;
+        Sending Value;
+        bool Current; // in the last planned frame
+    };
+
+    // Records the last plan's sendings (`_sendingOf`) in `_sent`.
+    void RecordSendings(const std::vector<StateFrame::Entry>& now);
+
+    std::vector<SentObject> _sent; // by ascending object id
+    std::vector<SentObject> _nextSent;
+    std::vector<Sending> _sendingOf; // per current object
     std::vector<Candidate> _candidates;
     std::vector<std::int32_t> _baseIndexOf; // per current object
     std::vector<std::uint8_t> _take;        // per current object

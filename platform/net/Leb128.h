@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -51,13 +52,8 @@ public:
     }
     static std::size_t Bytes(std::uint32_t value)
     {
-        std::size_t bytes = 1;
-        while (value >= 0x80)
-        {
-            value >>= 7;
-            ++bytes;
-        }
-        return bytes;
+        // Seven bits a byte, and one byte for zero.
+        return (static_cast<std::size_t>(std::bit_width(value | 1u)) + 6) / 7;
     }
     static std::size_t DifferenceBytes(std::uint32_t now, std::uint32_t before)
     {

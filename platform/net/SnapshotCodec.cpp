@@ -45,21 +45,12 @@ std::size_t SnapshotCodec::EstimateObjectBytes(std::span<const std::uint32_t> wo
         }
         return bytes;
     }
-    std::size_t changed = 0;
-    std::size_t differences = 0;
-    for (std::size_t i = 0; i < words.size(); ++i)
-    {
-        if (words[i] != baseline[i])
-        {
-            ++changed;
-            differences += Leb128::DifferenceBytes(words[i], baseline[i]);
-        }
-    }
-    if (changed == 0)
+    const ChangedWords::Measure changes = ChangedWords::Measured(words, baseline);
+    if (changes.changed == 0)
     {
         return bytes; // restated: the header alone
     }
-    return bytes + (changed == words.size() ? differences : ChangedWords::Bytes(words, baseline));
+    return bytes + changes.differences + (changes.changed == words.size() ? 0 : changes.formBytes);
 }
 
 void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline, ByteWriter& writer,
