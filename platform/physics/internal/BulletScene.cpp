@@ -133,7 +133,10 @@ void BulletScene::Prepare()
             Enter(slot);
         }
     }
-    if (_addedSinceRebuild > kRebuildAfter)
+    // Rebuilding costs about as much as the whole tree's insertions, so it waits for a number of them
+    // that grows with the tree: a level's load rebuilds once, objects that come and go seldom do.
+    const int leaves = _broadphase->m_sets[0].m_leaves + _broadphase->m_sets[1].m_leaves;
+    if (_addedSinceRebuild > kRebuildAfter + leaves / 2)
     {
         // Small leaf groups keep the rebuild quick (the default groups cost far more than they gain).
         _broadphase->m_sets[0].optimizeTopDown(8);

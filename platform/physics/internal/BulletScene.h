@@ -42,7 +42,8 @@ public:
     // Everything that asks the Bullet world something calls this first.
     void Prepare();
 
-    // Objects added since the trees were last rebuilt beyond which Prepare rebuilds them.
+    // Prepare rebuilds the trees once more objects than this and half the trees' leaves came in since the
+    // last rebuild.
     static constexpr int kRebuildAfter = 64;
 
 private:
