@@ -690,6 +690,7 @@ void World::DestroyNow(GameObject& root)
     {
         object->_freed = true;
         object->_life->alive = false;
+        ++_endedLives;
         for (auto& c : object->_components)
         {
             c->_life->alive = false;
@@ -721,6 +722,7 @@ void World::DestroyComponentNow(Component& component)
         Unregister(*behaviour);
     }
     component._life->alive = false;
+    ++_endedLives;
     auto it = std::find_if(object._components.begin(), object._components.end(),
                            [&component](const auto& c) { return c.get() == &component; });
     if (it != object._components.end())
@@ -781,6 +783,7 @@ void World::DestroyAll()
         {
             object->_freed = true;
             object->_life->alive = false;
+            ++_endedLives;
             for (auto& c : object->_components)
             {
                 c->_life->alive = false;

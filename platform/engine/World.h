@@ -39,6 +39,9 @@ public:
     // Counts the layer changes of this world's objects, for readers that keep a copy of layers.
     void NoteLayerChange() { ++_layerChanges; }
     std::uint64_t LayerChanges() const { return _layerChanges; }
+    // Counts the objects and components of this world whose lives ended (their references read as null),
+    // for readers that hold references and look for dead ones only when some died.
+    std::uint64_t EndedLives() const { return _endedLives; }
     const GameObject* Constructing() const { return _constructing; }
     void SetConstructing(const GameObject* owner) { _constructing = owner; }
 
@@ -110,6 +113,7 @@ private:
     std::uint64_t _lastSequence = 0;
     std::uint64_t _lastTransformStamp = 0;
     std::uint64_t _layerChanges = 0;
+    std::uint64_t _endedLives = 0;
     bool _freePending = false;
 };
 

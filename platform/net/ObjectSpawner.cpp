@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/net/Guarded.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
@@ -138,6 +139,13 @@ void ObjectSpawner::ForgetDestroyed(NetworkObject& object)
 
 void ObjectSpawner::SweepDestroyed()
 {
+    const std::uint64_t ended = World::Current().EndedLives();
+    if (_swept && ended == _sweptLives)
+    {
+        return;
+    }
+    _swept = true;
+    _sweptLives = ended;
     for (NetworkId id : _runner._registry.SweepDestroyed())
     {
         if (_runner.IsServer() && _runner._transport)

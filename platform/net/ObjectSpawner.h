@@ -35,7 +35,8 @@ public:
     void FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify);
     // An object being destroyed by the engine.
     void ForgetDestroyed(NetworkObject& object);
-    // Objects removed by the engine without having told the runner (they never woke) leave every peer.
+    // Objects removed by the engine without having told the runner (they never woke) leave every peer. The
+    // objects are looked at only when some object or component of the engine died since the last sweep.
     void SweepDestroyed();
     // The networked objects placed in a loaded scene: the state authority spawns them, a client attaches
     // them to the server's spawns.
@@ -48,6 +49,9 @@ public:
 private:
     void RegisterScene(Scene scene, std::span<NetworkObject* const> only, bool filtered);
     NetworkRunner& _runner;
+    // The engine's count of ended lives at the last sweep, and whether there was one.
+    std::uint64_t _sweptLives = 0;
+    bool _swept = false;
 };
 
 } // namespace Vantrel::Platform::Net

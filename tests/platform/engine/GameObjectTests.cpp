@@ -192,6 +192,33 @@ TEST_F(GameObjectTest, DestroyingAComponentKeepsTheObject)
     EXPECT_TRUE(logs.Contains(LogType::Error, "Transform"));
 }
 
+TEST_F(GameObjectTest, TheWorldCountsEndedLivesWhenReferencesGoNullAndOnlyThen)
+{
+    World& world = engine.GetWorld();
+    GameObject& object = GameObject::Create("Holder");
+    GameObject& asleep = GameObject::Create("Asleep");
+    asleep.SetActive(false);
+    Recorder& recorder = AddRecorder(object, "a");
+    engine.Step(0.016f);
+    const std::uint64_t before = world.EndedLives();
+    object.Transform().SetPosition(Vector3(1.0f, 0.0f, 0.0f));
+    engine.Step(0.016f);
+    EXPECT_EQ(world.EndedLives(), before) << "nothing died";
+
+    Object::Destroy(recorder);
+    EXPECT_EQ(world.EndedLives(), before) << "a requested destruction has not ended the life yet";
+    engine.Step(0.016f);
+    const std::uint64_t afterComponent = world.EndedLives();
+    EXPECT_GT(afterComponent, before);
+
+    // An object that never woke ends as well.
+    Ref<GameObject> ref(asleep);
+    Object::Destroy(asleep);
+    engine.Step(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_GT(world.EndedLives(), afterComponent);
+}
+
 TEST_F(GameObjectTest, OnDestroyRunsOnlyForAwakeBehaviours)
 {
     GameObject& object = GameObject::Create("NeverActive");
