@@ -6,7 +6,14 @@
 // it ends.
 //
 //   BM_FullLevelServerTick                    the server's network step (its ticks, snapshots, transport)
-//                                             and interpolation per frame (target under 0.2 ms).
+//                                             and interpolation per frame (target under 0.2 ms), with the
+//                                             clients' copies of every networked object out of the physics
+//                                             world the peers of this process share: the server's queries
+//                                             and moves meet one copy of each object, as on a dedicated
+//                                             server (the clients' copies of the runners stand out of it in
+//                                             every measure).
+//   BM_FullLevelServerTickInASharedWorld       the same with the clients' copies of the level objects and
+//                                             effects in that world, next to the server's own.
 //   BM_FullLevelEightTicksOfOneRunnerWithoutWire   the platform's cost: 8 ticks of one runner's simulation
 //                                             without a wire, as a correction runs them again.
 //   BM_FullLevelEightTicksOfOneSwingingRunner  the same 8 ticks of a swinging runner (target under 0.1 ms on
@@ -85,7 +92,8 @@ private:
 class WiredItemMatch
 {
 public:
-    WiredItemMatch()
+    // `isolateClientCopies`: see BM_FullLevelServerTick.
+    explicit WiredItemMatch(bool isolateClientCopies = false)
     {
         auto level = Engine::Testing::MatchLevelFile::Read(std::filesystem::path(VANTREL_BUILT_LEVELS) /
                                                            "meadow_dash.km");
@@ -109,6 +117,10 @@ public:
             *Engine::Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET));
         _match->onPeerStarted = [this](Platform::Net::NetworkRunner&) { _clock->PeerStarted(); };
         _match->Open(Platform::Net::GameMode::Server, kRunners, 0, level->ModeType);
+        if (isolateClientCopies)
+        {
+            _match->IsolateEveryClientCopy();
+        }
         _match->BuildClientLevels(level);
         _match->BuildAuthorityLevel(Engine::Testing::MatchLevelFile::Read(
             std::filesystem::path(VANTREL_BUILT_LEVELS) / "meadow_dash.km"));
@@ -289,9 +301,9 @@ void ReportMatch(WiredItemMatch& world, benchmark::State& state)
     state.counters["effects_in_play"] = world.EffectsInPlay();
 }
 
-void BM_FullLevelServerTick(benchmark::State& state)
+void ServerTicks(benchmark::State& state, bool isolateClientCopies)
 {
-    WiredItemMatch world;
+    WiredItemMatch world(isolateClientCopies);
     const auto ticksBefore = world.Match().Authority().Tick().Raw;
     int frames = 0;
     for (auto _ : state)
@@ -306,7 +318,21 @@ void BM_FullLevelServerTick(benchmark::State& state)
         static_cast<double>(world.Match().Authority().Tick().Raw - ticksBefore) / std::max(frames, 1);
     ReportMatch(world, state);
 }
+
+void BM_FullLevelServerTick(benchmark::State& state)
+{
+    ServerTicks(state, true);
+}
 BENCHMARK(BM_FullLevelServerTick)->Iterations(20 * 60)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_FullLevelServerTickInASharedWorld(benchmark::State& state)
+{
+    ServerTicks(state, false);
+}
+BENCHMARK(BM_FullLevelServerTickInASharedWorld)
+    ->Iterations(20 * 60)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void EightTicksOfOneRunner(benchmark::State& state, bool swing)
 {

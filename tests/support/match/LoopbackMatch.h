@@ -126,6 +126,7 @@ public:
         {
             isolation.Watch(*client);
         }
+        _isolation = Platform::Ref<RunnerCopyIsolation>(isolation);
         _gameId = SpawnOrThrow(gameTemplate).Id();
         _matchId = SpawnOrThrow(matchTemplate).Id();
         std::int32_t nextId = 0;
@@ -270,6 +271,16 @@ public:
     }
     GameModeManager& Modes() { return *_modes; }
     const MatchLevel& Level() const { return _level; }
+
+    // After Open: the clients' copies of every networked object leave the shared physics world (see
+    // RunnerCopyIsolation), so that the state authority's physics meets what a dedicated server's does.
+    void IsolateEveryClientCopy()
+    {
+        if (RunnerCopyIsolation* isolation = _isolation.Get())
+        {
+            isolation->IsolateEveryCopy();
+        }
+    }
     const std::filesystem::path& Folder() const { return _content->Folder(); }
 
     int Living() const
@@ -409,6 +420,7 @@ private:
     std::shared_ptr<AuthorityAgents> _agentRegistry = std::make_shared<AuthorityAgents>();
     std::shared_ptr<AuthorityPlayers> _playerRegistry = std::make_shared<AuthorityPlayers>();
     InGameSceneStandIn _scenes;
+    Platform::Ref<RunnerCopyIsolation> _isolation;
     MatchLevel _level;
     NetworkObject* _participantTemplate = nullptr;
     NetworkObject* _botTemplate = nullptr;

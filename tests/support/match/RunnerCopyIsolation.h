@@ -4,6 +4,10 @@
 // state authority's copy of a runner takes part in the world: every frame the other peers' copies of the
 // shipped runner are moved onto a layer that collides with nothing, so they do not push the racing copies
 // (or each other) about. Their places follow the state authority's as the network delivers them.
+//
+// With IsolateEveryCopy, every networked object a watched peer does not hold the state of (level objects,
+// effects, runners) goes onto that layer: the state authority's queries and moves then meet one copy of each
+// object, as on a dedicated server, where no client's copies stand in its world.
 
 #include "hero/VTHeroController.h"
 #include "platform/engine/Behaviour.h"
@@ -34,6 +38,7 @@ public:
     }
 
     void Watch(Platform::Net::NetworkRunner& peer) { _peers.push_back(&peer); }
+    void IsolateEveryCopy() { _everyCopy = true; }
 
     void Update() override
     {
@@ -41,8 +46,8 @@ public:
         {
             for (Platform::Net::NetworkObject* object : peer->SpawnedObjects())
             {
-                if (object->GetComponent<VTHeroController>() != nullptr && !object->HasStateAuthority() &&
-                    object->gameObject().Layer() != kLayer)
+                if ((_everyCopy || object->GetComponent<VTHeroController>() != nullptr) &&
+                    !object->HasStateAuthority() && object->gameObject().Layer() != kLayer)
                 {
                     SetLayerBelow(object->transform());
                 }
@@ -61,6 +66,7 @@ private:
     }
 
     std::vector<Platform::Net::NetworkRunner*> _peers;
+    bool _everyCopy = false;
 };
 
 } // namespace Vantrel::Engine::Testing
