@@ -17,6 +17,42 @@ std::size_t MaskFormBytes(std::size_t wordCount)
     return (wordCount > ChangedWords::kMaskOnlyWords ? 1 : 0) + (wordCount + 7) / 8;
 }
 
+// Calls `changed(i)` for each index at which the words differ, in ascending order. Runs of equal words are
+// passed over eight at a time (a loop the compiler turns into vector compares): most words of a changed
+// object are unchanged.
+template <class Changed>
+void ForEachChange(const std::uint32_t* fresh, const std::uint32_t* old, std::size_t n, Changed&& changed)
+{
+    constexpr std::size_t kBlock = 8;
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+    {
+        std::uint32_t any = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+        {
+            any |= fresh[i + k] ^ old[i + k];
+        }
+        if (any == 0)
+        {
+            continue;
+        }
+        for (std::size_t k = i; k < i + kBlock; ++k)
+        {
+            if (fresh[k] != old[k])
+            {
+                changed(k);
+            }
+        }
+    }
+    for (; i < n; ++i)
+    {
+        if (fresh[i] != old[i])
+        {
+            changed(i);
+        }
+    }
+}
+
 // Applies one changed word's difference; empty when it is sound.
 std::string_view TakeDifference(SnapshotCursor& cursor, std::uint32_t& word)
 {
@@ -102,16 +138,14 @@ ChangedWords::Measure ChangedWords::Measured(std::span<const std::uint32_t> word
     Measure measure;
     std::size_t list = 0;
     std::size_t next = 0;
-    for (std::size_t i = 0; i < words.size(); ++i)
-    {
-        if (words[i] != baseline[i])
-        {
-            ++measure.changed;
-            measure.differences += Leb128::DifferenceBytes(words[i], baseline[i]);
-            list += Leb128::Bytes(static_cast<std::uint32_t>(i - next));
-            next = i + 1;
-        }
-    }
+    ForEachChange(words.data(), baseline.data(), words.size(),
+                  [&](std::size_t i)
+                  {
+                      ++measure.changed;
+                      measure.differences += Leb128::DifferenceBytes(words[i], baseline[i]);
+                      list += Leb128::Bytes(static_cast<std::uint32_t>(i - next));
+                      next = i + 1;
+                  });
     const std::size_t mask = MaskFormBytes(words.size());
     measure.formBytes =
         words.size() <= kMaskOnlyWords || measure.changed == 0
@@ -135,6 +169,19 @@ std::uint8_t* ChangedWords::Write(std::uint8_t* p, std::span<const std::uint32_t
     {
         const std::size_t first = byte * 8;
         const std::size_t last = std::min(n, first + 8);
+        if (last == first + 8)
+        {
+            std::uint32_t any = 0;
+            for (std::size_t i = first; i < last; ++i)
+            {
+                any |= fresh[i] ^ old[i];
+            }
+            if (any == 0)
+            {
+                mask[byte] = 0;
+                continue;
+            }
+        }
         unsigned bits = 0;
         for (std::size_t i = first; i < last; ++i)
         {
@@ -164,15 +211,13 @@ std::uint8_t* ChangedWords::Write(std::uint8_t* p, std::span<const std::uint32_t
             // Written over the mask, from the words.
             p = Leb128::Put(p, static_cast<std::uint32_t>(changed));
             next = 0;
-            for (std::size_t i = 0; i < n; ++i)
-            {
-                if (fresh[i] != old[i])
-                {
-                    p = Leb128::Put(p, static_cast<std::uint32_t>(i - next));
-                    p = Leb128::PutDifference(p, fresh[i], old[i]);
-                    next = i + 1;
-                }
-            }
+            ForEachChange(fresh, old, n,
+                          [&](std::size_t i)
+                          {
+                              p = Leb128::Put(p, static_cast<std::uint32_t>(i - next));
+                              p = Leb128::PutDifference(p, fresh[i], old[i]);
+                              next = i + 1;
+                          });
             return p;
         }
     }
