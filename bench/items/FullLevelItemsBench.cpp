@@ -306,14 +306,21 @@ void ServerTicks(benchmark::State& state, bool isolateClientCopies)
     WiredItemMatch world(isolateClientCopies);
     const auto ticksBefore = world.Match().Authority().Tick().Raw;
     int frames = 0;
+    double network = 0.0;
+    double interpolation = 0.0;
     for (auto _ : state)
     {
         world.Keep();
         world.Clock().Reset();
         world.Match().Step();
+        network += world.Clock().NetworkStep(0).count();
+        interpolation += world.Clock().Interpolation(0).count();
         state.SetIterationTime(world.Clock().NetworkStep(0).count() + world.Clock().Interpolation(0).count());
         ++frames;
     }
+    // The two parts of the time, in microseconds per frame.
+    state.counters["network_step_us"] = 1e6 * network / std::max(frames, 1);
+    state.counters["interpolation_us"] = 1e6 * interpolation / std::max(frames, 1);
     state.counters["ticks_per_frame"] =
         static_cast<double>(world.Match().Authority().Tick().Raw - ticksBefore) / std::max(frames, 1);
     ReportMatch(world, state);

@@ -32,10 +32,18 @@ public:
         _entries.clear();
         _words.clear();
     }
+    // Room for at least this much; a frame that must grow takes half as much again, so that frames reused
+    // in turn (the views' history) stop growing once the session's state varies within that margin.
     void Reserve(std::size_t objects, std::size_t words)
     {
-        _entries.reserve(objects);
-        _words.reserve(words);
+        if (_entries.capacity() < objects)
+        {
+            _entries.reserve(objects + objects / 2);
+        }
+        if (_words.capacity() < words)
+        {
+            _words.reserve(words + words / 2);
+        }
     }
     // Appends an object with words of the frame's tick, or of `stateTick`; ids must be appended in ascending
     // order.
