@@ -7,13 +7,13 @@
 //
 //   BM_FullLevelServerTick                    the server's network step (its ticks, snapshots, transport)
 //                                             and interpolation per frame (target under 0.2 ms), with the
-//                                             clients' copies of every networked object out of the physics
-//                                             world the peers of this process share: the server's queries
-//                                             and moves meet one copy of each object, as on a dedicated
-//                                             server (the clients' copies of the runners stand out of it in
-//                                             every measure).
+//                                             clients' copies of every networked object on the layer that
+//                                             collides with nothing in the physics world the peers of this
+//                                             process share: the server's moves, contacts and queries find
+//                                             one copy of each object, as on a dedicated server (the
+//                                             clients' copies of the runners stand there in every measure).
 //   BM_FullLevelServerTickInASharedWorld       the same with the clients' copies of the level objects and
-//                                             effects in that world, next to the server's own.
+//                                             effects taking part in that world next to the server's own.
 //   BM_FullLevelEightTicksOfOneRunnerWithoutWire   the platform's cost: 8 ticks of one runner's simulation
 //                                             without a wire, as a correction runs them again.
 //   BM_FullLevelEightTicksOfOneSwingingRunner  the same 8 ticks of a swinging runner (target under 0.1 ms on

@@ -272,8 +272,9 @@ public:
     GameModeManager& Modes() { return *_modes; }
     const MatchLevel& Level() const { return _level; }
 
-    // After Open: the clients' copies of every networked object leave the shared physics world (see
-    // RunnerCopyIsolation), so that the state authority's physics meets what a dedicated server's does.
+    // After Open: the clients' copies of every networked object stand apart in the shared physics world, on
+    // the layer that collides with nothing (see RunnerCopyIsolation), so that the state authority's physics
+    // finds the objects a dedicated server's does.
     void IsolateEveryClientCopy()
     {
         if (RunnerCopyIsolation* isolation = _isolation.Get())

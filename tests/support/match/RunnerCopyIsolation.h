@@ -6,8 +6,9 @@
 // (or each other) about. Their places follow the state authority's as the network delivers them.
 //
 // With IsolateEveryCopy, every networked object a watched peer does not hold the state of (level objects,
-// effects, runners) goes onto that layer: the state authority's queries and moves then meet one copy of each
-// object, as on a dedicated server, where no client's copies stand in its world.
+// effects, runners) goes onto that layer: the state authority's moves, contacts and layer-masked queries then
+// find one copy of each object, as on a dedicated server, where no client's copies stand in its world. The
+// copies stay in the world's trees, which its searches still walk.
 
 #include "hero/VTHeroController.h"
 #include "platform/engine/Behaviour.h"
