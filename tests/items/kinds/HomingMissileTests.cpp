@@ -104,13 +104,22 @@ TEST_F(Missile, ItHomesOnTheFirstRunnerThatCanBeTargetedAndFindsOneOnceItCan)
                                 SearchTicks() + 2),
                       SearchTicks() + 1);
         }
-        // Every peer places it where the host steers it.
+        // Every peer places it where the host steers it. A client places its copy in its own tick, so in a
+        // frame where a snapshot came in after that tick the copy stands one tick behind its networked place.
         ASSERT_GE(StepUntil([&] { return OnEveryPeer<HomingMissile>(missile); }), 0);
-        for (NetworkRunner* peer : Peers())
+        const auto placed = [&]
         {
-            const HomingMissile& copy = *On<HomingMissile>(*peer, missile);
-            EXPECT_LT((copy.transform().Position() - copy.NetworkData.Get().Position).Magnitude(), 1e-3f);
-        }
+            for (NetworkRunner* peer : Peers())
+            {
+                const HomingMissile& copy = *On<HomingMissile>(*peer, missile);
+                if ((copy.transform().Position() - copy.NetworkData.Get().Position).Magnitude() >= 1e-3f)
+                {
+                    return false;
+                }
+            }
+            return true;
+        };
+        EXPECT_GE(StepUntil(placed, 60), 0) << "some peer's copy never stands at its networked place";
         _server->Despawn(*On<NetworkObject>(*_server, missile));
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(missile) && !AnyHidden(); }, 60 * 3), 0);
     }
