@@ -88,7 +88,12 @@ void PushingBlock::EnableCollision()
 
 void PushingBlock::MoveLeft()
 {
-    if (_animMode == AnimationMode::Moving || Runner() == nullptr)
+    if (Runner() == nullptr)
+    {
+        return;
+    }
+    CatchUp();
+    if (_animMode == AnimationMode::Moving)
     {
         return;
     }
@@ -105,7 +110,12 @@ void PushingBlock::MoveLeft()
 
 void PushingBlock::MoveRight()
 {
-    if (_animMode == AnimationMode::Moving || Runner() == nullptr)
+    if (Runner() == nullptr)
+    {
+        return;
+    }
+    CatchUp();
+    if (_animMode == AnimationMode::Moving)
     {
         return;
     }
@@ -122,7 +132,12 @@ void PushingBlock::MoveRight()
 
 void PushingBlock::Fall()
 {
-    if (_animMode == AnimationMode::Falling || Runner() == nullptr)
+    if (Runner() == nullptr)
+    {
+        return;
+    }
+    CatchUp();
+    if (_animMode == AnimationMode::Falling)
     {
         return;
     }
@@ -157,6 +172,17 @@ void PushingBlock::Fall()
     SetAnimatorTrigger(AnimTriggerFall);
     _hits.fill(Platform::RaycastHit{});
     _hitCount = 0;
+}
+
+void PushingBlock::CatchUp()
+{
+    // The server starts a move or a fall only once the last one has ended. A client that hears it while
+    // its own copy still plays the last one heard that one late (a lost message sent again): it ends it
+    // where the server did, so the fall is measured from the same cell and no move is dropped.
+    if (!IsServer() && (_animMode == AnimationMode::Moving || _animMode == AnimationMode::Falling))
+    {
+        EndMove();
+    }
 }
 
 PushingBlock::PushingDirection PushingBlock::CheckPushingDirection() const

@@ -75,6 +75,8 @@ public:
     void MoveRight();
     // Down onto the ground below, at most 24 cells (nothing while a fall is under way).
     void Fall();
+    // On a client, a move or fall heard while the last one still plays first ends that one, as the server
+    // had: a message lost and sent again comes in late.
 
     // Server: the direction the touching runners push in (opposite pushes cancel out).
     PushingDirection CheckPushingDirection() const;
@@ -102,6 +104,7 @@ private:
     void StepIdle();
     void StepPushing();
     void StepTowardsTarget(float share);
+    void CatchUp();
     void EndMove();
     void SetAnimatorTrigger(int hash);
     VTNetworkObjectController* ControllerOf(Platform::Collider& collider) const;

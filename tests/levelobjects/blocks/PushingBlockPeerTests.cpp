@@ -276,6 +276,52 @@ TEST_P(PushingBlockPeerTest, ABlockPushedOffALedgeSlidesThenFallsAndTheDeathOfTh
         << "back at the start and active again on every peer";
 }
 
+TEST_P(PushingBlockPeerTest, AClientThatHearsTheNextMoveOrTheFallWhileItsCopyStillMovesEndsThatMoveFirst)
+{
+    // The server only moves or drops a block at rest; a client hears a move late when that message was lost
+    // and sent again, so the next command can come in while its copy still plays the move.
+    struct Case
+    {
+        const char* what;
+        Cell start;
+        bool thenFall; // the next command is the fall, else a second move right
+        Cell landing;
+    };
+    // Cell 0 at x 99.6 stands on the floor's last part, cell 1 past its end; cell −10 well on the floor.
+    const float originX = 99.6f;
+    const Case cases[] = {
+        {"the fall off the ledge heard during the move", kBlock, true, Cell(1, -24)},
+        {"a second move heard during the first", Cell(-10, 0), false, Cell(-8, 0)},
+    };
+    for (const Case& c : cases)
+    {
+        PlacePushingBlock(c.start, originX);
+    }
+    RaceWithRunnersAway();
+    NetworkRunner& client = *Peers().at(1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        PushingBlock& copy = Block(client, c.start);
+        copy.MoveRight();
+        Step(10);
+        ASSERT_EQ(copy.Mode(), Mode::Moving);
+        if (c.thenFall)
+        {
+            copy.Fall();
+        }
+        else
+        {
+            copy.MoveRight();
+        }
+        Step(4 * 60);
+        EXPECT_EQ(copy.Mode(), Mode::Idle);
+        EXPECT_EQ(copy.CurrentGrid(), c.landing);
+        EXPECT_LT((copy.transform().Position() - CellCentre(c.landing, originX, LaneOf(client))).Magnitude(),
+                  1e-4f);
+    }
+}
+
 TEST_P(PushingBlockPeerTest, BeforeTheRaceBlocksStayAndTheRoundResultPutsThemBackDisabled)
 {
     PlacePushingBlock(Cell(0, 2));
