@@ -36,8 +36,9 @@ TEST(WorldSpawnEnetTest, ADedicatedServerProcessSpawnsItsWorldForThreeClientProc
         std::filesystem::temp_directory_path() / ("world-peer-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path leaveSignal = folder / "leave";
-    PeerProcess first({peer, "client", port, "stay"});
-    PeerProcess second({peer, "client", port, "stay"});
+    const std::filesystem::path doneSignal = folder / "done";
+    PeerProcess first({peer, "client", port, "stay", doneSignal.string()});
+    PeerProcess second({peer, "client", port, "stay", doneSignal.string()});
     PeerProcess leaver({peer, "client", port, "leave", leaveSignal.string()});
     const auto pump = [&]
     {
@@ -56,8 +57,19 @@ TEST(WorldSpawnEnetTest, ADedicatedServerProcessSpawnsItsWorldForThreeClientProc
         },
         90.0))
         << "server: " << server.Output();
-    // Every client has seen the whole session: one of them leaves.
+    // Every client has seen the whole session: one of them leaves. Once both others have seen only its
+    // record go, they leave too.
     std::ofstream(leaveSignal).put('1');
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            pump();
+            return first.Exited() || second.Exited() ||
+                   (!first.Value("GONE").empty() && !second.Value("GONE").empty());
+        },
+        90.0))
+        << "server: " << server.Output();
+    std::ofstream(doneSignal).put('1');
     ASSERT_TRUE(WaitFor(
         [&]
         {

@@ -4,10 +4,12 @@
 //                                then "WORLD", "ENTRIES" and "BOTS" lines once every reserved player has its
 //                                record, "RECORDS <n>" whenever the number of player records changes, and
 //                                ends when every player has left
-//   world_peer client <port> stay | client <port> leave <file>
+//   world_peer client <port> leave|stay <file>
 //                                a client that prints "SEEN <players> <bots> <entries>" once the session's
 //                                records have arrived; "leave" then leaves as soon as the file exists, "stay"
-//                                waits to see the leaver's record go and prints "GONE <players> <bots>"
+//                                waits to see the leaver's record go, prints "GONE <players> <bots>" and
+//                                leaves once the file exists (so no stay client leaves before every other
+//                                one has seen only the leaver gone)
 // Exit code 0 when the peer got there within its time limit.
 
 #include "data/tables/DataManager.h"
@@ -34,7 +36,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 using namespace Vantrel;
@@ -206,7 +207,7 @@ int RunServer(int argc, char** argv)
     return allLeft ? 0 : 3;
 }
 
-int RunClient(std::uint16_t port, const std::optional<std::filesystem::path>& leaveSignal)
+int RunClient(std::uint16_t port, bool leaves, const std::filesystem::path& leaveSignal)
 {
     Platform::Engine engine;
     Platform::Net::NetworkPrefabTable table;
@@ -242,16 +243,7 @@ int RunClient(std::uint16_t port, const std::optional<std::filesystem::path>& le
     }
     Print("SEEN " + std::to_string(Own<Player>(runner).size()) + " " +
           std::to_string(Own<Bot>(runner).size()) + " " + std::to_string(entries()));
-    if (leaveSignal)
-    {
-        if (!RunUntil(
-                engine, [&] { return std::filesystem::exists(*leaveSignal); }, 60.0))
-        {
-            std::fprintf(stderr, "client: never told to leave\n");
-            return 4;
-        }
-    }
-    else
+    if (!leaves)
     {
         if (!RunUntil(
                 engine, [&] { return Own<Player>(runner).size() == 2; }, 60.0))
@@ -261,6 +253,12 @@ int RunClient(std::uint16_t port, const std::optional<std::filesystem::path>& le
         }
         Print("GONE " + std::to_string(Own<Player>(runner).size()) + " " +
               std::to_string(Own<Bot>(runner).size()));
+    }
+    if (!RunUntil(
+            engine, [&] { return std::filesystem::exists(leaveSignal); }, 60.0))
+    {
+        std::fprintf(stderr, "client: never told to leave\n");
+        return 4;
     }
     Platform::Task<> shutdown = runner.Shutdown(true, Platform::Net::ShutdownReason::Ok);
     RunUntil(
@@ -278,15 +276,11 @@ int main(int argc, char** argv)
         return RunServer(argc, argv);
     }
     const auto port = argc > 2 ? static_cast<std::uint16_t>(std::atoi(argv[2])) : std::uint16_t{0};
-    if (role == "client" && argc == 4 && std::string(argv[3]) == "stay")
+    const std::string how = argc == 5 ? argv[3] : "";
+    if (role == "client" && (how == "stay" || how == "leave"))
     {
-        return RunClient(port, std::nullopt);
+        return RunClient(port, how == "leave", std::filesystem::path(argv[4]));
     }
-    if (role == "client" && argc == 5 && std::string(argv[3]) == "leave")
-    {
-        return RunClient(port, std::filesystem::path(argv[4]));
-    }
-    std::fprintf(stderr,
-                 "usage: world_peer server <uid>... | client <port> stay | client <port> leave <file>\n");
+    std::fprintf(stderr, "usage: world_peer server <uid>... | client <port> leave|stay <file>\n");
     return 64;
 }
