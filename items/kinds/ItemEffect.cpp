@@ -132,7 +132,9 @@ void ItemEffect::FlyStraight(bool stoppedHere)
 
 bool ItemEffect::StopAtGround(const Platform::Collider& other, bool& stoppedHere)
 {
-    if (other.gameObject().Layer() != Platform::LayerMask::NameToLayer("Ground"))
+    // The layer names are fixed, so the number is looked up once, not on every contact.
+    static const int groundLayer = Platform::LayerMask::NameToLayer("Ground");
+    if (other.gameObject().Layer() != groundLayer)
     {
         return false;
     }
