@@ -3,6 +3,7 @@
 #include "tests/levelobjects/blocks/BlocksFixture.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vantrel::Engine::Testing
@@ -109,6 +110,19 @@ TEST_P(PushingBlockPeerTest, WallsBlocksAndWrongSidesLeaveTheBlockWhereItIs)
         SCOPED_TRACE(cases[i].what);
         const Cell cell = blocks[i];
         MoveTo(player, CellCentre(cell) + Platform::Vector3(cases[i].side * 1.2f, -0.45f, 0.0f));
+        // The last case's block hears the runner leave in the physics step after the teleport; pressing
+        // before that would push it from afar.
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          return std::all_of(blocks.begin(), blocks.end(),
+                                             [&](Cell other) {
+                                                 return other == cell ||
+                                                        Block(*_server, other).PusherCount() == 0;
+                                             });
+                      },
+                      30),
+                  0);
         Steer(player, cases[i].steer);
         Step(60);
         // A push against a wall starts again every other tick; once the runner lets go the block rests.
