@@ -13,6 +13,7 @@
 #include "tests/levelobjects/match/ObjectsMatchFixture.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -167,6 +168,21 @@ TEST_P(ObjectsMatchTest, EveryPeersBuilderRegistersEveryKindWithThatPeersManager
              return !Built<MovingPlatform>(peer, kStanding).RidesRail();
          }},
     };
+    // The rails start with a call of their own at the race's start, which a lost message delays past the
+    // pick-ups' showing: every row gets a bounded time, then each is checked.
+    StepUntil(
+        [&]
+        {
+            const std::vector<NetworkRunner*> peers = Peers();
+            return std::all_of(std::begin(rows), std::end(rows),
+                               [&](const Row& row)
+                               {
+                                   return std::all_of(peers.begin(), peers.end(),
+                                                      [&](NetworkRunner* peer)
+                                                      { return row.registered(*peer); });
+                               });
+        },
+        120);
     for (const Row& row : rows)
     {
         for (NetworkRunner* peer : Peers())
