@@ -70,13 +70,13 @@ public:
     void Initialize();
     // The block acts from now on.
     void EnableCollision();
+    // The commands below come from the server. On a client, a move or fall heard while the last one still
+    // plays first ends that one, as the server had: a message lost and sent again comes in late.
     // One cell sideways (nothing while a move is under way).
     void MoveLeft();
     void MoveRight();
     // Down onto the ground below, at most 24 cells (nothing while a fall is under way).
     void Fall();
-    // On a client, a move or fall heard while the last one still plays first ends that one, as the server
-    // had: a message lost and sent again comes in late.
 
     // Server: the direction the touching runners push in (opposite pushes cancel out).
     PushingDirection CheckPushingDirection() const;
