@@ -243,19 +243,7 @@ TEST_F(JumpPadPeers, ItLaunchesItsOwnerAndTheOthersWithTheirVelocitiesTurnedWith
         const JumpPad& onHost = *On<JumpPad>(*_server, pad);
         // Every peer shows the launch on its copy when it hears of it, so each must hold its copy by then: a
         // spawn lost on the link comes in again later than the state of the runner it launched.
-        ASSERT_GE(StepUntil(
-                      [&]
-                      {
-                          for (NetworkRunner* peer : Peers())
-                          {
-                              if (On<JumpPad>(*peer, pad) == nullptr)
-                              {
-                                  return false;
-                              }
-                          }
-                          return true;
-                      }),
-                  0);
+        ASSERT_GE(StepUntil([&] { return OnEveryPeer<JumpPad>(pad); }), 0);
         HeroMovementController& movement = *runner.NetworkCC();
         movement.transform().SetRotation(Platform::Quaternion::LookRotation({c.facingX, 0.0f, 0.0f}));
         // The velocity the launch gives him, as the host's movement writes it first.
