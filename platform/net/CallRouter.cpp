@@ -4,11 +4,13 @@
 #include "platform/engine/TypeNames.h"
 #include "platform/net/ByteReader.h"
 #include "platform/net/ByteWriter.h"
+#include "platform/net/ClientSide.h"
 #include "platform/net/Guarded.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkRunner.h"
 #include "platform/net/RpcBase.h"
+#include "platform/net/RunnerState.h"
+#include "platform/net/ServerSide.h"
 
 namespace Vantrel::Platform::Net
 {
@@ -28,9 +30,9 @@ std::string CallName(const NetworkBehaviour& behaviour, const RpcBase& rpc)
 
 std::uint8_t CallRouter::LocalRoles(const NetworkObject& object) const
 {
-    if (_runner.IsServer())
+    if (_state.IsServer())
     {
-        const PlayerRef local = _runner.LocalPlayer();
+        const PlayerRef local = _state.LocalPlayer();
         const bool input = !local.IsNone() && object.InputAuthority() == local;
         return static_cast<std::uint8_t>(kRoleState | (input ? kRoleInput : 0));
     }
@@ -47,12 +49,12 @@ void CallRouter::Call(NetworkBehaviour& behaviour, const RpcBase& rpc,
                       const std::function<void(const RpcInfo&)>& invokeHere)
 {
     NetworkObject* object = behaviour.Object();
-    if (!_runner.IsRunning() || object == nullptr || !object->IsValid())
+    if (!_state.IsRunning() || object == nullptr || !object->IsValid())
     {
         Debug::LogError(CallName(behaviour, rpc) + ": the object is not spawned; the call is dropped");
         return;
     }
-    if (_runner.IsResimulation())
+    if (_state.IsResimulating())
     {
         return;
     }
@@ -61,16 +63,16 @@ void CallRouter::Call(NetworkBehaviour& behaviour, const RpcBase& rpc,
     const auto targets = static_cast<std::uint8_t>(rpc.Targets());
     if ((roles & sources) == 0)
     {
-        ++_runner._statistics.RefusedRpcs;
+        ++_state.Statistics().RefusedRpcs;
         Debug::LogError(CallName(behaviour, rpc) + " refused: this peer is not among the call's sources");
         return;
     }
-    WireProtocol::RpcCall call{object->Id(),          behaviour._index, rpc.Index(),
-                               _runner.LocalPlayer(), _runner._tick,    {}};
-    if (_runner.IsServer())
+    WireProtocol::RpcCall call{object->Id(),         behaviour._index, rpc.Index(),
+                               _state.LocalPlayer(), _state.Tick(),    {}};
+    if (_state.IsServer())
     {
         std::vector<PlayerRef> recipients;
-        for (const auto& [id, client] : _runner._clients)
+        for (const auto& [id, client] : _server.Clients())
         {
             (void)id;
             if (client.State == ClientConnection::Phase::Active &&
@@ -84,31 +86,31 @@ void CallRouter::Call(NetworkBehaviour& behaviour, const RpcBase& rpc,
             ByteWriter payload;
             encode(payload);
             call.Payload = payload.Take();
-            _runner.QueueReliable(WireProtocol::Encode(call), std::move(recipients));
+            _server.QueueReliable(WireProtocol::Encode(call), std::move(recipients));
         }
     }
     else
     {
         const bool elsewhere = (targets & ~roles) != 0 || (targets & kRoleProxy) != 0;
-        if (elsewhere && _runner._transport && _runner._serverConnection != 0)
+        if (elsewhere && _state.Transport() != nullptr && _client.ServerConnection() != 0)
         {
             ByteWriter payload;
             encode(payload);
             call.Payload = payload.Take();
-            _runner._transport->Send(_runner._serverConnection, TransportChannel::Reliable,
+            _state.Transport()->Send(_client.ServerConnection(), TransportChannel::Reliable,
                                      WireProtocol::Encode(call));
         }
     }
     if ((roles & targets) != 0)
     {
-        invokeHere(RpcInfo{_runner.LocalPlayer(), _runner._tick, true});
+        invokeHere(RpcInfo{_state.LocalPlayer(), _state.Tick(), true});
     }
 }
 
 bool CallRouter::FromClient(ClientConnection& from, const WireProtocol::RpcCall& call)
 {
-    NetworkObject* object = nullptr;
-    if (!_runner.TryFindObject(call.Id, object) || !object->IsSpawned())
+    NetworkObject* object = _state.Registry().Find(call.Id);
+    if (object == nullptr || !object->IsSpawned())
     {
         // The object may have been despawned while the call travelled.
         Debug::LogWarning("Remote procedure call for unknown object " + call.Id.ToString() + " from " +
@@ -124,7 +126,7 @@ bool CallRouter::FromClient(ClientConnection& from, const WireProtocol::RpcCall&
     const RpcBase& rpc = *behaviour._rpcs[call.Rpc];
     if ((RolesOf(*object, from.Player) & static_cast<std::uint8_t>(rpc.Sources())) == 0)
     {
-        ++_runner._statistics.RefusedRpcs;
+        ++_state.Statistics().RefusedRpcs;
         Debug::LogError(CallName(behaviour, rpc) + " from " + from.Player.ToString() +
                         " refused: the sender is not among the call's sources");
         return true;
@@ -138,7 +140,7 @@ bool CallRouter::FromClient(ClientConnection& from, const WireProtocol::RpcCall&
         }
     }
     std::vector<PlayerRef> recipients;
-    for (const auto& [id, client] : _runner._clients)
+    for (const auto& [id, client] : _server.Clients())
     {
         (void)id;
         if (client.State == ClientConnection::Phase::Active && client.Player != from.Player &&
@@ -151,7 +153,7 @@ bool CallRouter::FromClient(ClientConnection& from, const WireProtocol::RpcCall&
     {
         WireProtocol::RpcCall relay = call;
         relay.Source = from.Player;
-        _runner.QueueReliable(WireProtocol::Encode(relay), std::move(recipients));
+        _server.QueueReliable(WireProtocol::Encode(relay), std::move(recipients));
     }
     if ((LocalRoles(*object) & targets) != 0)
     {
@@ -163,8 +165,8 @@ bool CallRouter::FromClient(ClientConnection& from, const WireProtocol::RpcCall&
 
 void CallRouter::FromServer(const WireProtocol::RpcCall& call)
 {
-    NetworkObject* object = nullptr;
-    if (!_runner.TryFindObject(call.Id, object) || !object->IsSpawned())
+    NetworkObject* object = _state.Registry().Find(call.Id);
+    if (object == nullptr || !object->IsSpawned())
     {
         Debug::LogWarning("Remote procedure call for unknown object " + call.Id.ToString() + " dropped");
         return;
@@ -172,7 +174,7 @@ void CallRouter::FromServer(const WireProtocol::RpcCall& call)
     const auto behaviours = object->NetworkedBehaviours();
     if (call.Behaviour >= behaviours.size() || call.Rpc >= behaviours[call.Behaviour]->_rpcs.size())
     {
-        ++_runner._statistics.MalformedPackets;
+        ++_state.Statistics().MalformedPackets;
         Debug::LogError("Remote procedure call with an unknown index for " + call.Id.ToString() + " dropped");
         return;
     }
@@ -183,7 +185,7 @@ void CallRouter::FromServer(const WireProtocol::RpcCall& call)
     Guarded([&] { ok = rpc.InvokeFromBytes(behaviour, reader, RpcInfo{call.Source, call.CallTick, false}); });
     if (!ok)
     {
-        ++_runner._statistics.MalformedPackets;
+        ++_state.Statistics().MalformedPackets;
         Debug::LogError(CallName(behaviour, rpc) + ": the arguments did not decode; the call is dropped");
     }
 }

@@ -12,9 +12,11 @@ namespace Vantrel::Platform::Net
 class ByteWriter;
 struct ClientConnection;
 class NetworkBehaviour;
+class ClientSide;
 class NetworkObject;
-class NetworkRunner;
 class RpcBase;
+class RunnerState;
+class ServerSide;
 struct RpcInfo;
 
 // Remote procedure calls of one runner: checks a call against its sources, sends it to the peers among its
@@ -23,7 +25,10 @@ struct RpcInfo;
 class CallRouter
 {
 public:
-    explicit CallRouter(NetworkRunner& runner) : _runner(runner) {}
+    CallRouter(RunnerState& state, ServerSide& server, ClientSide& client)
+        : _state(state), _server(server), _client(client)
+    {
+    }
 
     void Call(NetworkBehaviour& behaviour, const RpcBase& rpc, const std::function<void(ByteWriter&)>& encode,
               const std::function<void(const RpcInfo&)>& invokeHere);
@@ -38,7 +43,9 @@ private:
     std::uint8_t LocalRoles(const NetworkObject& object) const;
     static std::uint8_t RolesOf(const NetworkObject& object, PlayerRef player);
 
-    NetworkRunner& _runner;
+    RunnerState& _state;
+    ServerSide& _server;
+    ClientSide& _client;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -3,7 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerState.h"
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
@@ -47,8 +47,8 @@ void ForEachBehaviour(const std::vector<NetworkObject*>& objects, Function&& fun
 
 } // namespace
 
-ClientPredictor::ClientPredictor(NetworkRunner& runner, std::size_t historyTicks)
-    : _runner(runner), _history(historyTicks)
+ClientPredictor::ClientPredictor(RunnerState& state, std::size_t historyTicks)
+    : _state(state), _history(historyTicks)
 {
 }
 
@@ -62,7 +62,7 @@ void ClientPredictor::Reset()
 void ClientPredictor::CollectSimulated(std::vector<NetworkObject*>& out) const
 {
     out.clear();
-    for (const auto& ref : _runner._registry.SpawnOrder())
+    for (const auto& ref : _state.Registry().SpawnOrder())
     {
         NetworkObject* object = ref.Get();
         if (object != nullptr && object->IsSpawned() && object->IsSimulatedHere())
@@ -90,16 +90,17 @@ void ClientPredictor::Forward(Tick tick, const NetworkInput& input)
 
 void ClientPredictor::RunTick(Tick tick, const NetworkInput* input, bool resimulation)
 {
-    NetworkRunner& runner = _runner;
-    const Tick saved = runner._tick;
-    runner._tick = tick;
-    runner._resimulating = resimulation;
-    runner._tickInputs.clear();
+    RunnerState& state = _state;
+    const Tick saved = state.Tick();
+    state.SetTick(tick);
+    state.SetResimulating(resimulation);
+    auto& inputs = state.TickInputs();
+    inputs.clear();
     if (input != nullptr && input->IsSet())
     {
-        runner._tickInputs[runner._localPlayer] = *input;
+        inputs[state.LocalPlayer()] = *input;
     }
-    runner._simulating = true;
+    state.SetSimulating(true);
     ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkBeforeTick(); }); });
     // Every query of the tick sees the colliders where the state has them, as on the state authority.
     Physics::SyncTransforms();
@@ -112,16 +113,16 @@ void ClientPredictor::RunTick(Tick tick, const NetworkInput* input, bool resimul
                          }
                      });
     ForEachBehaviour(_simulated, [](NetworkBehaviour& b) { Guarded([&] { b.NetworkAfterTick(); }); });
-    runner._simulating = false;
-    runner._resimulating = false;
-    runner._tickInputs.clear();
-    runner._tick = saved;
+    state.SetSimulating(false);
+    state.SetResimulating(false);
+    inputs.clear();
+    state.SetTick(saved);
 }
 
 void ClientPredictor::StoreState(Tick tick)
 {
     StateFrame& frame = _history.StateSlot(tick);
-    for (const auto& [raw, ref] : _runner._registry.Objects())
+    for (const auto& [raw, ref] : _state.Registry().Objects())
     {
         const NetworkObject* object = ref.Get();
         if (object != nullptr && object->IsSpawned() && object->IsSimulatedHere())
@@ -145,7 +146,7 @@ void ClientPredictor::DetectChanges()
 
 void ClientPredictor::FollowSnapshots()
 {
-    const auto objects = _runner._registry.SpawnOrder();
+    const auto objects = _state.Registry().SpawnOrder();
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();
@@ -158,8 +159,8 @@ void ClientPredictor::FollowSnapshots()
         {
             at.From = object->_renderFromTick;
             at.To = object->_renderToTick;
-            const double span = (at.To.Raw - at.From.Raw) * static_cast<double>(_runner.DeltaTime());
-            const double elapsed = _runner._localTime - object->_renderToArrival;
+            const double span = (at.To.Raw - at.From.Raw) * static_cast<double>(_state.DeltaTime());
+            const double elapsed = _state.LocalTime() - object->_renderToArrival;
             at.Alpha = static_cast<float>(std::clamp(span > 0.0 ? elapsed / span : 1.0, 0.0, 1.0));
         }
         for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
@@ -228,7 +229,7 @@ bool ClientPredictor::TakeSnapshot(const StateFrame& snapshot)
         }
         if (!object->ValidateWords(words))
         {
-            ++_runner._statistics.MalformedPackets;
+            ++_state.Statistics().MalformedPackets;
             Debug::LogError("NetworkRunner: the state of " + object->Id().ToString() +
                             " does not fit its object; it is not applied");
             continue;

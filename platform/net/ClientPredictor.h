@@ -13,7 +13,7 @@ namespace Vantrel::Platform::Net
 {
 
 class NetworkObject;
-class NetworkRunner;
+class RunnerState;
 
 // A client's simulation of the objects it predicts (NetworkObject::IsSimulatedHere): it runs their ticks
 // ahead of the server with the local input of each tick as soon as that input is made (forward ticks), and
@@ -37,7 +37,7 @@ public:
         std::uint64_t Restarts = 0;
     };
 
-    explicit ClientPredictor(NetworkRunner& runner, std::size_t historyTicks = 128);
+    explicit ClientPredictor(RunnerState& state, std::size_t historyTicks = 128);
 
     // The newest tick run for the predicted objects (0 before the first one).
     Tick PredictedTick() const { return _predicted; }
@@ -63,7 +63,7 @@ private:
     bool TakeSnapshot(const StateFrame& snapshot);
     bool MatchesPrediction(const StateFrame& snapshot) const;
 
-    NetworkRunner& _runner;
+    RunnerState& _state;
     PredictionHistory _history;
     Tick _predicted;
     std::vector<NetworkObject*> _simulated;

@@ -1,51 +1,58 @@
 #include "platform/net/ClientReceiver.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/net/CallRouter.h"
+#include "platform/net/ClientSide.h"
+#include "platform/net/INetworkRunnerCallbacks.h"
+#include "platform/net/IRunnerHost.h"
 #include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/ObjectSpawner.h"
+#include "platform/net/RunnerState.h"
 
 namespace Vantrel::Platform::Net
 {
 
 using Message = WireProtocol::MessageType;
 
-ClientReceiver::ClientReceiver(NetworkRunner& runner) : _runner(runner)
+ClientReceiver::ClientReceiver(IRunnerHost& host, RunnerState& state, ClientSide& client,
+                               ObjectSpawner& spawner, CallRouter& calls)
+    : _host(host), _state(state), _client(client), _spawner(spawner), _calls(calls)
 {
     RegisterHandlers();
 }
 
 void ClientReceiver::RegisterHandlers()
 {
-    NetworkRunner& runner = _runner;
     _handlers.On<WireProtocol::PlayerEvent>(Message::PlayerJoined, {},
-                                            [&runner](const WireProtocol::PlayerEvent& event)
+                                            [this](const WireProtocol::PlayerEvent& event)
                                             {
-                                                if (!runner.IsPlayerValid(event.Player))
+                                                if (!_state.HasPlayer(event.Player))
                                                 {
-                                                    runner.AddPlayer(event.Player);
-                                                    runner.ForEachCallback(
+                                                    _state.AddPlayer(event.Player);
+                                                    _host.ForEachCallback(
                                                         [&](INetworkRunnerCallbacks& c)
-                                                        { c.OnPlayerJoined(runner, event.Player); });
+                                                        { c.OnPlayerJoined(_host.Runner(), event.Player); });
                                                 }
                                                 return true;
                                             });
     _handlers.On<WireProtocol::PlayerEvent>(Message::PlayerLeft, {},
-                                            [&runner](const WireProtocol::PlayerEvent& event)
+                                            [this](const WireProtocol::PlayerEvent& event)
                                             {
-                                                runner.RemovePlayer(event.Player);
+                                                _host.RemovePlayer(event.Player);
                                                 return true;
                                             });
     _handlers.On<WireProtocol::Spawn>(Message::Spawn, {},
-                                      [&runner](const WireProtocol::Spawn& spawn)
+                                      [this](const WireProtocol::Spawn& spawn)
                                       {
-                                          runner._spawner.AttachRemote(spawn);
+                                          _spawner.AttachRemote(spawn);
                                           return true;
                                       });
     _handlers.On<WireProtocol::Despawn>(
         Message::Despawn, {},
-        [&runner](const WireProtocol::Despawn& despawn)
+        [this](const WireProtocol::Despawn& despawn)
         {
-            if (NetworkObject* object = runner._registry.Find(despawn.Id))
+            ObjectRegistry& registry = _state.Registry();
+            if (NetworkObject* object = registry.Find(despawn.Id))
             {
                 if (!despawn.Words.empty() && despawn.Words.size() == object->Words().size() &&
                     object->ValidateWords(despawn.Words) && object->IsSpawned())
@@ -53,56 +60,59 @@ void ClientReceiver::RegisterHandlers()
                     object->RestoreWords(despawn.Words);
                     object->DetectChanges();
                 }
-                if (runner._registry.Find(despawn.Id) == object)
+                if (registry.Find(despawn.Id) == object)
                 {
-                    runner._spawner.FinishDespawn(*object, true, true, false);
+                    _spawner.FinishDespawn(*object, true, true, false);
                 }
             }
             return true;
         });
     _handlers.On<WireProtocol::RpcCall>(Message::Rpc, {},
-                                        [&runner](const WireProtocol::RpcCall& call)
+                                        [this](const WireProtocol::RpcCall& call)
                                         {
-                                            runner._calls.FromServer(call);
+                                            _calls.FromServer(call);
                                             return true;
                                         });
-    _handlers.On<WireProtocol::InputAuthorityChange>(
-        Message::InputAuthority, {},
-        [&runner](const WireProtocol::InputAuthorityChange& change)
-        {
-            if (NetworkObject* object = runner._registry.Find(change.Id))
-            {
-                object->SetInputAuthorityLocal(change.Player);
-            }
-            return true;
-        });
-    _handlers.On<WireProtocol::ShutdownNotice>(
-        Message::Shutdown, {},
-        [&runner](const WireProtocol::ShutdownNotice& notice)
-        {
-            runner._serverShutdownReason = notice.Reason;
-            runner.ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnDisconnectedFromServer(runner); });
-            runner.DoShutdown(false, notice.Reason, false);
-            return true;
-        });
+    _handlers.On<WireProtocol::InputAuthorityChange>(Message::InputAuthority, {},
+                                                     [this](const WireProtocol::InputAuthorityChange& change)
+                                                     {
+                                                         if (NetworkObject* object =
+                                                                 _state.Registry().Find(change.Id))
+                                                         {
+                                                             object->SetInputAuthorityLocal(change.Player);
+                                                         }
+                                                         return true;
+                                                     });
+    _handlers.On<WireProtocol::ShutdownNotice>(Message::Shutdown, {},
+                                               [this](const WireProtocol::ShutdownNotice& notice)
+                                               {
+                                                   _client.SetServerShutdownReason(notice.Reason);
+                                                   _host.ForEachCallback(
+                                                       [&](INetworkRunnerCallbacks& c)
+                                                       { c.OnDisconnectedFromServer(_host.Runner()); });
+                                                   _host.ShutdownByServer(notice.Reason);
+                                                   return true;
+                                               });
     _handlers.On<WireProtocol::PlayerObject>(Message::PlayerObject, {},
-                                             [&runner](const WireProtocol::PlayerObject& message)
+                                             [this](const WireProtocol::PlayerObject& message)
                                              {
-                                                 runner._registry.SetPlayerObject(message.Player, message.Id);
+                                                 _state.Registry().SetPlayerObject(message.Player,
+                                                                                   message.Id);
                                                  return true;
                                              });
     _handlers.On<WireProtocol::SessionFlags>(Message::SessionFlags, {},
-                                             [&runner](const WireProtocol::SessionFlags& flags)
+                                             [this](const WireProtocol::SessionFlags& flags)
                                              {
-                                                 runner._session._open = flags.IsOpen;
-                                                 runner._session._visible = flags.IsVisible;
+                                                 SessionInfo& session = _state.Session();
+                                                 session._open = flags.IsOpen;
+                                                 session._visible = flags.IsVisible;
                                                  return true;
                                              });
 }
 
 void ClientReceiver::Malformed()
 {
-    ++_runner._statistics.MalformedPackets;
+    ++_state.Statistics().MalformedPackets;
     Debug::LogError("NetworkRunner: a malformed message from the server was dropped");
 }
 
@@ -112,14 +122,14 @@ void ClientReceiver::Receive(TransportChannel channel, std::span<const std::uint
     Message type{};
     if (!WireProtocol::ReadType(reader, type))
     {
-        ++_runner._statistics.MalformedPackets;
+        ++_state.Statistics().MalformedPackets;
         return;
     }
     if (channel == TransportChannel::Unreliable)
     {
-        if (type == Message::Snapshot && _runner._welcomed)
+        if (type == Message::Snapshot && _client.IsWelcomed())
         {
-            _runner._snapshots.Receive(reader);
+            _client.Snapshots().Receive(reader);
         }
         else if (type != Message::Snapshot)
         {
@@ -127,9 +137,9 @@ void ClientReceiver::Receive(TransportChannel channel, std::span<const std::uint
         }
         return;
     }
-    if (!_runner._welcomed)
+    if (!_client.IsWelcomed())
     {
-        _runner._welcome.Receive(type, reader);
+        _client.Welcome().Receive(type, reader);
         return;
     }
     if (_handlers.Dispatch(type, reader) != MessageHandlerTable::Outcome::Handled)

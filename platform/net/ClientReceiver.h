@@ -9,7 +9,11 @@
 namespace Vantrel::Platform::Net
 {
 
-class NetworkRunner;
+class CallRouter;
+class ClientSide;
+class IRunnerHost;
+class ObjectSpawner;
+class RunnerState;
 
 // What a client does with each message the server sends: snapshots on the unreliable channel; before the
 // welcome only the welcome or a refusal, after it players, spawns, despawns, calls, authority changes, player
@@ -18,7 +22,8 @@ class NetworkRunner;
 class ClientReceiver
 {
 public:
-    explicit ClientReceiver(NetworkRunner& runner);
+    ClientReceiver(IRunnerHost& host, RunnerState& state, ClientSide& client, ObjectSpawner& spawner,
+                   CallRouter& calls);
 
     void Receive(TransportChannel channel, std::span<const std::uint8_t> data);
 
@@ -26,7 +31,11 @@ private:
     void RegisterHandlers();
     void Malformed();
 
-    NetworkRunner& _runner;
+    IRunnerHost& _host;
+    RunnerState& _state;
+    ClientSide& _client;
+    ObjectSpawner& _spawner;
+    CallRouter& _calls;
     MessageHandlerTable _handlers;
 };
 

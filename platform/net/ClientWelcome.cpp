@@ -1,8 +1,10 @@
 #include "platform/net/ClientWelcome.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/net/Guarded.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/ClientSide.h"
+#include "platform/net/INetworkRunnerCallbacks.h"
+#include "platform/net/IRunnerHost.h"
+#include "platform/net/RunnerState.h"
 
 namespace Vantrel::Platform::Net
 {
@@ -23,7 +25,7 @@ ShutdownReason ResultOf(NetConnectFailedReason reason)
     return ShutdownReason::Error;
 }
 
-void CountMalformed(NetworkRunner::Statistics& statistics)
+void CountMalformed(RunnerStatistics& statistics)
 {
     ++statistics.MalformedPackets;
     Debug::LogError("NetworkRunner: a malformed message from the server was dropped");
@@ -33,12 +35,12 @@ void CountMalformed(NetworkRunner::Statistics& statistics)
 
 void ClientWelcome::OnConnected(ConnectionId connection)
 {
-    _runner._serverConnection = connection;
-    const SessionInfo& session = _runner._session;
-    _runner._transport->Send(
+    _client.SetServerConnection(connection);
+    const SessionInfo& session = _state.Session();
+    _state.Transport()->Send(
         connection, TransportChannel::Reliable,
         WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, session.Name(), session.Region(),
-                                                 _runner._args.ConnectionToken}));
+                                                 _state.Args().ConnectionToken}));
 }
 
 void ClientWelcome::Receive(WireProtocol::MessageType type, ByteReader& reader)
@@ -51,21 +53,21 @@ void ClientWelcome::Receive(WireProtocol::MessageType type, ByteReader& reader)
             OnWelcome(welcome);
             return;
         }
-        CountMalformed(_runner._statistics);
-        _runner.FailConnect(NetConnectFailedReason::ServerRefused, ShutdownReason::ProtocolError,
-                            "the server's welcome was unreadable");
+        CountMalformed(_state.Statistics());
+        _host.FailConnect(NetConnectFailedReason::ServerRefused, ShutdownReason::ProtocolError,
+                          "the server's welcome was unreadable");
     }
     else if (type == WireProtocol::MessageType::Refused)
     {
         WireProtocol::Refused refused;
         if (!WireProtocol::Decode(reader, refused))
         {
-            CountMalformed(_runner._statistics);
+            CountMalformed(_state.Statistics());
             refused.Reason = NetConnectFailedReason::ServerRefused;
         }
-        _runner.FailConnect(refused.Reason, ResultOf(refused.Reason),
-                            std::string("the server refused the connection: ") +
-                                NetConnectFailedReasonName(refused.Reason));
+        _host.FailConnect(refused.Reason, ResultOf(refused.Reason),
+                          std::string("the server refused the connection: ") +
+                              NetConnectFailedReasonName(refused.Reason));
     }
 }
 
@@ -73,44 +75,42 @@ void ClientWelcome::OnWelcome(const WireProtocol::Welcome& welcome)
 {
     if (welcome.Version != WireProtocol::kVersion)
     {
-        _runner.FailConnect(NetConnectFailedReason::ServerRefused, ShutdownReason::ConnectionRefused,
-                            "the server speaks another protocol version");
+        _host.FailConnect(NetConnectFailedReason::ServerRefused, ShutdownReason::ConnectionRefused,
+                          "the server speaks another protocol version");
         return;
     }
-    NetworkRunner& runner = _runner;
-    runner._localPlayer = welcome.LocalPlayer;
-    runner._hostPlayer = welcome.HostPlayer;
-    runner._tickRate = welcome.TickRate;
-    runner._deltaTime = 1.0f / static_cast<float>(runner._tickRate);
-    runner._snapshots.Timeline() = ClientTimeline(runner._tickRate);
-    runner._tick = welcome.ServerTick;
-    runner._session._maxPlayers = welcome.MaxPlayers;
-    runner._session._open = welcome.IsOpen;
-    runner._session._visible = welcome.IsVisible;
-    runner._players.clear();
+    _state.SetLocalPlayer(welcome.LocalPlayer);
+    _state.SetHostPlayer(welcome.HostPlayer);
+    _state.SetTickRate(welcome.TickRate);
+    _client.Snapshots().Timeline() = ClientTimeline(_state.TickRate());
+    _state.SetTick(welcome.ServerTick);
+    SessionInfo& session = _state.Session();
+    session._maxPlayers = welcome.MaxPlayers;
+    session._open = welcome.IsOpen;
+    session._visible = welcome.IsVisible;
+    _state.ClearPlayers();
     for (PlayerRef player : welcome.Players)
     {
-        runner.AddPlayer(player);
+        _state.AddPlayer(player);
     }
-    runner.AddPlayer(runner._localPlayer);
-    runner._welcomed = true;
-    runner._starting = false;
-    runner._running = true;
-    if (INetworkSceneManager* hook = runner._sceneManager.Get())
+    _state.AddPlayer(_state.LocalPlayer());
+    _client.SetWelcomed();
+    _state.SetStarting(false);
+    _state.SetRunning(true);
+    _host.InitializeSceneManager();
+    NetworkRunner& runner = _host.Runner();
+    _host.ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectedToServer(runner); });
+    const std::vector<PlayerRef> players = _state.Players();
+    for (PlayerRef player : players)
     {
-        Guarded([&] { hook->Initialize(runner); });
-    }
-    runner.ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectedToServer(runner); });
-    for (PlayerRef player : runner.ActivePlayers())
-    {
-        if (!runner._running)
+        if (!_state.IsRunning())
         {
             break;
         }
-        runner.ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(runner, player); });
+        _host.ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(runner, player); });
     }
-    runner.CompleteStart(
-        StartGameResult{runner._running, runner._running ? ShutdownReason::Ok : ShutdownReason::Error, {}});
+    const bool running = _state.IsRunning();
+    _host.CompleteStart(StartGameResult{running, running ? ShutdownReason::Ok : ShutdownReason::Error, {}});
 }
 
 } // namespace Vantrel::Platform::Net

@@ -1,7 +1,8 @@
 #include "platform/net/InputSender.h"
 
-#include "platform/net/NetworkRunner.h"
-#include "platform/net/SnapshotApplier.h"
+#include "platform/net/ClientSide.h"
+#include "platform/net/IRunnerHost.h"
+#include "platform/net/RunnerState.h"
 #include "platform/net/WireProtocol.h"
 
 #include <algorithm>
@@ -11,26 +12,27 @@ namespace Vantrel::Platform::Net
 
 void InputSender::Send()
 {
-    if (!_runner._welcomed || _runner._serverConnection == 0 || !_runner._transport)
+    if (!_client.IsWelcomed() || _client.ServerConnection() == 0 || _state.Transport() == nullptr)
     {
         return;
     }
+    SnapshotApplier& snapshots = _client.Snapshots();
     std::vector<Tick> due;
-    _snapshots.Timeline().DueInputTicks(_snapshots.ServerRoundTrip().Seconds(), due);
+    snapshots.Timeline().DueInputTicks(snapshots.ServerRoundTrip().Seconds(), due);
     // One packet per tick at most, whatever the frame rate, so that a sound client stays far under the
     // server's flood limits.
-    if (due.empty() && _runner._localTime - _lastSent < _runner._deltaTime)
+    if (due.empty() && _state.LocalTime() - _lastSent < _state.DeltaTime())
     {
         return;
     }
-    _lastSent = _runner._localTime;
+    _lastSent = _state.LocalTime();
     for (Tick tick : due)
     {
         NetworkInput input;
-        _runner.CollectLocalInput(input, tick);
+        _host.CollectLocalInput(input, tick);
         _sent[tick.Raw] = input;
-        _runner._predictor.Forward(tick, input);
-        if (!_runner._running)
+        _client.Predictor().Forward(tick, input);
+        if (!_state.IsRunning())
         {
             return;
         }
@@ -41,14 +43,14 @@ void InputSender::Send()
         _sent.erase(_sent.begin());
     }
     WireProtocol::InputPacket packet;
-    const StateFrame* newest = _snapshots.Newest();
+    const StateFrame* newest = snapshots.Newest();
     packet.AckTick = newest != nullptr ? newest->FrameTick : Tick();
-    packet.SendTime = _runner.NowMs();
-    if (_snapshots.HasServerTime())
+    packet.SendTime = _state.NowMs();
+    if (snapshots.HasServerTime())
     {
-        packet.EchoTime = _snapshots.ServerTime();
+        packet.EchoTime = snapshots.ServerTime();
         packet.HoldTime = static_cast<std::uint16_t>(
-            std::clamp((_runner._localTime - _snapshots.ServerTimeArrival()) * 1000.0, 0.0, 65535.0));
+            std::clamp((_state.LocalTime() - snapshots.ServerTimeArrival()) * 1000.0, 0.0, 65535.0));
     }
     if (!_sent.empty())
     {
@@ -60,7 +62,7 @@ void InputSender::Send()
             packet.Inputs.push_back(it != _sent.end() ? it->second : NetworkInput());
         }
     }
-    _runner._transport->Send(_runner._serverConnection, TransportChannel::Unreliable,
+    _state.Transport()->Send(_client.ServerConnection(), TransportChannel::Unreliable,
                              WireProtocol::Encode(packet));
 }
 

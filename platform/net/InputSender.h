@@ -8,8 +8,10 @@
 namespace Vantrel::Platform::Net
 {
 
-class NetworkRunner;
-class SnapshotApplier;
+class ClientPredictor;
+class ClientSide;
+class IRunnerHost;
+class RunnerState;
 
 // A client's inputs: once per update it collects the local input of every tick the input timeline says is
 // due and sends the server one packet holding the inputs of the newest ticks (so a lost packet costs
@@ -17,7 +19,10 @@ class SnapshotApplier;
 class InputSender
 {
 public:
-    InputSender(NetworkRunner& runner, SnapshotApplier& snapshots) : _runner(runner), _snapshots(snapshots) {}
+    InputSender(IRunnerHost& host, RunnerState& state, ClientSide& client)
+        : _host(host), _state(state), _client(client)
+    {
+    }
 
     void Send();
     void Clear()
@@ -29,8 +34,9 @@ public:
 private:
     static constexpr std::size_t kRedundantInputs = 10;
 
-    NetworkRunner& _runner;
-    SnapshotApplier& _snapshots;
+    IRunnerHost& _host;
+    RunnerState& _state;
+    ClientSide& _client;
     std::map<std::int32_t, NetworkInput> _sent; // by tick
     double _lastSent = -1.0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/TypeNames.h"
+#include "platform/net/IObjectRunnerHooks.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPropertyBase.h"
 #include "platform/net/NetworkRunner.h"
@@ -38,13 +39,11 @@ bool NetworkBehaviour::HasInputAuthority() const
 
 const NetworkInput* NetworkBehaviour::CurrentInput() const
 {
-    NetworkRunner* runner = Runner();
-    if (runner == nullptr || !runner->_simulating)
+    if (Runner() == nullptr)
     {
         return nullptr;
     }
-    const auto it = runner->_tickInputs.find(_object->InputAuthority());
-    return it != runner->_tickInputs.end() ? &it->second : nullptr;
+    return _object->_hooks->TickInputOf(_object->InputAuthority());
 }
 
 void NetworkBehaviour::RegisterProperty(NetworkPropertyBase& property)
@@ -83,14 +82,13 @@ std::uint32_t* NetworkBehaviour::RequireState(const char* propertyName) const
 void NetworkBehaviour::CallRpc(const RpcBase& rpc, const std::function<void(ByteWriter&)>& encode,
                                const std::function<void(const RpcInfo&)>& invokeHere)
 {
-    NetworkRunner* runner = Runner();
-    if (runner == nullptr)
+    if (Runner() == nullptr)
     {
         Debug::LogError(TypeNames::Short(typeid(*this)) + "." + rpc.Name() +
                         ": the object is not spawned; the call is dropped");
         return;
     }
-    runner->CallRpc(*this, rpc, encode, invokeHere);
+    _object->_hooks->CallRpc(*this, rpc, encode, invokeHere);
 }
 
 bool NetworkBehaviour::ValidateState(const std::uint32_t* words) const
@@ -141,7 +139,7 @@ bool NetworkBehaviour::TryGetRenderSnapshots(const std::uint32_t*& from, const s
     }
     const NetworkRunner* runner = Runner();
     const double span = (_object->_renderToTick.Raw - _object->_renderFromTick.Raw) * runner->DeltaTime();
-    const double elapsed = runner->_localTime - _object->_renderToArrival;
+    const double elapsed = _object->_hooks->LocalTime() - _object->_renderToArrival;
     alpha = static_cast<float>(std::clamp(span > 0.0 ? elapsed / span : 1.0, 0.0, 1.0));
     if (spanSeconds != nullptr)
     {

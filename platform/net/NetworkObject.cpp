@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/net/IObjectRunnerHooks.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkRunner.h"
 
@@ -48,7 +49,7 @@ void NetworkObject::AssignInputAuthority(PlayerRef player)
             "AssignInputAuthority: only the state authority of a spawned object can hand out its input");
         return;
     }
-    _runner->SetInputAuthority(*this, player);
+    _hooks->SetInputAuthority(*this, player);
 }
 
 std::vector<NetworkBehaviour*> NetworkObject::NetworkedBehaviours() const
@@ -68,14 +69,15 @@ void NetworkObject::OnDestroy()
 {
     if (_runner != nullptr)
     {
-        _runner->ForgetDestroyed(*this);
+        _hooks->ForgetDestroyed(*this);
     }
 }
 
-void NetworkObject::Attach(NetworkRunner& runner, NetworkId id, PlayerRef stateAuthority,
-                           PlayerRef inputAuthority, Tick spawnTick)
+void NetworkObject::Attach(NetworkRunner& runner, IObjectRunnerHooks& hooks, NetworkId id,
+                           PlayerRef stateAuthority, PlayerRef inputAuthority, Tick spawnTick)
 {
     _runner = &runner;
+    _hooks = &hooks;
     _id = id;
     _stateAuthority = stateAuthority;
     _inputAuthority = inputAuthority;
@@ -124,6 +126,7 @@ void NetworkObject::Detach()
     }
     _behaviours.clear();
     _runner = nullptr;
+    _hooks = nullptr;
     _id = NetworkId();
     _stateAuthority = PlayerRef::None();
     _inputAuthority = PlayerRef::None();

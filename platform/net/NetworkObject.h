@@ -15,6 +15,7 @@
 namespace Vantrel::Platform::Net
 {
 
+class IObjectRunnerHooks;
 class NetworkBehaviour;
 class NetworkRunner;
 
@@ -89,9 +90,9 @@ private:
     friend class ClientReceiver;
     friend class ObjectSpawner;
 
-    // Finds the behaviours, lays out and zeroes the state.
-    void Attach(NetworkRunner& runner, NetworkId id, PlayerRef stateAuthority, PlayerRef inputAuthority,
-                Tick spawnTick);
+    // Finds the behaviours, lays out and zeroes the state. `hooks` is what the object asks of `runner`.
+    void Attach(NetworkRunner& runner, IObjectRunnerHooks& hooks, NetworkId id, PlayerRef stateAuthority,
+                PlayerRef inputAuthority, Tick spawnTick);
     void Detach();
     void SetInputAuthorityLocal(PlayerRef player);
     std::span<std::uint32_t> Words() { return _words; }
@@ -109,6 +110,7 @@ private:
     void DetectChanges();
 
     NetworkRunner* _runner = nullptr;
+    IObjectRunnerHooks* _hooks = nullptr; // set with _runner
     NetworkId _id;
     PlayerRef _stateAuthority;
     PlayerRef _inputAuthority;

@@ -18,7 +18,6 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Vantrel::Platform::Net
 {
@@ -37,9 +36,9 @@ NetworkRunner::NetworkRunner() = default;
 
 NetworkRunner::~NetworkRunner()
 {
-    if (_transport)
+    if (INetTransport* transport = _state.Transport())
     {
-        _transport->Close();
+        transport->Close();
     }
 }
 
@@ -48,50 +47,42 @@ NetworkRunner::~NetworkRunner()
 
 bool NetworkRunner::IsServer() const
 {
-    return _running && _mode != GameMode::Client;
+    return _state.IsServer();
 }
 
 float NetworkRunner::RenderTime() const
 {
-    if (!_running)
+    if (!_state.IsRunning())
     {
         return 0.0f;
     }
-    if (_mode != GameMode::Client)
+    if (_state.Mode() != GameMode::Client)
     {
         return SimulationTime();
     }
-    const double to = static_cast<double>(_renderToTick.Raw);
-    if (_renderFromTick.Raw == 0 || _renderToTick.Raw <= _renderFromTick.Raw)
-    {
-        return static_cast<float>(to * _deltaTime);
-    }
-    const double from = static_cast<double>(_renderFromTick.Raw);
-    const double span = (to - from) * _deltaTime;
-    const double alpha = std::clamp((_localTime - _renderToArrival) / span, 0.0, 1.0);
-    return static_cast<float>((from + alpha * (to - from)) * _deltaTime);
+    return _client.RenderTime();
 }
 
 std::vector<PlayerRef> NetworkRunner::ActivePlayers() const
 {
-    return _players;
+    return _state.Players();
 }
 
 bool NetworkRunner::IsPlayerValid(PlayerRef player) const
 {
-    return std::find(_players.begin(), _players.end(), player) != _players.end();
+    return _state.HasPlayer(player);
 }
 
 bool NetworkRunner::TryFindObject(NetworkId id, NetworkObject*& object) const
 {
-    object = _registry.Find(id);
+    object = _state.Registry().Find(id);
     return object != nullptr;
 }
 
 std::vector<NetworkObject*> NetworkRunner::SpawnedObjects() const
 {
     std::vector<NetworkObject*> result;
-    for (const auto& ref : _registry.SpawnOrder())
+    for (const auto& ref : _state.Registry().SpawnOrder())
     {
         if (NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
         {
@@ -104,37 +95,32 @@ std::vector<NetworkObject*> NetworkRunner::SpawnedObjects() const
 bool NetworkRunner::TryGetPlayerObject(PlayerRef player, NetworkObject*& object) const
 {
     object = nullptr;
-    const std::optional<NetworkId> id = _registry.PlayerObject(player);
+    const std::optional<NetworkId> id = _state.Registry().PlayerObject(player);
     return id && TryFindObject(*id, object);
 }
 
 double NetworkRunner::GetPlayerRtt(PlayerRef player) const
 {
-    if (!_running)
+    if (!_state.IsRunning())
     {
         return 0.0;
     }
-    if (_mode == GameMode::Client)
+    if (_state.Mode() == GameMode::Client)
     {
-        return player == _localPlayer ? _snapshots.ServerRoundTrip().Seconds() : 0.0;
+        return player == _state.LocalPlayer() ? _client.Snapshots().ServerRoundTrip().Seconds() : 0.0;
     }
-    const ClientConnection* client = _clients.FindActive(player);
-    return client != nullptr ? client->RoundTrip.Seconds() : 0.0;
+    return _server.RoundTripTo(player);
 }
 
 bool NetworkRunner::TryGetInputForPlayer(PlayerRef player, NetworkInput& input) const
 {
     input.Clear();
-    if (!_simulating)
+    const NetworkInput* found = _state.TickInputOf(player);
+    if (found == nullptr)
     {
         return false;
     }
-    const auto it = _tickInputs.find(player);
-    if (it == _tickInputs.end())
-    {
-        return false;
-    }
-    input = it->second;
+    input = *found;
     return true;
 }
 
@@ -154,11 +140,6 @@ INetworkObjectProvider& NetworkRunner::ObjectProvider()
 NetworkPrefabTable& NetworkRunner::Templates() const
 {
     return _templates != nullptr ? *_templates : NetworkPrefabTable::Global();
-}
-
-std::uint32_t NetworkRunner::NowMs() const
-{
-    return 1u + static_cast<std::uint32_t>(std::llround(_localTime * 1000.0));
 }
 
 void NetworkRunner::AddCallbacks(INetworkRunnerCallbacks& callbacks)
@@ -199,7 +180,7 @@ void NetworkRunner::ForEachCallback(const std::function<void(INetworkRunnerCallb
 
 Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
 {
-    if (_running || _starting)
+    if (_state.IsRunning() || _state.IsStarting())
     {
         return Task<StartGameResult>::FromResult(
             StartGameResult{false, ShutdownReason::AlreadyRunning, "the runner already runs a session"});
@@ -210,22 +191,21 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
             false, ShutdownReason::InvalidArguments, "the tick rate or the player count is invalid"});
     }
     ResetSession();
-    _args = std::move(args);
-    _mode = _args.Mode;
-    _tickRate = _args.TickRate;
-    _deltaTime = 1.0f / static_cast<float>(_tickRate);
-    _snapshots.Reset(_tickRate);
-    _templates = _args.Templates;
-    _provider = InterfaceRef<INetworkObjectProvider>(_args.ObjectProvider);
-    _sceneManager = InterfaceRef<INetworkSceneManager>(_args.SceneManager);
-    _session = SessionInfo();
-    _session._runner = this;
-    _session._valid = true;
-    _session._name = _args.SessionName;
-    _session._region = SessionInfo::NormalisedRegion(_args.Region);
-    _session._maxPlayers = _args.PlayerCount;
+    _state.Configure(std::move(args));
+    const StartGameArgs& started = _state.Args();
+    _client.Snapshots().Reset(_state.TickRate());
+    _templates = started.Templates;
+    _provider = InterfaceRef<INetworkObjectProvider>(started.ObjectProvider);
+    _sceneManager = InterfaceRef<INetworkSceneManager>(started.SceneManager);
+    SessionInfo& session = _state.Session();
+    session = SessionInfo();
+    session._server = &_server;
+    session._valid = true;
+    session._name = started.SessionName;
+    session._region = SessionInfo::NormalisedRegion(started.Region);
+    session._maxPlayers = started.PlayerCount;
     _shutDown = false;
-    _startedAt = _localTime;
+    _startedAt = _state.LocalTime();
 
     Engine& engine = Engine::Require();
     _stepHook = engine.AddStageCallback(FrameStage::FixedNetwork, [this] { Step(); });
@@ -235,18 +215,18 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
 
     std::string error;
     ShutdownReason reason = ShutdownReason::Ok;
-    if (_mode == GameMode::Client)
+    const GameMode mode = _state.Mode();
+    if (mode == GameMode::Client)
     {
         reason = StartClient(error);
     }
-    else if (_mode != GameMode::Single)
+    else if (mode != GameMode::Single)
     {
         reason = StartServer(error);
     }
     if (reason != ShutdownReason::Ok)
     {
-        Debug::LogWarning(std::string("NetworkRunner: cannot start as ") + GameModeName(_mode) + ": " +
-                          error);
+        Debug::LogWarning(std::string("NetworkRunner: cannot start as ") + GameModeName(mode) + ": " + error);
         _stepHook.Reset();
         _renderHook.Reset();
         if (_sceneLoadedSubscription != 0)
@@ -254,48 +234,52 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
             SceneManager::SceneLoaded().Unsubscribe(_sceneLoadedSubscription);
             _sceneLoadedSubscription = 0;
         }
-        if (_transport)
-        {
-            _transport->Close();
-            _transport.reset();
-        }
-        _session._valid = false;
+        _state.CloseTransport();
+        _state.Session()._valid = false;
         return Task<StartGameResult>::FromResult(StartGameResult{false, reason, error});
     }
-    if (_mode == GameMode::Client)
+    if (mode == GameMode::Client)
     {
-        _starting = true;
+        _state.SetStarting(true);
         _startSource.emplace();
         return _startSource->GetTask();
     }
 
-    _running = true;
-    if (_mode != GameMode::Server)
+    _state.SetRunning(true);
+    if (mode != GameMode::Server)
     {
-        _localPlayer = PlayerRef::FromRaw(1);
-        _hostPlayer = _localPlayer;
-        AddPlayer(_localPlayer);
+        const PlayerRef local = PlayerRef::FromRaw(1);
+        _state.SetLocalPlayer(local);
+        _state.SetHostPlayer(local);
+        _state.AddPlayer(local);
         _pendingLocalJoin = true;
     }
-    if (INetworkSceneManager* hook = _sceneManager.Get())
-    {
-        Guarded([&] { hook->Initialize(*this); });
-    }
+    InitializeSceneManager();
     return Task<StartGameResult>::FromResult(StartGameResult{true, ShutdownReason::Ok, {}});
 }
 
 ShutdownReason NetworkRunner::StartServer(std::string& error)
 {
-    _transport = _args.Transport ? _args.Transport : std::make_shared<EnetTransport>();
-    TransportEndpoint endpoint{_session.Region(), _session.Name(), _args.Address};
-    return _transport->Listen(endpoint, _args.PlayerCount + kSpareConnections, error);
+    const StartGameArgs& args = _state.Args();
+    _state.SetTransport(args.Transport ? args.Transport : std::make_shared<EnetTransport>());
+    TransportEndpoint endpoint{_state.Session().Region(), _state.Session().Name(), args.Address};
+    return _state.Transport()->Listen(endpoint, args.PlayerCount + kSpareConnections, error);
 }
 
 ShutdownReason NetworkRunner::StartClient(std::string& error)
 {
-    _transport = _args.Transport ? _args.Transport : std::make_shared<EnetTransport>();
-    TransportEndpoint endpoint{_session.Region(), _session.Name(), _args.Address};
-    return _transport->Connect(endpoint, error);
+    const StartGameArgs& args = _state.Args();
+    _state.SetTransport(args.Transport ? args.Transport : std::make_shared<EnetTransport>());
+    TransportEndpoint endpoint{_state.Session().Region(), _state.Session().Name(), args.Address};
+    return _state.Transport()->Connect(endpoint, error);
+}
+
+void NetworkRunner::InitializeSceneManager()
+{
+    if (INetworkSceneManager* hook = _sceneManager.Get())
+    {
+        Guarded([&] { hook->Initialize(*this); });
+    }
 }
 
 void NetworkRunner::CompleteStart(StartGameResult result)
@@ -325,11 +309,11 @@ Task<> NetworkRunner::Shutdown(bool destroyGameObject, ShutdownReason reason)
 
 void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bool notifyPeers)
 {
-    if (_shuttingDown)
+    if (_state.IsShuttingDown())
     {
         return;
     }
-    if (!_running && !_starting)
+    if (!_state.IsRunning() && !_state.IsStarting())
     {
         if (destroyGameObject && !IsDestroyRequested())
         {
@@ -337,41 +321,28 @@ void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bo
         }
         return;
     }
-    _shuttingDown = true;
-    const bool wasRunning = _running;
+    _state.SetShuttingDown(true);
+    const bool wasRunning = _state.IsRunning();
 
-    if (_transport)
+    if (INetTransport* transport = _state.Transport())
     {
-        if (_mode == GameMode::Client)
+        if (_state.Mode() == GameMode::Client)
         {
-            if (_serverConnection != 0)
-            {
-                _transport->Disconnect(_serverConnection);
-            }
+            _client.Disconnect();
         }
         else
         {
-            FlushReliable();
-            for (auto& [id, client] : _clients)
-            {
-                if (notifyPeers && client.State == ClientConnection::Phase::Active)
-                {
-                    _transport->Send(id, TransportChannel::Reliable,
-                                     WireProtocol::Encode(WireProtocol::ShutdownNotice{reason}));
-                }
-                _transport->Disconnect(id);
-            }
+            _server.CloseConnections(reason, notifyPeers);
         }
-        _transport->Flush();
-        _transport->Close();
-        _transport.reset();
+        transport->Flush();
+        _state.CloseTransport();
     }
 
-    _running = false;
-    _starting = false;
+    _state.SetRunning(false);
+    _state.SetStarting(false);
     _shutDown = true;
     // Every object leaves this peer; the provider takes them back (after the shutdown: they are not reused).
-    auto objects = _registry.SpawnOrder();
+    auto objects = _state.Registry().SpawnOrder();
     std::reverse(objects.begin(), objects.end());
     for (const auto& ref : objects)
     {
@@ -397,7 +368,7 @@ void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bo
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnShutdown(*this, reason); });
     }
     ResetSession();
-    _shuttingDown = false;
+    _state.SetShuttingDown(false);
     if (destroyGameObject && !IsDestroyRequested())
     {
         Object::Destroy(&gameObject());
@@ -406,33 +377,17 @@ void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bo
 
 void NetworkRunner::ResetSession()
 {
-    _tick = Net::Tick();
-    _renderFromTick = Net::Tick();
-    _renderToTick = Net::Tick();
-    _renderToArrival = 0.0;
+    _state.Reset();
     _accumulator = 0.0;
-    _localPlayer = PlayerRef::None();
-    _hostPlayer = PlayerRef::None();
-    _players.clear();
-    _registry.Clear();
-    _tickInputs.clear();
-    _clients.Clear();
-    _outbox.Clear();
-    _snapshotSender.Clear();
-    _snapshots.Reset(_tickRate);
-    _inputSender.Clear();
-    _serverConnection = 0;
-    _welcomed = false;
-    _serverShutdownReason.reset();
-    _predictor.Reset();
-    _resimulating = false;
+    _server.Clear();
+    _client.Reset(_state.TickRate());
     _pendingLocalJoin = false;
-    _session._valid = false;
+    _state.Session()._valid = false;
 }
 
 void NetworkRunner::OnDestroy()
 {
-    if (_running || _starting)
+    if (_state.IsRunning() || _state.IsStarting())
     {
         DoShutdown(false, ShutdownReason::Ok, true);
     }
@@ -443,66 +398,69 @@ void NetworkRunner::OnDestroy()
 
 void NetworkRunner::Step()
 {
-    if (!_running && !_starting)
+    if (!_state.IsRunning() && !_state.IsStarting())
     {
         return;
     }
     _updating = true;
     const double dt = Time::UnscaledDeltaTime();
-    _localTime += dt;
+    _state.AdvanceLocalTime(dt);
 
-    if (_running)
+    if (_state.IsRunning())
     {
         _spawner.SweepDestroyed();
     }
-    if (_pendingLocalJoin && _running)
+    if (_pendingLocalJoin && _state.IsRunning())
     {
         _pendingLocalJoin = false;
-        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, _localPlayer); });
+        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(*this, _state.LocalPlayer()); });
     }
-    if (_transport)
+    if (_state.Transport() != nullptr)
     {
         PollTransport();
     }
-    if (_running && IsServer())
+    if (_state.IsServer())
     {
         _accumulator += dt;
         int ticks = 0;
-        while (_running && _accumulator + 1e-7 >= _deltaTime && ticks < kMaxTicksPerFrame)
+        while (_state.IsRunning() && _accumulator + 1e-7 >= _state.DeltaTime() && ticks < kMaxTicksPerFrame)
         {
-            _accumulator -= _deltaTime;
+            _accumulator -= _state.DeltaTime();
             RunTick();
             ++ticks;
         }
         if (ticks == kMaxTicksPerFrame)
         {
-            _accumulator = std::min(_accumulator, static_cast<double>(_deltaTime));
+            _accumulator = std::min(_accumulator, static_cast<double>(_state.DeltaTime()));
         }
-        if (ticks > 0 && _running && _transport)
+        if (ticks > 0 && _state.IsRunning() && _state.Transport() != nullptr)
         {
-            _snapshotSender.AfterTicks(ticks);
+            _server.AfterTicks(ticks);
         }
     }
-    else if (_running && _mode == GameMode::Client)
+    else if (_state.IsRunning() && _state.Mode() == GameMode::Client)
     {
-        _snapshots.Timeline().Advance(dt);
-        _snapshots.ApplyNewest();
-        _inputSender.Send();
+        _client.Update(dt);
     }
-    else if (_starting && _localTime - _startedAt > _args.ConnectTimeoutSeconds)
+    else if (_state.IsStarting() && _state.LocalTime() - _startedAt > _state.Args().ConnectTimeoutSeconds)
     {
         FailConnect(NetConnectFailedReason::Timeout, ShutdownReason::ConnectionTimeout,
                     "the server did not answer");
     }
-    if (_running)
+    if (_state.IsRunning())
     {
         FlushReliable();
     }
-    if (_transport)
+    if (INetTransport* transport = _state.Transport())
     {
-        _transport->Flush();
+        transport->Flush();
     }
     _updating = false;
+    RunPendingShutdown();
+}
+
+void NetworkRunner::RunPendingShutdown()
+{
     if (_pendingShutdown)
     {
         auto pending = std::move(_pendingShutdown);
@@ -513,11 +471,11 @@ void NetworkRunner::Step()
 
 void NetworkRunner::RenderObjects()
 {
-    if (!_running)
+    if (!_state.IsRunning())
     {
         return;
     }
-    const auto objects = _registry.SpawnOrder();
+    const auto objects = _state.Registry().SpawnOrder();
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();
@@ -539,52 +497,30 @@ void NetworkRunner::RenderObjects()
 void NetworkRunner::CollectLocalInput(NetworkInput& input, Net::Tick tick)
 {
     input.Clear();
-    const Net::Tick saved = _tick;
-    _tick = tick;
+    const Net::Tick saved = _state.Tick();
+    _state.SetTick(tick);
     ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnInput(*this, input); });
-    _tick = saved;
+    _state.SetTick(saved);
 }
 
 void NetworkRunner::RunTick()
 {
-    _tick = Net::Tick(_tick.Raw + 1);
-    _tickInputs.clear();
-    if (_mode != GameMode::Server)
+    const Net::Tick tick(_state.Tick().Raw + 1);
+    _state.SetTick(tick);
+    _state.TickInputs().clear();
+    if (_state.Mode() != GameMode::Server)
     {
         NetworkInput local;
-        CollectLocalInput(local, _tick);
+        CollectLocalInput(local, tick);
         if (local.IsSet())
         {
-            _tickInputs[_localPlayer] = local;
+            _state.TickInputs()[_state.LocalPlayer()] = local;
         }
     }
-    for (ConnectionId id : _clients.ActiveConnections())
-    {
-        ClientConnection* client = _clients.Find(id);
-        if (client == nullptr)
-        {
-            continue;
-        }
-        NetworkInput input;
-        const PlayerRef player = client->Player;
-        const Net::Tick newestInput = client->Inputs.NewestTick();
-        client->InputSlack = newestInput.Raw > 0 ? newestInput.Raw - _tick.Raw : 0;
-        if (client->Inputs.Take(_tick, input) && input.IsSet())
-        {
-            _tickInputs[player] = input;
-            continue;
-        }
-        ++_statistics.InputsMissing;
-        input.Clear();
-        ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnInputMissing(*this, player, input); });
-        if (input.IsSet())
-        {
-            _tickInputs[player] = input;
-        }
-    }
+    _server.CollectClientInputs(tick);
 
-    _simulating = true;
-    const auto objects = _registry.SpawnOrder();
+    _state.SetSimulating(true);
+    const auto objects = _state.Registry().SpawnOrder();
     for (const auto& ref : objects)
     {
         NetworkObject* object = ref.Get();
@@ -633,13 +569,13 @@ void NetworkRunner::RunTick()
             }
         }
     }
-    _simulating = false;
+    _state.SetSimulating(false);
     RunChangeDetection();
 }
 
 void NetworkRunner::RunChangeDetection()
 {
-    const auto objects = _registry.SpawnOrder();
+    const auto objects = _state.Registry().SpawnOrder();
     for (const auto& ref : objects)
     {
         if (NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
@@ -651,56 +587,45 @@ void NetworkRunner::RunChangeDetection()
 
 void NetworkRunner::FastForward(float seconds)
 {
-    if (!_running || _mode != GameMode::Client)
+    if (!_state.IsRunning() || _state.Mode() != GameMode::Client)
     {
         return;
     }
     // Take in everything that arrived meanwhile, then move the input clock to where the server is now: up to
     // `seconds` of input ticks that are already past on the server are skipped rather than sent late.
     NoSimulation();
-    if (!_running)
+    if (!_state.IsRunning())
     {
         return;
     }
-    const double roundTrip = _snapshots.ServerRoundTrip().Seconds();
-    if (const StateFrame* newest = _snapshots.Newest())
-    {
-        _snapshots.Timeline().Resynchronise(newest->FrameTick, _localTime - _snapshots.ServerTimeArrival(),
-                                            roundTrip);
-    }
-    _snapshots.Timeline().SkipAhead(roundTrip, static_cast<double>(seconds));
+    _client.SkipAhead(static_cast<double>(seconds));
 }
 
 void NetworkRunner::NoSimulation()
 {
-    if (!_running || _updating)
+    if (!_state.IsRunning() || _updating)
     {
         return;
     }
     _updating = true;
-    if (_transport)
+    if (_state.Transport() != nullptr)
     {
         PollTransport();
     }
-    if (_running && _mode == GameMode::Client)
+    if (_state.IsRunning() && _state.Mode() == GameMode::Client)
     {
-        _snapshots.ApplyNewest();
+        _client.Snapshots().ApplyNewest();
     }
-    if (_running)
+    if (_state.IsRunning())
     {
         FlushReliable();
     }
-    if (_transport)
+    if (INetTransport* transport = _state.Transport())
     {
-        _transport->Flush();
+        transport->Flush();
     }
     _updating = false;
-    if (_pendingShutdown)
-    {
-        auto pending = std::move(_pendingShutdown);
-        DoShutdown(pending->destroyGameObject, pending->reason, true);
-        pending->done.TrySetResult();
-    }
+    RunPendingShutdown();
 }
 
 // ---- objects
@@ -772,10 +697,10 @@ void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object)
         return;
     }
     const NetworkId id = object != nullptr && object->Runner() == this ? object->Id() : NetworkId();
-    _registry.SetPlayerObject(player, id);
-    if (_transport)
+    _state.Registry().SetPlayerObject(player, id);
+    if (_state.Transport() != nullptr)
     {
-        QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::PlayerObject{player, id}));
+        _server.QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::PlayerObject{player, id}));
     }
 }
 
@@ -785,16 +710,17 @@ void NetworkRunner::SetInputAuthority(NetworkObject& object, PlayerRef player)
     {
         return;
     }
-    if (_transport)
+    if (_state.Transport() != nullptr)
     {
-        QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::InputAuthorityChange{object.Id(), player}));
+        _server.QueueReliableBroadcast(
+            WireProtocol::Encode(WireProtocol::InputAuthorityChange{object.Id(), player}));
     }
     object.SetInputAuthorityLocal(player);
 }
 
 void NetworkRunner::NotifySceneLoadStart()
 {
-    if (_running)
+    if (_state.IsRunning())
     {
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadStart(*this); });
     }
@@ -802,7 +728,7 @@ void NetworkRunner::NotifySceneLoadStart()
 
 void NetworkRunner::NotifySceneLoadDone()
 {
-    if (_running)
+    if (_state.IsRunning())
     {
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadDone(*this); });
     }
@@ -811,11 +737,11 @@ void NetworkRunner::NotifySceneLoadDone()
 void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
 {
     (void)mode;
-    if (!_running)
+    if (!_state.IsRunning())
     {
         return;
     }
-    if (_args.RegisterLoadedScenes)
+    if (_state.Args().RegisterLoadedScenes)
     {
         RegisterSceneObjects(scene);
     }
@@ -848,132 +774,48 @@ void NetworkRunner::CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
 void NetworkRunner::PollTransport()
 {
     std::vector<TransportEvent> events;
-    _transport->Poll(events);
-    for (TransportEvent& event : events)
+    _state.Transport()->Poll(events);
+    for (const TransportEvent& event : events)
     {
-        if ((!_running && !_starting) || !_transport)
+        if ((!_state.IsRunning() && !_state.IsStarting()) || _state.Transport() == nullptr)
         {
             break;
         }
-        if (_mode == GameMode::Client)
+        if (_state.Mode() == GameMode::Client)
         {
-            switch (event.Type)
-            {
-            case TransportEvent::Kind::Connected:
-                _welcome.OnConnected(event.Connection);
-                break;
-            case TransportEvent::Kind::Disconnected:
-                if (!_welcomed)
-                {
-                    FailConnect(NetConnectFailedReason::Timeout, ShutdownReason::ConnectionTimeout,
-                                "the connection to the server could not be made");
-                }
-                else
-                {
-                    ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnDisconnectedFromServer(*this); });
-                    DoShutdown(false, _serverShutdownReason.value_or(ShutdownReason::ConnectionTimeout),
-                               false);
-                }
-                break;
-            case TransportEvent::Kind::Received:
-                if (event.Connection == _serverConnection)
-                {
-                    _clientReceiver.Receive(event.Channel, event.Data);
-                }
-                break;
-            }
-            continue;
+            _client.OnTransportEvent(event);
         }
-        switch (event.Type)
+        else
         {
-        case TransportEvent::Kind::Connected:
-            _admission.OnConnected(event.Connection);
-            break;
-        case TransportEvent::Kind::Disconnected:
-            _admission.OnDisconnected(event.Connection);
-            break;
-        case TransportEvent::Kind::Received:
-            if (ClientConnection* client = _clients.Find(event.Connection))
-            {
-                _serverReceiver.Receive(*client, event.Channel, event.Data);
-            }
-            break;
+            _server.OnTransportEvent(event);
         }
     }
-    if (_running && IsServer())
+    if (_state.IsServer())
     {
-        _admission.DropSilent();
-    }
-}
-
-void NetworkRunner::SendReliable(ConnectionId connection, std::vector<std::uint8_t> message)
-{
-    if (_transport)
-    {
-        _transport->Send(connection, TransportChannel::Reliable, message);
-    }
-}
-
-void NetworkRunner::QueueReliable(std::vector<std::uint8_t> message, std::vector<PlayerRef> recipients)
-{
-    if (_transport)
-    {
-        _outbox.Queue(std::move(message), std::move(recipients));
-    }
-}
-
-void NetworkRunner::QueueReliableBroadcast(std::vector<std::uint8_t> message)
-{
-    if (_transport)
-    {
-        _outbox.Broadcast(std::move(message));
+        _server.DropSilentConnections();
     }
 }
 
 void NetworkRunner::FlushReliable()
 {
-    if (!_transport)
-    {
-        _outbox.Clear();
-        return;
-    }
-    _outbox.Flush(_clients, *_transport);
+    _server.FlushReliable();
 }
 
-// ---- server side
-// --------------------------------------------------------------------------------------------
-
-PlayerRef NetworkRunner::AllocatePlayer() const
-{
-    for (std::int32_t raw = 1;; ++raw)
-    {
-        const PlayerRef candidate = PlayerRef::FromRaw(raw);
-        if (!IsPlayerValid(candidate))
-        {
-            return candidate;
-        }
-    }
-}
-
-void NetworkRunner::AddPlayer(PlayerRef player)
-{
-    if (!IsPlayerValid(player))
-    {
-        _players.insert(std::upper_bound(_players.begin(), _players.end(), player), player);
-    }
-}
+// ---- players
+// ------------------------------------------------------------------------------------------------
 
 void NetworkRunner::RemovePlayer(PlayerRef player)
 {
-    if (!IsPlayerValid(player))
+    if (!_state.HasPlayer(player))
     {
         return;
     }
-    std::erase(_players, player);
-    _registry.ClearPlayerObject(player);
-    if (IsServer() && _transport)
+    _state.ErasePlayer(player);
+    _state.Registry().ClearPlayerObject(player);
+    if (_state.IsServer() && _state.Transport() != nullptr)
     {
-        QueueReliableBroadcast(WireProtocol::Encode(Message::PlayerLeft, WireProtocol::PlayerEvent{player}));
+        _server.QueueReliableBroadcast(
+            WireProtocol::Encode(Message::PlayerLeft, WireProtocol::PlayerEvent{player}));
     }
     ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(*this, player); });
 }
@@ -985,31 +827,24 @@ void NetworkRunner::Disconnect(PlayerRef player)
         Debug::LogError("Disconnect: only the state authority disconnects players");
         return;
     }
-    if (ClientConnection* client = _clients.FindActive(player))
-    {
-        _admission.Drop(*client, ShutdownReason::DisconnectedByPluginLogic, "disconnected by the server");
-    }
+    _server.Disconnect(player);
 }
 
-// ---- client side
+// ---- a client's start
 // --------------------------------------------------------------------------------------------
 
 void NetworkRunner::FailConnect(NetConnectFailedReason reason, ShutdownReason result,
                                 const std::string& message)
 {
-    if (!_starting)
+    if (!_state.IsStarting())
     {
         return;
     }
     Debug::LogWarning(std::string("NetworkRunner: cannot join: ") + message);
-    const NetAddress address = _args.Address;
+    const NetAddress address = _state.Args().Address;
     ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnConnectFailed(*this, address, reason); });
-    if (_transport)
-    {
-        _transport->Close();
-        _transport.reset();
-    }
-    _starting = false;
+    _state.CloseTransport();
+    _state.SetStarting(false);
     _stepHook.Reset();
     _renderHook.Reset();
     if (_sceneLoadedSubscription != 0 && Engine::Current() != nullptr)

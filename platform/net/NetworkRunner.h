@@ -15,6 +15,7 @@
 #include "platform/net/ClientConnection.h"
 #include "platform/net/ClientPredictor.h"
 #include "platform/net/ClientReceiver.h"
+#include "platform/net/ClientSide.h"
 #include "platform/net/ClientTable.h"
 #include "platform/net/ClientWelcome.h"
 #include "platform/net/GameMode.h"
@@ -22,6 +23,8 @@
 #include "platform/net/INetworkObjectProvider.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/INetworkSceneManager.h"
+#include "platform/net/IObjectRunnerHooks.h"
+#include "platform/net/IRunnerHost.h"
 #include "platform/net/InputSender.h"
 #include "platform/net/InterfaceRef.h"
 #include "platform/net/NetworkId.h"
@@ -33,8 +36,11 @@
 #include "platform/net/RpcInfo.h"
 #include "platform/net/RpcSources.h"
 #include "platform/net/RpcTargets.h"
+#include "platform/net/RunnerState.h"
+#include "platform/net/RunnerStatistics.h"
 #include "platform/net/ServerAdmission.h"
 #include "platform/net/ServerReceiver.h"
+#include "platform/net/ServerSide.h"
 #include "platform/net/SessionInfo.h"
 #include "platform/net/ShutdownReason.h"
 #include "platform/net/SnapshotApplier.h"
@@ -95,7 +101,11 @@ class RpcBase;
 // Everything runs on the main thread: the runner updates in the frame's FixedNetwork stage, where it
 // receives, simulates and sends, and calls Render of the spawned objects in the Render stage. Callbacks (see
 // INetworkRunnerCallbacks) and remote procedure calls arrive during that update.
-class NetworkRunner : public Behaviour
+//
+// The runner is the façade and owns the frame: the session's shared state is a RunnerState, the state
+// authority's connections and parts are a ServerSide, a client's connection and parts a ClientSide; those
+// parts reach the runner itself through IRunnerHost, and spawned objects through IObjectRunnerHooks.
+class NetworkRunner : public Behaviour, private IRunnerHost, private IObjectRunnerHooks
 {
 public:
     using OnBeforeSpawned = std::function<void(NetworkRunner& runner, NetworkObject& object)>;
@@ -112,18 +122,18 @@ public:
     // runner's scene object is destroyed. Called during the runner's update it takes effect at the end of it.
     Task<> Shutdown(bool destroyGameObject = true, ShutdownReason reason = ShutdownReason::Ok);
 
-    bool IsRunning() const { return _running; }
+    bool IsRunning() const { return _state.IsRunning(); }
     // A session ran on this runner and has ended.
     bool IsShutdown() const { return _shutDown; }
-    GameMode Mode() const { return _mode; }
+    GameMode Mode() const { return _state.Mode(); }
     // The state authority of the session: host, dedicated server or single-player peer.
     bool IsServer() const;
     // A client of a host or server.
-    bool IsClient() const { return _mode == GameMode::Client && _running; }
+    bool IsClient() const { return _state.Mode() == GameMode::Client && _state.IsRunning(); }
     // This peer has a local player (false on a dedicated server).
-    bool IsPlayer() const { return _running && _mode != GameMode::Server; }
-    bool IsSinglePlayer() const { return _running && _mode == GameMode::Single; }
-    PlayerRef LocalPlayer() const { return _localPlayer; }
+    bool IsPlayer() const { return _state.IsRunning() && _state.Mode() != GameMode::Server; }
+    bool IsSinglePlayer() const { return _state.IsRunning() && _state.Mode() == GameMode::Single; }
+    PlayerRef LocalPlayer() const { return _state.LocalPlayer(); }
     // The players of the session by ascending reference.
     std::vector<PlayerRef> ActivePlayers() const;
     bool IsPlayerValid(PlayerRef player) const;
@@ -131,23 +141,23 @@ public:
     // The current tick: on the state authority the tick being or last simulated; on a client the newest
     // snapshot applied, except inside the input callback where it is the tick whose input is collected. 0
     // when no session runs (no simulation).
-    Net::Tick Tick() const { return _running ? _tick : Net::Tick(); }
+    Net::Tick Tick() const { return _state.IsRunning() ? _state.Tick() : Net::Tick(); }
     // Seconds per tick.
-    float DeltaTime() const { return _deltaTime; }
-    int TickRate() const { return _tickRate; }
+    float DeltaTime() const { return _state.DeltaTime(); }
+    int TickRate() const { return _state.TickRate(); }
     // Tick() in seconds.
-    float SimulationTime() const { return static_cast<float>(Tick().Raw) * _deltaTime; }
+    float SimulationTime() const { return static_cast<float>(Tick().Raw) * DeltaTime(); }
     // The time of the state this peer draws, in seconds: on the state authority the simulation time; on a
     // client the point between the two newest snapshots applied where rendering stands (the newest
     // snapshot's time until a second one arrived), which never goes back. 0 when no session runs.
     float RenderTime() const;
     // False only while a predicting client runs past ticks again after a correction.
-    bool IsForward() const { return !_resimulating; }
-    bool IsResimulation() const { return _resimulating; }
+    bool IsForward() const { return !_state.IsResimulating(); }
+    bool IsResimulation() const { return _state.IsResimulating(); }
     // A client: the newest tick run for the objects it predicts. Elsewhere Tick().
     Net::Tick PredictedTick() const
     {
-        return _mode == GameMode::Client ? _predictor.PredictedTick() : Tick();
+        return _state.Mode() == GameMode::Client ? _client.Predictor().PredictedTick() : Tick();
     }
 
     // State authority: spawns an instance of a registered template at the given place, with `inputAuthority`
@@ -182,10 +192,10 @@ public:
         return TryGetInputForPlayer(player, record) && record.TryGet(input);
     }
 
-    SessionInfo& Session() { return _session; }
-    const SessionInfo& Session() const { return _session; }
-    const std::string& SessionName() const { return _session.Name(); }
-    const std::string& Region() const { return _session.Region(); }
+    SessionInfo& Session() { return _state.Session(); }
+    const SessionInfo& Session() const { return _state.Session(); }
+    const std::string& SessionName() const { return _state.Session().Name(); }
+    const std::string& Region() const { return _state.Session().Region(); }
 
     void AddCallbacks(INetworkRunnerCallbacks& callbacks);
     void RemoveCallbacks(INetworkRunnerCallbacks& callbacks);
@@ -213,42 +223,18 @@ public:
     NetworkPrefabTable& Templates() const;
 
     // Counters for tests and measurements.
-    struct Statistics
-    {
-        std::uint64_t SnapshotsSent = 0;
-        std::uint64_t SnapshotBytesSent = 0;
-        std::uint64_t LargestSnapshotBytes = 0;
-        std::uint64_t SnapshotsApplied = 0;
-        std::uint64_t InputsMissing = 0;
-        std::uint64_t RefusedRpcs = 0;
-        std::uint64_t MalformedPackets = 0;
-        std::uint64_t DroppedConnections = 0;
-        // Messages from clients dropped past their flood limits.
-        std::uint64_t FloodDropped = 0;
-    };
-    const Statistics& GetStatistics() const { return _statistics; }
+    using Statistics = RunnerStatistics;
+    const Statistics& GetStatistics() const { return _state.Statistics(); }
     // A client's prediction counters (forward and re-run ticks, corrections).
-    const ClientPredictor::Statistics& GetPredictionStatistics() const { return _predictor.GetStatistics(); }
+    const ClientPredictor::Statistics& GetPredictionStatistics() const
+    {
+        return _client.Predictor().GetStatistics();
+    }
 
 protected:
     void OnDestroy() override;
 
 private:
-    friend class NetworkBehaviour;
-    friend class NetworkObject;
-    friend class SessionInfo;
-    friend class ClientPredictor;
-    // The runner's parts, each with one job; they share the session state kept here.
-    friend class CallRouter;
-    friend class ClientReceiver;
-    friend class ClientWelcome;
-    friend class InputSender;
-    friend class ObjectSpawner;
-    friend class ServerAdmission;
-    friend class ServerReceiver;
-    friend class SnapshotApplier;
-    friend class SnapshotSender;
-
     struct PendingShutdown
     {
         bool destroyGameObject;
@@ -256,109 +242,73 @@ private:
         TaskCompletionSource<> done;
     };
 
+    // ---- IRunnerHost: what the server side and the client side ask of the runner
+    NetworkRunner& Runner() override { return *this; }
+    void ForEachCallback(const std::function<void(INetworkRunnerCallbacks&)>& call) override;
+    void RemovePlayer(PlayerRef player) override;
+    void InitializeSceneManager() override;
+    void CompleteStart(StartGameResult result) override;
+    void FailConnect(NetConnectFailedReason reason, ShutdownReason result,
+                     const std::string& message) override;
+    void ShutdownByServer(ShutdownReason reason) override { DoShutdown(false, reason, false); }
+    void CollectLocalInput(NetworkInput& input, Net::Tick tick) override;
+    void RunChangeDetection() override;
+
+    // ---- IObjectRunnerHooks: what spawned objects ask of the runner
+    const NetworkInput* TickInputOf(PlayerRef player) const override { return _state.TickInputOf(player); }
+    double LocalTime() const override { return _state.LocalTime(); }
+    void CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
+                 const std::function<void(ByteWriter&)>& encode,
+                 const std::function<void(const RpcInfo&)>& invokeHere) override;
+    void SetInputAuthority(NetworkObject& object, PlayerRef player) override;
+    void ForgetDestroyed(NetworkObject& object) override;
+
     // ---- frame
     void Step();
     void RenderObjects();
     void PollTransport();
     void RunTick();
     void FlushReliable();
-    void CollectLocalInput(NetworkInput& input, Net::Tick tick);
+    // Runs the pending shutdown asked for during the update that just ended.
+    void RunPendingShutdown();
 
     // ---- objects
-    void ForgetDestroyed(NetworkObject& object);
     void OnSceneLoaded(Scene scene, LoadSceneMode mode);
-    void SetInputAuthority(NetworkObject& object, PlayerRef player);
-    void RunChangeDetection();
-
-    // ---- remote procedure calls
-    void CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
-                 const std::function<void(ByteWriter&)>& encode,
-                 const std::function<void(const RpcInfo&)>& invokeHere);
-
-    // ---- players and reliable messages
-    ShutdownReason StartServer(std::string& error);
-    void SendReliable(ConnectionId connection, std::vector<std::uint8_t> message);
-    void QueueReliable(std::vector<std::uint8_t> message, std::vector<PlayerRef> recipients);
-    void QueueReliableBroadcast(std::vector<std::uint8_t> message);
-    PlayerRef AllocatePlayer() const;
-    void AddPlayer(PlayerRef player);
-    void RemovePlayer(PlayerRef player);
-
-    // ---- client side
-    ShutdownReason StartClient(std::string& error);
-    void FailConnect(NetConnectFailedReason reason, ShutdownReason result, const std::string& message);
 
     // ---- lifecycle
-    void CompleteStart(StartGameResult result);
+    ShutdownReason StartServer(std::string& error);
+    ShutdownReason StartClient(std::string& error);
     void DoShutdown(bool destroyGameObject, ShutdownReason reason, bool notifyPeers);
     void ResetSession();
-    void ForEachCallback(const std::function<void(INetworkRunnerCallbacks&)>& call);
-    std::uint32_t NowMs() const;
 
-    // settings of the running session
-    GameMode _mode = GameMode::Single;
-    int _tickRate = 60;
-    float _deltaTime = 1.0f / 60.0f;
-    StartGameArgs _args;
+    // the session's shared state: settings, transport, flags, clocks, players, objects, counters
+    RunnerState _state;
+
+    // settings of the running session that only the runner uses
     InterfaceRef<INetworkObjectProvider> _provider;
     std::unique_ptr<INetworkObjectProvider> _defaultProvider;
     InterfaceRef<INetworkSceneManager> _sceneManager;
     NetworkPrefabTable* _templates = nullptr;
-    std::shared_ptr<INetTransport> _transport;
-    SessionInfo _session;
 
-    // state
-    bool _running = false;
-    bool _starting = false;
+    // the runner's own state
     bool _shutDown = false;
     bool _updating = false;
-    bool _shuttingDown = false;
     std::optional<TaskCompletionSource<StartGameResult>> _startSource;
     std::unique_ptr<PendingShutdown> _pendingShutdown;
-    Net::Tick _tick;
-    // A client's two newest applied snapshot ticks and when the newer one was applied (RenderTime).
-    Net::Tick _renderFromTick;
-    Net::Tick _renderToTick;
-    double _renderToArrival = 0.0;
-    double _localTime = 0.0;
     double _accumulator = 0.0;
     double _startedAt = 0.0;
-    PlayerRef _localPlayer;
-    PlayerRef _hostPlayer;
-    std::vector<PlayerRef> _players;
+    bool _pendingLocalJoin = false;
     std::vector<InterfaceRef<INetworkRunnerCallbacks>> _callbacks;
     HookHandle _stepHook;
     HookHandle _renderHook;
     std::uint64_t _sceneLoadedSubscription = 0;
 
-    ObjectRegistry _registry;
-    ObjectSpawner _spawner{*this};
-    CallRouter _calls{*this};
-
-    // ticks
-    bool _simulating = false;
-    bool _resimulating = false;
-    std::unordered_map<PlayerRef, NetworkInput> _tickInputs;
-    bool _pendingLocalJoin = false;
-
-    // server
-    ClientTable _clients;
-    ReliableOutbox _outbox;
-    ServerAdmission _admission{*this};
-    ServerReceiver _serverReceiver{*this};
-    SnapshotSender _snapshotSender{*this};
-
-    // client
-    ConnectionId _serverConnection = 0;
-    bool _welcomed = false;
-    std::optional<ShutdownReason> _serverShutdownReason;
-    ClientWelcome _welcome{*this};
-    SnapshotApplier _snapshots{*this};
-    InputSender _inputSender{*this, _snapshots};
-    ClientReceiver _clientReceiver{*this};
-    ClientPredictor _predictor{*this};
-
-    Statistics _statistics;
+    // the parts; the two sides and the spawner and router refer to each other, so each takes the others by
+    // reference before they are all built
+    ObjectSpawner _spawner{*this, *this, _state, _server, _client};
+    CallRouter _calls{_state, _server, _client};
+    ServerSide _server{*this, _state, _spawner, _calls};
+    ClientSide _client{*this, _state, _spawner, _calls};
 };
 
 } // namespace Vantrel::Platform::Net

@@ -3,10 +3,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/net/ClientSide.h"
 #include "platform/net/Guarded.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerState.h"
+#include "platform/net/ServerSide.h"
 
 #include <algorithm>
 
@@ -17,12 +20,12 @@ NetworkObject* ObjectSpawner::SpawnInstance(NetworkObject& instance, std::uint32
                                             PlayerRef inputAuthority, const OnBeforeSpawned& onBeforeSpawned,
                                             const std::string& sceneKey)
 {
-    const NetworkId id = _runner._registry.AllocateId();
+    const NetworkId id = _state.Registry().AllocateId();
     instance._templateId = templateId;
     instance._sceneKey = sceneKey;
     instance._sceneObject = !sceneKey.empty();
-    instance.Attach(_runner, id, _runner._hostPlayer, inputAuthority, _runner._tick);
-    _runner._registry.Add(id, instance);
+    instance.Attach(_runner, _hooks, id, _state.HostPlayer(), inputAuthority, _state.Tick());
+    _state.Registry().Add(id, instance);
     if (onBeforeSpawned)
     {
         Guarded([&] { onBeforeSpawned(_runner, instance); });
@@ -31,7 +34,7 @@ NetworkObject* ObjectSpawner::SpawnInstance(NetworkObject& instance, std::uint32
     {
         return nullptr; // destroyed meanwhile
     }
-    const std::size_t insertAt = _runner._outbox.Size();
+    const std::size_t insertAt = _server.Outbox().Size();
     instance._spawning = true;
     for (NetworkBehaviour* behaviour : instance.NetworkedBehaviours())
     {
@@ -44,9 +47,9 @@ NetworkObject* ObjectSpawner::SpawnInstance(NetworkObject& instance, std::uint32
     instance._spawning = false;
     instance._spawned = true;
     instance.ResetChangeBaseline();
-    if (_runner._transport)
+    if (_state.Transport() != nullptr)
     {
-        _runner._outbox.InsertBroadcast(insertAt, WireProtocol::Encode(SpawnMessage(instance)));
+        _server.Outbox().InsertBroadcast(insertAt, WireProtocol::Encode(SpawnMessage(instance)));
     }
     if (instance._despawnRequested)
     {
@@ -64,7 +67,7 @@ WireProtocol::Spawn ObjectSpawner::SpawnMessage(const NetworkObject& object) con
     message.SceneKey = object._sceneKey;
     message.InputAuthority = object.InputAuthority();
     message.SpawnTick = object.SpawnTick();
-    message.StateTick = Net::Tick(std::max(0, _runner._tick.Raw - 1));
+    message.StateTick = Net::Tick(std::max(0, _state.Tick().Raw - 1));
     message.Position = object.transform().Position();
     message.Rotation = object.transform().Rotation();
     message.Words.assign(object._words.begin(), object._words.end());
@@ -73,7 +76,7 @@ WireProtocol::Spawn ObjectSpawner::SpawnMessage(const NetworkObject& object) con
 
 void ObjectSpawner::Despawn(NetworkObject& object)
 {
-    if (!_runner.IsServer())
+    if (!_state.IsServer())
     {
         Debug::LogError("Despawn: only the state authority despawns objects");
         return;
@@ -93,7 +96,7 @@ void ObjectSpawner::Despawn(NetworkObject& object)
 void ObjectSpawner::FinishDespawn(NetworkObject& object, bool hasState, bool release, bool notify)
 {
     const NetworkId id = object.Id();
-    if (notify && _runner._transport && _runner.IsServer())
+    if (notify && _state.Transport() != nullptr && _state.IsServer())
     {
         WireProtocol::Despawn despawn{id, {}};
         if (hasState)
@@ -101,9 +104,9 @@ void ObjectSpawner::FinishDespawn(NetworkObject& object, bool hasState, bool rel
             const auto words = object.Words();
             despawn.Words.assign(words.begin(), words.end());
         }
-        _runner.QueueReliableBroadcast(WireProtocol::Encode(despawn));
+        _server.QueueReliableBroadcast(WireProtocol::Encode(despawn));
     }
-    _runner._registry.Remove(id, object, object._sceneKey);
+    _state.Registry().Remove(id, object, object._sceneKey);
     const bool wasSpawned = object._spawned;
     const bool sceneObject = object._sceneObject;
     auto behaviours = object.NetworkedBehaviours();
@@ -130,11 +133,11 @@ void ObjectSpawner::FinishDespawn(NetworkObject& object, bool hasState, bool rel
 
 void ObjectSpawner::ForgetDestroyed(NetworkObject& object)
 {
-    if (_runner._shuttingDown || object.Runner() != &_runner)
+    if (_state.IsShuttingDown() || object.Runner() != &_runner)
     {
         return;
     }
-    FinishDespawn(object, true, false, _runner.IsServer());
+    FinishDespawn(object, true, false, _state.IsServer());
 }
 
 void ObjectSpawner::SweepDestroyed()
@@ -146,11 +149,11 @@ void ObjectSpawner::SweepDestroyed()
     }
     _swept = true;
     _sweptLives = ended;
-    for (NetworkId id : _runner._registry.SweepDestroyed())
+    for (NetworkId id : _state.Registry().SweepDestroyed())
     {
-        if (_runner.IsServer() && _runner._transport)
+        if (_state.IsServer() && _state.Transport() != nullptr)
         {
-            _runner.QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id, {}}));
+            _server.QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::Despawn{id, {}}));
         }
     }
 }
@@ -167,7 +170,7 @@ void ObjectSpawner::RegisterScene(Scene scene, std::span<NetworkObject* const> o
 
 void ObjectSpawner::RegisterScene(Scene scene, std::span<NetworkObject* const> only, bool filtered)
 {
-    if (!_runner._running || !scene.IsValid())
+    if (!_state.IsRunning() || !scene.IsValid())
     {
         return;
     }
@@ -192,13 +195,13 @@ void ObjectSpawner::RegisterScene(Scene scene, std::span<NetworkObject* const> o
             }
             networked->_sceneObject = true;
             networked->_sceneKey = key;
-            _runner._registry.RegisterSceneObject(key, *networked);
-            if (_runner.IsServer())
+            _state.Registry().RegisterSceneObject(key, *networked);
+            if (_state.IsServer())
             {
                 SpawnInstance(*networked, 0, PlayerRef::None(), {}, key);
             }
             else if (std::optional<WireProtocol::Spawn> pending =
-                         _runner._registry.TakePendingSceneSpawn(key))
+                         _state.Registry().TakePendingSceneSpawn(key))
             {
                 AttachRemote(*pending);
             }
@@ -208,18 +211,18 @@ void ObjectSpawner::RegisterScene(Scene scene, std::span<NetworkObject* const> o
 
 void ObjectSpawner::AttachRemote(const WireProtocol::Spawn& message)
 {
-    if (_runner._registry.Contains(message.Id))
+    if (_state.Registry().Contains(message.Id))
     {
         return;
     }
     NetworkObject* instance = nullptr;
     if (!message.SceneKey.empty())
     {
-        instance = _runner._registry.FindSceneObject(message.SceneKey);
+        instance = _state.Registry().FindSceneObject(message.SceneKey);
         if (instance == nullptr || instance->Runner() != nullptr)
         {
             // Kept until this peer loads the scene.
-            _runner._registry.KeepPendingSceneSpawn(message);
+            _state.Registry().KeepPendingSceneSpawn(message);
             return;
         }
     }
@@ -235,10 +238,11 @@ void ObjectSpawner::AttachRemote(const WireProtocol::Spawn& message)
         instance->_templateId = message.Template.Raw;
         instance->transform().SetPositionAndRotation(message.Position, message.Rotation);
     }
-    instance->Attach(_runner, message.Id, _runner._hostPlayer, message.InputAuthority, message.SpawnTick);
+    instance->Attach(_runner, _hooks, message.Id, _state.HostPlayer(), message.InputAuthority,
+                     message.SpawnTick);
     if (!instance->ValidateWords(message.Words))
     {
-        ++_runner._statistics.MalformedPackets;
+        ++_state.Statistics().MalformedPackets;
         Debug::LogError("NetworkRunner: the spawn of " + message.Id.ToString() +
                         " does not fit its object (another build, or damaged data)");
         const bool sceneObject = instance->_sceneObject;
@@ -251,7 +255,7 @@ void ObjectSpawner::AttachRemote(const WireProtocol::Spawn& message)
     }
     std::span<const std::uint32_t> words = message.Words;
     Net::Tick stateTick = message.StateTick;
-    if (const StateFrame* newest = _runner._snapshots.Newest())
+    if (const StateFrame* newest = _client.Snapshots().Newest())
     {
         if (const StateFrame::Entry* entry = newest->Find(message.Id);
             entry != nullptr && entry->StateTick.Raw > stateTick.Raw &&
@@ -261,9 +265,9 @@ void ObjectSpawner::AttachRemote(const WireProtocol::Spawn& message)
             stateTick = entry->StateTick;
         }
     }
-    instance->ApplyWords(words, stateTick, _runner._localTime);
+    instance->ApplyWords(words, stateTick, _state.LocalTime());
     instance->_renderFrom.assign(words.begin(), words.end());
-    _runner._registry.Add(message.Id, *instance);
+    _state.Registry().Add(message.Id, *instance);
     instance->_spawning = true;
     for (NetworkBehaviour* behaviour : instance->NetworkedBehaviours())
     {

@@ -11,8 +11,12 @@
 namespace Vantrel::Platform::Net
 {
 
+class ClientSide;
+class IObjectRunnerHooks;
 class NetworkObject;
 class NetworkRunner;
+class RunnerState;
+class ServerSide;
 
 // How networked objects come and go on one peer. The state authority gives an instance its id and state,
 // runs its before-spawn hook and Spawned, and tells the clients; a client attaches the server's spawns to an
@@ -23,7 +27,12 @@ class ObjectSpawner
 public:
     using OnBeforeSpawned = std::function<void(NetworkRunner& runner, NetworkObject& object)>;
 
-    explicit ObjectSpawner(NetworkRunner& runner) : _runner(runner) {}
+    // `runner` is the runner the objects are attached to and the game sees; `hooks` is what they ask of it.
+    ObjectSpawner(NetworkRunner& runner, IObjectRunnerHooks& hooks, RunnerState& state, ServerSide& server,
+                  ClientSide& client)
+        : _runner(runner), _hooks(hooks), _state(state), _server(server), _client(client)
+    {
+    }
 
     // State authority: returns the object, or null when it was despawned or destroyed while spawning.
     NetworkObject* SpawnInstance(NetworkObject& instance, std::uint32_t templateId, PlayerRef inputAuthority,
@@ -49,6 +58,10 @@ public:
 private:
     void RegisterScene(Scene scene, std::span<NetworkObject* const> only, bool filtered);
     NetworkRunner& _runner;
+    IObjectRunnerHooks& _hooks;
+    RunnerState& _state;
+    ServerSide& _server;
+    ClientSide& _client;
     // The engine's count of ended lives at the last sweep, and whether there was one.
     std::uint64_t _sweptLives = 0;
     bool _swept = false;

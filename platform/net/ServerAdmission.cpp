@@ -1,41 +1,45 @@
 #include "platform/net/ServerAdmission.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/net/INetworkRunnerCallbacks.h"
+#include "platform/net/IRunnerHost.h"
 #include "platform/net/NetworkConnectRequest.h"
 #include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/ObjectSpawner.h"
+#include "platform/net/RunnerState.h"
+#include "platform/net/ServerSide.h"
 
 namespace Vantrel::Platform::Net
 {
 
 void ServerAdmission::OnConnected(ConnectionId connection)
 {
-    ClientConnection& client = _runner._clients.Add(connection, _runner._localTime);
-    client.Flood = FloodGuard(_runner._args.Flood, _runner._tickRate);
+    ClientConnection& client = _server.Clients().Add(connection, _state.LocalTime());
+    client.Flood = FloodGuard(_state.Args().Flood, _state.TickRate());
 }
 
 void ServerAdmission::OnDisconnected(ConnectionId connection)
 {
-    ClientConnection* client = _runner._clients.Find(connection);
+    ClientConnection* client = _server.Clients().Find(connection);
     if (client == nullptr)
     {
         return;
     }
     const bool wasActive = client->State == ClientConnection::Phase::Active;
     const PlayerRef player = client->Player;
-    _runner._clients.Erase(connection);
+    _server.Clients().Erase(connection);
     if (wasActive)
     {
-        _runner.RemovePlayer(player);
+        _host.RemovePlayer(player);
     }
 }
 
 void ServerAdmission::Refuse(ClientConnection& client, NetConnectFailedReason reason)
 {
     const ConnectionId connection = client.Connection;
-    _runner.SendReliable(connection, WireProtocol::Encode(WireProtocol::Refused{reason}));
-    _runner._transport->Disconnect(connection);
-    _runner._clients.Erase(connection);
+    _server.SendReliable(connection, WireProtocol::Encode(WireProtocol::Refused{reason}));
+    _state.Transport()->Disconnect(connection);
+    _server.Clients().Erase(connection);
 }
 
 void ServerAdmission::Drop(ClientConnection& client, ShutdownReason reason, const std::string& why)
@@ -43,36 +47,36 @@ void ServerAdmission::Drop(ClientConnection& client, ShutdownReason reason, cons
     const ConnectionId connection = client.Connection;
     const bool wasActive = client.State == ClientConnection::Phase::Active;
     const PlayerRef player = client.Player;
-    ++_runner._statistics.DroppedConnections;
+    ++_state.Statistics().DroppedConnections;
     Debug::LogWarning("NetworkRunner: dropping " +
                       (wasActive ? player.ToString() : std::string("a connection")) + ": " + why);
     if (wasActive)
     {
-        _runner.FlushReliable();
+        _server.FlushReliable();
     }
-    _runner.SendReliable(connection, WireProtocol::Encode(WireProtocol::ShutdownNotice{reason}));
-    _runner._transport->Disconnect(connection);
-    _runner._clients.Erase(connection);
+    _server.SendReliable(connection, WireProtocol::Encode(WireProtocol::ShutdownNotice{reason}));
+    _state.Transport()->Disconnect(connection);
+    _server.Clients().Erase(connection);
     if (wasActive)
     {
-        _runner.RemovePlayer(player);
+        _host.RemovePlayer(player);
     }
 }
 
 void ServerAdmission::DropSilent()
 {
     std::vector<ConnectionId> late;
-    for (const auto& [id, client] : _runner._clients)
+    for (const auto& [id, client] : _server.Clients())
     {
         if (client.State == ClientConnection::Phase::AwaitingHello &&
-            _runner._localTime - client.ConnectedAt > _runner._args.AdmissionSeconds)
+            _state.LocalTime() - client.ConnectedAt > _state.Args().AdmissionSeconds)
         {
             late.push_back(id);
         }
     }
     for (ConnectionId id : late)
     {
-        if (ClientConnection* client = _runner._clients.Find(id))
+        if (ClientConnection* client = _server.Clients().Find(id))
         {
             Drop(*client, ShutdownReason::ConnectionTimeout, "no hello in time");
         }
@@ -81,23 +85,23 @@ void ServerAdmission::DropSilent()
 
 void ServerAdmission::Admit(ClientConnection& client, const WireProtocol::Hello& hello)
 {
-    const SessionInfo& session = _runner._session;
+    const SessionInfo& session = _state.Session();
     if (hello.Version != WireProtocol::kVersion || hello.SessionName != session.Name() ||
         SessionInfo::NormalisedRegion(hello.Region) != session.Region() || !session.IsOpen())
     {
         Refuse(client, NetConnectFailedReason::ServerRefused);
         return;
     }
-    if (static_cast<int>(_runner._players.size()) >= session.MaxPlayers())
+    if (static_cast<int>(_state.Players().size()) >= session.MaxPlayers())
     {
         Refuse(client, NetConnectFailedReason::ServerFull);
         return;
     }
     const ConnectionId connection = client.Connection;
     NetworkConnectRequest request("connection " + std::to_string(connection));
-    _runner.ForEachCallback([&](INetworkRunnerCallbacks& c)
-                            { c.OnConnectRequest(_runner, request, hello.Token); });
-    if (!_runner._running || _runner._clients.Find(connection) == nullptr)
+    _host.ForEachCallback([&](INetworkRunnerCallbacks& c)
+                          { c.OnConnectRequest(_host.Runner(), request, hello.Token); });
+    if (!_state.IsRunning() || _server.Clients().Find(connection) == nullptr)
     {
         return;
     }
@@ -108,47 +112,46 @@ void ServerAdmission::Admit(ClientConnection& client, const WireProtocol::Hello&
     }
 
     // What is queued concerns the present clients only; the new one gets the current state below.
-    _runner.FlushReliable();
-    const PlayerRef player = _runner.AllocatePlayer();
-    _runner.AddPlayer(player);
+    _server.FlushReliable();
+    const PlayerRef player = _state.AllocatePlayer();
+    _state.AddPlayer(player);
     client.State = ClientConnection::Phase::Active;
     client.Player = player;
     SendCurrentState(client);
-    std::vector<PlayerRef> others = _runner._players;
+    std::vector<PlayerRef> others = _state.Players();
     std::erase(others, player);
-    _runner.QueueReliable(
+    _server.QueueReliable(
         WireProtocol::Encode(WireProtocol::MessageType::PlayerJoined, WireProtocol::PlayerEvent{player}),
         std::move(others));
-    _runner.ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(_runner, player); });
+    _host.ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnPlayerJoined(_host.Runner(), player); });
 }
 
 void ServerAdmission::SendCurrentState(ClientConnection& client)
 {
-    const SessionInfo& session = _runner._session;
+    const SessionInfo& session = _state.Session();
     WireProtocol::Welcome welcome;
     welcome.LocalPlayer = client.Player;
-    welcome.TickRate = static_cast<std::uint16_t>(_runner._tickRate);
-    welcome.ServerTick = _runner._tick;
-    welcome.ServerMode = _runner._mode == GameMode::Server ? GameMode::Server : GameMode::Host;
-    welcome.HostPlayer = _runner._hostPlayer;
+    welcome.TickRate = static_cast<std::uint16_t>(_state.TickRate());
+    welcome.ServerTick = _state.Tick();
+    welcome.ServerMode = _state.Mode() == GameMode::Server ? GameMode::Server : GameMode::Host;
+    welcome.HostPlayer = _state.HostPlayer();
     welcome.MaxPlayers = static_cast<std::uint16_t>(session.MaxPlayers());
     welcome.IsOpen = session.IsOpen();
     welcome.IsVisible = session.IsVisible();
     welcome.SessionName = session.Name();
     welcome.Region = session.Region();
-    welcome.Players = _runner._players;
-    _runner.SendReliable(client.Connection, WireProtocol::Encode(welcome));
-    for (const auto& ref : _runner._registry.SpawnOrder())
+    welcome.Players = _state.Players();
+    _server.SendReliable(client.Connection, WireProtocol::Encode(welcome));
+    for (const auto& ref : _state.Registry().SpawnOrder())
     {
         if (const NetworkObject* object = ref.Get(); object != nullptr && object->IsSpawned())
         {
-            _runner.SendReliable(client.Connection,
-                                 WireProtocol::Encode(_runner._spawner.SpawnMessage(*object)));
+            _server.SendReliable(client.Connection, WireProtocol::Encode(_spawner.SpawnMessage(*object)));
         }
     }
-    for (const auto& [owner, id] : _runner._registry.PlayerObjects())
+    for (const auto& [owner, id] : _state.Registry().PlayerObjects())
     {
-        _runner.SendReliable(client.Connection, WireProtocol::Encode(WireProtocol::PlayerObject{owner, id}));
+        _server.SendReliable(client.Connection, WireProtocol::Encode(WireProtocol::PlayerObject{owner, id}));
     }
 }
 

@@ -11,7 +11,10 @@ namespace Vantrel::Platform::Net
 {
 
 struct ClientConnection;
-class NetworkRunner;
+class IRunnerHost;
+class ObjectSpawner;
+class RunnerState;
+class ServerSide;
 
 // The state authority's side of a connection's life: taken when it connects, admitted as a player on a hello
 // that fits the session (or refused with the reason), dropped with a reason on a fault or when it says
@@ -19,7 +22,10 @@ class NetworkRunner;
 class ServerAdmission
 {
 public:
-    explicit ServerAdmission(NetworkRunner& runner) : _runner(runner) {}
+    ServerAdmission(IRunnerHost& host, RunnerState& state, ServerSide& server, const ObjectSpawner& spawner)
+        : _host(host), _state(state), _server(server), _spawner(spawner)
+    {
+    }
 
     void OnConnected(ConnectionId connection);
     void OnDisconnected(ConnectionId connection);
@@ -33,7 +39,10 @@ public:
 private:
     void SendCurrentState(ClientConnection& client);
 
-    NetworkRunner& _runner;
+    IRunnerHost& _host;
+    RunnerState& _state;
+    ServerSide& _server;
+    const ObjectSpawner& _spawner;
 };
 
 } // namespace Vantrel::Platform::Net

@@ -1,7 +1,10 @@
 #include "platform/net/ServerReceiver.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/CallRouter.h"
+#include "platform/net/ClientConnection.h"
+#include "platform/net/RunnerState.h"
+#include "platform/net/ServerAdmission.h"
 
 #include <string>
 
@@ -10,7 +13,8 @@ namespace Vantrel::Platform::Net
 
 using Message = WireProtocol::MessageType;
 
-ServerReceiver::ServerReceiver(NetworkRunner& runner) : _runner(runner)
+ServerReceiver::ServerReceiver(RunnerState& state, ServerAdmission& admission, CallRouter& calls)
+    : _state(state), _admission(admission), _calls(calls)
 {
     _reliable.On<WireProtocol::Hello>(Message::Hello, "malformed hello",
                                       [this](const WireProtocol::Hello& m) { return OnHello(m); });
@@ -32,8 +36,8 @@ void ServerReceiver::Receive(ClientConnection& client, TransportChannel channel,
     Message type{};
     if (!WireProtocol::ReadType(reader, type))
     {
-        ++_runner._statistics.MalformedPackets;
-        _runner._admission.Drop(client, ShutdownReason::ProtocolError, "unreadable message");
+        ++_state.Statistics().MalformedPackets;
+        _admission.Drop(client, ShutdownReason::ProtocolError, "unreadable message");
         return;
     }
     const bool unreliable = channel == TransportChannel::Unreliable;
@@ -45,11 +49,11 @@ void ServerReceiver::Receive(ClientConnection& client, TransportChannel channel,
     {
         return;
     }
-    ++_runner._statistics.MalformedPackets;
+    ++_state.Statistics().MalformedPackets;
     const std::string why = outcome == MessageHandlerTable::Outcome::Malformed ? table.RefusalOf(type)
                             : unreliable ? std::string("malformed unreliable message")
                                          : std::string("a message clients do not send");
-    _runner._admission.Drop(client, ShutdownReason::ProtocolError, why);
+    _admission.Drop(client, ShutdownReason::ProtocolError, why);
 }
 
 bool ServerReceiver::PassesFloodLimits(ClientConnection& client, TransportChannel channel,
@@ -68,20 +72,19 @@ bool ServerReceiver::PassesFloodLimits(ClientConnection& client, TransportChanne
             kind = FloodGuard::Kind::Input;
         }
     }
-    const FloodGuard::Verdict verdict = client.Flood.Admit(kind, data.size(), _runner._localTime);
+    const FloodGuard::Verdict verdict = client.Flood.Admit(kind, data.size(), _state.LocalTime());
     if (verdict == FloodGuard::Verdict::Accept)
     {
         return true;
     }
-    ++_runner._statistics.FloodDropped;
+    ++_state.Statistics().FloodDropped;
     const std::string who = client.State == ClientConnection::Phase::Active
                                 ? client.Player.ToString()
                                 : "connection " + std::to_string(client.Connection);
     if (verdict == FloodGuard::Verdict::Disconnect)
     {
-        _runner._admission.Drop(client, ShutdownReason::TooManyMessages,
-                                std::string("far past the limit of ") + client.Flood.LastLimitName() +
-                                    " per second");
+        _admission.Drop(client, ShutdownReason::TooManyMessages,
+                        std::string("far past the limit of ") + client.Flood.LastLimitName() + " per second");
         return false;
     }
     if (client.Flood.TakeFirstDropOfWindow())
@@ -98,13 +101,13 @@ bool ServerReceiver::OnHello(const WireProtocol::Hello& hello)
     {
         return false;
     }
-    _runner._admission.Admit(*_from, hello);
+    _admission.Admit(*_from, hello);
     return true;
 }
 
 bool ServerReceiver::OnCall(const WireProtocol::RpcCall& call)
 {
-    return _from->State == ClientConnection::Phase::Active && _runner._calls.FromClient(*_from, call);
+    return _from->State == ClientConnection::Phase::Active && _calls.FromClient(*_from, call);
 }
 
 bool ServerReceiver::OnInputs(const WireProtocol::InputPacket& packet)
@@ -114,17 +117,17 @@ bool ServerReceiver::OnInputs(const WireProtocol::InputPacket& packet)
     {
         return true;
     }
-    const Net::Tick now = _runner._tick;
+    const Net::Tick now = _state.Tick();
     if (packet.AckTick.Raw <= now.Raw && packet.AckTick.Raw > client.AckedTick.Raw)
     {
         client.AckedTick = packet.AckTick;
     }
     client.ClientTime = packet.SendTime;
-    client.ClientTimeArrival = _runner._localTime;
+    client.ClientTimeArrival = _state.LocalTime();
     client.HasClientTime = true;
     if (packet.EchoTime != 0)
     {
-        const std::uint32_t elapsed = _runner.NowMs() - packet.EchoTime;
+        const std::uint32_t elapsed = _state.NowMs() - packet.EchoTime;
         if (elapsed >= packet.HoldTime && elapsed - packet.HoldTime < 60000u)
         {
             client.RoundTrip.AddSample((elapsed - packet.HoldTime) / 1000.0);

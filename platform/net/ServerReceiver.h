@@ -9,8 +9,10 @@
 namespace Vantrel::Platform::Net
 {
 
+class CallRouter;
 struct ClientConnection;
-class NetworkRunner;
+class RunnerState;
+class ServerAdmission;
 
 // What the state authority does with each message a client sends: the hello before admission, calls after
 // it on the reliable channel, inputs on the unreliable one. Anything else, or a message that does not decode,
@@ -18,7 +20,7 @@ class NetworkRunner;
 class ServerReceiver
 {
 public:
-    explicit ServerReceiver(NetworkRunner& runner);
+    ServerReceiver(RunnerState& state, ServerAdmission& admission, CallRouter& calls);
 
     void Receive(ClientConnection& client, TransportChannel channel, std::span<const std::uint8_t> data);
 
@@ -30,7 +32,9 @@ private:
     bool OnCall(const WireProtocol::RpcCall& call);
     bool OnInputs(const WireProtocol::InputPacket& packet);
 
-    NetworkRunner& _runner;
+    RunnerState& _state;
+    ServerAdmission& _admission;
+    CallRouter& _calls;
     MessageHandlerTable _reliable;
     MessageHandlerTable _unreliable;
     // The connection whose message is being handled.

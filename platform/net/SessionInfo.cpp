@@ -1,7 +1,8 @@
 #include "platform/net/SessionInfo.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/ServerSide.h"
+#include "platform/net/WireProtocol.h"
 
 #include <cctype>
 
@@ -19,7 +20,7 @@ std::string SessionInfo::NormalisedRegion(std::string region)
 
 void SessionInfo::SetIsOpen(bool open)
 {
-    if (_runner == nullptr || !_runner->IsServer())
+    if (_server == nullptr || !_server->IsAuthority())
     {
         Debug::LogWarning("SessionInfo: only the state authority opens or closes the session");
         return;
@@ -27,13 +28,13 @@ void SessionInfo::SetIsOpen(bool open)
     if (_open != open)
     {
         _open = open;
-        _runner->QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::SessionFlags{_open, _visible}));
+        _server->QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::SessionFlags{_open, _visible}));
     }
 }
 
 void SessionInfo::SetIsVisible(bool visible)
 {
-    if (_runner == nullptr || !_runner->IsServer())
+    if (_server == nullptr || !_server->IsAuthority())
     {
         Debug::LogWarning("SessionInfo: only the state authority shows or hides the session");
         return;
@@ -41,7 +42,7 @@ void SessionInfo::SetIsVisible(bool visible)
     if (_visible != visible)
     {
         _visible = visible;
-        _runner->QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::SessionFlags{_open, _visible}));
+        _server->QueueReliableBroadcast(WireProtocol::Encode(WireProtocol::SessionFlags{_open, _visible}));
     }
 }
 

@@ -6,6 +6,7 @@ namespace Vantrel::Platform::Net
 {
 
 class NetworkRunner;
+class ServerSide;
 
 // The running session as its runner sees it. The open and visible flags are the state authority's: an
 // open session accepts new players, a visible one may be listed; a client reads the values the server last
@@ -31,7 +32,8 @@ private:
     friend class ClientWelcome;
     friend class ClientReceiver;
 
-    NetworkRunner* _runner = nullptr;
+    // The state authority's side of the session that tells the clients of changed flags.
+    ServerSide* _server = nullptr;
     bool _valid = false;
     std::string _name;
     std::string _region;

@@ -2,11 +2,14 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/net/ByteReader.h"
+#include "platform/net/ClientPredictor.h"
+#include "platform/net/IRunnerHost.h"
 #include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerState.h"
 #include "platform/net/SnapshotCodec.h"
 #include "platform/net/WireProtocol.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,23 @@ void SnapshotApplier::Reset(int tickRate)
     _received.Clear();
     _pendingApply.reset();
     _hasServerTime = false;
+    _renderFromTick = Tick();
+    _renderToTick = Tick();
+    _renderToArrival = 0.0;
+}
+
+float SnapshotApplier::RenderTime() const
+{
+    const float deltaTime = _state.DeltaTime();
+    const double to = static_cast<double>(_renderToTick.Raw);
+    if (_renderFromTick.Raw == 0 || _renderToTick.Raw <= _renderFromTick.Raw)
+    {
+        return static_cast<float>(to * deltaTime);
+    }
+    const double from = static_cast<double>(_renderFromTick.Raw);
+    const double span = (to - from) * deltaTime;
+    const double alpha = std::clamp((_state.LocalTime() - _renderToArrival) / span, 0.0, 1.0);
+    return static_cast<float>((from + alpha * (to - from)) * deltaTime);
 }
 
 void SnapshotApplier::Receive(ByteReader& reader)
@@ -27,7 +47,7 @@ void SnapshotApplier::Receive(ByteReader& reader)
     WireProtocol::SnapshotHeader header;
     if (!WireProtocol::Decode(reader, header))
     {
-        ++_runner._statistics.MalformedPackets;
+        ++_state.Statistics().MalformedPackets;
         return;
     }
     const StateFrame* newest = _received.Newest();
@@ -48,7 +68,7 @@ void SnapshotApplier::Receive(ByteReader& reader)
     std::string_view refusal;
     if (!SnapshotCodec::Decode(reader, baseline, rebuilt, header.FrameTick, &refusal))
     {
-        ++_runner._statistics.MalformedPackets;
+        ++_state.Statistics().MalformedPackets;
         Debug::LogError("NetworkRunner: a malformed snapshot from the server was dropped (" +
                         std::string(refusal) + ")");
         return;
@@ -57,10 +77,10 @@ void SnapshotApplier::Receive(ByteReader& reader)
     slot = std::move(rebuilt);
     slot.FrameTick = header.FrameTick;
 
-    const double now = _runner._localTime;
+    const double now = _state.LocalTime();
     if (header.EchoTime != 0)
     {
-        const std::uint32_t elapsed = _runner.NowMs() - header.EchoTime;
+        const std::uint32_t elapsed = _state.NowMs() - header.EchoTime;
         if (elapsed >= header.HoldTime && elapsed - header.HoldTime < 60000u)
         {
             _serverRtt.AddSample((elapsed - header.HoldTime) / 1000.0);
@@ -92,9 +112,9 @@ bool SnapshotApplier::ApplyNewest()
     }
     for (const StateFrame::Entry& entry : frame->Entries())
     {
-        NetworkObject* object = nullptr;
         // An object the snapshot left out carries older words, which this peer may have applied already.
-        if (!_runner.TryFindObject(entry.Id, object) || !object->IsSpawned() || object->IsSimulatedHere() ||
+        NetworkObject* object = _state.Registry().Find(entry.Id);
+        if (object == nullptr || !object->IsSpawned() || object->IsSimulatedHere() ||
             object->_renderToTick.Raw >= entry.StateTick.Raw)
         {
             continue; // the predicted objects take it below
@@ -102,27 +122,27 @@ bool SnapshotApplier::ApplyNewest()
         const auto words = frame->WordsOf(entry);
         if (!object->ValidateWords(words))
         {
-            ++_runner._statistics.MalformedPackets;
+            ++_state.Statistics().MalformedPackets;
             Debug::LogError("NetworkRunner: the state of " + entry.Id.ToString() +
                             " does not fit its object; it is not applied");
             continue;
         }
-        object->ApplyWords(words, entry.StateTick, _runner._localTime);
+        object->ApplyWords(words, entry.StateTick, _state.LocalTime());
     }
-    _runner._tick = tick;
-    if (tick.Raw > _runner._renderToTick.Raw)
+    _state.SetTick(tick);
+    if (tick.Raw > _renderToTick.Raw)
     {
-        _runner._renderFromTick = _runner._renderToTick;
-        _runner._renderToTick = tick;
-        _runner._renderToArrival = _runner._localTime;
+        _renderFromTick = _renderToTick;
+        _renderToTick = tick;
+        _renderToArrival = _state.LocalTime();
     }
-    ++_runner._statistics.SnapshotsApplied;
-    _runner._predictor.Reconcile(*frame);
-    if (!_runner._running)
+    ++_state.Statistics().SnapshotsApplied;
+    _predictor.Reconcile(*frame);
+    if (!_state.IsRunning())
     {
         return true;
     }
-    _runner.RunChangeDetection();
+    _host.RunChangeDetection();
     return true;
 }
 

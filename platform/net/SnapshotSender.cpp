@@ -1,7 +1,8 @@
 #include "platform/net/SnapshotSender.h"
 
+#include "platform/net/ClientTable.h"
 #include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerState.h"
 #include "platform/net/SnapshotCodec.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@ void SnapshotSender::Clear()
 
 void SnapshotSender::AfterTicks(int ticks)
 {
-    const int tickRate = _runner._tickRate;
-    const int rate = _runner._args.SnapshotRate;
+    const int tickRate = _state.TickRate();
+    const int rate = _state.Args().SnapshotRate;
     const double interval = rate <= 0 || rate >= tickRate ? 1.0 : static_cast<double>(tickRate) / rate;
     _ticksSinceSnapshot += ticks;
     if (_ticksSinceSnapshot + 1e-9 < interval)
@@ -37,13 +38,13 @@ void SnapshotSender::Capture()
 {
     std::swap(_previous, _current);
     std::swap(_previousChangedAt, _changedAt);
-    const Tick tick = _runner._tick;
+    const Tick tick = _state.Tick();
     _current.Clear();
     _current.FrameTick = tick;
     _changedAt.clear();
     const auto& before = _previous.Entries();
     std::size_t j = 0;
-    for (const auto& [raw, ref] : _runner._registry.Objects())
+    for (const auto& [raw, ref] : _state.Registry().Objects())
     {
         const NetworkObject* object = ref.Get();
         if (object == nullptr || !object->IsSpawned())
@@ -71,9 +72,9 @@ void SnapshotSender::CaptureAndSend()
     const Tick tick = _current.FrameTick;
     // Every snapshot fits in one message of the protocol, whatever the budget says.
     constexpr std::size_t kLargest = WireProtocol::kMaxMessageBytes - 64;
-    const std::size_t wanted = _runner._args.SnapshotBudgetBytes;
+    const std::size_t wanted = _state.Args().SnapshotBudgetBytes;
     const std::size_t budget = wanted == 0 ? kLargest : std::min(wanted, kLargest);
-    for (auto& [id, client] : _runner._clients)
+    for (auto& [id, client] : _clients)
     {
         if (client.State != ClientConnection::Phase::Active)
         {
@@ -86,23 +87,24 @@ void SnapshotSender::CaptureAndSend()
         WireProtocol::SnapshotHeader header;
         header.FrameTick = tick;
         header.Baseline = baseline != nullptr ? baseline->FrameTick : Tick();
-        header.SendTime = _runner.NowMs();
+        header.SendTime = _state.NowMs();
         header.InputSlack = static_cast<std::int8_t>(std::clamp(client.InputSlack, -128, 127));
         if (client.HasClientTime)
         {
             header.EchoTime = client.ClientTime;
             header.HoldTime = static_cast<std::uint16_t>(
-                std::clamp((_runner._localTime - client.ClientTimeArrival) * 1000.0, 0.0, 65535.0));
+                std::clamp((_state.LocalTime() - client.ClientTimeArrival) * 1000.0, 0.0, 65535.0));
         }
         _packet.Clear();
         WireProtocol::WriteHeader(_packet, header);
         _packet.WriteBytes(_body.Bytes());
-        _runner._transport->Send(id, TransportChannel::Unreliable, _packet.Bytes());
+        _state.Transport()->Send(id, TransportChannel::Unreliable, _packet.Bytes());
         client.View.Commit();
-        ++_runner._statistics.SnapshotsSent;
-        _runner._statistics.SnapshotBytesSent += _packet.Size();
-        _runner._statistics.LargestSnapshotBytes =
-            std::max<std::uint64_t>(_runner._statistics.LargestSnapshotBytes, _packet.Size());
+        RunnerStatistics& statistics = _state.Statistics();
+        ++statistics.SnapshotsSent;
+        statistics.SnapshotBytesSent += _packet.Size();
+        statistics.LargestSnapshotBytes =
+            std::max<std::uint64_t>(statistics.LargestSnapshotBytes, _packet.Size());
     }
 }
 

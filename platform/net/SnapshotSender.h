@@ -10,7 +10,8 @@
 namespace Vantrel::Platform::Net
 {
 
-class NetworkRunner;
+class ClientTable;
+class RunnerState;
 
 // The state authority's snapshots, at the session's snapshot rate: it records the state of every spawned
 // object and sends each client its next view (see ClientView), delta-coded against the view that client
@@ -18,7 +19,7 @@ class NetworkRunner;
 class SnapshotSender
 {
 public:
-    explicit SnapshotSender(NetworkRunner& runner) : _runner(runner) {}
+    SnapshotSender(RunnerState& state, ClientTable& clients) : _state(state), _clients(clients) {}
 
     // After the ticks of an update: sends when a snapshot is due.
     void AfterTicks(int ticks);
@@ -28,7 +29,8 @@ public:
 private:
     void Capture();
 
-    NetworkRunner& _runner;
+    RunnerState& _state;
+    ClientTable& _clients;
     double _ticksSinceSnapshot = 0.0;
     StateFrame _current;
     StateFrame _previous;
