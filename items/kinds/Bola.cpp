@@ -23,13 +23,7 @@ bool Bola::IsActivated() const
 void Bola::Spawned()
 {
     ItemEffect::Spawned();
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (HasStateAuthority() && runner != nullptr)
-    {
-        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, BOLA_ACTIVATION_DELAY);
-        SetFlightSpeed(SkillLevelValues::Float(SkillLevelData(), "move_speed"));
-    }
-    _stoppedHere = false;
+    LaunchStraight(ActivationDelayTimer, BOLA_ACTIVATION_DELAY);
 }
 
 void Bola::OnFixedUpdateNetwork(float floatTick)

@@ -11,7 +11,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "session/IGameSceneManager.h"
 #include "skills/effects/EffectPoolManager.h"
-#include "skills/heroes/SkillLevelValues.h"
 
 namespace Vantrel::Engine
 {
@@ -43,17 +42,11 @@ bool DeathMissile::IsActivated() const
 void DeathMissile::Spawned()
 {
     ItemEffect::Spawned();
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (HasStateAuthority() && runner != nullptr)
-    {
-        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, MISSILE_ACTIVATION_DELAY);
-        SetFlightSpeed(SkillLevelValues::Float(SkillLevelData(), "move_speed"));
-    }
+    LaunchStraight(ActivationDelayTimer, MISSILE_ACTIVATION_DELAY);
     if (Platform::Transform* model = _model.Get())
     {
         model->gameObject().SetActive(true);
     }
-    _stoppedHere = false;
     FaceDirectionInPlane();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "skills/effect/EffectFlight.h"
+#include "skills/heroes/SkillLevelValues.h"
 
 #include <cmath>
 #include <numbers>
@@ -161,6 +162,18 @@ void ItemEffect::SetFlightSpeed(float speed)
     VTEffectData data = NetworkData.Get();
     data.InitialSpeed = data.Direction * speed;
     NetworkData = data;
+}
+
+void ItemEffect::LaunchStraight(Platform::Net::Networked<Platform::Net::TickTimer>& activation,
+                                float activationDelay)
+{
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (HasStateAuthority() && runner != nullptr)
+    {
+        activation = Platform::Net::TickTimer::CreateFromSeconds(*runner, activationDelay);
+        SetFlightSpeed(SkillLevelValues::Float(SkillLevelData(), "move_speed"));
+    }
+    _stoppedHere = false;
 }
 
 void ItemEffect::FlyStraight()

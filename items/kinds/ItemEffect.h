@@ -51,6 +51,10 @@ protected:
                         int itemId, std::string_view what);
     // The record's velocity becomes its direction at `speed` (the state authority's launch of a flight).
     void SetFlightSpeed(float speed);
+    // The start of a straight flight: the state authority starts `activation` for `activationDelay` seconds
+    // and launches the effect at the level's "move_speed"; nothing has stopped it on this peer yet.
+    void LaunchStraight(Platform::Net::Networked<Platform::Net::TickTimer>& activation,
+                        float activationDelay);
     // One tick of straight flight at the record's velocity: the state authority advances the networked
     // position and every peer places the effect there. Nothing moves without the effect row, once hit, or
     // once this peer has stopped it.

@@ -29,17 +29,11 @@ bool ThrowingBall::IsActivated() const
 void ThrowingBall::Spawned()
 {
     VTNetworkEffect::Spawned();
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (HasStateAuthority() && runner != nullptr)
-    {
-        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, BALL_ACTIVATION_DELAY);
-        SetFlightSpeed(SkillLevelValues::Float(SkillLevelData(), "move_speed"));
-    }
+    LaunchStraight(ActivationDelayTimer, BALL_ACTIVATION_DELAY);
     if (Platform::Transform* model = _model.Get())
     {
         model->gameObject().SetActive(true);
     }
-    _stoppedHere = false;
     FaceDirectionInPlane();
     if (const Data::EffectData* row = EffectRow())
     {
