@@ -7,8 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/heroes/SkillBuffList.h"
 #include "skills/heroes/SkillLevelValues.h"
@@ -25,39 +23,21 @@ bool Bola::IsActivated() const
 void Bola::Spawned()
 {
     ItemEffect::Spawned();
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (HasStateAuthority() && runner != nullptr)
-    {
-        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, BOLA_ACTIVATION_DELAY);
-        VTEffectData data = NetworkData.Get();
-        data.InitialSpeed = data.Direction * SkillLevelValues::Float(SkillLevelData(), "move_speed");
-        NetworkData = data;
-    }
-    _localOnHit = false;
+    LaunchStraight(ActivationDelayTimer, BOLA_ACTIVATION_DELAY);
 }
 
 void Bola::OnFixedUpdateNetwork(float floatTick)
 {
-    UpdateDirectionPosition(floatTick);
-}
-
-void Bola::UpdateDirectionPosition(float tick)
-{
-    (void)tick;
-    FlyStraight(_localOnHit);
+    (void)floatTick;
+    FlyStraight();
 }
 
 void Bola::OnTriggerStay(Platform::Collider& other)
 {
-    if (!IsActivated() || !IsValidEffect())
+    if (IsValidEffect())
     {
-        return;
+        OnFlightContact(other);
     }
-    if (StopAtGround(other, _localOnHit))
-    {
-        return;
-    }
-    OnOverlapStayLocal(other);
 }
 
 bool Bola::OnHit(Platform::GameObject& obj, IAgent* target)
@@ -67,7 +47,7 @@ bool Bola::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    _localOnHit = true;
+    _stoppedHere = true;
     if (EffectState.Get() == VTEffectState::Hit)
     {
         return false;
@@ -92,11 +72,8 @@ bool Bola::OnHit(Platform::GameObject& obj, IAgent* target)
                                    controller->NetworkId(), *runner);
     controller->ApplyEffects(_buffData, OwnerPlayer(),
                              SkillLevelValues::Float(SkillLevelData(), "target_damage"));
-    VTEffectData data = NetworkData.Get();
-    data.Position = transform().Position();
-    NetworkData = data;
-    EffectState = VTEffectState::Hit;
-    _localOnHit = true;
+    HitWhereItIs();
+    _stoppedHere = true;
     _isHitAgent = true;
     return true;
 }

@@ -26,16 +26,8 @@ public:
     // Every peer, each physics step: the ground ends it; other contacts are checked on this peer.
     void OnTriggerStay(Platform::Collider& other) override;
 
-    // One tick of flight: the state authority advances the networked position, every peer places the bola.
-    void UpdateDirectionPosition(float tick);
-    // This peer has seen a contact: the bola moves no further here.
-    bool StoppedHere() const { return _localOnHit; }
-
 protected:
     void OnFixedUpdateNetwork(float floatTick) override;
-
-private:
-    bool _localOnHit = false;
 };
 
 } // namespace Vantrel::Engine

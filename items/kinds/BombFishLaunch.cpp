@@ -16,10 +16,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "skills/effect/EffectFlight.h"
 #include "skills/heroes/SkillBuffList.h"
 #include "skills/heroes/SkillLevelValues.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 
@@ -143,19 +143,18 @@ void BombFishLaunch::OnFixedUpdateNetwork(float floatTick)
     if (HasStateAuthority())
     {
         const float dt = runner->DeltaTime();
-        data.Speed = std::min(data.Speed + dt * _moveAcceleration, _maximumMoveSpeed);
+        data.Speed = EffectFlight::SpeedUp(data.Speed, _moveAcceleration, dt, _maximumMoveSpeed);
         Platform::Net::NetworkObject* victim = nullptr;
         if (data.TargetId.IsValid() && runner->TryFindObject(data.TargetId, victim))
         {
-            Platform::Vector3 aim = victim->transform().Position();
-            if (const auto* mover = victim->GetComponentInChildren<Platform::CharacterController>())
-            {
-                aim = mover->transform().Position() + mover->Center();
-            }
-            const Platform::Vector3 toward = (aim - data.Position).Normalized();
-            data.Direction = (data.Direction + toward * (dt * _rotateSpeed)).Normalized();
+            // The aim is the body's centre, on the body's own object.
+            const auto* mover = victim->GetComponentInChildren<Platform::CharacterController>();
+            const Platform::Vector3 aim =
+                EffectFlight::AimPoint(mover != nullptr ? mover->transform() : victim->transform(), mover);
+            data.Direction = EffectFlight::Turn(data.Direction, EffectFlight::Toward(data.Position, aim),
+                                                dt * _rotateSpeed);
         }
-        data.Position = data.Position + data.Direction * (data.Speed * dt);
+        data.Position = EffectFlight::Advance(data.Position, data.Direction, data.Speed * dt);
         NetworkData = data;
     }
     if (data.Direction.SqrMagnitude() > 0.0f)
@@ -178,10 +177,7 @@ bool BombFishLaunch::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    VTEffectData data = NetworkData.Get();
-    data.Position = transform().Position();
-    NetworkData = data;
-    EffectState = VTEffectState::Hit;
+    HitWhereItIs();
     _localOnHit = true;
     return true;
 }

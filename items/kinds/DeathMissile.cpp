@@ -9,14 +9,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "session/IGameSceneManager.h"
 #include "skills/effects/EffectPoolManager.h"
-#include "skills/heroes/SkillLevelValues.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace Vantrel::Engine
 {
@@ -48,52 +42,29 @@ bool DeathMissile::IsActivated() const
 void DeathMissile::Spawned()
 {
     ItemEffect::Spawned();
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (HasStateAuthority() && runner != nullptr)
-    {
-        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, MISSILE_ACTIVATION_DELAY);
-        VTEffectData data = NetworkData.Get();
-        data.InitialSpeed = data.Direction * SkillLevelValues::Float(SkillLevelData(), "move_speed");
-        NetworkData = data;
-    }
+    LaunchStraight(ActivationDelayTimer, MISSILE_ACTIVATION_DELAY);
     if (Platform::Transform* model = _model.Get())
     {
         model->gameObject().SetActive(true);
     }
-    _localOnHit = false;
-    const Platform::Vector3 direction = NetworkData.Get().Direction;
-    const float angle = std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
-    transform().SetRotation(Platform::Quaternion::Euler(0.0f, 0.0f, angle - 180.0f));
+    FaceDirectionInPlane();
 }
 
 void DeathMissile::OnFixedUpdateNetwork(float floatTick)
 {
-    UpdateDirectionPosition(floatTick);
-}
-
-void DeathMissile::UpdateDirectionPosition(float tick)
-{
-    (void)tick;
-    FlyStraight(_localOnHit);
+    (void)floatTick;
+    FlyStraight();
 }
 
 void DeathMissile::OnTriggerStay(Platform::Collider& other)
 {
-    if (!IsActivated())
-    {
-        return;
-    }
-    if (StopAtGround(other, _localOnHit))
-    {
-        return;
-    }
-    OnOverlapStayLocal(other);
+    OnFlightContact(other);
 }
 
 bool DeathMissile::OnHit(Platform::GameObject& obj, IAgent* target)
 {
     (void)target;
-    _localOnHit = true;
+    _stoppedHere = true;
     if (EffectState.Get() == VTEffectState::Hit || !HasStateAuthority())
     {
         return false;
@@ -118,10 +89,7 @@ bool DeathMissile::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         model->gameObject().SetActive(false);
     }
-    VTEffectData data = NetworkData.Get();
-    data.Position = transform().Position();
-    NetworkData = data;
-    EffectState = VTEffectState::Hit;
+    HitWhereItIs();
     _isHitAgent = true;
     return true;
 }
@@ -143,7 +111,7 @@ void DeathMissile::Despawned(Platform::Net::NetworkRunner& runner, bool hasState
     {
         WriteItemHit(EffectState.Get() == VTEffectState::Hit);
     }
-    _localOnHit = false;
+    _stoppedHere = false;
     if (Platform::Transform* model = _model.Get())
     {
         model->gameObject().SetActive(false);

@@ -30,9 +30,6 @@ public:
     void OnTriggerStay(Platform::Collider& other) override;
     void OnCloned(const Platform::CloneMap& map) override;
 
-    // One tick of flight: the state authority advances the networked position, every peer places it.
-    void UpdateDirectionPosition(float tick);
-    bool StoppedHere() const { return _localOnHit; }
     std::size_t PlayersHit() const { return _hitPlayerRefs.size(); }
 
 protected:
@@ -41,8 +38,6 @@ protected:
 private:
     Platform::Ref<Platform::Transform> _model;
     VANTREL_FIELD(DeathMissile, _model);
-    // This peer has seen a contact: the missile moves no further here.
-    bool _localOnHit = false;
 };
 
 } // namespace Vantrel::Engine

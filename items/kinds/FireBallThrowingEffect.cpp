@@ -1,17 +1,13 @@
 #include "items/kinds/FireBallThrowingEffect.h"
 
-#include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "framework/core/INetworkObjectPoolManager.h"
-#include "framework/core/VT.h"
-#include "framework/debug/DebugPrint.h"
 #include "items/kinds/ItemKindShow.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "skills/effect/EffectFlight.h"
 #include "skills/heroes/SkillLevelValues.h"
 
 namespace Vantrel::Engine
@@ -49,9 +45,7 @@ void FireBallThrowingEffect::Spawned()
         Platform::Vector3(0.0f, SkillLevelValues::Float(SkillLevelData(), "gravity"), 0.0f);
     if (HasStateAuthority())
     {
-        VTEffectData data = NetworkData.Get();
-        data.InitialSpeed = data.Direction * _moveSpeed;
-        NetworkData = data;
+        SetFlightSpeed(_moveSpeed);
     }
     if (const Data::EffectData* row = EffectRow())
     {
@@ -70,14 +64,12 @@ void FireBallThrowingEffect::OnFixedUpdateNetwork(float floatTick)
     VTEffectData data = NetworkData.Get();
     if (HasStateAuthority())
     {
-        // The arc's pull is a change of velocity per tick, not per second.
-        data.InitialSpeed = data.InitialSpeed + _effectDownforceSpeed;
-        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
+        EffectFlight::StepArc(data.Position, data.InitialSpeed, _effectDownforceSpeed, runner->DeltaTime());
         NetworkData = data;
     }
     // The body runs one tick ahead of the networked position; placed here as well as in the frame so that
     // a peer that draws nothing still meets what the ball flies into.
-    transform().SetPosition(data.Position + data.InitialSpeed * runner->DeltaTime());
+    transform().SetPosition(EffectFlight::Advance(data.Position, data.InitialSpeed, runner->DeltaTime()));
 }
 
 void FireBallThrowingEffect::Render()
@@ -88,7 +80,7 @@ void FireBallThrowingEffect::Render()
         return;
     }
     const VTEffectData& data = NetworkData.Get();
-    transform().SetPosition(data.Position + data.InitialSpeed * runner->DeltaTime());
+    transform().SetPosition(EffectFlight::Advance(data.Position, data.InitialSpeed, runner->DeltaTime()));
 }
 
 void FireBallThrowingEffect::OnTriggerEnter(Platform::Collider& other)
@@ -113,44 +105,8 @@ bool FireBallThrowingEffect::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         model->gameObject().SetActive(false);
     }
-    VTEffectData data = NetworkData.Get();
-    data.Position = transform().Position();
-    NetworkData = data;
-    EffectState = VTEffectState::Hit;
+    HitWhereItIs();
     return true;
-}
-
-void FireBallThrowingEffect::SpawnEndEffect(Platform::Net::NetworkRunner& runner)
-{
-    const Data::EffectData* row = EffectRow();
-    if (row == nullptr || row->EndEffectId == 0)
-    {
-        return;
-    }
-    const auto* endRow = Data::DataManager::Instance().EffectData().Find(row->EndEffectId);
-    Core::INetworkObjectPoolManager* pools = Core::VT::NetworkObjectPoolManager();
-    Platform::GameObject* blast = endRow != nullptr && *endRow != nullptr && pools != nullptr
-                                      ? pools->Get((*endRow)->EffectPath)
-                                      : nullptr;
-    if (blast == nullptr)
-    {
-        Core::DebugPrint::LogError("Item", "fire ball of effect row " + std::to_string(row->ID) +
-                                               ": no template for its end effect " +
-                                               std::to_string(row->EndEffectId));
-        return;
-    }
-    const int endEffectId = row->EndEffectId;
-    const int level = NetworkData.Get().SkillLevel;
-    const Data::SkillData* skill = SkillRow();
-    const Platform::Vector3 at = transform().Position();
-    runner.Spawn(*blast, at, Platform::Quaternion::Identity(), Object()->InputAuthority(),
-                 [=](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& spawned)
-                 {
-                     if (auto* effect = spawned.GetComponent<VTNetworkEffect>())
-                     {
-                         effect->SetData(nullptr, endEffectId, 0, level, skill, at);
-                     }
-                 });
 }
 
 void FireBallThrowingEffect::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
@@ -158,7 +114,7 @@ void FireBallThrowingEffect::Despawned(Platform::Net::NetworkRunner& runner, boo
     // Whatever ended it (a runner, the ground, its lifetime), the blast follows where it was.
     if (hasState && HasStateAuthority())
     {
-        SpawnEndEffect(runner);
+        SpawnEndEffect(runner, Platform::Quaternion::Identity(), 0, "fire ball");
     }
     if (hasState)
     {

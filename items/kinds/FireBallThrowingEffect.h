@@ -34,8 +34,6 @@ protected:
     void OnFixedUpdateNetwork(float floatTick) override;
 
 private:
-    void SpawnEndEffect(Platform::Net::NetworkRunner& runner);
-
     Platform::Ref<Platform::Transform> _model;
     VANTREL_FIELD(FireBallThrowingEffect, _model);
     float _moveSpeed = 0.0f;

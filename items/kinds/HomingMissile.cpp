@@ -17,6 +17,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "skills/AgentManager.h"
+#include "skills/effect/EffectFlight.h"
 #include "skills/heroes/SkillBuffList.h"
 #include "skills/heroes/SkillLevelValues.h"
 
@@ -77,7 +78,7 @@ void HomingMissile::Spawned()
     {
         model->gameObject().SetActive(true);
     }
-    _localOnHit = false;
+    _stoppedHere = false;
     const nlohmann::json* level = SkillLevelData();
     if (level != nullptr)
     {
@@ -154,7 +155,8 @@ void HomingMissile::UpdateDirectionPosition(float tick)
 {
     (void)tick;
     Platform::Net::NetworkRunner* runner = Runner();
-    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || _localOnHit)
+    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit ||
+        _stoppedHere)
     {
         return;
     }
@@ -162,18 +164,15 @@ void HomingMissile::UpdateDirectionPosition(float tick)
     if (HasStateAuthority())
     {
         const float dt = runner->DeltaTime();
-        data.Speed = std::min(data.Speed + _moveAcceleration * dt, _maximumMoveSpeed);
+        data.Speed = EffectFlight::SpeedUp(data.Speed, _moveAcceleration, dt, _maximumMoveSpeed);
         if (Platform::Net::NetworkObject* target = TargetObject())
         {
-            Platform::Vector3 aim = target->transform().Position();
-            if (const auto* body = target->GetComponentInChildren<Platform::CharacterController>())
-            {
-                aim = aim + body->Center();
-            }
-            const Platform::Vector3 toward = (aim - data.Position).Normalized();
-            data.Direction = (data.Direction + toward * (dt * _rotateSpeed)).Normalized();
+            const Platform::Vector3 aim = EffectFlight::AimPoint(
+                target->transform(), target->GetComponentInChildren<Platform::CharacterController>());
+            data.Direction = EffectFlight::Turn(data.Direction, EffectFlight::Toward(data.Position, aim),
+                                                dt * _rotateSpeed);
         }
-        data.Position = data.Position + data.Direction * (data.Speed * dt);
+        data.Position = EffectFlight::Advance(data.Position, data.Direction, data.Speed * dt);
         NetworkData = data;
     }
     transform().SetRotation(Heading(data.Direction));
@@ -186,7 +185,7 @@ void HomingMissile::OnTriggerStay(Platform::Collider& other)
     {
         return;
     }
-    if (StopAtGround(other, _localOnHit))
+    if (StopAtGround(other))
     {
         return;
     }
@@ -210,11 +209,8 @@ bool HomingMissile::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         model->gameObject().SetActive(false);
     }
-    VTEffectData data = NetworkData.Get();
-    data.Position = transform().Position();
-    NetworkData = data;
-    EffectState = VTEffectState::Hit;
-    _localOnHit = true;
+    HitWhereItIs();
+    _stoppedHere = true;
     _isHitAgent = true;
     return true;
 }
@@ -253,7 +249,7 @@ void HomingMissile::Explode(Platform::Net::NetworkRunner& runner)
 
 void HomingMissile::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
-    _localOnHit = false;
+    _stoppedHere = false;
     const Platform::Vector3 at = transform().Position();
     if (const Data::EffectData* row = EffectRow())
     {

@@ -40,7 +40,6 @@ public:
     Platform::Net::NetworkId FindTarget() const;
 
     const Platform::Vector3& ExplosionAreaSize() const { return _explosionAreaSize; }
-    bool StoppedHere() const { return _localOnHit; }
 
 protected:
     void Awake() override;
@@ -58,7 +57,6 @@ private:
     float _rotateSpeed = 0.0f;
     float _maximumMoveSpeed = 0.0f;
     float _moveAcceleration = 0.0f;
-    bool _localOnHit = false;
 };
 
 } // namespace Vantrel::Engine

@@ -1,6 +1,10 @@
 #include "items/kinds/ItemEffect.h"
 
 #include "data/tables/BuffType.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "framework/core/INetworkObjectPoolManager.h"
+#include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/metrics/MetricItemHit.h"
 #include "framework/metrics/VTMetricsManager.h"
@@ -14,6 +18,11 @@
 #include "platform/net/SnapshotInterpolation.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "skills/effect/EffectFlight.h"
+#include "skills/heroes/SkillLevelValues.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace Vantrel::Engine
 {
@@ -114,23 +123,92 @@ void ItemEffect::WriteItemHit(bool hit) const
     }
 }
 
-void ItemEffect::FlyStraight(bool stoppedHere)
+void ItemEffect::SpawnEndEffect(Platform::Net::NetworkRunner& runner, const Platform::Quaternion& rotation,
+                                int itemId, std::string_view what)
+{
+    const Data::EffectData* row = EffectRow();
+    if (row == nullptr || row->EndEffectId == 0)
+    {
+        return;
+    }
+    const auto* endRow = Data::DataManager::Instance().EffectData().Find(row->EndEffectId);
+    Core::INetworkObjectPoolManager* pools = Core::VT::NetworkObjectPoolManager();
+    Platform::GameObject* end = endRow != nullptr && *endRow != nullptr && pools != nullptr
+                                    ? pools->Get((*endRow)->EffectPath)
+                                    : nullptr;
+    if (end == nullptr)
+    {
+        Core::DebugPrint::LogError(LogTag, std::string(what) + " of effect row " + std::to_string(row->ID) +
+                                               ": no template for its end effect " +
+                                               std::to_string(row->EndEffectId));
+        return;
+    }
+    const int endEffectId = row->EndEffectId;
+    const int level = NetworkData.Get().SkillLevel;
+    const Data::SkillData* skill = SkillRow();
+    const Platform::Vector3 at = transform().Position();
+    runner.Spawn(*end, at, rotation, Object()->InputAuthority(),
+                 [=](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& spawned)
+                 {
+                     if (auto* effect = spawned.GetComponent<VTNetworkEffect>())
+                     {
+                         effect->SetData(nullptr, endEffectId, itemId, level, skill, at);
+                     }
+                 });
+}
+
+void ItemEffect::SetFlightSpeed(float speed)
+{
+    VTEffectData data = NetworkData.Get();
+    data.InitialSpeed = data.Direction * speed;
+    NetworkData = data;
+}
+
+void ItemEffect::LaunchStraight(Platform::Net::Networked<Platform::Net::TickTimer>& activation,
+                                float activationDelay)
 {
     Platform::Net::NetworkRunner* runner = Runner();
-    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit || stoppedHere)
+    if (HasStateAuthority() && runner != nullptr)
+    {
+        activation = Platform::Net::TickTimer::CreateFromSeconds(*runner, activationDelay);
+        SetFlightSpeed(SkillLevelValues::Float(SkillLevelData(), "move_speed"));
+    }
+    _stoppedHere = false;
+}
+
+void ItemEffect::FlyStraight()
+{
+    Platform::Net::NetworkRunner* runner = Runner();
+    if (EffectRow() == nullptr || runner == nullptr || EffectState.Get() == VTEffectState::Hit ||
+        _stoppedHere)
     {
         return;
     }
     VTEffectData data = NetworkData.Get();
     if (HasStateAuthority())
     {
-        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
+        data.Position = EffectFlight::Advance(data.Position, data.InitialSpeed, runner->DeltaTime());
         NetworkData = data;
     }
     transform().SetPosition(data.Position);
 }
 
-bool ItemEffect::StopAtGround(const Platform::Collider& other, bool& stoppedHere)
+void ItemEffect::FaceDirectionInPlane()
+{
+    const Platform::Vector3 direction = NetworkData.Get().Direction;
+    const float angle = std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
+    transform().SetRotation(Platform::Quaternion::Euler(0.0f, 0.0f, angle - 180.0f));
+}
+
+void ItemEffect::HitWhereItIs()
+{
+    VTEffectData data = NetworkData.Get();
+    data.Position = transform().Position();
+    NetworkData = data;
+    EffectState = VTEffectState::Hit;
+}
+
+bool ItemEffect::StopAtGround(const Platform::Collider& other)
 {
     // The layer names are fixed, so the number is looked up once, not on every contact.
     static const int groundLayer = Platform::LayerMask::NameToLayer("Ground");
@@ -138,12 +216,21 @@ bool ItemEffect::StopAtGround(const Platform::Collider& other, bool& stoppedHere
     {
         return false;
     }
-    stoppedHere = true;
+    _stoppedHere = true;
     if (HasStateAuthority())
     {
         EffectState = VTEffectState::Hit;
     }
     return true;
+}
+
+void ItemEffect::OnFlightContact(Platform::Collider& other)
+{
+    if (!IsActivated() || StopAtGround(other))
+    {
+        return;
+    }
+    OnOverlapStayLocal(other);
 }
 
 } // namespace Vantrel::Engine

@@ -1,16 +1,12 @@
 #include "items/kinds/ItemThrowingEffect.h"
 
-#include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "framework/core/INetworkObjectPoolManager.h"
-#include "framework/core/VT.h"
-#include "framework/debug/DebugPrint.h"
 #include "items/kinds/ItemGroundProbe.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
+#include "skills/effect/EffectFlight.h"
 #include "skills/heroes/SkillLevelValues.h"
 
 namespace Vantrel::Engine::Item
@@ -71,9 +67,7 @@ void ItemThrowingEffect::SetNetworkSpeedAndPosition()
     }
     if (HasStateAuthority())
     {
-        VTEffectData data = NetworkData.Get();
-        data.InitialSpeed = data.Direction * row->MoveSpeed;
-        NetworkData = data;
+        SetFlightSpeed(row->MoveSpeed);
     }
     transform().SetLocalPosition(NetworkData.Get().Position);
 }
@@ -103,52 +97,17 @@ void ItemThrowingEffect::OnFixedUpdateNetwork(float floatTick)
             }
             return;
         }
-        if (!_isFalling && IsGroundOnPosition(data.Position + data.InitialSpeed * runner->DeltaTime()))
+        const float dt = runner->DeltaTime();
+        if (!_isFalling && IsGroundOnPosition(EffectFlight::Advance(data.Position, data.InitialSpeed, dt)))
         {
             _isFalling = true;
             data.InitialSpeed = Platform::Vector3::Zero();
         }
-        // The pull is a change of velocity per tick, not per second.
-        data.InitialSpeed = data.InitialSpeed + Platform::Vector3(0.0f, _downforce, 0.0f);
-        data.Position = data.Position + data.InitialSpeed * runner->DeltaTime();
+        EffectFlight::StepArc(data.Position, data.InitialSpeed, Platform::Vector3(0.0f, _downforce, 0.0f),
+                              dt);
         NetworkData = data;
     }
     transform().SetPosition(data.Position);
-}
-
-void ItemThrowingEffect::SpawnEndEffect(Platform::Net::NetworkRunner& runner)
-{
-    const Data::EffectData* row = EffectRow();
-    if (row == nullptr || row->EndEffectId == 0)
-    {
-        return;
-    }
-    const auto* endRow = Data::DataManager::Instance().EffectData().Find(row->EndEffectId);
-    Core::INetworkObjectPoolManager* pools = Core::VT::NetworkObjectPoolManager();
-    Platform::GameObject* end = endRow != nullptr && *endRow != nullptr && pools != nullptr
-                                    ? pools->Get((*endRow)->EffectPath)
-                                    : nullptr;
-    if (end == nullptr)
-    {
-        Core::DebugPrint::LogError("Item", "thrown carrier of effect row " + std::to_string(row->ID) +
-                                               ": no template for its end effect " +
-                                               std::to_string(row->EndEffectId));
-        return;
-    }
-    const int endEffectId = row->EndEffectId;
-    const int itemId = ItemId();
-    const int level = NetworkData.Get().SkillLevel;
-    const Data::SkillData* skill = SkillRow();
-    const Platform::Vector3 at = transform().Position();
-    runner.Spawn(*end, at, transform().Rotation(), Object()->InputAuthority(),
-                 [=](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& spawned)
-                 {
-                     // An end effect without an effect behaviour is spawned as it is.
-                     if (auto* effect = spawned.GetComponent<VTNetworkEffect>())
-                     {
-                         effect->SetData(nullptr, endEffectId, itemId, level, skill, at);
-                     }
-                 });
 }
 
 void ItemThrowingEffect::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
@@ -156,7 +115,7 @@ void ItemThrowingEffect::Despawned(Platform::Net::NetworkRunner& runner, bool ha
     // Only a carrier that rests on ground turns into its end effect.
     if (hasState && HasStateAuthority() && EffectState.Get() == VTEffectState::Hit)
     {
-        SpawnEndEffect(runner);
+        SpawnEndEffect(runner, transform().Rotation(), ItemId(), "thrown carrier");
     }
     if (Platform::Transform* model = _model.Get())
     {

@@ -40,7 +40,6 @@ protected:
 private:
     void InitializeOnSpawn();
     void SetNetworkSpeedAndPosition();
-    void SpawnEndEffect(Platform::Net::NetworkRunner& runner);
 
     Platform::Ref<Platform::Transform> _model;
     VANTREL_FIELD(ItemThrowingEffect, _model);

@@ -6,13 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/LayerMask.h"
 #include "skills/heroes/SkillBuffList.h"
 #include "skills/heroes/SkillLevelValues.h"
-
-#include <cmath>
-#include <numbers>
 
 namespace Vantrel::Engine
 {
@@ -34,22 +29,12 @@ bool ThrowingBall::IsActivated() const
 void ThrowingBall::Spawned()
 {
     VTNetworkEffect::Spawned();
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (HasStateAuthority() && runner != nullptr)
-    {
-        ActivationDelayTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, BALL_ACTIVATION_DELAY);
-        VTEffectData data = NetworkData.Get();
-        data.InitialSpeed = data.Direction * SkillLevelValues::Float(SkillLevelData(), "move_speed");
-        NetworkData = data;
-    }
+    LaunchStraight(ActivationDelayTimer, BALL_ACTIVATION_DELAY);
     if (Platform::Transform* model = _model.Get())
     {
         model->gameObject().SetActive(true);
     }
-    _localOnHit = false;
-    const Platform::Vector3 direction = NetworkData.Get().Direction;
-    const float angle = std::atan2(direction.y, direction.x) * 180.0f / std::numbers::pi_v<float>;
-    transform().SetRotation(Platform::Quaternion::Euler(0.0f, 0.0f, angle - 180.0f));
+    FaceDirectionInPlane();
     if (const Data::EffectData* row = EffectRow())
     {
         ItemKindShow::Sound(row->StartSoundId, transform().Position(),
@@ -59,32 +44,19 @@ void ThrowingBall::Spawned()
 
 void ThrowingBall::OnFixedUpdateNetwork(float floatTick)
 {
-    UpdateDirectionPosition(floatTick);
-}
-
-void ThrowingBall::UpdateDirectionPosition(float tick)
-{
-    (void)tick;
-    FlyStraight(_localOnHit);
+    (void)floatTick;
+    FlyStraight();
 }
 
 void ThrowingBall::OnTriggerStay(Platform::Collider& other)
 {
-    if (!IsActivated())
-    {
-        return;
-    }
-    if (StopAtGround(other, _localOnHit))
-    {
-        return;
-    }
-    OnOverlapStayLocal(other);
+    OnFlightContact(other);
 }
 
 bool ThrowingBall::OnHit(Platform::GameObject& obj, IAgent* target)
 {
     (void)target;
-    _localOnHit = true;
+    _stoppedHere = true;
     Platform::Net::NetworkRunner* runner = Runner();
     if (EffectState.Get() == VTEffectState::Hit || !HasStateAuthority() || runner == nullptr)
     {
@@ -104,10 +76,7 @@ bool ThrowingBall::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         model->gameObject().SetActive(false);
     }
-    VTEffectData data = NetworkData.Get();
-    data.Position = transform().Position();
-    NetworkData = data;
-    EffectState = VTEffectState::Hit;
+    HitWhereItIs();
     _isHitAgent = true;
     return true;
 }

@@ -29,18 +29,12 @@ public:
     void OnTriggerStay(Platform::Collider& other) override;
     void OnCloned(const Platform::CloneMap& map) override;
 
-    // One tick of flight: the state authority advances the networked position, every peer places the ball.
-    void UpdateDirectionPosition(float tick);
-    bool StoppedHere() const { return _localOnHit; }
-
 protected:
     void OnFixedUpdateNetwork(float floatTick) override;
 
 private:
     Platform::Ref<Platform::Transform> _model;
     VANTREL_FIELD(ThrowingBall, _model);
-    // This peer has seen a contact: the ball moves no further here.
-    bool _localOnHit = false;
 };
 
 } // namespace Vantrel::Engine

@@ -9,6 +9,7 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/CharacterController.h"
+#include "skills/effect/EffectFlight.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/heroes/SkillBuffList.h"
 #include "skills/heroes/SkillLevelValues.h"
@@ -104,13 +105,13 @@ void RuzaviGhostEffect::UpdateDirectionPosition()
         Platform::Net::NetworkObject* target = nullptr;
         if (TargetId.Get().IsValid() && runner->TryFindObject(TargetId.Get(), target) && target != nullptr)
         {
-            const auto* body = target->GetComponent<Platform::CharacterController>();
-            const Platform::Vector3 aim =
-                target->transform().Position() + (body != nullptr ? body->Center() : Platform::Vector3());
-            const Platform::Vector3 to = (aim - data.Position).Normalized();
-            data.Direction = (data.Direction + to * dt * _rotateSpeed).Normalized();
+            const Platform::Vector3 aim = EffectFlight::AimPoint(
+                target->transform(), target->GetComponent<Platform::CharacterController>());
+            // The turn toward the aim is scaled by the tick, then by the turn rate.
+            data.Direction = EffectFlight::Turn(data.Direction, EffectFlight::Toward(data.Position, aim) * dt,
+                                                _rotateSpeed);
         }
-        data.Position = data.Position + data.Direction * _moveSpeed * dt;
+        data.Position = EffectFlight::Advance(data.Position, data.Direction * _moveSpeed, dt);
         NetworkData = data;
     }
     transform().SetPosition(data.Position);
