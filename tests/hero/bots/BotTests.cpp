@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Engine::Testing
@@ -148,6 +149,49 @@ TEST_F(BotSession, AReadyItemIsUsedAfterThreeToThirteenSeconds)
         waits.insert(frames);
     }
     EXPECT_GT(waits.size(), 1u);
+}
+
+// The record's networked properties keep their names and their words in the state block: the layout every
+// peer's copy reads.
+TEST_F(BotSession, ThePropertiesKeepTheirNamesAndPlacesInTheState)
+{
+    Bot& bot = SpawnBot(1, "Layout");
+    struct Place
+    {
+        const Platform::Net::NetworkPropertyBase* property;
+        std::string name;
+        std::uint32_t word;
+        bool changeCallback = false;
+    };
+    const std::vector<Place> layout{
+        {&bot.PlayerRefProperty, "PlayerRef", 0},
+        {&bot.PlayerNameProperty, "PlayerName", 1},
+        {&bot.MmrProperty, "Mmr", 130},
+        {&bot.RankedProperty, "Ranked", 131},
+        {&bot.HeroIDProperty, "HeroID", 132},
+        {&bot.HeroLevelProperty, "HeroLevel", 133},
+        {&bot.SkinIDProperty, "SkinID", 134},
+        {&bot.MasteryLevelProperty, "MasteryLevel", 135},
+        {&bot.MasteryExpProperty, "MasteryExp", 136},
+        {&bot.DeckItemsProperty, "DeckItems", 137},
+        {&bot.ScoreProperty, "Score", 167},
+        {&bot.WinCountProperty, "WinCount", 168},
+        {&bot.LifeProperty, "Life", 169},
+        {&bot.LastRankProperty, "LastRank", 170},
+        {&bot.LastPositionProperty, "LastPosition", 171},
+        {&bot.RttProperty, "Rtt", 174},
+        {&bot.ReadyProperty, "Ready", 176},
+        {&bot.RoundWinProperty, "RoundWin", 177},
+        {&bot.DeathTimeProperty, "DeathTime", 178},
+        {&bot.AliveTimeProperty, "AliveTime", 179},
+    };
+    for (const auto& [property, name, word, changeCallback] : layout)
+    {
+        EXPECT_EQ(property->Name(), name);
+        EXPECT_EQ(property->WordOffset(), word) << name;
+        EXPECT_EQ(property->HasChangeCallback(), changeCallback) << name;
+    }
+    EXPECT_EQ(bot.StateWordCount(), 181u);
 }
 
 } // namespace
