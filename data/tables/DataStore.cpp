@@ -142,11 +142,11 @@ void DataStore::ConvertToData(const GameDataAsset& data)
     Storage& s = *fresh;
     try
     {
-        // 1. The single records.
+        // The single records.
         s.SystemConsts = data.SystemConsts;
         s.EnvConsts = data.EnvConsts;
 
-        // 2. The plain tables of the runners, skills' neighbours and level objects.
+        // The plain tables of the runners, their items and buffs, sounds, themes and level objects.
         RunStep("RankBasedConsts", [&] { Refill(s.RankBasedConsts, data.RankBasedConsts); });
         RunStep("Heroes", [&] { Refill(s.Heroes, data.Heroes); });
         RunStep("HeroesLevelData", [&] { Refill(s.HeroesLevelData, data.HeroesLevelData); });
@@ -163,7 +163,7 @@ void DataStore::ConvertToData(const GameDataAsset& data)
                 [&] { Refill(s.GameModeSelectionData, data.GameModeSelectionData); });
         RunStep("CharacterSkinData", [&] { Refill(s.CharacterSkinData, data.CharacterSkinData); });
 
-        // 3. The skin index: every skin id once over all heroes.
+        // The skin index: every skin id once over all heroes.
         RunStep("CharacterSkinData",
                 [&]
                 {
@@ -186,7 +186,7 @@ void DataStore::ConvertToData(const GameDataAsset& data)
                     }
                 });
 
-        // 4. The gameplay constants.
+        // The gameplay constants.
         RunStep("GamePlayConsts",
                 [&]
                 {
@@ -199,7 +199,7 @@ void DataStore::ConvertToData(const GameDataAsset& data)
                     }
                 });
 
-        // 5. and 6. Skills and their level documents, parsed once here.
+        // Skills and their level documents, parsed once here.
         RunStep("Skills", [&] { Refill(s.Skills, data.Skills); });
         RunStep("SkillsLevelData",
                 [&]
@@ -218,16 +218,16 @@ void DataStore::ConvertToData(const GameDataAsset& data)
                     }
                 });
 
-        // 7.
+        // The skill destruction table, a new account's starting data and the item rarity and upgrade tables.
         RunStep("SkillDestructionData", [&] { Refill(s.SkillDestructionData, data.SkillDestructionData); });
         s.BasicUserData = data.BasicUserData;
         RunStep("ItemRarityData", [&] { Refill(s.ItemRarityData, data.ItemRarityData); });
         RunStep("ItemUpgradeData", [&] { Refill(s.ItemUpgradeData, data.ItemUpgradeData); });
 
-        // 8.
+        // The stat lines of the runner and power-up screens, in the asset's order.
         s.SkillViewStat = data.SkillViewStat;
 
-        // 9. Progression, rewards and contents.
+        // Progression, rewards and contents.
         RunStep("LifetimeMissionData", [&] { Refill(s.LifetimeMissionData, data.LifetimeMissionData); });
         RunStep("DailyMissionData", [&] { Refill(s.DailyMissionData, data.DailyMissionData); });
         RunStep("WelcomeAttendanceData",
@@ -239,7 +239,7 @@ void DataStore::ConvertToData(const GameDataAsset& data)
         RunStep("LootBoxTierData", [&] { Refill(s.LootBoxTierData, data.LootBoxData); });
         RunStep("ContentData", [&] { Refill(s.ContentData, data.ContentData); });
 
-        // 10. The game configuration pairs.
+        // The game configuration pairs.
         RunStep("GameConfigData",
                 [&]
                 {
@@ -252,7 +252,7 @@ void DataStore::ConvertToData(const GameDataAsset& data)
                     }
                 });
 
-        // 11.
+        // The shop products and the interaction, tile, room, faction and sponsorship tables.
         RunStep("Products", [&] { Refill(s.Products, data.Products); });
         RunStep("InteractionInfoData", [&] { Refill(s.InteractionInfoData, data.InteractionInfoData); });
         RunStep("TileInfoData", [&] { Refill(s.TileInfoData, data.TileInfoData); });
@@ -263,7 +263,7 @@ void DataStore::ConvertToData(const GameDataAsset& data)
         RunStep("SponsorshipRewardData",
                 [&] { Refill(s.SponsorshipRewardData, data.SponsorshipRewardData); });
 
-        // 12. The three advertisement tiers merge into one table; a task id in two tiers fails.
+        // The three advertisement tiers merge into one table; a task id in two tiers fails.
         RunStep("AdvertisementData",
                 [&]
                 {
@@ -277,15 +277,15 @@ void DataStore::ConvertToData(const GameDataAsset& data)
                     }
                 });
 
-        // 13.
+        // The battle pass and the claimable loot box tasks.
         RunStep("BattlePassData", [&] { Refill(s.BattlePassData, data.BattlePassData); });
         RunStep("ClaimableLootBoxTaskData",
                 [&] { Refill(s.ClaimableLootBoxTaskData, data.ClaimableLootBoxTaskData); });
 
-        // 14. The tier list keeps the asset's order.
+        // The tier list keeps the asset's order.
         s.MmrTierData = data.MmrTierData;
 
-        // 15.
+        // The event tasks and the other tasks.
         RunStep("EventData", [&] { Refill(s.EventData, data.EventData); });
         RunStep("OtherTaskData", [&] { Refill(s.OtherTaskData, data.OtherTaskData); });
     }

@@ -241,7 +241,7 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     const std::shared_ptr<ISceneLoadingServices> services = state.services;
     const std::string sceneToLoad = state.sceneToLoad;
 
-    // 1.
+    // Start timing the switch, run at normal speed, reset the synced loading and clear the progress bar.
     Tools::StopwatchUtils::StartStopwatch(kStopwatchKey);
     Platform::Time::SetTimeScale(1.0f);
     if (services->HasSyncedLoadingManager())
@@ -251,13 +251,13 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     Initialization();
     const Platform::Scene loadingScene = gameObject().GetScene();
 
-    // 2.
+    // Wait until the loading scene itself has loaded.
     while (state.asyncLoadingScene && !state.asyncLoadingScene->IsDone())
     {
         co_yield nullptr;
     }
 
-    // 3.
+    // Report the loading screen to analytics.
     if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
         if (const auto analytics = state.analytics)
@@ -266,7 +266,7 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
         }
     }
 
-    // 4.
+    // Make the loading scene active; the match info panel shows only while the level loads.
     Platform::SceneManager::SetActiveScene(loadingScene);
     if (Platform::GameObject* panel = LoadingGameInfoObject())
     {
@@ -278,7 +278,7 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
         }
     }
 
-    // 5.
+    // Unload the scene being left.
     if (_currentScene.IsValid() && !(_currentScene == loadingScene))
     {
         if (auto unload = Platform::SceneManager::UnloadSceneAsync(_currentScene))
@@ -290,14 +290,14 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
         }
     }
 
-    // 6.
+    // The handler of the scene being left releases its assets.
     if (state.currentSceneHandler)
     {
         state.currentSceneHandler->Release();
     }
     co_yield nullptr;
 
-    // 7.
+    // Load the new scene alongside the loading scene.
     std::shared_ptr<Platform::AsyncOperation> load =
         Platform::SceneManager::LoadSceneAsync(sceneToLoad, Platform::LoadSceneMode::Additive);
     if (load)
@@ -309,7 +309,7 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     }
     const Platform::Scene loadedScene = Platform::SceneManager::GetSceneByName(sceneToLoad);
 
-    // 8.
+    // Turn off the loading scene's audio listener.
     if (Platform::Behaviour* listener = _loadingSceneaAudioListener.Get())
     {
         listener->SetEnabled(false);
@@ -317,7 +317,8 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     int stepCount = 0;
     const std::shared_ptr<ISceneHandler> next = state.nextSceneHandler;
 
-    // 9.
+    // The new scene's handler preloads, then runs its counted load one step per frame while the progress
+    // bar follows it; the match info panel refreshes whenever the player count changes.
     if (next)
     {
         SetProgress("Initializing...", 0.0f);
@@ -365,22 +366,23 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
                 break;
             }
             // A load of no counted steps shows a full bar rather than dividing by its count.
-            const float fraction =
-                _totalLoadCount > 0 ? static_cast<float>(stepCount) / static_cast<float>(_totalLoadCount) : 1.0f;
+            const float fraction = _totalLoadCount > 0
+                                       ? static_cast<float>(stepCount) / static_cast<float>(_totalLoadCount)
+                                       : 1.0f;
             const float shown = std::min(std::floor(fraction * 100.0f), 100.0f);
             SetProgress(std::to_string(static_cast<int>(shown)) + "%", fraction);
             co_yield nullptr;
         }
     }
 
-    // 10.
+    // The scene manager is ready; the handler hands over to the freshly loaded scene.
     services->SetSceneManagerReady(true);
     if (next)
     {
         co_yield next->SwitchSceneWrapper(loadedScene);
     }
 
-    // 11.
+    // A full bar, and the new scene becomes the active one.
     SetProgress("100%", 1.0f);
     if (load)
     {
@@ -389,17 +391,18 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     Platform::SceneManager::SetActiveScene(loadedScene);
     co_yield nullptr;
 
-    // 12.
+    // The new scene's handler becomes the current one and runs its last set-up.
     state.currentSceneHandler = state.nextSceneHandler;
     if (const std::shared_ptr<ISceneHandler> current = state.currentSceneHandler)
     {
         co_yield current->Init();
     }
 
-    // 13.
+    // Tell the listeners that a scene has loaded.
     state.onEverySceneLoaded.Invoke();
 
-    // 14.
+    // A scene with a game manager waits for the local runner and, when loading is synced, for every peer
+    // to have loaded before the game manager hears of it.
     if (state.gameManagerScenes.contains(sceneToLoad))
     {
         SetProgress("Waiting for others...", 1.0f);
@@ -415,7 +418,7 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
         services->GameManagerOnLocalLoaded();
     }
 
-    // 15.
+    // Unload the loading scene and let the new scene spawn its network objects.
     services->PreUnloadLoadingScene().Forget();
     Platform::SceneManager::UnloadSceneAsync(loadingScene);
     if (const std::shared_ptr<ISceneHandler> current = state.currentSceneHandler)
@@ -423,13 +426,13 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
         current->NetworkSpawnReady();
     }
 
-    // 16.
+    // Stop timing and log how long the switch took.
     const std::shared_ptr<Tools::Stopwatch> stopwatch = Tools::StopwatchUtils::StopStopwatch(kStopwatchKey);
     const float seconds = stopwatch ? static_cast<float>(stopwatch->ElapsedMilliseconds()) / 1000.0f : 0.0f;
     DebugPrint::Log("SceneLoadingHandler.LoadAsynchronously " + sceneToLoad + ": " +
                     Tools::ToLogText(seconds) + "s");
 
-    // 17.
+    // Report the new screen and its loading time to analytics.
     if constexpr (!CommandLineUtils::IsHeadlessMode())
     {
         if (const auto analytics = state.analytics)

@@ -22,7 +22,8 @@ VTAudio::VTAudio(SoundManager& manager, AudioType audioType, int soundId,
     : Persist(persist), FadeInSeconds(fadeInSeconds), FadeOutSeconds(fadeOutSeconds), _manager(manager),
       _loop(loop), _audioType(audioType), _initClip(std::move(clip)), _audioID(_audioCount), _soundID(soundId)
 {
-    // 1. Where the source sits.
+    // Where the source sits: on the given transform, on a new object of its own for a sound, or on the
+    // manager's object.
     if (sourceTransform != nullptr)
     {
         _audioSourceTransform = sourceTransform;
@@ -38,14 +39,14 @@ VTAudio::VTAudio(SoundManager& manager, AudioType audioType, int soundId,
     {
         _audioSourceTransform = &manager.transform();
     }
-    // 2. The source.
+    // The audio source on that object.
     CreateAudioSource();
-    // 3. Identity and fade state.
+    // A fresh id; the volume starts at zero and fades in to the requested one.
     ++_audioCount;
     _volume = 0.0f;
     _targetVolume = volume;
     _initTargetVolume = volume;
-    // 4. Mute from the options, once.
+    // Mute from the sound options, read once here.
     const SoundOptionValues options = manager.Options();
     const bool mute = audioType == AudioType::Music ? (options.MuteAll || options.MuteMusic)
                                                     : (options.MuteAll || options.MuteSound);
@@ -275,15 +276,15 @@ void VTAudio::Set3DSound(bool useDefaultValues)
 
 void VTAudio::Update(float unscaledDeltaTime)
 {
-    // 1.
+    // Nothing to do once the source is gone.
     Source* source = _audioSource.Get();
     if (source == nullptr)
     {
         return;
     }
-    // 2.
+    // Mark the audio as having run an update.
     Activated = true;
-    // 3. The fade.
+    // Move the volume along the fade towards the target volume.
     if (_volume != _targetVolume)
     {
         _fadeTime += unscaledDeltaTime;
@@ -297,9 +298,9 @@ void VTAudio::Update(float unscaledDeltaTime)
             _tempFadeSeconds.reset();
         }
     }
-    // 4. The channel's option volume and the global volume.
+    // Scale by the channel's option volume and the global volume.
     source->SetVolume(_volume * _manager.ChannelVolume(_audioType) * _manager.GlobalVolume());
-    // 5. Play time.
+    // Count the play time and the number of times the clip has played through.
     if (!Paused)
     {
         _playTime += unscaledDeltaTime;
@@ -307,7 +308,7 @@ void VTAudio::Update(float unscaledDeltaTime)
         const float length = clip ? clip->Length() : 0.0f;
         PlayedCount = length > 0.0f ? static_cast<int>(std::floor(_playTime / length)) : 0;
     }
-    // 6. A finished stop.
+    // A stop whose fade-out has reached silence stops the source.
     if (_volume == 0.0f && Stopping)
     {
         source->Stop();
@@ -317,7 +318,7 @@ void VTAudio::Update(float unscaledDeltaTime)
         Stopped = true;
         _loop = false;
     }
-    // 7. Follow the source's own play state. A paused source reads as not playing; its object stays active so
+    // Follow the source's own play state. A paused source reads as not playing; its object stays active so
     // that resuming can play it again.
     const bool sourcePlaying = source->IsPlaying();
     if (sourcePlaying != Playing)

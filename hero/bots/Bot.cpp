@@ -42,7 +42,7 @@ void Bot::Spawned()
     DeckManager::Instance().AddPlayerDeckItems(PlayerRef().PlayerId(), deck);
     if (HasStateAuthority())
     {
-        LifeProperty = 2;
+        Standing.Life = 2;
     }
     Platform::Debug::Log("Bot Spawned " + PlayerRef().ToString() + " " + PlayerName() + " " +
                          std::to_string(HeroID()) + " " + std::to_string(HeroLevel()) +
@@ -60,10 +60,10 @@ void Bot::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
     }
     if (hasState)
     {
-        LastRankProperty = 0;
-        DeathTimeProperty = 0;
-        WinCountProperty = 0;
-        ScoreProperty = 0.0f;
+        Standing.LastRank = 0;
+        Standing.DeathTime = 0;
+        Standing.WinCount = 0;
+        Standing.Score = 0.0f;
     }
 }
 
@@ -73,7 +73,7 @@ void Bot::FixedUpdateNetwork()
     {
         return;
     }
-    RttProperty = static_cast<double>(kMinRtt + RandomSource().Range(0, kRttSpread));
+    Standing.Rtt = static_cast<double>(kMinRtt + RandomSource().Range(0, kRttSpread));
 }
 
 Platform::Random& Bot::RandomSource()

@@ -3,12 +3,13 @@
 #include "level/BotDifficultyType.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Vector3.h"
-#include "platform/net/NetworkArray.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkString.h"
 #include "platform/net/Networked.h"
 #include "platform/net/PlayerRef.h"
 #include "session/players/IPlayer.h"
+#include "session/players/MatchProfileProperties.h"
+#include "session/players/MatchStandingProperties.h"
 #include "skills/deck/DeckItemNetworkStruct.h"
 
 #include <cstdint>
@@ -38,27 +39,12 @@ public:
     Bot() = default;
     Bot(const Bot& other);
 
-    // ---- networked state, in declaration order
+    // ---- networked state, in declaration order; the properties of a group take the group's place, in the
+    // group's order
     Platform::Net::Networked<Platform::Net::PlayerRef> PlayerRefProperty{this, "PlayerRef"};
     Platform::Net::Networked<Platform::Net::NetworkString<128>> PlayerNameProperty{this, "PlayerName"};
-    Platform::Net::Networked<float> MmrProperty{this, "Mmr"};
-    Platform::Net::Networked<bool> RankedProperty{this, "Ranked"};
-    Platform::Net::Networked<std::int32_t> HeroIDProperty{this, "HeroID"};
-    Platform::Net::Networked<std::int32_t> HeroLevelProperty{this, "HeroLevel"};
-    Platform::Net::Networked<std::int32_t> SkinIDProperty{this, "SkinID"};
-    Platform::Net::Networked<std::int32_t> MasteryLevelProperty{this, "MasteryLevel"};
-    Platform::Net::Networked<float> MasteryExpProperty{this, "MasteryExp"};
-    Platform::Net::NetworkArray<DeckItemNetworkStruct, 6> DeckItemsProperty{this, "DeckItems"};
-    Platform::Net::Networked<float> ScoreProperty{this, "Score"};
-    Platform::Net::Networked<std::uint8_t> WinCountProperty{this, "WinCount"};
-    Platform::Net::Networked<std::uint8_t> LifeProperty{this, "Life"};
-    Platform::Net::Networked<std::uint8_t> LastRankProperty{this, "LastRank"};
-    Platform::Net::Networked<Platform::Vector3> LastPositionProperty{this, "LastPosition"};
-    Platform::Net::Networked<double> RttProperty{this, "Rtt"};
-    Platform::Net::Networked<bool> ReadyProperty{this, "Ready"};
-    Platform::Net::Networked<bool> RoundWinProperty{this, "RoundWin"};
-    Platform::Net::Networked<std::int32_t> DeathTimeProperty{this, "DeathTime"};
-    Platform::Net::Networked<double> AliveTimeProperty{this, "AliveTime"};
+    MatchProfileProperties Profile{this};
+    MatchStandingProperties Standing{this};
 
     // ---- per-peer settings (state authority)
     float Accuracy = 0.0f;
@@ -75,45 +61,45 @@ public:
     Platform::Net::NetworkObject* NetObject() const override { return Object(); }
     Platform::Net::PlayerRef PlayerRef() const override { return PlayerRefProperty.Get(); }
     void SetPlayerRef(Platform::Net::PlayerRef value) { PlayerRefProperty = value; }
-    std::int32_t HeroID() const override { return HeroIDProperty.Get(); }
-    void SetHeroID(std::int32_t value) override { HeroIDProperty = value; }
-    std::int32_t HeroLevel() const override { return HeroLevelProperty.Get(); }
-    void SetHeroLevel(std::int32_t value) override { HeroLevelProperty = value; }
-    std::int32_t SkinID() const override { return SkinIDProperty.Get(); }
-    void SetSkinID(std::int32_t value) override { SkinIDProperty = value; }
-    std::int32_t MasteryLevel() const override { return MasteryLevelProperty.Get(); }
-    void SetMasteryLevel(std::int32_t value) override { MasteryLevelProperty = value; }
-    float MasteryExp() const override { return MasteryExpProperty.Get(); }
-    void SetMasteryExp(float value) override { MasteryExpProperty = value; }
-    std::vector<DeckItemNetworkStruct> DeckItems() const override { return DeckItemsProperty.ToVector(); }
+    std::int32_t HeroID() const override { return Profile.HeroID.Get(); }
+    void SetHeroID(std::int32_t value) override { Profile.HeroID = value; }
+    std::int32_t HeroLevel() const override { return Profile.HeroLevel.Get(); }
+    void SetHeroLevel(std::int32_t value) override { Profile.HeroLevel = value; }
+    std::int32_t SkinID() const override { return Profile.SkinID.Get(); }
+    void SetSkinID(std::int32_t value) override { Profile.SkinID = value; }
+    std::int32_t MasteryLevel() const override { return Profile.MasteryLevel.Get(); }
+    void SetMasteryLevel(std::int32_t value) override { Profile.MasteryLevel = value; }
+    float MasteryExp() const override { return Profile.MasteryExp.Get(); }
+    void SetMasteryExp(float value) override { Profile.MasteryExp = value; }
+    std::vector<DeckItemNetworkStruct> DeckItems() const override { return Profile.DeckItems.ToVector(); }
     std::string PlayerName() const override { return PlayerNameProperty.Get().ToString(); }
     void SetPlayerName(const std::string& value) override { PlayerNameProperty = value; }
-    float Mmr() const override { return MmrProperty.Get(); }
-    void SetMmr(float value) override { MmrProperty = value; }
-    bool Ranked() const override { return RankedProperty.Get(); }
-    void SetRanked(bool value) override { RankedProperty = value; }
-    std::uint8_t WinCount() const override { return WinCountProperty.Get(); }
-    void SetWinCount(std::uint8_t value) override { WinCountProperty = value; }
-    std::uint8_t LastRank() const override { return LastRankProperty.Get(); }
-    void SetLastRank(std::uint8_t value) override { LastRankProperty = value; }
-    std::uint8_t Life() const override { return LifeProperty.Get(); }
-    void SetLife(std::uint8_t value) override { LifeProperty = value; }
-    float Score() const override { return ScoreProperty.Get(); }
-    void SetScore(float value) override { ScoreProperty = value; }
-    double Rtt() const override { return RttProperty.Get(); }
-    Platform::Vector3 LastPosition() const override { return LastPositionProperty.Get(); }
-    void SetLastPosition(const Platform::Vector3& value) override { LastPositionProperty = value; }
-    bool Ready() const override { return ReadyProperty.Get(); }
-    void SetReady(bool value) override { ReadyProperty = value; }
-    bool RoundWin() const override { return RoundWinProperty.Get(); }
-    void SetRoundWin(bool value) override { RoundWinProperty = value; }
-    std::int32_t DeathTime() const override { return DeathTimeProperty.Get(); }
-    void SetDeathTime(std::int32_t value) override { DeathTimeProperty = value; }
-    double AliveTime() const override { return AliveTimeProperty.Get(); }
-    void SetAliveTime(double value) override { AliveTimeProperty = value; }
+    float Mmr() const override { return Profile.Mmr.Get(); }
+    void SetMmr(float value) override { Profile.Mmr = value; }
+    bool Ranked() const override { return Profile.Ranked.Get(); }
+    void SetRanked(bool value) override { Profile.Ranked = value; }
+    std::uint8_t WinCount() const override { return Standing.WinCount.Get(); }
+    void SetWinCount(std::uint8_t value) override { Standing.WinCount = value; }
+    std::uint8_t LastRank() const override { return Standing.LastRank.Get(); }
+    void SetLastRank(std::uint8_t value) override { Standing.LastRank = value; }
+    std::uint8_t Life() const override { return Standing.Life.Get(); }
+    void SetLife(std::uint8_t value) override { Standing.Life = value; }
+    float Score() const override { return Standing.Score.Get(); }
+    void SetScore(float value) override { Standing.Score = value; }
+    double Rtt() const override { return Standing.Rtt.Get(); }
+    Platform::Vector3 LastPosition() const override { return Standing.LastPosition.Get(); }
+    void SetLastPosition(const Platform::Vector3& value) override { Standing.LastPosition = value; }
+    bool Ready() const override { return Standing.Ready.Get(); }
+    void SetReady(bool value) override { Standing.Ready = value; }
+    bool RoundWin() const override { return Standing.RoundWin.Get(); }
+    void SetRoundWin(bool value) override { Standing.RoundWin = value; }
+    std::int32_t DeathTime() const override { return Standing.DeathTime.Get(); }
+    void SetDeathTime(std::int32_t value) override { Standing.DeathTime = value; }
+    double AliveTime() const override { return Standing.AliveTime.Get(); }
+    void SetAliveTime(double value) override { Standing.AliveTime = value; }
     std::shared_ptr<PlayerPlayData> PlayData() const override { return _playData; }
     void SetPlayData(std::shared_ptr<PlayerPlayData> value) override { _playData = std::move(value); }
-    void ResetReady() override { ReadyProperty = false; }
+    void ResetReady() override { Standing.Ready = false; }
     bool IsBot() const override { return true; }
     bool IsValid() const override;
 

@@ -61,7 +61,7 @@ void BotRecords::WriteTo(Bot& record, const BotData& bot)
     for (std::size_t i = 0; i < bot.EquippedDeckItems.size(); ++i)
     {
         const auto& [itemId, level] = bot.EquippedDeckItems[i];
-        record.DeckItemsProperty.Set(i, DeckItemNetworkStruct{itemId, false, 0, level, 0});
+        record.Profile.DeckItems.Set(i, DeckItemNetworkStruct{itemId, false, 0, level, 0});
     }
     record.Accuracy = bot.Accuracy;
     record.Difficulty = bot.Difficulty;

@@ -329,7 +329,7 @@ void SessionWorldSpawn::OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, b
                          if (auto* p = object.GetComponent<Player>())
                          {
                              p->IsMatchmakingProperty = isMatchmaking;
-                             p->LifeProperty = Player::StartLives;
+                             p->Standing.Life = Player::StartLives;
                          }
                          UnderLauncher(object);
                      });

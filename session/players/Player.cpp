@@ -62,7 +62,7 @@ PlayerInfoNetworkStruct Player::ToPlayerInfo(bool fromLobby) const
     profile.HasBattlePass = HasBattlePass.Get();
     for (std::size_t i = 0; i < DeckCapacity; ++i)
     {
-        profile.DeckItems[i] = DeckItemsProperty.Get(i);
+        profile.DeckItems[i] = Profile.DeckItems.Get(i);
     }
     for (std::size_t i = 0; i < HeroCapacity; ++i)
     {
@@ -78,7 +78,7 @@ void Player::Spawned()
     {
         players->RegisterPlayer(this);
     }
-    LifeProperty = StartLives;
+    Standing.Life = StartLives;
     PlayerHeroes.Clear();
     Platform::Debug::Log(std::string("Player Spawned IsMatchmaking ") + (IsMatchmaking() ? "True" : "False") +
                          ", " + _playerRef.ToString() + " " + PlayerName() + " " + std::to_string(HeroID()) +
@@ -114,11 +114,11 @@ void Player::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
     {
         return;
     }
-    LastRankProperty = 0;
-    DeathTimeProperty = 0;
-    WinCountProperty = 0;
-    ScoreProperty = 0.0f;
-    AliveTimeProperty = 0.0;
+    Standing.LastRank = 0;
+    Standing.DeathTime = 0;
+    Standing.WinCount = 0;
+    Standing.Score = 0.0f;
+    Standing.AliveTime = 0.0;
     HasBattlePass = false;
     RunnerSwitchingResetCount = 0;
     SwitchingRunners.Clear();
@@ -137,7 +137,7 @@ void Player::FixedUpdateNetwork()
     }
     if (Platform::Net::NetworkRunner* runner = Runner())
     {
-        RttProperty = runner->GetPlayerRtt(_playerRef) * 1000.0;
+        Standing.Rtt = runner->GetPlayerRtt(_playerRef) * 1000.0;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "session/players/ILobbyGameStarter.h"
 #include "session/players/IMatchmakingParticipant.h"
 #include "session/players/IPlayer.h"
+#include "session/players/MatchProfileProperties.h"
+#include "session/players/MatchStandingProperties.h"
 #include "session/records/PlayerHero.h"
 #include "session/records/PlayerInfoNetworkStruct.h"
 #include "session/records/SpawnPlayerArgs.h"
@@ -52,7 +54,7 @@ public:
     using DeckArray = std::vector<DeckItemNetworkStruct>;
     using HeroArray = std::vector<PlayerHero>;
 
-    static constexpr std::size_t DeckCapacity = 6;
+    static constexpr std::size_t DeckCapacity = MatchProfileProperties::DeckCapacity;
     static constexpr std::size_t HeroCapacity = 6;
     static constexpr std::size_t SwitchingSlots = 3;
     static constexpr std::uint8_t StartLives = 2;
@@ -62,29 +64,14 @@ public:
     Player();
     Player(const Player& other);
 
-    // ---- networked state, in declaration order (340 words)
+    // ---- networked state, in declaration order (340 words); the properties of a group take the group's
+    // place, in the group's order
     Platform::Net::Networked<Platform::Net::NetworkString<128>> UidProperty{this, "Uid"};
     Platform::Net::Networked<Platform::Net::NetworkString<128>> PlayerNameProperty{this, "PlayerName"};
     Platform::Net::Networked<std::int32_t> AccountLevelProperty{this, "AccountLevel"};
-    Platform::Net::Networked<float> MmrProperty{this, "Mmr"};
-    Platform::Net::Networked<bool> RankedProperty{this, "Ranked"};
-    Platform::Net::Networked<std::int32_t> HeroIDProperty{this, "HeroID", &Player::OnPlayerInfoChanged};
-    Platform::Net::Networked<std::int32_t> HeroLevelProperty{this, "HeroLevel"};
-    Platform::Net::Networked<std::int32_t> SkinIDProperty{this, "SkinID", &Player::OnPlayerInfoChanged};
-    Platform::Net::Networked<std::int32_t> MasteryLevelProperty{this, "MasteryLevel"};
-    Platform::Net::Networked<float> MasteryExpProperty{this, "MasteryExp"};
-    Platform::Net::NetworkArray<DeckItemNetworkStruct, DeckCapacity> DeckItemsProperty{this, "DeckItems"};
+    MatchProfileProperties Profile{this, &Player::OnPlayerInfoChanged};
     Platform::Net::NetworkArray<PlayerHero, HeroCapacity> PlayerHeroes{this, "PlayerHeroes"};
-    Platform::Net::Networked<float> ScoreProperty{this, "Score"};
-    Platform::Net::Networked<std::uint8_t> WinCountProperty{this, "WinCount"};
-    Platform::Net::Networked<std::uint8_t> LifeProperty{this, "Life"};
-    Platform::Net::Networked<std::uint8_t> LastRankProperty{this, "LastRank"};
-    Platform::Net::Networked<Platform::Vector3> LastPositionProperty{this, "LastPosition"};
-    Platform::Net::Networked<double> RttProperty{this, "Rtt"};
-    Platform::Net::Networked<bool> ReadyProperty{this, "Ready"};
-    Platform::Net::Networked<bool> RoundWinProperty{this, "RoundWin"};
-    Platform::Net::Networked<std::int32_t> DeathTimeProperty{this, "DeathTime"};
-    Platform::Net::Networked<double> AliveTimeProperty{this, "AliveTime"};
+    MatchStandingProperties Standing{this};
     Platform::Net::Networked<bool> IsMatchmakingProperty{this, "IsMatchmaking"};
     Platform::Net::Networked<bool> HasBattlePass{this, "HasBattlePass"};
     Platform::Net::Networked<std::int32_t> RunnerSwitchingResetCount{this, "RunnerSwitchingResetCount"};
@@ -149,45 +136,45 @@ public:
     // ---- IPlayer
     Platform::Net::NetworkObject* NetObject() const override { return Object(); }
     PlayerRefType PlayerRef() const override { return _playerRef; }
-    std::int32_t HeroID() const override { return Read(HeroIDProperty); }
-    void SetHeroID(std::int32_t value) override { HeroIDProperty = value; }
-    std::int32_t HeroLevel() const override { return Read(HeroLevelProperty); }
-    void SetHeroLevel(std::int32_t value) override { HeroLevelProperty = value; }
-    std::int32_t SkinID() const override { return Read(SkinIDProperty); }
-    void SetSkinID(std::int32_t value) override { SkinIDProperty = value; }
-    std::int32_t MasteryLevel() const override { return Read(MasteryLevelProperty); }
-    void SetMasteryLevel(std::int32_t value) override { MasteryLevelProperty = value; }
-    float MasteryExp() const override { return Read(MasteryExpProperty); }
-    void SetMasteryExp(float value) override { MasteryExpProperty = value; }
-    std::vector<DeckItemNetworkStruct> DeckItems() const override { return DeckItemsProperty.ToVector(); }
+    std::int32_t HeroID() const override { return Read(Profile.HeroID); }
+    void SetHeroID(std::int32_t value) override { Profile.HeroID = value; }
+    std::int32_t HeroLevel() const override { return Read(Profile.HeroLevel); }
+    void SetHeroLevel(std::int32_t value) override { Profile.HeroLevel = value; }
+    std::int32_t SkinID() const override { return Read(Profile.SkinID); }
+    void SetSkinID(std::int32_t value) override { Profile.SkinID = value; }
+    std::int32_t MasteryLevel() const override { return Read(Profile.MasteryLevel); }
+    void SetMasteryLevel(std::int32_t value) override { Profile.MasteryLevel = value; }
+    float MasteryExp() const override { return Read(Profile.MasteryExp); }
+    void SetMasteryExp(float value) override { Profile.MasteryExp = value; }
+    std::vector<DeckItemNetworkStruct> DeckItems() const override { return Profile.DeckItems.ToVector(); }
     std::string PlayerName() const override { return Read(PlayerNameProperty).ToString(); }
     void SetPlayerName(const std::string& value) override { PlayerNameProperty = value; }
-    float Mmr() const override { return Read(MmrProperty); }
-    void SetMmr(float value) override { MmrProperty = value; }
-    bool Ranked() const override { return Read(RankedProperty); }
-    void SetRanked(bool value) override { RankedProperty = value; }
-    std::uint8_t WinCount() const override { return Read(WinCountProperty); }
-    void SetWinCount(std::uint8_t value) override { WinCountProperty = value; }
-    std::uint8_t LastRank() const override { return Read(LastRankProperty); }
-    void SetLastRank(std::uint8_t value) override { LastRankProperty = value; }
-    std::uint8_t Life() const override { return Read(LifeProperty); }
-    void SetLife(std::uint8_t value) override { LifeProperty = value; }
-    float Score() const override { return Read(ScoreProperty); }
-    void SetScore(float value) override { ScoreProperty = value; }
-    double Rtt() const override { return Read(RttProperty); }
-    Platform::Vector3 LastPosition() const override { return Read(LastPositionProperty); }
-    void SetLastPosition(const Platform::Vector3& value) override { LastPositionProperty = value; }
-    bool Ready() const override { return Read(ReadyProperty); }
-    void SetReady(bool value) override { ReadyProperty = value; }
-    bool RoundWin() const override { return Read(RoundWinProperty); }
-    void SetRoundWin(bool value) override { RoundWinProperty = value; }
-    std::int32_t DeathTime() const override { return Read(DeathTimeProperty); }
-    void SetDeathTime(std::int32_t value) override { DeathTimeProperty = value; }
-    double AliveTime() const override { return Read(AliveTimeProperty); }
-    void SetAliveTime(double value) override { AliveTimeProperty = value; }
+    float Mmr() const override { return Read(Profile.Mmr); }
+    void SetMmr(float value) override { Profile.Mmr = value; }
+    bool Ranked() const override { return Read(Profile.Ranked); }
+    void SetRanked(bool value) override { Profile.Ranked = value; }
+    std::uint8_t WinCount() const override { return Read(Standing.WinCount); }
+    void SetWinCount(std::uint8_t value) override { Standing.WinCount = value; }
+    std::uint8_t LastRank() const override { return Read(Standing.LastRank); }
+    void SetLastRank(std::uint8_t value) override { Standing.LastRank = value; }
+    std::uint8_t Life() const override { return Read(Standing.Life); }
+    void SetLife(std::uint8_t value) override { Standing.Life = value; }
+    float Score() const override { return Read(Standing.Score); }
+    void SetScore(float value) override { Standing.Score = value; }
+    double Rtt() const override { return Read(Standing.Rtt); }
+    Platform::Vector3 LastPosition() const override { return Read(Standing.LastPosition); }
+    void SetLastPosition(const Platform::Vector3& value) override { Standing.LastPosition = value; }
+    bool Ready() const override { return Read(Standing.Ready); }
+    void SetReady(bool value) override { Standing.Ready = value; }
+    bool RoundWin() const override { return Read(Standing.RoundWin); }
+    void SetRoundWin(bool value) override { Standing.RoundWin = value; }
+    std::int32_t DeathTime() const override { return Read(Standing.DeathTime); }
+    void SetDeathTime(std::int32_t value) override { Standing.DeathTime = value; }
+    double AliveTime() const override { return Read(Standing.AliveTime); }
+    void SetAliveTime(double value) override { Standing.AliveTime = value; }
     std::shared_ptr<PlayerPlayData> PlayData() const override { return _playData; }
     void SetPlayData(std::shared_ptr<PlayerPlayData> value) override { _playData = std::move(value); }
-    void ResetReady() override { ReadyProperty = false; }
+    void ResetReady() override { Standing.Ready = false; }
     bool IsBot() const override { return false; }
     bool IsValid() const override;
 
@@ -238,7 +225,7 @@ private:
     void OnSelectSwitchingRunnerCall(std::int32_t slotIndex, const RpcInfo& info);
     bool IsFromInputAuthority(const RpcInfo& info) const;
 
-    // Change callback of HeroID and SkinID.
+    // Change callback of the profile's HeroID and SkinID.
     void OnPlayerInfoChanged();
     void RaiseLobbyPlayerEvent(int eventType) const;
 

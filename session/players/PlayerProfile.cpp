@@ -202,18 +202,18 @@ void Player::UpdateHero(const SpawnPlayerArgs& args, const DeckArray& deckItems,
                         const HeroArray& playerHeroes)
 {
     UidProperty = args.Uid;
-    HeroIDProperty = args.HeroID;
-    HeroLevelProperty = args.HeroLevel;
-    SkinIDProperty = args.SkinID;
+    Profile.HeroID = args.HeroID;
+    Profile.HeroLevel = args.HeroLevel;
+    Profile.SkinID = args.SkinID;
     PlayerNameProperty = args.PlayerName;
-    MmrProperty = args.Mmr;
-    RankedProperty = args.Ranked;
-    MasteryLevelProperty = args.MasteryLevel;
-    MasteryExpProperty = args.MasteryExp;
+    Profile.Mmr = args.Mmr;
+    Profile.Ranked = args.Ranked;
+    Profile.MasteryLevel = args.MasteryLevel;
+    Profile.MasteryExp = args.MasteryExp;
     HasBattlePass = args.HasBattlePass;
     ApplyResetCount();
     PlayerHeroes.CopyFrom(playerHeroes);
-    DeckItemsProperty.CopyFrom(deckItems);
+    Profile.DeckItems.CopyFrom(deckItems);
     const std::size_t count = std::min(deckItems.size(), DeckCapacity);
     DeckManager::Instance().AddPlayerDeckItems(
         PlayerRef().PlayerId(), std::span<const DeckItemNetworkStruct>(deckItems.data(), count));
@@ -345,8 +345,8 @@ void Player::OnRequestSpawnHeroCall(const std::string& uid, const PlayerRefType&
 
 void Player::OnLobbyHeroUpdateCall(std::int32_t heroId, std::int32_t skinId)
 {
-    HeroIDProperty = heroId;
-    SkinIDProperty = skinId;
+    Profile.HeroID = heroId;
+    Profile.SkinID = skinId;
 }
 
 void Player::OnLobbyDeckUpdateCall(const std::optional<DeckArray>& deckItems)
@@ -357,7 +357,7 @@ void Player::OnLobbyDeckUpdateCall(const std::optional<DeckArray>& deckItems)
                                    "Failed to update deck... PlayerName : " + PlayerName());
         return;
     }
-    DeckItemsProperty.CopyFrom(*deckItems);
+    Profile.DeckItems.CopyFrom(*deckItems);
 }
 
 } // namespace Vantrel::Engine

@@ -153,9 +153,9 @@ void Player::OnSelectSwitchingRunnerCall(std::int32_t slotIndex, const RpcInfo& 
         return;
     }
     _switchingOfferOpen = false;
-    HeroIDProperty = chosen.HeroID;
-    SkinIDProperty = chosen.SelectedSkinID;
-    HeroLevelProperty = chosen.HeroLevel;
+    Profile.HeroID = chosen.HeroID;
+    Profile.SkinID = chosen.SelectedSkinID;
+    Profile.HeroLevel = chosen.HeroLevel;
     IAgent* agent = AgentManager::Get(PlayerRef());
     if (agent == nullptr)
     {

@@ -56,7 +56,7 @@ protected:
                             bot.SetHeroID(1);
                             bot.SetSkinID(101);
                             bot.SetHeroLevel(3);
-                            bot.DeckItemsProperty.Set(0, DeckItemNetworkStruct{101, true, 2, 1, 0});
+                            bot.Profile.DeckItems.Set(0, DeckItemNetworkStruct{101, true, 2, 1, 0});
                             bot.Accuracy = accuracy;
                             bot.Difficulty = difficulty;
                             bot.ButtonSkipChance = skipChance;

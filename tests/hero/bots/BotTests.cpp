@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Engine::Testing
@@ -148,6 +149,49 @@ TEST_F(BotSession, AReadyItemIsUsedAfterThreeToThirteenSeconds)
         waits.insert(frames);
     }
     EXPECT_GT(waits.size(), 1u);
+}
+
+// The record's networked properties keep their names and their words in the state block: the layout every
+// peer's copy reads.
+TEST_F(BotSession, ThePropertiesKeepTheirNamesAndPlacesInTheState)
+{
+    Bot& bot = SpawnBot(1, "Layout");
+    struct Place
+    {
+        const Platform::Net::NetworkPropertyBase* property;
+        std::string name;
+        std::uint32_t word;
+        bool changeCallback = false;
+    };
+    const std::vector<Place> layout{
+        {&bot.PlayerRefProperty, "PlayerRef", 0},
+        {&bot.PlayerNameProperty, "PlayerName", 1},
+        {&bot.Profile.Mmr, "Mmr", 130},
+        {&bot.Profile.Ranked, "Ranked", 131},
+        {&bot.Profile.HeroID, "HeroID", 132},
+        {&bot.Profile.HeroLevel, "HeroLevel", 133},
+        {&bot.Profile.SkinID, "SkinID", 134},
+        {&bot.Profile.MasteryLevel, "MasteryLevel", 135},
+        {&bot.Profile.MasteryExp, "MasteryExp", 136},
+        {&bot.Profile.DeckItems, "DeckItems", 137},
+        {&bot.Standing.Score, "Score", 167},
+        {&bot.Standing.WinCount, "WinCount", 168},
+        {&bot.Standing.Life, "Life", 169},
+        {&bot.Standing.LastRank, "LastRank", 170},
+        {&bot.Standing.LastPosition, "LastPosition", 171},
+        {&bot.Standing.Rtt, "Rtt", 174},
+        {&bot.Standing.Ready, "Ready", 176},
+        {&bot.Standing.RoundWin, "RoundWin", 177},
+        {&bot.Standing.DeathTime, "DeathTime", 178},
+        {&bot.Standing.AliveTime, "AliveTime", 179},
+    };
+    for (const auto& [property, name, word, changeCallback] : layout)
+    {
+        EXPECT_EQ(property->Name(), name);
+        EXPECT_EQ(property->WordOffset(), word) << name;
+        EXPECT_EQ(property->HasChangeCallback(), changeCallback) << name;
+    }
+    EXPECT_EQ(bot.StateWordCount(), 181u);
 }
 
 } // namespace

@@ -88,8 +88,8 @@ TEST_F(TutorialBotTest, BotsTakeThePlayerIdsAfterTheLocalPlayersWithItsDeckAndGe
         }
         for (std::size_t i = 0; i < deck.size() && i < 6; ++i)
         {
-            EXPECT_EQ(record->DeckItemsProperty[i].ItemId, deck[i].ItemId) << "the local player's deck";
-            EXPECT_EQ(record->DeckItemsProperty[i].Level, deck[i].Level);
+            EXPECT_EQ(record->Profile.DeckItems[i].ItemId, deck[i].ItemId) << "the local player's deck";
+            EXPECT_EQ(record->Profile.DeckItems[i].Level, deck[i].Level);
         }
     }
     ShutDownSession();

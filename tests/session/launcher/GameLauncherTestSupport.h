@@ -68,7 +68,7 @@ public:
                                                  UnderLauncher(object);
                                                  auto* p = object.GetComponent<Player>();
                                                  p->IsMatchmakingProperty = isMatchmaking;
-                                                 p->LifeProperty = Player::StartLives;
+                                                 p->Standing.Life = Player::StartLives;
                                              });
         runner.SetPlayerObject(player, record);
     }

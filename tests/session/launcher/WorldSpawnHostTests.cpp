@@ -65,7 +65,7 @@ TEST_F(WorldSpawnHostTest, AHostSpawnsItsWorldInOrderWritesItsRoomAndGetsItsOwnR
     EXPECT_EQ(own.Object()->InputAuthority(), host.LocalPlayer());
     EXPECT_FALSE(own.IsMatchmakingProperty.Get())
         << "only a dedicated server's players come from matchmaking";
-    EXPECT_EQ(own.LifeProperty.Get(), Player::StartLives);
+    EXPECT_EQ(own.Standing.Life.Get(), Player::StartLives);
     NetworkObject* playerObject = nullptr;
     ASSERT_TRUE(host.TryGetPlayerObject(host.LocalPlayer(), playerObject));
     EXPECT_EQ(playerObject, own.Object());
@@ -121,9 +121,9 @@ TEST_F(WorldSpawnHostTest, BotRegistrationsStopAtTheFreeEntriesAndSpawnedBotsKee
     EXPECT_EQ(first->PlayerRef(), PlayerRef::FromPlayerId(2));
     EXPECT_EQ(first->Object()->InputAuthority(), PlayerRef::FromPlayerId(2));
     EXPECT_EQ(first->PlayerName(), "Bot2");
-    EXPECT_EQ(first->SkinIDProperty.Get(), 101);
-    EXPECT_EQ(first->MasteryLevelProperty.Get(), 0) << "the bot record leaves the mastery level alone";
-    EXPECT_EQ(first->DeckItemsProperty[0], (DeckItemNetworkStruct{20001, false, 0, 2, 0}));
+    EXPECT_EQ(first->Profile.SkinID.Get(), 101);
+    EXPECT_EQ(first->Profile.MasteryLevel.Get(), 0) << "the bot record leaves the mastery level alone";
+    EXPECT_EQ(first->Profile.DeckItems[0], (DeckItemNetworkStruct{20001, false, 0, 2, 0}));
     EXPECT_FLOAT_EQ(first->Accuracy, 0.5f);
     EXPECT_EQ(first->Difficulty, BotDifficultyType::Normal);
     EXPECT_FLOAT_EQ(first->ButtonSkipChance, 0.25f);

@@ -215,11 +215,11 @@ TEST_P(BotFillTest, TheMatchGetsItsBotsCountedAsLoadedInTeamsOfTheirOwnAndSpawne
         ASSERT_TRUE(SessionRunner()->TryGetPlayerObject(PlayerRef::FromPlayerId(c.botIds.front()), object));
         Bot& record = *object->GetComponent<Bot>();
         EXPECT_EQ(record.HeroID(), info.HeroId);
-        EXPECT_EQ(record.DeckItemsProperty[0].ItemId, info.DeckItems[0].ItemId);
-        EXPECT_FALSE(record.DeckItemsProperty[0].Equipped);
-        EXPECT_EQ(record.DeckItemsProperty[0].Count, 0);
-        EXPECT_EQ(record.DeckItemsProperty[0].PresetNumber, 0);
-        EXPECT_EQ(record.MasteryLevelProperty.Get(), 0);
+        EXPECT_EQ(record.Profile.DeckItems[0].ItemId, info.DeckItems[0].ItemId);
+        EXPECT_FALSE(record.Profile.DeckItems[0].Equipped);
+        EXPECT_EQ(record.Profile.DeckItems[0].Count, 0);
+        EXPECT_EQ(record.Profile.DeckItems[0].PresetNumber, 0);
+        EXPECT_EQ(record.Profile.MasteryLevel.Get(), 0);
     }
     if (std::string(c.creatorId) != NetworkRoomInfo::OfficialCreatorId)
     {
@@ -297,7 +297,7 @@ TEST_F(WorldSpawnServerTest, ThreeClientsGetRecordsAFifthAgentIsRefusedAndALeave
         Player& p = *record->GetComponent<Player>();
         EXPECT_EQ(record->InputAuthority(), player);
         EXPECT_TRUE(p.IsMatchmakingProperty.Get()) << "a dedicated server's players come from matchmaking";
-        EXPECT_EQ(p.LifeProperty.Get(), Player::StartLives);
+        EXPECT_EQ(p.Standing.Life.Get(), Player::StartLives);
         EXPECT_TRUE(teams.MemberOf(player).has_value());
         EXPECT_EQ(record->gameObject().Transform().Parent(), _launcher->SessionObjectsRoot());
     }

@@ -3,6 +3,8 @@
 #include "session/players/ReservedProfileCheck.h"
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Vantrel::Engine::Testing
 {
@@ -310,6 +312,55 @@ TEST_F(PlayerProfileTest, TheRecordKeepsItsWireLayoutRoundTripTimeAndThousandths
         const Player& seen = Copy(*_clients[0], record);
         EXPECT_NEAR(seen.Score(), read, 1e-6f) << written;
         EXPECT_NEAR(seen.Mmr(), read, 1e-6f) << written;
+    }
+}
+
+// The record's networked properties keep their names and their words in the state block: the layout every
+// peer's copy reads.
+TEST_F(PlayerProfileTest, ThePropertiesKeepTheirNamesAndPlacesInTheState)
+{
+    StartSession(GameMode::Server, 1);
+    const Player& record = SpawnRecord(*_clients[0]);
+    struct Place
+    {
+        const Platform::Net::NetworkPropertyBase* property;
+        std::string name;
+        std::uint32_t word;
+        bool changeCallback = false;
+    };
+    const std::vector<Place> layout{
+        {&record.UidProperty, "Uid", 0},
+        {&record.PlayerNameProperty, "PlayerName", 129},
+        {&record.AccountLevelProperty, "AccountLevel", 258},
+        {&record.Profile.Mmr, "Mmr", 259},
+        {&record.Profile.Ranked, "Ranked", 260},
+        {&record.Profile.HeroID, "HeroID", 261, true},
+        {&record.Profile.HeroLevel, "HeroLevel", 262},
+        {&record.Profile.SkinID, "SkinID", 263, true},
+        {&record.Profile.MasteryLevel, "MasteryLevel", 264},
+        {&record.Profile.MasteryExp, "MasteryExp", 265},
+        {&record.Profile.DeckItems, "DeckItems", 266},
+        {&record.PlayerHeroes, "PlayerHeroes", 296},
+        {&record.Standing.Score, "Score", 314},
+        {&record.Standing.WinCount, "WinCount", 315},
+        {&record.Standing.Life, "Life", 316},
+        {&record.Standing.LastRank, "LastRank", 317},
+        {&record.Standing.LastPosition, "LastPosition", 318},
+        {&record.Standing.Rtt, "Rtt", 321},
+        {&record.Standing.Ready, "Ready", 323},
+        {&record.Standing.RoundWin, "RoundWin", 324},
+        {&record.Standing.DeathTime, "DeathTime", 325},
+        {&record.Standing.AliveTime, "AliveTime", 326},
+        {&record.IsMatchmakingProperty, "IsMatchmaking", 328},
+        {&record.HasBattlePass, "HasBattlePass", 329},
+        {&record.RunnerSwitchingResetCount, "RunnerSwitchingResetCount", 330},
+        {&record.SwitchingRunners, "SwitchingRunners", 331},
+    };
+    for (const auto& [property, name, word, changeCallback] : layout)
+    {
+        EXPECT_EQ(property->Name(), name);
+        EXPECT_EQ(property->WordOffset(), word) << name;
+        EXPECT_EQ(property->HasChangeCallback(), changeCallback) << name;
     }
 }
 

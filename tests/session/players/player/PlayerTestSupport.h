@@ -218,7 +218,7 @@ protected:
                            {
                                auto* player = o.GetComponent<Player>();
                                player->IsMatchmakingProperty = matchmaking;
-                               player->LifeProperty = Player::StartLives;
+                               player->Standing.Life = Player::StartLives;
                            });
         EXPECT_NE(object, nullptr);
         _server->SetPlayerObject(peer.LocalPlayer(), object);
