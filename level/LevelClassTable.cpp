@@ -172,13 +172,4 @@ LevelClassBinding LevelClassTable::Bind(const ClassDefinition& def)
     return binding;
 }
 
-LevelClassTable::LevelClassTable(const std::vector<ClassDefinition>& classes)
-{
-    _bindings.reserve(classes.size());
-    for (const ClassDefinition& def : classes)
-    {
-        _bindings.push_back(Bind(def));
-    }
-}
-
 } // namespace Vantrel::Engine::UserLevelEditor
