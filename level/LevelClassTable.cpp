@@ -102,22 +102,6 @@ template <class R> void BindRecord(const ClassDefinition& def, LevelClassBinding
              ...);
         },
         LevelRecordLayout<R>::Fields);
-    for (const auto& slot : binding.Fields)
-    {
-        if (slot.Present() && slot.Offset < 0)
-        {
-            binding.WalkUntil = std::max(binding.WalkUntil, slot.Member);
-        }
-    }
-    binding.MemberField.assign(static_cast<std::size_t>(binding.WalkUntil + 1), -1);
-    for (std::size_t f = 0; f < binding.Fields.size(); ++f)
-    {
-        const auto& slot = binding.Fields[f];
-        if (slot.Present() && slot.Offset < 0)
-        {
-            binding.MemberField[static_cast<std::size_t>(slot.Member)] = static_cast<std::int16_t>(f);
-        }
-    }
 }
 
 using RecordBinder = void (*)(const ClassDefinition&, LevelClassBinding&);
