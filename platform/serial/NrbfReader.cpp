@@ -82,6 +82,15 @@ private:
     {
         PrimitiveValue value;
         value.Type = type;
+        const std::size_t size = FixedPrimitiveSize(type);
+        if (size != 0)
+        {
+            // Fixed-size values are little-endian, as the host is.
+            Need(size, "a primitive value");
+            std::memcpy(&value.Bits, _data.data() + _pos, size);
+            _pos += size;
+            return value;
+        }
         if (type == PrimitiveType::Decimal)
         {
             value.Text = LengthPrefixedString("a decimal value");
@@ -89,13 +98,7 @@ private:
         }
         const std::size_t begin = _pos;
         SkipPrimitive(type);
-        if (type == PrimitiveType::Char)
-        {
-            value.Text.assign(reinterpret_cast<const char*>(_data.data() + begin), _pos - begin);
-            return value;
-        }
-        // Fixed-size values are little-endian, as the host is.
-        std::memcpy(&value.Bits, _data.data() + begin, _pos - begin);
+        value.Text.assign(reinterpret_cast<const char*>(_data.data() + begin), _pos - begin);
         return value;
     }
 
