@@ -17,12 +17,8 @@ struct LevelClassBinding
     std::int32_t Enum = -1;   // position in LevelEnumTypes
     std::int32_t ListOf = -1; // a list of the record at this position of LevelRecordTypes
 
-    // Records: one slot per member of the record's layout, in its order; MemberField maps the members
-    // before WalkUntil (inclusive) to the record member they fill (-1 for none), for the slots without an
-    // offset.
+    // Records: one slot per member of the record, in the record's order.
     std::vector<LevelMemberSlot> Fields;
-    std::vector<std::int16_t> MemberField;
-    std::int32_t WalkUntil = -1;
     // A cell whose X and Y are the layout's first two members, both Int32: read as eight bytes.
     bool PackedCell = false;
 

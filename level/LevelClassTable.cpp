@@ -102,22 +102,6 @@ template <class R> void BindRecord(const ClassDefinition& def, LevelClassBinding
              ...);
         },
         LevelRecordLayout<R>::Fields);
-    for (const auto& slot : binding.Fields)
-    {
-        if (slot.Present() && slot.Offset < 0)
-        {
-            binding.WalkUntil = std::max(binding.WalkUntil, slot.Member);
-        }
-    }
-    binding.MemberField.assign(static_cast<std::size_t>(binding.WalkUntil + 1), -1);
-    for (std::size_t f = 0; f < binding.Fields.size(); ++f)
-    {
-        const auto& slot = binding.Fields[f];
-        if (slot.Present() && slot.Offset < 0)
-        {
-            binding.MemberField[static_cast<std::size_t>(slot.Member)] = static_cast<std::int16_t>(f);
-        }
-    }
 }
 
 using RecordBinder = void (*)(const ClassDefinition&, LevelClassBinding&);
@@ -170,15 +154,6 @@ LevelClassBinding LevelClassTable::Bind(const ClassDefinition& def)
         binding.Size = SlotOf(def, "_size", PrimitiveType::Int32);
     }
     return binding;
-}
-
-LevelClassTable::LevelClassTable(const std::vector<ClassDefinition>& classes)
-{
-    _bindings.reserve(classes.size());
-    for (const ClassDefinition& def : classes)
-    {
-        _bindings.push_back(Bind(def));
-    }
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor

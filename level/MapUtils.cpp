@@ -2,7 +2,8 @@
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/Utils.h"
-#include "level/UserLevelSerializer.h"
+#include "level/LevelFileError.h"
+#include "level/LevelFileReader.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
@@ -11,7 +12,6 @@
 #include "platform/services/CloudStorageException.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -298,35 +298,22 @@ void MapUtils::CreateParentDirectories(const std::string& filePath)
 
 Platform::Task<std::shared_ptr<UserLevelData>> MapUtils::LoadLocalMapFile(std::string filePath)
 {
-    const std::string url = "file://" + filePath;
-    std::vector<std::uint8_t> bytes;
-    {
-        std::error_code error;
-        const auto size = fs::file_size(filePath, error);
-        std::ifstream in;
-        if (!error && size <= static_cast<std::uintmax_t>(MAX_BYTES))
-        {
-            in.open(filePath, std::ios::binary);
-        }
-        if (error || !in)
-        {
-            const std::string reason = error ? error.message()
-                                       : size > static_cast<std::uintmax_t>(MAX_BYTES)
-                                           ? "file of " + std::to_string(size) + " bytes exceeds the limit"
-                                           : "cannot open the file";
-            DebugPrint::LogError("WWW (" + url + ") has error: " + reason);
-            co_return nullptr;
-        }
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
-        {
-            DebugPrint::LogError("WWW (" + url + ") has error: cannot read the file");
-            co_return nullptr;
-        }
-    }
     std::vector<std::string> warnings;
-    std::optional<UserLevelData> level = UserLevelSerializer::DeserializeLevel(bytes, warnings);
+    std::optional<UserLevelData> level;
+    std::optional<std::string> unreadable;
+    try
+    {
+        level = LevelFileReader::Read(filePath, warnings);
+    }
+    catch (const LevelFileError& error)
+    {
+        unreadable = error.what();
+    }
+    if (unreadable)
+    {
+        DebugPrint::LogError("WWW (file://" + filePath + ") has error: " + *unreadable);
+        co_return nullptr;
+    }
     for (const auto& warning : warnings)
     {
         DebugPrint::LogWarning(warning);

@@ -51,8 +51,9 @@ public:
     // Whether a creator id or map name may stand as one component of a path.
     static bool IsSafePathComponent(std::string_view component);
 
-    // Reads and decodes a level data file; nothing for a file that cannot be read or holds another record. A
-    // damaged stream fails the task. A decoded level becomes the match's level mode.
+    // Reads and decodes a level data file with LevelFileReader; nothing (the reason logged) for a file that
+    // cannot be taken from disk or holds another record. A damaged stream fails the task. A decoded level
+    // becomes the match's level mode.
     static Platform::Task<std::shared_ptr<UserLevelData>> LoadLocalMapFile(std::string filePath);
     static Platform::Task<std::string> CopyMap(std::string source, std::string destination,
                                                std::string extension);

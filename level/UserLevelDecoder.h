@@ -13,20 +13,16 @@
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// Reads level data and metadata files straight into their records, bound to the level's known classes: the
-// stream is checked and its objects located in one pass (Platform::Serial::NrbfScanner, with the stream
-// reader's checks, limits and value budget), then the records are filled from the bytes, following
-// references from the root, with no object graph in between. Each class layout is bound to its record,
-// enum or list once, by name, when it is met; records are then recognised by their layout.
+// Reads level data and metadata files into their records.
 //
-// The results are those of reading the stream into a document and binding it (UserLevelSerializer's
-// LevelFromDocument and MetaDataFromDocument): the same records and warnings, nothing for another root
-// record, and the same refusals — Serial::NrbfError with the same message and offset for a damaged stream,
-// UserLevelFormatError for objects that do not make a record.
-//
-// Files laid out as our writer lays them out are read in one pass first (UserLevelSinglePassDecoder); any
-// file that pass does not take is read from the start in the two passes above, which alone give warnings
-// and refusals. TwoPassesOnly reads every file the second way, to compare the two.
+// Files laid out as our writer lays them out are read in one pass (UserLevelSinglePassDecoder), which fills
+// the records as it checks the bytes. Any file that pass does not take is read from the start by the stream
+// reader (Platform::Serial::NrbfReader, with its checks, limits and value budget) into a document, which is
+// then bound to the records (UserLevelSerializer's LevelFromDocument and MetaDataFromDocument); this second
+// way alone gives warnings and refusals. Either way the results are the document binding's: the same records
+// and warnings, nothing for another root record, Serial::NrbfError with its message and offset for a damaged
+// stream, UserLevelFormatError for objects that do not make a record. TwoPassesOnly reads every file the
+// second way, to compare the two.
 class UserLevelDecoder
 {
 public:

@@ -28,8 +28,8 @@ namespace Vantrel::Engine::UserLevelEditor
 // stream (the message names the offset); UserLevelFormatError for a stream whose objects do not make a
 // record.
 //
-// Deserialize reads through UserLevelDecoder, straight from the bytes into the records; LevelFromDocument
-// and MetaDataFromDocument bind a document the stream reader made, with the same results.
+// Deserialize reads through UserLevelDecoder; LevelFromDocument and MetaDataFromDocument bind a document the
+// stream reader made, with the same results (the decoder's way for files its one pass does not take).
 class UserLevelSerializer
 {
 public:

@@ -5,10 +5,11 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/EnumTraits.h"
 #include "data/tables/GameDataAsset.h"
+#include "level/LevelFileError.h"
+#include "level/LevelFileReader.h"
 #include "level/LocalMapServices.h"
 #include "level/MapUtils.h"
 #include "level/UserLevelData.h"
-#include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
 #include "modes/GameModeManager.h"
 #include "platform/content/ContentFolder.h"
@@ -20,8 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -33,6 +33,7 @@ namespace Vantrel::App
 {
 
 namespace fs = std::filesystem;
+using Engine::UserLevelEditor::LevelFileReader;
 using Engine::UserLevelEditor::MapUtils;
 using Engine::UserLevelEditor::UserLevelData;
 
@@ -62,38 +63,19 @@ template <class Asset> void LoadAsset(const fs::path& file)
     asset->ConvertToData();
 }
 
-// The level file's bytes through the game's own reader: a regular file within the size limit whose
-// records read without a warning, of a mode that has rules.
+// The level file through the game's own reader (a regular file within the size limit), whose records read
+// without a warning, of a mode that has rules.
 std::shared_ptr<UserLevelData> ReadLevelFile(const fs::path& file)
 {
-    std::error_code error;
-    const fs::file_status status = fs::status(file, error);
-    if (error || !fs::exists(status))
-    {
-        throw std::runtime_error("the level file " + Shown(file) + " does not exist");
-    }
-    if (!fs::is_regular_file(status))
-    {
-        throw std::runtime_error("the level file " + Shown(file) + " is not a regular file");
-    }
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > static_cast<std::uintmax_t>(MapUtils::MAX_BYTES))
-    {
-        throw std::runtime_error("the level file " + Shown(file) + " is larger than the level size limit (" +
-                                 std::to_string(MapUtils::MAX_BYTES) + " bytes)");
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-    {
-        throw std::runtime_error("the level file " + Shown(file) + " cannot be read");
-    }
     std::vector<std::string> warnings;
     std::optional<UserLevelData> level;
     try
     {
-        level = Engine::UserLevelEditor::UserLevelSerializer::DeserializeLevel(
-            std::span<const std::uint8_t>(bytes), warnings);
+        level = LevelFileReader::Read(file, warnings);
+    }
+    catch (const Engine::UserLevelEditor::LevelFileError&)
+    {
+        throw;
     }
     catch (const std::exception& error)
     {

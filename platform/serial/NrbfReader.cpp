@@ -1,5 +1,6 @@
 #include "platform/serial/NrbfReader.h"
 
+#include "platform/serial/NrbfByteCursor.h"
 #include "platform/serial/NrbfError.h"
 
 #include <algorithm>
@@ -19,11 +20,12 @@ std::string RecordName(std::uint8_t type)
     return "record type " + std::to_string(static_cast<int>(type));
 }
 
-class Parser
+class Parser : private NrbfByteCursor
 {
 public:
     Parser(std::span<const std::uint8_t> data, const NrbfLimits& limits)
-        : _data(data), _limits(limits), _budget(limits.ValueBudget(data.size()))
+        : NrbfByteCursor(data, limits.MaxStringBytes), _limits(limits),
+          _budget(limits.ValueBudget(data.size()))
     {
     }
 
@@ -64,13 +66,6 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what, std::size_t offset) const
-    {
-        throw NrbfError(what, offset);
-    }
-
-    std::size_t Remaining() const { return _data.size() - _pos; }
-
     // Takes units of the value budget before the memory they stand for is taken.
     void Spend(std::size_t units, std::size_t offset)
     {
@@ -83,119 +78,27 @@ private:
         _spent += units;
     }
 
-    void Need(std::size_t bytes, const char* what) const
-    {
-        if (bytes > Remaining())
-        {
-            Fail(std::string("stream ends inside ") + what, _pos);
-        }
-    }
-
-    std::uint8_t U8(const char* what)
-    {
-        Need(1, what);
-        return _data[_pos++];
-    }
-
-    std::uint64_t RawLittleEndian(std::size_t size, const char* what)
-    {
-        Need(size, what);
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < size; ++i)
-        {
-            value |= static_cast<std::uint64_t>(_data[_pos + i]) << (8 * i);
-        }
-        _pos += size;
-        return value;
-    }
-
-    std::int32_t I32(const char* what)
-    {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(RawLittleEndian(4, what)));
-    }
-
-    std::int32_t Count(const char* what, std::int32_t max)
-    {
-        const std::size_t offset = _pos;
-        const std::int32_t value = I32(what);
-        if (value < 0 || value > max)
-        {
-            Fail(std::string("invalid ") + what + " " + std::to_string(value), offset);
-        }
-        return value;
-    }
-
-    std::string LengthPrefixedString(const char* what)
-    {
-        const std::size_t offset = _pos;
-        std::uint32_t length = 0;
-        for (int shift = 0;; shift += 7)
-        {
-            const std::uint8_t byte = U8(what);
-            if (shift == 28 && (byte & 0xF8) != 0)
-            {
-                Fail(std::string("invalid length of ") + what, offset);
-            }
-            length |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0)
-            {
-                break;
-            }
-        }
-        if (length > _limits.MaxStringBytes)
-        {
-            Fail(std::string("length ") + std::to_string(length) + " of " + what + " exceeds the limit",
-                 offset);
-        }
-        Need(length, what);
-        std::string text(reinterpret_cast<const char*>(_data.data() + _pos), length);
-        _pos += length;
-        return text;
-    }
-
-    PrimitiveType ReadPrimitiveType(const char* what)
-    {
-        const std::size_t offset = _pos;
-        const auto type = static_cast<PrimitiveType>(U8(what));
-        if (!IsValuePrimitive(type))
-        {
-            Fail(std::string("invalid primitive type ") + std::to_string(static_cast<int>(type)) + " in " +
-                     what,
-                 offset);
-        }
-        return type;
-    }
-
     PrimitiveValue ReadPrimitive(PrimitiveType type)
     {
         PrimitiveValue value;
         value.Type = type;
+        const std::size_t size = FixedPrimitiveSize(type);
+        if (size != 0)
+        {
+            // Fixed-size values are little-endian, as the host is.
+            Need(size, "a primitive value");
+            std::memcpy(&value.Bits, _data.data() + _pos, size);
+            _pos += size;
+            return value;
+        }
         if (type == PrimitiveType::Decimal)
         {
             value.Text = LengthPrefixedString("a decimal value");
             return value;
         }
-        if (type == PrimitiveType::Char)
-        {
-            const std::size_t offset = _pos;
-            const std::uint8_t lead = U8("a char value");
-            std::size_t size = 0;
-            if (lead < 0x80)
-                size = 1;
-            else if ((lead & 0xE0) == 0xC0)
-                size = 2;
-            else if ((lead & 0xF0) == 0xE0)
-                size = 3;
-            else if ((lead & 0xF8) == 0xF0)
-                size = 4;
-            else
-                Fail("invalid UTF-8 char value", offset);
-            Need(size - 1, "a char value");
-            value.Text.assign(reinterpret_cast<const char*>(_data.data() + offset), size);
-            _pos = offset + size;
-            return value;
-        }
-        value.Bits = RawLittleEndian(FixedPrimitiveSize(type), "a primitive value");
+        const std::size_t begin = _pos;
+        SkipPrimitive(type);
+        value.Text.assign(reinterpret_cast<const char*>(_data.data() + begin), _pos - begin);
         return value;
     }
 
@@ -295,17 +198,6 @@ private:
         default:
             break;
         }
-    }
-
-    BinaryType ReadBinaryType(const char* what)
-    {
-        const std::size_t offset = _pos;
-        const std::uint8_t type = U8(what);
-        if (type > static_cast<std::uint8_t>(BinaryType::PrimitiveArray))
-        {
-            Fail("invalid binary type " + std::to_string(static_cast<int>(type)), offset);
-        }
-        return static_cast<BinaryType>(type);
     }
 
     std::shared_ptr<const ClassDefinition> ReadClassLayout(bool system, bool inPlace, ObjectId& id,
@@ -635,9 +527,7 @@ private:
         }
     }
 
-    std::span<const std::uint8_t> _data;
     const NrbfLimits& _limits;
-    std::size_t _pos = 0;
     std::size_t _rootOffset = 0;
     std::size_t _totalElements = 0;
     std::size_t _budget = 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "level/UserLevelData.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// Reads a level data file from disk, as the game reads every level file: a regular file of at most
+// MapUtils::MAX_BYTES bytes, read whole (no more than the size it had when it was checked), then decoded by
+// UserLevelSerializer::DeserializeLevel.
+class LevelFileReader
+{
+public:
+    LevelFileReader() = delete;
+
+    // The file's bytes; LevelFileError when the file is missing, not a regular file, over the limit or cannot
+    // be read in full.
+    static std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
+    // The level the file holds, with the decoder's warnings; nothing when it holds another record. Throws
+    // LevelFileError as ReadBytes does, and the decoder's Serial::NrbfError or UserLevelFormatError for bytes
+    // that do not read.
+    static std::optional<UserLevelData> Read(const std::filesystem::path& file,
+                                             std::vector<std::string>& warnings);
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor
