@@ -1,7 +1,7 @@
 #include "level/MapUtils.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsFailure.h"
 #include "level/LevelFileError.h"
 #include "level/LevelFileReader.h"
 #include "platform/async/TimeoutException.h"

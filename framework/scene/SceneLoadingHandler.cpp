@@ -4,7 +4,7 @@
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/LogText.h"
 #include "framework/tools/StopwatchUtils.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsFailure.h"
 #include "platform/async/Routines.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "framework/tools/ArgumentNullException.h"
+#include "framework/tools/DistinctSequence.h"
 #include "framework/tools/InvalidOperationException.h"
 #include "framework/tools/MinMaxAvgResult.h"
 #include "framework/tools/NullReferenceException.h"
+#include "framework/tools/SelectSequence.h"
+#include "framework/tools/Sequence.h"
+#include "framework/tools/SequenceCallable.h"
+#include "framework/tools/SequenceSource.h"
+#include "framework/tools/WhereSequence.h"
 
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -17,282 +22,6 @@
 
 namespace Vantrel::Core
 {
-
-namespace SequenceDetail
-{
-
-template <typename F> bool IsNull(const F& f)
-{
-    if constexpr (std::is_null_pointer_v<F>)
-    {
-        return true;
-    }
-    else if constexpr (std::is_pointer_v<F>)
-    {
-        return f == nullptr;
-    }
-    else if constexpr (requires { static_cast<bool>(f); } &&
-                       !std::is_class_v<std::remove_cvref_t<decltype(f)>>)
-    {
-        return !static_cast<bool>(f);
-    }
-    else if constexpr (requires { f == nullptr; })
-    {
-        return f == nullptr;
-    }
-    else
-    {
-        return false;
-    }
-}
-
-// Calls f, raising the null-reference error for an absent callable.
-template <typename F, typename... Args> decltype(auto) Call(const F& f, Args&&... args)
-{
-    if constexpr (std::is_null_pointer_v<F>)
-    {
-        throw Tools::NullReferenceException();
-        return false; // an absent predicate never answers
-    }
-    else
-    {
-        if (IsNull(f))
-        {
-            throw Tools::NullReferenceException();
-        }
-        return std::invoke(f, std::forward<Args>(args)...);
-    }
-}
-
-// Holds the source of a lazy sequence: a pointer to an lvalue the caller keeps alive (read again at every
-// enumeration, so later changes are seen), a copy of an rvalue, or nothing (an absent source).
-template <typename S> class SourceHolder
-{
-public:
-    explicit SourceHolder(const S* source) : _pointer(source) {}
-    explicit SourceHolder(S&& source) : _owned(std::move(source)), _pointer(nullptr) {}
-
-    SourceHolder(const SourceHolder& other)
-        : _owned(other._owned), _pointer(other._owned ? nullptr : other._pointer)
-    {
-    }
-    SourceHolder& operator=(const SourceHolder&) = delete;
-
-    const S* Get() const { return _owned ? &*_owned : _pointer; }
-
-private:
-    std::optional<S> _owned;
-    const S* _pointer;
-};
-
-template <typename S> using ValueOf = std::ranges::range_value_t<const S>;
-
-} // namespace SequenceDetail
-
-// Anything whose elements a range-for can step through.
-template <typename S>
-concept Sequence = std::ranges::range<const std::remove_cvref_t<S>>;
-
-// A lazy projection: every enumeration walks the source from its start and calls the selector once per
-// element.
-template <typename S, typename F> class SelectSequence
-{
-public:
-    using SourceIterator = std::ranges::iterator_t<const S>;
-    using value_type = std::remove_cvref_t<std::invoke_result_t<F, const SequenceDetail::ValueOf<S>&>>;
-
-    SelectSequence(SequenceDetail::SourceHolder<S> source, F selector)
-        : _source(std::move(source)), _selector(std::move(selector))
-    {
-    }
-
-    class Iterator
-    {
-    public:
-        using value_type = SelectSequence::value_type;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        Iterator(const SelectSequence* owner, SourceIterator it, SourceIterator end)
-            : _owner(owner), _it(it), _end(end)
-        {
-            Produce();
-        }
-        const value_type& operator*() const { return *_current; }
-        Iterator& operator++()
-        {
-            ++_it;
-            Produce();
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return _it == _end; }
-
-    private:
-        void Produce()
-        {
-            if (_it != _end)
-            {
-                _current.emplace(SequenceDetail::Call(_owner->_selector, *_it));
-            }
-        }
-        const SelectSequence* _owner = nullptr;
-        SourceIterator _it{};
-        SourceIterator _end{};
-        std::optional<value_type> _current;
-    };
-
-    Iterator begin() const
-    {
-        const S* source = _source.Get();
-        if (source == nullptr)
-        {
-            throw Tools::NullReferenceException();
-        }
-        return Iterator(this, std::ranges::begin(*source), std::ranges::end(*source));
-    }
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    SequenceDetail::SourceHolder<S> _source;
-    F _selector;
-};
-
-// A lazy filter; an indexed predicate receives each element's position in the source, passing or not.
-template <typename S, typename P, bool Indexed> class WhereSequence
-{
-public:
-    using SourceIterator = std::ranges::iterator_t<const S>;
-    using value_type = SequenceDetail::ValueOf<S>;
-
-    WhereSequence(SequenceDetail::SourceHolder<S> source, P predicate)
-        : _source(std::move(source)), _predicate(std::move(predicate))
-    {
-    }
-
-    class Iterator
-    {
-    public:
-        using value_type = WhereSequence::value_type;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        Iterator(const WhereSequence* owner, SourceIterator it, SourceIterator end)
-            : _owner(owner), _it(it), _end(end)
-        {
-            Search();
-        }
-        decltype(auto) operator*() const { return *_it; }
-        Iterator& operator++()
-        {
-            ++_it;
-            ++_index;
-            Search();
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return _it == _end; }
-
-    private:
-        void Search()
-        {
-            for (; _it != _end; ++_it, ++_index)
-            {
-                bool pass;
-                if constexpr (Indexed)
-                {
-                    pass = SequenceDetail::Call(_owner->_predicate, *_it, _index);
-                }
-                else
-                {
-                    pass = SequenceDetail::Call(_owner->_predicate, *_it);
-                }
-                if (pass)
-                {
-                    return;
-                }
-            }
-        }
-        const WhereSequence* _owner = nullptr;
-        SourceIterator _it{};
-        SourceIterator _end{};
-        int _index = 0;
-    };
-
-    Iterator begin() const
-    {
-        const S* source = _source.Get();
-        if (source == nullptr)
-        {
-            throw Tools::NullReferenceException();
-        }
-        return Iterator(this, std::ranges::begin(*source), std::ranges::end(*source));
-    }
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    SequenceDetail::SourceHolder<S> _source;
-    P _predicate;
-};
-
-// A lazy sequence of the first occurrence of each distinct value, in source order; every enumeration starts
-// with an empty set of seen values.
-template <typename S> class DistinctSequence
-{
-public:
-    using SourceIterator = std::ranges::iterator_t<const S>;
-    using value_type = SequenceDetail::ValueOf<S>;
-
-    explicit DistinctSequence(SequenceDetail::SourceHolder<S> source) : _source(std::move(source)) {}
-
-    class Iterator
-    {
-    public:
-        using value_type = DistinctSequence::value_type;
-        using difference_type = std::ptrdiff_t;
-
-        Iterator() = default;
-        Iterator(SourceIterator it, SourceIterator end) : _it(it), _end(end) { Search(); }
-        decltype(auto) operator*() const { return *_it; }
-        Iterator& operator++()
-        {
-            ++_it;
-            Search();
-            return *this;
-        }
-        void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return _it == _end; }
-
-    private:
-        void Search()
-        {
-            for (; _it != _end; ++_it)
-            {
-                if (_seen.insert(*_it).second)
-                {
-                    return;
-                }
-            }
-        }
-        SourceIterator _it{};
-        SourceIterator _end{};
-        std::unordered_set<value_type> _seen;
-    };
-
-    Iterator begin() const
-    {
-        const S* source = _source.Get();
-        if (source == nullptr)
-        {
-            throw Tools::NullReferenceException();
-        }
-        return Iterator(std::ranges::begin(*source), std::ranges::end(*source));
-    }
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    SequenceDetail::SourceHolder<S> _source;
-};
 
 // Allocation-light queries over any sequence (anything a range-for can walk). Eager operations walk the
 // source once and stop as soon as the answer is known; Select, Where and Distinct are lazy and read the
@@ -481,30 +210,30 @@ public:
     // is kept.
     template <Sequence S, typename F> static auto Select(const S& source, F selector)
     {
-        return SelectSequence<S, F>(SequenceDetail::SourceHolder<S>(&source), std::move(selector));
+        return SelectSequence<S, F>(SequenceSource<S>(&source), std::move(selector));
     }
     template <Sequence S, typename F>
     requires(!std::is_lvalue_reference_v<S>) static auto Select(S&& source, F selector)
     {
-        return SelectSequence<S, F>(SequenceDetail::SourceHolder<S>(std::move(source)), std::move(selector));
+        return SelectSequence<S, F>(SequenceSource<S>(std::move(source)), std::move(selector));
     }
     template <typename S, typename F> static auto Select(const S* source, F selector)
     {
-        return SelectSequence<S, F>(SequenceDetail::SourceHolder<S>(source), std::move(selector));
+        return SelectSequence<S, F>(SequenceSource<S>(source), std::move(selector));
     }
 
     template <Sequence S> static auto Distinct(const S& source)
     {
-        return DistinctSequence<S>(SequenceDetail::SourceHolder<S>(&source));
+        return DistinctSequence<S>(SequenceSource<S>(&source));
     }
     template <Sequence S>
     requires(!std::is_lvalue_reference_v<S>) static auto Distinct(S&& source)
     {
-        return DistinctSequence<S>(SequenceDetail::SourceHolder<S>(std::move(source)));
+        return DistinctSequence<S>(SequenceSource<S>(std::move(source)));
     }
     template <typename S> static auto Distinct(const S* source)
     {
-        return DistinctSequence<S>(SequenceDetail::SourceHolder<S>(source));
+        return DistinctSequence<S>(SequenceSource<S>(source));
     }
 
     // Calls the action on each element in order and returns the source itself.
@@ -545,13 +274,12 @@ public:
     requires(!std::is_lvalue_reference_v<S>) static auto Where(S&& source, P predicate)
     {
         RequirePredicate(predicate);
-        return WhereSequence<S, P, IsIndexed<S, P>()>(SequenceDetail::SourceHolder<S>(std::move(source)),
+        return WhereSequence<S, P, IsIndexed<S, P>()>(SequenceSource<S>(std::move(source)),
                                                       std::move(predicate));
     }
     template <Sequence S, typename P> static auto WhereImpl(const S& source, P predicate)
     {
-        return WhereSequence<S, P, IsIndexed<S, P>()>(SequenceDetail::SourceHolder<S>(&source),
-                                                      std::move(predicate));
+        return WhereSequence<S, P, IsIndexed<S, P>()>(SequenceSource<S>(&source), std::move(predicate));
     }
 
     template <Sequence S> static bool All(const S& source) { return All(source, nullptr); }

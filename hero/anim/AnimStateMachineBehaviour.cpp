@@ -1,7 +1,7 @@
 #include "hero/anim/AnimStateMachineBehaviour.h"
 
 #include "framework/core/VT.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorStateInfo.h"
 #include "platform/engine/GameObject.h"

@@ -7,7 +7,7 @@
 #include "framework/core/VT.h"
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/wire/WireAbilityNetworkState.h"

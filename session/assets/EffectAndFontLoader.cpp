@@ -2,7 +2,7 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/core/VT.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsFailure.h"
 #include "platform/async/Waits.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"

@@ -1,7 +1,7 @@
 #include "session/assets/MapDownloadManager.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsFailure.h"
 #include "level/MapUtils.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/ThreadSwitch.h"

@@ -6,7 +6,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/LogText.h"
 #include "framework/tools/StopwatchUtils.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsFailure.h"
 #include "level/MapUtils.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/async/Routines.h"

@@ -7,7 +7,7 @@
 #include "framework/tools/AnnouncementPopup.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/NetworkExtensions.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsDedicatedServer.h"
 #include "framework/ui/UIManager.h"
 #include "level/MapUtils.h"
 #include "platform/async/TimeoutException.h"

@@ -9,7 +9,7 @@
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/ILifecycleReporter.h"
 #include "framework/tools/NetworkExtensions.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsDedicatedServer.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"

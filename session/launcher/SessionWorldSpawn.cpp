@@ -6,7 +6,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/NetworkExtensions.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsDedicatedServer.h"
 #include "hero/IAgent.h"
 #include "hero/bots/Bot.h"
 #include "level/MapUtils.h"

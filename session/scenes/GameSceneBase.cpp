@@ -4,7 +4,7 @@
 #include "framework/display/AtlasManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/StopwatchUtils.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsFailure.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"

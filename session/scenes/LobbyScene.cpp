@@ -10,7 +10,7 @@
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/StopwatchUtils.h"
 #include "framework/tools/StringExtensions.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsPopupGuards.h"
 #include "framework/ui/IBaseUI.h"
 #include "framework/ui/UIManager.h"
 #include "platform/async/Waits.h"

@@ -5,7 +5,7 @@
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/LogText.h"
 #include "framework/tools/StopwatchUtils.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsFailure.h"
 #include "framework/ui/IBaseUI.h"
 #include "framework/ui/UICache.h"
 #include "framework/ui/UIManager.h"

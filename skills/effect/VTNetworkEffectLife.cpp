@@ -8,7 +8,7 @@
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/JsonValueExtension.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
 #include "modes/GamePhase.h"

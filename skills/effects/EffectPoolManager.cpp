@@ -2,7 +2,7 @@
 
 #include "data/tables/EffectData.h"
 #include "framework/core/VT.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"

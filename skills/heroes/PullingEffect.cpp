@@ -5,7 +5,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "platform/engine/GameObject.h"

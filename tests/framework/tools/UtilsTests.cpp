@@ -1,6 +1,15 @@
 #include "framework/tools/AnnouncementPopup.h"
 #include "framework/tools/ILifecycleReporter.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsDedicatedServer.h"
+#include "framework/tools/UtilsFailure.h"
+#include "framework/tools/UtilsFiles.h"
+#include "framework/tools/UtilsJson.h"
+#include "framework/tools/UtilsKeys.h"
+#include "framework/tools/UtilsNrbf.h"
+#include "framework/tools/UtilsPopupGuards.h"
+#include "framework/tools/UtilsSceneTree.h"
+#include "framework/tools/UtilsSprites.h"
+#include "framework/tools/UtilsText.h"
 
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -14,6 +23,7 @@
 #include "platform/serial/ClassObject.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -29,7 +39,7 @@ using Vantrel::Platform::GameObject;
 using Vantrel::Platform::Task;
 using Vantrel::Platform::Vector3;
 using Vantrel::Tools::AnnouncementPopup;
-using Vantrel::Tools::Utils;
+namespace Utils = Vantrel::Tools::Utils;
 
 namespace
 {

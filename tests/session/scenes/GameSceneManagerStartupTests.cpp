@@ -1,7 +1,6 @@
 #include "ContentTestServer.h"
 #include "ScenesTestSupport.h"
 
-#include "framework/tools/Utils.h"
 #include "session/scenes/GameSceneManager.h"
 #include "session/scenes/ServerStatusReader.h"
 

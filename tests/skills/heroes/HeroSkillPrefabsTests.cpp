@@ -1,6 +1,6 @@
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/EffectData.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabLibrary.h"

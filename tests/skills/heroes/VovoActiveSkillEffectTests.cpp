@@ -2,7 +2,7 @@
 #include "tests/skills/heroes/HeroSkillPeers.h"
 
 #include "data/tables/SkillDestructionData.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "modes/StatsManager.h"
 #include "platform/engine/Transform.h"
 #include "skills/effect/IDestruction.h"

@@ -1,6 +1,6 @@
 #include "tests/skills/heroes/HeroSkillPeers.h"
 
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "platform/engine/Transform.h"
 #include "skills/heroes/ZozuActiveSkill.h"
 

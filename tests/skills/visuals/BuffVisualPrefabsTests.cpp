@@ -1,5 +1,5 @@
 #include "data/tables/BuffData.h"
-#include "framework/tools/Utils.h"
+#include "framework/tools/UtilsSceneTree.h"
 #include "hero/RunnerPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
