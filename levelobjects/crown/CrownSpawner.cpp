@@ -1,8 +1,8 @@
 #include "levelobjects/crown/CrownSpawner.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"

@@ -1,8 +1,8 @@
 #include "levelobjects/registry/InteractionConnector.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IPlatformObjects.h"
 #include "levelobjects/registry/IRailRiders.h"

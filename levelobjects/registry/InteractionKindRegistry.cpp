@@ -1,6 +1,6 @@
 #include "levelobjects/registry/InteractionKindRegistry.h"
 
-#include "level/LevelSpawner.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/crown/CrownSpawner.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/InteractionAssetPreload.h"

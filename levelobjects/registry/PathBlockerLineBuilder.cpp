@@ -1,7 +1,7 @@
 #include "levelobjects/registry/PathBlockerLineBuilder.h"
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/registry/IGroupReceivers.h"
 #include "levelobjects/registry/IPathBlockerLine.h"
 #include "levelobjects/registry/IPathBlockerPoint.h"

@@ -1,7 +1,7 @@
 #include "levelobjects/shooter/ShooterObjectClasses.h"
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
 #include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "levelobjects/shooter/ProjectileShooter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IGroupReceivers.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "level/Grid.h"
-#include "level/ILevelBuildServices.h"
 #include "level/UserThemeData.h"
+#include "levelobjects/build/ILevelBuildServices.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"

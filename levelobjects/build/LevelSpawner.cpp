@@ -1,10 +1,10 @@
-#include "level/LevelSpawner.h"
+#include "levelobjects/build/LevelSpawner.h"
 
 #include "data/tables/DataManager.h"
 #include "hero/world/CheckPoint.h"
-#include "level/LevelObject.h"
-#include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelObject.h"
+#include "levelobjects/build/SceneLevelBuildServices.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
 #include "levelobjects/registry/MatchInteractionKinds.h"
 #include "levelobjects/registry/ProjectileShooterPreload.h"
