@@ -356,6 +356,11 @@ Transform* LevelSpawner::FindInteraction(const Grid& cell) const
     return found == _interactionsByGrid.end() ? nullptr : found->second.Get();
 }
 
+Platform::Scene LevelSpawner::BuildScene() const
+{
+    return gameObject().GetScene();
+}
+
 Vector3 LevelSpawner::GetCellCenter(const LevelObject* object, const Grid& cell) const
 {
     const Platform::Vector2Int size = object != nullptr ? object->Size() : Platform::Vector2Int(1, 1);
