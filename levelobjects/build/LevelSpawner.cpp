@@ -3,6 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "hero/world/CheckPoint.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelBuildPlan.h"
 #include "levelobjects/build/LevelObject.h"
 #include "levelobjects/build/SceneLevelBuildServices.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
@@ -304,16 +305,13 @@ Platform::Task<void> LevelSpawner::SpawnInteraction(std::shared_ptr<UserLevelDat
 
 Platform::Task<void> LevelSpawner::BuildLevel(std::shared_ptr<UserLevelData> levelData)
 {
-    auto theme = LoadThemeData(levelData);
+    auto theme = (this->*LevelBuildPlan::Theme().Run)(levelData);
     co_await theme;
     std::vector<Platform::Task<void>> steps;
-    steps.push_back(SpawnBackGround(levelData));
-    steps.push_back(SpawnLevel(levelData));
-    steps.push_back(SpawnCheckPoint(levelData));
-    steps.push_back(SpawnInteraction(levelData));
-    steps.push_back(SpawnDecoration(levelData));
-    steps.push_back(SpawnSpawnPoint(levelData));
-    steps.push_back(SpawnBotTrigger(levelData));
+    for (const LevelSpawnerStep& step : LevelBuildPlan::Spawns())
+    {
+        steps.push_back((this->*step.Run)(levelData));
+    }
     auto all = Platform::WhenAll(std::move(steps));
     co_await all;
 }

@@ -87,7 +87,7 @@ public:
     Platform::Task<void> SpawnDecoration(std::shared_ptr<UserLevelData> levelData);
     Platform::Task<void> SpawnSpawnPoint(std::shared_ptr<UserLevelData> levelData);
     Platform::Task<void> SpawnBotTrigger(std::shared_ptr<UserLevelData> levelData);
-    // The in-match order: the theme, then every other step together.
+    // The in-match order (LevelBuildPlan): the theme, then every other step together.
     Platform::Task<void> BuildLevel(std::shared_ptr<UserLevelData> levelData);
 
     Platform::Transform* GetPlayerSpawnPoint(std::int32_t playerId, std::uint8_t rank) override;
