@@ -3,7 +3,7 @@
 #include "app/race/LevelObjectStateText.h"
 
 #include "framework/core/VT.h"
-#include "level/LevelSpawner.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "modes/GamePhase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

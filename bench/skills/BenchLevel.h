@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelSpawner.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/ILevelBuildServices.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/ILevelBuildServices.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "levelobjects/crown/CrownSpawner.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/registry/IInteractionBuildSite.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -12,7 +12,7 @@
 namespace Vantrel::Engine::LevelObjects
 {
 
-std::optional<Platform::Vector3> CrownSpawner::PlaceOf(const UserLevelEditor::LevelSpawner& spawner,
+std::optional<Platform::Vector3> CrownSpawner::PlaceOf(const IInteractionBuildSite& spawner,
                                                        const UserLevelEditor::UserLevelData& level)
 {
     if (level.GoalAreaSaves)
@@ -44,7 +44,7 @@ std::optional<Platform::Vector3> CrownSpawner::PlaceOf(const UserLevelEditor::Le
     return std::nullopt;
 }
 
-Platform::Net::NetworkObject* CrownSpawner::SpawnWithLevel(UserLevelEditor::LevelSpawner& spawner,
+Platform::Net::NetworkObject* CrownSpawner::SpawnWithLevel(IInteractionBuildSite& spawner,
                                                            const UserLevelEditor::UserLevelData& level,
                                                            Platform::Net::NetworkRunner* session)
 {
@@ -76,7 +76,7 @@ Platform::Net::NetworkObject* CrownSpawner::SpawnWithLevel(UserLevelEditor::Leve
     Platform::Net::NetworkObject* crown = session->Spawn(*crownTemplate, *place);
     // The level may be built while a loading scene is the active one, and that scene's objects go with it:
     // the crown lives in the level's own scene.
-    const Platform::Scene levelScene = spawner.gameObject().GetScene();
+    const Platform::Scene levelScene = spawner.BuildScene();
     if (crown != nullptr && levelScene.IsValid() && crown->gameObject().Transform().Parent() == nullptr &&
         crown->gameObject().GetScene() != levelScene)
     {

@@ -12,12 +12,13 @@ class NetworkRunner;
 
 namespace Vantrel::Engine::UserLevelEditor
 {
-class LevelSpawner;
 class UserLevelData;
 } // namespace Vantrel::Engine::UserLevelEditor
 
 namespace Vantrel::Engine::LevelObjects
 {
+
+class IInteractionBuildSite;
 
 // The crown of a crown-chaser level, which no level record holds: once the level's objects are placed, the
 // state authority spawns it from its networked prefab at the level's goal area, or above the level's first
@@ -33,11 +34,11 @@ public:
 
     // The spawned crown, or null (not crown chaser, not the state authority, no place, no prefab; the last
     // two are logged).
-    static Platform::Net::NetworkObject* SpawnWithLevel(UserLevelEditor::LevelSpawner& spawner,
+    static Platform::Net::NetworkObject* SpawnWithLevel(IInteractionBuildSite& spawner,
                                                         const UserLevelEditor::UserLevelData& level,
                                                         Platform::Net::NetworkRunner* session);
     // Where the crown of the level starts; none when the level has neither a goal area nor a spawn point.
-    static std::optional<Platform::Vector3> PlaceOf(const UserLevelEditor::LevelSpawner& spawner,
+    static std::optional<Platform::Vector3> PlaceOf(const IInteractionBuildSite& spawner,
                                                     const UserLevelEditor::UserLevelData& level);
 };
 

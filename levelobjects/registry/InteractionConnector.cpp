@@ -1,9 +1,9 @@
 #include "levelobjects/registry/InteractionConnector.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/registry/IGridObject.h"
+#include "levelobjects/registry/IInteractionBuildSite.h"
 #include "levelobjects/registry/IPlatformObjects.h"
 #include "levelobjects/registry/IRailRiders.h"
 #include "levelobjects/registry/IRidablePlatform.h"
@@ -36,7 +36,7 @@ const UserLevelEditor::Grid& Required(const std::optional<UserLevelEditor::Grid>
     return *cell;
 }
 
-void LinkTeleports(UserLevelEditor::LevelSpawner& spawner, const UserLevelEditor::UserLevelData& level)
+void LinkTeleports(IInteractionBuildSite& spawner, const UserLevelEditor::UserLevelData& level)
 {
     if (!level.TeleportAreaConnections)
     {
@@ -68,13 +68,13 @@ void LinkTeleports(UserLevelEditor::LevelSpawner& spawner, const UserLevelEditor
     }
 }
 
-void LinkRailRiders(UserLevelEditor::LevelSpawner& spawner, const UserLevelEditor::UserLevelData& level)
+void LinkRailRiders(IInteractionBuildSite& spawner, const UserLevelEditor::UserLevelData& level)
 {
     if (!level.RailConnections)
     {
         return;
     }
-    const auto scene = spawner.gameObject().GetScene();
+    const auto scene = spawner.BuildScene();
     IRailRiders* rails = FindInScene<IRailRiders>(scene);
     IPlatformObjects* platforms = FindInScene<IPlatformObjects>(scene);
     const auto& links = *level.RailConnections;
@@ -106,7 +106,7 @@ void LinkRailRiders(UserLevelEditor::LevelSpawner& spawner, const UserLevelEdito
 
 } // namespace
 
-void InteractionConnector::Connect(UserLevelEditor::LevelSpawner& spawner,
+void InteractionConnector::Connect(IInteractionBuildSite& spawner,
                                    const UserLevelEditor::UserLevelData& level)
 {
     LinkTeleports(spawner, level);

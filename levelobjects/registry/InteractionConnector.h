@@ -4,12 +4,13 @@
 
 namespace Vantrel::Engine::UserLevelEditor
 {
-class LevelSpawner;
 class UserLevelData;
 } // namespace Vantrel::Engine::UserLevelEditor
 
 namespace Vantrel::Engine::LevelObjects
 {
+
+class IInteractionBuildSite;
 
 // The links a level file stores apart from its objects, made once every object is placed: teleport links
 // (the start area sends to the centre of its footprint at the end cell, the end area becomes an exit) and
@@ -22,7 +23,7 @@ class InteractionConnector
 public:
     InteractionConnector() = delete;
 
-    static void Connect(UserLevelEditor::LevelSpawner& spawner, const UserLevelEditor::UserLevelData& level);
+    static void Connect(IInteractionBuildSite& spawner, const UserLevelEditor::UserLevelData& level);
 };
 
 } // namespace Vantrel::Engine::LevelObjects

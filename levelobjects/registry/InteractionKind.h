@@ -20,12 +20,13 @@ class NetworkRunner;
 
 namespace Vantrel::Engine::UserLevelEditor
 {
-class LevelSpawner;
 class UserLevelData;
 } // namespace Vantrel::Engine::UserLevelEditor
 
 namespace Vantrel::Engine::LevelObjects
 {
+
+class IInteractionBuildSite;
 
 // One kind of level object as the interaction step builds it, its record type erased: its list in a level
 // record, how a placed copy takes its record and the session, and how it registers with its manager. Made
@@ -51,7 +52,7 @@ struct InteractionKind
     // Registers the placed copy with the manager FindManager gave; the spawner holds what the build loaded
     // for the kinds (the shooters' materials).
     std::function<void(void* manager, Platform::GameObject&, const UserLevelEditor::UserLevelData&,
-                       std::size_t, UserLevelEditor::LevelSpawner&)>
+                       std::size_t, IInteractionBuildSite&)>
         Register;
 };
 

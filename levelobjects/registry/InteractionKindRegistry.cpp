@@ -1,8 +1,9 @@
 #include "levelobjects/registry/InteractionKindRegistry.h"
 
-#include "level/LevelSpawner.h"
+#include "level/UserThemeData.h"
 #include "levelobjects/crown/CrownSpawner.h"
 #include "levelobjects/registry/IGridObject.h"
+#include "levelobjects/registry/IInteractionBuildSite.h"
 #include "levelobjects/registry/InteractionAssetPreload.h"
 #include "levelobjects/registry/InteractionConnector.h"
 #include "levelobjects/registry/PathBlockerLineBuilder.h"
@@ -10,6 +11,7 @@
 #include "platform/async/WhenAll.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "session/assets/AssetAddressCacheManager.h"
 
 #include <optional>
 #include <vector>
@@ -146,7 +148,7 @@ const InteractionKind* InteractionKindRegistry::Find(InteractionType type) const
     return found == _kinds.end() ? nullptr : &found->second;
 }
 
-Platform::Task<void> InteractionKindRegistry::SpawnInteractions(UserLevelEditor::LevelSpawner& spawner,
+Platform::Task<void> InteractionKindRegistry::SpawnInteractions(IInteractionBuildSite& spawner,
                                                                 std::shared_ptr<UserLevelData> level,
                                                                 Platform::Net::NetworkRunner* session) const
 {
@@ -170,7 +172,7 @@ Platform::Task<void> InteractionKindRegistry::SpawnInteractions(UserLevelEditor:
     CrownSpawner::SpawnWithLevel(spawner, *level, session);
 }
 
-Platform::Task<void> InteractionKindRegistry::RunPass(UserLevelEditor::LevelSpawner& spawner,
+Platform::Task<void> InteractionKindRegistry::RunPass(IInteractionBuildSite& spawner,
                                                       std::shared_ptr<UserLevelData> level,
                                                       InteractionType type,
                                                       Platform::Net::NetworkRunner* session,

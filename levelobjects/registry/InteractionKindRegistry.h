@@ -16,14 +16,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace Vantrel::Engine::UserLevelEditor
-{
-class LevelSpawner;
-}
-
 namespace Vantrel::Engine::LevelObjects
 {
 
+class IInteractionBuildSite;
 class InteractionAssetPreload;
 
 // The kinds of level objects the match builds, by InteractionType: each kind's record list, its component
@@ -62,7 +58,7 @@ public:
         kind.FindManager = [](const Platform::Scene& scene) -> void* { return FindInScene<TManager>(scene); };
         kind.Register = [list, registration](void* manager, Platform::GameObject& copy,
                                              const UserLevelData& level, std::size_t index,
-                                             UserLevelEditor::LevelSpawner&)
+                                             IInteractionBuildSite&)
         {
             registration(*static_cast<TManager*>(manager), *copy.GetComponent<TComponent>(),
                          (*(level.*list))[index]);
@@ -73,16 +69,16 @@ public:
     // A kind whose registration also takes the spawner (the projectile shooters take their materials from
     // it; ShooterAssets).
     template <class TSave, class TComponent, class TManager>
-    void Register(InteractionType type, std::string listName,
-                  UserLevelEditor::SaveList<TSave> UserLevelData::*list,
-                  std::function<void(TManager&, TComponent&, const TSave&, UserLevelEditor::LevelSpawner&)>
-                      registration)
+    void
+    Register(InteractionType type, std::string listName,
+             UserLevelEditor::SaveList<TSave> UserLevelData::*list,
+             std::function<void(TManager&, TComponent&, const TSave&, IInteractionBuildSite&)> registration)
     {
         InteractionKind kind = MakeKind<TSave, TComponent>(type, listName, list);
         kind.FindManager = [](const Platform::Scene& scene) -> void* { return FindInScene<TManager>(scene); };
         kind.Register = [list, registration](void* manager, Platform::GameObject& copy,
                                              const UserLevelData& level, std::size_t index,
-                                             UserLevelEditor::LevelSpawner& spawner)
+                                             IInteractionBuildSite& spawner)
         {
             registration(*static_cast<TManager*>(manager), *copy.GetComponent<TComponent>(),
                          (*(level.*list))[index], spawner);
@@ -93,7 +89,7 @@ public:
     const InteractionKind* Find(InteractionType type) const;
 
     // Places, registers and connects every level object of the level under the spawner's "InteractionPool".
-    Platform::Task<void> SpawnInteractions(UserLevelEditor::LevelSpawner& spawner,
+    Platform::Task<void> SpawnInteractions(IInteractionBuildSite& spawner,
                                            std::shared_ptr<UserLevelData> level,
                                            Platform::Net::NetworkRunner* session) const;
 
@@ -133,7 +129,7 @@ private:
     }
 
     void Add(InteractionKind kind);
-    Platform::Task<void> RunPass(UserLevelEditor::LevelSpawner& spawner, std::shared_ptr<UserLevelData> level,
+    Platform::Task<void> RunPass(IInteractionBuildSite& spawner, std::shared_ptr<UserLevelData> level,
                                  InteractionType type, Platform::Net::NetworkRunner* session,
                                  std::shared_ptr<InteractionAssetPreload> preload) const;
 

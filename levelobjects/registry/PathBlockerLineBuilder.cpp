@@ -1,8 +1,9 @@
 #include "levelobjects/registry/PathBlockerLineBuilder.h"
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "level/UserThemeData.h"
 #include "levelobjects/registry/IGroupReceivers.h"
+#include "levelobjects/registry/IInteractionBuildSite.h"
 #include "levelobjects/registry/IPathBlockerLine.h"
 #include "levelobjects/registry/IPathBlockerPoint.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "session/assets/AssetAddressCacheManager.h"
 
 #include <stdexcept>
 #include <string>
@@ -62,7 +64,7 @@ private:
 } // namespace
 
 Platform::Task<void>
-PathBlockerLineBuilder::Build(UserLevelEditor::LevelSpawner& spawner,
+PathBlockerLineBuilder::Build(IInteractionBuildSite& spawner,
                               std::shared_ptr<const UserLevelEditor::UserLevelData> level,
                               Platform::Net::NetworkRunner* session)
 {
@@ -100,7 +102,7 @@ PathBlockerLineBuilder::Build(UserLevelEditor::LevelSpawner& spawner,
                                  "\" is gone before it was used");
     }
     const TemplateRelease release(content, *asset);
-    IGroupReceivers* groups = FindInScene<IGroupReceivers>(spawner.gameObject().GetScene());
+    IGroupReceivers* groups = FindInScene<IGroupReceivers>(spawner.BuildScene());
     const auto& connections = *level->PathBlockerConnections;
     for (std::size_t i = 0; i < connections.size(); ++i)
     {

@@ -11,12 +11,13 @@ class NetworkRunner;
 
 namespace Vantrel::Engine::UserLevelEditor
 {
-class LevelSpawner;
 class UserLevelData;
 } // namespace Vantrel::Engine::UserLevelEditor
 
 namespace Vantrel::Engine::LevelObjects
 {
+
+class IInteractionBuildSite;
 
 // The level's path-blocker lines, built once every level object is placed: one copy of the theme's
 // path-blocker line asset per connection, in list order, under "InteractionPool" at the centre of the
@@ -35,7 +36,7 @@ class PathBlockerLineBuilder
 public:
     PathBlockerLineBuilder() = delete;
 
-    static Platform::Task<void> Build(UserLevelEditor::LevelSpawner& spawner,
+    static Platform::Task<void> Build(IInteractionBuildSite& spawner,
                                       std::shared_ptr<const UserLevelEditor::UserLevelData> level,
                                       Platform::Net::NetworkRunner* session);
 };

@@ -1,7 +1,7 @@
 #include "levelobjects/shooter/ShooterObjectClasses.h"
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/registry/IInteractionBuildSite.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
 #include "levelobjects/registry/ProjectileShooterPreload.h"
 #include "levelobjects/shooter/ProjectileShooter.h"
@@ -23,9 +23,9 @@ void ShooterObjectClasses::RegisterKinds(InteractionKindRegistry& kinds)
     kinds.Register<UserProjectileShooterSave, ProjectileShooter, ProjectileShooterManager>(
         InteractionType::ProjectileShooter, "ProjectileShooterSaves", &UserLevelData::ProjectileShooterSaves,
         std::function<void(ProjectileShooterManager&, ProjectileShooter&, const UserProjectileShooterSave&,
-                           LevelSpawner&)>(
+                           IInteractionBuildSite&)>(
             [](ProjectileShooterManager& manager, ProjectileShooter& shooter,
-               const UserProjectileShooterSave& save, LevelSpawner& spawner)
+               const UserProjectileShooterSave& save, IInteractionBuildSite& spawner)
             {
                 auto body = spawner.ShooterAssets().BodyMaterial(save.ProjectileID);
                 auto panel = spawner.ShooterAssets().PanelMaterial(save.ProjectileID);

@@ -4,8 +4,9 @@
 #include "framework/ui/UIManager.h"
 #include "hero/IAgent.h"
 #include "hero/IInputManager.h"
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelBuildPlan.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -24,25 +25,17 @@ namespace Vantrel::Engine
 
 GameLobbyScene::LevelSteps GameLobbyScene::SpawnerSteps()
 {
+    using UserLevelEditor::LevelBuildPlan;
     using UserLevelEditor::LevelSpawner;
-    using UserLevelEditor::UserLevelData;
     LevelSpawner* found = Platform::FindObjectOfType<LevelSpawner>(true);
     if (found == nullptr)
     {
         return {};
     }
-    // The spawner may go with its scene while a step waits to start.
     const Platform::Ref<LevelSpawner> spawner(found);
-    const auto bind = [spawner](Platform::Task<void> (LevelSpawner::*step)(std::shared_ptr<UserLevelData>))
-    {
-        return [spawner, step](std::shared_ptr<UserLevelData> level)
-        {
-            LevelSpawner* live = spawner.Get();
-            return live != nullptr ? (live->*step)(std::move(level)) : Platform::Task<void>::CompletedTask();
-        };
-    };
-    return {bind(&LevelSpawner::LoadThemeData), bind(&LevelSpawner::SpawnLevel),
-            bind(&LevelSpawner::SpawnInteraction)};
+    return {LevelBuildPlan::Bind(spawner, LevelBuildPlan::Theme()),
+            LevelBuildPlan::Bind(spawner, LevelBuildPlan::Tiles()),
+            LevelBuildPlan::Bind(spawner, LevelBuildPlan::Interactions())};
 }
 
 Platform::Routine GameLobbyScene::PreLoad()
@@ -67,9 +60,10 @@ Platform::Task<void> GameLobbyScene::Load()
         ui->ClearUI();
     }
     LevelSteps steps = _levelSteps ? _levelSteps() : SpawnerSteps();
-    LevelBuildStep theme{std::move(steps.Theme), "Loading Theme Data"};
-    std::vector<LevelBuildStep> spawns{{std::move(steps.Tiles), "Spawning Level"},
-                                       {std::move(steps.Interactions), "Spawning Interactions"}};
+    using UserLevelEditor::LevelBuildPlan;
+    LevelBuildStep theme{std::move(steps.Theme), LevelBuildPlan::Theme().Label};
+    std::vector<LevelBuildStep> spawns{{std::move(steps.Tiles), LevelBuildPlan::Tiles().Label},
+                                       {std::move(steps.Interactions), LevelBuildPlan::Interactions().Label}};
 
     std::vector<Platform::Task<void>> loads;
     loads.push_back(LoadSounds({Core::VTAudio::AudioType::Sound}));

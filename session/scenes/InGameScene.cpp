@@ -7,8 +7,9 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/ui/UIManager.h"
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelBuildPlan.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "modes/GameModeManager.h"
 #include "modes/HapticAndCameraShakeManager.h"
 #include "platform/async/Waits.h"
@@ -128,34 +129,22 @@ void InGameScene::RemoveTutorialUIFromLoadingList()
 
 InGameScene::LevelSteps InGameScene::SpawnerSteps()
 {
+    using UserLevelEditor::LevelBuildPlan;
     using UserLevelEditor::LevelSpawner;
-    using UserLevelEditor::UserLevelData;
+    using UserLevelEditor::LevelSpawnerStep;
     LevelSpawner* found = Platform::FindObjectOfType<LevelSpawner>(true);
     if (found == nullptr)
     {
         return {};
     }
-    // The spawner may go with its scene while a step waits to start.
     const Platform::Ref<LevelSpawner> spawner(found);
-    const auto bind = [spawner](Platform::Task<void> (LevelSpawner::*step)(std::shared_ptr<UserLevelData>),
-                                const char* label)
+    const LevelSpawnerStep& theme = LevelBuildPlan::Theme();
+    LevelSteps steps{{LevelBuildPlan::Bind(spawner, theme), theme.Label}, {}};
+    for (const LevelSpawnerStep& step : LevelBuildPlan::Spawns())
     {
-        return LevelBuildStep{[spawner, step](std::shared_ptr<UserLevelData> level)
-                              {
-                                  LevelSpawner* live = spawner.Get();
-                                  return live != nullptr ? (live->*step)(std::move(level))
-                                                         : Platform::Task<void>::CompletedTask();
-                              },
-                              label};
-    };
-    return {bind(&LevelSpawner::LoadThemeData, "Loading Theme Data"),
-            {bind(&LevelSpawner::SpawnBackGround, "Spawning BackGround"),
-             bind(&LevelSpawner::SpawnLevel, "Spawning Level"),
-             bind(&LevelSpawner::SpawnCheckPoint, "Spawning CheckPoint"),
-             bind(&LevelSpawner::SpawnInteraction, "Spawning Interaction"),
-             bind(&LevelSpawner::SpawnDecoration, "Spawning Decoration"),
-             bind(&LevelSpawner::SpawnSpawnPoint, "Spawning SpawnPoint"),
-             bind(&LevelSpawner::SpawnBotTrigger, "Spawning BotTriggers")}};
+        steps.Spawns.push_back({LevelBuildPlan::Bind(spawner, step), step.Label});
+    }
+    return steps;
 }
 
 Platform::Task<void> InGameScene::LoadSubScenes()

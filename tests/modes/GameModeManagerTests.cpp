@@ -1,8 +1,8 @@
 #include "tests/support/match/MatchFixture.h"
 
-#include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
 #include "level/UserSpawnPointSave.h"
+#include "levelobjects/build/SceneLevelBuildServices.h"
 #include "platform/engine/SceneManager.h"
 
 #include <stdexcept>

@@ -2,13 +2,13 @@
 // the match scene's own level spawner: each object is placed and registered with the networked manager of
 // its kind that the match scene's race world holds.
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
 #include "levelobjects/belt/ConveyorBelt.h"
 #include "levelobjects/belt/ConveyorBeltManager.h"
 #include "levelobjects/box/BoxObstacleManager.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/oneway/OneWayPlatformManager.h"
 #include "levelobjects/pickups/ItemBoxManager.h"
 #include "levelobjects/rail/InteractionRailManager.h"

@@ -3,10 +3,10 @@
 // each object is placed from its theme entry and registered with the networked manager of its kind that the
 // match scene's race world holds.
 
-#include "level/LevelSpawner.h"
 #include "level/PathBlockerConnection.h"
 #include "level/UserLevelData.h"
 #include "level/UserThemeFolder.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/laser/LaserEffectManager.h"
 #include "levelobjects/shooter/ProjectileShooterManager.h"
 #include "levelobjects/switch/GroupInteractionManager.h"

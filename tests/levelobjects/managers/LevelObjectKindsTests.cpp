@@ -1,9 +1,9 @@
 // The level builder's kinds of the pick-ups and box obstacles: each places its data prefab, takes its record
 // and the session, and registers with the scene's manager of its kind under the record's cell.
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/box/BoxObstacleManager.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/pickups/ItemBoxManager.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"

@@ -1,4 +1,4 @@
-#include "tests/level/spawner/LevelSpawnerTestSupport.h"
+#include "tests/levelobjects/build/LevelSpawnerTestSupport.h"
 
 #include "framework/core/IEffectPoolManager.h"
 #include "framework/core/VT.h"

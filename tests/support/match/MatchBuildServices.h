@@ -7,8 +7,8 @@
 
 #include "data/tables/ModeType.h"
 #include "hero/world/CheckPointManager.h"
-#include "level/ILevelBuildServices.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/ILevelBuildServices.h"
 #include "modes/GameModeManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/PlayerRef.h"

@@ -6,8 +6,8 @@
 // so one build serves all peers. Its level objects take the state authority's session and register with the
 // first manager of their kind in the scene.
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "platform/async/Task.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

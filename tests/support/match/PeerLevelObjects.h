@@ -6,8 +6,8 @@
 // managers move there, and a level builder in that scene places the level's objects for the peer's session
 // (the level's tiles and other plain objects are built once, in the test's scene).
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "platform/async/Task.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

@@ -1,6 +1,6 @@
 #include "LevelSpawnerTestSupport.h"
 
-#include "level/VTSpawnPoint.h"
+#include "levelobjects/build/VTSpawnPoint.h"
 #include "levelobjects/model/BotTriggerData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFilter.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "level/Grid.h"
-#include "level/ILevelBuildServices.h"
 #include "level/UserThemeData.h"
+#include "levelobjects/build/ILevelBuildServices.h"
+#include "levelobjects/registry/IInteractionBuildSite.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
@@ -50,8 +51,11 @@ class UserLevelData;
 // step takes its templates through one AssetAddressCacheManager (one load per address in flight) and
 // clears it when it ends. A step fails (its task throws, naming the record) on an unknown theme, a style or
 // decoration id the theme lacks, a record without a cell, a cell taken twice, a kind the theme or the
-// registry lacks, or a template that does not load; what it placed before stays. Main thread.
-class LevelSpawner : public Platform::Behaviour, public ILevelSpawnPoints
+// registry lacks, or a template that does not load; what it placed before stays. The interaction passes
+// reach the level under construction through its IInteractionBuildSite. Main thread.
+class LevelSpawner : public Platform::Behaviour,
+                     public ILevelSpawnPoints,
+                     public LevelObjects::IInteractionBuildSite
 {
 public:
     LevelSpawner();
@@ -66,7 +70,7 @@ public:
     // asset manager.
     void SetShooterPreload(std::unique_ptr<LevelObjects::ProjectileShooterPreload> preload);
     // The shooters' materials by projectile id, loaded by the interaction step before any shooter is placed.
-    LevelObjects::ProjectileShooterPreload& ShooterAssets();
+    LevelObjects::ProjectileShooterPreload& ShooterAssets() override;
     // The networking session handed to every level object; none: the runner in the spawner's scene, else the
     // session that adopted the scene's networked objects, else the process's only session.
     void SetSession(Platform::Net::NetworkRunner* session);
@@ -83,7 +87,7 @@ public:
     Platform::Task<void> SpawnDecoration(std::shared_ptr<UserLevelData> levelData);
     Platform::Task<void> SpawnSpawnPoint(std::shared_ptr<UserLevelData> levelData);
     Platform::Task<void> SpawnBotTrigger(std::shared_ptr<UserLevelData> levelData);
-    // The in-match order: the theme, then every other step together.
+    // The in-match order (LevelBuildPlan): the theme, then every other step together.
     Platform::Task<void> BuildLevel(std::shared_ptr<UserLevelData> levelData);
 
     Platform::Transform* GetPlayerSpawnPoint(std::int32_t playerId, std::uint8_t rank) override;
@@ -93,25 +97,26 @@ public:
     // Cell geometry (z = 0).
     Platform::Vector3 GetCellCenter(const LevelObject* object, const Grid& cell) const;
     Platform::Vector3 GetCellCenter(const Grid& cell, const Platform::Vector2Int& size) const;
-    Platform::Vector3 GetInteractionCenter(const Grid& cell) const;
-    Platform::Vector3 GetInteractionCenter(const Platform::Vector2Int& footprint, const Grid& cell) const;
-    Platform::Vector3 GetSpawnPointCenter(const Grid& cell) const;
+    Platform::Vector3 GetInteractionCenter(const Grid& cell) const override;
+    Platform::Vector3 GetInteractionCenter(const Platform::Vector2Int& footprint,
+                                           const Grid& cell) const override;
+    Platform::Vector3 GetSpawnPointCenter(const Grid& cell) const override;
     Platform::Vector3 GetBotTriggerCenter(const Grid& cell) const;
 
     const Platform::Vector3& CellSize() const { return _cellSize; }
     void SetCellSize(const Platform::Vector3& size) { _cellSize = size; }
-    const std::shared_ptr<const UserThemeData>& TargetThemeData() const { return _targetThemeData; }
+    const std::shared_ptr<const UserThemeData>& TargetThemeData() const override { return _targetThemeData; }
     Platform::Transform* SpawnPoint() const { return _spawnPoint.Get(); }
     Platform::Transform* StartingPoint() const { return _startingPoint.Get(); }
     Platform::GameObject* LevelPool() const { return _levelPool.Get(); }
     Platform::GameObject* CheckpointPool() const { return _checkpointPool.Get(); }
-    Platform::GameObject* InteractionPool() const { return _interactionPool.Get(); }
+    Platform::GameObject* InteractionPool() const override { return _interactionPool.Get(); }
     Platform::GameObject* DecorationPool() const { return _decorationPool.Get(); }
     Platform::GameObject* SpawnPointPool() const { return _spawnPointPool.Get(); }
     Platform::GameObject* BotTriggerPool() const { return _botTriggerPool.Get(); }
     // The pools made so far (no session, manager or checkpoint receiver stands in them).
     std::vector<const Platform::GameObject*> BuiltPools() const;
-    Tools::AssetAddressCacheManager& Cache() { return *_cache; }
+    Tools::AssetAddressCacheManager& Cache() override { return *_cache; }
     // The placed level objects by cell (one per cell).
     const std::map<std::pair<std::int32_t, std::int32_t>, Platform::Ref<Platform::Transform>>&
     InteractionsByGrid() const
@@ -120,13 +125,15 @@ public:
     }
     // Files a placed level object under its cell; throws std::invalid_argument naming `record` when the cell
     // is taken.
-    void FileInteraction(const Grid& cell, Platform::Transform& object, const std::string& record);
-    Platform::Transform* FindInteraction(const Grid& cell) const;
+    void FileInteraction(const Grid& cell, Platform::Transform& object, const std::string& record) override;
+    Platform::Transform* FindInteraction(const Grid& cell) const override;
+    // The spawner's own scene.
+    Platform::Scene BuildScene() const override;
 
     // The template of an asset: loaded through the cache when it is not there yet (one load per address in
     // flight). Throws when the reference is empty or the load fails, naming `record`.
     Platform::Task<Platform::GameObject*> TakeTemplate(Platform::Content::ContentReference reference,
-                                                       std::string record);
+                                                       std::string record) override;
 
 private:
     ILevelBuildServices& Services();

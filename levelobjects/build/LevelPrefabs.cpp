@@ -1,10 +1,10 @@
-#include "level/LevelPrefabs.h"
+#include "levelobjects/build/LevelPrefabs.h"
 
 #include "hero/world/CheckPoint.h"
-#include "level/Decoration.h"
-#include "level/JumpArea.h"
-#include "level/TileBlock.h"
-#include "level/WireArea.h"
+#include "levelobjects/build/Decoration.h"
+#include "levelobjects/build/JumpArea.h"
+#include "levelobjects/build/TileBlock.h"
+#include "levelobjects/build/WireArea.h"
 #include "platform/engine/ComponentClassRegistry.h"
 
 namespace Vantrel::Engine::UserLevelEditor

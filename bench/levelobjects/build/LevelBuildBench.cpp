@@ -1,10 +1,10 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "framework/debug/DebugPrint.h"
-#include "level/LevelPrefabs.h"
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
 #include "level/UserThemeFolder.h"
+#include "levelobjects/build/LevelPrefabs.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentPrefabs.h"
 #include "platform/content/ContentSystem.h"
@@ -15,7 +15,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsComponentClasses.h"
 #include "platform/render/RenderComponentClasses.h"
-#include "tests/level/spawner/LevelObjectDoubles.h"
+#include "tests/levelobjects/build/LevelObjectDoubles.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/LevelObject.h"
+#include "levelobjects/build/LevelObject.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/ILevelBuildServices.h"
+#include "levelobjects/build/ILevelBuildServices.h"
 #include "platform/engine/Scene.h"
 
 #include <functional>

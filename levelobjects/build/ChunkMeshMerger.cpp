@@ -1,4 +1,4 @@
-#include "level/ChunkMeshMerger.h"
+#include "levelobjects/build/ChunkMeshMerger.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -1,10 +1,10 @@
-#include "level/SceneLevelBuildServices.h"
+#include "levelobjects/build/SceneLevelBuildServices.h"
 
 #include "framework/display/CameraManager.h"
-#include "level/ILevelCheckPoints.h"
 #include "level/IMapServices.h"
 #include "level/MapUtils.h"
-#include "level/VTSpawnPoint.h"
+#include "levelobjects/build/ILevelCheckPoints.h"
+#include "levelobjects/build/VTSpawnPoint.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
 #include "modes/GameModeManager.h"
 #include "modes/IGameModeManager.h"

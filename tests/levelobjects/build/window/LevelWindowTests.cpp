@@ -1,4 +1,4 @@
-#include "tests/level/spawner/LevelSpawnerTestSupport.h"
+#include "tests/levelobjects/build/LevelSpawnerTestSupport.h"
 #include "tests/platform/render/gl/WindowTestSupport.h"
 
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/LevelSpawner.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IGroupReceivers.h"
@@ -262,9 +262,9 @@ inline std::shared_ptr<InteractionKindRegistry> DoubleKinds()
     kinds->Register<UserProjectileShooterSave, KindDouble<UserProjectileShooterSave>, ManagerDouble>(
         InteractionType::ProjectileShooter, "ProjectileShooterSaves", &UserLevelData::ProjectileShooterSaves,
         std::function<void(ManagerDouble&, KindDouble<UserProjectileShooterSave>&,
-                           const UserProjectileShooterSave&, LevelSpawner&)>(
+                           const UserProjectileShooterSave&, LevelObjects::IInteractionBuildSite&)>(
             [](ManagerDouble& managers, KindDouble<UserProjectileShooterSave>& shooter,
-               const UserProjectileShooterSave& save, LevelSpawner& spawner)
+               const UserProjectileShooterSave& save, LevelObjects::IInteractionBuildSite& spawner)
             {
                 const auto body = spawner.ShooterAssets().BodyMaterial(save.ProjectileID);
                 const auto panel = spawner.ShooterAssets().PanelMaterial(save.ProjectileID);

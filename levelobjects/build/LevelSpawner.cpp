@@ -1,10 +1,11 @@
-#include "level/LevelSpawner.h"
+#include "levelobjects/build/LevelSpawner.h"
 
 #include "data/tables/DataManager.h"
 #include "hero/world/CheckPoint.h"
-#include "level/LevelObject.h"
-#include "level/SceneLevelBuildServices.h"
 #include "level/UserLevelData.h"
+#include "levelobjects/build/LevelBuildPlan.h"
+#include "levelobjects/build/LevelObject.h"
+#include "levelobjects/build/SceneLevelBuildServices.h"
 #include "levelobjects/registry/InteractionKindRegistry.h"
 #include "levelobjects/registry/MatchInteractionKinds.h"
 #include "levelobjects/registry/ProjectileShooterPreload.h"
@@ -304,16 +305,13 @@ Platform::Task<void> LevelSpawner::SpawnInteraction(std::shared_ptr<UserLevelDat
 
 Platform::Task<void> LevelSpawner::BuildLevel(std::shared_ptr<UserLevelData> levelData)
 {
-    auto theme = LoadThemeData(levelData);
+    auto theme = (this->*LevelBuildPlan::Theme().Run)(levelData);
     co_await theme;
     std::vector<Platform::Task<void>> steps;
-    steps.push_back(SpawnBackGround(levelData));
-    steps.push_back(SpawnLevel(levelData));
-    steps.push_back(SpawnCheckPoint(levelData));
-    steps.push_back(SpawnInteraction(levelData));
-    steps.push_back(SpawnDecoration(levelData));
-    steps.push_back(SpawnSpawnPoint(levelData));
-    steps.push_back(SpawnBotTrigger(levelData));
+    for (const LevelSpawnerStep& step : LevelBuildPlan::Spawns())
+    {
+        steps.push_back((this->*step.Run)(levelData));
+    }
     auto all = Platform::WhenAll(std::move(steps));
     co_await all;
 }
@@ -354,6 +352,11 @@ Transform* LevelSpawner::FindInteraction(const Grid& cell) const
 {
     auto found = _interactionsByGrid.find(std::make_pair(cell.X, cell.Y));
     return found == _interactionsByGrid.end() ? nullptr : found->second.Get();
+}
+
+Platform::Scene LevelSpawner::BuildScene() const
+{
+    return gameObject().GetScene();
 }
 
 Vector3 LevelSpawner::GetCellCenter(const LevelObject* object, const Grid& cell) const
