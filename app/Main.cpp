@@ -15,12 +15,12 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/NetworkPrefabTable.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include "app/race/RaceOptions.h"
 #include "app/race/RaceProgram.h"
 #include "app/server/DedicatedServerConfig.h"
 #include "app/server/ServerProgram.h"
+#include "app/startup/StartupPrefabs.h"
 
 #include <algorithm>
 #include <array>

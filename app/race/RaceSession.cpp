@@ -1,5 +1,7 @@
 #include "app/race/RaceSession.h"
 
+#include "app/startup/GameSceneHandlers.h"
+#include "app/startup/WorldPrefabs.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
@@ -10,9 +12,7 @@
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "session/launcher/SessionLauncher.h"
-#include "session/launcher/WorldPrefabs.h"
 #include "session/players/PlayerManager.h"
-#include "session/scenes/GameSceneHandlers.h"
 #include "session/scenes/GameSceneManager.h"
 
 #include <stdexcept>

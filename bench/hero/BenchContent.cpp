@@ -1,11 +1,11 @@
 #include "BenchContent.h"
 
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/GameDataAsset.h"
 #include "hero/RunnerPrefabs.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,3 +1,4 @@
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/GameDataAsset.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
@@ -21,7 +22,6 @@
 #include "platform/net/StartGameArgs.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 #include "skills/AgentManager.h"
 #include "tests/support/content/ShippedContent.h"
 

@@ -1,5 +1,6 @@
 #include "LevelObjectsSession.h"
 
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "level/UserBoxObstacleSave.h"
@@ -52,8 +53,8 @@ LevelObjectsSession::LevelObjectsSession(int clients, Platform::Net::LinkConditi
     auto asset = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA);
     Engine::Data::DataManager::Instance().ConvertToData(*asset);
     _network = Platform::Net::LoopbackNetwork::Create(link, 11);
-    Platform::Net::NetworkObject& managers =
-        LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+    Platform::Net::NetworkObject& managers = LevelObjectPrefabs::RegisterManagers(
+        _templates, VANTREL_CONTENT_DIR, Engine::StartupPrefabs::ComponentClasses());
     auto start = [&](Platform::Net::GameMode mode) -> Platform::Net::NetworkRunner&
     {
         auto& runner = Platform::GameObject::Create("Runner").AddComponent<Platform::Net::NetworkRunner>();

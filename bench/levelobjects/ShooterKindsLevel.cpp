@@ -1,5 +1,6 @@
 #include "ShooterKindsLevel.h"
 
+#include "app/startup/StartupPrefabs.h"
 #include "level/UserLaserSave.h"
 #include "level/UserPressurePlateSave.h"
 #include "level/UserProjectileShooterSave.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <filesystem>
 #include <fstream>

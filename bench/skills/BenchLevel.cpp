@@ -2,6 +2,7 @@
 
 #include "BenchLevelServices.h"
 
+#include "app/startup/StartupPrefabs.h"
 #include "hero/RunnerPrefabs.h"
 #include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
@@ -9,7 +10,6 @@
 #include "platform/content/ContentSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <nlohmann/json.hpp>
 

@@ -22,16 +22,13 @@
 #include "platform/content/ContentPrefabs.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/ComponentClassRegistry.h"
-#include "platform/engine/PrefabLibrary.h"
-#include "platform/engine/PrefabRegistry.h"
-#include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkPrefabTable.h"
+#include "platform/engine/PrefabLoadOptions.h"
+#include "platform/net/PrefabTemplateLookup.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -79,10 +76,11 @@ const std::vector<std::string>& LevelObjectPrefabs::Addresses()
     return addresses;
 }
 
-void LevelObjectPrefabs::LoadPrefabs(const std::filesystem::path& contentRoot)
+void LevelObjectPrefabs::LoadPrefabs(const std::filesystem::path& contentRoot,
+                                     std::shared_ptr<const Platform::ComponentClassRegistry> classes)
 {
     Platform::PrefabLoadOptions options;
-    options.Classes = StartupPrefabs::ComponentClasses();
+    options.Classes = std::move(classes);
     options.LayerByName = [](std::string_view name) -> std::optional<int>
     {
         const int layer = Platform::LayerMask::NameToLayer(name);
@@ -94,46 +92,16 @@ void LevelObjectPrefabs::LoadPrefabs(const std::filesystem::path& contentRoot)
     {
         options.AddressExists = Platform::Content::ContentPrefabs::AddressCheck(*content);
     }
-    Platform::PrefabLibrary library(options);
-    bool any = false;
-    for (const std::string& address : Addresses())
-    {
-        if (Platform::PrefabRegistry::Contains(address))
-        {
-            continue;
-        }
-        const std::filesystem::path file = contentRoot / "prefabs" / (address + ".json");
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-        {
-            throw std::runtime_error("cannot read the prefab description " + file.string());
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        library.Add(address, file.string(), text.str());
-        any = true;
-    }
-    if (any)
-    {
-        library.LoadAndRegister();
-    }
+    Platform::Net::PrefabTemplateLookup::LoadMissing(contentRoot, Addresses(), std::move(options));
 }
 
-Platform::Net::NetworkObject& LevelObjectPrefabs::RegisterManagers(Platform::Net::NetworkPrefabTable& table,
-                                                                   const std::filesystem::path& contentRoot)
+Platform::Net::NetworkObject&
+LevelObjectPrefabs::RegisterManagers(Platform::Net::NetworkPrefabTable& table,
+                                     const std::filesystem::path& contentRoot,
+                                     std::shared_ptr<const Platform::ComponentClassRegistry> classes)
 {
-    LoadPrefabs(contentRoot);
-    Platform::Net::NetworkPrefabId id;
-    if (!table.TryGetId(ManagersAddress, id) || table.TryGetTemplate(id) == nullptr)
-    {
-        id = table.RegisterAddress(ManagersAddress);
-    }
-    Platform::Net::NetworkObject* templateObject = table.TryGetTemplate(id);
-    if (templateObject == nullptr)
-    {
-        throw std::runtime_error(std::string("no networked prefab at ") + ManagersAddress);
-    }
-    return *templateObject;
+    LoadPrefabs(contentRoot, std::move(classes));
+    return Platform::Net::PrefabTemplateLookup::Template(table, ManagersAddress);
 }
 
 void LevelObjectPrefabs::RegisterKinds(InteractionKindRegistry& kinds)

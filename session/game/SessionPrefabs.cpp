@@ -1,20 +1,16 @@
 #include "session/game/SessionPrefabs.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
-#include "platform/engine/PrefabError.h"
-#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabLoadOptions.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/net/NetComponentClasses.h"
-#include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkPrefabTable.h"
+#include "platform/net/PrefabTemplateLookup.h"
 #include "session/game/GameManager.h"
 #include "session/game/SyncedLoadingManager.h"
 #include "session/teams/TeamManager.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
+#include <utility>
 
 namespace Vantrel::Engine
 {
@@ -29,17 +25,7 @@ Platform::Net::NetworkObject& RegisterAt(Platform::Net::NetworkPrefabTable& tabl
     {
         SessionPrefabs::LoadPrefabs(contentRoot);
     }
-    Platform::Net::NetworkPrefabId id;
-    if (!table.TryGetId(address, id) || table.TryGetTemplate(id) == nullptr)
-    {
-        id = table.RegisterAddress(address);
-    }
-    Platform::Net::NetworkObject* templateObject = table.TryGetTemplate(id);
-    if (templateObject == nullptr)
-    {
-        throw std::runtime_error(std::string("no networked prefab at ") + address);
-    }
-    return *templateObject;
+    return Platform::Net::PrefabTemplateLookup::Template(table, address);
 }
 
 } // namespace
@@ -58,24 +44,8 @@ void SessionPrefabs::LoadPrefabs(const std::filesystem::path& contentRoot)
     RegisterComponentClasses(*classes);
     Platform::PrefabLoadOptions options;
     options.Classes = classes;
-    Platform::PrefabLibrary library(options);
-    for (const char* address : {GameManagerAddress, TeamManagerAddress})
-    {
-        if (Platform::PrefabRegistry::Contains(address))
-        {
-            continue;
-        }
-        const std::filesystem::path file = contentRoot / "prefabs" / (std::string(address) + ".json");
-        std::ifstream in(file, std::ios::binary);
-        if (!in)
-        {
-            throw std::runtime_error("cannot read the prefab description " + file.string());
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        library.Add(address, file.string(), text.str());
-    }
-    library.LoadAndRegister();
+    Platform::Net::PrefabTemplateLookup::LoadMissing(contentRoot, {GameManagerAddress, TeamManagerAddress},
+                                                     std::move(options));
 }
 
 Platform::Net::NetworkObject& SessionPrefabs::RegisterGameManager(Platform::Net::NetworkPrefabTable& table,

@@ -2,9 +2,8 @@
 
 namespace Vantrel::Platform
 {
-class ComponentClassRegistry;
 class Scene;
-} // namespace Vantrel::Platform
+}
 
 namespace Vantrel::Engine
 {
@@ -14,7 +13,8 @@ namespace Vantrel::Engine
 // rig over the camera target, the graphics volume, the networked level-object managers the level builder
 // registers the level's objects with, and the level spawner, all in the prefab at kRaceWorld. The scene
 // builder places one instance in each new match scene; the session runner adopts its networked objects
-// when the scene is switched in, the server holding their state authority.
+// when the scene is switched in, the server holding their state authority. The start-up registers the
+// component classes the prefab names (MatchSceneClasses).
 class MatchScenePrefabs
 {
 public:
@@ -22,8 +22,6 @@ public:
 
     MatchScenePrefabs() = delete;
 
-    // The component classes the prefab names.
-    static void RegisterComponentClasses(Platform::ComponentClassRegistry& registry);
     // The match scene's builder: places the race world in the scene (an error is logged when the prefab is
     // not registered).
     static void BuildScene(Platform::Scene scene);

@@ -1,3 +1,4 @@
+#include "app/startup/StartupPrefabs.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/ContentKey.h"
 #include "platform/content/ContentPrefabs.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 #include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
 #include "hero/RunnerPrefabs.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
-#include "session/launcher/StartupPrefabs.h"
 #include "tests/support/content/ShippedContent.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 // The runner prefabs loaded from content/prefabs with every class they use, and the content set's data.
 
+#include "app/startup/StartupPrefabs.h"
 #include "hero/RunnerPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/audio/AudioComponentClasses.h"
@@ -13,7 +14,6 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <memory>
 #include <optional>

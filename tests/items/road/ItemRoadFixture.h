@@ -5,6 +5,7 @@
 // ItemRoadDoubles.h. The runners are the fixture's runners; a client's player presses the item button
 // through its input.
 
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/AnimationDataAsset.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
@@ -62,8 +63,8 @@ protected:
         levelData = MatchLevelFile::FlatRun();
         standInRunners = false;
         StartMatch(authority, clients, bots, Data::ModeType::Main);
-        NetworkObject* managers = _server->Spawn(
-            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR));
+        NetworkObject* managers = _server->Spawn(LevelObjects::LevelObjectPrefabs::RegisterManagers(
+            _templates, VANTREL_CONTENT_DIR, Engine::StartupPrefabs::ComponentClasses()));
         ASSERT_NE(managers, nullptr);
         _managersId = managers->Id();
         _pool->effectTemplate = &MakeTemplate<ItemEffectDouble>("ItemEffect").gameObject();

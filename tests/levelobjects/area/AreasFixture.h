@@ -6,6 +6,7 @@
 // copies of the areas on peers other than the state authority are moved onto a layer that collides with
 // nothing, so only the state authority's copies meet the runners, as on a server of its own.
 
+#include "app/startup/StartupPrefabs.h"
 #include "hero/input/InputController.h"
 #include "items/boost/IBoostStarter.h"
 #include "levelobjects/area/TeleportAreaManager.h"
@@ -113,8 +114,8 @@ protected:
         }
         standInRunners = false;
         StartMatch(authority, clients, bots, mode);
-        NetworkObject& managers =
-            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject& managers = LevelObjects::LevelObjectPrefabs::RegisterManagers(
+            _templates, VANTREL_CONTENT_DIR, Engine::StartupPrefabs::ComponentClasses());
         NetworkObject* spawned = _server->Spawn(managers);
         ASSERT_NE(spawned, nullptr);
         _managersId = spawned->Id();

@@ -3,6 +3,7 @@
 // level-object managers spawned by the dedicated server, the runners of two clients on Bullet moved onto the
 // objects on the server.
 
+#include "app/startup/StartupPrefabs.h"
 #include "items/boost/IBoostStarter.h"
 #include "levelobjects/laser/LaserEffect.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
@@ -70,7 +71,8 @@ protected:
         // Runners the test places where it wants them (the shipped runner follows its client's inputs).
         standInRunners = true;
         StartMatch(GameMode::Server, 2, 0, Data::ModeType::Main);
-        NetworkObject& managers = LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject& managers = LevelObjectPrefabs::RegisterManagers(
+            _templates, VANTREL_CONTENT_DIR, Engine::StartupPrefabs::ComponentClasses());
         NetworkObject* spawned = _server->Spawn(managers);
         ASSERT_NE(spawned, nullptr);
         const Platform::Net::NetworkId id = spawned->Id();

@@ -1,6 +1,7 @@
 // The level builder's kinds of the pick-ups and box obstacles: each places its data prefab, takes its record
 // and the session, and registers with the scene's manager of its kind under the record's cell.
 
+#include "app/startup/StartupPrefabs.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/box/BoxObstacleManager.h"
 #include "levelobjects/build/LevelSpawner.h"
@@ -26,7 +27,8 @@ class LevelObjectKindsTest : public MatchFixture
 TEST_F(LevelObjectKindsTest, EachKindPlacesItsPrefabAndRegistersItUnderItsRecordsCellWithItsManager)
 {
     StartMatch(GameMode::Host, 0, 0, Data::ModeType::Main);
-    LevelObjects::LevelObjectPrefabs::LoadPrefabs(VANTREL_CONTENT_DIR);
+    LevelObjects::LevelObjectPrefabs::LoadPrefabs(VANTREL_CONTENT_DIR,
+                                                  Engine::StartupPrefabs::ComponentClasses());
     LevelObjects::InteractionKindRegistry kinds;
     LevelObjects::LevelObjectPrefabs::RegisterKinds(kinds);
     Platform::GameObject& managers = Platform::GameObject::Create("Managers");

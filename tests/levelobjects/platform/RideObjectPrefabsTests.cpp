@@ -1,3 +1,4 @@
+#include "app/startup/StartupPrefabs.h"
 #include "tests/levelobjects/platform/RideTestSupport.h"
 
 #include "levelobjects/managers/LevelObjectPrefabs.h"
@@ -17,7 +18,8 @@ TEST_F(RideObjectPrefabsTest, TheMatchsLevelObjectManagersAndKindsIncludeTheRide
 {
     // The level-object prefabs name their animator controllers, which it serves.
     ShippedContent content(VANTREL_CONTENT_DIR);
-    LevelObjects::LevelObjectPrefabs::LoadPrefabs(VANTREL_CONTENT_DIR);
+    LevelObjects::LevelObjectPrefabs::LoadPrefabs(VANTREL_CONTENT_DIR,
+                                                  Engine::StartupPrefabs::ComponentClasses());
     Platform::GameObject* managers =
         Platform::PrefabRegistry::Instantiate(LevelObjects::LevelObjectPrefabs::ManagersAddress);
     ASSERT_NE(managers, nullptr);

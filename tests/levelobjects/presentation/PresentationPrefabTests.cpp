@@ -1,5 +1,6 @@
 // The race presentation parts as prefab descriptions name them: their references and settings come through.
 
+#include "app/startup/StartupPrefabs.h"
 #include "levelobjects/presentation/OffScreenCharacterIndicator.h"
 #include "levelobjects/presentation/VTAimMarker.h"
 #include "levelobjects/presentation/VTJoystick.h"
@@ -9,7 +10,6 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/FeedbackPlayer.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 // content system (ShippedContent or the match fixture's); without one, a prefab naming a controller is
 // refused.
 
+#include "app/startup/StartupPrefabs.h"
 #include "platform/content/ContentPrefabs.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <filesystem>
 #include <fstream>

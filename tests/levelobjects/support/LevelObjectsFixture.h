@@ -6,6 +6,7 @@
 // The runners are the fixture's real runners on Bullet; a runner touches an object by being moved onto it
 // on the state authority.
 
+#include "app/startup/StartupPrefabs.h"
 #include "level/UserBoxObstacleSave.h"
 #include "level/UserItemBoxSave.h"
 #include "level/UserLifeOrbSave.h"
@@ -51,8 +52,8 @@ protected:
         }
         standInRunners = !shippedRunners;
         StartMatch(authority, clients, bots, mode, link);
-        NetworkObject& managers =
-            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject& managers = LevelObjects::LevelObjectPrefabs::RegisterManagers(
+            _templates, VANTREL_CONTENT_DIR, Engine::StartupPrefabs::ComponentClasses());
         NetworkObject* spawned = _server->Spawn(managers);
         ASSERT_NE(spawned, nullptr);
         _managersId = spawned->Id();

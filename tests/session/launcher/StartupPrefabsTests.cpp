@@ -1,3 +1,4 @@
+#include "app/startup/StartupPrefabs.h"
 #include "modes/MatchPrefabs.h"
 #include "modes/phases/GamePhaseManager.h"
 #include "modes/sync/CountdownSyncManager.h"
@@ -14,7 +15,6 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/ui/Button.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <gmock/gmock.h>
 

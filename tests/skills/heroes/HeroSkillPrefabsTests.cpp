@@ -1,3 +1,4 @@
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/EffectData.h"
 #include "framework/tools/UtilsSceneTree.h"
@@ -10,7 +11,6 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "session/launcher/StartupPrefabs.h"
 #include "skills/heroes/DazodiSlidingEffect.h"
 #include "skills/heroes/PullingEffect.h"
 #include "skills/heroes/RivudActiveSkillA.h"

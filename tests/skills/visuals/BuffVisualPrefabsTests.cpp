@@ -1,3 +1,4 @@
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/BuffData.h"
 #include "framework/tools/UtilsSceneTree.h"
 #include "hero/RunnerPrefabs.h"
@@ -15,7 +16,6 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
-#include "session/launcher/StartupPrefabs.h"
 #include "tests/hero/model/ContentTables.h"
 #include "tests/support/content/ShippedContent.h"
 

@@ -5,10 +5,10 @@
 // checked. For tests and benchmarks that build the shipped prefabs outside the match fixture. Lives for one
 // test, inside its engine.
 
+#include "app/startup/StartupPrefabs.h"
 #include "platform/content/ContentPrefabs.h"
 #include "platform/content/ContentSettings.h"
 #include "platform/content/ContentSystem.h"
-#include "session/launcher/StartupPrefabs.h"
 #include "tests/support/content/ShippedControllers.h"
 
 #include <nlohmann/json.hpp>

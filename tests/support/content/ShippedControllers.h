@@ -4,11 +4,11 @@
 // addresses and kept loaded while this lives, so that the prefabs naming them are built at once
 // (PrefabRegistry::Instantiate) as well as through the content system. Release before the system goes.
 
+#include "app/startup/StartupPrefabs.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/content/ContentHandle.h"
 #include "platform/content/ContentKey.h"
 #include "platform/content/ContentSystem.h"
-#include "session/launcher/StartupPrefabs.h"
 
 #include <filesystem>
 #include <memory>

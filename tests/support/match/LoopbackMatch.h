@@ -20,6 +20,7 @@
 // authority's copies of the participants and runners enter them (AuthorityRegistries.h), as in the match
 // fixture. One LoopbackMatch lives at a time.
 
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "framework/core/VT.h"
@@ -171,7 +172,8 @@ public:
         Game(Authority()).Spawned();
         Core::VT::SetGamePhaseManager(static_cast<Core::IGamePhaseManager*>(&Phases(Authority())));
         _levelObjectManagersId =
-            SpawnOrThrow(LevelObjects::LevelObjectPrefabs::RegisterManagers(Templates(), VANTREL_CONTENT_DIR))
+            SpawnOrThrow(LevelObjects::LevelObjectPrefabs::RegisterManagers(
+                             Templates(), VANTREL_CONTENT_DIR, Engine::StartupPrefabs::ComponentClasses()))
                 .Id();
         RequireWithin("the level-object managers on every peer",
                       [&]

@@ -6,6 +6,7 @@
 // objects' controllers (served first, since the prefabs name them, and kept loaded). The networked
 // prefabs are registered by address in the test's template table. Lives for one test.
 
+#include "app/startup/StartupPrefabs.h"
 #include "hero/RunnerPrefabs.h"
 #include "level/UserThemeFolder.h"
 #include "platform/content/ContentPrefabs.h"
@@ -13,7 +14,6 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/physics/LayerMask.h"
-#include "session/launcher/StartupPrefabs.h"
 #include "tests/support/content/ShippedControllers.h"
 
 #include <nlohmann/json.hpp>

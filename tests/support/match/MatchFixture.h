@@ -25,6 +25,7 @@
 // runners register their state authority's copies only (AuthorityRegistries.h), and the locator entries
 // point at the state authority's managers, as a peer of its own process would see them.
 
+#include "app/startup/StartupPrefabs.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "framework/core/VT.h"
@@ -248,8 +249,8 @@ protected:
     // The level-object managers from their data prefab, spawned by the state authority, on every peer.
     void SpawnLevelObjectManagers()
     {
-        NetworkObject& managers =
-            LevelObjects::LevelObjectPrefabs::RegisterManagers(_templates, VANTREL_CONTENT_DIR);
+        NetworkObject& managers = LevelObjects::LevelObjectPrefabs::RegisterManagers(
+            _templates, VANTREL_CONTENT_DIR, Engine::StartupPrefabs::ComponentClasses());
         NetworkObject* spawned = _server->Spawn(managers);
         ASSERT_NE(spawned, nullptr);
         _levelObjectManagersId = spawned->Id();

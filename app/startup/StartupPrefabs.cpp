@@ -1,5 +1,7 @@
-#include "session/launcher/StartupPrefabs.h"
+#include "app/startup/StartupPrefabs.h"
 
+#include "app/startup/MatchSceneClasses.h"
+#include "app/startup/WorldPrefabs.h"
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "items/ItemComponentClasses.h"
@@ -33,8 +35,6 @@
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "session/game/SessionPrefabs.h"
-#include "session/launcher/WorldPrefabs.h"
-#include "session/scenes/MatchScenePrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
 
@@ -69,7 +69,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     RunnerPrefabs::RegisterComponentClasses(*classes);
     UserLevelEditor::LevelPrefabs::RegisterComponentClasses(*classes);
     MatchPrefabs::RegisterComponentClasses(*classes);
-    MatchScenePrefabs::RegisterComponentClasses(*classes);
+    MatchSceneClasses::Register(*classes);
     LevelObjects::LevelObjectPrefabs::RegisterComponentClasses(*classes);
     SkillComponentClasses::Register(*classes);
     BlockObjectClasses::RegisterComponentClasses(*classes);

@@ -1,39 +1,15 @@
-#include "session/launcher/WorldPrefabs.h"
+#include "app/startup/WorldPrefabs.h"
 
 #include "hero/bots/Bot.h"
 #include "modes/MatchPrefabs.h"
 #include "platform/engine/ComponentClassRegistry.h"
-#include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkPrefabTable.h"
+#include "platform/net/PrefabTemplateLookup.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/players/Player.h"
 #include "session/spawn/VTHeroSpawner.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace Vantrel::Engine
 {
-
-namespace
-{
-
-Platform::Net::NetworkObject& TemplateAt(Platform::Net::NetworkPrefabTable& table, const char* address)
-{
-    Platform::Net::NetworkPrefabId id;
-    if (!table.TryGetId(address, id) || table.TryGetTemplate(id) == nullptr)
-    {
-        id = table.RegisterAddress(address);
-    }
-    Platform::Net::NetworkObject* templateObject = table.TryGetTemplate(id);
-    if (templateObject == nullptr)
-    {
-        throw std::runtime_error(std::string("no networked prefab at ") + address);
-    }
-    return *templateObject;
-}
-
-} // namespace
 
 void WorldPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
 {
@@ -45,14 +21,15 @@ void WorldPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& re
 WorldTemplates WorldPrefabs::Register(Platform::Net::NetworkPrefabTable& table,
                                       const std::filesystem::path& contentRoot)
 {
+    using Lookup = Platform::Net::PrefabTemplateLookup;
     WorldTemplates templates;
     templates.GameManager = &SessionPrefabs::RegisterGameManager(table, contentRoot);
     templates.GamePhaseManager = &MatchPrefabs::RegisterMatchManagers(table, contentRoot);
     templates.TeamManager = &SessionPrefabs::RegisterTeamManager(table, contentRoot);
-    templates.ItemObjectSpawner = &TemplateAt(table, ItemSpawnerAddress);
-    templates.HeroSpawner = &TemplateAt(table, HeroSpawnerAddress);
-    templates.Player = &TemplateAt(table, PlayerAddress);
-    templates.Bot = &TemplateAt(table, BotAddress);
+    templates.ItemObjectSpawner = &Lookup::Template(table, ItemSpawnerAddress);
+    templates.HeroSpawner = &Lookup::Template(table, HeroSpawnerAddress);
+    templates.Player = &Lookup::Template(table, PlayerAddress);
+    templates.Bot = &Lookup::Template(table, BotAddress);
     return templates;
 }
 

@@ -1,4 +1,4 @@
-#include "session/scenes/GameSceneHandlers.h"
+#include "app/startup/GameSceneHandlers.h"
 
 #include "framework/tools/SystemType.h"
 #include "platform/engine/SceneManager.h"

@@ -19,6 +19,8 @@ namespace Vantrel::Engine
 // The prefab descriptions shipped with the program (<content>/prefabs), loaded once at start-up before the
 // first scene, with every component class the platform layers and the game register: afterwards
 // Object::Instantiate(address), the content system and the networked template table find each of them.
+// The layers and game folders register their own classes; this gathers them, with the lists that span
+// folders: the match scene's race world (MatchSceneClasses) and the world spawn's records (WorldPrefabs).
 class StartupPrefabs
 {
 public:
