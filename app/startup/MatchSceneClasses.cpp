@@ -7,7 +7,7 @@
 #include "hero/world/CheckPointManager.h"
 #include "hero/world/DeadZoneController.h"
 #include "hero/world/GraphicVolumeManager.h"
-#include "level/LevelSpawner.h"
+#include "levelobjects/build/LevelSpawner.h"
 #include "modes/GameModeManager.h"
 #include "platform/engine/ComponentClassRegistry.h"
 
