@@ -35,6 +35,7 @@ namespace Vantrel::Engine
 {
 
 class HeroMovementController;
+class IRunnerMotion;
 class OrbAcquireDelayTimer;
 
 // A buff to apply and the action data that applies it.
@@ -50,6 +51,8 @@ public:
     virtual Platform::Transform& AgentTransform() const = 0;
     virtual Platform::Net::NetworkObject* NetObject() const = 0;
     virtual HeroMovementController* NetworkCC() const = 0;
+    // What other subsystems may change of the runner's motion; null for an agent without a movement.
+    virtual IRunnerMotion* Motion() const = 0;
     virtual Platform::Net::NetworkId NetworkId() const = 0;
     virtual NetState State() const = 0;
     virtual std::int32_t CheckPointIndex() const = 0;

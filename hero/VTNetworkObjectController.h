@@ -126,6 +126,7 @@ public:
     bool IsDead() const override;
     Engine::OrbAcquireDelayTimer* OrbAcquireDelayTimer() override;
     HeroMovementController* NetworkCC() const override { return _cc; }
+    IRunnerMotion* Motion() const override;
     void Awake() override;
     virtual void UpdateData();
     virtual void InitState();

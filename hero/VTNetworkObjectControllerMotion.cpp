@@ -234,6 +234,11 @@ Platform::Task<void> VTNetworkObjectController::DelayChangeCondition(ObjectCondi
     SetConditionState(value);
 }
 
+IRunnerMotion* VTNetworkObjectController::Motion() const
+{
+    return _cc;
+}
+
 void VTNetworkObjectController::UseJump()
 {
     RemoveStatusEffect(Data::BuffType::Glide);

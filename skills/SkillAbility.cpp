@@ -13,8 +13,8 @@
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
 #include "hero/IAgent.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/VTObject.h"
 #include "modes/GamePhase.h"
 #include "modes/IGameModeManager.h"
@@ -162,11 +162,11 @@ void SkillAbility::SkillStart()
     if (Tools::JsonValueExtension::Get<bool>(level, "change_owner_move_speed",
                                              &Tools::StringExtensions::TryParseBool))
     {
-        if (HeroMovementController* movement = agent->NetworkCC())
+        if (IRunnerMotion* motion = agent->Motion())
         {
-            movement->Velocity = transform().Forward() *
-                                 Tools::JsonValueExtension::Get<float>(
-                                     level, "owner_move_speed", &Tools::StringExtensions::TryParseFloat);
+            motion->SetVelocity(transform().Forward() *
+                                Tools::JsonValueExtension::Get<float>(
+                                    level, "owner_move_speed", &Tools::StringExtensions::TryParseFloat));
         }
     }
     if (Tools::JsonValueExtension::Get<bool>(level, "block_control", &Tools::StringExtensions::TryParseBool))

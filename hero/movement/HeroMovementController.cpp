@@ -101,6 +101,19 @@ float HeroMovementController::DeltaTime() const
     return runner != nullptr ? runner->DeltaTime() : 0.0f;
 }
 
+IAgent* HeroMovementController::Agent() const
+{
+    return _networkController;
+}
+
+void HeroMovementController::SetAgentBool(std::string_view name, bool value)
+{
+    if (_networkController != nullptr)
+    {
+        _networkController->SetBool(name, value);
+    }
+}
+
 MovementStates HeroMovementController::CurrentMovementState() const
 {
     return _networkController != nullptr && _networkController->HasState()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hero/IRunnerMotion.h"
 #include "hero/movement/IPlatformRide.h"
 #include "hero/movement/MovementLocalState.h"
 #include "hero/movement/NetworkCharacterTransform.h"
@@ -19,18 +20,21 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantrel::Engine
 {
 
+class IAgent;
 class VTNetworkObjectController;
 
 // A runner's movement component: it moves the runner's character controller along the level once per tick,
 // driven by the runner class, and carries the movement state every peer needs. Its tuning values are plain
 // settings the agent overwrites from the runner's stats and the game constants; the defaults below hold until
-// then.
-class HeroMovementController : public Platform::Cloneable<HeroMovementController, NetworkCharacterTransform>
+// then. It is the one writer of the runner's motion: other subsystems change it through IRunnerMotion.
+class HeroMovementController : public Platform::Cloneable<HeroMovementController, NetworkCharacterTransform>,
+                               public IRunnerMotion
 {
 public:
     enum class MaxSpeedType : std::int32_t
@@ -166,13 +170,33 @@ public:
     // Whether the runner is fast enough for a ground slide.
     bool BeginSlide();
     // Keeps the endurance's share of the speed (at most 99 %).
-    void Stumble();
+    void Stumble() override;
     // A short raise of the caps and accelerations; a new one restarts its timer.
-    void BuffBoost();
+    void BuffBoost() override;
     // The runner flies on with the velocity the boost service set, in the boost's direction.
     void InstantBoost(const Platform::Vector2& boostDirection);
     // Raised caps until the next reset.
     void FeverTimeBoost();
+    // ---- IRunnerMotion
+    Platform::Vector3 CurrentVelocity() const override { return Velocity.Get(); }
+    void SetVelocity(const Platform::Vector3& velocity) override;
+    void SetHorizontalSpeed(float speed) override;
+    void SetVerticalSpeed(float speed) override;
+    void Stop() override;
+    void Throw(const Platform::Vector3& velocity) override;
+    void DropSteering() override;
+    void LaunchBoost(const Platform::Vector2& facing, const Platform::Vector3& direction) override;
+    void LaunchWindBoost(const Platform::Vector2& facing, const Platform::Vector3& direction) override;
+    void BoostBy(const Platform::Vector3& extra) override;
+    void BoostAt(const Platform::Vector3& velocity) override;
+    void ClearBoostDirection() override;
+    void BeginForcedMotion() override;
+    void EndForcedMotion() override;
+    void ForceVelocity(const Platform::Vector3& velocity) override;
+    void SetAutoRunDirection(const Platform::Vector2& direction) override;
+    void LeaveOneJump() override;
+    void SetGroundMaxSpeed(float speed) override;
+
     // Back to the state of a fresh spawn: no speed, no jump, no boost, no item.
     void Reset();
     // The ground below the runner is steeper than SlopeAngle (false without measuring while jumping, when
@@ -214,6 +238,10 @@ private:
     void OnVelocityChanged();
     void OnBoostEffect();
     float DeltaTime() const;
+    // The runner's agent, or null before one is found.
+    IAgent* Agent() const;
+    // Sets an animator switch through the agent (nothing without one).
+    void SetAgentBool(std::string_view name, bool value);
     ObjectStates::MovementStates CurrentMovementState() const;
     void SetMovementStateIfAgent(ObjectStates::MovementStates state);
     float ReferenceSpeed() const

@@ -1,5 +1,5 @@
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
+#include "hero/IAgent.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/IMovementBoostService.h"
 #include "platform/engine/Transform.h"
@@ -97,19 +97,21 @@ void HeroMovementController::Move()
 
     // The platforms under the runner move it first; the speed the step keeps is its own.
     MoveWithRides(runner->Tick());
-    // 1. Start speeds.
+    // The speeds the step starts from: non-finite parts read as zero, and a grounded runner does not keep
+    // falling.
     const Vector3 p0 = transform().Position();
     step.h = Finite(step.v.x);
     step.vz = Finite(step.v.z);
     step.vy = step.grounded && step.v.y < 0.0f ? 0.0f : Finite(step.v.y);
-    // 2, 3. The ground below.
+    // The ground below: whether it is a slope, the facing projected onto it, and whether the runner lands on
+    // a slope from a fall.
     step.onSlope = OnSlope(true);
     step.slopeDirection = GetSlopeDirection(transform().Forward());
     step.slopeLanding = step.onSlope && step.grounded && _local.BeforeGroundState == MovementStates::Falling;
 
     if (!IsForcedMovement.Get() && (!IsStartInstantBoost.Get() || step.slopeLanding))
     {
-        // 5. Gravity, with the fall limited.
+        // Gravity pulls the runner down, and the fall is held to its top speed.
         step.vy -= step.dt * Gravity * GravityRatio;
         if (Gravity * step.vy < 0.0f)
         {
@@ -118,7 +120,8 @@ void HeroMovementController::Move()
         ApplyJump(step);
         const float cap = ApplyCap(step);
         ApplyInput(step, cap);
-        // 10. Walls and ground contact.
+        // On a wall the runner does not move sideways; on the ground it is pressed down by its run speed so
+        // that it keeps to the ground.
         if (step.s == MovementStates::WallSliding)
         {
             step.h = 0.0f;
@@ -127,7 +130,7 @@ void HeroMovementController::Move()
         {
             step.vy -= std::fabs(step.h);
         }
-        // 11. Facing.
+        // The runner turns towards the wall it leaves, its jump, its slide or its steering, in that order.
         Vector3 facing;
         if (step.s == MovementStates::WallSliding || step.s == MovementStates::WallJumping)
         {
@@ -149,7 +152,7 @@ void HeroMovementController::Move()
     }
     else if (IsStartInstantBoost.Get())
     {
-        // 12. Boost movement: the speeds stay; the runner turns towards the boost.
+        // In a boost flight the speeds stay as the boost set them; the runner turns towards the boost.
         const Vector2 boost = BoostDirection.Get();
         const Vector2 direction = IsZero(boost) ? step.d : boost;
         const float x = Finite(direction.x);
@@ -160,14 +163,15 @@ void HeroMovementController::Move()
         }
     }
 
-    // 13. Motion.
+    // The character controller moves by this tick's share of the speed and reports what it touched.
     const Vector3 motion(step.h, step.vy, step.vz);
     Platform::CollisionFlags flags = Platform::CollisionFlags::None;
     if (motion.SqrMagnitude() > kEpsilon && std::isfinite(motion.SqrMagnitude()))
     {
         flags = controller->Move(motion * step.dt);
     }
-    // 14, 15. The speed really covered; the plane z = 0.
+    // The speed kept is the one really covered (never more than asked), and the runner stays on the plane
+    // z = 0.
     Vector3 p1 = transform().Position();
     _moveDistance += (p1 - p0).Magnitude();
     Vector3 covered = (p1 - p0) * static_cast<float>(runner->TickRate());
@@ -181,7 +185,8 @@ void HeroMovementController::Move()
         p1.z = 0.0f;
         transform().SetPosition(p1);
     }
-    // 16 to 19.
+    // Then the ground flag, the looks and the wall slide follow the move, and the one-shot collision reaction
+    // runs.
     UpdateGroundFlag(flags, motion, step.onSlope);
     UpdateLooks(step.onSlope, step.slopeDirection);
     HandleWallSlide(flags, motion);
@@ -191,10 +196,11 @@ void HeroMovementController::Move()
         _onCollisionAction = nullptr;
         action(flags, motion);
     }
+    // The boost service shows the slope dust when the runner runs on a slope at its ground top speed.
     if (IMovementBoostService* boosts = IMovementBoostService::Instance();
-        boosts != nullptr && _networkController != nullptr)
+        boosts != nullptr && Agent() != nullptr)
     {
-        boosts->TrySlopeEffect(*_networkController);
+        boosts->TrySlopeEffect(*Agent());
     }
 }
 
@@ -419,8 +425,8 @@ void HeroMovementController::UpdateLooks(bool onSlope, const Vector3& slopeDirec
     const float reference = ReferenceSpeed();
     const bool ramp = onSlope && u >= 0.5f * reference && IsGrounded.Get() &&
                       CurrentMovementState() == MovementStates::Running && slopeDirection.y < 0.0f;
-    _networkController->SetBool("Ramp", ramp);
-    _networkController->SetBool("TrailEffect", u >= TrailRatio * reference);
+    SetAgentBool("Ramp", ramp);
+    SetAgentBool("TrailEffect", u >= TrailRatio * reference);
     if (ramp)
     {
         const int sound = HasInputAuthority() ? kRampSound : kRampSoundOthers;

@@ -4,6 +4,7 @@
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/boost/BoostTrigger.h"
@@ -51,7 +52,8 @@ void BoostController::StartBoost(const Param& param)
 {
     VTNetworkObjectController* controller = param.Controller();
     HeroMovementController* cc = controller != nullptr ? controller->NetworkCC() : nullptr;
-    if (cc == nullptr)
+    IRunnerMotion* motion = controller != nullptr ? controller->Motion() : nullptr;
+    if (cc == nullptr || motion == nullptr)
     {
         return;
     }
@@ -60,8 +62,7 @@ void BoostController::StartBoost(const Param& param)
     switch (param.Kind())
     {
     case KindType::Instant:
-        cc->InstantBoost(instantDirection);
-        cc->Velocity = direction * cc->BoostAdditionalSpeed;
+        motion->LaunchBoost(instantDirection, direction);
         AddEffect(*cc, KindType::Instant, Platform::Vector3(180.0f - param.Angle(), 90.0f, 90.0f));
         AddEffect(*cc, KindType::Instant, Platform::Vector3());
         PlaySound(*controller, BoostSoundId, false);
@@ -69,23 +70,20 @@ void BoostController::StartBoost(const Param& param)
     case KindType::Timing:
         break;
     case KindType::Buff:
-        cc->BuffBoost();
+        motion->BuffBoost();
         AddEffect(*cc, KindType::Buff, Platform::Vector3());
         break;
     case KindType::WireBoost:
-        cc->InstantBoost(Platform::Vector2());
-        cc->Velocity = cc->Velocity.Get() + param.Velocity();
+        motion->BoostBy(param.Velocity());
         AddEffect(*cc, KindType::WireBoost, Platform::Vector3());
         PlaySound(*controller, BoostSoundId, false);
         break;
     case KindType::Wind:
-        cc->InstantBoost(instantDirection);
-        cc->Velocity = direction * cc->WindBoostAdditionalSpeed;
+        motion->LaunchWindBoost(instantDirection, direction);
         break;
     case KindType::SmallBoost:
-        cc->InstantBoost(Platform::Vector2());
+        motion->BoostAt(param.Velocity());
         PlaySound(*controller, SmallBoostSoundId, true);
-        cc->Velocity = param.Velocity();
         break;
     }
     // One clearing wait per boost; a re-run of the tick has started its own already.

@@ -5,8 +5,8 @@
 #include "data/tables/EffectData.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "hero/movement/HeroMovementController.h"
 #include "items/kinds/ItemKindShow.h"
 #include "levelobjects/model/StatsStorage.h"
 #include "modes/StatsManager.h"
@@ -115,10 +115,10 @@ void RunningBoots::OnFixedUpdateNetwork(float floatTick)
 
 void RunningBoots::WriteGroundMaxSpeed() const
 {
-    HeroMovementController* movement = _controller != nullptr ? _controller->NetworkCC() : nullptr;
-    if (movement != nullptr && _statsStorage != nullptr)
+    IRunnerMotion* motion = _controller != nullptr ? _controller->Motion() : nullptr;
+    if (motion != nullptr && _statsStorage != nullptr)
     {
-        movement->GroundMaxSpeed = _statsStorage->GetValue(Data::StatType::GroundMaxSpeed);
+        motion->SetGroundMaxSpeed(_statsStorage->GetValue(Data::StatType::GroundMaxSpeed));
     }
 }
 

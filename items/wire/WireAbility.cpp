@@ -8,6 +8,7 @@
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/UtilsSceneTree.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/wire/WireAbilityNetworkState.h"
@@ -147,6 +148,12 @@ HeroMovementController* WireAbility::Movement() const
 {
     VTNetworkObjectController* agent = Agent();
     return agent != nullptr ? agent->NetworkCC() : nullptr;
+}
+
+IRunnerMotion* WireAbility::Motion() const
+{
+    VTNetworkObjectController* agent = Agent();
+    return agent != nullptr ? agent->Motion() : nullptr;
 }
 
 Platform::Net::NetworkRunner* WireAbility::NetRunner() const
@@ -332,11 +339,11 @@ void WireAbility::Cancel(bool btnReleaseWire)
         return;
     case WireStates::HookedWire:
     {
-        HeroMovementController* movement = Movement();
-        const float vx = movement != nullptr ? movement->Velocity.Get().x : 0.0f;
-        if (movement != nullptr && vx != 0.0f)
+        IRunnerMotion* motion = Motion();
+        const float vx = motion != nullptr ? motion->CurrentVelocity().x : 0.0f;
+        if (motion != nullptr && vx != 0.0f)
         {
-            movement->AutoRunDirection = Platform::Vector2(vx > 0.0f ? 1.0f : -1.0f, 0.0f);
+            motion->SetAutoRunDirection(Platform::Vector2(vx > 0.0f ? 1.0f : -1.0f, 0.0f));
         }
         if (btnReleaseWire && ValidWireBoost())
         {
@@ -409,13 +416,12 @@ void WireAbility::EnterReady()
 void WireAbility::EnterUnHooked()
 {
     WireAbilityNetworkState* state = NetworkState();
-    if (HeroMovementController* movement = Movement())
+    if (IRunnerMotion* motion = Motion())
     {
-        movement->IsForcedMovement = false;
-        movement->AutoRunDirection =
-            Platform::Vector2(movement->Velocity.Get().x >= 0.0f ? 1.0f : -1.0f, 0.0f);
-        // One jump is left in the air.
-        movement->JumpedCount = 1;
+        motion->EndForcedMotion();
+        motion->SetAutoRunDirection(
+            Platform::Vector2(motion->CurrentVelocity().x >= 0.0f ? 1.0f : -1.0f, 0.0f));
+        motion->LeaveOneJump();
     }
     WireAbilityData data = state->NetworkedAbilityData.Get();
     data.StartTick = 0;

@@ -30,6 +30,7 @@ class NetworkRunner;
 namespace Vantrel::Engine
 {
 class HeroMovementController;
+class IRunnerMotion;
 class VTNetworkObjectController;
 } // namespace Vantrel::Engine
 
@@ -121,6 +122,8 @@ private:
 
     VTNetworkObjectController* Agent() const;
     HeroMovementController* Movement() const;
+    // The runner's motion as the wire changes it; null without a movement.
+    IRunnerMotion* Motion() const;
     Platform::Net::NetworkRunner* NetRunner() const;
     bool HasStateAuthority() const;
     bool HasInputAuthority() const;

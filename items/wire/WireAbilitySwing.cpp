@@ -1,3 +1,4 @@
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/boost/IBoostStarter.h"
@@ -184,7 +185,10 @@ void WireAbility::HookedWire()
         ChangeState(WireStates::UnHookedWire);
         return;
     }
-    movement->IsForcedMovement = true;
+    if (IRunnerMotion* motion = Motion())
+    {
+        motion->BeginForcedMotion();
+    }
     agent->SetMovementState(MovementStates::HookingWire);
 }
 
@@ -240,13 +244,13 @@ void WireAbility::UpdateWireDirectionPosition()
 void WireAbility::WireMove()
 {
     WireAbilityNetworkState& state = *NetworkState();
-    HeroMovementController* movement = Movement();
+    IRunnerMotion* motion = Motion();
     VTNetworkObjectController* agent = Agent();
     const WireAbilityData data = state.NetworkedAbilityData.Get();
     const Vector3 w = UnitXY(data.HookedPosition, HandPosition());
     const Vector3 r = Facing() > 0.0f ? Vector3(-1.0f, 0.0f, 0.0f) : Vector3(1.0f, 0.0f, 0.0f);
     const float l = Vector3::Angle(r, w);
-    if (movement != nullptr && agent != nullptr && _wireMaximumAngle > std::fabs(l) &&
+    if (motion != nullptr && agent != nullptr && _wireMaximumAngle > std::fabs(l) &&
         agent->MovementState() != MovementStates::WallSliding)
     {
         if (Platform::GameObject* effect = _hookEffect.Get())
@@ -257,7 +261,7 @@ void WireAbility::WireMove()
         {
             model->transform().SetPosition(data.HookedPosition);
         }
-        movement->Velocity = data.Direction * data.Speed;
+        motion->SetVelocity(data.Direction * data.Speed);
         RotateCharacter();
         return;
     }

@@ -1,8 +1,8 @@
 #include "levelobjects/area/VTSmallBoostPad.h"
 
 #include "data/tables/DataManager.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "hero/movement/HeroMovementController.h"
 #include "items/boost/IBoostStarter.h"
 #include "levelobjects/area/AreaTouch.h"
 #include "platform/engine/GameObject.h"
@@ -275,9 +275,9 @@ void VTSmallBoostPad::OnTriggerExit(Platform::Collider& other)
         return;
     }
     runner->RemoveStatusEffect(Data::BuffType::WindBoost);
-    if (HeroMovementController* movement = runner->NetworkCC())
+    if (IRunnerMotion* motion = runner->Motion())
     {
-        movement->BoostDirection = Platform::Vector2();
+        motion->ClearBoostDirection();
     }
 }
 

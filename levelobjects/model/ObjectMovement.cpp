@@ -1,6 +1,7 @@
 #include "levelobjects/model/ObjectMovement.h"
 
 #include "hero/IAgent.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/model/VTObject.h"
 
@@ -25,7 +26,8 @@ void ObjectMovement::ProcessAbility()
     VTObject* owner = Owner();
     IAgent* agent = owner != nullptr ? owner->Agent() : nullptr;
     HeroMovementController* controller = agent != nullptr ? agent->NetworkCC() : nullptr;
-    if (controller == nullptr || !AbilityAuthorized())
+    IRunnerMotion* motion = agent != nullptr ? agent->Motion() : nullptr;
+    if (controller == nullptr || motion == nullptr || !AbilityAuthorized())
     {
         return;
     }
@@ -43,7 +45,7 @@ void ObjectMovement::ProcessAbility()
     const float speed = std::fabs(controller->Velocity.Get().x);
     if (MovementForbidden)
     {
-        controller->InputDirection = Platform::Vector2();
+        motion->DropSteering();
     }
     switch (state)
     {
@@ -71,7 +73,7 @@ void ObjectMovement::ProcessAbility()
     }
     if (IgnoreDirectionMovements().contains(state))
     {
-        controller->InputDirection = Platform::Vector2();
+        motion->DropSteering();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "levelobjects/spring/JumpSpring.h"
 
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "platform/toolkit/EventBus.h"
@@ -94,13 +95,12 @@ void JumpSpring::OnPlayerExit(JumpSpringTriggerMode mode, VTNetworkObjectControl
 
 void JumpSpring::JumpController(VTNetworkObjectController& controller)
 {
-    HeroMovementController* movement = controller.NetworkCC();
-    if (movement == nullptr || controller.MovementState() == ObjectStates::MovementStates::Jumping)
+    IRunnerMotion* motion = controller.Motion();
+    if (motion == nullptr || controller.MovementState() == ObjectStates::MovementStates::Jumping)
     {
         return;
     }
-    const Platform::Vector3 velocity = movement->Velocity.Get();
-    movement->Velocity = Platform::Vector3(velocity.x, _velocity, velocity.z);
+    motion->SetVerticalSpeed(_velocity);
     controller.ForceJump();
 }
 

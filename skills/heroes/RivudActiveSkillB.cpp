@@ -3,8 +3,8 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
 #include "framework/sound/SoundManager.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "hero/movement/HeroMovementController.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -171,10 +171,9 @@ Platform::Task<void> RivudActiveSkillB::MoveToAimTarget(Platform::CancellationTo
         co_return;
     }
     owner->CancelWire(false);
-    if (HeroMovementController* movement = owner->NetworkCC())
+    if (IRunnerMotion* motion = owner->Motion())
     {
-        movement->Velocity = Platform::Vector3();
-        movement->InputDirection = Platform::Vector2();
+        motion->Stop();
     }
     owner->SetControllable(false);
     if (_aimTargetAgent != nullptr)
@@ -197,9 +196,9 @@ Platform::Task<void> RivudActiveSkillB::MoveToAimTarget(Platform::CancellationTo
             {
                 continue;
             }
-            if (HeroMovementController* movement = owner->NetworkCC())
+            if (IRunnerMotion* motion = owner->Motion())
             {
-                movement->Velocity = _startOwnerDir * _moveSpeed;
+                motion->SetVelocity(_startOwnerDir * _moveSpeed);
             }
         }
     }

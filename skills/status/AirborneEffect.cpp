@@ -1,6 +1,6 @@
 #include "skills/status/AirborneEffect.h"
 
-#include "hero/movement/HeroMovementController.h"
+#include "hero/IRunnerMotion.h"
 
 namespace Vantrel::Engine::StatusEffect
 {
@@ -32,10 +32,9 @@ void AirborneEffect::Activate()
     {
         return;
     }
-    if (HeroMovementController* movement = Movement())
+    if (IRunnerMotion* motion = Motion())
     {
-        movement->InputDirection = Platform::Vector2();
-        movement->Velocity = Platform::Vector3(0.0f, _targetAirborneSpeed, 0.0f);
+        motion->Throw(Platform::Vector3(0.0f, _targetAirborneSpeed, 0.0f));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
 #include "hero/IAgent.h"
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "hero/movement/HeroMovementController.h"
 #include "items/boost/IShieldObject.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -72,6 +72,11 @@ HeroMovementController* BaseStatusEffect::Movement() const
     return _targetAgent != nullptr ? _targetAgent->NetworkCC() : nullptr;
 }
 
+IRunnerMotion* BaseStatusEffect::Motion() const
+{
+    return _targetAgent != nullptr ? _targetAgent->Motion() : nullptr;
+}
+
 namespace
 {
 
@@ -125,7 +130,8 @@ void BaseStatusEffect::DespawnShieldObject(Data::BuffType type,
     {
         before(*shield);
     }
-    // The shield is a networked object of its own under the runner; the runner itself is never despawned here.
+    // The shield is a networked object of its own under the runner; the runner itself is never despawned
+    // here.
     Platform::Net::NetworkObject* object = component->GetComponentInParent<Platform::Net::NetworkObject>();
     if (object != nullptr && object != _targetAgent->NetObject() && object->HasStateAuthority())
     {
@@ -151,10 +157,9 @@ void BaseStatusEffect::SetUndamaged() const
 
 void BaseStatusEffect::Stop() const
 {
-    if (HeroMovementController* movement = Movement())
+    if (IRunnerMotion* motion = Motion())
     {
-        movement->Velocity = Platform::Vector3();
-        movement->InputDirection = Platform::Vector2();
+        motion->Stop();
     }
 }
 

@@ -10,6 +10,7 @@ namespace Vantrel::Engine
 {
 class HeroMovementController;
 class IAgent;
+class IRunnerMotion;
 class VTNetworkObjectController;
 } // namespace Vantrel::Engine
 
@@ -56,6 +57,8 @@ protected:
     // The target as a runner; null when the target is another kind of agent.
     VTNetworkObjectController* Target() const { return _target; }
     HeroMovementController* Movement() const;
+    // The target's motion as status effects change it; null without a movement.
+    IRunnerMotion* Motion() const;
 
     // A value of the application's skill level (0 or false when the skill, level or key is missing).
     float LevelFloat(const char* key) const;

@@ -1,7 +1,7 @@
 #include "skills/status/ElectricityEffect.h"
 
+#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "hero/movement/HeroMovementController.h"
 
 namespace Vantrel::Engine::StatusEffect
 {
@@ -26,9 +26,9 @@ ElectricityEffect::ElectricityEffect() : PlainStatusEffect(KindSteps()) {}
 void ElectricityEffect::Activate()
 {
     PlainStatusEffect::Activate();
-    if (HeroMovementController* movement = Movement())
+    if (IRunnerMotion* motion = Motion())
     {
-        movement->IsForcedMovement = true;
+        motion->BeginForcedMotion();
     }
     if (VTNetworkObjectController* target = Target())
     {
@@ -38,9 +38,9 @@ void ElectricityEffect::Activate()
 
 void ElectricityEffect::Deactivate()
 {
-    if (HeroMovementController* movement = Movement())
+    if (IRunnerMotion* motion = Motion())
     {
-        movement->IsForcedMovement = false;
+        motion->EndForcedMotion();
     }
     if (VTNetworkObjectController* target = Target())
     {

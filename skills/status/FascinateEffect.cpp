@@ -2,7 +2,7 @@
 
 #include "hero/IAgent.h"
 #include "hero/INetworked.h"
-#include "hero/movement/HeroMovementController.h"
+#include "hero/IRunnerMotion.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
 
@@ -44,15 +44,13 @@ void FascinateEffect::FixedUpdateNetwork()
         return;
     }
     IAgent* target = TargetAgent();
-    HeroMovementController* movement = Movement();
-    if (_ownerAgent == nullptr || target == nullptr || movement == nullptr)
+    IRunnerMotion* motion = Motion();
+    if (_ownerAgent == nullptr || target == nullptr || motion == nullptr)
     {
         return;
     }
     const float dx = _ownerAgent->AgentTransform().Position().x - target->AgentTransform().Position().x;
-    Platform::Vector3 velocity = movement->Velocity.Get();
-    velocity.x = dx * _fascinatedSpeed;
-    movement->Velocity = velocity;
+    motion->SetHorizontalSpeed(dx * _fascinatedSpeed);
     Platform::Transform& body = target->AgentTransform();
     Platform::Vector3 forward = body.Forward();
     forward.x = dx >= 0.0f ? 1.0f : -1.0f;

@@ -1,7 +1,7 @@
 #include "skills/status/KnockBackEffect.h"
 
 #include "hero/IAgent.h"
-#include "hero/movement/HeroMovementController.h"
+#include "hero/IRunnerMotion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/CharacterController.h"
@@ -48,10 +48,9 @@ void KnockBackEffect::Activate()
     away.z = 0.0f;
     const float length = away.Magnitude();
     const Platform::Vector3 direction = length > kMinLength ? away / length : Platform::Vector3();
-    if (HeroMovementController* movement = Movement())
+    if (IRunnerMotion* motion = Motion())
     {
-        movement->InputDirection = Platform::Vector2();
-        movement->Velocity = direction * _knockbackSpeed;
+        motion->Throw(direction * _knockbackSpeed);
     }
 }
 

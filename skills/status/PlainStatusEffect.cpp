@@ -1,6 +1,6 @@
 #include "skills/status/PlainStatusEffect.h"
 
-#include "hero/movement/HeroMovementController.h"
+#include "hero/IRunnerMotion.h"
 
 namespace Vantrel::Engine::StatusEffect
 {
@@ -27,9 +27,9 @@ void PlainStatusEffect::Activate()
     }
     if (_steps.Stumbles)
     {
-        if (HeroMovementController* movement = Movement())
+        if (IRunnerMotion* motion = Motion())
         {
-            movement->Stumble();
+            motion->Stumble();
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "hero/IAgent.h"
 #include "hero/INetworked.h"
-#include "hero/movement/HeroMovementController.h"
+#include "hero/IRunnerMotion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -59,16 +59,16 @@ void PullingEffect::Activate()
     {
         SetDamaged();
         CancelWire();
-        if (HeroMovementController* movement = pulled->NetworkCC())
+        if (IRunnerMotion* motion = pulled->Motion())
         {
-            movement->IsForcedMovement = true;
+            motion->BeginForcedMotion();
         }
     }
     if (_ownerPullingSpeed > 0.0f && _ownerAgent != nullptr)
     {
-        if (HeroMovementController* movement = _ownerAgent->NetworkCC())
+        if (IRunnerMotion* motion = _ownerAgent->Motion())
         {
-            movement->IsForcedMovement = true;
+            motion->BeginForcedMotion();
         }
         _ownerAgent->SetControllable(false);
     }
@@ -110,18 +110,16 @@ void PullingEffect::FixedUpdateNetwork()
     _toOwner = Normalised(targetPoint + Platform::Vector3::Up() * (targetHeight * 0.5f) - ownerPoint);
     if (IAgent* pulled = PulledAgent())
     {
-        if (HeroMovementController* movement = pulled->NetworkCC())
+        if (IRunnerMotion* motion = pulled->Motion())
         {
-            movement->Velocity = _toTarget * _targetPullingSpeed;
-            movement->IsForcedMovement = true;
+            motion->ForceVelocity(_toTarget * _targetPullingSpeed);
         }
     }
     if (_ownerPullingSpeed > 0.0f && _ownerAgent != nullptr)
     {
-        if (HeroMovementController* movement = _ownerAgent->NetworkCC())
+        if (IRunnerMotion* motion = _ownerAgent->Motion())
         {
-            movement->Velocity = _toOwner * _ownerPullingSpeed;
-            movement->IsForcedMovement = true;
+            motion->ForceVelocity(_toOwner * _ownerPullingSpeed);
         }
     }
 }
@@ -130,17 +128,17 @@ void PullingEffect::Deactivate()
 {
     if (_ownerPullingSpeed > 0.0f && _ownerAgent != nullptr)
     {
-        if (HeroMovementController* movement = _ownerAgent->NetworkCC())
+        if (IRunnerMotion* motion = _ownerAgent->Motion())
         {
-            movement->IsForcedMovement = false;
+            motion->EndForcedMotion();
         }
         _ownerAgent->SetControllable(true);
     }
     if (IAgent* pulled = PulledAgent())
     {
-        if (HeroMovementController* movement = pulled->NetworkCC())
+        if (IRunnerMotion* motion = pulled->Motion())
         {
-            movement->IsForcedMovement = false;
+            motion->EndForcedMotion();
         }
         SetUndamaged();
     }

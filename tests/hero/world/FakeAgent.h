@@ -31,6 +31,7 @@ public:
     Platform::Transform& AgentTransform() const override { return object.Transform(); }
     Platform::Net::NetworkObject* NetObject() const override { return nullptr; }
     HeroMovementController* NetworkCC() const override { return nullptr; }
+    IRunnerMotion* Motion() const override { return nullptr; }
     Platform::Net::NetworkId NetworkId() const override { return id; }
     NetState State() const override { return state; }
     std::int32_t CheckPointIndex() const override { return checkPointIndex; }
