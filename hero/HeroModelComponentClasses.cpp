@@ -2,8 +2,8 @@
 
 #include "hero/VTHero.h"
 #include "hero/anim/TimelineSignalReceiver.h"
-#include "levelobjects/model/OrbAcquireDelayTimer.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/OrbAcquireDelayTimer.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/ComponentClassRegistry.h"
 
 namespace Vantrel::Engine

@@ -9,7 +9,7 @@
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/NetworkCharacterTransform.h"
 #include "hero/ui/HpBarUI.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/net/NetworkAnimator.h"
 #include "platform/net/NetworkTransform.h"

@@ -3,17 +3,17 @@
 #include "data/tables/DataManager.h"
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/INetworked.h"
-#include "levelobjects/model/IObjectAnimEventHandler.h"
+#include "match/core/hero/INetworked.h"
+#include "match/core/levelobjects/model/IObjectAnimEventHandler.h"
+#include "match/core/skills/ISkillManager.h"
+#include "match/core/ui/hud/ActiveSkillUIEvent.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
 #include "session/assets/AssetManager.h"
-#include "skills/ISkillManager.h"
 #include "skills/SkillAbility.h"
 #include "skills/SkillTrigger.h"
-#include "ui/hud/ActiveSkillUIEvent.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/tables/DataTypes.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/async/Task.h"
 
 #include <map>

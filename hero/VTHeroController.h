@@ -2,6 +2,9 @@
 
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/GameplayInput.h"
+#include "match/core/ui/hud/EmojiType.h"
+#include "match/core/ui/hud/FeverTimeEvent.h"
+#include "match/core/ui/hud/HitActionEvent.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
@@ -14,9 +17,6 @@
 #include "platform/physics/ITriggerHandler.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Text.h"
-#include "ui/hud/EmojiType.h"
-#include "ui/hud/FeverTimeEvent.h"
-#include "ui/hud/HitActionEvent.h"
 
 #include <cstdint>
 #include <functional>

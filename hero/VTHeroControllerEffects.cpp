@@ -7,16 +7,16 @@
 #include "hero/RunnerLook.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/IEmojiUI.h"
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
+#include "match/core/skills/AgentManager.h"
+#include "match/core/ui/hud/RoundTimerUIEvent.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/ui/Text.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
-#include "skills/AgentManager.h"
-#include "ui/hud/RoundTimerUIEvent.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <exception>
 #include <string>

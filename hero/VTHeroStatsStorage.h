@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levelobjects/model/IStatsOwner.h"
-#include "levelobjects/model/StatsStorage.h"
+#include "match/core/levelobjects/model/IStatsOwner.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
 #include "platform/engine/Ref.h"
 
 namespace Vantrel::Engine

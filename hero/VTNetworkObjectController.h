@@ -1,12 +1,15 @@
 #pragma once
 
-#include "hero/IAgent.h"
-#include "hero/INetworked.h"
-#include "hero/NetState.h"
 #include "hero/anim/IAnimationAgent.h"
-#include "items/NetworkedItemSlot.h"
-#include "levelobjects/model/IStatsOwner.h"
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/INetworked.h"
+#include "match/core/hero/NetState.h"
+#include "match/core/items/NetworkedItemSlot.h"
+#include "match/core/levelobjects/model/IStatsOwner.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
+#include "match/core/skills/effects/NetworkActionData.h"
+#include "match/core/skills/effects/ObjectActionData.h"
+#include "match/core/skills/status/IStatusEffect.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Event.h"
 #include "platform/net/NetworkBehaviour.h"
@@ -16,9 +19,6 @@
 #include "platform/net/Rpc.h"
 #include "platform/net/TickTimer.h"
 #include "platform/physics/IControllerColliderHitHandler.h"
-#include "skills/effects/NetworkActionData.h"
-#include "skills/effects/ObjectActionData.h"
-#include "skills/status/IStatusEffect.h"
 
 #include <array>
 #include <cstdint>

@@ -3,12 +3,12 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/tools/NetworkExtensions.h"
-#include "levelobjects/model/StatsStorage.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/skills/BuffEvent.h"
+#include "match/core/skills/status/IStatusEffectRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/BuffEvent.h"
-#include "skills/status/IStatusEffectRegistry.h"
 
 #include <algorithm>
 #include <cmath>

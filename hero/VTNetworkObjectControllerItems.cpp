@@ -2,14 +2,14 @@
 #include "hero/VTNetworkObjectController.h"
 
 #include "data/tables/DataManager.h"
-#include "items/ItemManagerEvent.h"
-#include "levelobjects/model/VTObject.h"
-#include "modes/StatsManager.h"
+#include "match/core/items/ItemManagerEvent.h"
+#include "match/core/levelobjects/model/VTObject.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/ISkillManager.h"
+#include "match/core/ui/hud/EmojiUISyncEvent.h"
+#include "match/core/ui/hud/ItemUIEvent.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/ISkillManager.h"
-#include "ui/hud/EmojiUISyncEvent.h"
-#include "ui/hud/ItemUIEvent.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include "framework/sound/SoundManager.h"
 #include "hero/movement/HeroMovementController.h"
-#include "items/IBoostTrigger.h"
-#include "items/IWireAbility.h"
+#include "match/core/items/IBoostTrigger.h"
+#include "match/core/items/IWireAbility.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerParameterType.h"
 #include "platform/async/Waits.h"

@@ -2,7 +2,7 @@
 #include "hero/VTNetworkObjectController.h"
 
 #include "data/tables/DataManager.h"
-#include "levelobjects/model/StatsStorage.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
 

@@ -6,14 +6,14 @@
 #include "framework/display/AtlasManager.h"
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
-#include "hero/IAgent.h"
 #include "items/ItemObjectEvent.h"
-#include "modes/IGameModeManager.h"
-#include "modes/IGamePlayDataManager.h"
-#include "modes/MissionRecord.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/modes/IGamePlayDataManager.h"
+#include "match/core/modes/MissionRecord.h"
+#include "match/core/session/players/DeckManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Engine.h"
-#include "session/players/DeckManager.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <string>

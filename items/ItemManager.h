@@ -1,13 +1,13 @@
 #pragma once
 
-#include "items/ItemManagerEvent.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/items/ItemManagerEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
+#include "match/core/skills/deck/DeckItem.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/toolkit/SceneSingleton.h"
-#include "skills/deck/DeckItem.h"
 
 #include <cstdint>
 #include <map>

@@ -3,11 +3,11 @@
 #include "data/tables/DataManager.h"
 #include "framework/core/INetworkObjectPoolManager.h"
 #include "framework/core/VT.h"
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
-#include "skills/AgentManager.h"
 #include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine::Item

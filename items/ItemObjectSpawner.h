@@ -1,9 +1,9 @@
 #pragma once
 
 #include "items/ItemObjectEvent.h"
+#include "match/core/session/spawn/VTNetworkSpawner.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/spawn/VTNetworkSpawner.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "data/tables/ModeType.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
-#include "modes/IGameModeManager.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/ui/hud/FeverTimeEvent.h"
 #include "platform/async/Task.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/toolkit/SceneSingleton.h"
-#include "ui/hud/FeverTimeEvent.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 #include "platform/toolkit/BusEvent.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/tools/GenericDictionary.h"
-#include "modes/HapticTriggerEvent.h"
+#include "match/core/modes/HapticTriggerEvent.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "match/core/modes/IHapticAndCameraShakeManager.h"
 #include "modes/HapticAndCameraShakeData.h"
-#include "modes/IHapticAndCameraShakeManager.h"
 #include "platform/engine/Ref.h"
 #include "platform/toolkit/PersistentSingleton.h"
 

@@ -4,10 +4,10 @@
 #include "framework/metrics/MetricGameWin.h"
 #include "framework/metrics/MetricHoldingFirst.h"
 #include "framework/metrics/VTMetricsManager.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/math/Vector2.h"
 #include "session/game/GameManager.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "data/tables/EffectData.h"
 #include "framework/core/VT.h"
-#include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelobjects/model/IObjectAnimEventHandler.h"
+#include "match/core/levelobjects/model/IObjectAnimEventHandler.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Quaternion.h"

@@ -12,19 +12,19 @@
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
-#include "hero/IAgent.h"
-#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "levelobjects/model/VTObject.h"
-#include "modes/GamePhase.h"
-#include "modes/IGameModeManager.h"
-#include "modes/IGamePlayDataManager.h"
-#include "modes/MissionRecord.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/IRunnerMotion.h"
+#include "match/core/levelobjects/model/VTObject.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/modes/IGamePlayDataManager.h"
+#include "match/core/modes/MissionRecord.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/AgentManager.h"
 #include "skills/AnimationEventHandler.h"
 
 namespace Vantrel::Engine
@@ -42,13 +42,13 @@ Platform::Net::NetworkRunner* RunnerOf(const IAgent* agent)
 
 void SkillAbility::PreInitialization()
 {
-    VTAbility::PreInitialization();
+    Ability::PreInitialization();
     _attackState = Platform::EnumStateMachine<AttackStates>(&gameObject(), true);
 }
 
 void SkillAbility::OnHit()
 {
-    VTAbility::OnHit();
+    Ability::OnHit();
     Interrupt();
 }
 
@@ -233,7 +233,7 @@ void SkillAbility::RenderProcessAbility()
     }
     if (agent->MovementState() == ObjectStates::MovementStates::Skill)
     {
-        VTAbility::RenderProcessAbility();
+        Ability::RenderProcessAbility();
         ProcessState();
     }
     else if (_attackState.CurrentState() == AttackStates::Update)

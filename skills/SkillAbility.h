@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelobjects/model/VTAbility.h"
+#include "match/core/levelobjects/model/Ability.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/TickTimer.h"
 #include "platform/toolkit/EnumStateMachine.h"
@@ -23,7 +23,7 @@ class IAgent;
 // loss of control, and releases the skill's effect rows to the animation-event handler as their delays come
 // due (all at once for a skill without an animation). The handler's state authority spawns them.
 // Kinds of skill ability that keep state of their own override Clone as well.
-class SkillAbility : public Platform::Cloneable<SkillAbility, VTAbility>
+class SkillAbility : public Platform::Cloneable<SkillAbility, Ability>
 {
 public:
     enum class AttackStates : std::int32_t

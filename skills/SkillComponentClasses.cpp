@@ -1,6 +1,6 @@
 #include "skills/SkillComponentClasses.h"
 
-#include "levelobjects/model/VTAbility.h"
+#include "match/core/levelobjects/model/Ability.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "skills/AnimationEventHandler.h"
 #include "skills/SkillAbility.h"
@@ -14,7 +14,7 @@ namespace Vantrel::Engine
 
 void SkillComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
-    registry.Register<SkillAbility, VTAbility>("SkillAbility");
+    registry.Register<SkillAbility, Ability>("SkillAbility");
     registry.Register<SkillTrigger>("SkillTrigger");
     registry.Register<AnimationEventHandler>("AnimationEventHandler");
     registry.Register<RotateByParentVelocity>("RotateByParentVelocity");

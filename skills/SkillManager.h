@@ -1,7 +1,7 @@
 #pragma once
 
+#include "match/core/skills/ISkillManager.h"
 #include "platform/toolkit/PersistentSingleton.h"
-#include "skills/ISkillManager.h"
 #include "skills/NetworkSkillData.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "skills/SkillTrigger.h"
 
 #include "data/tables/DataManager.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/session/IGameSceneManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/IGameSceneManager.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "framework/core/VT.h"
 #include "levelobjects/build/LevelSpawner.h"
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/toolkit/EventListener.h"
 
 #include <ostream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/IUserDataManager.h"
-#include "backend/UserData.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/backend/UserData.h"
 
 #include <string>
 #include <vector>

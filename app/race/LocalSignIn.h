@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/IAuthManager.h"
+#include "match/core/backend/IAuthManager.h"
 
 #include <string>
 

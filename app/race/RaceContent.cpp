@@ -11,12 +11,12 @@
 #include "level/MapUtils.h"
 #include "level/UserLevelData.h"
 #include "level/UserThemeFolder.h"
+#include "match/core/session/records/NetworkRoomInfo.h"
 #include "modes/GameModeManager.h"
 #include "platform/content/ContentFolder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/ConsoleText.h"
-#include "session/records/NetworkRoomInfo.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 #include "app/race/RaceMonitor.h"
 
 #include "data/tables/EnumTraits.h"
-#include "hero/IAgent.h"
-#include "modes/IGameModeManager.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <cmath>

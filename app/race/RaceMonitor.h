@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tables/ModeType.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/toolkit/EventListener.h"
 
 #include <optional>

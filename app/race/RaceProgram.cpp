@@ -10,10 +10,11 @@
 #include "app/race/WindowlessPilot.h"
 #include "data/tables/EnumTraits.h"
 #include "framework/tools/CommandLineUtils.h"
-#include "hero/IAgent.h"
 #include "level/LocalMapServices.h"
 #include "level/MapUtils.h"
 #include "level/UserLevelData.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/skills/AgentManager.h"
 #include "modes/GameModeManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +26,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/launcher/SessionLauncher.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,6 +2,7 @@
 
 #include "app/startup/GameSceneHandlers.h"
 #include "app/startup/WorldPrefabs.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
@@ -12,7 +13,6 @@
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "session/launcher/SessionLauncher.h"
-#include "session/players/PlayerManager.h"
 #include "session/scenes/GameSceneManager.h"
 
 #include <stdexcept>

@@ -1,7 +1,10 @@
 #include "app/race/RaceTexts.h"
 
 #include "app/race/RaceMonitor.h"
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "modes/sync/CountdownSyncManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -12,9 +15,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/UIFactory.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "app/race/WindowlessPilot.h"
 
-#include "levelobjects/model/BotTriggerData.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputSystem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/IDedicatedServerConfig.h"
+#include "match/core/backend/IDedicatedServerConfig.h"
 
 #include <cstdint>
 #include <map>

@@ -1,10 +1,10 @@
 #include "app/server/ExpectedPlayersGuard.h"
 
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/ConsoleText.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/launcher/SessionLauncher.h"
 #include "session/players/Player.h"
-#include "session/players/PlayerManager.h"
 
 namespace Vantrel::App
 {

@@ -3,9 +3,9 @@
 #include "app/race/LocalAccount.h"
 #include "app/server/DedicatedServerConfig.h"
 #include "framework/debug/DebugPrint.h"
+#include "match/core/session/records/NetworkRoomInfo.h"
 #include "platform/engine/Debug.h"
 #include "session/game/GameManager.h"
-#include "session/records/NetworkRoomInfo.h"
 
 namespace Vantrel::App
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/IOrchestratorServiceClient.h"
 #include "definition/orchestrator.pb.h"
 #include "framework/tools/DedicatedServerLifecycle.h"
 #include "framework/tools/ILifecycleReporter.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
 #include "modes/sync/IMatchResultReporter.h"
 #include "platform/engine/Behaviour.h"
 

@@ -9,6 +9,7 @@
 #include "app/server/LocalOrchestrator.h"
 #include "data/tables/EnumTraits.h"
 #include "level/UserLevelData.h"
+#include "match/core/session/records/NetworkRoomInfo.h"
 #include "modes/sync/InGameRaceResultSyncManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ConsoleText.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "session/launcher/NetworkConnectionSettings.h"
-#include "session/records/NetworkRoomInfo.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,8 +9,10 @@
 #include "hero/VTHeroController.h"
 #include "hero/bots/Bot.h"
 #include "hero/bots/BotController.h"
-#include "levelobjects/model/BotTriggerData.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,8 +23,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 
 #include <benchmark/benchmark.h>
 

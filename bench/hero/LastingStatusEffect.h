@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skills/effects/ObjectActionLocalData.h"
-#include "skills/status/IStatusEffect.h"
+#include "match/core/skills/effects/ObjectActionLocalData.h"
+#include "match/core/skills/status/IStatusEffect.h"
 
 namespace Vantrel::Bench
 {

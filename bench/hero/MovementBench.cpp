@@ -6,7 +6,8 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/VTHeroController.h"
 #include "hero/movement/HeroMovementController.h"
-#include "modes/StatsManager.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +18,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "skills/AgentManager.h"
 
 #include <benchmark/benchmark.h>
 

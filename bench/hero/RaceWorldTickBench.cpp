@@ -10,7 +10,8 @@
 #include "hero/world/CheckPointManager.h"
 #include "hero/world/DeadZoneController.h"
 #include "hero/world/DeadZoneEvent.h"
-#include "modes/StatsManager.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/LoopbackNetwork.h"
@@ -18,7 +19,6 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/render/Camera.h"
-#include "skills/AgentManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,8 @@
 #include "framework/core/VT.h"
 #include "hero/RunnerPrefabs.h"
 #include "hero/VTHeroController.h"
-#include "modes/StatsManager.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +18,6 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/LayerMask.h"
-#include "skills/AgentManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/IGamePhaseManager.h"
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 
 namespace Vantrel::Bench
 {

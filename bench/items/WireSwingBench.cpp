@@ -7,8 +7,9 @@
 #include "hero/movement/HeroMovementController.h"
 #include "items/wire/WireAbility.h"
 #include "items/wire/WireAbilityNetworkState.h"
-#include "modes/GamePhase.h"
-#include "modes/StatsManager.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,7 +23,6 @@
 #include "platform/net/StartGameArgs.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
-#include "skills/AgentManager.h"
 #include "tests/support/content/ShippedContent.h"
 
 #include <benchmark/benchmark.h>

@@ -21,9 +21,9 @@
 
 #include "RacingMatch.h"
 
-#include "hero/IAgent.h"
-#include "modes/GamePhase.h"
-#include "skills/AgentManager.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/skills/AgentManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,8 @@
 //                             the game manager with its loading barrier, the team manager and the four player
 //                             records, as the runner calls them each tick (target under 20 µs).
 
-#include "backend/IOrchestratorServiceClient.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +22,6 @@
 #include "platform/net/Networked.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
-#include "session/players/PlayerManager.h"
 #include "session/pools/NetworkObjectPool.h"
 #include "session/teams/TeamManager.h"
 

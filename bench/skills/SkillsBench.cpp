@@ -2,8 +2,8 @@
 
 #include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "match/core/skills/status/IStatusEffect.h"
 #include "platform/net/TickTimer.h"
-#include "skills/status/IStatusEffect.h"
 
 #include <benchmark/benchmark.h>
 

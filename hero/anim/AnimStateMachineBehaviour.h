@@ -2,7 +2,7 @@
 
 #include "hero/anim/IAnimationAgent.h"
 #include "hero/anim/MotionEffect.h"
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
 #include "platform/anim/StateMachineBehaviour.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"

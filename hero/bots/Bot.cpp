@@ -2,14 +2,14 @@
 
 #include "framework/core/VT.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "match/core/session/players/DeckManager.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
+#include "match/core/ui/hud/TobBarUIEvent.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/NetworkObject.h"
-#include "session/players/DeckManager.h"
-#include "session/players/PlayerManager.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
-#include "ui/hud/TobBarUIEvent.h"
 
 #include <string>
 

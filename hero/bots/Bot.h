@@ -1,16 +1,16 @@
 #pragma once
 
 #include "level/BotDifficultyType.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/MatchProfileProperties.h"
+#include "match/core/session/players/MatchStandingProperties.h"
+#include "match/core/skills/deck/DeckItemNetworkStruct.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkString.h"
 #include "platform/net/Networked.h"
 #include "platform/net/PlayerRef.h"
-#include "session/players/IPlayer.h"
-#include "session/players/MatchProfileProperties.h"
-#include "session/players/MatchStandingProperties.h"
-#include "skills/deck/DeckItemNetworkStruct.h"
 
 #include <cstdint>
 #include <memory>

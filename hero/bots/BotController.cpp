@@ -1,9 +1,10 @@
 #include "hero/bots/BotController.h"
 
 #include "framework/tools/NetworkExtensions.h"
-#include "hero/IAgent.h"
 #include "hero/bots/Bot.h"
-#include "levelobjects/model/BotTriggerData.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
@@ -14,7 +15,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/players/PlayerManager.h"
 
 #include <cmath>
 

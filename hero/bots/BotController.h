@@ -5,7 +5,7 @@
 #include "hero/bots/BotTriggerAction.h"
 #include "hero/bots/BotTriggerRules.h"
 #include "hero/movement/GameplayInput.h"
-#include "items/ItemManagerEvent.h"
+#include "match/core/items/ItemManagerEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"

@@ -1,6 +1,6 @@
 #include "hero/bots/BotTriggerRules.h"
 
-#include "levelobjects/model/BotTriggerData.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
 #include "platform/engine/math/Random.h"
 
 #include <algorithm>

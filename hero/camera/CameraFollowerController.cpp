@@ -1,17 +1,17 @@
 #include "hero/camera/CameraFollowerController.h"
 
 #include "framework/core/IGamePhaseManager.h"
-#include "hero/IAgent.h"
 #include "hero/camera/FollowCameraRig.h"
 #include "hero/camera/VTCameraTarget.h"
-#include "modes/IGameModeManager.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/MatchPhaseQuery.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
 #include "hero/camera/VTCameraTarget.h"
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"

@@ -2,16 +2,16 @@
 
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/display/CameraManager.h"
-#include "hero/IAgent.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/world/DeadZoneController.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
-#include "session/MatchPhaseQuery.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "hero/input/GameplayInputBuilder.h"
 #include "hero/input/SkillJoystickEvent.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Event.h"
 #include "platform/input/InputActionEvent.h"

@@ -1,18 +1,18 @@
 #include "hero/layouts/VTInputManager.h"
 
-#include "backend/IAuthManager.h"
-#include "backend/IUserDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/layouts/ControlButtonDefaults.h"
+#include "match/core/backend/IAuthManager.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/ui/hud/IInGameConfigUI.h"
+#include "match/core/ui/hud/ITouchAutoHideFourWayStick.h"
+#include "match/core/ui/hud/ITouchAutoHideJoystick.h"
+#include "match/core/ui/hud/IVTDirectionButton.h"
+#include "match/core/ui/hud/IVTJoystick.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/hud/IInGameConfigUI.h"
-#include "ui/hud/ITouchAutoHideFourWayStick.h"
-#include "ui/hud/ITouchAutoHideJoystick.h"
-#include "ui/hud/IVTDirectionButton.h"
-#include "ui/hud/IVTJoystick.h"
 
 #include <cmath>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hero/movement/GameplayAction.h"
+#include "match/core/hero/movement/GameplayAction.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/net/WordCodec.h"
 

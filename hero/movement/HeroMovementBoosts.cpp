@@ -1,11 +1,11 @@
 #include "data/tables/DataManager.h"
-#include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/IMovementBoostService.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/AgentManager.h"
 
 #include <cmath>
 

@@ -9,14 +9,14 @@
 #include "hero/VTHeroController.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/IMovementBoostService.h"
-#include "modes/IGameModeManager.h"
-#include "modes/IGamePlayDataManager.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/modes/IGamePlayDataManager.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/CharacterController.h"
-#include "session/players/IPlayer.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <array>

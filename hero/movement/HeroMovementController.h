@@ -1,11 +1,11 @@
 #pragma once
 
-#include "hero/IRunnerMotion.h"
 #include "hero/movement/IPlatformRide.h"
 #include "hero/movement/MovementLocalState.h"
 #include "hero/movement/NetworkCharacterTransform.h"
-#include "items/BoostEffectParam.h"
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/hero/IRunnerMotion.h"
+#include "match/core/items/BoostEffectParam.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"

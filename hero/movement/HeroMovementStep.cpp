@@ -1,7 +1,7 @@
 #include "framework/sound/SoundManager.h"
-#include "hero/IAgent.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/IMovementBoostService.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/math/Quaternion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
 
 #include <string_view>
 

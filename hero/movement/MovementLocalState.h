@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/net/TickTimer.h"
 

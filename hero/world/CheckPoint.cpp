@@ -1,7 +1,7 @@
 #include "hero/world/CheckPoint.h"
 
-#include "hero/IAgent.h"
 #include "hero/world/CheckPointManager.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hero/ICheckPointManager.h"
-#include "levelobjects/build/ILevelCheckPoints.h"
+#include "match/core/levelobjects/build/ILevelCheckPoints.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/Networked.h"

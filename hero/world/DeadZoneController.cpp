@@ -1,9 +1,10 @@
 #include "hero/world/DeadZoneController.h"
 
 #include "framework/sound/SoundManager.h"
-#include "hero/IAgent.h"
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/camera/VTCameraTarget.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/MatchPhaseQuery.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "session/MatchPhaseQuery.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "hero/world/DeadZoneSettings.h"
 #include "hero/world/DeadZoneShrink.h"
 #include "hero/world/DeadZoneView.h"
-#include "modes/sync/CountdownSyncEvent.h"
+#include "match/core/modes/sync/CountdownSyncEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Vector2.h"

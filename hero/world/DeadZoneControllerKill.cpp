@@ -3,12 +3,15 @@
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/CommandLineUtils.h"
-#include "hero/IAgent.h"
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/world/DeadZoneController.h"
 #include "hero/world/RaceRanking.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "modes/StatsManager.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/skills/AgentManager.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -20,9 +23,6 @@
 #include "platform/render/CameraProjection.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "session/MatchPhaseQuery.h"
-#include "skills/AgentManager.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <algorithm>
 #include <cmath>

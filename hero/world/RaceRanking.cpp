@@ -1,7 +1,7 @@
 #include "hero/world/RaceRanking.h"
 
-#include "hero/IAgent.h"
 #include "hero/world/CheckPoint.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 

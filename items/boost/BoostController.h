@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/BoostEffectParam.h"
-#include "items/BoostKindType.h"
+#include "match/core/items/BoostEffectParam.h"
+#include "match/core/items/BoostKindType.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector3.h"

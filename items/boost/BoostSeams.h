@@ -1,8 +1,8 @@
 #pragma once
 
 #include "hero/movement/IMovementBoostService.h"
-#include "items/IBoostTrigger.h"
-#include "items/boost/IBoostStarter.h"
+#include "match/core/items/IBoostTrigger.h"
+#include "match/core/items/boost/IBoostStarter.h"
 
 namespace Vantrel::Engine::Item
 {

@@ -2,7 +2,7 @@
 
 #include "items/boost/BoostController.h"
 #include "items/boost/WallJumpState.h"
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
 
 namespace Vantrel::Engine
 {

@@ -5,9 +5,11 @@
 #include "framework/core/INetworkObjectPoolManager.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
-#include "hero/IAgent.h"
 #include "items/kinds/BombFishLaunch.h"
 #include "items/kinds/ItemKindShow.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
@@ -19,8 +21,6 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 #include "skills/heroes/SkillLevelValues.h"
 
 #include <algorithm>

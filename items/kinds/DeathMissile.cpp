@@ -2,14 +2,14 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "editor/UserLevelEditorEvent.h"
 #include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemKindShow.h"
+#include "match/core/editor/UserLevelEditorEvent.h"
+#include "match/core/session/IGameSceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/IGameSceneManager.h"
 #include "skills/effects/EffectPoolManager.h"
 
 namespace Vantrel::Engine

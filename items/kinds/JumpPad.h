@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/boost/IJumpPad.h"
 #include "items/kinds/ItemEffect.h"
+#include "match/core/items/boost/IJumpPad.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"

@@ -1,10 +1,10 @@
 #include "items/kinds/MassSilence.h"
 
 #include "data/tables/EffectData.h"
-#include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/ItemKindShow.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"

@@ -6,10 +6,10 @@
 #include "framework/core/INetworkObjectPoolManager.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
+#include "match/core/ui/hud/ItemCountEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "ui/hud/ItemCountEvent.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemGroundProbe.h"
 #include "items/kinds/ItemKindShow.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

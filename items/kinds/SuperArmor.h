@@ -1,7 +1,7 @@
 #pragma once
 
-#include "items/boost/IShieldObject.h"
 #include "items/kinds/ItemEffect.h"
+#include "match/core/items/boost/IShieldObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"

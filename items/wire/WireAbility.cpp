@@ -8,15 +8,16 @@
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/UtilsSceneTree.h"
-#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/wire/WireAbilityNetworkState.h"
 #include "items/wire/WireHook.h"
-#include "levelobjects/model/VTObject.h"
-#include "modes/HapticTriggerEvent.h"
-#include "modes/IGameModeManager.h"
-#include "modes/IHapticAndCameraShakeManager.h"
+#include "match/core/hero/IRunnerMotion.h"
+#include "match/core/levelobjects/model/VTObject.h"
+#include "match/core/modes/HapticTriggerEvent.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/modes/IHapticAndCameraShakeManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
@@ -27,7 +28,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
-#include "skills/AgentManager.h"
 
 #include <cmath>
 #include <vector>
@@ -57,7 +57,7 @@ WireAbility::~WireAbility()
 
 void WireAbility::PreInitialization()
 {
-    VTAbility::PreInitialization();
+    Ability::PreInitialization();
     _wireHook = gameObject().GetComponentInChildren<WireHook>(true);
     if (WireHook* hook = _wireHook.Get())
     {
@@ -71,7 +71,7 @@ void WireAbility::PreInitialization()
 
 void WireAbility::Initialization()
 {
-    VTAbility::Initialization();
+    Ability::Initialization();
     const Data::DataStore& data = Data::DataManager::Instance();
     _wireShootAngle = data.GetGamePlayConsts("wire_shoot_angle", 0.0f);
     _wireMaxLength = data.GetGamePlayConsts("wire_length", 0.0f);

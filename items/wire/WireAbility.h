@@ -1,9 +1,9 @@
 #pragma once
 
-#include "items/IWireAbility.h"
 #include "items/wire/WireAbilityData.h"
 #include "levelobjects/area/WireRopeSpring.h"
-#include "levelobjects/model/VTAbility.h"
+#include "match/core/items/IWireAbility.h"
+#include "match/core/levelobjects/model/Ability.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
@@ -52,7 +52,7 @@ class WireHook;
 // change callbacks (every peer, once) do only the looks: rope, hook model, effects, sound and the
 // "WireBoost" text. The boost flag stays raised until the next tick of a ready wire, so that every peer sees
 // it change.
-class WireAbility final : public Platform::Cloneable<WireAbility, VTAbility>, public IWireAbility
+class WireAbility final : public Platform::Cloneable<WireAbility, Ability>, public IWireAbility
 {
 public:
     using WireStates = IWireAbility::WireState;

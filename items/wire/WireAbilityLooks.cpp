@@ -5,6 +5,7 @@
 #include "items/wire/WireAbility.h"
 #include "items/wire/WireAbilityNetworkState.h"
 #include "items/wire/WireHook.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -16,7 +17,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ShapeList.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <cmath>
 #include <limits>
@@ -38,7 +38,7 @@ constexpr int kHookHitSound = 4;
 
 void WireAbility::RenderProcessAbility()
 {
-    VTAbility::RenderProcessAbility();
+    Ability::RenderProcessAbility();
     if (State() == WireStates::ShotWire)
     {
         HookMove();

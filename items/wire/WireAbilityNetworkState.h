@@ -1,8 +1,8 @@
 #pragma once
 
-#include "items/IWireAbility.h"
 #include "items/wire/WireAbilityData.h"
 #include "items/wire/WireAbilityDataCodec.h"
+#include "match/core/items/IWireAbility.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/LocalStateHistory.h"
 #include "platform/net/NetworkBehaviour.h"

@@ -1,12 +1,12 @@
-#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
-#include "items/boost/IBoostStarter.h"
 #include "items/wire/WireAbility.h"
 #include "items/wire/WireAbilityNetworkState.h"
 #include "items/wire/WireHook.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
-#include "levelobjects/blocks/TouchDropBlockEvent.h"
+#include "match/core/hero/IRunnerMotion.h"
+#include "match/core/items/boost/IBoostStarter.h"
+#include "match/core/levelobjects/blocks/TouchDropBlockEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -46,7 +46,7 @@ int GroundMask()
 
 void WireAbility::ProcessAbility()
 {
-    VTAbility::ProcessAbility();
+    Ability::ProcessAbility();
     WireAbilityNetworkState* state = NetworkState();
     if (state == nullptr || !state->HasState())
     {

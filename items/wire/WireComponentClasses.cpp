@@ -3,7 +3,7 @@
 #include "items/wire/WireAbility.h"
 #include "items/wire/WireAbilityNetworkState.h"
 #include "items/wire/WireHook.h"
-#include "levelobjects/model/VTAbility.h"
+#include "match/core/levelobjects/model/Ability.h"
 #include "platform/engine/ComponentClassRegistry.h"
 
 namespace Vantrel::Engine::Item
@@ -11,7 +11,7 @@ namespace Vantrel::Engine::Item
 
 void WireComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
-    registry.Register<WireAbility, VTAbility>("WireAbility");
+    registry.Register<WireAbility, Ability>("WireAbility");
     registry.Register<WireAbilityNetworkState>("WireAbilityNetworkState");
     registry.Register<WireHook>("WireHook");
 }

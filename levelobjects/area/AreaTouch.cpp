@@ -1,12 +1,12 @@
 #include "levelobjects/area/AreaTouch.h"
 
 #include "hero/VTNetworkObjectController.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
+#include "match/core/session/MatchPhaseQuery.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
-#include "session/MatchPhaseQuery.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

@@ -4,12 +4,12 @@
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
-#include "modes/GamePhase.h"
-#include "modes/IGameModeManager.h"
-#include "session/MatchPhaseQuery.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "session/game/GameManager.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

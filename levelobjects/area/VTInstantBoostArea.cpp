@@ -1,8 +1,8 @@
 #include "levelobjects/area/VTInstantBoostArea.h"
 
 #include "hero/VTNetworkObjectController.h"
-#include "items/boost/IBoostStarter.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/items/boost/IBoostStarter.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"
 

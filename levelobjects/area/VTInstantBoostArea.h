@@ -4,7 +4,7 @@
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IInteractionObject.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"

@@ -1,10 +1,10 @@
 #include "levelobjects/area/VTSmallBoostPad.h"
 
 #include "data/tables/DataManager.h"
-#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
-#include "items/boost/IBoostStarter.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/hero/IRunnerMotion.h"
+#include "match/core/items/boost/IBoostStarter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/toolkit/EventBus.h"

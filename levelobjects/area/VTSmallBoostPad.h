@@ -1,14 +1,14 @@
 #pragma once
 
 #include "framework/tools/GenericDictionary.h"
-#include "hero/IAgent.h"
 #include "level/SmallBoostType.h"
 #include "level/UserSmallBoostPadSave.h"
 #include "levelobjects/area/SmallBoostData.h"
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IInteractionObject.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"

@@ -6,7 +6,7 @@
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IInteractionObject.h"
 #include "levelobjects/registry/ITeleportLink.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"

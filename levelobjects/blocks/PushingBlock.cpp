@@ -1,10 +1,10 @@
 #include "levelobjects/blocks/PushingBlock.h"
 
 #include "framework/sound/SoundManager.h"
-#include "hero/NetState.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/blocks/PushingBlockEvent.h"
+#include "match/core/hero/NetState.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -3,7 +3,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
-#include "levelobjects/blocks/TouchDropBlockEvent.h"
+#include "match/core/levelobjects/blocks/TouchDropBlockEvent.h"
 #include "platform/async/Routines.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"

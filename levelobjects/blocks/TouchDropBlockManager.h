@@ -1,9 +1,9 @@
 #pragma once
 
 #include "levelobjects/blocks/TouchDropBlock.h"
-#include "levelobjects/blocks/TouchDropBlockEvent.h"
 #include "levelobjects/managers/IndexRegistry.h"
 #include "levelobjects/managers/LevelObjectManager.h"
+#include "match/core/levelobjects/blocks/TouchDropBlockEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/Rpc.h"
 

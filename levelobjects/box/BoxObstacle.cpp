@@ -2,18 +2,18 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/box/BoxObstacleEvent.h"
 #include "levelobjects/hitbox/VTBlockObstacle.h"
-#include "levelobjects/model/ShownParts.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/levelobjects/model/ShownParts.h"
+#include "match/core/skills/AgentManager.h"
+#include "match/core/skills/effects/ObjectActionData.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/AgentManager.h"
-#include "skills/effects/ObjectActionData.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <vector>
 

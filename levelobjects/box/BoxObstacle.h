@@ -5,6 +5,7 @@
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IInteractionObject.h"
+#include "match/core/skills/effect/IDestruction.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
@@ -14,7 +15,6 @@
 #include "platform/net/TickTimer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ITriggerHandler.h"
-#include "skills/effect/IDestruction.h"
 
 namespace Vantrel::Platform::Net
 {

@@ -3,7 +3,7 @@
 #include "levelobjects/build/LevelObject.h"
 #include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/build/VTSpawnPoint.h"
-#include "levelobjects/model/BotTriggerData.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/GameObject.h"

@@ -3,11 +3,11 @@
 #include "framework/display/CameraManager.h"
 #include "level/IMapServices.h"
 #include "level/MapUtils.h"
-#include "levelobjects/build/ILevelCheckPoints.h"
 #include "levelobjects/build/VTSpawnPoint.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
+#include "match/core/levelobjects/build/ILevelCheckPoints.h"
+#include "match/core/modes/IGameModeManager.h"
 #include "modes/GameModeManager.h"
-#include "modes/IGameModeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

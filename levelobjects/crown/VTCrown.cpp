@@ -9,6 +9,10 @@
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "hero/VTHeroController.h"
+#include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "modes/GameModeManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,10 +25,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/MatchPhaseQuery.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/sound/SoundManager.h"
+#include "match/core/skills/effects/ObjectActionData.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/Debug.h"
-#include "skills/effects/ObjectActionData.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

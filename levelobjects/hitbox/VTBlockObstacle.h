@@ -3,12 +3,12 @@
 #include "data/tables/EffectData.h"
 #include "levelobjects/hitbox/VTOnHitboxBase.h"
 #include "levelobjects/registry/IGridObject.h"
+#include "match/core/skills/effect/IDestruction.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/Networked.h"
 #include "platform/net/TickTimer.h"
-#include "skills/effect/IDestruction.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

@@ -1,6 +1,6 @@
 #include "levelobjects/hitbox/VTBuffBoostArea.h"
 
-#include "items/boost/IBoostStarter.h"
+#include "match/core/items/boost/IBoostStarter.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

@@ -1,6 +1,6 @@
 #include "levelobjects/hitbox/VTDamageOnTouch.h"
 
-#include "levelobjects/model/VTHealth.h"
+#include "match/core/levelobjects/model/VTHealth.h"
 #include "platform/net/NetworkObject.h"
 
 namespace Vantrel::Engine::LevelObjects

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkBehaviour.h"

@@ -1,7 +1,7 @@
 #include "levelobjects/hitbox/VTTimingBoostArea.h"
 
-#include "items/IBoostTrigger.h"
 #include "levelobjects/hitbox/VTBlockObstacle.h"
+#include "match/core/items/IBoostTrigger.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

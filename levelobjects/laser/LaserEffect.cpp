@@ -5,7 +5,8 @@
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/laser/LaserEffectEvent.h"
 #include "levelobjects/laser/LaserRay.h"
-#include "modes/IGameModeManager.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -13,7 +14,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/toolkit/EventBus.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <charconv>

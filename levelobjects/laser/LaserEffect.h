@@ -1,13 +1,13 @@
 #pragma once
 
 #include "level/UserLaserSave.h"
-#include "levelobjects/PlatformObjectEvent.h"
 #include "levelobjects/laser/LaserPhaseData.h"
 #include "levelobjects/laser/LineOfSight.h"
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/registry/IInteractionObject.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "levelobjects/PlatformObjectEvent.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/toolkit/EventListener.h"

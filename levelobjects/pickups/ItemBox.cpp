@@ -2,9 +2,9 @@
 
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
-#include "skills/AgentManager.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

@@ -1,8 +1,8 @@
 #include "levelobjects/pickups/ItemBoxBase.h"
 
 #include "hero/VTNetworkObjectController.h"
-#include "levelobjects/model/ShownParts.h"
 #include "levelobjects/pickups/ItemBoxEvent.h"
+#include "match/core/levelobjects/model/ShownParts.h"
 #include "platform/engine/CloneMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"

@@ -1,8 +1,8 @@
 #include "levelobjects/pickups/LifeOrb.h"
 
 #include "hero/VTNetworkObjectController.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

@@ -3,13 +3,13 @@
 #include "data/tables/DataManager.h"
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
-#include "levelobjects/model/OrbAcquireDelayTimer.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/OrbAcquireDelayTimer.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/async/Task.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/AgentManager.h"
 
 #include <nlohmann/json.hpp>
 

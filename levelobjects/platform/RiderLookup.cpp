@@ -1,9 +1,9 @@
 #include "levelobjects/platform/RiderLookup.h"
 
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/AgentManager.h"
 
 namespace Vantrel::Engine
 {

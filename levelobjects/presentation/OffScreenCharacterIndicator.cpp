@@ -3,7 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/HeroData.h"
 #include "framework/display/AtlasManager.h"
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"

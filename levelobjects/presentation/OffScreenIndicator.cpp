@@ -1,8 +1,11 @@
 #include "levelobjects/presentation/OffScreenIndicator.h"
 
 #include "framework/core/IGamePhaseManager.h"
-#include "hero/IAgent.h"
 #include "levelobjects/presentation/IndicatorEdgePoint.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
@@ -12,10 +15,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/VisibilityNotifier.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/MatchPhaseQuery.h"
-#include "session/players/PlayerManager.h"
 #include "session/scenes/GameSceneBase.h"
-#include "skills/AgentManager.h"
 
 namespace Vantrel::Engine
 {

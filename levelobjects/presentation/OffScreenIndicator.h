@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "match/core/ui/hud/IVTJoystick.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/toolkit/TouchJoystick.h"
 #include "skills/detect/VTJoystickEvent.h"
-#include "ui/hud/IVTJoystick.h"
 
 namespace Vantrel::Platform
 {

@@ -1,8 +1,8 @@
 #include "levelobjects/spring/JumpSpring.h"
 
-#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
+#include "match/core/hero/IRunnerMotion.h"
 #include "platform/toolkit/EventBus.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "levelobjects/registry/IFromInteractionSave.h"
 #include "levelobjects/registry/IGridObject.h"
 #include "levelobjects/spring/JumpSpringTriggerMode.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/toolkit/EventListener.h"
 
 #include <vector>

@@ -3,16 +3,16 @@
 #include "data/tables/DataManager.h"
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
-#include "items/boost/IBoostStarter.h"
 #include "levelobjects/trigger/TriggerManager.h"
 #include "levelobjects/windmill/WindmillManager.h"
 #include "levelobjects/windmill/WindmillTrigger.h"
+#include "match/core/items/boost/IBoostStarter.h"
+#include "match/core/skills/effects/ObjectActionData.h"
 #include "platform/async/Routines.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/Collider.h"
-#include "skills/effects/ObjectActionData.h"
 #include "skills/heroes/SkillBuffList.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "levelobjects/windmill/WindmillManager.h"
 
 #include "hero/VTNetworkObjectController.h"
-#include "skills/AgentManager.h"
+#include "match/core/skills/AgentManager.h"
 
 namespace Vantrel::Engine::LevelObjects
 {

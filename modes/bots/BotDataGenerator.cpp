@@ -2,6 +2,8 @@
 
 #include "data/tables/DataManager.h"
 #include "hero/bots/Bot.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "modes/bots/BotNicknames.h"
 #include "modes/bots/BotTierConfigs.h"
 #include "platform/engine/Debug.h"
@@ -10,8 +12,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "session/game/GameManager.h"
 #include "session/launcher/GameLauncher.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/PlainSingleton.h"
-#include "modes/bots/BotData.h"
+#include "match/core/modes/bots/BotData.h"
 #include "modes/bots/BotGenerateData.h"
 #include "modes/bots/BotTierConfig.h"
 

@@ -3,10 +3,12 @@
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/NetworkExtensions.h"
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "modes/GamePhaseEvent.h"
 #include "modes/GamePhaseName.h"
-#include "modes/IGameModeManager.h"
 #include "modes/phases/CountdownPhase.h"
 #include "modes/phases/GameResultPhase.h"
 #include "modes/phases/IntroductionPhase.h"
@@ -20,8 +22,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 
 #include <string>
 

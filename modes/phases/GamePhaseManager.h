@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/IGamePhaseManager.h"
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 #include "modes/phases/PhaseChangeStruct.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"

@@ -1,7 +1,7 @@
 #include "modes/phases/GamePhaseStateMachine.h"
 
 #include "framework/core/VT.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "modes/phases/GamePhaseManager.h"
 #include "platform/async/Waits.h"
 #include "platform/net/NetworkRunner.h"

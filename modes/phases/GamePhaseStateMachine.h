@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"

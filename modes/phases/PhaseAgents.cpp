@@ -1,9 +1,9 @@
 #include "modes/phases/PhaseAgents.h"
 
-#include "hero/IAgent.h"
 #include "hero/movement/HeroMovementController.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/net/NetworkObject.h"
-#include "skills/AgentManager.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 
 #include "framework/core/VT.h"
 #include "hero/IInputManager.h"
+#include "match/core/ui/hud/TobBarUIEvent.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
 #include "platform/net/NetworkRunner.h"
-#include "ui/hud/TobBarUIEvent.h"
 
 namespace Vantrel::Engine
 {

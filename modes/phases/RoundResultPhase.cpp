@@ -1,6 +1,10 @@
 #include "modes/phases/RoundResultPhase.h"
 
 #include "framework/core/VT.h"
+#include "match/core/session/SessionRole.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
+#include "match/core/skills/AgentManager.h"
 #include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
 #include "platform/async/Waits.h"
@@ -8,10 +12,6 @@
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/SessionRole.h"
-#include "session/players/PlayerManager.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
-#include "skills/AgentManager.h"
 
 #include <exception>
 #include <vector>

@@ -3,9 +3,13 @@
 #include "data/tables/DataManager.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
-#include "hero/IAgent.h"
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/world/DeadZoneEvent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/SessionRole.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
+#include "match/core/ui/hud/RacePositionPlayerUIEvent.h"
 #include "modes/GameModeManager.h"
 #include "modes/MatchMetrics.h"
 #include "modes/phases/PhaseAgents.h"
@@ -13,12 +17,8 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/SessionRole.h"
 #include "session/game/GameManager.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 #include "skills/SkillTriggerEvent.h"
-#include "ui/hud/RacePositionPlayerUIEvent.h"
 
 #include <string>
 

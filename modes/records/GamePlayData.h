@@ -2,7 +2,7 @@
 
 #include "data/tables/MissionType.h"
 #include "definition/common.pb.h"
-#include "modes/MissionRecord.h"
+#include "match/core/modes/MissionRecord.h"
 
 #include <map>
 #include <vector>

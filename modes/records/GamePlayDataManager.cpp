@@ -1,12 +1,12 @@
 #include "modes/records/GamePlayDataManager.h"
 
 #include "framework/tools/NetworkExtensions.h"
-#include "modes/PlayerPlayData.h"
+#include "match/core/modes/PlayerPlayData.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkObject.h"
 #include "session/game/GameManager.h"
-#include "session/players/PlayerManager.h"
 
 #include <cmath>
 

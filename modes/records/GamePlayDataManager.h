@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/PlainSingleton.h"
-#include "modes/IGamePlayDataManager.h"
+#include "match/core/modes/IGamePlayDataManager.h"
 #include "modes/records/GamePlayData.h"
 #include "modes/records/GamePlayRecord.h"
 #include "platform/net/PlayerRef.h"

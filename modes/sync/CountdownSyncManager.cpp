@@ -3,7 +3,10 @@
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/NetworkExtensions.h"
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/session/players/RunnerSwitchingEvent.h"
+#include "match/core/ui/hud/TobBarUIEvent.h"
 #include "modes/phases/GamePhaseManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
@@ -11,9 +14,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
 #include "session/game/GameManager.h"
-#include "session/players/PlayerManager.h"
-#include "session/players/RunnerSwitchingEvent.h"
-#include "ui/hud/TobBarUIEvent.h"
 
 #include <string>
 

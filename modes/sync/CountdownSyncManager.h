@@ -1,6 +1,7 @@
 #pragma once
 
-#include "modes/sync/CountdownSyncEvent.h"
+#include "match/core/modes/sync/CountdownSyncEvent.h"
+#include "match/core/ui/hud/TimerCountDownUI.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
@@ -9,7 +10,6 @@
 #include "platform/net/Rpc.h"
 #include "platform/net/TickTimer.h"
 #include "platform/toolkit/EventListener.h"
-#include "ui/hud/TimerCountDownUI.h"
 
 #include <cstdint>
 #include <set>

@@ -6,8 +6,11 @@
 #include "framework/tools/NetworkExtensions.h"
 #include "framework/tools/UtilsDedicatedServer.h"
 #include "framework/tools/UtilsPopupGuards.h"
-#include "modes/GamePhase.h"
-#include "modes/IGameModeManager.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/session/SessionRole.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/ui/hud/IRaceResultScreens.h"
 #include "modes/phases/GamePhaseManager.h"
 #include "modes/sync/IMatchResultReporter.h"
 #include "modes/sync/ISingleModeRecordPoster.h"
@@ -18,10 +21,7 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/SessionRole.h"
 #include "session/game/GameManager.h"
-#include "session/players/PlayerManager.h"
-#include "ui/hud/IRaceResultScreens.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/InGameRaceResultSyncEvent.h"
+#include "match/core/modes/InGameRaceResultSyncEvent.h"
 #include "modes/sync/GameResultResponse.h"
 #include "modes/sync/RaceResultBook.h"
 #include "platform/async/Task.h"

@@ -1,10 +1,10 @@
 #include "modes/sync/InGameRoundResultSyncManager.h"
 
 #include "framework/tools/NetworkExtensions.h"
+#include "match/core/ui/hud/IInGameRoundResultUI.h"
 #include "platform/async/Waits.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/toolkit/EventBus.h"
-#include "ui/hud/IInGameRoundResultUI.h"
 
 namespace Vantrel::Engine
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "match/core/session/records/NetworkRoomInfo.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/ui/hud/RoundTimerUIEvent.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
@@ -10,9 +13,6 @@
 #include "platform/net/TickTimer.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/game/GameShutdownReasons.h"
-#include "session/records/NetworkRoomInfo.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
-#include "ui/hud/RoundTimerUIEvent.h"
 
 #include <chrono>
 #include <cstdint>

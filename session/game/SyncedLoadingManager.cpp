@@ -1,13 +1,13 @@
 #include "session/game/SyncedLoadingManager.h"
 
 #include "framework/tools/NetworkExtensions.h"
+#include "match/core/session/SessionRole.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/SessionRole.h"
-#include "session/players/PlayerManager.h"
 
 #include <vector>
 

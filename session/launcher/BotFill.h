@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/bots/BotData.h"
-#include "session/records/NetworkRoomInfo.h"
+#include "match/core/modes/bots/BotData.h"
+#include "match/core/session/records/NetworkRoomInfo.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/bots/BotData.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/modes/bots/BotData.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
 
 #include <cstdint>
 #include <string>

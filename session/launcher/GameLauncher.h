@@ -1,19 +1,19 @@
 #pragma once
 
 #include "data/tables/ModeType.h"
-#include "modes/bots/BotData.h"
+#include "match/core/modes/bots/BotData.h"
+#include "match/core/session/IGameLauncher.h"
+#include "match/core/session/SceneType.h"
+#include "match/core/session/records/NetworkRoomInfo.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/GameMode.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/IGameLauncher.h"
-#include "session/SceneType.h"
 #include "session/launcher/ConnectionStatus.h"
 #include "session/launcher/SessionLauncherArgs.h"
 #include "session/launcher/WorldTemplates.h"
-#include "session/records/NetworkRoomInfo.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 #include <memory>
 #include <string>

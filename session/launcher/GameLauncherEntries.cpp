@@ -10,6 +10,7 @@
 #include "framework/tools/UtilsDedicatedServer.h"
 #include "framework/ui/UIManager.h"
 #include "level/MapUtils.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
@@ -23,7 +24,6 @@
 #include "session/launcher/ICommonLoadingUI.h"
 #include "session/launcher/LobbySessionStateExtension.h"
 #include "session/launcher/SessionLauncher.h"
-#include "session/players/PlayerManager.h"
 
 #include <exception>
 

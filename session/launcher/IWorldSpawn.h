@@ -1,7 +1,7 @@
 #pragma once
 
+#include "match/core/session/records/NetworkRoomInfo.h"
 #include "platform/net/PlayerRef.h"
-#include "session/records/NetworkRoomInfo.h"
 
 namespace Vantrel::Platform::Net
 {

@@ -1,10 +1,10 @@
 #include "session/launcher/InfoButtons.h"
 
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "session/IGameSceneManager.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 
 namespace Vantrel::Engine
 {

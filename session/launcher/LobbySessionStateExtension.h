@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/records/LobbySessionState.h"
+#include "match/core/session/records/LobbySessionState.h"
 
 namespace Vantrel::Engine
 {

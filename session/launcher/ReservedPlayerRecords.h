@@ -1,7 +1,7 @@
 #pragma once
 
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
 #include "session/records/MatchRecordMaps.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
 
 #include "definition/common.pb.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
@@ -8,7 +9,6 @@
 #include "platform/toolkit/EventListener.h"
 #include "session/launcher/ConnectionStatus.h"
 #include "session/launcher/SessionLauncherArgs.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 #include <string>
 

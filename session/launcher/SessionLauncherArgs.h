@@ -1,10 +1,10 @@
 #pragma once
 
+#include "match/core/session/SceneType.h"
+#include "match/core/session/records/NetworkRoomInfo.h"
 #include "platform/net/GameMode.h"
 #include "platform/net/PlayerRef.h"
-#include "session/SceneType.h"
 #include "session/launcher/ConnectionStatus.h"
-#include "session/records/NetworkRoomInfo.h"
 
 #include <functional>
 #include <set>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/bots/BotData.h"
+#include "match/core/modes/bots/BotData.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Ref.h"
 #include "session/launcher/BotFill.h"

@@ -1,20 +1,20 @@
 #include "session/players/Player.h"
 
-#include "backend/IAuthManager.h"
 #include "framework/core/IPlayerManager.h"
 #include "framework/core/VT.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/NetworkExtensions.h"
-#include "modes/PlayerPlayData.h"
+#include "match/core/backend/IAuthManager.h"
+#include "match/core/modes/PlayerPlayData.h"
+#include "match/core/session/IGameLauncher.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/IGameLauncher.h"
-#include "session/IGameSceneManager.h"
-#include "session/players/PlayerManager.h"
 #include "session/records/ConnectedPlayerProfile.h"
 #include "session/records/MatchRecordMaps.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 #include <string>
 

@@ -1,6 +1,14 @@
 #pragma once
 
 #include "hero/IRunnerSwitchingOffer.h"
+#include "match/core/session/players/IMatchmakingParticipant.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/MatchProfileProperties.h"
+#include "match/core/session/players/MatchStandingProperties.h"
+#include "match/core/session/records/PlayerHero.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/session/records/SpawnPlayerArgs.h"
+#include "match/core/skills/deck/DeckItemNetworkStruct.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/net/NetworkArray.h"
@@ -11,14 +19,6 @@
 #include "platform/net/Rpc.h"
 #include "platform/net/RpcInfo.h"
 #include "session/players/ILobbyGameStarter.h"
-#include "session/players/IMatchmakingParticipant.h"
-#include "session/players/IPlayer.h"
-#include "session/players/MatchProfileProperties.h"
-#include "session/players/MatchStandingProperties.h"
-#include "session/records/PlayerHero.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
-#include "session/records/SpawnPlayerArgs.h"
-#include "skills/deck/DeckItemNetworkStruct.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,15 +3,15 @@
 
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/IGameSceneManager.h"
 #include "session/game/GameManager.h"
 #include "session/players/ISingleGameBots.h"
 #include "session/players/Player.h"
-#include "session/players/PlayerManager.h"
 
 #include <sstream>
 #include <string>

@@ -4,17 +4,17 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/debug/DebugPrint.h"
-#include "hero/IAgent.h"
-#include "hero/NetState.h"
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/NetState.h"
+#include "match/core/session/players/RunnerSwitchingEvent.h"
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/players/IRunnerSwitchingScreen.h"
 #include "session/players/Player.h"
 #include "session/players/RunnerShuffle.h"
-#include "session/players/RunnerSwitchingEvent.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "session/records/PlayerHero.h"
-#include "session/records/SpawnPlayerArgs.h"
-#include "skills/deck/DeckItemNetworkStruct.h"
+#include "match/core/session/records/PlayerHero.h"
+#include "match/core/session/records/SpawnPlayerArgs.h"
+#include "match/core/skills/deck/DeckItemNetworkStruct.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/records/PlayerHero.h"
+#include "match/core/session/records/PlayerHero.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "session/pools/NetworkObjectPool.h"
 
-#include "session/IGameLauncher.h"
+#include "match/core/session/IGameLauncher.h"
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"

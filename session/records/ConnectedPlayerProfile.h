@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match/core/session/records/PlayerHero.h"
+#include "match/core/skills/deck/DeckItemNetworkStruct.h"
 #include "platform/net/PlayerRef.h"
-#include "session/records/PlayerHero.h"
-#include "skills/deck/DeckItemNetworkStruct.h"
 
 #include <array>
 #include <cstdint>

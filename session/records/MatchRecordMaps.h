@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/UserData.h"
 #include "definition/common.pb.h"
+#include "match/core/backend/UserData.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/session/records/SpawnPlayerArgs.h"
 #include "session/records/ConnectedPlayerProfile.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
-#include "session/records/SpawnPlayerArgs.h"
 
 #include <functional>
 #include <string>

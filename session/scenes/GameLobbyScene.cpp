@@ -2,20 +2,20 @@
 
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
-#include "hero/IAgent.h"
 #include "hero/IInputManager.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/build/LevelBuildPlan.h"
 #include "levelobjects/build/LevelSpawner.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/pools/PoolManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/launcher/SessionLauncher.h"
-#include "session/pools/PoolManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "session/scenes/RegisteredAgentDespawner.h"
-#include "skills/AgentManager.h"
 
 #include <array>
 #include <utility>

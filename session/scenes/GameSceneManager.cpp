@@ -1,9 +1,5 @@
 #include "session/scenes/GameSceneManager.h"
 
-#include "backend/ICloudServicesManager.h"
-#include "backend/INotification.h"
-#include "backend/IUserDataManager.h"
-#include "backend/IVTServiceEndpointFactory.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
 #include "framework/scene/SceneLoadingHandler.h"
@@ -13,6 +9,13 @@
 #include "framework/tools/StopwatchUtils.h"
 #include "framework/tools/UtilsFailure.h"
 #include "framework/tools/UtilsText.h"
+#include "match/core/backend/ICloudServicesManager.h"
+#include "match/core/backend/INotification.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/backend/IVTServiceEndpointFactory.h"
+#include "match/core/ui/ICommonDialogUI.h"
+#include "match/core/ui/IPatchUI.h"
+#include "match/core/ui/IWebViewUI.h"
 #include "platform/async/Waits.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
@@ -20,9 +23,6 @@
 #include "session/scenes/GameSceneBase.h"
 #include "session/scenes/ServerStatusReader.h"
 #include "session/scenes/SessionSceneLoadingServices.h"
-#include "ui/ICommonDialogUI.h"
-#include "ui/IPatchUI.h"
-#include "ui/IWebViewUI.h"
 
 #include <cmath>
 #include <exception>

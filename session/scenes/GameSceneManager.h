@@ -1,14 +1,14 @@
 #pragma once
 
 #include "framework/tools/SystemType.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/SceneType.h"
 #include "platform/async/Task.h"
 #include "platform/content/HttpTransferOptions.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/INetworkSceneManager.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/PersistentSingleton.h"
-#include "session/IGameSceneManager.h"
-#include "session/SceneType.h"
 #include "session/scenes/ServerStatus.h"
 
 #include <map>

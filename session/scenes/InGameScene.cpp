@@ -10,6 +10,10 @@
 #include "level/UserLevelData.h"
 #include "levelobjects/build/LevelBuildPlan.h"
 #include "levelobjects/build/LevelSpawner.h"
+#include "match/core/session/players/DeckManager.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/session/pools/PoolManager.h"
+#include "match/core/ui/hud/TobBarUIEvent.h"
 #include "modes/GameModeManager.h"
 #include "modes/HapticAndCameraShakeManager.h"
 #include "platform/async/Waits.h"
@@ -22,14 +26,10 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/game/GameManager.h"
-#include "session/players/DeckManager.h"
-#include "session/players/PlayerManager.h"
 #include "session/pools/NetworkObjectPool.h"
-#include "session/pools/PoolManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "session/scenes/IInGameControlTutorial.h"
 #include "session/scenes/MatchSoundPlan.h"
-#include "ui/hud/TobBarUIEvent.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,20 +1,20 @@
 #include "session/scenes/LevelEditorScene.h"
 
 #include "data/tables/DataManager.h"
-#include "editor/IUserLevelEditorController.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
-#include "hero/IAgent.h"
 #include "hero/IInputManager.h"
+#include "match/core/editor/IUserLevelEditorController.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/pools/PoolManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/GameObject.h"
 #include "session/assets/AssetManager.h"
 #include "session/launcher/SessionLauncher.h"
-#include "session/pools/PoolManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "session/scenes/IEditorLevelLoading.h"
 #include "session/scenes/RegisteredAgentDespawner.h"
-#include "skills/AgentManager.h"
 
 #include <array>
 #include <utility>

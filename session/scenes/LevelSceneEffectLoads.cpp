@@ -1,13 +1,13 @@
 #include "session/scenes/LevelSceneEffectLoads.h"
 
 #include "framework/ui/UIManager.h"
+#include "match/core/session/pools/PoolManager.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "session/assets/AssetManager.h"
-#include "session/pools/PoolManager.h"
 #include "skills/effects/EffectPoolManager.h"
 
 #include <stdexcept>

@@ -1,17 +1,17 @@
 #include "session/scenes/LevelSceneSpawnRequests.h"
 
-#include "backend/IAuthManager.h"
-#include "backend/IUserDataManager.h"
-#include "backend/UserData.h"
 #include "framework/core/IPlayerManager.h"
 #include "framework/core/VT.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "hero/bots/Bot.h"
+#include "match/core/backend/IAuthManager.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/backend/UserData.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/game/GameManager.h"
-#include "session/players/PlayerManager.h"
 #include "session/scenes/LevelScenePreload.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "session/scenes/RegisteredAgentDespawner.h"
 
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "skills/AgentManager.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "session/scenes/TitleScene.h"
 
-#include "backend/IVTServiceEndpointFactory.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/LogText.h"
@@ -9,6 +8,8 @@
 #include "framework/ui/IBaseUI.h"
 #include "framework/ui/UICache.h"
 #include "framework/ui/UIManager.h"
+#include "match/core/backend/IVTServiceEndpointFactory.h"
+#include "match/core/ui/title/ITitleUI.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
@@ -17,7 +18,6 @@
 #include "session/assets/AssetManager.h"
 #include "session/assets/NetworkErrorPopup.h"
 #include "session/scenes/GameSceneManager.h"
-#include "ui/title/ITitleUI.h"
 
 #include <exception>
 #include <stdexcept>

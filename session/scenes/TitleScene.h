@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match/core/ui/title/ITitleUI.h"
 #include "platform/engine/Ref.h"
 #include "session/scenes/GameSceneBase.h"
-#include "ui/title/ITitleUI.h"
 
 #include <memory>
 

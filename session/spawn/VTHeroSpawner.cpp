@@ -2,17 +2,17 @@
 
 #include "data/tables/DataManager.h"
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/session/spawn/ILevelSpawnPoints.h"
 #include "platform/async/Routines.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/IGameSceneManager.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 #include "session/pools/NetworkObjectPool.h"
-#include "session/spawn/ILevelSpawnPoints.h"
 
 #include <memory>
 #include <utility>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
+#include "match/core/session/spawn/VTNetworkSpawner.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
-#include "session/spawn/VTNetworkSpawner.h"
 
 #include <cstdint>
 #include <deque>

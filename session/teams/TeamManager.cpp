@@ -1,10 +1,10 @@
 #include "session/teams/TeamManager.h"
 
 #include "framework/core/VT.h"
+#include "match/core/session/IGameLauncher.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/engine/Debug.h"
-#include "session/IGameLauncher.h"
-#include "session/IGameSceneManager.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 namespace Vantrel::Engine
 {

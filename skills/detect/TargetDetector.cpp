@@ -1,6 +1,6 @@
 #include "skills/detect/TargetDetector.h"
 
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"

@@ -4,10 +4,12 @@
 #include "data/tables/EffectData.h"
 #include "data/tables/SkillData.h"
 #include "framework/core/VT.h"
-#include "hero/IAgent.h"
-#include "modes/GamePhase.h"
-#include "modes/IGamePlayDataManager.h"
-#include "modes/MissionRecord.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/IGamePlayDataManager.h"
+#include "match/core/modes/MissionRecord.h"
+#include "match/core/skills/AgentManager.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -17,8 +19,6 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/toolkit/EventBus.h"
-#include "skills/AgentManager.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <cmath>
 

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
+#include "match/core/skills/effect/IDestruction.h"
+#include "match/core/skills/effect/VTEffectData.h"
+#include "match/core/skills/effects/ObjectActionData.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
@@ -10,10 +13,7 @@
 #include "platform/net/TickTimer.h"
 #include "platform/physics/ITriggerHandler.h"
 #include "platform/toolkit/EventListener.h"
-#include "skills/effect/IDestruction.h"
-#include "skills/effect/VTEffectData.h"
 #include "skills/effect/VTEffectState.h"
-#include "skills/effects/ObjectActionData.h"
 
 #include <cstdint>
 #include <map>

@@ -9,11 +9,13 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/UtilsSceneTree.h"
-#include "hero/IAgent.h"
 #include "hero/VTNetworkObjectController.h"
-#include "modes/GamePhase.h"
-#include "modes/IGamePlayDataManager.h"
-#include "modes/MissionRecord.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/IGamePlayDataManager.h"
+#include "match/core/modes/MissionRecord.h"
+#include "match/core/skills/AgentManager.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Color.h"
@@ -21,9 +23,7 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
-#include "skills/AgentManager.h"
 #include "skills/effect/RotateByParentVelocity.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 namespace Vantrel::Engine
 {

@@ -1,9 +1,9 @@
 #include "skills/heroes/EffectOwner.h"
 
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/AgentManager.h"
 #include "skills/effect/VTNetworkEffect.h"
 
 namespace Vantrel::Engine

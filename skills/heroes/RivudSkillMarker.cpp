@@ -1,6 +1,6 @@
 #include "skills/heroes/RivudSkillMarker.h"
 
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/EventBus.h"
 

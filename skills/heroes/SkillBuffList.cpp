@@ -3,9 +3,9 @@
 #include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "match/core/skills/effect/VTEffectData.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/effect/VTEffectData.h"
 
 #include <nlohmann/json.hpp>
 

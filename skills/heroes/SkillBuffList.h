@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/net/NetworkId.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,6 +1,6 @@
 #include "skills/status/AirborneEffect.h"
 
-#include "hero/IRunnerMotion.h"
+#include "match/core/hero/IRunnerMotion.h"
 
 namespace Vantrel::Engine::StatusEffect
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/tables/BuffType.h"
+#include "match/core/skills/status/IStatusEffect.h"
 #include "platform/net/TickTimer.h"
-#include "skills/status/IStatusEffect.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "skills/status/ElectricityEffect.h"
 
-#include "hero/IRunnerMotion.h"
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IRunnerMotion.h"
 
 namespace Vantrel::Engine::StatusEffect
 {

@@ -1,8 +1,8 @@
 #include "skills/status/FascinateEffect.h"
 
-#include "hero/IAgent.h"
-#include "hero/INetworked.h"
-#include "hero/IRunnerMotion.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/INetworked.h"
+#include "match/core/hero/IRunnerMotion.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
 

@@ -1,7 +1,7 @@
 #include "skills/status/GlideEffect.h"
 
-#include "hero/IAgent.h"
 #include "hero/movement/HeroMovementController.h"
+#include "match/core/hero/IAgent.h"
 
 namespace Vantrel::Engine::StatusEffect
 {

@@ -2,8 +2,8 @@
 
 #include "data/tables/StatType.h"
 #include "hero/VTNetworkObjectController.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
 

@@ -1,7 +1,7 @@
 #include "skills/status/KnockBackEffect.h"
 
-#include "hero/IAgent.h"
-#include "hero/IRunnerMotion.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/IRunnerMotion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/CharacterController.h"

@@ -4,7 +4,7 @@
 #include "data/tables/DataManager.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
-#include "items/boost/IBoostStarter.h"
+#include "match/core/items/boost/IBoostStarter.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
 

@@ -1,6 +1,6 @@
 #include "skills/status/PlainStatusEffect.h"
 
-#include "hero/IRunnerMotion.h"
+#include "match/core/hero/IRunnerMotion.h"
 
 namespace Vantrel::Engine::StatusEffect
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match/core/skills/status/IStatusEffect.h"
 #include "platform/net/NetworkId.h"
 #include "platform/toolkit/SceneSingleton.h"
-#include "skills/status/IStatusEffect.h"
 
 #include <compare>
 #include <map>

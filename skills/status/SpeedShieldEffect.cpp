@@ -1,6 +1,6 @@
 #include "skills/status/SpeedShieldEffect.h"
 
-#include "items/boost/IShieldObject.h"
+#include "match/core/items/boost/IShieldObject.h"
 #include "platform/net/NetworkRunner.h"
 
 namespace Vantrel::Engine::StatusEffect

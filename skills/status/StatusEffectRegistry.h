@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/status/IStatusEffectRegistry.h"
+#include "match/core/skills/status/IStatusEffectRegistry.h"
 
 #include <string>
 

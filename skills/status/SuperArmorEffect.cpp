@@ -1,6 +1,6 @@
 #include "skills/status/SuperArmorEffect.h"
 
-#include "items/boost/IShieldObject.h"
+#include "match/core/items/boost/IShieldObject.h"
 
 namespace Vantrel::Engine::StatusEffect
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/trigger/SkillTriggerData.h"
+#include "match/core/skills/trigger/SkillTriggerData.h"
 
 #include <memory>
 

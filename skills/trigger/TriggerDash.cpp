@@ -1,8 +1,8 @@
 #include "skills/trigger/TriggerDash.h"
 
-#include "hero/IAgent.h"
-#include "hero/INetworked.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/INetworked.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/Transform.h"
 
 #include <cmath>

@@ -2,12 +2,12 @@
 #include "data/tables/GameDataAsset.h"
 #include "framework/debug/DebugPrint.h"
 #include "items/ItemManager.h"
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
+#include "match/core/session/players/DeckManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "session/players/DeckManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The haptic and camera-shake manager: what each configured moment plays on a recording haptics backend and
 // on the toolkit's camera shake, and the content asset loaded by its address.
 
+#include "match/core/modes/IHapticAndCameraShakeManager.h"
 #include "modes/HapticAndCameraShakeData.h"
 #include "modes/HapticAndCameraShakeManager.h"
-#include "modes/IHapticAndCameraShakeManager.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"

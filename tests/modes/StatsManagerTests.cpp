@@ -1,9 +1,9 @@
 // The stat registry: one storage per player reference, created of the asked kind and initialised, replaced
 // by a later one, and asked to push its stats.
 
-#include "levelobjects/model/IStatsOwner.h"
-#include "levelobjects/model/VTObject.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/IStatsOwner.h"
+#include "match/core/levelobjects/model/VTObject.h"
+#include "match/core/modes/StatsManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "match/core/ui/hud/IFeverTimeUI.h"
 #include "platform/engine/Behaviour.h"
-#include "ui/hud/IFeverTimeUI.h"
 
 namespace Vantrel::UI
 {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "match/core/ui/hud/IRestartUI.h"
 #include "platform/engine/Behaviour.h"
-#include "ui/hud/IRestartUI.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "ui/hud/SnipeCrosshairEffectUI.h"
 
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 

@@ -3,9 +3,9 @@
 #include "framework/core/IAgentManager.h"
 #include "framework/core/IPlayerManager.h"
 #include "framework/core/VT.h"
-#include "hero/IAgent.h"
 #include "hero/movement/HeroMovementController.h"
-#include "session/players/IPlayer.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/players/IPlayer.h"
 
 namespace Vantrel::Engine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match/core/ui/hud/IVTDirectionButton.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/ui/DirectionButton.h"
-#include "ui/hud/IVTDirectionButton.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "AgentTestSupport.h"
 
-#include "items/IWireAbility.h"
-#include "levelobjects/model/VTAbility.h"
+#include "match/core/items/IWireAbility.h"
+#include "match/core/levelobjects/model/Ability.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/LayerMask.h"
@@ -13,7 +13,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-class FakeWire final : public Platform::Cloneable<FakeWire, VTAbility>, public Item::IWireAbility
+class FakeWire final : public Platform::Cloneable<FakeWire, Ability>, public Item::IWireAbility
 {
 public:
     WireState state = WireState::Ready;

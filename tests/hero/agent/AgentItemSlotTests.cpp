@@ -1,10 +1,10 @@
 #include "AgentTestSupport.h"
 
-#include "items/ItemManagerEvent.h"
+#include "match/core/items/ItemManagerEvent.h"
+#include "match/core/ui/hud/EmojiUISyncEvent.h"
+#include "match/core/ui/hud/ItemUIEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "ui/hud/EmojiUISyncEvent.h"
-#include "ui/hud/ItemUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "AgentTestSupport.h"
 
 #include "hero/IDeadZoneController.h"
-#include "levelobjects/PlatformObjectEvent.h"
-#include "modes/InGameRaceResultSyncEvent.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
+#include "match/core/modes/InGameRaceResultSyncEvent.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/ui/hud/ITimeAttackRespawnEffect.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/players/PlayerManager.h"
-#include "ui/hud/ITimeAttackRespawnEffect.h"
 
 #include <gtest/gtest.h>
 

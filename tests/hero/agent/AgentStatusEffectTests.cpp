@@ -1,8 +1,8 @@
 #include "AgentTestSupport.h"
 
+#include "match/core/skills/BuffEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "skills/BuffEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "hero/movement/HeroMovementController.h"
-#include "levelobjects/model/BotTriggerData.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/hero/bots/BotSessionSupport.h"

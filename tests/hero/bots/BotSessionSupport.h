@@ -6,9 +6,9 @@
 #include "framework/core/VT.h"
 #include "hero/bots/Bot.h"
 #include "hero/bots/BotController.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/NetworkObject.h"
-#include "session/players/PlayerManager.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 
 #include <gtest/gtest.h>

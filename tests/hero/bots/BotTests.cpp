@@ -1,5 +1,5 @@
-#include "items/ItemManagerEvent.h"
-#include "session/players/DeckManager.h"
+#include "match/core/items/ItemManagerEvent.h"
+#include "match/core/session/players/DeckManager.h"
 #include "tests/hero/bots/BotSessionSupport.h"
 
 #include <gtest/gtest.h>

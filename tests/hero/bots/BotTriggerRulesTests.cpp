@@ -1,5 +1,5 @@
 #include "hero/bots/BotTriggerRules.h"
-#include "levelobjects/model/BotTriggerData.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Random.h"

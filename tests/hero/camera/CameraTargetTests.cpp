@@ -1,11 +1,11 @@
 #include "framework/display/CameraMode.h"
 #include "hero/camera/FollowCameraRig.h"
 #include "hero/camera/VTCameraTarget.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraProjection.h"
-#include "skills/AgentManager.h"
 #include "tests/hero/world/FakeAgent.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "hero/layouts/LayoutKeyBindings.h"
+#include "match/core/session/input/InputPlayerActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputActionMap.h"
 #include "platform/input/InputSystem.h"
-#include "session/input/InputPlayerActions.h"
 
 #include <gtest/gtest.h>
 

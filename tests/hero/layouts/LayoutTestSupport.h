@@ -4,10 +4,15 @@
 // configuration screen with its copies, the HUD controls, sign-in and saved options fakes, and saved
 // preferences in a temporary folder.
 
-#include "backend/IAuthManager.h"
-#include "backend/IUserDataManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/layouts/VTInputManager.h"
+#include "match/core/backend/IAuthManager.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/ui/hud/IInGameConfigUI.h"
+#include "match/core/ui/hud/ITouchAutoHideFourWayStick.h"
+#include "match/core/ui/hud/ITouchAutoHideJoystick.h"
+#include "match/core/ui/hud/IVTDirectionButton.h"
+#include "match/core/ui/hud/IVTJoystick.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
@@ -16,11 +21,6 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
-#include "ui/hud/IInGameConfigUI.h"
-#include "ui/hud/ITouchAutoHideFourWayStick.h"
-#include "ui/hud/ITouchAutoHideJoystick.h"
-#include "ui/hud/IVTDirectionButton.h"
-#include "ui/hud/IVTJoystick.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "hero/HeroModelComponentClasses.h"
 #include "hero/VTHero.h"
 #include "hero/anim/TimelineSignalReceiver.h"
-#include "levelobjects/model/OrbAcquireDelayTimer.h"
+#include "match/core/levelobjects/model/OrbAcquireDelayTimer.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/Engine.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/tables/SkillData.h"
-#include "hero/INetworked.h"
 #include "hero/VTHero.h"
+#include "match/core/hero/INetworked.h"
+#include "match/core/skills/ISkillManager.h"
 #include "platform/net/NetworkObject.h"
-#include "skills/ISkillManager.h"
 #include "skills/SkillAbility.h"
 #include "skills/SkillTrigger.h"
 

@@ -4,6 +4,7 @@
 
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/StoreSoundTable.h"
+#include "match/core/ui/hud/ActiveSkillUIEvent.h"
 #include "platform/async/AsyncScheduler.h"
 #include "platform/async/TimeoutException.h"
 #include "platform/audio/AudioClip.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Time.h"
 #include "tests/hero/model/ContentTables.h"
 #include "tests/hero/model/HeroModelTestSupport.h"
-#include "ui/hud/ActiveSkillUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
-#include "skills/AgentManager.h"
 
 #include <bit>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "MovementTestSupport.h"
 
-#include "hero/IRunnerMotion.h"
+#include "match/core/hero/IRunnerMotion.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,8 @@
 #include "framework/sound/SoundManager.h"
 #include "hero/VTHeroController.h"
 #include "hero/input/InputController.h"
-#include "items/ItemManagerEvent.h"
+#include "match/core/items/ItemManagerEvent.h"
+#include "match/core/skills/ISkillManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
@@ -12,7 +13,6 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "skills/ISkillManager.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "hero/VTHeroController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/HpBarUI.h"
-#include "levelobjects/model/OrbAcquireDelayTimer.h"
+#include "match/core/levelobjects/model/OrbAcquireDelayTimer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerParameterType.h"
 #include "platform/engine/Engine.h"

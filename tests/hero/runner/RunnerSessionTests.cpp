@@ -1,8 +1,8 @@
 #include "data/tables/DataManager.h"
-#include "hero/NetState.h"
 #include "hero/VTHeroController.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "modes/StatsManager.h"
+#include "match/core/hero/NetState.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
 #include "platform/net/NetworkRunner.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 

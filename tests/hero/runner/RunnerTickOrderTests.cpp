@@ -3,8 +3,8 @@
 #include "hero/VTHeroController.h"
 #include "hero/bots/BotController.h"
 #include "hero/movement/HeroMovementController.h"
-#include "levelobjects/model/VTAbility.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/Ability.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
@@ -81,7 +81,7 @@ private:
     ObjectActionLocalData _data;
 };
 
-class LoggingAbility final : public Platform::Cloneable<LoggingAbility, VTAbility>
+class LoggingAbility final : public Platform::Cloneable<LoggingAbility, Ability>
 {
 public:
     StepLog* log = nullptr;

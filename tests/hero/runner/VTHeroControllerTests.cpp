@@ -6,8 +6,11 @@
 #include "hero/bots/BotController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/ui/HpBarUI.h"
-#include "modes/IGamePlayDataManager.h"
-#include "modes/MissionRecord.h"
+#include "match/core/modes/IGamePlayDataManager.h"
+#include "match/core/modes/MissionRecord.h"
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
+#include "match/core/ui/hud/RoundTimerUIEvent.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/physics/LayerMask.h"
@@ -15,10 +18,7 @@
 #include "platform/render/Material.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
-#include "ui/hud/RoundTimerUIEvent.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "hero/camera/CameraFollowerEvent.h"
 #include "hero/world/DeadZoneEvent.h"
-#include "modes/sync/CountdownSyncEvent.h"
+#include "match/core/modes/sync/CountdownSyncEvent.h"
 #include "platform/engine/Time.h"
 #include "platform/render/CameraProjection.h"
 #include "platform/ui/CanvasGroup.h"

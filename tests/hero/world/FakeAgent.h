@@ -3,10 +3,10 @@
 // An agent of the race world's rule tests: a scene object with a rank, checkpoint progress, life state and
 // hit points, recording the damage and eliminations dealt to it.
 
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/skills/status/IStatusEffect.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "skills/status/IStatusEffect.h"
 
 #include <string>
 #include <vector>

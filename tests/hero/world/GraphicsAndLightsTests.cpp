@@ -1,7 +1,7 @@
 #include "hero/world/EnvironmentController.h"
 #include "hero/world/GraphicVolumeManager.h"
 #include "hero/world/GraphicVolumeManagerEvent.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/CameraRenderData.h"

@@ -1,6 +1,6 @@
 #include "hero/world/DeadZoneEvent.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
 #include "tests/hero/world/RaceWorldSupport.h"
 
 #include <gtest/gtest.h>

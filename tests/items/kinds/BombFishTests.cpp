@@ -11,11 +11,11 @@
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/BombFish.h"
 #include "items/kinds/BombFishLaunch.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 
 namespace Vantrel::Engine::Testing
 {

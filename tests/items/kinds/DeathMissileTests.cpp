@@ -5,13 +5,13 @@
 
 #include "tests/items/kinds/ItemKindSpawns.h"
 
-#include "editor/UserLevelEditorEvent.h"
 #include "items/kinds/DeathMissile.h"
+#include "match/core/editor/UserLevelEditorEvent.h"
+#include "match/core/session/IGameSceneManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/IGameSceneManager.h"
 
 #include <cmath>
 

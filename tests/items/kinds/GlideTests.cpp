@@ -6,7 +6,7 @@
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/Glide.h"
-#include "skills/status/IStatusEffect.h"
+#include "match/core/skills/status/IStatusEffect.h"
 
 #include <cmath>
 

@@ -7,10 +7,10 @@
 #include "tests/items/kinds/ItemKindPool.h"
 
 #include "items/kinds/RandomBox.h"
+#include "match/core/ui/hud/ItemCountEvent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "ui/hud/ItemCountEvent.h"
 
 #include <map>
 #include <set>

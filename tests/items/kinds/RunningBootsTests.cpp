@@ -6,8 +6,8 @@
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/RunningBoots.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "modes/StatsManager.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
 
 namespace Vantrel::Engine::Testing
 {

@@ -9,10 +9,10 @@
 #include "data/tables/BuffType.h"
 #include "data/tables/EffectUIData.h"
 #include "items/kinds/Snipe.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/session/pools/PoolManager.h"
 #include "platform/render/Camera.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
-#include "session/pools/PoolManager.h"
 
 namespace Vantrel::Engine::Testing
 {

@@ -12,7 +12,7 @@
 #include "hero/input/InputController.h"
 #include "items/ItemManager.h"
 #include "items/ItemObjectSpawner.h"
-#include "session/players/DeckManager.h"
+#include "match/core/session/players/DeckManager.h"
 #include "tests/items/road/ItemRoadDoubles.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 #include "tests/support/match/MatchLevelFile.h"

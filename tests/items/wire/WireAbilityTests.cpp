@@ -1,5 +1,5 @@
 #include "data/tables/DataManager.h"
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
 #include "platform/engine/math/Mathf.h"
 #include "tests/items/wire/WireTestSupport.h"
 

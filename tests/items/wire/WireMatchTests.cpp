@@ -1,12 +1,12 @@
 #include "data/tables/DataManager.h"
 #include "items/boost/BoostTrigger.h"
-#include "levelobjects/model/ObjectStates.h"
+#include "match/core/levelobjects/model/ObjectStates.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "tests/items/wire/WireMatchSupport.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 #include "hero/input/InputController.h"
 #include "items/boost/BoostTrigger.h"
 #include "levelobjects/blocks/TouchDropBlock.h"
-#include "levelobjects/blocks/TouchDropBlockEvent.h"
-#include "modes/IHapticAndCameraShakeManager.h"
+#include "match/core/levelobjects/blocks/TouchDropBlockEvent.h"
+#include "match/core/modes/IHapticAndCameraShakeManager.h"
+#include "match/core/session/input/InputPlayerActions.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/content/ContentKey.h"
 #include "platform/content/ContentSystem.h"
@@ -17,9 +19,7 @@
 #include "platform/render/ShapeList.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/input/InputPlayerActions.h"
 #include "tests/items/wire/WireTestSupport.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <gtest/gtest.h>
 

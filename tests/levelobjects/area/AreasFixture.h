@@ -8,8 +8,8 @@
 
 #include "app/startup/StartupPrefabs.h"
 #include "hero/input/InputController.h"
-#include "items/boost/IBoostStarter.h"
 #include "levelobjects/area/TeleportAreaManager.h"
+#include "match/core/items/boost/IBoostStarter.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"

@@ -1,7 +1,7 @@
 #include "tests/levelobjects/platform/RideTestSupport.h"
 
-#include "levelobjects/PlatformObjectEvent.h"
 #include "levelobjects/belt/ConveyorBeltTrigger.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
 #include "platform/physics/SphereCollider.h"
 #include "skills/effect/VTNetworkEffect.h"
 

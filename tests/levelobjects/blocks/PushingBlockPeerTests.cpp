@@ -1,5 +1,5 @@
-#include "levelobjects/PlatformObjectEvent.h"
 #include "levelobjects/blocks/PushingBlockEvent.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
 #include "tests/levelobjects/blocks/BlocksFixture.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 

@@ -1,6 +1,6 @@
 #include "framework/debug/DebugPrint.h"
-#include "levelobjects/PlatformObjectEvent.h"
-#include "levelobjects/blocks/TouchDropBlockEvent.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
+#include "match/core/levelobjects/blocks/TouchDropBlockEvent.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "tests/levelobjects/blocks/BlocksFixture.h"

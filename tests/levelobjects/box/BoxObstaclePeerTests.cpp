@@ -1,9 +1,9 @@
-#include "levelobjects/PlatformObjectEvent.h"
 #include "levelobjects/box/BoxObstacleEvent.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/physics/BoxCollider.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 namespace Vantrel::Engine::Testing
 {

@@ -1,7 +1,7 @@
 #include "LevelSpawnerTestSupport.h"
 
 #include "levelobjects/build/VTSpawnPoint.h"
-#include "levelobjects/model/BotTriggerData.h"
+#include "match/core/levelobjects/model/BotTriggerData.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"

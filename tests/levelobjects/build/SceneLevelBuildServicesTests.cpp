@@ -1,6 +1,6 @@
-#include "levelobjects/build/ILevelCheckPoints.h"
 #include "levelobjects/build/SceneLevelBuildServices.h"
 #include "levelobjects/build/VTSpawnPoint.h"
+#include "match/core/levelobjects/build/ILevelCheckPoints.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

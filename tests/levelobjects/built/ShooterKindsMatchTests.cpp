@@ -4,13 +4,13 @@
 // objects on the server.
 
 #include "app/startup/StartupPrefabs.h"
-#include "items/boost/IBoostStarter.h"
 #include "levelobjects/laser/LaserEffect.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
 #include "levelobjects/switch/GroupInteractionManager.h"
 #include "levelobjects/switch/VTPathBlockerLine.h"
 #include "levelobjects/switch/VTSwitchObject.h"
 #include "levelobjects/windmill/Windmill.h"
+#include "match/core/items/boost/IBoostStarter.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/support/match/MatchFixture.h"
 

@@ -6,8 +6,8 @@
 #include "hero/VTHeroController.h"
 #include "levelobjects/crown/CrownSpawner.h"
 #include "levelobjects/crown/VTCrown.h"
+#include "match/core/session/MatchPhaseQuery.h"
 #include "platform/engine/SceneManager.h"
-#include "session/MatchPhaseQuery.h"
 #include "tests/levelobjects/area/AreasFixture.h"
 
 #include <cmath>

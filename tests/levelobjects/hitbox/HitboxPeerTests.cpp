@@ -1,10 +1,10 @@
-#include "items/boost/IBoostStarter.h"
 #include "levelobjects/hitbox/VTBlockObstacle.h"
 #include "levelobjects/hitbox/VTBuffBoostArea.h"
 #include "levelobjects/hitbox/VTDamageOnTouch.h"
 #include "levelobjects/hitbox/VTItemBox.h"
 #include "levelobjects/hitbox/VTTimingBoostArea.h"
 #include "levelobjects/hitbox/VTTimingDropBlock.h"
+#include "match/core/items/boost/IBoostStarter.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 
 namespace Vantrel::Engine::Testing

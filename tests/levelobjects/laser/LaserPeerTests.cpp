@@ -1,7 +1,7 @@
 #include "level/UserLaserSave.h"
 #include "levelobjects/laser/LaserEffect.h"
 #include "levelobjects/laser/LaserEffectManager.h"
-#include "modes/IGameModeManager.h"
+#include "match/core/modes/IGameModeManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"

@@ -3,8 +3,8 @@
 // A player's scripted input records: what every tick of the peer's local player asks for. Added to a peer
 // after the shipped runner's own input controller, so its record is the one the tick sends.
 
-#include "hero/movement/GameplayAction.h"
 #include "hero/movement/GameplayInput.h"
+#include "match/core/hero/movement/GameplayAction.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/NetworkInput.h"
 #include "platform/net/NetworkRunner.h"

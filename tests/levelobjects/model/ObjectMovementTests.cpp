@@ -1,7 +1,7 @@
 // The general movement ability on a real runner of a host: movement-state thresholds by the x speed,
 // landing, and when the input direction is dropped.
 
-#include "levelobjects/model/ObjectMovement.h"
+#include "match/core/levelobjects/model/ObjectMovement.h"
 #include "tests/support/match/MatchFixture.h"
 
 namespace Vantrel::Engine::Testing

@@ -1,7 +1,7 @@
 // The orb pick-up delays: started on the host, read alike on a client over the loopback, expiring on the
 // tick clock, and replacing an earlier delay of the same kind.
 
-#include "levelobjects/model/OrbAcquireDelayTimer.h"
+#include "match/core/levelobjects/model/OrbAcquireDelayTimer.h"
 #include "tests/session/support/SessionTestSupport.h"
 
 namespace Vantrel::Engine::Testing

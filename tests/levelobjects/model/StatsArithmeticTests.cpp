@@ -1,7 +1,7 @@
 // The stat store's sums: base plus buff changes formed in single precision, then rounded in double precision
 // to three decimals (half to even); buffs applied at most once.
 
-#include "levelobjects/model/StatsStorage.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
 #include "platform/engine/Engine.h"
 #include "tests/hero/model/ContentTables.h"
 

@@ -1,13 +1,13 @@
 // The stat storage: values read as base plus buff changes rounded to 3 decimals (half to even), limits on
 // base values, and buffs from the content set's buff tables that act only on the peer owning the state.
 
-#include "levelobjects/model/IStatsOwner.h"
-#include "levelobjects/model/StatsStorage.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/IStatsOwner.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/levelobjects/model/VTObject.h"
+#include "match/core/skills/BuffEvent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/EventBus.h"
-#include "skills/BuffEvent.h"
 #include "tests/hero/model/ContentTables.h"
 
 #include <gtest/gtest.h>

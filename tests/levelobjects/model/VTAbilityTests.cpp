@@ -2,8 +2,8 @@
 // sounds through the toolkit's sound manager (the in-progress loop started and freed once) and its
 // feedback players.
 
-#include "levelobjects/model/VTAbility.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/Ability.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -28,7 +28,7 @@ namespace
 
 using Platform::AnimatorControllerParameterType;
 
-class ParameterAbility : public VTAbility
+class ParameterAbility : public Ability
 {
 public:
     void InitializeAnimatorParameters() override

@@ -1,9 +1,9 @@
 // The object model: its abilities are cached when it is created (inactive ones included) and driven in the
 // owner's ticks and frames; it lives on the layer "Player", names its player and finds its networked owner.
 
-#include "hero/INetworked.h"
-#include "levelobjects/model/VTAbility.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/hero/INetworked.h"
+#include "match/core/levelobjects/model/Ability.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -18,7 +18,7 @@ namespace Vantrel::Engine
 namespace
 {
 
-class TracingAbility : public VTAbility
+class TracingAbility : public Ability
 {
 public:
     TracingAbility(std::string name, std::vector<std::string>* log) : _name(std::move(name)), _log(log) {}

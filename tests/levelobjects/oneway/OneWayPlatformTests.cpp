@@ -1,6 +1,6 @@
 #include "tests/levelobjects/platform/RideTestSupport.h"
 
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 
 #include <algorithm>
 

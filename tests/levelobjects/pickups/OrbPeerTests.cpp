@@ -1,6 +1,6 @@
-#include "levelobjects/model/OrbAcquireDelayTimer.h"
 #include "levelobjects/pickups/ItemBoxEvent.h"
 #include "levelobjects/pickups/OrbAcquireEffectUIEvent.h"
+#include "match/core/levelobjects/model/OrbAcquireDelayTimer.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 

@@ -1,6 +1,6 @@
 #include "tests/levelobjects/platform/RideTestSupport.h"
 
-#include "levelobjects/PlatformObjectEvent.h"
+#include "match/core/levelobjects/PlatformObjectEvent.h"
 
 namespace Vantrel::Engine::Testing
 {

@@ -3,9 +3,9 @@
 
 #include "tests/support/match/MatchFixture.h"
 
-#include "hero/IAgent.h"
 #include "levelobjects/presentation/IndicatorEdgePoint.h"
 #include "levelobjects/presentation/OffScreenCharacterIndicator.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"

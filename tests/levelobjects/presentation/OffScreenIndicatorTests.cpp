@@ -3,7 +3,7 @@
 
 #include "levelobjects/presentation/OffScreenCharacterIndicator.h"
 #include "levelobjects/presentation/OffScreenIndicator.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"

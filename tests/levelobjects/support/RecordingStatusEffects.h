@@ -1,8 +1,8 @@
 #pragma once
 
-#include "skills/effects/ObjectActionLocalData.h"
-#include "skills/status/IStatusEffect.h"
-#include "skills/status/IStatusEffectRegistry.h"
+#include "match/core/skills/effects/ObjectActionLocalData.h"
+#include "match/core/skills/status/IStatusEffect.h"
+#include "match/core/skills/status/IStatusEffectRegistry.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "tests/session/launcher/WorldSpawnTestSupport.h"
 
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
 
 #include <string>
 #include <vector>

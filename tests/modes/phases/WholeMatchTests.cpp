@@ -1,6 +1,6 @@
 #include "tests/support/match/MatchFixture.h"
 
-#include "modes/ICrown.h"
+#include "match/core/modes/ICrown.h"
 #include "modes/phases/RunningPhase.h"
 #include "platform/engine/Time.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/match/MatchFixture.h"
 
-#include "backend/IOrchestratorServiceClient.h"
 #include "framework/tools/CommandLineUtils.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
 #include "platform/engine/Application.h"
 
 namespace Vantrel::Engine::Testing

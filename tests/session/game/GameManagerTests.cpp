@@ -1,7 +1,7 @@
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "tests/session/game/GameTestSupport.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 namespace Vantrel::Engine::Testing
 {

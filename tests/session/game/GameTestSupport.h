@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/IOrchestratorServiceClient.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
+#include "match/core/session/players/IMatchmakingParticipant.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/game/SyncedLoadingManager.h"
-#include "session/players/IMatchmakingParticipant.h"
 #include "tests/session/support/SessionTestSupport.h"
 
 #include <deque>

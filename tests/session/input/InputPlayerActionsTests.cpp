@@ -1,6 +1,6 @@
+#include "match/core/session/input/InputPlayerActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "session/input/InputPlayerActions.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "framework/debugtools/RoomInfoEvent.h"
 #include "framework/tools/AnnouncementPopup.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
@@ -18,7 +19,6 @@
 #include "session/launcher/SessionLauncher.h"
 #include "session/players/Player.h"
 #include "tests/session/support/SessionTestSupport.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 #include <deque>
 

@@ -1,10 +1,10 @@
 #include "tests/session/launcher/GameLauncherTestSupport.h"
 
+#include "match/core/session/input/InputPlayerActions.h"
+#include "match/core/ui/lobby/ILobbyUI.h"
 #include "platform/engine/Application.h"
 #include "platform/input/InputActionAsset.h"
-#include "session/input/InputPlayerActions.h"
 #include "session/launcher/InfoButtons.h"
-#include "ui/lobby/ILobbyUI.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tools/AnnouncementPopup.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/game/SessionPrefabs.h"
@@ -9,7 +10,6 @@
 #include "session/pools/NetworkObjectPool.h"
 #include "session/teams/TeamManager.h"
 #include "tests/session/support/SessionTestSupport.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 #include <deque>
 #include <map>

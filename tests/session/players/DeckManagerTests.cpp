@@ -1,4 +1,4 @@
-#include "session/players/DeckManager.h"
+#include "match/core/session/players/DeckManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "modes/PlayerPlayData.h"
+#include "match/core/modes/PlayerPlayData.h"
+#include "match/core/session/players/InactivePlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/ui/hud/RacePositionPlayerUIEvent.h"
+#include "match/core/ui/hud/TobBarUIEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/players/InactivePlayer.h"
-#include "session/players/PlayerManager.h"
 #include "tests/session/support/SessionTestSupport.h"
-#include "ui/hud/RacePositionPlayerUIEvent.h"
-#include "ui/hud/TobBarUIEvent.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
+#include "match/core/session/pools/PoolManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/RectTransform.h"
-#include "session/pools/PoolManager.h"
 #include "session/pools/SceneObjectEvents.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
+#include "match/core/session/records/NetworkRoomInfo.h"
+#include "match/core/session/records/PlayerHero.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/session/records/SpawnPlayerArgs.h"
+#include "match/core/skills/deck/DeckItem.h"
 #include "platform/net/WordCodec.h"
-#include "session/records/NetworkRoomInfo.h"
-#include "session/records/PlayerHero.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
-#include "session/records/SpawnPlayerArgs.h"
-#include "skills/deck/DeckItem.h"
 
 #include <gtest/gtest.h>
 

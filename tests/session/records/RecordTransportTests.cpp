@@ -1,8 +1,8 @@
+#include "match/core/session/records/NetworkRoomInfo.h"
+#include "match/core/session/records/PlayerHero.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/session/records/SpawnPlayerArgs.h"
 #include "platform/net/Rpc.h"
-#include "session/records/NetworkRoomInfo.h"
-#include "session/records/PlayerHero.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
-#include "session/records/SpawnPlayerArgs.h"
 #include "tests/session/support/SessionTestSupport.h"
 
 namespace Vantrel::Engine::Testing

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "backend/ICloudServicesManager.h"
-#include "backend/IVTServiceEndpointFactory.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/scene/SceneLoadingHandler.h"
 #include "framework/tools/AnnouncementPopup.h"
+#include "match/core/backend/ICloudServicesManager.h"
+#include "match/core/backend/IVTServiceEndpointFactory.h"
+#include "match/core/ui/ICommonDialogUI.h"
+#include "match/core/ui/IPatchUI.h"
+#include "match/core/ui/IWebViewUI.h"
 #include "platform/async/Waits.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
@@ -14,9 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "session/scenes/GameSceneBase.h"
-#include "ui/ICommonDialogUI.h"
-#include "ui/IPatchUI.h"
-#include "ui/IWebViewUI.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "framework/ui/IBaseUI.h"
 #include "framework/ui/UICache.h"
 #include "framework/ui/UIManager.h"
+#include "match/core/ui/title/ITitleUI.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "session/assets/AssetManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "session/scenes/TitleScene.h"
-#include "ui/title/ITitleUI.h"
 
 #include <gmock/gmock.h>
 

@@ -1,10 +1,10 @@
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
 #include "session/spawn/VTHeroSpawner.h"
 #include "tests/session/spawn/SpawnTestSupport.h"
 

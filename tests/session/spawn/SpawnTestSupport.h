@@ -5,6 +5,9 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/session/spawn/ILevelSpawnPoints.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -16,11 +19,8 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/IGameSceneManager.h"
 #include "session/assets/AssetManager.h"
-#include "session/players/PlayerManager.h"
 #include "session/pools/NetworkObjectPool.h"
-#include "session/spawn/ILevelSpawnPoints.h"
 #include "session/spawn/VTHeroSpawner.h"
 #include "tests/session/support/SessionTestSupport.h"
 

@@ -5,8 +5,12 @@
 
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
-#include "modes/GamePhase.h"
-#include "modes/IGameModeManager.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/IGameModeManager.h"
+#include "match/core/session/IGameLauncher.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -17,10 +21,6 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/Networked.h"
-#include "session/IGameLauncher.h"
-#include "session/IGameSceneManager.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 
 #include <gtest/gtest.h>
 

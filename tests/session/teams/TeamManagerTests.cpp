@@ -1,8 +1,8 @@
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/teams/TeamManager.h"
 #include "tests/session/support/SessionTestSupport.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 #include <algorithm>
 

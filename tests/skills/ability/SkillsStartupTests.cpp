@@ -2,15 +2,15 @@
 // lives, and every scene that loads has its effect pools in the service locator.
 
 #include "framework/core/VT.h"
+#include "match/core/skills/ISkillManager.h"
+#include "match/core/skills/status/IStatusEffectRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/SceneManager.h"
-#include "skills/ISkillManager.h"
 #include "skills/SkillManager.h"
 #include "skills/SkillsStartup.h"
 #include "skills/effects/EffectPoolManager.h"
-#include "skills/status/IStatusEffectRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "skills/AgentManager.h"
+#include "match/core/skills/AgentManager.h"
 
 #include "hero/VTNetworkObjectController.h"
+#include "match/core/ui/hud/TobBarUIEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "tests/session/support/SessionTestSupport.h"
-#include "ui/hud/TobBarUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "match/core/skills/deck/DeckItem.h"
 #include "platform/net/WordCodec.h"
-#include "skills/deck/DeckItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "skills/detect/TargetDetector.h"
 
-#include "levelobjects/model/VTAbility.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/Ability.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -24,7 +24,7 @@ namespace
 using Platform::GameObject;
 using Platform::Vector3;
 
-class FacingRight final : public VTAbility, public IObjectOrientation
+class FacingRight final : public Ability, public IObjectOrientation
 {
 public:
     Vector3 ModelDirection() const override { return Vector3(1.0f, 0.0f, 0.0f); }

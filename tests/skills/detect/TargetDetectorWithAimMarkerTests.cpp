@@ -4,8 +4,8 @@
 
 #include "skills/detect/TargetDetectorWithAimMarker.h"
 
-#include "levelobjects/model/VTAbility.h"
-#include "levelobjects/model/VTObject.h"
+#include "match/core/levelobjects/model/Ability.h"
+#include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -26,7 +26,7 @@ using Platform::GameObject;
 using Platform::Vector2;
 using Platform::Vector3;
 
-class FacingRight final : public VTAbility, public IObjectOrientation
+class FacingRight final : public Ability, public IObjectOrientation
 {
 public:
     Vector3 ModelDirection() const override { return Vector3(1.0f, 0.0f, 0.0f); }

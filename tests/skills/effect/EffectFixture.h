@@ -2,6 +2,7 @@
 
 #include "data/tables/GameDataAsset.h"
 #include "framework/core/ITeamManager.h"
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/toolkit/EventBus.h"
 #include "skills/effect/VTNetworkEffect.h"
@@ -9,7 +10,6 @@
 #include "tests/skills/effect/TestEffect.h"
 #include "tests/skills/effect/TestEffectRows.h"
 #include "tests/skills/effect/WorldTexts.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "tests/skills/effect/EffectFixture.h"
 
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/physics/CharacterController.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "skills/effect/VTNetworkEffect.h"

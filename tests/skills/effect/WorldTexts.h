@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match/core/ui/hud/WorldEffectTextUIEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "ui/hud/WorldEffectTextUIEvent.h"
 
 #include <string>
 #include <vector>

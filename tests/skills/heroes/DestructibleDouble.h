@@ -2,9 +2,9 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/SkillDestructionData.h"
+#include "match/core/skills/effect/IDestruction.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
-#include "skills/effect/IDestruction.h"
 
 namespace Vantrel::Engine::Testing
 {

@@ -1,6 +1,6 @@
 #include "tests/skills/heroes/HeroSkillPeers.h"
 
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/PoolableObject.h"
 #include "skills/effects/EffectPoolManager.h"

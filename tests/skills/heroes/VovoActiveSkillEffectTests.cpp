@@ -3,9 +3,9 @@
 
 #include "data/tables/SkillDestructionData.h"
 #include "framework/tools/UtilsSceneTree.h"
-#include "modes/StatsManager.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/effect/IDestruction.h"
 #include "platform/engine/Transform.h"
-#include "skills/effect/IDestruction.h"
 #include "skills/heroes/VovoActiveSkillEffect.h"
 
 namespace Vantrel::Engine::Testing

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/VT.h"
-#include "items/boost/IShieldObject.h"
+#include "match/core/items/boost/IShieldObject.h"
 #include "platform/engine/Cloneable.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"

@@ -1,7 +1,7 @@
 #include "tests/skills/status/StatusEffectFixture.h"
 
+#include "match/core/ui/hud/HitActionEvent.h"
 #include "platform/toolkit/EventBus.h"
-#include "ui/hud/HitActionEvent.h"
 
 namespace Vantrel::Engine::Testing
 {

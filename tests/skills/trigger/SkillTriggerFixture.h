@@ -1,8 +1,8 @@
 #pragma once
 
-#include "modes/StatsManager.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/session/IGameSceneManager.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/IGameSceneManager.h"
 #include "skills/SkillManager.h"
 #include "skills/SkillTrigger.h"
 #include "tests/hero/model/ContentTables.h"

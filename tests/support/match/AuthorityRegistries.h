@@ -7,11 +7,11 @@
 
 #include "framework/core/IAgentManager.h"
 #include "framework/core/IPlayerManager.h"
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/net/NetworkObject.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 
 namespace Vantrel::Engine::Testing
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/IGameSceneManager.h"
+#include "match/core/session/IGameSceneManager.h"
 
 #include <string>
 

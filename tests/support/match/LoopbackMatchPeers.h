@@ -5,6 +5,7 @@
 // peer with its loopback transport (whose traffic counters a measurement reads). Warnings and errors logged
 // are kept; plain log lines are dropped. What does not happen within its frames throws std::runtime_error.
 
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -14,7 +15,6 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/StartGameArgs.h"
-#include "session/players/PlayerManager.h"
 
 #include <functional>
 #include <memory>

@@ -7,12 +7,12 @@
 #include "definition/orchestrator.pb.h"
 #include "framework/tools/ILifecycleReporter.h"
 #include "hero/IInputManager.h"
+#include "match/core/ui/hud/IInGameRoundResultUI.h"
+#include "match/core/ui/hud/IRaceResultScreens.h"
 #include "modes/sync/IMatchResultReporter.h"
 #include "modes/sync/ISingleModeRecordPoster.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/engine/Behaviour.h"
-#include "ui/hud/IInGameRoundResultUI.h"
-#include "ui/hud/IRaceResultScreens.h"
 
 #include <deque>
 #include <stdexcept>

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "framework/tools/NetworkExtensions.h"
-#include "modes/PlayerPlayData.h"
+#include "match/core/modes/PlayerPlayData.h"
+#include "match/core/session/players/IMatchmakingParticipant.h"
+#include "match/core/session/players/IPlayer.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkString.h"
 #include "platform/net/Networked.h"
-#include "session/players/IMatchmakingParticipant.h"
-#include "session/players/IPlayer.h"
-#include "session/players/PlayerManager.h"
 
 #include <cstdint>
 #include <memory>

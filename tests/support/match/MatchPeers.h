@@ -4,7 +4,7 @@
 // Host or Server) and its clients, each peer's copies of the game manager and of the match's phase and
 // sync managers, the phases every peer has entered, and the problems logged.
 
-#include "modes/GamePhase.h"
+#include "match/core/modes/GamePhase.h"
 #include "modes/phases/GamePhaseManager.h"
 #include "modes/phases/GamePhaseStateMachine.h"
 #include "modes/sync/CountdownSyncManager.h"

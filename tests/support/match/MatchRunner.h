@@ -2,12 +2,12 @@
 
 #include "hero/VTHeroStatsStorage.h"
 #include "hero/VTNetworkObjectController.h"
-#include "modes/StatsManager.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/session/players/PlayerManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/Networked.h"
-#include "session/players/PlayerManager.h"
-#include "skills/AgentManager.h"
 
 #include <cstdint>
 

@@ -8,6 +8,7 @@
 
 #include "level/UserLevelData.h"
 #include "levelobjects/build/LevelSpawner.h"
+#include "match/core/session/spawn/ILevelSpawnPoints.h"
 #include "platform/async/Task.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/spawn/ILevelSpawnPoints.h"
 #include "tests/support/match/MatchBuildServices.h"
 
 #include <functional>

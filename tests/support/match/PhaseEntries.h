@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/GamePhase.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 

@@ -1,10 +1,10 @@
 #include "tests/hero/agent/AgentTestSupport.h"
 
 #include "framework/tools/CommandLineUtils.h"
-#include "modes/InGameRaceResultSyncEvent.h"
+#include "match/core/modes/InGameRaceResultSyncEvent.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
-#include "session/players/PlayerManager.h"
 
 #include <gtest/gtest.h>
 

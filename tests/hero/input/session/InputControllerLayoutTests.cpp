@@ -1,7 +1,7 @@
 #include "hero/VTHeroController.h"
 #include "hero/input/InputController.h"
 #include "hero/input/SkillJoystickEvent.h"
-#include "modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/net/NetworkRunner.h"
 #include "tests/hero/layouts/LayoutTestSupport.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"

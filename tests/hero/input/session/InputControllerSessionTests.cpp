@@ -1,9 +1,9 @@
-#include "hero/NetState.h"
 #include "hero/VTHeroController.h"
 #include "hero/input/InputController.h"
+#include "match/core/hero/NetState.h"
+#include "match/core/session/input/InputPlayerActions.h"
 #include "platform/input/InputSystem.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/input/InputPlayerActions.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 #include "tests/session/support/SessionTestSupport.h"
 

@@ -2,9 +2,9 @@
 // plays level 1 with the level-1 row's stats, and each peer binds the skill button of its own runner only.
 
 #include "hero/VTHero.h"
+#include "match/core/ui/hud/ActiveSkillUIEvent.h"
 #include "tests/hero/model/HeroModelTestSupport.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
-#include "ui/hud/ActiveSkillUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 //                                           with its user id and prints "SYNCED", "LOADED" and "SWITCHED"
 // Exit code 0 when the peer got there within its time limit.
 
-#include "backend/IAuthManager.h"
+#include "match/core/backend/IAuthManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/EnetTransport.h"
 #include "platform/net/NetworkPrefabTable.h"

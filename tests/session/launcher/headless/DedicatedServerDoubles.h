@@ -2,9 +2,9 @@
 
 // The dedicated server's settings, service endpoints and orchestrator client as a test gives them.
 
-#include "backend/IDedicatedServerConfig.h"
-#include "backend/IOrchestratorServiceClient.h"
-#include "backend/IVTServiceEndpointFactory.h"
+#include "match/core/backend/IDedicatedServerConfig.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
+#include "match/core/backend/IVTServiceEndpointFactory.h"
 
 #include <optional>
 #include <string>

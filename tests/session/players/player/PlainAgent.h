@@ -1,12 +1,12 @@
 #pragma once
 
-#include "hero/IAgent.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
-#include "skills/AgentManager.h"
 
 namespace Vantrel::Engine::Testing
 {

@@ -1,7 +1,7 @@
 #include "tests/session/players/player/PlainAgent.h"
 #include "tests/session/players/player/PlayerTestSupport.h"
 
-#include "skills/AgentManager.h"
+#include "match/core/skills/AgentManager.h"
 
 #include <set>
 

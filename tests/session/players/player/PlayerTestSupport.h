@@ -3,23 +3,23 @@
 // Real peers over the loopback with the player's record spawned per connection as the world spawn does, the
 // content set's tables, and fakes of the account, sign-in, reservation and screens the record reaches.
 
-#include "backend/IAuthManager.h"
-#include "backend/IOrchestratorServiceClient.h"
-#include "backend/IUserDataManager.h"
 #include "framework/debug/DebugPrint.h"
+#include "match/core/backend/IAuthManager.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/session/players/DeckManager.h"
+#include "match/core/session/players/RunnerSwitchingEvent.h"
+#include "match/core/session/spawn/VTHeroSpawnEvent.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
-#include "session/players/DeckManager.h"
 #include "session/players/IRunnerSwitchingScreen.h"
 #include "session/players/ISingleGameBots.h"
 #include "session/players/Player.h"
-#include "session/players/RunnerSwitchingEvent.h"
-#include "session/spawn/VTHeroSpawnEvent.h"
 #include "tests/hero/model/ContentTables.h"
 #include "tests/session/support/SessionTestSupport.h"
-#include "ui/lobby/LobbySessionEvent.h"
 
 #include "definition/common.pb.h"
 

@@ -2,12 +2,12 @@
 
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/GameDataAsset.h"
-#include "editor/IUserLevelEditorController.h"
 #include "framework/debugtools/ITestRoomServices.h"
 #include "framework/debugtools/TestRoomData.h"
 #include "hero/camera/FollowCameraRig.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/build/LevelSpawner.h"
+#include "match/core/editor/IUserLevelEditorController.h"
 #include "platform/async/Routines.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/physics/LayerMask.h"

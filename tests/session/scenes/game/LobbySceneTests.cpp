@@ -1,9 +1,9 @@
 #include "LobbyTestSupport.h"
 
 #include "framework/sound/SoundManager.h"
+#include "match/core/skills/deck/DeckItemNetworkStruct.h"
 #include "session/launcher/GameLauncher.h"
 #include "session/pools/NetworkObjectPool.h"
-#include "skills/deck/DeckItemNetworkStruct.h"
 
 #include <gtest/gtest.h>
 

@@ -2,23 +2,23 @@
 
 #include "SceneSwitchSupport.h"
 
-#include "backend/IFrontendServiceClient.h"
-#include "backend/IUserDataManager.h"
 #include "data/localization/LocalizationDataAsset.h"
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationManager.h"
 #include "framework/tools/AnnouncementPopup.h"
 #include "framework/ui/UIManager.h"
+#include "match/core/backend/IFrontendServiceClient.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/session/players/DeckManager.h"
+#include "match/core/ui/IEnterNickNameUI.h"
+#include "match/core/ui/IGalleryController.h"
+#include "match/core/ui/IGroupRunnerManager.h"
+#include "match/core/ui/ILootBoxClaimableChecker.h"
+#include "match/core/ui/ITopFrameUI.h"
+#include "match/core/ui/lobby/ILobbyUI.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/PrefabRegistry.h"
-#include "session/players/DeckManager.h"
 #include "session/scenes/LobbyScene.h"
-#include "ui/IEnterNickNameUI.h"
-#include "ui/IGalleryController.h"
-#include "ui/IGroupRunnerManager.h"
-#include "ui/ILootBoxClaimableChecker.h"
-#include "ui/ITopFrameUI.h"
-#include "ui/lobby/ILobbyUI.h"
 
 #include <gtest/gtest.h>
 

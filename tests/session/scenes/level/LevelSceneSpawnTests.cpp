@@ -1,11 +1,11 @@
 #include "hero/bots/Bot.h"
+#include "match/core/ui/hud/TobBarUIEvent.h"
 #include "modes/GameModeManager.h"
 #include "platform/async/Routines.h"
 #include "session/scenes/GameLobbyScene.h"
 #include "session/scenes/InGameScene.h"
 #include "session/scenes/LevelSceneSpawnRequests.h"
 #include "tests/session/players/player/PlayerTestSupport.h"
-#include "ui/hud/TobBarUIEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
-#include "session/records/PlayerInfoNetworkStruct.h"
+#include "match/core/session/records/PlayerInfoNetworkStruct.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
-#include "skills/AgentManager.h"
+#include "match/core/skills/AgentManager.h"
 #include "skills/AnimationEventHandler.h"
 #include "skills/SkillAbility.h"
 #include "tests/hero/agent/AgentTestSupport.h"

@@ -6,9 +6,9 @@
 #include "tests/support/match/MatchFixture.h"
 
 #include "data/tables/BuffData.h"
+#include "match/core/ui/hud/HitActionEvent.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
-#include "ui/hud/HitActionEvent.h"
 
 namespace Vantrel::Engine::Testing
 {
