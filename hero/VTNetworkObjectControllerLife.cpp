@@ -19,6 +19,7 @@
 #include "match/core/modes/IHapticAndCameraShakeManager.h"
 #include "match/core/modes/InGameRaceResultSyncEvent.h"
 #include "match/core/modes/StatsManager.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/skills/AgentManager.h"
@@ -31,7 +32,6 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/Collider.h"
-#include "session/game/GameManager.h"
 
 #include <optional>
 
@@ -284,7 +284,7 @@ void VTNetworkObjectController::DeathReactionOnDespawn(Platform::Net::NetworkRun
         else if (Core::CommandLineUtils::IsHeadlessMode())
         {
             std::vector<std::string> uids;
-            if (GameManager* game = GameManager::Instance())
+            if (IGameManager* game = IGameManager::Instance())
             {
                 const auto& loaded = game->LoadedPlayers();
                 if (const auto found = loaded.find(PlayerRef()); found != loaded.end())

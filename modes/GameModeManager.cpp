@@ -14,6 +14,7 @@
 #include "level/UserLevelData.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/modes/ICrown.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/skills/AgentManager.h"
 #include "match/core/ui/hud/IFeverTimeUI.h"
@@ -32,7 +33,6 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/game/GameManager.h"
 
 #include <limits>
 #include <stdexcept>
@@ -336,8 +336,8 @@ void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
         return;
     }
     player->SetLife(player->Life() > 0 ? static_cast<std::uint8_t>(player->Life() - 1) : std::uint8_t{0});
-    GameManager* game = GameManager::Instance();
-    Platform::Net::NetworkRunner* runner = game != nullptr ? game->Runner() : nullptr;
+    IGameManager* game = IGameManager::Instance();
+    Platform::Net::NetworkRunner* runner = game != nullptr ? game->Behaviour().Runner() : nullptr;
     player->SetDeathTime(runner != nullptr ? runner->Tick().Raw : 0);
     const IAgent* agent = PhaseAgents::Find(playerRef);
     Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
@@ -351,8 +351,9 @@ void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
 
 void GameModeManager::WriteDeadLocation(Platform::Net::PlayerRef playerRef)
 {
-    const GameManager* game = GameManager::Instance();
-    if (!Core::CommandLineUtils::IsHeadlessMode() || game == nullptr || !game->HasStateAuthority())
+    const IGameManager* game = IGameManager::Instance();
+    if (!Core::CommandLineUtils::IsHeadlessMode() || game == nullptr ||
+        !game->Behaviour().HasStateAuthority())
     {
         return;
     }
@@ -389,7 +390,7 @@ Platform::Transform* GameModeManager::GetSpawnPoint(Platform::Net::PlayerRef pla
         }
         const std::vector<IPlayer*> active = PlayerManager::ActivePlayers();
         IPlayer* winner = nullptr;
-        const std::int32_t winnerId = GameManager::RoundWinningPlayerIndex();
+        const std::int32_t winnerId = IGameManager::RoundWinningPlayerIndex();
         if (winnerId < 0)
         {
             Platform::Debug::Log("No winning player found");

@@ -4,10 +4,10 @@
 #include "framework/metrics/MetricGameWin.h"
 #include "framework/metrics/MetricHoldingFirst.h"
 #include "framework/metrics/VTMetricsManager.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/math/Vector2.h"
-#include "session/game/GameManager.h"
 
 #include <string>
 
@@ -21,18 +21,18 @@ using Core::VTMetricDimension;
 
 std::string MapName()
 {
-    const GameManager* game = GameManager::Instance();
-    return game != nullptr ? game->RoomInfo.Get().MapName.ToString() : std::string();
+    const IGameManager* game = IGameManager::Instance();
+    return game != nullptr ? game->Room().MapName.ToString() : std::string();
 }
 
 std::string MapKey()
 {
-    const GameManager* game = GameManager::Instance();
+    const IGameManager* game = IGameManager::Instance();
     if (game == nullptr)
     {
         return {};
     }
-    const auto room = game->RoomInfo.Get();
+    const auto room = game->Room();
     return room.MapCreatorId.ToString() + "-" + room.MapName.ToString();
 }
 

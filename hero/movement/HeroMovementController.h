@@ -179,6 +179,7 @@ public:
     void FeverTimeBoost();
     // ---- IRunnerMotion
     Platform::Vector3 CurrentVelocity() const override { return Velocity.Get(); }
+    bool OnGround() const override { return IsGrounded.Get(); }
     void SetVelocity(const Platform::Vector3& velocity) override;
     void SetHorizontalSpeed(float speed) override;
     void SetVerticalSpeed(float speed) override;

@@ -9,6 +9,7 @@
 #include "hero/world/RaceRanking.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/skills/AgentManager.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/physics/BoxCollider.h"
-#include "session/game/GameManager.h"
 
 #include <cstddef>
 #include <limits>
@@ -201,9 +201,9 @@ void CheckPointManager::UpdateRank()
         else if (leader != FirstAgent.Get())
         {
             std::string mapName;
-            if (GameManager* game = GameManager::Instance())
+            if (IGameManager* game = IGameManager::Instance())
             {
-                mapName = game->RoomInfo.Get().MapName.ToString();
+                mapName = game->Room().MapName.ToString();
             }
             const IPlayer* player = PlayerManager::Get(leader);
             metrics.RecordMetricStopwatch(

@@ -7,9 +7,9 @@
 #include "match/core/modes/GamePhase.h"
 #include "match/core/modes/IGameModeManager.h"
 #include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
-#include "session/game/GameManager.h"
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -47,7 +47,7 @@ void VTGoalArea::OnTriggerEnter(Platform::Collider& other)
     if (IPlayer* player = PlayerManager::Get(runner->PlayerRef()))
     {
         player->SetWinCount(static_cast<std::uint8_t>(player->WinCount() + 1));
-        if (const GameManager* game = GameManager::Instance())
+        if (const IGameManager* game = IGameManager::Instance())
         {
             player->SetScore(game->GetTimeAttackScore());
         }

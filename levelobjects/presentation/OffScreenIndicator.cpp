@@ -4,6 +4,7 @@
 #include "levelobjects/presentation/IndicatorEdgePoint.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/SessionRunnerLookup.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/skills/AgentManager.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "platform/render/Screen.h"
 #include "platform/render/VisibilityNotifier.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/scenes/GameSceneBase.h"
 
 namespace Vantrel::Engine
 {
@@ -128,7 +128,7 @@ Platform::Net::NetworkRunner* OffScreenIndicator::Runner() const
             }
         }
     }
-    return GameSceneBase::FindSessionRunner();
+    return SessionRunnerLookup::Find();
 }
 
 IAgent* OffScreenIndicator::UsableLocalAgent(Platform::Net::NetworkRunner& runner) const

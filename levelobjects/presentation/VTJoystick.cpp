@@ -1,9 +1,9 @@
 #include "levelobjects/presentation/VTJoystick.h"
 
+#include "match/core/session/SessionRunnerLookup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/scenes/GameSceneBase.h"
 
 namespace Vantrel::Engine
 {
@@ -26,7 +26,7 @@ void VTJoystick::Initialize()
 
 Platform::Net::PlayerRef VTJoystick::LocalPlayer() const
 {
-    Platform::Net::NetworkRunner* runner = GameSceneBase::FindSessionRunner();
+    Platform::Net::NetworkRunner* runner = SessionRunnerLookup::Find();
     return runner != nullptr ? runner->LocalPlayer() : Platform::Net::PlayerRef::None();
 }
 

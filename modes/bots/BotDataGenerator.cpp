@@ -2,6 +2,8 @@
 
 #include "data/tables/DataManager.h"
 #include "hero/bots/Bot.h"
+#include "match/core/session/IGameLauncher.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "modes/bots/BotNicknames.h"
@@ -10,8 +12,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/game/GameManager.h"
-#include "session/launcher/GameLauncher.h"
 
 #include <algorithm>
 #include <cctype>
@@ -276,13 +276,13 @@ BotData BotDataGenerator::GetTutorialBot(std::int32_t playerRef, const BotGenera
 void BotDataGenerator::MakeTutorialBot(std::vector<Platform::Net::PlayerRef>& botPlayerRefs,
                                        const std::vector<BotGenerateData>& botGenerateData)
 {
-    GameManager* game = GameManager::Instance();
-    Platform::Net::NetworkRunner* runner = game != nullptr ? game->Runner() : nullptr;
+    IGameManager* game = IGameManager::Instance();
+    Platform::Net::NetworkRunner* runner = game != nullptr ? game->Behaviour().Runner() : nullptr;
     if (runner == nullptr || !runner->IsServer())
     {
         return;
     }
-    GameLauncher* launcher = GameLauncher::Instance();
+    IGameLauncher* launcher = IGameLauncher::Instance();
     if (launcher == nullptr)
     {
         Platform::Debug::LogError("MakeTutorialBot: no game launcher");
@@ -307,13 +307,9 @@ void BotDataGenerator::MakeTutorialBot(std::vector<Platform::Net::PlayerRef>& bo
         {
             bot.PlayerName = entry.OverrideName;
         }
-        if (!launcher->RegisterBot(*game, bot))
+        if (!launcher->AddBot(*runner, bot))
         {
             continue;
-        }
-        if (Bot* record = launcher->SpawnBot(*runner, bot))
-        {
-            record->SpawnAgent();
         }
         botPlayerRefs.push_back(Platform::Net::PlayerRef::FromPlayerId(bot.PlayerRef));
     }

@@ -7,6 +7,7 @@
 #include "hero/camera/CameraFollowerEvent.h"
 #include "match/core/modes/sync/CountdownSyncEvent.h"
 #include "match/core/session/SessionRole.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/session/players/RunnerSwitchingEvent.h"
 #include "match/core/ui/hud/DirectionGuideUIEvent.h"
@@ -18,7 +19,6 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/game/GameManager.h"
 
 #include <string>
 
@@ -52,12 +52,12 @@ Platform::Task<void> CountdownPhase::Enter(Platform::Net::NetworkRunner& runner)
         {
             MatchMetrics::StartMatchTime();
         }
-        if (const GameManager* game = GameManager::Instance())
+        if (const IGameManager* game = IGameManager::Instance())
         {
             std::string infos;
-            for (std::size_t i = 0; i < game->AllPlayerInfo.Count(); ++i)
+            for (std::size_t i = 0; i < game->PlayerInfoCount(); ++i)
             {
-                infos += (infos.empty() ? "" : ",") + game->AllPlayerInfo.ValueAt(i).Uid.ToString();
+                infos += (infos.empty() ? "" : ",") + game->PlayerInfoAt(i).Uid.ToString();
             }
             Platform::Debug::Log("AllPlayerInfo: " + infos);
             std::string loaded;

@@ -8,6 +8,7 @@
 #include "match/core/backend/IAuthManager.h"
 #include "match/core/modes/InGameRaceResultSyncEvent.h"
 #include "match/core/session/SessionRole.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/ui/hud/IRaceResultScreens.h"
 #include "match/core/ui/hud/IRestartUI.h"
@@ -25,7 +26,6 @@
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/ui/Text.h"
-#include "session/game/GameManager.h"
 
 #include <chrono>
 #include <ctime>
@@ -39,9 +39,9 @@ namespace Vantrel::Engine
 namespace
 {
 
-std::string Stamp(GameManager::Clock::time_point at)
+std::string Stamp(IGameManager::Clock::time_point at)
 {
-    const std::time_t seconds = GameManager::Clock::to_time_t(at);
+    const std::time_t seconds = IGameManager::Clock::to_time_t(at);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[32] = {};
@@ -62,10 +62,10 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     }
     Platform::Time::SetTimeScale(1.0f);
     ClearHud(&runner);
-    GameManager* game = GameManager::Instance();
+    IGameManager* game = IGameManager::Instance();
     if (game != nullptr)
     {
-        game->MatchEndTime = GameManager::Clock::now();
+        game->SetMatchEnd(IGameManager::Clock::now());
     }
     if (SessionRole::IsDedicatedServer(&runner))
     {
@@ -84,8 +84,8 @@ Platform::Task<void> GameResultPhase::Enter(Platform::Net::NetworkRunner& runner
     ShowRaceResultUI();
     if (game != nullptr)
     {
-        Platform::Debug::Log("Game started at " + Stamp(game->MatchStartTime) + " and ended at " +
-                             Stamp(game->MatchEndTime));
+        Platform::Debug::Log("Game started at " + Stamp(game->MatchStart()) + " and ended at " +
+                             Stamp(game->MatchEnd()));
     }
     LogAverageFps(runner);
     float delay = 0.0f;
@@ -146,7 +146,7 @@ void GameResultPhase::ShowRaceResultUI()
     if (SessionRole::IsDedicatedServer(runner))
     {
         std::vector<std::string> uids;
-        if (const GameManager* game = GameManager::Instance())
+        if (const IGameManager* game = IGameManager::Instance())
         {
             for (const auto& [player, uid] : game->LoadedPlayers())
             {

@@ -7,6 +7,7 @@
 #include "hero/world/DeadZoneEvent.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/session/SessionRole.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/skills/AgentManager.h"
 #include "match/core/ui/hud/RacePositionPlayerUIEvent.h"
@@ -17,7 +18,6 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
-#include "session/game/GameManager.h"
 #include "skills/SkillTriggerEvent.h"
 
 #include <string>
@@ -79,9 +79,9 @@ Platform::Task<void> RunningPhase::Enter(Platform::Net::NetworkRunner& runner)
         records.Recording(Platform::Net::PlayerRef::None(), Data::MissionType::GameWin,
                           Data::MissionMeasureType::Time, now);
     }
-    if (GameManager* game = GameManager::Instance())
+    if (IGameManager* game = IGameManager::Instance())
     {
-        game->RoundStartTime = GameManager::Clock::now();
+        game->SetRoundStart(IGameManager::Clock::now());
     }
     _timeAttackTimeOut = Data::DataManager::Instance().GetGamePlayConsts("timeattack_timeout", 0.0f);
 }
@@ -136,7 +136,7 @@ void RunningPhase::Process()
     {
         if (const IAgent* first = PhaseAgents::FirstActivated())
         {
-            GameManager::SetRoundWinningPlayerIndex(first->PlayerRef().PlayerId());
+            IGameManager::SetRoundWinningPlayerIndex(first->PlayerRef().PlayerId());
         }
         if (phases != nullptr && (phases->IsLastRound() || NobodyLeftToRace(mode)))
         {
@@ -182,7 +182,7 @@ bool RunningPhase::IsRoundOver() const
 
 bool RunningPhase::IsTimeAttackTimeOut() const
 {
-    const GameManager* game = GameManager::Instance();
+    const IGameManager* game = IGameManager::Instance();
     const float score = game != nullptr ? game->GetTimeAttackScore() : 0.0f;
     return _timeAttackTimeOut - score <= 0.0f;
 }
@@ -205,7 +205,7 @@ void RunningPhase::RestartTimeAttack()
 
 void RunningPhase::RoundOver()
 {
-    const std::int32_t winnerId = GameManager::RoundWinningPlayerIndex();
+    const std::int32_t winnerId = IGameManager::RoundWinningPlayerIndex();
     if (winnerId >= 0)
     {
         if (IPlayer* winner = PlayerManager::GetPlayerFromID(winnerId))
@@ -260,9 +260,9 @@ void RunningPhase::SaveGamePlayData()
     const bool matchOver = (phases != nullptr && phases->IsLastRound()) || mode == Data::ModeType::TimeAttack;
     if (matchOver)
     {
-        const GameManager* game = GameManager::Instance();
+        const IGameManager* game = IGameManager::Instance();
         const std::int32_t matchType =
-            game != nullptr ? static_cast<std::int32_t>(game->RoomInfo.Get().MatchType) : 0;
+            game != nullptr ? static_cast<std::int32_t>(game->Room().MatchType) : 0;
         if (const auto ranked = PlayerManager::RankOrderedPlayers(mode))
         {
             std::int32_t rank = 1;

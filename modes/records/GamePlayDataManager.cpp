@@ -2,11 +2,11 @@
 
 #include "framework/tools/NetworkExtensions.h"
 #include "match/core/modes/PlayerPlayData.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkObject.h"
-#include "session/game/GameManager.h"
 
 #include <cmath>
 
@@ -20,9 +20,9 @@ float GamePlayDataManager::Clock()
 
 bool GamePlayDataManager::CheckValid() const
 {
-    const GameManager* game = GameManager::Instance();
-    return game != nullptr && Tools::NetworkExtensions::IsValidBehaviour(game) && game->HasState() &&
-           game->HasStateAuthority();
+    const IGameManager* game = IGameManager::Instance();
+    return game != nullptr && Tools::NetworkExtensions::IsValidBehaviour(&game->Behaviour()) &&
+           game->Behaviour().HasState() && game->Behaviour().HasStateAuthority();
 }
 
 void GamePlayDataManager::Recording(PlayerRef player, Data::MissionType missionType,

@@ -4,6 +4,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "match/core/modes/GamePhase.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/session/players/RunnerSwitchingEvent.h"
 #include "match/core/ui/hud/TobBarUIEvent.h"
@@ -13,7 +14,6 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/game/GameManager.h"
 
 #include <string>
 
@@ -187,7 +187,7 @@ void CountdownSyncManager::GameStart()
 {
     if (Runner() != nullptr && Runner()->IsServer())
     {
-        GameManager::SetRoundWinningPlayerIndex(-1);
+        IGameManager::SetRoundWinningPlayerIndex(-1);
     }
 }
 

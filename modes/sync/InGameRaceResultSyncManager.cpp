@@ -9,6 +9,7 @@
 #include "match/core/modes/GamePhase.h"
 #include "match/core/modes/IGameModeManager.h"
 #include "match/core/session/SessionRole.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/ui/hud/IRaceResultScreens.h"
 #include "modes/phases/GamePhaseManager.h"
@@ -21,7 +22,6 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
-#include "session/game/GameManager.h"
 
 #include <charconv>
 #include <cmath>
@@ -226,7 +226,7 @@ Platform::Task<void> InGameRaceResultSyncManager::ReceiveGameResultDedi(std::vec
             co_return;
         }
         std::vector<GameResultResponse> zeros;
-        if (const GameManager* game = GameManager::Instance())
+        if (const IGameManager* game = IGameManager::Instance())
         {
             for (const auto& [player, uid] : game->LoadedPlayers())
             {
@@ -253,7 +253,7 @@ Platform::Task<void> InGameRaceResultSyncManager::ReceiveGameResultDedi(std::vec
     }
     Platform::Debug::Log("ReceiveGameResultDedi All Entries: " + Join(keys));
     RaceResultBook::LoadedPlayers loaded;
-    if (const GameManager* game = GameManager::Instance())
+    if (const IGameManager* game = IGameManager::Instance())
     {
         loaded = game->LoadedPlayers();
     }
@@ -280,9 +280,9 @@ void InGameRaceResultSyncManager::ReceiveGameResult(const std::vector<PlayerRef>
         result.PlayerRef = player;
         results.push_back(result);
     }
-    const GameManager* game = GameManager::Instance();
+    const IGameManager* game = IGameManager::Instance();
     if (Runner() != nullptr && Runner()->IsSinglePlayer() && game != nullptr &&
-        game->RoomInfo.Get().Mode == Data::ModeType::TimeAttack)
+        game->Room().Mode == Data::ModeType::TimeAttack)
     {
         Platform::Ref<InGameRaceResultSyncManager> self(this);
         Tools::Utils::PopupOnErrorAsync(
@@ -307,13 +307,13 @@ void InGameRaceResultSyncManager::ReceiveGameResult(const std::vector<PlayerRef>
 Platform::Task<void> InGameRaceResultSyncManager::PostSingleModeRecord()
 {
     ISingleModeRecordPoster* poster = ISingleModeRecordPoster::Instance();
-    const GameManager* game = GameManager::Instance();
+    const IGameManager* game = IGameManager::Instance();
     const IPlayer* player = Runner() != nullptr ? PlayerManager::Get(Runner()->LocalPlayer()) : nullptr;
     if (poster == nullptr || game == nullptr || player == nullptr)
     {
         throw std::runtime_error("PostSingleModeRecord: no frontend client, room or local player");
     }
-    const NetworkRoomInfo room = game->RoomInfo.Get();
+    const NetworkRoomInfo room = game->Room();
     static constexpr const char* MatchTypeNames[] = {"HostJoin", "Matchmake", "TimeAttack", "DailyPuzzle"};
     const auto type = static_cast<std::size_t>(room.MatchType);
     const std::string matchType =

@@ -55,16 +55,9 @@ std::string ListOf(const std::vector<commons::PlayerEntry>& players)
 
 } // namespace
 
-Platform::Ref<GameManager>& GameManager::InstanceRef()
-{
-    static Platform::Ref<GameManager> instance;
-    return instance;
-}
-
 GameManager* GameManager::Instance()
 {
-    GameManager* manager = InstanceRef().Get();
-    return manager != nullptr && !manager->gameObject().IsDestroyRequested() ? manager : nullptr;
+    return dynamic_cast<GameManager*>(IGameManager::Instance());
 }
 
 bool GameManager::IsLive() const
@@ -95,7 +88,7 @@ void GameManager::Spawned()
         }
     }
     Platform::Object::DontDestroyOnLoad(&gameObject());
-    InstanceRef() = this;
+    IGameManager::SetInstance(this);
     Debug::Log("GameManager.Instance = this");
     if (HasStateAuthority())
     {
@@ -301,28 +294,34 @@ void GameManager::OnReportLoaded(const std::string& uid, const Platform::Net::Rp
     _loadedPlayers[sender] = uid;
 }
 
-std::int32_t GameManager::RoundWinningPlayerIndex()
+std::int32_t GameManager::LiveRoundWinner() const
 {
-    GameManager* manager = Instance();
-    return manager != nullptr && manager->IsLive() ? manager->networkedWinningPlayerIndex.Get() : -1;
+    return IsLive() ? networkedWinningPlayerIndex.Get() : -1;
 }
 
-void GameManager::SetRoundWinningPlayerIndex(std::int32_t playerId)
+void GameManager::SetLiveRoundWinner(std::int32_t playerId)
 {
-    GameManager* manager = Instance();
-    if (manager == nullptr || !manager->IsLive())
+    if (!IsLive())
     {
         return;
     }
-    manager->networkedWinningPlayerIndex = playerId;
+    networkedWinningPlayerIndex = playerId;
     const PlayerRef player = PlayerRef::FromPlayerId(playerId);
     if (!player.IsRealPlayer())
     {
         return;
     }
     std::int32_t wins = 0;
-    manager->winTracker.TryGet(player, wins);
-    manager->winTracker.Set(player, wins + 1);
+    winTracker.TryGet(player, wins);
+    winTracker.Set(player, wins + 1);
+}
+
+void GameManager::SyncLeaverInLoading(PlayerRef player, const std::string& uid)
+{
+    if (HasState() && HasStateAuthority())
+    {
+        RPC_SyncExitPlayerInLoading(player, uid);
+    }
 }
 
 std::int32_t GameManager::GameWinningPlayerIndex()
@@ -365,10 +364,7 @@ void GameManager::Restart(Platform::Net::ShutdownReason reason)
     {
         winTracker.Clear();
     }
-    if (InstanceRef().Get() == this)
-    {
-        InstanceRef() = nullptr;
-    }
+    IGameManager::ClearInstance(this);
     runner->Shutdown(false, reason).Forget();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/records/NetworkRoomInfo.h"
 #include "match/core/session/records/PlayerInfoNetworkStruct.h"
 #include "match/core/ui/hud/RoundTimerUIEvent.h"
@@ -26,13 +27,14 @@ namespace Vantrel::Engine
 // agreement that everyone has loaded, the round timer and winner, the time-attack clock, and the end of the
 // session on request. Its state authority (host, dedicated server or single-player peer) writes it.
 class GameManager final : public Platform::Cloneable<GameManager, Platform::Net::NetworkBehaviour>,
-                          public Platform::EventListener<UI::RoundTimerUIEvent>
+                          public Platform::EventListener<UI::RoundTimerUIEvent>,
+                          public IGameManager
 {
 public:
     using PlayerRef = Platform::Net::PlayerRef;
     using RpcSources = Platform::Net::RpcSources;
     using RpcTargets = Platform::Net::RpcTargets;
-    using Clock = std::chrono::system_clock;
+    using Clock = IGameManager::Clock;
 
     static constexpr Platform::Net::ShutdownReason ShutdownReason_GameAlreadyRunning =
         Engine::ShutdownReason_GameAlreadyRunning;
@@ -62,20 +64,17 @@ public:
                                     &GameManager::OnSyncExitPlayerInLoading};
 
     GameManager() = default;
-    GameManager(const GameManager& other) : Cloneable(other), Platform::EventListener<UI::RoundTimerUIEvent>()
+    GameManager(const GameManager& other)
+        : Cloneable(other), Platform::EventListener<UI::RoundTimerUIEvent>(), IGameManager()
     {
     }
 
     // The live manager, or null.
     static GameManager* Instance();
-    // The last round's winner id of a live, valid manager; -1 otherwise.
-    static std::int32_t RoundWinningPlayerIndex();
-    // State authority: the round's winner (a player id or -1); a winner's win count goes up by one.
-    static void SetRoundWinningPlayerIndex(std::int32_t playerId);
     // The player id with the most round wins (the first enumerated among equals); -1 when nobody has won.
     static std::int32_t GameWinningPlayerIndex();
 
-    const std::map<PlayerRef, std::string>& LoadedPlayers() const { return _loadedPlayers; }
+    const std::map<PlayerRef, std::string>& LoadedPlayers() const override { return _loadedPlayers; }
     // State authority: a participant that counts as loaded without reporting it (a bot), or none at all.
     void SetPlayerLoaded(PlayerRef player, const std::string& uid) { _loadedPlayers[player] = uid; }
     void ClearLoadedPlayers() { _loadedPlayers.clear(); }
@@ -84,12 +83,27 @@ public:
     void SetMap(const std::string& mapCreatorId, const std::string& mapName);
     // Ends the session: nothing when the runner is missing or already shut down.
     void Restart(Platform::Net::ShutdownReason reason);
-    float GetTimeAttackScore() const;
+    float GetTimeAttackScore() const override;
     void ResetStats();
 
     Clock::time_point RoundStartTime{};
     Clock::time_point MatchStartTime{};
     Clock::time_point MatchEndTime{};
+
+    // IGameManager
+    Platform::Net::NetworkBehaviour& Behaviour() override { return *this; }
+    const Platform::Net::NetworkBehaviour& Behaviour() const override { return *this; }
+    NetworkRoomInfo Room() const override { return RoomInfo.Get(); }
+    std::size_t PlayerInfoCount() const override { return AllPlayerInfo.Count(); }
+    PlayerInfoNetworkStruct PlayerInfoAt(std::size_t index) const override
+    {
+        return AllPlayerInfo.ValueAt(index);
+    }
+    Clock::time_point MatchStart() const override { return MatchStartTime; }
+    Clock::time_point MatchEnd() const override { return MatchEndTime; }
+    void SetMatchEnd(Clock::time_point at) override { MatchEndTime = at; }
+    void SetRoundStart(Clock::time_point at) override { RoundStartTime = at; }
+    void SyncLeaverInLoading(PlayerRef player, const std::string& uid) override;
 
     void Spawned() override;
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
@@ -97,8 +111,11 @@ public:
     void StateAuthorityChanged() override;
     void OnEvent(const UI::RoundTimerUIEvent& event) override;
 
+protected:
+    std::int32_t LiveRoundWinner() const override;
+    void SetLiveRoundWinner(std::int32_t playerId) override;
+
 private:
-    static Platform::Ref<GameManager>& InstanceRef();
     bool IsLive() const;
     void OnRoomInfoChanged(const NetworkRoomInfo& previous);
     void OnAllPlayersReady();

@@ -5,6 +5,7 @@
 #include "framework/debugtools/RoomInfoEvent.h"
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
+#include "hero/bots/Bot.h"
 #include "items/boost/BoostTrigger.h"
 #include "match/core/backend/IDedicatedServerConfig.h"
 #include "match/core/backend/IVTServiceEndpointFactory.h"
@@ -22,6 +23,7 @@
 #include "platform/services/IAnalytics.h"
 #include "platform/toolkit/EventBus.h"
 #include "session/assets/AssetManager.h"
+#include "session/game/GameManager.h"
 #include "session/launcher/ICommonLoadingUI.h"
 #include "session/launcher/IWorldSpawn.h"
 #include "session/launcher/SessionWorldSpawn.h"
@@ -106,6 +108,20 @@ void GameLauncher::SetWorldSpawn(std::shared_ptr<IWorldSpawn> worldSpawn)
 bool GameLauncher::RegisterBot(GameManager& gm, const BotData& bot)
 {
     return SessionWorldSpawn::RegisterBot(gm, bot);
+}
+
+bool GameLauncher::AddBot(NetworkRunner& runner, const BotData& bot)
+{
+    GameManager* gm = GameManager::Instance();
+    if (gm == nullptr || !RegisterBot(*gm, bot))
+    {
+        return false;
+    }
+    if (Bot* record = SpawnBot(runner, bot))
+    {
+        record->SpawnAgent();
+    }
+    return true;
 }
 
 Bot* GameLauncher::SpawnBot(NetworkRunner& runner, const BotData& bot)

@@ -93,6 +93,7 @@ public:
     // The bot's networked record under the launcher, the player object of its player reference, in a team
     // of its own; null when it cannot be spawned.
     Bot* SpawnBot(NetworkRunner& runner, const BotData& bot);
+    bool AddBot(NetworkRunner& runner, const BotData& bot) override;
 
     // ---- state
     Engine::LobbySessionState LobbySessionState() const override { return _lobbySessionState; }

@@ -5,6 +5,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/StopwatchUtils.h"
 #include "framework/tools/UtilsFailure.h"
+#include "match/core/session/SessionRunnerLookup.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
@@ -227,7 +228,7 @@ std::vector<Platform::Net::NetworkObject*> GameSceneBase::FindNetworkObjects(Pla
 
 Platform::Net::NetworkRunner* GameSceneBase::FindSessionRunner()
 {
-    return Platform::Object::FindObjectOfType<Platform::Net::NetworkRunner>(true);
+    return SessionRunnerLookup::Find();
 }
 
 } // namespace Vantrel::Engine

@@ -17,6 +17,8 @@ public:
 
     // The runner's velocity, in units per second.
     virtual Platform::Vector3 CurrentVelocity() const = 0;
+    // The runner stood on the ground at its last movement step.
+    virtual bool OnGround() const = 0;
 
     // ---- speeds
     // The runner goes on at `velocity`.

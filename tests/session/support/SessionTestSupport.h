@@ -72,8 +72,15 @@ public:
     Engine::LobbySessionState state = Engine::LobbySessionState::None;
     Platform::Transform* root = nullptr;
 
+    std::vector<BotData> addedBots;
+
     Engine::LobbySessionState LobbySessionState() const override { return state; }
     Platform::Transform* SessionObjectsRoot() override { return root; }
+    bool AddBot(Platform::Net::NetworkRunner&, const BotData& bot) override
+    {
+        addedBots.push_back(bot);
+        return true;
+    }
 };
 
 class FakeModeManager final : public IGameModeManager

@@ -1,6 +1,5 @@
 #include "match/core/levelobjects/model/ObjectMovement.h"
 
-#include "hero/movement/HeroMovementController.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/hero/IRunnerMotion.h"
 #include "match/core/levelobjects/model/VTObject.h"
@@ -25,9 +24,8 @@ void ObjectMovement::ProcessAbility()
 {
     VTObject* owner = Owner();
     IAgent* agent = owner != nullptr ? owner->Agent() : nullptr;
-    HeroMovementController* controller = agent != nullptr ? agent->NetworkCC() : nullptr;
     IRunnerMotion* motion = agent != nullptr ? agent->Motion() : nullptr;
-    if (controller == nullptr || motion == nullptr || !AbilityAuthorized())
+    if (motion == nullptr || !AbilityAuthorized())
     {
         return;
     }
@@ -42,7 +40,7 @@ void ObjectMovement::ProcessAbility()
     {
         return;
     }
-    const float speed = std::fabs(controller->Velocity.Get().x);
+    const float speed = std::fabs(motion->CurrentVelocity().x);
     if (MovementForbidden)
     {
         motion->DropSteering();
@@ -63,7 +61,7 @@ void ObjectMovement::ProcessAbility()
         break;
     case MovementStates::Falling:
     case MovementStates::Jumping:
-        if (controller->IsGrounded.Get())
+        if (motion->OnGround())
         {
             agent->SetMovementState(MovementStates::Idle);
         }

@@ -4,6 +4,7 @@
 #include "framework/tools/NetworkExtensions.h"
 #include "match/core/session/IGameSceneManager.h"
 #include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/IMatchmakingParticipant.h"
 #include "match/core/session/players/InactivePlayer.h"
 #include "match/core/session/players/OrderedPlayerMap.h"
@@ -12,7 +13,6 @@
 #include "match/core/ui/hud/TobBarUIEvent.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
-#include "session/game/GameManager.h"
 
 #include <algorithm>
 #include <memory>
@@ -55,11 +55,10 @@ bool IsLobbyScene()
 void SyncLeaverDuringLoading(const IPlayer& player)
 {
     const auto* matchmade = dynamic_cast<const IMatchmakingParticipant*>(&player);
-    GameManager* game = GameManager::Instance();
-    if (matchmade != nullptr && matchmade->IsMatchmaking() && player.HeroID() == 0 && game != nullptr &&
-        game->HasState() && game->HasStateAuthority())
+    IGameManager* game = IGameManager::Instance();
+    if (matchmade != nullptr && matchmade->IsMatchmaking() && player.HeroID() == 0 && game != nullptr)
     {
-        game->RPC_SyncExitPlayerInLoading(player.PlayerRef(), matchmade->Uid());
+        game->SyncLeaverInLoading(player.PlayerRef(), matchmade->Uid());
     }
 }
 
