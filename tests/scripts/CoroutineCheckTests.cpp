@@ -1,13 +1,13 @@
 // The check that refuses coroutine calls with temporary arguments inside co_await, run on small source trees.
 
+#include "ScriptRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace
@@ -15,11 +15,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-struct Result
-{
-    int status = -1;
-    std::string output;
-};
+using Result = Vantrel::Testing::ScriptRun;
 
 class CoroutineCheckTest : public ::testing::Test
 {
@@ -37,22 +33,7 @@ protected:
     Result Check(const std::string& body) const
     {
         std::ofstream(_root / "session" / "Sample.cpp") << "Task<void> Sample()\n{\n" << body << "\n}\n";
-        const std::string command =
-            std::string("python3 '") + VANTREL_COROUTINE_CHECK + "' '" + _root.string() + "' 2>&1";
-        Result result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-        {
-            return result;
-        }
-        char buffer[512];
-        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
-        {
-            result.output += buffer;
-        }
-        const int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        return Result::Of(VANTREL_COROUTINE_CHECK, _root.string());
     }
 
     fs::path _root;

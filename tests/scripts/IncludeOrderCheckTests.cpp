@@ -1,13 +1,13 @@
 // The check that refuses an include against the order of the layers, run on small source trees.
 
+#include "ScriptRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace
@@ -15,11 +15,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-struct Result
-{
-    int status = -1;
-    std::string output;
-};
+using Result = Vantrel::Testing::ScriptRun;
 
 class IncludeOrderCheckTest : public ::testing::Test
 {
@@ -44,25 +40,7 @@ protected:
     {
         Write("scripts/include-order-baseline.txt", "# still to go\n" + lines);
     }
-    Result Check() const
-    {
-        const std::string command =
-            std::string("python3 '") + VANTREL_INCLUDE_ORDER_CHECK + "' '" + _root.string() + "' 2>&1";
-        Result result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-        {
-            return result;
-        }
-        char buffer[512];
-        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
-        {
-            result.output += buffer;
-        }
-        const int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
+    Result Check() const { return Result::Of(VANTREL_INCLUDE_ORDER_CHECK, _root.string()); }
 
     fs::path _root;
 };
