@@ -37,7 +37,7 @@ namespace Vantrel::Engine::Testing
 using Type = VTInputManager::VTInputType;
 using Button = VTInputManager::InGameButtons;
 
-class FakeAuth final : public IAuthManager
+class FakeDeviceAuth final : public IAuthManager
 {
 public:
     bool signedIn = false;
@@ -226,7 +226,7 @@ protected:
         return types;
     }
 
-    FakeAuth auth;
+    FakeDeviceAuth auth;
     FakeUserData userData;
     std::shared_ptr<Platform::Services::RecordingAnalytics> analytics =
         std::make_shared<Platform::Services::RecordingAnalytics>();

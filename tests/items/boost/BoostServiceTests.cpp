@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/boost/BoostTrigger.h"
+#include "platform/async/AsyncScheduler.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/support/match/MatchFixture.h"
@@ -331,10 +332,36 @@ TEST_P(BoostServiceTest, SixVisualEntriesAtMostAndTheyAreClearedAfterASecond)
 
 TEST_P(BoostServiceTest, ARunnerGoneBeforeTheSecondEndsIsLeftAlone)
 {
+    // The clearing wait is forgotten, so a failure inside it (reading the despawned runner's list) would only
+    // be logged: it is caught here instead.
+    std::vector<std::string> failures;
+    auto& scheduler = Platform::AsyncScheduler::Current();
+    auto previous = scheduler.SetUnobservedFailureHandler(
+        [&](std::exception_ptr failure)
+        {
+            try
+            {
+                std::rethrow_exception(failure);
+            }
+            catch (const std::exception& e)
+            {
+                failures.emplace_back(e.what());
+            }
+            catch (...)
+            {
+                failures.emplace_back("unknown failure");
+            }
+        });
     Boost(BoostKindType::Buff, Vector3(), 0.0f);
     _server->Despawn(*Runner().Object());
     Step(90);
-    SUCCEED() << "the clearing wait found its runner gone";
+    scheduler.SetUnobservedFailureHandler(previous);
+
+    EXPECT_EQ(failures, std::vector<std::string>{}) << "the clearing wait ends without a failure";
+    for (NetworkRunner* peer : Peers())
+    {
+        EXPECT_EQ(On<HeroMovementController>(*peer, _runnerId), nullptr) << "no peer keeps a copy";
+    }
 }
 
 TEST_P(BoostServiceTest, TheWallJumpChainGoesUpOneStepAtATimeAndEveryBoostResetsIt)

@@ -52,7 +52,7 @@ public:
     }
 };
 
-class FakeAuth final : public IAuthManager
+class FakeUidAuth final : public IAuthManager
 {
 public:
     std::string uid;
@@ -296,7 +296,7 @@ protected:
     ScopedInstance<IGameLauncher> _launcherInstance{&_launcher};
     FakeLocalAccount _account;
     ScopedInstance<IUserDataManager> _accountInstance{&_account};
-    FakeAuth _auth;
+    FakeUidAuth _auth;
     ScopedInstance<IAuthManager> _authInstance{&_auth};
     ReservedPlayers _reserved;
     ScopedInstance<IOrchestratorServiceClient> _reservedInstance{&_reserved};
