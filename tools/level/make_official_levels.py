@@ -241,8 +241,7 @@ def crown_court():
     race.put("ProjectileShooterSaves", 92, 6, ProjectileID=1, Duration=3.0, Angle=180.0, SkillLevel=1)
     race.put("ItemBoxSaves", 40, 2)
     race.put("ItemBoxSaves", 75, 2)
-    # A flat court: a jump would carry runners far above it and its crown, and a ramp without one stops
-    # them.
+    # A flat court that needs no jump: bots run it on the ground, where the crown lies.
     # Past the blockers the court's ends turn bots round, so they chase one another and the crown back and
     # forth between the shooters until the round timer ends the race.
     race.turn(108, "Left")
@@ -254,8 +253,7 @@ def falling_isles():
     """Falling sky over floating isles: a one-way ledge and dropping blocks overhead, orbs and deadly blocks
     under the isles."""
     race = Race("falling_isles", 3, "FallingSky")
-    # The isles touch, so a bot runs from the start to the goal; a jump here would carry runners far above
-    # the level.
+    # The isles touch, so a bot runs from the start to the goal without a jump.
     race.ground(-4, 120, style=1)
     race.walls(-4, 120, style=1)
     race.start()
