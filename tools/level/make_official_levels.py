@@ -161,6 +161,8 @@ def meadow_dash():
     race.put("OneWayPlatformSaves", 88, 4, Length=5)
     race.put("InstantBoostSaves", 64, 1, Angle=0.0)
     race.wire(104, 112, 7)
+    # The boost pad holds a runner that stands on it; it waits past the goal, off the race's way.
+    race.put("SmallBoostPadSaves", 128, 1, Angle=0.0, BoostType="Fast")
     return race
 
 
