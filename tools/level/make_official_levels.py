@@ -243,7 +243,8 @@ def crown_court():
     race.put("ProjectileShooterSaves", 92, 6, ProjectileID=1, Duration=3.0, Angle=180.0, SkillLevel=1)
     race.put("ItemBoxSaves", 40, 2)
     race.put("ItemBoxSaves", 75, 2)
-    # A flat court that needs no jump: bots run it on the ground, where the crown lies.
+    # A flat court without a jump: the shooters' shots cross the court at the height a jump reaches, and
+    # their knock-back throws a runner they hit there far off the court.
     # Past the blockers the court's ends turn bots round, so they chase one another and the crown back and
     # forth between the shooters until the round timer ends the race.
     race.turn(108, "Left")
