@@ -68,9 +68,9 @@ class Race:
             self.tile(x, y, "Block", style)
         self.tile(x1, y, "EaveRight", style)
 
-    def walls(self, *xs, y0=1, y1=10, style=0):
-        """Columns of blocks at the level's ends, higher than a double jump or a spring's throw, so that no
-        runner runs off the level."""
+    def walls(self, *xs, y0=1, y1=24, style=0):
+        """Columns of blocks at the level's ends, higher than a jump pad's throw with a double jump on top, so
+        that no runner leaves the level over its ends."""
         for x in xs:
             for y in range(y0, y1 + 1):
                 self.tile(x, y, "Block", style)
