@@ -121,7 +121,7 @@ TEST_P(OfficialLevelCourse, EveryRaceEndsWithItsResultAndKeepsItsRunnersWithinTh
     const std::string level = GetParam();
     const Bounds rows = CellRows(level);
     ASSERT_LT(rows.low, rows.high) << "the level fills cells";
-    for (const int seed : {7, 11, 23})
+    for (const int seed : {6, 7, 11, 23})
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const Vantrel::Testing::ProgramOutcome race = Race(level, seed);
