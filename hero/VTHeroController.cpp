@@ -13,6 +13,7 @@
 #include "hero/RunnerPrefabs.h"
 #include "hero/VTHeroStatsStorage.h"
 #include "hero/movement/HeroMovementController.h"
+#include "hero/movement/RunnerPassThrough.h"
 #include "hero/ui/IEmojiUI.h"
 #include "hero/ui/IHpBarUI.h"
 #include "match/core/levelobjects/model/StatsStorage.h"
@@ -264,6 +265,7 @@ void VTHeroController::Spawned()
     {
         agents->RegisterAgent(this);
     }
+    RunnerPassThrough::IgnoreOtherRunners(*this);
     if (DeadZoneController == nullptr)
     {
         DeadZoneController = IDeadZoneController::Instance();

@@ -134,8 +134,10 @@ void RaceMonitor::PrintRunners(float raceTime)
             continue;
         }
         const Engine::IPlayer* player = Engine::PlayerManager::Get(agent->PlayerRef());
-        char at[32];
-        std::snprintf(at, sizeof at, " x %.1f", static_cast<double>(agent->AgentTransform().Position().x));
+        char at[48];
+        const Platform::Vector3 position = agent->AgentTransform().Position();
+        std::snprintf(at, sizeof at, " x %.1f y %.1f", static_cast<double>(position.x),
+                      static_cast<double>(position.y));
         _out << " | " << NameOf(player) << " cp " << agent->TotalCheckPointIndex() << " rank "
              << agent->Rank() << at << (agent->IsDead() ? " dead" : "");
         _rankText += std::to_string(agent->Rank()) + ". " + NameOf(player) + "  (checkpoint " +

@@ -211,6 +211,9 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
             // The local runner, and each runner it gets after a respawn, is driven from its first frame.
             if (WindowlessPilot* previous = pilot.Get())
             {
+                // Its keys are let go now: its destruction comes at the end of the frame, after the new pilot
+                // has pressed them again.
+                previous->Stop();
                 Platform::Object::Destroy(previous);
             }
             auto& driver = local->AgentGameObject().AddComponent<WindowlessPilot>();

@@ -121,13 +121,20 @@ void WindowlessPilot::Hold(Platform::KeyCode key)
     _held = key;
 }
 
-void WindowlessPilot::OnDestroy()
+void WindowlessPilot::Stop()
 {
     if (_input != nullptr && _held)
     {
         _input->ReleaseKey(*_held);
     }
     _held.reset();
+    _pending.clear();
+    _input = nullptr;
+}
+
+void WindowlessPilot::OnDestroy()
+{
+    Stop();
 }
 
 } // namespace Vantrel::App

@@ -30,6 +30,9 @@ public:
     static constexpr float SkillIntervalSpread = 5.0f;
 
     void Drive(Platform::InputSystem& input, std::int32_t seed);
+    // Lets go of the keys at once and drives no more (the pilot of a runner that has been replaced; its own
+    // destruction comes later and must not release the keys its successor holds).
+    void Stop();
 
     void OnTriggerStay(Platform::Collider& other) override;
 

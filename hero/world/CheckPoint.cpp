@@ -6,7 +6,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/LayerMask.h"
 
-#include <cmath>
 #include <string>
 
 namespace Vantrel::Engine
@@ -33,13 +32,7 @@ float CheckPoint::GetDistance(const Platform::Vector3& position) const
 bool CheckPoint::IsReachedAt(const Platform::Vector3& position) const
 {
     const float reach = ReachRadius();
-    const Platform::Vector3 offset = position - Center();
-    if (offset.SqrMagnitude() < reach * reach)
-    {
-        return true;
-    }
-    // A runner that jumps through the checkpoint passes over its reach circle rather than through it.
-    return offset.y > 0.0f && std::fabs(offset.x) < reach;
+    return (position - Center()).SqrMagnitude() < reach * reach;
 }
 
 std::int32_t CheckPoint::ChainLength() const

@@ -30,8 +30,7 @@ public:
     void SetColliderSize(const Platform::Vector3& size) { _colliderSize = size; }
     // The radius within which a runner reaches it.
     float ReachRadius() const { return 0.75f * _colliderSize.y; }
-    // The position lies within the reach radius of the centre, or above the centre and less than the reach
-    // radius from it sideways.
+    // The position lies strictly within the reach radius of the centre.
     bool IsReachedAt(const Platform::Vector3& position) const;
 
     Platform::Vector3 Center() const;

@@ -679,12 +679,21 @@ for rank in range(1, RANKS + 1):
     bonus = 0.0 if rank == 1 else round(0.25 * (rank - 1), 2)
     rows.append((rank, bonus, bonus, bonus, 5.0))
 
-# Movement constants: the movement controller's defaults, and the fever-time delay.
+# Movement constants. These are the play values of the race at 60 ticks a second, not the movement controller's
+# defaults (those only hold until a runner's data is set up). The jump and wall-jump pushes are added once in
+# every tick the jump lasts, so they are sized per tick: a push of 0.1 for half a second takes about 6 units a
+# second off the fall of the take-off speed. With the gravity of 20 this gives a standing jump about 3.6 units
+# high (a runner is 2 tall) that peaks after about 0.65 seconds and lands after about 1.3; a double jump at the
+# top of a jump reaches about 7 units over the floor; a wall jump kicks the runner off the wall at 8 units a
+# second and ends its push at about 11, under the air speed cap. An instant boost (a boost area's, a small
+# boost's, a jump pad's) flies the runner straight on without gravity while it lasts, so it lasts a quarter of a
+# second: a jump pad's throw of 22 units a second up then rises about 5.5 units before the fall begins, where a
+# whole second carried runners some 34 units above the level. The fever-time delay is read by the fever time.
 SYSTEM = [("RotationSpeed", 100), ("SingleJumpInitVerticalSpeed", 10), ("SingleJumpInitHorizontalSpeed", 0),
-          ("DoubleJumpInitVerticalSpeed", 10), ("DoubleJumpInitHorizontalSpeed", 0), ("JumpVerticalAccel", 10),
+          ("DoubleJumpInitVerticalSpeed", 10), ("DoubleJumpInitHorizontalSpeed", 0), ("JumpVerticalAccel", 0.1),
           ("JumpHorizontalAccel", 0), ("WallJumpInitVerticalSpeed", 10), ("WallJumpInitHorizontalSpeed", 10),
-          ("WallJumpHorizontalMaxSpeed", 8), ("WallJumpVerticalAccel", 10), ("WallJumpHorizontalAccel", 10),
-          ("WallClimbingMaxSpeed", 5), ("SingleJumpMaxDuration", 1), ("DoubleJumpMaxDuration", 0.5),
+          ("WallJumpHorizontalMaxSpeed", 8), ("WallJumpVerticalAccel", 0.1), ("WallJumpHorizontalAccel", 0.1),
+          ("WallClimbingMaxSpeed", 5), ("SingleJumpMaxDuration", 0.5), ("DoubleJumpMaxDuration", 0.25),
           ("JumpMaxCount", 2), ("SlopeAngle", 20), ("FrictionEffectiveness", 1), ("FallBoostRatio", 0),
           ("SlideBrakeRatio", 0), ("IdleHorizontalThreshold", 3), ("SlideEndThreshold", 3),
           ("SlideBeginThreshold", 5), ("WallSlideThreshold", 0.2), ("GroundToWallSpeed", 8),
@@ -693,7 +702,7 @@ SYSTEM = [("RotationSpeed", 100), ("SingleJumpInitVerticalSpeed", 10), ("SingleJ
           ("WindBoostAdditionalSpeed", 0.5), ("BuffBoostAdditionalGroundMaxSpeed", 0.5),
           ("BuffBoostAdditionalAirMaxSpeed", 0.5), ("BuffBoostAdditionalMaxSpeed", 0.5), ("BuffBoostGroundAccel", 0.5),
           ("BuffBoostAirAccel", 0.5), ("BuffBoostDuration", 0.5), ("SlopeBoostRatio", 0.5),
-          ("InstantBoostDuration", 1), ("FeverTimeDelay", 2), ("FeverTimeGroundMaxAdditionalSpeed", 0),
+          ("InstantBoostDuration", 0.25), ("FeverTimeDelay", 2), ("FeverTimeGroundMaxAdditionalSpeed", 0),
           ("FeverTimeAirMaxAdditionalSpeed", 0), ("FeverTimeSlopeAdditionalSpeed", 0)]
 rows = sheet("SystemConsts", ["key", "value"])
 rows.extend(SYSTEM)

@@ -52,9 +52,10 @@ class Race:
 
     def hill(self, x, y=1, top=1, style=1, jump=True):
         """A ramp up, a flat top `top` cells long and a ramp down, standing on the row under y; bots jump
-        onto it, or run up its ramp when `jump` is false."""
+        onto it, or run up its ramp when `jump` is false. The jump volume lies just before the hill, so that
+        a bot that skipped its jump and stands at the hill's foot is still in it and jumps again."""
         if jump:
-            self.jump_before(x - 2, y)
+            self.jump_before(x - 1, y)
         self.tile(x, y, "RampRight", style)
         for i in range(top):
             self.tile(x + 1 + i, y, "Block", style)
@@ -66,6 +67,13 @@ class Race:
         for x in range(x0 + 1, x1):
             self.tile(x, y, "Block", style)
         self.tile(x1, y, "EaveRight", style)
+
+    def walls(self, *xs, y0=1, y1=24, style=0):
+        """Columns of blocks at the level's ends, higher than a jump pad's throw with a double jump on top, so
+        that no runner leaves the level over its ends."""
+        for x in xs:
+            for y in range(y0, y1 + 1):
+                self.tile(x, y, "Block", style)
 
     def wire(self, x0, x1, y):
         for x in range(x0, x1 + 1):
@@ -131,6 +139,7 @@ def meadow_dash():
     """Main race over a meadow: boxes, orbs, boosts, springs, belts and a one-way ledge."""
     race = Race("meadow_dash", 1, "Main")
     race.ground(-4, 130)
+    race.walls(-4, 130)
     race.start()
     race.checkpoints(30, 60, 95)
     race.goal(126)
@@ -147,12 +156,13 @@ def meadow_dash():
              Delay=0.0, DelayRandomSize=0.2, Probability=1.0)
     race.put("BotTriggerSaves", 54, 1, BotTriggerType="Right", BotDifficultyType="Hard", Cooldown=2.0,
              Delay=0.0, DelayRandomSize=0.0, Probability=0.5)
-    race.put("JumpSpringSaves", 56, 1, Length=2, Velocity=24.0)
+    race.put("JumpSpringSaves", 56, 1, Length=2, Velocity=16.0)
     race.put("ConveyorBeltSaves", 80, 1, Length=6, Speed=0.4, Direction="Right")
     race.put("OneWayPlatformSaves", 88, 4, Length=5)
     race.put("InstantBoostSaves", 64, 1, Angle=0.0)
-    race.put("SmallBoostPadSaves", 110, 1, Angle=0.0, BoostType="Fast")
     race.wire(104, 112, 7)
+    # The boost pad holds a runner that stands on it; it waits past the goal, off the race's way.
+    race.put("SmallBoostPadSaves", 128, 1, Angle=0.0, BoostType="Fast")
     return race
 
 
@@ -167,13 +177,16 @@ def harbour_hop():
     # A gap crossed on a platform moving to and fro over it, with a death block at the bottom.
     race.put("MovingPlatformSaves", 41, 0, Length=2, Speed=2.0, Duration=0.5, Mode="Patrol",
              PathInfos=[[41, 0], [43, 0]])
-    race.put("DeathBlockSaves", 42, -3)
+    race.death_floor(41, 44, y=-3)
+    # Bots jump well before the gap, and again at its edge when they skipped the first.
     race.jump_before(38)
+    race.jump_before(40)
     race.put("InteractionRailSaves", 66, 3, TargetGrid=[78, 3])
     race.lists["RailConnections"].append({"Grid": [66, 4], "Mode": "Normal"})
-    race.put("TouchDropBlockSaves", 84, 3, Duration=2.0, RespawnTime=2.0)
-    race.put("TouchDropBlockSaves", 86, 3, Duration=2.0, RespawnTime=2.0)
-    race.put("BlinkingBlockSaves", 90, 3, DurationOn=2.0, DurationOff=2.0)
+    # The blocks overhead leave a runner room to pass under them (a runner is 2 cells tall).
+    race.put("TouchDropBlockSaves", 84, 4, Duration=2.0, RespawnTime=2.0)
+    race.put("TouchDropBlockSaves", 86, 4, Duration=2.0, RespawnTime=2.0)
+    race.put("BlinkingBlockSaves", 90, 4, DurationOn=2.0, DurationOff=2.0)
     race.put("PushingBlockSaves", 108, 1)
     race.jump_before(105)
     for i, pitch in enumerate([24, 26, 28, 29, 31]):
@@ -192,6 +205,7 @@ def sky_sprint():
     race = Race("sky_sprint", 3, "TimeAttack")
     race.ground(-4, 60)
     race.ground(80, 150)
+    race.walls(-4, 150)
     race.start()
     race.checkpoints(28, 90, 120)
     race.goal(146)
@@ -213,6 +227,7 @@ def crown_court():
     """Crown chaser in the volcano: switches and a pressure plate opening path blockers, and shooters."""
     race = Race("crown_court", 4, "CrownChaser")
     race.ground(-4, 110)
+    race.walls(-4, 110)
     race.start()
     race.checkpoints(35, 70)
     race.goal(106)
@@ -228,8 +243,8 @@ def crown_court():
     race.put("ProjectileShooterSaves", 92, 6, ProjectileID=1, Duration=3.0, Angle=180.0, SkillLevel=1)
     race.put("ItemBoxSaves", 40, 2)
     race.put("ItemBoxSaves", 75, 2)
-    # A flat court: a jump would carry runners far above it and its crown, and a ramp without one stops
-    # them.
+    # A flat court without a jump: the shooters' shots cross the court at the height a jump reaches, and
+    # their knock-back throws a runner they hit there far off the court.
     # Past the blockers the court's ends turn bots round, so they chase one another and the crown back and
     # forth between the shooters until the round timer ends the race.
     race.turn(108, "Left")
@@ -241,9 +256,9 @@ def falling_isles():
     """Falling sky over floating isles: a one-way ledge and dropping blocks overhead, orbs and deadly blocks
     under the isles."""
     race = Race("falling_isles", 3, "FallingSky")
-    # The isles touch, so a bot runs from the start to the goal; a jump here would carry runners far above
-    # the level.
+    # The isles touch, so a bot runs from the start to the goal without a jump.
     race.ground(-4, 120, style=1)
+    race.walls(-4, 120, style=1)
     race.start()
     race.checkpoints(26, 60, 100)
     race.goal(116)
@@ -261,6 +276,7 @@ def tutorial_course():
     """A short Main race that explains itself: tutorial triggers along a gentle course."""
     race = Race("tutorial_course", 1, "Main")
     race.ground(-4, 90)
+    race.walls(-4, 90)
     race.start()
     race.checkpoints(30, 60)
     race.goal(86)
@@ -269,7 +285,7 @@ def tutorial_course():
                  TriggerNumber=number)
     race.hill(25)
     race.put("ItemBoxSaves", 44, 2)
-    race.put("JumpSpringSaves", 66, 1, Length=2, Velocity=22.0)
+    race.put("JumpSpringSaves", 66, 1, Length=2, Velocity=16.0)
     race.put("BotTriggerSaves", 23, 1, BotTriggerType="Jump", BotDifficultyType="Easy", Cooldown=1.0,
              Delay=0.1, DelayRandomSize=0.0, Probability=0.8)
     race.put("BotTriggerSaves", 70, 1, BotTriggerType="Right", BotDifficultyType="All", Cooldown=1.0,
@@ -283,6 +299,7 @@ def ember_works():
     shooter."""
     race = Race("ember_works", 4, "Main")
     race.ground(-4, 130)
+    race.walls(-4, 130)
     race.start()
     race.checkpoints(30, 60, 95)
     race.goal(126)

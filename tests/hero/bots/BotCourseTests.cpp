@@ -19,7 +19,7 @@ namespace
 // as level building places them: a jump volume, a turn-back volume that rests for the whole race, a
 // turn-right volume behind the start and the finish at x = 24. A bot runs right, jumps, turns back at x = 12,
 // turns right again at x = -6, jumps again and passes the resting turn-back volume to the finish. The runners
-// move by their own movement step.
+// move by their own movement step, on the content set's constants.
 class BotCourse : public BotSession
 {
 protected:
@@ -113,11 +113,7 @@ TEST_F(BotCourse, ThreeBotsRunTheCourseByItsVolumesToTheFinish)
     {
         Bot& bot = SpawnBot(i + 1, "bot" + std::to_string(i), 1.0f - 0.3f * static_cast<float>(i));
         const float start = static_cast<float>(-i);
-        VTHeroController& runner = SpawnRunnerOf(bot, {start, 0.0f, 0.0f}, 30 + i);
-        // The course is laid out for jumps of the take-off speed alone: the content set's push of 10 added in
-        // every tick of a one-second jump would carry the runners far above it.
-        runner.NetworkCC()->JumpVerticalAccel = 0.0f;
-        tracks.push_back({&runner});
+        tracks.push_back({&SpawnRunnerOf(bot, {start, 0.0f, 0.0f}, 30 + i)});
     }
     Drive(tracks, 60 * 60);
     for (const Track& t : tracks)

@@ -107,7 +107,7 @@ struct ReachCase
     std::int32_t expectedTotal;
 };
 
-// Within the reach circle, or over it (a jump carries a runner far above a checkpoint it passes).
+// Strictly within the reach circle, in any direction; a runner passing high over it does not reach it.
 TEST_F(RankingTest, ReachingTheTargetAdvancesOncePerTickAndAddsTheNewIndexPlusOne)
 {
     MakeChain(3);
@@ -120,10 +120,10 @@ TEST_F(RankingTest, ReachingTheTargetAdvancesOncePerTickAndAddsTheNewIndexPlusOn
         {"outside below", {0.5f, -3.5f, 0}, 0, 0, 0},
         {"outside behind, a little up", {-3.2f, 0.5f, 0}, 0, 0, 0},
         {"the last wraps to the first", {0, 0, 0}, 2, 0, 1},
-        {"jumping right over it", {0, 400.0f, 0}, 0, 1, 2},
-        {"over it, just inside sideways", {2.999f, 50.0f, 0}, 1, 2, 3},
-        {"over it, on the radius sideways", {3.0f, 50.0f, 0}, 0, 0, 0},
-        {"above and behind it", {-3.5f, 50.0f, 0}, 0, 0, 0},
+        {"just inside, up and ahead", {2.0f, 2.2f, 0}, 1, 2, 3},
+        {"exactly on the reach circle above", {0, 3.0f, 0}, 0, 0, 0},
+        {"high over it", {0, 50.0f, 0}, 0, 0, 0},
+        {"high over it, just inside sideways", {2.999f, 50.0f, 0}, 1, 1, 0},
     };
     for (const ReachCase& c : cases)
     {

@@ -5,8 +5,6 @@
 #include "level/TileSave.h"
 #include "level/UserBotTriggerSave.h"
 
-#include <cmath>
-
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -111,8 +109,9 @@ TEST_F(RacingMatchTest, AHostMatchWithTwoClientsAndABotIsRacedOnTheBuiltLevelToI
 }
 
 // The shipped first level as it is: the bot's runner jumps at the level's jump trigger before the bump, and
-// the content set's jump carries it far above the second checkpoint, which it still passes.
-TEST_F(RacingMatchTest, ARunnerThatJumpsOverACheckpointReachesIt)
+// the content set's jump, a few units high, keeps it within the reach of the second checkpoint, which it
+// passes within that reach.
+TEST_F(RacingMatchTest, ARunnerThatJumpsOnTheWayReachesTheCheckpointsWithinTheirReach)
 {
     racingBots = true;
     levelData = MatchLevelFile::FirstSteps();
@@ -138,8 +137,7 @@ TEST_F(RacingMatchTest, ARunnerThatJumpsOverACheckpointReachesIt)
         << "the second checkpoint; the runner is at x " << runner->AgentTransform().Position().x << ", y "
         << runner->AgentTransform().Position().y;
     const Platform::Vector3 at = runner->AgentTransform().Position();
-    EXPECT_GT(at.y - second.Center().y, second.ReachRadius()) << "it passed over the reach circle";
-    EXPECT_LT(std::fabs(at.x - second.Center().x), second.ReachRadius());
+    EXPECT_LT(second.GetDistance(at), second.ReachRadius()) << "it passed through the reach circle";
     EXPECT_EQ(runner->CheckPointIndex(), 0) << "heading for the first checkpoint again";
     EXPECT_EQ(runner->Rank(), 1) << "ahead of the runner that waited";
     EXPECT_TRUE(Problems().empty()) << First(Problems());

@@ -211,11 +211,15 @@ TEST(ContentSet, HoldsTheRowsAndValuesTheGameNames)
     EXPECT_TRUE(game.Items.ContainsKey(20001));
     EXPECT_TRUE(game.ProjectileShooterData.ContainsKey(1));
 
-    // The movement constants are the movement controller's defaults.
+    // The movement constants are play values: the jump pushes are sized per tick, well under the movement
+    // controller's default push of 10 a tick.
     ASSERT_TRUE(game.SystemConsts && game.EnvConsts);
     EXPECT_EQ(game.SystemConsts->RotationSpeed, 100.0f);
     EXPECT_EQ(game.SystemConsts->JumpMaxCount, 2);
-    EXPECT_EQ(game.SystemConsts->DoubleJumpMaxDuration, 0.5f);
+    EXPECT_FLOAT_EQ(game.SystemConsts->JumpVerticalAccel, 0.1f);
+    EXPECT_FLOAT_EQ(game.SystemConsts->WallJumpHorizontalAccel, 0.1f);
+    EXPECT_EQ(game.SystemConsts->SingleJumpMaxDuration, 0.5f);
+    EXPECT_EQ(game.SystemConsts->DoubleJumpMaxDuration, 0.25f);
     EXPECT_EQ(game.EnvConsts->Gravity, 20.0f);
     EXPECT_EQ(game.EnvConsts->FallMaxSpeed, 10.0f);
 
