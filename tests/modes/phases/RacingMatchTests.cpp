@@ -140,7 +140,7 @@ TEST_F(RacingMatchTest, ARunnerThatJumpsOverACheckpointReachesIt)
     const Platform::Vector3 at = runner->AgentTransform().Position();
     EXPECT_GT(at.y - second.Center().y, second.ReachRadius()) << "it passed over the reach circle";
     EXPECT_LT(std::fabs(at.x - second.Center().x), second.ReachRadius());
-    EXPECT_EQ(runner->CheckPointIndex(), 0) << "heading for the first checkpoint again";
+    EXPECT_EQ(runner->CheckPointIndex(), 2) << "past the last checkpoint, heading for none";
     EXPECT_EQ(runner->Rank(), 1) << "ahead of the runner that waited";
     EXPECT_TRUE(Problems().empty()) << First(Problems());
 }
