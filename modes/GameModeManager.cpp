@@ -335,15 +335,23 @@ void GameModeManager::OnPlayerDead(Platform::Net::PlayerRef playerRef)
         WriteDeadLocation(playerRef);
         return;
     }
+    Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
+    const bool wasLastRound = phases != nullptr && phases->IsLastRound();
     player->SetLife(player->Life() > 0 ? static_cast<std::uint8_t>(player->Life() - 1) : std::uint8_t{0});
     IGameManager* game = IGameManager::Instance();
     Platform::Net::NetworkRunner* runner = game != nullptr ? game->Behaviour().Runner() : nullptr;
     player->SetDeathTime(runner != nullptr ? runner->Tick().Raw : 0);
-    const IAgent* agent = PhaseAgents::Find(playerRef);
-    Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
-    if (agent != nullptr && agent->Rank() == 2 && phases != nullptr && phases->IsLastRound())
+    // The death that leaves a single player with lives ends the match: that player survived the last round
+    // and wins it (once, whatever rank the runner that died held).
+    if (phases != nullptr && !wasLastRound && phases->IsLastRound())
     {
-        player->SetWinCount(static_cast<std::uint8_t>(player->WinCount() + 1));
+        for (IPlayer* survivor : PlayerManager::ActivePlayers())
+        {
+            if (survivor->Life() > 0)
+            {
+                survivor->SetWinCount(static_cast<std::uint8_t>(survivor->WinCount() + 1));
+            }
+        }
         phases->ChangeState(GamePhase::POTG);
     }
     WriteDeadLocation(playerRef);

@@ -52,6 +52,12 @@ std::string NameOf(const Engine::IPlayer* player)
                         : name;
 }
 
+// The time attack keeps the winner's time, the crown chase its points; the other modes rank by lives.
+bool KeepsScore(Engine::Data::ModeType mode)
+{
+    return mode == Engine::Data::ModeType::TimeAttack || mode == Engine::Data::ModeType::CrownChaser;
+}
+
 } // namespace
 
 RaceMonitor::RaceMonitor(std::ostream& out, Engine::Data::ModeType mode) : _out(out), _mode(mode)
@@ -166,17 +172,24 @@ void RaceMonitor::TakeResult()
         row.Wins = player->WinCount();
         row.LastRank = player->LastRank();
         row.Lives = player->Life();
-        row.Score = player->Score();
+        if (KeepsScore(_mode))
+        {
+            row.Score = player->Score();
+        }
         rows.push_back(std::move(row));
     }
     _resultText = "Result (" + std::string(Engine::Data::EnumName(_mode)) + ")\n";
     _resultText += "place | runner                         | kind  | wins | last rank | lives | score\n";
     for (const RaceResultRow& row : rows)
     {
+        char score[32] = "    -";
+        if (row.Score)
+        {
+            std::snprintf(score, sizeof score, "%5.1f", static_cast<double>(*row.Score));
+        }
         char line[160];
-        std::snprintf(line, sizeof line, "%5d | %-30.30s | %-5s | %4d | %9d | %5d | %5.1f\n", row.Place,
-                      row.Name.c_str(), row.Bot ? "bot" : "human", row.Wins, row.LastRank, row.Lives,
-                      static_cast<double>(row.Score));
+        std::snprintf(line, sizeof line, "%5d | %-30.30s | %-5s | %4d | %9d | %5d | %s\n", row.Place,
+                      row.Name.c_str(), row.Bot ? "bot" : "human", row.Wins, row.LastRank, row.Lives, score);
         _resultText += line;
     }
     _out << _resultText << std::flush;

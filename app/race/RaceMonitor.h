@@ -22,7 +22,8 @@ struct RaceResultRow
     int Wins = 0;
     int LastRank = 0;
     int Lives = 0;
-    float Score = 0.0f;
+    // None in a mode that keeps no score (the elimination modes rank by lives).
+    std::optional<float> Score;
 };
 
 // Follows the match on this process and prints it: each phase as it is entered, once a second of the race

@@ -1,5 +1,6 @@
 #include "app/race/RaceTexts.h"
 
+#include "app/race/CountdownSeconds.h"
 #include "app/race/RaceMonitor.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/session/players/IPlayer.h"
@@ -125,6 +126,20 @@ RaceTexts::~RaceTexts() = default;
 
 void RaceTexts::Update(const RaceMonitor& monitor)
 {
+    if (monitor.Phase() != _phase)
+    {
+        _phase = monitor.Phase();
+        _countdownBegan.reset();
+    }
+    if (_phase == Engine::GamePhase::Countdown && !_countdownBegan)
+    {
+        FindCountdown();
+        const Engine::CountdownSyncManager* manager = _countdown.Get();
+        if (const Platform::Net::NetworkRunner* runner = manager != nullptr ? manager->Runner() : nullptr)
+        {
+            _countdownBegan = runner->Tick().Raw;
+        }
+    }
     SetIfChanged(_status, StatusOf(monitor));
     SetIfChanged(_ranks, monitor.IsOver() ? std::string() : RanksNow());
     SetIfChanged(_result, monitor.ResultText());
@@ -167,25 +182,28 @@ std::string RaceTexts::StatusOf(const RaceMonitor& monitor)
     }
 }
 
-std::optional<int> RaceTexts::CountdownSeconds()
+void RaceTexts::FindCountdown()
 {
     if (_countdown.Get() == nullptr)
     {
         _countdown = Platform::Ref<Engine::CountdownSyncManager>(
             Platform::Object::FindObjectOfType<Engine::CountdownSyncManager>());
     }
+}
+
+std::optional<int> RaceTexts::CountdownSeconds()
+{
+    FindCountdown();
     const Engine::CountdownSyncManager* manager = _countdown.Get();
     const Platform::Net::NetworkRunner* runner = manager != nullptr ? manager->Runner() : nullptr;
-    const Platform::Net::TickTimer timer =
-        runner != nullptr ? manager->_countdownTimer.Get() : Platform::Net::TickTimer::None();
-    if (!timer.IsRunning())
+    if (runner == nullptr)
     {
         return std::nullopt;
     }
     // The timer holds a short margin beyond the seconds shown, so that every peer starts together.
-    const std::optional<float> left = timer.RemainingTime(*runner);
     const int shown = static_cast<int>(std::ceil(manager->CountDownUI().CountdownFrom()));
-    return left && *left > 0.0f ? std::clamp(static_cast<int>(std::ceil(*left)), 1, std::max(shown, 1)) : 0;
+    return CountdownSeconds::Shown(manager->_countdownTimer.Get().TargetTick().Raw, _countdownBegan,
+                                   runner->Tick().Raw, runner->DeltaTime(), shown);
 }
 
 } // namespace Vantrel::App

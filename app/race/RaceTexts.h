@@ -1,7 +1,9 @@
 #pragma once
 
+#include "match/core/modes/GamePhase.h"
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,13 +47,18 @@ public:
 
 private:
     std::string StatusOf(const RaceMonitor& monitor);
-    // Whole seconds left of the round's shared countdown (0 once it has run out), none before it starts.
+    // Whole seconds left of the round's shared countdown (0 once it has run out), none before this round's
+    // countdown is set.
     std::optional<int> CountdownSeconds();
+    void FindCountdown();
 
     Platform::Ref<Platform::Text> _status;
     Platform::Ref<Platform::Text> _ranks;
     Platform::Ref<Platform::Text> _result;
     Platform::Ref<Engine::CountdownSyncManager> _countdown;
+    Engine::GamePhase _phase = Engine::GamePhase::None;
+    // The simulation tick at which the current countdown phase was seen to begin.
+    std::optional<std::int32_t> _countdownBegan;
 };
 
 } // namespace Vantrel::App

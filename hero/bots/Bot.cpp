@@ -18,7 +18,8 @@ namespace Vantrel::Engine
 
 Bot::Bot(const Bot& other)
     : Cloneable(other), Accuracy(other.Accuracy), Difficulty(other.Difficulty),
-      ButtonSkipChance(other.ButtonSkipChance), _random(other._random), _playData(other._playData)
+      ButtonSkipChance(other.ButtonSkipChance), _random(other._random), _playData(other._playData),
+      _playerRef(other._playerRef)
 {
 }
 
@@ -34,6 +35,7 @@ void Bot::SpawnAgent()
 
 void Bot::Spawned()
 {
+    _playerRef = PlayerRefProperty.Get();
     if (Core::IPlayerManager* players = Core::VT::PlayerManager())
     {
         players->RegisterPlayer(this);

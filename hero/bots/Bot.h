@@ -59,43 +59,55 @@ public:
 
     // ---- IPlayer
     Platform::Net::NetworkObject* NetObject() const override { return Object(); }
-    Platform::Net::PlayerRef PlayerRef() const override { return PlayerRefProperty.Get(); }
-    void SetPlayerRef(Platform::Net::PlayerRef value) { PlayerRefProperty = value; }
-    std::int32_t HeroID() const override { return Profile.HeroID.Get(); }
+    // Once the record's state is gone (a session's end despawns the records without it), the player reference
+    // it was spawned with and zero values, which the registry reads as it removes the bot.
+    Platform::Net::PlayerRef PlayerRef() const override
+    {
+        return HasState() ? PlayerRefProperty.Get() : _playerRef;
+    }
+    void SetPlayerRef(Platform::Net::PlayerRef value)
+    {
+        PlayerRefProperty = value;
+        _playerRef = value;
+    }
+    std::int32_t HeroID() const override { return Read(Profile.HeroID); }
     void SetHeroID(std::int32_t value) override { Profile.HeroID = value; }
-    std::int32_t HeroLevel() const override { return Profile.HeroLevel.Get(); }
+    std::int32_t HeroLevel() const override { return Read(Profile.HeroLevel); }
     void SetHeroLevel(std::int32_t value) override { Profile.HeroLevel = value; }
-    std::int32_t SkinID() const override { return Profile.SkinID.Get(); }
+    std::int32_t SkinID() const override { return Read(Profile.SkinID); }
     void SetSkinID(std::int32_t value) override { Profile.SkinID = value; }
-    std::int32_t MasteryLevel() const override { return Profile.MasteryLevel.Get(); }
+    std::int32_t MasteryLevel() const override { return Read(Profile.MasteryLevel); }
     void SetMasteryLevel(std::int32_t value) override { Profile.MasteryLevel = value; }
-    float MasteryExp() const override { return Profile.MasteryExp.Get(); }
+    float MasteryExp() const override { return Read(Profile.MasteryExp); }
     void SetMasteryExp(float value) override { Profile.MasteryExp = value; }
-    std::vector<DeckItemNetworkStruct> DeckItems() const override { return Profile.DeckItems.ToVector(); }
-    std::string PlayerName() const override { return PlayerNameProperty.Get().ToString(); }
+    std::vector<DeckItemNetworkStruct> DeckItems() const override
+    {
+        return HasState() ? Profile.DeckItems.ToVector() : std::vector<DeckItemNetworkStruct>{};
+    }
+    std::string PlayerName() const override { return Read(PlayerNameProperty).ToString(); }
     void SetPlayerName(const std::string& value) override { PlayerNameProperty = value; }
-    float Mmr() const override { return Profile.Mmr.Get(); }
+    float Mmr() const override { return Read(Profile.Mmr); }
     void SetMmr(float value) override { Profile.Mmr = value; }
-    bool Ranked() const override { return Profile.Ranked.Get(); }
+    bool Ranked() const override { return Read(Profile.Ranked); }
     void SetRanked(bool value) override { Profile.Ranked = value; }
-    std::uint8_t WinCount() const override { return Standing.WinCount.Get(); }
+    std::uint8_t WinCount() const override { return Read(Standing.WinCount); }
     void SetWinCount(std::uint8_t value) override { Standing.WinCount = value; }
-    std::uint8_t LastRank() const override { return Standing.LastRank.Get(); }
+    std::uint8_t LastRank() const override { return Read(Standing.LastRank); }
     void SetLastRank(std::uint8_t value) override { Standing.LastRank = value; }
-    std::uint8_t Life() const override { return Standing.Life.Get(); }
+    std::uint8_t Life() const override { return Read(Standing.Life); }
     void SetLife(std::uint8_t value) override { Standing.Life = value; }
-    float Score() const override { return Standing.Score.Get(); }
+    float Score() const override { return Read(Standing.Score); }
     void SetScore(float value) override { Standing.Score = value; }
-    double Rtt() const override { return Standing.Rtt.Get(); }
-    Platform::Vector3 LastPosition() const override { return Standing.LastPosition.Get(); }
+    double Rtt() const override { return Read(Standing.Rtt); }
+    Platform::Vector3 LastPosition() const override { return Read(Standing.LastPosition); }
     void SetLastPosition(const Platform::Vector3& value) override { Standing.LastPosition = value; }
-    bool Ready() const override { return Standing.Ready.Get(); }
+    bool Ready() const override { return Read(Standing.Ready); }
     void SetReady(bool value) override { Standing.Ready = value; }
-    bool RoundWin() const override { return Standing.RoundWin.Get(); }
+    bool RoundWin() const override { return Read(Standing.RoundWin); }
     void SetRoundWin(bool value) override { Standing.RoundWin = value; }
-    std::int32_t DeathTime() const override { return Standing.DeathTime.Get(); }
+    std::int32_t DeathTime() const override { return Read(Standing.DeathTime); }
     void SetDeathTime(std::int32_t value) override { Standing.DeathTime = value; }
-    double AliveTime() const override { return Standing.AliveTime.Get(); }
+    double AliveTime() const override { return Read(Standing.AliveTime); }
     void SetAliveTime(double value) override { Standing.AliveTime = value; }
     std::shared_ptr<PlayerPlayData> PlayData() const override { return _playData; }
     void SetPlayData(std::shared_ptr<PlayerPlayData> value) override { _playData = std::move(value); }
@@ -109,10 +121,16 @@ public:
     void FixedUpdateNetwork() override;
 
 private:
+    template <class Property> auto Read(const Property& property) const -> decltype(property.Get())
+    {
+        return HasState() ? property.Get() : decltype(property.Get()){};
+    }
     Platform::Random& RandomSource();
+
 
     std::shared_ptr<Platform::Random> _random;
     std::shared_ptr<PlayerPlayData> _playData;
+    Platform::Net::PlayerRef _playerRef;
 };
 
 } // namespace Vantrel::Engine

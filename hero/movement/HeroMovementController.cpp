@@ -79,18 +79,21 @@ void HeroMovementController::Spawned()
 
 void HeroMovementController::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 {
-    IPlayer* player = _networkController != nullptr ? _networkController->Player() : nullptr;
-    const std::int32_t heroId =
-        _networkController != nullptr && hasState ? _networkController->DataID.Get() : 0;
+    // The runner's own player reference: its player's record may be despawned before it (a session that
+    // shuts down despawns the records first).
+    const bool state = _networkController != nullptr && hasState;
+    const Platform::Net::PlayerRef player =
+        state ? _networkController->PlayerRef() : Platform::Net::PlayerRef();
+    const std::int32_t heroId = state ? _networkController->DataID.Get() : 0;
     NetworkCharacterTransform::Despawned(runner, hasState);
     if (IGamePlayDataManager* records = IGamePlayDataManager::Instance();
-        records != nullptr && player != nullptr)
+        records != nullptr && !player.IsNone())
     {
         MissionRecord record;
         record.MeasureType = Data::MissionMeasureType::Distance;
         record.MeasureValue = std::floor(_moveDistance);
         record.Properties.emplace_back(Data::MissionPropertyType::Hero, heroId);
-        records->UpdateGamePlayData(player->PlayerRef(), Data::MissionType::TotalMoveDistance, record);
+        records->UpdateGamePlayData(player, Data::MissionType::TotalMoveDistance, record);
     }
     _moveDistance = 0.0f;
 }

@@ -42,10 +42,11 @@ bool IsRankedPhase()
     return phase == GamePhase::Countdown || phase == GamePhase::Running;
 }
 
+// The checkpoint at the index, the chain read round; none past the last one.
 const CheckPoint* ChainAt(const std::vector<CheckPoint*>& chain, std::int32_t index)
 {
     const auto count = static_cast<std::int32_t>(chain.size());
-    if (count == 0)
+    if (count == 0 || index >= count)
     {
         return nullptr;
     }
@@ -151,6 +152,18 @@ void CheckPointManager::FixedUpdateNetwork()
 {
     if (!IsRankedPhase())
     {
+        // Runners spawned for the next round show the last round's order until the countdown ranks them.
+        if (HasStateAuthority() && !_checkPoints.empty())
+        {
+            RaceRanking::RankByLastRound(
+                AgentManager::AllAgents(),
+                [](const IAgent& agent)
+                {
+                    const IPlayer* player = PlayerManager::Get(agent.PlayerRef());
+                    return player != nullptr ? static_cast<std::int32_t>(player->LastRank()) : 0;
+                },
+                Runner());
+        }
         return;
     }
     if (HasStateAuthority())
@@ -293,8 +306,10 @@ void CheckPointManager::UpdateCheckpointMarker()
     {
         return;
     }
+    // Heading for the last checkpoint, the next marker stays on it.
     const CheckPoint* current = ChainAt(_checkPoints, local->CheckPointIndex());
-    const CheckPoint* next = ChainAt(_checkPoints, local->CheckPointIndex() + 1);
+    const CheckPoint* after = ChainAt(_checkPoints, local->CheckPointIndex() + 1);
+    const CheckPoint* next = after != nullptr ? after : current;
     if (current == nullptr || next == nullptr)
     {
         return;
@@ -337,8 +352,10 @@ void CheckPointManager::UpdateCheckpointDir()
     {
         return;
     }
+    // Heading for the last checkpoint, the next marker stays on it.
     const CheckPoint* current = ChainAt(_checkPoints, local->CheckPointIndex());
-    const CheckPoint* next = ChainAt(_checkPoints, local->CheckPointIndex() + 1);
+    const CheckPoint* after = ChainAt(_checkPoints, local->CheckPointIndex() + 1);
+    const CheckPoint* next = after != nullptr ? after : current;
     if (current == nullptr || next == nullptr)
     {
         return;

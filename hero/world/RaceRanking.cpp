@@ -8,28 +8,41 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <utility>
 
 namespace Vantrel::Engine
 {
 
 namespace
 {
+// The checkpoint the agent heads for; the last one for an agent past the chain.
 const CheckPoint& TargetOf(const IAgent& agent, const std::vector<CheckPoint*>& checkPoints)
 {
     const auto count = static_cast<std::int32_t>(checkPoints.size());
+    if (agent.CheckPointIndex() >= count)
+    {
+        return *checkPoints.back();
+    }
     const std::int32_t index = ((agent.CheckPointIndex() % count) + count) % count;
     return *checkPoints[static_cast<std::size_t>(index)];
 }
 } // namespace
 
+bool RaceRanking::IsPastTheChain(const IAgent& agent, const std::vector<CheckPoint*>& checkPoints)
+{
+    return agent.CheckPointIndex() >= static_cast<std::int32_t>(checkPoints.size());
+}
+
 void RaceRanking::Advance(IAgent& agent, const std::vector<CheckPoint*>& checkPoints)
 {
-    if (!TargetOf(agent, checkPoints).IsReachedAt(agent.AgentTransform().Position()))
+    if (IsPastTheChain(agent, checkPoints) ||
+        !TargetOf(agent, checkPoints).IsReachedAt(agent.AgentTransform().Position()))
     {
         return;
     }
-    const auto count = static_cast<std::int32_t>(checkPoints.size());
-    const std::int32_t next = (agent.CheckPointIndex() + 1) % count;
+    // Past the last checkpoint the index stays one beyond the chain: no checkpoint is reached twice.
+    const std::int32_t next = agent.CheckPointIndex() + 1;
     agent.SetCheckPointIndex(next);
     agent.SetTotalCheckPointIndex(agent.TotalCheckPointIndex() + next + 1);
 }
@@ -44,9 +57,27 @@ bool RaceRanking::IsAhead(const IAgent& x, const IAgent& y, const std::vector<Ch
     {
         return x.CheckPointIndex() > y.CheckPointIndex();
     }
+    if (IsPastTheChain(x, checkPoints))
+    {
+        return BeyondTheChain(x, checkPoints) > BeyondTheChain(y, checkPoints);
+    }
     const Platform::Vector3 center = TargetOf(x, checkPoints).Center();
     return Platform::Vector3::SqrDistance(center, x.AgentTransform().Position()) <
            Platform::Vector3::SqrDistance(center, y.AgentTransform().Position());
+}
+
+float RaceRanking::BeyondTheChain(const IAgent& agent, const std::vector<CheckPoint*>& checkPoints)
+{
+    const Platform::Vector3 last = checkPoints.back()->Center();
+    const Platform::Vector3 offset = agent.AgentTransform().Position() - last;
+    if (checkPoints.size() < 2)
+    {
+        return offset.Magnitude();
+    }
+    // Along the way the chain arrives at its last checkpoint.
+    const Platform::Vector3 way = last - checkPoints[checkPoints.size() - 2]->Center();
+    const float length = way.Magnitude();
+    return length > 0.0f ? Platform::Vector3::Dot(offset, way) / length : offset.Magnitude();
 }
 
 bool RaceRanking::IsOwn(const IAgent& agent, const Platform::Net::NetworkRunner* runner)
@@ -98,6 +129,41 @@ void RaceRanking::Rank(std::vector<IAgent*>& agents, const std::vector<CheckPoin
         {
             agent->SetRank(++rank);
         }
+    }
+}
+
+void RaceRanking::RankByLastRound(const std::vector<IAgent*>& agents,
+                                  const std::function<std::int32_t(const IAgent&)>& lastRankOf,
+                                  const Platform::Net::NetworkRunner* runner)
+{
+    std::vector<IAgent*> own;
+    bool unranked = false;
+    bool ranked = false;
+    for (IAgent* agent : agents)
+    {
+        if (agent != nullptr && IsOwn(*agent, runner))
+        {
+            own.push_back(agent);
+            unranked = unranked || agent->Rank() == 0;
+            ranked = ranked || lastRankOf(*agent) > 0;
+        }
+    }
+    if (!unranked || !ranked)
+    {
+        return;
+    }
+    const auto key = [&](const IAgent* agent)
+    {
+        const std::int32_t last = lastRankOf(*agent);
+        return std::make_pair(last > 0 ? last : std::numeric_limits<std::int32_t>::max(),
+                              agent->PlayerRef().PlayerId());
+    };
+    std::stable_sort(own.begin(), own.end(),
+                     [&](const IAgent* a, const IAgent* b) { return key(a) < key(b); });
+    std::int32_t rank = 0;
+    for (IAgent* agent : own)
+    {
+        agent->SetRank(++rank);
     }
 }
 

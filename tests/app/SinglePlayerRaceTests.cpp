@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -31,7 +32,7 @@ struct ResultRow
     int wins = 0;
     int lastRank = 0;
     int lives = 0;
-    double score = 0.0;
+    std::optional<double> score; // none ("-") in a mode without a score
 };
 
 // The result table's text (from its heading to the end) and its rows.
@@ -46,14 +47,15 @@ std::vector<ResultRow> ResultRows(const std::string& out)
     std::vector<ResultRow> rows;
     std::istringstream lines(ResultText(out));
     const std::regex row(
-        R"(^\s*(\d+) \| (.+?)\s*\| (bot|human)\s*\|\s*(\d+) \|\s*(\d+) \|\s*(\d+) \|\s*([0-9.]+)\s*$)");
+        R"(^\s*(\d+) \| (.+?)\s*\| (bot|human)\s*\|\s*(\d+) \|\s*(\d+) \|\s*(\d+) \|\s*([0-9.]+|-)\s*$)");
     for (std::string line; std::getline(lines, line);)
     {
         std::smatch match;
         if (std::regex_match(line, match, row))
         {
             rows.push_back({std::stoi(match[1]), match[2], match[3], std::stoi(match[4]), std::stoi(match[5]),
-                            std::stoi(match[6]), std::stod(match[7])});
+                            std::stoi(match[6]),
+                            match[7] == "-" ? std::nullopt : std::optional<double>(std::stod(match[7]))});
         }
     }
     return rows;
@@ -134,6 +136,20 @@ TEST_P(OfficialEliminationLevel, EndsWithTheMatchsResultTableAndTheSameSeedGives
     }
     EXPECT_EQ(humans, 1) << "the local player and three bots";
     EXPECT_EQ(rows.front().lives > 0 ? 1 : 0, 1) << ResultText(first.out);
+    // Every round has one winner (its survivor, or the runner at the goal), and these modes keep no score.
+    int wins = 0;
+    for (const ResultRow& row : rows)
+    {
+        wins += row.wins;
+        EXPECT_FALSE(row.score.has_value()) << row.runner;
+    }
+    std::size_t rounds = 1;
+    for (std::size_t at = first.out.find("phase RoundResult"); at != std::string::npos;
+         at = first.out.find("phase RoundResult", at + 1))
+    {
+        ++rounds;
+    }
+    EXPECT_EQ(wins, static_cast<int>(rounds)) << ResultText(first.out);
 
     const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
     ASSERT_EQ(again.status, 0) << again.err;
@@ -176,7 +192,8 @@ TEST_P(OfficialTimeAttackLevel, EndsAtTheGoalWithTheFirstRunnersTime)
         EXPECT_GE(rows[i].lastRank, 1) << "every runner was ranked in the race";
         EXPECT_LE(rows[i].lastRank, 4);
     }
-    EXPECT_GT(rows.front().score, 0.0) << "the winner's time";
+    ASSERT_TRUE(rows.front().score.has_value());
+    EXPECT_GT(*rows.front().score, 0.0) << "the winner's time";
     EXPECT_EQ(humans, 1) << "the local player and three bots";
 
     const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
@@ -216,16 +233,17 @@ TEST_P(OfficialCrownChaserLevel, EndsByItsRoundTimerWithTheTableInScoreOrder)
         SCOPED_TRACE(rows[i].runner);
         EXPECT_EQ(rows[i].place, static_cast<int>(i) + 1);
         humans += rows[i].kind == "human" ? 1 : 0;
+        ASSERT_TRUE(rows[i].score.has_value());
         if (i > 0)
         {
-            EXPECT_LE(rows[i].score, rows[i - 1].score);
+            EXPECT_LE(*rows[i].score, *rows[i - 1].score);
         }
         EXPECT_EQ(rows[i].lives, rows.front().lives) << "no life is lost in a crown chase";
         EXPECT_GE(rows[i].lastRank, 1) << "every runner was ranked in the race";
         EXPECT_LE(rows[i].lastRank, 4);
     }
     EXPECT_EQ(humans, 1) << "the local player and three bots";
-    EXPECT_GT(rows.front().score, 0.0) << "the winner carried the crown while the race ran";
+    EXPECT_GT(rows.front().score.value_or(0.0), 0.0) << "the winner carried the crown while the race ran";
 
     const RaceRun again = Race({"--level", level, "--seed", "7", "--windowless"});
     ASSERT_EQ(again.status, 0) << again.err;

@@ -187,24 +187,36 @@ INSTANTIATE_TEST_SUITE_P(Modes, DeathCostTest,
                                            DeathCase{Data::ModeType::TimeAttack, 2, 2},
                                            DeathCase{Data::ModeType::CrownChaser, 1, 1}));
 
-TEST_F(GameModeManagerTest, TheSecondRankedRunnerDyingInTheLastRoundWinsACountAndEndsTheMatch)
+// The death that leaves one player with lives ends the match, and the survivor wins the round it survived,
+// whatever rank the runner that died last held; a later death does not count that win again.
+class MatchEndingDeathTest : public GameModeManagerTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(MatchEndingDeathTest, GivesTheSurvivorTheLastRoundsWin)
 {
     Start(Data::ModeType::Main);
     SpawnAllRunners();
-    for (int order = 2; order < 4; ++order)
-    {
-        Player(order).SetLife(0);
-    }
+    Player(2).SetLife(0);
+    Player(3).SetLife(1);
     Player(1).SetLife(1);
-    IAgent* second = PhaseAgents::Find(Player(1).PlayerRef());
-    ASSERT_NE(second, nullptr);
-    second->SetRank(2);
+    IAgent* dying = PhaseAgents::Find(Player(1).PlayerRef());
+    ASSERT_NE(dying, nullptr);
+    dying->SetRank(GetParam());
     Step(2);
+    _modes->OnPlayerDead(Player(3).PlayerRef());
+    EXPECT_EQ(Player(0).WinCount() + Player(1).WinCount() + Player(3).WinCount(), 0)
+        << "two players keep lives: the match goes on";
+    EXPECT_NE(Phases(*_server).PhaseChangeData.Get().NextPhase, GamePhase::POTG);
     _modes->OnPlayerDead(Player(1).PlayerRef());
-    EXPECT_EQ(Player(1).WinCount(), 1) << "the runner that died, not the survivor";
-    EXPECT_EQ(Player(0).WinCount(), 0);
+    EXPECT_EQ(Player(0).WinCount(), 1) << "the survivor";
+    EXPECT_EQ(Player(1).WinCount(), 0) << "not the runner that died";
     EXPECT_EQ(Phases(*_server).PhaseChangeData.Get().NextPhase, GamePhase::POTG);
+    _modes->OnPlayerDead(Player(3).PlayerRef());
+    EXPECT_EQ(Player(0).WinCount(), 1) << "counted once";
 }
+
+INSTANTIATE_TEST_SUITE_P(RanksOfTheLastToDie, MatchEndingDeathTest, ::testing::Values(2, 1, 4));
 
 TEST_F(GameModeManagerTest, AnUnregisteredPlayersDeathDoesNothingAndIsLogged)
 {

@@ -51,6 +51,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_GL_GetDrawableSize(window->_window, &window->_width, &window->_height);
     window->_display = std::make_unique<Platform::Display>(window->_width, window->_height);
     window->_display->SetFullScreenMode(FullScreenMode::Windowed);
+    window->_watch = std::make_unique<X11WindowWatch>(window->_window);
     SDL_StartTextInput();
     return window;
 }
@@ -66,6 +67,7 @@ Window::~Window()
     {
         SDL_DestroyWindow(_window);
     }
+    _watch.reset();
     if (_videoInitialised)
     {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -107,15 +109,27 @@ void Window::PollEvents()
             SDL_GL_GetDrawableSize(_window, &_width, &_height);
             _display->SetResolution(_width, _height, _display->FullScreenMode());
         }
+        if (_watch)
+        {
+            _watch->Observe(event);
+        }
         if (_handler)
         {
             _handler(event);
         }
     }
+    if (_watch && _watch->Gone())
+    {
+        _quit = true;
+    }
 }
 
 void Window::Present()
 {
+    if (_watch && _watch->Gone())
+    {
+        return;
+    }
     SDL_GL_SwapWindow(_window);
 }
 

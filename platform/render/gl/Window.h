@@ -3,6 +3,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/gl/GlFunctions.h"
 #include "platform/render/gl/WindowOptions.h"
+#include "platform/render/gl/X11WindowWatch.h"
 
 #include <functional>
 #include <memory>
@@ -34,14 +35,15 @@ public:
     // The GL version and renderer strings of the context ("4.5 (Core Profile) Mesa ..., llvmpipe ...").
     std::string GlDescription() const;
 
-    // Handles the queued events: window size changes update the display, a quit request sets
-    // QuitRequested(), every event goes to the handler (the input backend, the debug GUI).
+    // Handles the queued events: window size changes update the display, a quit request (or the window
+    // destroyed from outside) sets QuitRequested(), every event goes to the handler (the input backend, the
+    // debug GUI).
     void PollEvents();
     void SetEventHandler(EventHandler handler) { _handler = std::move(handler); }
     void AddEventHandler(EventHandler handler);
     bool QuitRequested() const { return _quit; }
 
-    // Shows the frame drawn since the last call.
+    // Shows the frame drawn since the last call (nothing once the window is gone).
     void Present();
 
     SDL_Window* Native() const { return _window; }
@@ -54,6 +56,7 @@ private:
     void* _context = nullptr;
     GlFunctions _gl;
     std::unique_ptr<Platform::Display> _display;
+    std::unique_ptr<X11WindowWatch> _watch;
     EventHandler _handler;
     int _width = 0;
     int _height = 0;

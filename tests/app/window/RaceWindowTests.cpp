@@ -54,6 +54,12 @@ struct Region
 constexpr Region kStatusRegion{340, 0, 940, 90};
 constexpr Region kRanksRegion{0, 0, 520, 230};
 
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::optional<ImageCodec::Image> ReadPicture(const fs::path& path, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
@@ -244,6 +250,39 @@ TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsTexts
     ASSERT_TRUE(status) << race.Output();
     EXPECT_EQ(*status, 0) << race.Output();
     EXPECT_NE(race.Output().find("The race was left"), std::string::npos) << race.Output();
+    const std::string logged = ReadText(_home / "stderr");
+    EXPECT_EQ(logged.find("[Exception]"), std::string::npos) << logged;
+}
+
+// Another client destroys the window in the middle of the race (as a window manager's close may): the race
+// is left as by Escape, without an X error.
+TEST_F(RaceWindowTest, AWindowClosedFromOutsideLeavesTheRaceCleanly)
+{
+    XvfbDisplay xvfb;
+    if (xvfb.Name().empty())
+    {
+        GTEST_SKIP() << "no virtual X server: " << xvfb.Error();
+    }
+    _display = xvfb.Name();
+    WatchedProgram race(VANTREL_CLIENT_PROGRAM, {"--level", "first-steps", "--seed", "7"}, _home,
+                        {{"DISPLAY", _display},
+                         {"SDL_AUDIODRIVER", "dummy"},
+                         {"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
+                         {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
+    ASSERT_TRUE(race.Started());
+    const std::string window = Tool({"timeout", "240", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
+    ASSERT_FALSE(window.empty()) << race.Output();
+    ASSERT_TRUE(
+        race.WaitForLine([](const std::string& line) { return line == "phase Running"; }, kStartDeadline))
+        << race.Output();
+    Tool({"xdotool", "windowclose", window.substr(0, window.find('\n'))});
+    const std::optional<int> status = race.WaitForExit(kStartDeadline);
+    ASSERT_TRUE(status) << race.Output();
+    EXPECT_EQ(*status, 0) << race.Output();
+    EXPECT_NE(race.Output().find("The race was left"), std::string::npos) << race.Output();
+    const std::string logged = ReadText(_home / "stderr");
+    EXPECT_EQ(logged.find("X Error"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("[Exception]"), std::string::npos) << logged;
 }
 
 } // namespace

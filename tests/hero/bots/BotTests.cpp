@@ -45,6 +45,19 @@ TEST_F(BotSession, SpawnAndDespawnUpdateTheRegistryAndTheDecks)
     EXPECT_EQ(_players->Local(), nullptr);
 }
 
+// A session that shuts down in the middle of a race despawns the bots' records before their runners; a
+// runner's despawn then still reads only state of its own.
+TEST_F(BotSession, ShuttingDownWithABotsRunnerInTheRaceLogsNoException)
+{
+    Bot& bot = SpawnBot(2, "Leaver");
+    SpawnRunnerOf(bot, {0, 1, 0}, 3);
+    Step(10);
+    Platform::Task<> shutdown = peer->Shutdown(false);
+    ASSERT_GE(StepUntil([&] { return shutdown.IsCompleted(); }), 0);
+    EXPECT_FALSE(Logged(Platform::LogType::Exception, "can only be accessed while its object is spawned"));
+    EXPECT_FALSE(Logged(Platform::LogType::Error, "can only be accessed while its object is spawned"));
+}
+
 TEST_F(BotSession, TheShownRoundTripStaysBetween82And105)
 {
     Bot& bot = SpawnBot(2, "Rtt");

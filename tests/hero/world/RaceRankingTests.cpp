@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,7 +120,7 @@ TEST_F(RankingTest, ReachingTheTargetAdvancesOncePerTickAndAddsTheNewIndexPlusOn
         {"exactly on the reach circle below", {0, -3.0f, 0}, 0, 0, 0},
         {"outside below", {0.5f, -3.5f, 0}, 0, 0, 0},
         {"outside behind, a little up", {-3.2f, 0.5f, 0}, 0, 0, 0},
-        {"the last wraps to the first", {0, 0, 0}, 2, 0, 1},
+        {"the last leaves the chain behind", {0, 0, 0}, 2, 3, 4},
         {"just inside, up and ahead", {2.0f, 2.2f, 0}, 1, 2, 3},
         {"exactly on the reach circle above", {0, 3.0f, 0}, 0, 0, 0},
         {"high over it", {0, 50.0f, 0}, 0, 0, 0},
@@ -135,16 +136,86 @@ TEST_F(RankingTest, ReachingTheTargetAdvancesOncePerTickAndAddsTheNewIndexPlusOn
     }
 }
 
-TEST_F(RankingTest, AChainOfOneIsReachedAgainEveryTickWhileWithinItsRadius)
+// A checkpoint is reached once: a runner that stays within the radius of the last one, or comes back to an
+// earlier one, adds nothing more.
+TEST_F(RankingTest, EveryCheckpointIsReachedOnceAndTheLastLeavesTheRunnerPastTheChain)
 {
     MakeChain(1);
     FakeAgent& runner = Add(1, {0, 1, 0});
     for (int tick = 1; tick <= 3; ++tick)
     {
         Rank();
-        EXPECT_EQ(runner.checkPointIndex, 0);
-        EXPECT_EQ(runner.total, tick);
+        EXPECT_EQ(runner.checkPointIndex, 1) << tick;
+        EXPECT_EQ(runner.total, 2) << tick;
     }
+    agents.clear();
+    list.clear();
+    MakeChain(2);
+    FakeAgent& back = Add(2, {0, 0, 0});
+    back.checkPointIndex = 2;
+    back.total = 5;
+    Rank();
+    EXPECT_EQ(back.checkPointIndex, 2) << "the first checkpoint again";
+    EXPECT_EQ(back.total, 5);
+}
+
+// Past the last checkpoint the runner farther along the way beyond it leads; the runners still heading for it
+// come after.
+TEST_F(RankingTest, RunnersPastTheLastCheckpointRankByHowFarBeyondItTheyAre)
+{
+    MakeChain(3);
+    Add(1, {32, 0, 0}, 2, 5); // heading for the last, 8 short of it
+    Add(2, {41, 0, 0}, 2, 5); // reaches the last in this tick
+    Add(3, {55, 0, 0}, 3, 9); // 15 beyond it
+    Add(4, {67, 0, 0}, 3, 9); // 27 beyond it
+    Rank();
+    EXPECT_EQ(Order(), (std::vector<std::int32_t>{4, 3, 2, 1}));
+    for (int tick = 0; tick < 30; ++tick)
+    {
+        for (auto& agent : agents)
+        {
+            agent->MoveTo(agent->AgentTransform().Position() + Vector3{0.5f, 0, 0});
+        }
+        Rank();
+        EXPECT_EQ(Order(), (std::vector<std::int32_t>{4, 3, 2, 1})) << tick;
+    }
+    EXPECT_EQ(agents[0]->checkPointIndex, 3) << "the last runner passed the last checkpoint too";
+    EXPECT_EQ(agents[0]->total, 9);
+
+    // Just short of the last checkpoint, within its radius, is behind just beyond it.
+    agents.clear();
+    list.clear();
+    Add(5, {37.2f, 0, 0}, 3, 9);
+    Add(6, {41, 0, 0}, 3, 9);
+    Rank();
+    EXPECT_EQ(Order(), (std::vector<std::int32_t>{6, 5}));
+}
+
+// Between rounds the runners spawned for the next round take the last round's order.
+TEST_F(RankingTest, BetweenRoundsUnrankedRunnersTakeTheLastRoundsOrder)
+{
+    MakeChain(2);
+    FakeAgent& a = Add(1, {0, 0, 0});
+    FakeAgent& b = Add(2, {0, 0, 0});
+    FakeAgent& c = Add(3, {0, 0, 0});
+    FakeAgent& d = Add(4, {0, 0, 0});
+    const std::map<std::int32_t, std::int32_t> lastRanks = {{1, 4}, {2, 1}, {3, 0}, {4, 2}};
+    const auto lastRankOf = [&](const IAgent& agent) { return lastRanks.at(agent.PlayerRef().RawValue()); };
+    RaceRanking::RankByLastRound(list, lastRankOf);
+    EXPECT_EQ((std::vector<std::int32_t>{a.rank, b.rank, c.rank, d.rank}),
+              (std::vector<std::int32_t>{3, 1, 4, 2}));
+    EXPECT_EQ(Order(), (std::vector<std::int32_t>{1, 2, 3, 4})) << "the registry keeps its order";
+
+    a.rank = 7;
+    RaceRanking::RankByLastRound(list, lastRankOf);
+    EXPECT_EQ(a.rank, 7) << "ranked runners keep their ranks";
+
+    for (auto& agent : agents)
+    {
+        agent->rank = 0;
+    }
+    RaceRanking::RankByLastRound(list, [](const IAgent&) { return 0; });
+    EXPECT_EQ(a.rank, 0) << "before any round nobody has a rank to keep";
 }
 
 TEST_F(RankingTest, RaceOrderByTotalThenIndexThenNearnessToTheSharedTarget)

@@ -185,7 +185,7 @@ TEST_F(CheckpointMarkerTest, MarkersFollowTheLocalRunnerAndItsIndexIsKeptWhileTh
     Place(local, {0, 1, 0});
     ASSERT_GE(StepUntil([&] { return manager.LastLocalCheckpointIndex() == 1; }, 120), 0);
     EXPECT_EQ(manager.CurrentMarker(local), nullptr);
-    // Switched on, they show at the next change: on checkpoint 2 (heading there) and 0 (after it).
+    // Switched on, they show at the next change: both on checkpoint 2, the last (heading there, none after).
     manager.ShowCheckpointMarkers = true;
     Place(local, {20, 1, 0});
     ASSERT_GE(StepUntil([&] { return manager.LastLocalCheckpointIndex() == 2; }, 120), 0);
@@ -194,7 +194,7 @@ TEST_F(CheckpointMarkerTest, MarkersFollowTheLocalRunnerAndItsIndexIsKeptWhileTh
     ASSERT_NE(current, nullptr);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(current->Transform().Position(), Platform::Vector3(40, 0, 0));
-    EXPECT_EQ(next->Transform().Position(), Platform::Vector3(0, 0, 0));
+    EXPECT_EQ(next->Transform().Position(), Platform::Vector3(40, 0, 0));
     // Scaled to the reach circle's diameter: 2 x 0.75 x 4.
     EXPECT_EQ(current->Transform().LocalScale(), Platform::Vector3(6, 6, 6));
     // The arrows hang under the local runner's interpolation root.

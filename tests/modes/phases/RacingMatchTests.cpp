@@ -138,7 +138,7 @@ TEST_F(RacingMatchTest, ARunnerThatJumpsOnTheWayReachesTheCheckpointsWithinTheir
         << runner->AgentTransform().Position().y;
     const Platform::Vector3 at = runner->AgentTransform().Position();
     EXPECT_LT(second.GetDistance(at), second.ReachRadius()) << "it passed through the reach circle";
-    EXPECT_EQ(runner->CheckPointIndex(), 0) << "heading for the first checkpoint again";
+    EXPECT_EQ(runner->CheckPointIndex(), 2) << "past the last checkpoint, heading for none";
     EXPECT_EQ(runner->Rank(), 1) << "ahead of the runner that waited";
     EXPECT_TRUE(Problems().empty()) << First(Problems());
 }

@@ -87,6 +87,59 @@ TEST_F(WholeMatchTest, AFallingSkyMatchOfADedicatedServerAndThreeClientsRunsItsR
     EXPECT_EQ(_modes->GetGameWinner()->PlayerRef(), winner);
 }
 
+// Three rounds of known outcomes: each round's survivor wins it, the last round's too (its survivor is left
+// alone with lives by the death that ends the match), and the result is in the mode's order: lives kept,
+// then the later elimination.
+TEST_F(WholeMatchTest, AMainMatchCreditsEveryRoundToItsSurvivorAndRanksTheResultByLivesThenElimination)
+{
+    StartMatch(GameMode::Host, 0, 3, Data::ModeType::Main);
+    std::vector<PlayerRef> p;
+    for (IPlayer* player : PlayerManager::ActivePlayers())
+    {
+        p.push_back(player->PlayerRef());
+    }
+    ASSERT_EQ(p.size(), 4u);
+    const auto killInTurn = [&](std::initializer_list<int> order)
+    {
+        for (int i : order)
+        {
+            Kill(p[static_cast<std::size_t>(i)]);
+            Step(3);
+        }
+    };
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    killInTurn({1, 2, 3});
+    ASSERT_GE(StepUntilEntered(GamePhase::RoundResult), 0);
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 20), 0);
+    killInTurn({3, 0, 2});
+    ASSERT_GE(StepUntilEntered(GamePhase::RoundResult), 0);
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 20), 0);
+    EXPECT_EQ(AgentManager::AllAgents().size(), 2u) << "the two players with lives";
+    killInTurn({0});
+    ASSERT_GE(StepUntilEntered(GamePhase::POTG), 0);
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 60 * 20), 0);
+
+    struct Row
+    {
+        PlayerRef player;
+        int wins;
+        int lives;
+    };
+    const std::vector<Row> expected = {{p[1], 2, 1}, {p[0], 1, 0}, {p[2], 0, 0}, {p[3], 0, 0}};
+    const auto ranked = PlayerManager::RankOrderedPlayers(Data::ModeType::Main);
+    ASSERT_TRUE(ranked.has_value());
+    ASSERT_EQ(ranked->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ((*ranked)[i]->PlayerRef(), expected[i].player);
+        EXPECT_EQ((*ranked)[i]->WinCount(), expected[i].wins);
+        EXPECT_EQ((*ranked)[i]->Life(), expected[i].lives);
+    }
+    EXPECT_EQ(_modes->GetGameWinner()->PlayerRef(), p[1]);
+}
+
 // A crown that registers with the mode rules, carried by a chosen player.
 class TestCrown final : public ICrown
 {

@@ -284,36 +284,40 @@ struct RankCase
 {
     const char* name;
     Data::ModeType mode;
-    // per participant in registry order: life, death tick, wins, score
-    std::vector<std::array<int, 4>> participants;
+    // per participant in registry order: life, death tick, wins, score, last rank
+    std::vector<std::array<int, 5>> participants;
     std::optional<std::vector<int>> expected; // registry indexes in rank order
 };
 
 TEST_F(PlayerManagerTest, RankingOrdersByMode)
 {
     const std::vector<RankCase> cases = {
-        {"never eliminated with equal life keep registry order",
+        {"never eliminated with equal life and no last rank keep registry order",
          Data::ModeType::Main,
-         {{2, 0, 0, 0}, {2, 0, 0, 0}},
+         {{2, 0, 0, 0, 0}, {2, 0, 0, 0, 0}},
          std::vector<int>{0, 1}},
+        {"never eliminated with equal life: by the race's last ranks, the unranked after",
+         Data::ModeType::Main,
+         {{1, 0, 0, 0, 3}, {1, 0, 1, 0, 1}, {1, 0, 0, 0, 0}, {1, 0, 0, 0, 2}, {0, 40, 0, 0, 4}},
+         std::vector<int>{1, 3, 0, 2, 4}},
         {"equal life: eliminated later ranks first",
          Data::ModeType::Main,
-         {{0, 500, 0, 0}, {0, 900, 0, 0}},
+         {{0, 500, 0, 0, 1}, {0, 900, 0, 0, 2}},
          std::vector<int>{1, 0}},
         {"more life first, then never eliminated, then later deaths",
          Data::ModeType::FallingSky,
-         {{1, 300, 0, 0}, {1, 0, 0, 0}, {2, 0, 0, 0}, {1, 700, 0, 0}, {0, 100, 0, 0}},
+         {{1, 300, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {1, 700, 0, 0, 0}, {0, 100, 0, 0, 0}},
          std::vector<int>{2, 1, 3, 0, 4}},
         {"time attack by wins, ties in registry order",
          Data::ModeType::TimeAttack,
-         {{0, 0, 1, 0}, {0, 0, 3, 0}, {0, 0, 1, 0}},
+         {{0, 0, 1, 0, 0}, {0, 0, 3, 0, 0}, {0, 0, 1, 0, 0}},
          std::vector<int>{1, 0, 2}},
         {"crown chaser by score",
          Data::ModeType::CrownChaser,
-         {{0, 0, 0, 5}, {0, 0, 0, 9}, {0, 0, 0, 5}},
+         {{0, 0, 0, 5, 0}, {0, 0, 0, 9, 0}, {0, 0, 0, 5, 0}},
          std::vector<int>{1, 0, 2}},
-        {"goal has no order", Data::ModeType::Goal, {{1, 0, 0, 0}}, std::nullopt},
-        {"all has no order", Data::ModeType::All, {{1, 0, 0, 0}}, std::nullopt},
+        {"goal has no order", Data::ModeType::Goal, {{1, 0, 0, 0, 0}}, std::nullopt},
+        {"all has no order", Data::ModeType::All, {{1, 0, 0, 0, 0}}, std::nullopt},
     };
     for (const RankCase& c : cases)
     {
@@ -328,6 +332,7 @@ TEST_F(PlayerManagerTest, RankingOrdersByMode)
             p.deathTime = c.participants[i][1];
             p.winCount = static_cast<std::uint8_t>(c.participants[i][2]);
             p.score = static_cast<float>(c.participants[i][3]);
+            p.lastRank = static_cast<std::uint8_t>(c.participants[i][4]);
             PlayerManager::AddPlayer(&p);
             made.push_back(&p);
         }

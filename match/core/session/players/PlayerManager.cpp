@@ -286,7 +286,15 @@ std::vector<IPlayer*> PlayerManager::LifeOrderedPlayers()
                          {
                              return a->Life() > b->Life();
                          }
-                         return PlayerDeathTimeComparer::Compare(*a, *b) > 0;
+                         if (const int death = PlayerDeathTimeComparer::Compare(*a, *b); death != 0)
+                         {
+                             return death > 0;
+                         }
+                         // Runners still in the race when it ended (a finisher among them) by their last
+                         // place in the race; a runner never ranked after them.
+                         const auto place = [](const IPlayer* p)
+                         { return p->LastRank() > 0 ? static_cast<int>(p->LastRank()) : 256; };
+                         return place(a) < place(b);
                      });
     return players;
 }

@@ -48,6 +48,8 @@ public:
     static std::map<std::int32_t, std::int32_t> HeroComposition();
     // The final order of a mode; none for a mode without one.
     static std::optional<std::vector<IPlayer*>> RankOrderedPlayers(Data::ModeType mode);
+    // Every participant by lives kept, then the later elimination first (those never eliminated before any),
+    // then the better last rank in the race (none after), then registry order.
     static std::vector<IPlayer*> LifeOrderedPlayers();
 };
 
