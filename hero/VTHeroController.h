@@ -57,9 +57,14 @@ public:
                                                                  &VTHeroController::OnPlayerInfoChanged};
     Platform::Net::Networked<bool> _controllable{this, "Controllable"};
     Platform::Net::Networked<GameplayInput> Inputs{this, "Inputs", &VTHeroController::OnInputDataChanged};
+    // The ticks in a row that a player's runner had no input of its own and held its last one over.
+    Platform::Net::Networked<std::int32_t> HeldOverTicks{this, "HeldOverTicks"};
 
     // Ticks a switch-direction or ready press blocks the next one.
     static constexpr int PressRepeatTicks = 2;
+    // The ticks in a row a player's last input stands in for missing ones (a held wire stays held over a
+    // record the state authority did not get); after them the runner takes its buttons as released.
+    static constexpr int HeldOverTicksMax = 6;
 
     VTHeroController();
     VTHeroController(const VTHeroController& other);

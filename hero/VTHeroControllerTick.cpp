@@ -203,6 +203,13 @@ void VTHeroController::ApplyInput()
         if (GetInput(input))
         {
             Inputs = input;
+            HeldOverTicks = 0;
+        }
+        else if (HeldOverTicks.Get() < HeldOverTicksMax)
+        {
+            // A tick without the player's record: the buttons held in the last one stay down.
+            HeldOverTicks = HeldOverTicks.Get() + 1;
+            Inputs = prev.HeldOver(static_cast<std::int32_t>(Runner()->Tick().Raw));
         }
     }
     CharacterFlip();

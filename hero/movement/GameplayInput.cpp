@@ -97,6 +97,16 @@ void GameplayInput::Press(GameplayAction action, std::int32_t tick)
     }
 }
 
+GameplayInput GameplayInput::HeldOver(std::int32_t tick) const
+{
+    GameplayInput next = *this;
+    if (Wire == tick - 1)
+    {
+        next.Wire = tick;
+    }
+    return next;
+}
+
 std::string GameplayInput::ToString() const
 {
     return MoveDirection.ToString() + " , " + std::to_string(Jump);

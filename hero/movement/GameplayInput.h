@@ -43,6 +43,11 @@ struct GameplayInput
     std::int32_t PressTick(GameplayAction action) const;
     // Records a press of the action at the tick (AutoRun is not a press and is ignored).
     void Press(GameplayAction action, std::int32_t tick);
+    // The record standing in for a missing record of `tick`: this record, the previous tick's, with the wire
+    // still down when it was down there. The wire is held by a new press in every record made while its
+    // button is down, so only a wire pressed in tick - 1 is pressed again; every other press stays as old as
+    // it was (nothing is pressed twice).
+    GameplayInput HeldOver(std::int32_t tick) const;
     std::string ToString() const;
     // Brings a record received from another peer into range: a steering direction with a non-finite part
     // reads as zero and a longer one is shortened to length 1; any auto-run byte but 0 counts as on.

@@ -50,7 +50,8 @@ public:
     bool TryShot(std::vector<VTNetworkObjectController*>& targets);
     void ApplyBuffsAndDamageToTargets(const std::vector<VTNetworkObjectController*>& targets);
 
-    IAgent* Target() const { return _target; }
+    // The target on this peer; null once its runner is despawned.
+    IAgent* Target() const { return _target.Get(); }
     const UI::SnipeCrosshairEffectUI* Crosshair() const { return _targetingEffectUI.Get(); }
     const std::map<std::int32_t, float>& CachedBuffs() const { return _buffAndDurationMap; }
     std::size_t PlayersHit() const { return _hitPlayerRefs.size(); }

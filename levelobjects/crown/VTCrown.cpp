@@ -82,14 +82,48 @@ void VTCrown::Spawned()
         body->SetUseGravity(false);
     }
     _placedInLevel = StayInLevelScene();
+    AttachCarriedAtSpawn();
 }
 
 void VTCrown::Render()
 {
+    AttachCarriedAtSpawn();
     if (!_placedInLevel)
     {
         _placedInLevel = StayInLevelScene();
     }
+}
+
+void VTCrown::AttachCarriedAtSpawn()
+{
+    if (HasStateAuthority() || !HasState() || _owner.Get() != nullptr)
+    {
+        return;
+    }
+    const Platform::Net::PlayerRef carrier = AttachedPlayerRef.Get();
+    if (!carrier.IsNone())
+    {
+        AttachTo(carrier);
+    }
+}
+
+bool VTCrown::AttachTo(Platform::Net::PlayerRef player)
+{
+    VTHeroController* runner = RunnerOf(player);
+    if (runner == nullptr)
+    {
+        return false;
+    }
+    if (Platform::Rigidbody* rigidbody = _rigidbody.Get())
+    {
+        rigidbody->SetIsKinematic(true);
+        rigidbody->SetUseGravity(false);
+    }
+    transform().SetParent(runner->EffectTransform(), false);
+    transform().SetLocalPosition(_attachOffsetPos);
+    _owner = runner;
+    runner->SetCrown(this);
+    return true;
 }
 
 bool VTCrown::StayInLevelScene()
@@ -360,15 +394,7 @@ void VTCrown::OnAttachedPlayerChanged(const Platform::Net::PlayerRef& previous)
         {
             ClearLink(previous);
         }
-        if (Platform::Rigidbody* rigidbody = _rigidbody.Get())
-        {
-            rigidbody->SetIsKinematic(true);
-            rigidbody->SetUseGravity(false);
-        }
-        transform().SetParent(body, false);
-        transform().SetLocalPosition(_attachOffsetPos);
-        _owner = runner;
-        runner->SetCrown(this);
+        AttachTo(player);
         return;
     }
     if (forward)

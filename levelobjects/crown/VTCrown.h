@@ -93,6 +93,12 @@ protected:
 
 private:
     void OnAttachedPlayerChanged(const Platform::Net::PlayerRef& previous);
+    // The crown rides the player's runner on this peer and the runner links it; false while this session
+    // has no runner of the player yet.
+    bool AttachTo(Platform::Net::PlayerRef player);
+    // A peer that got the crown already carried (a client joining late) attaches it once the carrier's
+    // runner is there: the spawn raises no change.
+    void AttachCarriedAtSpawn();
     // This session's runner of the player (peers sharing a process each have their own copies).
     VTHeroController* RunnerOf(Platform::Net::PlayerRef player) const;
     void ClearLink(Platform::Net::PlayerRef player);

@@ -61,6 +61,7 @@ void NetworkObjectPool::MakePool(const std::string& assetGuid, NetworkObject& ne
         stack->second.reserve(32);
         _originalObject[assetGuid] = &templateObject;
         _pool[assetGuid].emplace_back(&templateObject);
+        _addressOf.emplace(id.Raw, assetGuid);
     }
     if (!stack->second.empty())
     {
@@ -155,6 +156,11 @@ NetworkObject* NetworkObjectPool::AcquireInstance(NetworkRunner& runner, Network
             return nullptr;
         }
         instance = Platform::Object::Instantiate(templateObject->gameObject()).GetComponent<NetworkObject>();
+        // Made beyond the spares: listed with them for its address.
+        if (const auto address = _addressOf.find(templateId.Raw); address != _addressOf.end())
+        {
+            _pool[address->second].emplace_back(&instance->gameObject());
+        }
     }
     if (!runner.IsServer() && _sessionTemplates.contains(templateObject))
     {
@@ -240,6 +246,7 @@ void NetworkObjectPool::ClearPools()
     }
     _originalObject.clear();
     _pool.clear();
+    _addressOf.clear();
 }
 
 std::size_t NetworkObjectPool::SpareCount(NetworkPrefabId templateId) const

@@ -58,6 +58,8 @@ public:
     Platform::Routine MakePool(std::string assetPath, std::function<void()> callback, int poolCount);
     // The template registered for the path, or null. Never an instance.
     Platform::GameObject* Get(const std::string& path) override;
+    // Every object made for the path: its template, its pre-made spares and the instances made on demand
+    // since, spawned or not (destroyed ones left out); false when the path was never pooled.
     bool TryGetPool(const std::string& path, std::vector<Platform::GameObject*>& objects) override;
 
     Platform::Net::NetworkObject* AcquireInstance(Platform::Net::NetworkRunner& runner,
@@ -97,6 +99,8 @@ private:
     std::unordered_map<const Platform::Net::NetworkObject*, Borrowed> _borrowed;
     std::map<std::string, Platform::Ref<Platform::GameObject>> _originalObject;
     std::map<std::string, std::vector<Platform::Ref<Platform::GameObject>>> _pool;
+    // The address each pooled template id was registered under.
+    std::unordered_map<std::uint32_t, std::string> _addressOf;
     Platform::Ref<Platform::GameObject> _poolRoot;
 };
 

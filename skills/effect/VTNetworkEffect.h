@@ -8,6 +8,7 @@
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/NetworkBehaviour.h"
+#include "platform/net/NetworkRef.h"
 #include "platform/net/Networked.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/TickTimer.h"
@@ -93,7 +94,7 @@ public:
     const Data::EffectData* EffectRow() const { return _effectData; }
     const Data::SkillData* SkillRow() const { return _skillData; }
     const nlohmann::json* SkillLevelData() const { return _skillLevelData; }
-    IAgent* Owner() const { return _owner; }
+    IAgent* Owner() const { return _owner.Get(); }
     Platform::Net::PlayerRef OwnerPlayer() const { return _playerRef; }
     int ItemId() const { return _itemId; }
     std::size_t TickCollisionCount() const { return _tickCollisions.size(); }
@@ -146,8 +147,9 @@ protected:
 
     std::vector<std::pair<const Data::BuffData*, ObjectActionData>> _buffData;
     std::set<Platform::Net::PlayerRef> _hitPlayerRefs;
-    std::map<Platform::Net::PlayerRef, IAgent*> _targets;
-    IAgent* _target = nullptr;
+    // The agents met, held by handles: a runner despawned while the effect lives reads as null.
+    std::map<Platform::Net::PlayerRef, Platform::Net::NetworkRef<IAgent>> _targets;
+    Platform::Net::NetworkRef<IAgent> _target;
     IDestruction* _ownDestructor = nullptr;
     bool _isHitAgent = false;
     // Set on the kind's prefab.
@@ -168,7 +170,7 @@ private:
     Platform::Vector3 _areaSize = Platform::Vector3::One();
     std::map<int, std::int32_t> _tickCollisions;
     std::unique_ptr<Platform::CancellationTokenSource> _spawnCancellation;
-    IAgent* _owner = nullptr;
+    Platform::Net::NetworkRef<IAgent> _owner;
     int _itemId = 0;
     Platform::Net::PlayerRef _playerRef;
 };

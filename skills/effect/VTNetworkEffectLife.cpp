@@ -99,7 +99,7 @@ void VTNetworkEffect::Spawned()
             tilt = &gameObject().AddComponent<RotateByParentVelocity>();
         }
         tilt->SetEnabled(true);
-        tilt->SetController(dynamic_cast<VTNetworkObjectController*>(_owner));
+        tilt->SetController(dynamic_cast<VTNetworkObjectController*>(_owner.Get()));
     }
 }
 

@@ -47,7 +47,7 @@ public:
     static bool IsValidTarget(const VTNetworkObjectController* controller);
 
     void SetLineRenderer(Platform::LineRenderer* line) { _lineRenderer = line; }
-    IAgent* ChosenTarget() const { return _target; }
+    IAgent* ChosenTarget() const { return _target.Get(); }
     bool HasHit() const { return _isOnHit; }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/net/NetworkRef.h"
 #include "skills/effect/VTNetworkEffect.h"
 
 #include <set>
@@ -28,7 +29,7 @@ public:
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
     bool OnHit(Platform::GameObject& obj, IAgent* target) override;
 
-    IAgent* WinnerTarget() const { return _winnerTarget; }
+    IAgent* WinnerTarget() const { return _winnerTarget.Get(); }
 
 private:
     void OnSkillActiveSyncData();
@@ -36,7 +37,7 @@ private:
     void AttackTarget();
     void ApplyBuff();
 
-    IAgent* _winnerTarget = nullptr;
+    Platform::Net::NetworkRef<IAgent> _winnerTarget;
     std::set<Platform::Net::PlayerRef> _hitTargets;
 };
 

@@ -99,14 +99,14 @@ void ZozuActiveSkill::AttackFascinate()
     for (const auto& [player, agent] : _targets)
     {
         _buffData.clear();
-        if (agent == nullptr || _hitTarget.contains(agent))
+        if (agent == nullptr || _hitTarget.contains(player))
         {
             continue;
         }
         _buffData = SkillBuffList::For(_buffDurationMap, NetworkData.Get(), agent->NetworkId(), *runner);
         _isHitAgent = true;
         agent->ApplyEffects(_buffData, OwnerPlayer(), _damage);
-        _hitTarget.insert(agent);
+        _hitTarget.try_emplace(player, agent);
         if (auto* charm = dynamic_cast<StatusEffect::FascinateEffect*>(
                 agent->GetStatusEffect(Data::BuffType::Fascinate)))
         {
@@ -117,7 +117,7 @@ void ZozuActiveSkill::AttackFascinate()
 
 void ZozuActiveSkill::RemoveFascinate()
 {
-    for (IAgent* agent : _hitTarget)
+    for (const auto& [player, agent] : _hitTarget)
     {
         if (agent != nullptr)
         {

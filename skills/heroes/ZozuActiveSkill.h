@@ -4,10 +4,11 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
+#include "platform/net/NetworkRef.h"
 #include "skills/effect/VTNetworkEffect.h"
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,8 @@ private:
     float _hitRangeRadius = 0.0f;
     // Buff id and seconds in the level's order, each id once (the first entry of an id holds).
     std::vector<std::pair<std::int32_t, float>> _buffDurationMap;
-    std::set<IAgent*> _hitTarget;
+    // The agents charmed, by player; a runner despawned since reads as null.
+    std::map<Platform::Net::PlayerRef, Platform::Net::NetworkRef<IAgent>> _hitTarget;
 };
 
 } // namespace Vantrel::Engine

@@ -115,11 +115,14 @@ TEST_F(HammerPeers, ItHitsEveryRunnerInItsAreaOnceAndEveryPeerShowsTheHitVisualA
     const float userHp = user.CurrentHp();
     Facing(1.0f);
     const Platform::Net::NetworkId id = SpawnItemEffect(kHammerItem, FirstClient());
-    // Three runners in the blow's area, clear of the user and of each other: one on each side, one on top.
-    const Platform::Vector3 feet = user.transform().Position();
-    const Platform::Vector3 places[] = {feet + Platform::Vector3(-1.1f, 0.0f, 0.0f),
-                                        feet + Platform::Vector3(1.1f, 0.0f, 0.0f),
-                                        feet + Platform::Vector3(0.0f, 2.1f, 0.0f)};
+    // Three runners in the blow's area, which stands the row's x ahead of the user, clear of the user and of
+    // each other: one on each side of its middle, one on top.
+    const Data::EffectData& row = **Data::DataManager::Instance().EffectData().Find(kHammerItem);
+    const Platform::Vector3 blow =
+        user.transform().Position() + Platform::Vector3(row.Position.x, 0.0f, 0.0f);
+    const Platform::Vector3 places[] = {blow + Platform::Vector3(-0.2f, 0.0f, 0.0f),
+                                        blow + Platform::Vector3(1.0f, 0.0f, 0.0f),
+                                        blow + Platform::Vector3(0.0f, 2.1f, 0.0f)};
     for (std::size_t i = 0; i < victims.size(); ++i)
     {
         victims[i]->NetworkCC()->Teleport(places[i]);

@@ -14,6 +14,8 @@
 #include "match/core/session/pools/PoolManager.h"
 #include "platform/render/Camera.h"
 
+#include <map>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -275,6 +277,58 @@ TEST_F(SnipePeers, TheShotHitsEveryRunnerInItsBoxAtTheTargetsHeadUnlessTheTarget
             runners[i]->SetCurrentHp(before[i]);
             ASSERT_GE(StepUntil([&] { return BuffEverywhere(*runners[i], kStunBuff, false); }, 60 * 4), 0);
         }
+    }
+}
+
+// The target's runner leaves during the delay (despawned and destroyed): no copy of the shot reads it from
+// then on, and the shot ends unshot on every peer.
+TEST_F(SnipePeers, AShotWhoseTargetsRunnerIsDespawnedDuringItsDelayForgetsItOnEveryPeerAndEndsUnshot)
+{
+    Start();
+    const PlayerRef user = FirstClient();
+    std::vector<IAgent*> agents = UserFirst(user);
+    for (std::size_t i = 0; i < agents.size(); ++i)
+    {
+        Rank(*agents[i], static_cast<std::uint8_t>(i == 0 ? 2 : i == 1 ? 1 : i + 1));
+    }
+    VTNetworkObjectController& target = RunnerOnHost(agents[1]->PlayerRef());
+    const Platform::Net::NetworkId runnerId = target.Object()->Id();
+    const Platform::Net::NetworkId shot = SpawnItemEffect(kSnipeItem, user);
+    ASSERT_GE(StepUntil([&] { return OnEveryPeer<Snipe>(shot); }), 0);
+    // The peer whose copy of the runner each peer's shot holds.
+    std::map<NetworkRunner*, NetworkRunner*> heldOn;
+    for (NetworkRunner* peer : Peers())
+    {
+        const auto* held = dynamic_cast<const VTNetworkObjectController*>(On<Snipe>(*peer, shot)->Target());
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->Object()->Id(), runnerId);
+        heldOn[peer] = held->Runner();
+    }
+    Step(10);
+    _server->Despawn(*target.Object());
+    int forgotten = 0;
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      for (NetworkRunner* peer : Peers())
+                      {
+                          const Snipe* copy = On<Snipe>(*peer, shot);
+                          if (copy != nullptr &&
+                              On<VTNetworkObjectController>(*heldOn[peer], runnerId) == nullptr)
+                          {
+                              EXPECT_EQ(copy->Target(), nullptr) << "the copy of the runner it held is gone";
+                              EXPECT_FALSE(copy->IsTargetValid());
+                              ++forgotten;
+                          }
+                      }
+                      return GoneEverywhere(shot);
+                  },
+                  60 * 3),
+              0);
+    EXPECT_GT(forgotten, 0);
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        EXPECT_FALSE(RunnerOnHost(agent->PlayerRef()).HasNetworkBuff(Data::BuffType::Stun)) << "nobody shot";
     }
 }
 

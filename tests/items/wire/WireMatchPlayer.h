@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 
 namespace Vantrel::Engine::Testing
 {
@@ -20,10 +21,16 @@ public:
     std::int32_t pressFrom = 0;
     // The first tick in which the button is up again (0: held on).
     std::int32_t pressUntil = 0;
+    // Ticks this player makes no record for (its timeline skipped them).
+    std::set<std::int32_t> skipped;
 
     void OnInput(Platform::Net::NetworkRunner& runner, Platform::Net::NetworkInput& input) override
     {
         const std::int32_t tick = runner.Tick().Raw;
+        if (skipped.contains(tick))
+        {
+            return;
+        }
         _input.MoveDirection = Platform::Vector2(moveX(tick), 0.0f);
         if (pressFrom != 0 && tick >= pressFrom && (pressUntil == 0 || tick < pressUntil))
         {

@@ -530,6 +530,60 @@ TEST_P(WireMatchTest, AFrozenRunnersLatchedHookHoldsStillOnEveryPeerUntilTheCond
     EXPECT_TRUE(heldThrough);
 }
 
+// A record the player never made (its timeline skipped the tick) leaves the held wire held on the state
+// authority for a few ticks in a row; a longer gap lets it go.
+TEST_P(WireMatchTest, AHeldWireStaysLatchedOverSkippedRecordsUpToTheBoundAndLetsGoAfterIt)
+{
+    // A swing without a gap: the hook latches so many ticks after the press.
+    const std::int32_t firstPress = Shoot(1.0f);
+    ASSERT_GE(StepUntil([&] { return Wire(Authoritative()).State() == WireStates::HookedWire; }, 60 * 5), 0);
+    std::int32_t latchAfterPress = 0;
+    for (const auto& [tick, at] : onAuthority)
+    {
+        if (tick >= firstPress && at.state == WireStates::HookedWire)
+        {
+            latchAfterPress = tick - firstPress;
+            break;
+        }
+    }
+    ASSERT_GT(latchAfterPress, 0);
+    _scripted.pressFrom = 0;
+    ASSERT_GE(StepUntil([&] { return Wire(Authoritative()).State() == WireStates::Ready; }, 120), 0);
+
+    struct Gap
+    {
+        int ticks;
+        bool held;
+    };
+    for (const Gap gap : {Gap{1, true}, Gap{VTHeroController::HeldOverTicksMax, true},
+                          Gap{VTHeroController::HeldOverTicksMax + 1, false}})
+    {
+        SCOPED_TRACE(std::to_string(gap.ticks) + " ticks without a record");
+        // The gap starts in the tick after the latch, early in the swing.
+        const std::int32_t first = Shoot(1.0f) + latchAfterPress + 1;
+        const std::int32_t last = first + gap.ticks - 1;
+        _scripted.skipped.clear();
+        for (std::int32_t tick = first; tick <= last; ++tick)
+        {
+            _scripted.skipped.insert(tick);
+        }
+        ASSERT_GE(StepUntil([&] { return onAuthority.count(last + 1) != 0; }, 60 * 5), 0);
+        ASSERT_EQ(onAuthority.at(first - 1).state, WireStates::HookedWire) << "latched before the gap";
+        bool latchedThrough = true;
+        for (std::int32_t tick = first; tick <= last; ++tick)
+        {
+            latchedThrough = latchedThrough && onAuthority.at(tick).state == WireStates::HookedWire;
+        }
+        EXPECT_EQ(latchedThrough, gap.held);
+        if (gap.held)
+        {
+            EXPECT_EQ(onAuthority.at(last + 1).state, WireStates::HookedWire) << "the swing goes on after it";
+        }
+        _scripted.pressFrom = 0;
+        ASSERT_GE(StepUntil([&] { return Wire(Authoritative()).State() == WireStates::Ready; }, 120), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Topologies, WireMatchTest,
                          ::testing::Values(WireMatchCase{kHostTwoClientsBot, true},
                                            WireMatchCase{kHostTwoClientsBot, false},

@@ -209,6 +209,33 @@ TEST_P(CrownPeerTest, TheCrownIsHandedOverTakenKnockedOffAndScoresOnlyWhileTheRa
     ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(first); }, 120), 0);
 }
 
+// A client that joins once the crown is carried gets it with the spawn (no change is raised there): its copy
+// rides its own copy of the carrier, linked both ways, with no pickup shown.
+TEST_F(CrownPeerTest, AClientJoiningAfterThePickupAttachesItsCopyToTheCarrier)
+{
+    StartCrownChase(GameMode::Host, 1);
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown, 60 * 30), 0);
+    PrepareRunners();
+    const PlayerRef first = HumanRefs().front();
+    MoveTo(first, Vector3(_crown->CrownPosition().x, 1.0f, 0.0f));
+    ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(first); }, 60), 0);
+    NetworkRunner& late = JoinClient();
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      const VTCrown* copy = On<VTCrown>(late, _crownId);
+                      return copy != nullptr && copy->Owner() != nullptr && CopyOf(late, first) != nullptr;
+                  },
+                  60 * 5),
+              0)
+        << "the late client's crown rides a runner";
+    const VTCrown& copy = CrownOn(late);
+    EXPECT_EQ(copy.Carrier(), first);
+    EXPECT_EQ(copy.Owner(), CopyOf(late, first)) << "its own copy of the carrier";
+    EXPECT_EQ(copy.Owner()->VtCrown(), &copy);
+    EXPECT_EQ(copy.GetTextsShown(), 0) << "no pickup is shown for a crown carried before the join";
+}
+
 TEST_F(CrownPeerTest, TheCarrierAtTheEndOfTheRoundGetsTheBonusAndWins)
 {
     StartCrownChase(GameMode::Host, 1);

@@ -1,6 +1,7 @@
 #include "session/pools/NetworkObjectPool.h"
 #include "tests/session/support/SessionTestSupport.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace Vantrel::Engine::Testing
@@ -137,6 +138,32 @@ TEST_F(NetworkObjectPoolTest, SpawnsTakeSparesThenInstantiateAndDespawnsMakeSpar
     NetworkObject* again = _runner->Spawn(*_effect);
     EXPECT_EQ(_counts->created, before) << "a warm spawn instantiates nothing";
     EXPECT_NE(std::find(spawned.begin(), spawned.end(), again), spawned.end());
+}
+
+TEST_F(NetworkObjectPoolTest, TheListOfAnAddressHoldsTheInstancesMadeBeyondItsSparesSpawnedOrNot)
+{
+    _pool->MakePool("Effect/Spark", *_effect, 1);
+    std::vector<NetworkObject*> spawned;
+    for (int i = 0; i < 3; ++i)
+    {
+        spawned.push_back(_runner->Spawn(*_effect));
+        ASSERT_NE(spawned.back(), nullptr);
+    }
+    std::vector<GameObject*> made;
+    ASSERT_TRUE(_pool->TryGetPool("Effect/Spark", made));
+    ASSERT_EQ(made.size(), 4u) << "the template, its spare and the two made on demand";
+    for (NetworkObject* object : spawned)
+    {
+        EXPECT_NE(std::find(made.begin(), made.end(), &object->gameObject()), made.end());
+    }
+    _runner->Despawn(*spawned.back());
+    Step();
+    ASSERT_TRUE(_pool->TryGetPool("Effect/Spark", made));
+    EXPECT_EQ(made.size(), 4u) << "a despawned one back among the spares is listed once";
+    Platform::Object::Destroy(&spawned.front()->gameObject());
+    Step();
+    ASSERT_TRUE(_pool->TryGetPool("Effect/Spark", made));
+    EXPECT_EQ(made.size(), 3u) << "a destroyed one is left out";
 }
 
 TEST_F(NetworkObjectPoolTest, ReleasingWhatWasNotBorrowedOrAfterShutdownDestroysIt)

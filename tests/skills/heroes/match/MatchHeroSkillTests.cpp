@@ -211,6 +211,19 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
               0);
     const float full = stats->GetValue(Data::StatType::SkillGauge);
 
+    // The other runners stand well clear: an effect that strikes a runner in its volume may end before every
+    // client has seen it.
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        VTHeroController* other =
+            agent->PlayerRef() != caster ? RunnerOn(*_server, agent->PlayerRef()) : nullptr;
+        if (other != nullptr && other->NetworkCC() != nullptr)
+        {
+            other->NetworkCC()->Teleport(onAuthority->transform().Position() +
+                                         Platform::Vector3(8.0f, 0.0f, 0.0f));
+        }
+    }
+
     const Core::SoundManager& sounds = Core::SoundManager::Instance();
     const std::uint64_t soundsBefore = sounds.PlayRequests();
     if (host)
