@@ -175,6 +175,31 @@ TEST_F(LifecycleTest, ALateJoinerGetsTheObjectsAndPlayerObjectsThatExist)
     EXPECT_EQ(playerObject->Id(), object->Id());
 }
 
+TEST_F(LifecycleTest, AClientKeepsTheServersObjectsWhenItSwitchesScenes)
+{
+    SceneManager::RegisterScene("Next", [](Scene) {});
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    // The runners outlive scene loads, as the game's do.
+    Object::DontDestroyOnLoad(&host.runner->gameObject());
+    Object::DontDestroyOnLoad(&client.runner->gameObject());
+    NetworkObject* object = host.runner->Spawn(*_template);
+    // One process holds both peers: the server's own copy is kept across the load below.
+    Object::DontDestroyOnLoad(&object->gameObject());
+    Step(10);
+    ASSERT_NE(ProbeOf(*client.runner, object->Id()), nullptr);
+    // The client switches to the scene the server already plays: the spawn that came before stays.
+    SceneManager::LoadScene("Next", LoadSceneMode::Single);
+    Step(10);
+    EXPECT_NE(ProbeOf(*client.runner, object->Id()), nullptr);
+    EXPECT_EQ(client.runner->SpawnedObjects().size(), 1u);
+    // It goes when the server despawns it.
+    host.runner->Despawn(*object);
+    Step(10);
+    EXPECT_EQ(ProbeOf(*client.runner, object->Id()), nullptr);
+}
+
 struct RefusalCase
 {
     const char* name;
