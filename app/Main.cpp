@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/NetworkPrefabTable.h"
 
+#include "app/race/LocalAccount.h"
 #include "app/race/RaceOptions.h"
 #include "app/race/RaceProgram.h"
 #include "app/server/DedicatedServerConfig.h"
@@ -157,6 +158,17 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
     Vantrel::Platform::Engine engine;
     Vantrel::Platform::Application::SetTargetFrameRate(60);
 
+    // Each process keeps its own history, also when a server and its clients share a data folder.
+    if constexpr (CommandLineUtils::IsHeadlessMode())
+    {
+        DebugPrint::SetProcessName("server-" + std::to_string(server.Port));
+    }
+    else
+    {
+        DebugPrint::SetProcessName(
+            race.Connect ? "client-" + race.Uid.value_or(Vantrel::App::LocalAccount::LocalUserId)
+                         : std::string("client"));
+    }
     DebugPrint::Instance().Init(false);
     DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +
                     " starting, version " + Vantrel::Platform::Application::Version());

@@ -178,7 +178,15 @@ TEST_F(ProgramTest, UnknownOptionsWarnOnceAndControlCharactersAreEscaped)
     // Neither the terminal nor the history files get the escape or the bell.
     EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
     EXPECT_EQ(outcome.out.find('\x1b'), std::string::npos);
-    const std::string history = ReadFile(_home / "data" / "vantrel" / "DebugHistory" / "CommandLine.txt");
+    // The server's own history folder, "server-<port>-<process id>".
+    std::string history;
+    for (const auto& folder : fs::directory_iterator(_home / "data" / "vantrel" / "DebugHistory"))
+    {
+        if (folder.path().filename().string().starts_with("server-27015-"))
+        {
+            history = ReadFile(folder.path() / "CommandLine.txt");
+        }
+    }
     EXPECT_NE(history.find("-session a\\x1B]0;owned\\x07b"), std::string::npos) << history;
     EXPECT_NE(history.find("session property mode = 3"), std::string::npos) << history;
     EXPECT_EQ(history.find('\x07'), std::string::npos);
