@@ -19,13 +19,24 @@ std::string Shown(const std::string& value)
     return "\"" + Platform::ConsoleText::EscapeControls(value) + "\"";
 }
 
-bool IsNumber(const std::string& value)
+bool ReadNumber(const std::string& value, float& parsed)
 {
-    float parsed = 0.0f;
     const char* begin = value.data();
     const char* end = begin + value.size();
     const auto [ptr, error] = std::from_chars(begin, end, parsed, std::chars_format::general);
     return !value.empty() && error == std::errc() && ptr == end && std::isfinite(parsed);
+}
+
+bool IsNumber(const std::string& value)
+{
+    float parsed = 0.0f;
+    return ReadNumber(value, parsed);
+}
+
+bool IsSeconds(const std::string& value)
+{
+    float parsed = 0.0f;
+    return ReadNumber(value, parsed) && parsed >= 0.0f;
 }
 
 bool IsTrueOrFalse(const std::string& value)
@@ -49,7 +60,7 @@ bool Fits(CommandLineCheck::ValueForm form, const std::string& value)
     case Form::Number:
         return IsNumber(value);
     case Form::Seconds:
-        return IsNumber(value) && std::stof(value) >= 0.0f;
+        return IsSeconds(value);
     case Form::TrueOrFalse:
         return IsTrueOrFalse(value);
     }
