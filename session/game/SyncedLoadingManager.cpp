@@ -239,7 +239,8 @@ Platform::Task<void> SyncedLoadingManager::CheckTimeout()
         co_return;
     }
     const std::int32_t switchAtLoad = _switchCount;
-    co_await Platform::Delay(WaitSecondsFromCommandLine());
+    const float waitSeconds = WaitSecondsFromCommandLine();
+    co_await Platform::Delay(waitSeconds);
     if (self.Get() == nullptr || !self->IsLive() || self->_switchCount != switchAtLoad)
     {
         co_return;
