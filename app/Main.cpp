@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/net/NetworkPrefabTable.h"
 
+#include "app/race/LocalAccount.h"
 #include "app/race/RaceOptions.h"
 #include "app/race/RaceProgram.h"
 #include "app/server/DedicatedServerConfig.h"
@@ -60,6 +61,7 @@ constexpr std::array kServerOptions = {
     "-easy-bot-until-mmr",
     "-normal-bot-until-mmr",
     "-quit-wait-seconds",
+    "-load-wait-seconds",
 };
 
 CommandLineCheck ProgramCommandLine()
@@ -74,13 +76,18 @@ CommandLineCheck ProgramCommandLine()
         {"-orchestrator-address", Form::Text, "the orchestrator service's address"},
         {"-orchestrator-cert", Form::Text, "the orchestrator service's certificate"},
         {"-server-type", Form::Text, "the kind of dedicated server"},
-        {"-enable-bots", Form::Text, "true: empty seats are filled with bots"},
-        {"-difficulty-as-nickname", Form::Text, "true: bots carry their difficulty as their name"},
+        {"-enable-bots", Form::TrueOrFalse, "true: empty seats are filled with bots"},
+        {"-difficulty-as-nickname", Form::TrueOrFalse, "true: bots carry their difficulty as their name"},
         {"-easy-bot-until-mmr", Form::Number, "rating below which bots are easy"},
         {"-normal-bot-until-mmr", Form::Number, "rating below which bots are normal"},
-        {"-quit-wait-seconds", Form::Number,
+        {"-quit-wait-seconds", Form::Seconds,
          "after the results, how long the server waits for its players to leave (default 120)"},
-        {"-verbose", Form::Text, "true: the network transport logs in full"},
+        {"-load-wait-seconds", Form::Seconds,
+         "how long the server waits for its expected players to join and load (default 30); then the "
+         "match starts with those that have"},
+        {"-verbose", Form::TrueOrFalse, "true: the network transport logs in full"},
+        {"-report-objects", Form::TrueOrFalse,
+         "true: every level object's state is printed at each round's countdown"},
         {"-server-id", Form::Text, "this server's identity for the orchestrator"},
         {"-host-id", Form::Text, "the host's identity for the orchestrator"},
         {"-port", Form::Text, "the port the dedicated server listens on (default 27015)"},
@@ -91,6 +98,10 @@ CommandLineCheck ProgramCommandLine()
     {
         options.push_back({"-screenshot", Form::NonEmptyText,
                            "in a window: where the race's last frame is written as a PNG"});
+        for (const Vantrel::App::RaceOptions::Described& race : Vantrel::App::RaceOptions::Options())
+        {
+            options.push_back({race.Name, race.TakesValue ? Form::NonEmptyText : Form::Flag, race.Help});
+        }
     }
     return CommandLineCheck(ProgramName(),
                             CommandLineUtils::IsHeadlessMode()
@@ -147,6 +158,17 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
     Vantrel::Platform::Engine engine;
     Vantrel::Platform::Application::SetTargetFrameRate(60);
 
+    // Each process keeps its own history, also when a server and its clients share a data folder.
+    if constexpr (CommandLineUtils::IsHeadlessMode())
+    {
+        DebugPrint::SetProcessName("server-" + std::to_string(server.Port));
+    }
+    else
+    {
+        DebugPrint::SetProcessName(
+            race.Connect ? "client-" + race.Uid.value_or(Vantrel::App::LocalAccount::LocalUserId)
+                         : std::string("client"));
+    }
     DebugPrint::Instance().Init(false);
     DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +
                     " starting, version " + Vantrel::Platform::Application::Version());
@@ -192,27 +214,13 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
 int main(int argc, char** argv)
 {
     CommandLineUtils::SetArgs(argc, argv);
-    std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    Vantrel::App::RaceOptions race;
-    if constexpr (!CommandLineUtils::IsHeadlessMode())
-    {
-        race = Vantrel::App::RaceOptions::Parse(arguments);
-        if (!race.Error.empty())
-        {
-            std::cerr << ProgramName() << ": " << race.Error << "\n";
-            return 2;
-        }
-        arguments = race.Others;
-    }
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    // One rule for every option of the program, the client's race options included.
     const CommandLineCheck::Verdict verdict = ProgramCommandLine().Check(arguments);
     switch (verdict.What)
     {
     case CommandLineCheck::Verdict::Action::ShowHelp:
         std::cout << ProgramCommandLine().Usage();
-        if constexpr (!CommandLineUtils::IsHeadlessMode())
-        {
-            std::cout << Vantrel::App::RaceOptions::Usage();
-        }
         return 0;
     case CommandLineCheck::Verdict::Action::ShowVersion:
         std::cout << ProgramName() << " " << Vantrel::Platform::Application::Version() << "\n";
@@ -226,6 +234,16 @@ int main(int argc, char** argv)
     for (const std::string& warning : verdict.Warnings)
     {
         std::cerr << warning << "\n";
+    }
+    Vantrel::App::RaceOptions race;
+    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    {
+        race = Vantrel::App::RaceOptions::Parse(arguments);
+        if (!race.Error.empty())
+        {
+            std::cerr << ProgramName() << ": " << race.Error << "\n";
+            return 2;
+        }
     }
     // Read once for the process; the client finds the defaults.
     Vantrel::App::DedicatedServerConfig server;

@@ -51,6 +51,27 @@ bool IsUserId(const std::string& value)
 
 } // namespace
 
+std::vector<RaceOptions::Described> RaceOptions::Options()
+{
+    return {
+        {"--level", true,
+         "the official level to race (default first-steps), or a level file (a path with a '/' or ending "
+         "in .km), checked before the race"},
+        {"--seed", true,
+         "the match's seed, a whole number: the same seed gives the same race (default: drawn "
+         "and printed)"},
+        {"--report-objects", false, "print every level object's state at each round's countdown"},
+        {"-connect", true,
+         "host:port: join the dedicated server's match there as a client (windowless or in a window); "
+         "-session names its session when it has a name"},
+        {"-uid", true,
+         "the user id the joined match expects (default: the local account's, \"local-player\")"},
+        {"--windowless", false,
+         "no window and no sound: the local runner is driven by the bot logic and the race is printed (the "
+         "default without a display)"},
+    };
+}
+
 RaceOptions RaceOptions::Parse(const std::vector<std::string>& arguments)
 {
     RaceOptions options;
@@ -67,17 +88,28 @@ RaceOptions RaceOptions::Parse(const std::vector<std::string>& arguments)
             options.ReportObjects = true;
             continue;
         }
-        if (argument != "--level" && argument != "--seed" && argument != "-connect" && argument != "-uid")
+        const bool valued =
+            argument == "--level" || argument == "--seed" || argument == "-connect" || argument == "-uid";
+        if (i + 1 >= arguments.size())
         {
-            options.Others.push_back(argument);
+            // In last place an option has no value: it is absent (the command-line check warns).
+            break;
+        }
+        if (!valued)
+        {
+            // Another option's value is not read as a race option.
+            if (argument.starts_with("-"))
+            {
+                ++i;
+            }
             continue;
         }
-        if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+        const std::string& value = arguments[++i];
+        if (value.empty())
         {
             options.Error = argument + " needs a value";
             return options;
         }
-        const std::string& value = arguments[++i];
         if (argument == "-connect")
         {
             options.Connect = Platform::Net::NetAddress::Parse(value);
@@ -121,22 +153,6 @@ RaceOptions RaceOptions::Parse(const std::vector<std::string>& arguments)
         }
     }
     return options;
-}
-
-std::string RaceOptions::Usage()
-{
-    return "Race options:\n"
-           "  --level <name|file>   the official level to race (default first-steps), or a level file\n"
-           "                        (a path with a '/' or ending in .km), checked before the race\n"
-           "  --seed <integer>      the match's seed: the same seed gives the same race (default: drawn\n"
-           "                        and printed)\n"
-           "  --report-objects      print every level object's state at each round's countdown\n"
-           "  -connect <host:port>  join the dedicated server's match there as a client (windowless or in a\n"
-           "                        window, as above); -session names its session when it has a name\n"
-           "  -uid <user id>        the user id the joined match expects (default: the local account's,\n"
-           "                        \"local-player\")\n"
-           "  --windowless          no window and no sound: the local runner is driven by the bot logic\n"
-           "                        and the race is printed (the default without a display)\n";
 }
 
 } // namespace Vantrel::App

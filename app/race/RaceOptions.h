@@ -11,10 +11,11 @@
 namespace Vantrel::App
 {
 
-// The client's race options, taken from its command line before the program's own options are checked:
+// The client's race options, read from its command line once the program's command-line check has passed it:
 // "--level <name or file>", "--seed <integer>", "--windowless" and "--report-objects", and the network race's
 // "-connect <address:port>" (a dedicated server's match joined as a client) and "-uid <user id>" (the
-// user id it is joined with). Everything else is left for the program's command-line check.
+// user id it is joined with). The other options (and their values) are left to the program. As for every
+// option, one in last place has no value and is absent; an empty or malformed value is refused.
 struct RaceOptions
 {
     static constexpr const char* DefaultLevel = "first-steps";
@@ -31,14 +32,19 @@ struct RaceOptions
     std::optional<Platform::Net::NetAddress> Connect;
     // The user id a joined match knows the player by; none: the local account's.
     std::optional<std::string> Uid;
-    // The arguments that are not race options, in their order.
-    std::vector<std::string> Others;
     // Why the race options are refused (empty: they are not).
     std::string Error;
 
+    // A race option as the program's command-line check and usage know it.
+    struct Described
+    {
+        std::string Name;
+        bool TakesValue = true;
+        std::string Help;
+    };
+
     static RaceOptions Parse(const std::vector<std::string>& arguments);
-    // The race options' lines of the usage text.
-    static std::string Usage();
+    static std::vector<Described> Options();
 };
 
 } // namespace Vantrel::App

@@ -139,7 +139,9 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     std::string sessionName;
     Core::CommandLineUtils::TryGetArg(sessionName, {"-session"});
     Platform::Task<void> start =
-        _options.Connect ? session.Join(*_options.Connect, sessionName) : session.Start(level, mode, seed);
+        _options.Connect
+            ? session.Join(*_options.Connect, sessionName, _options.Uid.value_or(LocalAccount::LocalUserId))
+            : session.Start(level, mode, seed);
     Platform::InputSystem& input = Platform::InputSystem::Of(_engine);
     Platform::Ref<WindowlessPilot> pilot;
     std::unique_ptr<RaceWindow> window;

@@ -15,7 +15,10 @@
 #include "session/launcher/SessionLauncher.h"
 #include "session/scenes/GameSceneManager.h"
 
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace Vantrel::App
 {
@@ -77,9 +80,14 @@ Platform::Task<void> RaceSession::Start(std::string levelName, Engine::Data::Mod
     session->StartSingleGameWithBot();
 }
 
-Platform::Task<void> RaceSession::Join(Platform::Net::NetAddress server, std::string sessionName)
+Platform::Task<void> RaceSession::Join(Platform::Net::NetAddress server, std::string sessionName,
+                                       std::string uid)
 {
-    Engine::NetworkConnectionSettings::Instance().SetAddress(server);
+    Engine::NetworkConnectionSettings& settings = Engine::NetworkConnectionSettings::Instance();
+    settings.SetAddress(server);
+    // The server checks the user id as the connection comes, before it makes the player anything.
+    settings.SetConnectionToken(std::vector<std::uint8_t>(uid.begin(), uid.end()));
+    const auto begin = std::chrono::steady_clock::now();
     Engine::NetworkRoomInfo room;
     room.RoomName = sessionName;
     room.MatchType = Engine::MatchType::Matchmake;
@@ -87,17 +95,27 @@ Platform::Task<void> RaceSession::Join(Platform::Net::NetAddress server, std::st
     Platform::Task<void> entry = _launcher->OnEnterRoom(room, Engine::SceneType::IN_GAME);
     co_await entry;
     Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
+    if (session != nullptr && !session->StartError().empty())
+    {
+        throw std::runtime_error(session->StartError());
+    }
     const Platform::Net::NetworkRunner* runner = session != nullptr ? session->Runner() : nullptr;
-    if (runner == nullptr || !runner->IsRunning())
-    {
-        throw std::runtime_error("the server at " + server.ToString() +
-                                 " could not be reached or refused the join");
-    }
     const Engine::GameManager* game = Engine::GameManager::Instance();
-    if (game == nullptr || !game->HasState() || game->RoomInfo.Get().RoomName.ToString().empty())
+    const bool roomShown =
+        game != nullptr && game->HasState() && !game->RoomInfo.Get().RoomName.ToString().empty();
+    if (runner != nullptr && runner->IsRunning() && roomShown)
     {
-        throw std::runtime_error("the server at " + server.ToString() + " showed no room");
+        co_return;
     }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (waited >= GameLauncher::RoomNameWaitSeconds)
+    {
+        throw std::runtime_error("the server at " + server.ToString() + " sent no room within " +
+                                 std::to_string(static_cast<int>(GameLauncher::RoomNameWaitSeconds)) +
+                                 " seconds");
+    }
+    throw std::runtime_error("the connection to the server at " + server.ToString() +
+                             " ended before its room arrived");
 }
 
 } // namespace Vantrel::App

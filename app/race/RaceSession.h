@@ -36,9 +36,10 @@ public:
     Platform::Task<void> Start(std::string levelName, Engine::Data::ModeType mode, std::int32_t seed);
 
     // Joins the dedicated server at `server` (its session named `sessionName`) as a client and switches to
-    // the match scene; ends once the session shows its room. Throws std::runtime_error when the server
-    // cannot be reached, refuses the join or shows no room within the launcher's wait.
-    Platform::Task<void> Join(Platform::Net::NetAddress server, std::string sessionName);
+    // the match scene, handing the server `uid` with the join; ends once the session shows its room. Throws
+    // std::runtime_error, naming the cause, when no server answers, the host name does not resolve, the
+    // server refuses the join (with its reason), or the room does not come within the launcher's wait.
+    Platform::Task<void> Join(Platform::Net::NetAddress server, std::string sessionName, std::string uid);
 
 private:
     Engine::GameSceneManager* _scenes = nullptr;

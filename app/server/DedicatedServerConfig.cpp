@@ -160,6 +160,11 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
     std::string players;
     if (CommandLineUtils::TryGetArg(players, {"-players"}))
     {
+        if (players.empty() || players.back() == ',')
+        {
+            throw std::invalid_argument("-players takes user ids separated by commas, not \"" + players +
+                                        "\"");
+        }
         std::istringstream list(players);
         for (std::string uid; std::getline(list, uid, ',');)
         {

@@ -27,7 +27,7 @@ public:
 
     // Reads the process's command line. Throws std::invalid_argument for a "-stage" that names no stage,
     // a "-easy-bot-until-mmr" or "-normal-bot-until-mmr" that is no decimal number, a session property
-    // given twice, a "-port" outside 1..65535 or an empty user id in "-players".
+    // given twice, a "-port" outside 1..65535, an empty "-players" or an empty user id in it.
     static DedicatedServerConfig Resolve();
 
     bool Verbose = false;

@@ -105,7 +105,7 @@ int ServerProgram::Run()
     {
         objects.emplace(_out);
     }
-    ExpectedPlayersGuard guard(_config.ExpectedPlayers);
+    ExpectedPlayersGuard guard(_config.ExpectedPlayers, _err);
 
     const float quitLimit =
         Engine::InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine() + QuitMarginSeconds;
@@ -119,7 +119,7 @@ int ServerProgram::Run()
         _engine.Step(FrameSeconds);
         gameTime += FrameSeconds;
         monitor.Update(gameTime);
-        guard.Check(_err);
+        guard.Check();
         if (monitor.IsOver() && !overAt)
         {
             overAt = gameTime;

@@ -24,6 +24,55 @@ std::string& HistoryPathStorage()
     return path;
 }
 
+// The process's own history folder name ("<name>-<process id>"), empty when the process has none.
+std::string& ProcessFolderStorage()
+{
+    static std::string folder;
+    return folder;
+}
+
+std::string& ProcessNameStorage()
+{
+    static std::string name;
+    return name;
+}
+
+std::string HistoryPathNow()
+{
+    std::filesystem::path path =
+        std::filesystem::path(Platform::Application::PersistentDataPath()) / "DebugHistory";
+    if (!ProcessFolderStorage().empty())
+    {
+        path /= ProcessFolderStorage();
+    }
+    return path.string();
+}
+
+// A history folder "<name>-<process id>" whose process has ended is removed, so that each name keeps the
+// folders of its live processes only.
+void RemoveEndedFolders(const std::filesystem::path& history, const std::string& name)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(history, error))
+    {
+        const std::string folder = entry.path().filename().string();
+        if (!entry.is_directory(error) || !folder.starts_with(name + "-"))
+        {
+            continue;
+        }
+        const std::string pid = folder.substr(name.size() + 1);
+        if (pid.empty() ||
+            !std::all_of(pid.begin(), pid.end(), [](unsigned char c) { return std::isdigit(c); }))
+        {
+            continue;
+        }
+        if (!Platform::Application::IsProcessAlive(std::stol(pid)))
+        {
+            std::filesystem::remove_all(entry.path(), error);
+        }
+    }
+}
+
 struct NamedColour
 {
     const char* name;
@@ -111,8 +160,20 @@ DebugPrint& DebugPrint::Instance()
 
 void DebugPrint::Awake()
 {
-    HistoryPathStorage() =
-        (std::filesystem::path(Platform::Application::PersistentDataPath()) / "DebugHistory").string();
+    HistoryPathStorage() = HistoryPathNow();
+}
+
+void DebugPrint::SetProcessName(const std::string& name)
+{
+    std::string safe;
+    for (const unsigned char c : name)
+    {
+        safe += std::isalnum(c) || c == '-' || c == '_' || c == '.' ? static_cast<char>(c) : '_';
+    }
+    ProcessNameStorage() = safe;
+    ProcessFolderStorage() =
+        safe.empty() ? std::string() : safe + "-" + std::to_string(Platform::Application::ProcessId());
+    HistoryPathStorage() = HistoryPathNow();
 }
 
 void DebugPrint::Init(bool forced)
@@ -149,6 +210,10 @@ void DebugPrint::Init(bool forced, bool developmentBuild)
     {
         const std::filesystem::path folder(DebugHistoryPath());
         std::error_code error;
+        if (!ProcessNameStorage().empty())
+        {
+            RemoveEndedFolders(folder.parent_path(), ProcessNameStorage());
+        }
         std::filesystem::remove_all(folder, error);
         std::filesystem::create_directories(folder, error);
         if (error)

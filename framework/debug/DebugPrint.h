@@ -85,8 +85,14 @@ public:
 
     // The history of records, oldest first.
     static const std::vector<CLog>& History();
-    // "<persistent data path>/DebugHistory", set when the logger wakes.
+    // "<persistent data path>/DebugHistory", set when the logger wakes; with a process name,
+    // "<persistent data path>/DebugHistory/<name>-<process id>".
     static const std::string& DebugHistoryPath();
+    // Gives this process a history folder of its own (before Init), so that processes sharing a data folder
+    // keep complete histories: "DebugHistory/<name>-<process id>". The name's characters other than
+    // letters, digits, '-', '_' and '.' become '_'. Init removes the folders of the name whose process has
+    // ended.
+    static void SetProcessName(const std::string& name);
 
     // Settings of the component (the game sets none of them after construction).
     std::function<void()> ClearDelegate;

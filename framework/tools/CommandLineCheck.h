@@ -8,9 +8,10 @@ namespace Vantrel::Core
 
 // The options a program knows and the form of their values, checked before the program starts its work.
 // "--help" asks for the usage and "--version" for the version. A known option followed by a value of the
-// wrong form is refused; a known option in last place has no value and counts as absent (as
-// CommandLineUtils::TryGetArg reads it); an argument that is no known option, no option's value and no
-// prefixed option ("-P<name>") gets one warning. Values in messages have their control characters escaped.
+// wrong form is refused; a known option that takes a value, in last place, has no value and counts as absent
+// (as CommandLineUtils::TryGetArg reads it), with a warning; an argument that is no known option, no
+// option's value and no prefixed option ("-P<name>") gets one warning. Values in messages have their control
+// characters escaped. The usage text states these rules.
 class CommandLineCheck
 {
 public:
@@ -19,6 +20,9 @@ public:
         Text,         // any value
         NonEmptyText, // a value with at least one character (a path, a name)
         Number,       // a decimal floating-point number in the invariant form
+        Seconds,      // a Number of at least 0
+        TrueOrFalse,  // "true" or "false", in any case
+        Flag,         // no value: the option's presence is what counts
     };
 
     struct Option

@@ -8,6 +8,10 @@
 #include "platform/engine/SystemUrlOpener.h"
 #include "platform/engine/World.h"
 
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
 namespace Vantrel::Platform
 {
 
@@ -31,6 +35,21 @@ int Application::TargetFrameRate()
 void Application::SetTargetFrameRate(int frameRate)
 {
     State().targetFrameRate = frameRate;
+}
+
+long Application::ProcessId()
+{
+    return static_cast<long>(::getpid());
+}
+
+bool Application::IsProcessAlive(long processId)
+{
+    if (processId <= 0)
+    {
+        return false;
+    }
+    // Signal 0 only asks: a process that exists but is not ours answers "not permitted".
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
 }
 
 std::string Application::PersistentDataPath()

@@ -50,6 +50,10 @@ public:
     // restores xdg-open.
     static void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
+    // This process's id, and whether a process of an id runs on this machine.
+    static long ProcessId();
+    static bool IsProcessAlive(long processId);
+
     // True while an engine runs.
     static bool IsPlaying();
     // Requests the main loop to stop with the exit code; the first call also runs OnApplicationQuit on every

@@ -25,7 +25,7 @@ void ClientSide::OnTransportEvent(const TransportEvent& event)
         if (!_welcomed)
         {
             _host.FailConnect(NetConnectFailedReason::Timeout, ShutdownReason::ConnectionTimeout,
-                              "the connection to the server could not be made");
+                              "no server answered at " + _state.Args().Address.ToString());
         }
         else
         {

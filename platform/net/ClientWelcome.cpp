@@ -20,9 +20,37 @@ ShutdownReason ResultOf(NetConnectFailedReason reason)
     case NetConnectFailedReason::ServerFull:
         return ShutdownReason::GameIsFull;
     case NetConnectFailedReason::ServerRefused:
+    case NetConnectFailedReason::WrongSession:
         return ShutdownReason::ConnectionRefused;
+    case NetConnectFailedReason::ProtocolVersion:
+        return ShutdownReason::IncompatibleConfiguration;
     }
     return ShutdownReason::Error;
+}
+
+// The refusal in words: what it is, then the server's own words on it.
+std::string RefusalText(const WireProtocol::Refused& refused)
+{
+    std::string text;
+    switch (refused.Reason)
+    {
+    case NetConnectFailedReason::Timeout:
+        text = "the server did not answer in time";
+        break;
+    case NetConnectFailedReason::ServerFull:
+        text = "the server is full";
+        break;
+    case NetConnectFailedReason::ServerRefused:
+        text = "the server refused the join";
+        break;
+    case NetConnectFailedReason::ProtocolVersion:
+        text = "the server speaks another protocol version";
+        break;
+    case NetConnectFailedReason::WrongSession:
+        text = "the server serves no session of that name";
+        break;
+    }
+    return refused.Why.empty() ? text : text + ": " + refused.Why;
 }
 
 void CountMalformed(RunnerStatistics& statistics)
@@ -65,9 +93,7 @@ void ClientWelcome::Receive(WireProtocol::MessageType type, ByteReader& reader)
             CountMalformed(_state.Statistics());
             refused.Reason = NetConnectFailedReason::ServerRefused;
         }
-        _host.FailConnect(refused.Reason, ResultOf(refused.Reason),
-                          std::string("the server refused the connection: ") +
-                              NetConnectFailedReasonName(refused.Reason));
+        _host.FailConnect(refused.Reason, ResultOf(refused.Reason), RefusalText(refused));
     }
 }
 
@@ -75,8 +101,10 @@ void ClientWelcome::OnWelcome(const WireProtocol::Welcome& welcome)
 {
     if (welcome.Version != WireProtocol::kVersion)
     {
-        _host.FailConnect(NetConnectFailedReason::ServerRefused, ShutdownReason::ConnectionRefused,
-                          "the server speaks another protocol version");
+        _host.FailConnect(NetConnectFailedReason::ProtocolVersion, ShutdownReason::IncompatibleConfiguration,
+                          "the server speaks another protocol version: the server " +
+                              std::to_string(welcome.Version) + ", the client " +
+                              std::to_string(WireProtocol::kVersion));
         return;
     }
     _state.SetLocalPlayer(welcome.LocalPlayer);

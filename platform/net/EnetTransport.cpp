@@ -124,7 +124,7 @@ ShutdownReason EnetTransport::Connect(const TransportEndpoint& endpoint, std::st
     ENetAddress address{};
     if (enet_address_set_host(&address, endpoint.Address.Host.c_str()) != 0)
     {
-        error = "cannot resolve " + endpoint.Address.Host;
+        error = "the host name '" + endpoint.Address.Host + "' did not resolve";
         return ShutdownReason::Error;
     }
     address.port = endpoint.Address.Port;

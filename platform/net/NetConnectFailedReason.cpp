@@ -13,6 +13,10 @@ const char* NetConnectFailedReasonName(NetConnectFailedReason reason)
         return "ServerFull";
     case NetConnectFailedReason::ServerRefused:
         return "ServerRefused";
+    case NetConnectFailedReason::ProtocolVersion:
+        return "ProtocolVersion";
+    case NetConnectFailedReason::WrongSession:
+        return "WrongSession";
     }
     return "Unknown";
 }

@@ -445,7 +445,7 @@ void NetworkRunner::Step()
     else if (_state.IsStarting() && _state.LocalTime() - _startedAt > _state.Args().ConnectTimeoutSeconds)
     {
         FailConnect(NetConnectFailedReason::Timeout, ShutdownReason::ConnectionTimeout,
-                    "the server did not answer");
+                    "no server answered at " + _state.Args().Address.ToString());
     }
     if (_state.IsRunning())
     {

@@ -237,6 +237,12 @@ void ObjectSpawner::AttachRemote(const WireProtocol::Spawn& message)
         }
         instance->_templateId = message.Template.Raw;
         instance->transform().SetPositionAndRotation(message.Position, message.Rotation);
+        // The server decides when its objects go: a scene this client loads or unloads meanwhile (a
+        // spawn may arrive before the client has switched to the server's scene) leaves them in place.
+        if (instance->transform().Parent() == nullptr)
+        {
+            Object::DontDestroyOnLoad(&instance->gameObject());
+        }
     }
     instance->Attach(_runner, _hooks, message.Id, _state.HostPlayer(), message.InputAuthority,
                      message.SpawnTick);

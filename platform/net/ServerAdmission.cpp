@@ -34,10 +34,12 @@ void ServerAdmission::OnDisconnected(ConnectionId connection)
     }
 }
 
-void ServerAdmission::Refuse(ClientConnection& client, NetConnectFailedReason reason)
+void ServerAdmission::Refuse(ClientConnection& client, NetConnectFailedReason reason, const std::string& why)
 {
     const ConnectionId connection = client.Connection;
-    _server.SendReliable(connection, WireProtocol::Encode(WireProtocol::Refused{reason}));
+    Debug::Log("NetworkRunner: refused connection " + std::to_string(connection) + ": " +
+               NetConnectFailedReasonName(reason) + (why.empty() ? std::string() : " (" + why + ")"));
+    _server.SendReliable(connection, WireProtocol::Encode(WireProtocol::Refused{reason, why}));
     _state.Transport()->Disconnect(connection);
     _server.Clients().Erase(connection);
 }
@@ -86,15 +88,30 @@ void ServerAdmission::DropSilent()
 void ServerAdmission::Admit(ClientConnection& client, const WireProtocol::Hello& hello)
 {
     const SessionInfo& session = _state.Session();
-    if (hello.Version != WireProtocol::kVersion || hello.SessionName != session.Name() ||
-        SessionInfo::NormalisedRegion(hello.Region) != session.Region() || !session.IsOpen())
+    if (hello.Version != WireProtocol::kVersion)
     {
-        Refuse(client, NetConnectFailedReason::ServerRefused);
+        Refuse(client, NetConnectFailedReason::ProtocolVersion,
+               "the server speaks protocol version " + std::to_string(WireProtocol::kVersion) +
+                   ", the client " + std::to_string(hello.Version));
+        return;
+    }
+    if (hello.SessionName != session.Name() ||
+        SessionInfo::NormalisedRegion(hello.Region) != session.Region())
+    {
+        Refuse(client, NetConnectFailedReason::WrongSession,
+               "the server's session is '" + session.Name() + "'" +
+                   (session.Region().empty() ? std::string() : " in region '" + session.Region() + "'"));
+        return;
+    }
+    if (!session.IsOpen())
+    {
+        Refuse(client, NetConnectFailedReason::ServerRefused, "the session is closed to new players");
         return;
     }
     if (static_cast<int>(_state.Players().size()) >= session.MaxPlayers())
     {
-        Refuse(client, NetConnectFailedReason::ServerFull);
+        Refuse(client, NetConnectFailedReason::ServerFull,
+               "the session has its " + std::to_string(session.MaxPlayers()) + " players");
         return;
     }
     const ConnectionId connection = client.Connection;
@@ -107,7 +124,7 @@ void ServerAdmission::Admit(ClientConnection& client, const WireProtocol::Hello&
     }
     if (request.IsRefused())
     {
-        Refuse(client, NetConnectFailedReason::ServerRefused);
+        Refuse(client, NetConnectFailedReason::ServerRefused, request.Why());
         return;
     }
 

@@ -30,7 +30,8 @@ public:
     void OnConnected(ConnectionId connection);
     void OnDisconnected(ConnectionId connection);
     void Admit(ClientConnection& client, const WireProtocol::Hello& hello);
-    void Refuse(ClientConnection& client, NetConnectFailedReason reason);
+    // Tells the client the reason, with the server's words on it, and ends the connection.
+    void Refuse(ClientConnection& client, NetConnectFailedReason reason, const std::string& why);
     // Tells the client the reason, ends the connection and removes its player.
     void Drop(ClientConnection& client, ShutdownReason reason, const std::string& why);
     // Drops the connections that sent no hello within the admission time.

@@ -144,6 +144,9 @@ std::vector<std::uint8_t> WireProtocol::Encode(const Refused& message)
 {
     ByteWriter writer = Begin(Type::Refused);
     writer.WriteU8(static_cast<std::uint8_t>(message.Reason));
+    writer.WriteString(message.Why.size() <= kMaxNameBytes
+                           ? std::string_view(message.Why)
+                           : std::string_view(message.Why).substr(0, kMaxNameBytes));
     return writer.Take();
 }
 
@@ -340,11 +343,16 @@ bool WireProtocol::Decode(ByteReader& reader, Refused& message)
 {
     std::uint8_t reason = 0;
     reader.ReadU8(reason);
-    if (reason < 1 || reason > 3)
+    if (reason < 1 || reason > 5)
     {
         return reader.Fail();
     }
     message.Reason = static_cast<NetConnectFailedReason>(reason);
+    // The reason leads, so that a client of another protocol version still reads it; the words follow.
+    if (!reader.AtEnd())
+    {
+        reader.ReadString(message.Why, kMaxNameBytes);
+    }
     return End(reader);
 }
 

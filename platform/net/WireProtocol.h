@@ -34,7 +34,7 @@ class WireProtocol
 public:
     WireProtocol() = delete;
 
-    static constexpr std::uint16_t kVersion = 3;
+    static constexpr std::uint16_t kVersion = 4;
     static constexpr std::size_t kMaxNameBytes = 256;
     static constexpr std::size_t kMaxTokenBytes = 1024;
     static constexpr std::size_t kMaxPlayers = 1024;
@@ -89,6 +89,8 @@ public:
     struct Refused
     {
         NetConnectFailedReason Reason = NetConnectFailedReason::ServerRefused;
+        // The server's own words on why (at most kMaxNameBytes; may be empty).
+        std::string Why;
     };
     struct PlayerEvent
     {

@@ -1,6 +1,8 @@
 #include "session/game/SyncedLoadingManager.h"
 
+#include "framework/tools/CommandLineUtils.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
 #include "match/core/session/SessionRole.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "platform/async/Waits.h"
@@ -8,7 +10,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "session/game/GameManager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Engine
@@ -18,6 +25,26 @@ using Platform::Debug;
 
 namespace
 {
+
+// The user ids of the match's reserved players, on a dedicated server that holds them (none elsewhere).
+std::vector<std::string> ReservedUids(const Platform::Net::NetworkRunner* runner)
+{
+    std::vector<std::string> uids;
+    const IOrchestratorServiceClient* orchestrator = IOrchestratorServiceClient::Instance();
+    const auto* reserved = orchestrator != nullptr ? orchestrator->Players() : nullptr;
+    if (!SessionRole::IsDedicatedServer(runner) || reserved == nullptr)
+    {
+        return uids;
+    }
+    for (const commons::PlayerEntry& entry : *reserved)
+    {
+        if (entry.userid().rfind(GameManager::BotUidPrefix, 0) != 0)
+        {
+            uids.push_back(entry.userid());
+        }
+    }
+    return uids;
+}
 
 std::vector<IPlayer*> HumanPlayers()
 {
@@ -93,6 +120,7 @@ void SyncedLoadingManager::Reset()
     if (HasStateAuthority())
     {
         ++_switchCount;
+        _waitEnded = false;
         _allSynced = false;
         _syncedSwitch = _switchCount;
         _ignoreStale = false;
@@ -153,6 +181,21 @@ void SyncedLoadingManager::Evaluate()
             all = false;
         }
     }
+    if (!_waitEnded)
+    {
+        // The reserved players who have not come yet are waited for as well. Every player let in holds an
+        // expected user id of its own (the server refuses any other at the door), so counting them will do.
+        const std::size_t reserved = ReservedUids(Runner()).size();
+        const std::size_t loaded = static_cast<std::size_t>(std::count_if(
+            humans.begin(), humans.end(),
+            [this](const IPlayer* player) { return _spawnedPlayerRefs.contains(player->PlayerRef()); }));
+        if (loaded < reserved)
+        {
+            Debug::Log("Waiting for " + std::to_string(reserved - loaded) + " more of the " +
+                       std::to_string(reserved) + " expected players");
+            all = false;
+        }
+    }
     Debug::Log(std::string("_allSynced = ") + (all ? "True" : "False"));
     _allSynced = all;
     _syncedSwitch = _switchCount;
@@ -168,6 +211,23 @@ void SyncedLoadingManager::OnPlayerLeft(Platform::Net::NetworkRunner&, PlayerRef
     Evaluate();
 }
 
+float SyncedLoadingManager::WaitSecondsFromCommandLine()
+{
+    std::string given;
+    if (!Core::CommandLineUtils::TryGetArg(given, {"-load-wait-seconds"}))
+    {
+        return TimeoutSeconds;
+    }
+    float seconds = 0.0f;
+    const char* end = given.data() + given.size();
+    const auto [at, error] = std::from_chars(given.data(), end, seconds);
+    if (given.empty() || error != std::errc() || at != end || !std::isfinite(seconds) || seconds < 0.0f)
+    {
+        return TimeoutSeconds;
+    }
+    return seconds;
+}
+
 Platform::Task<void> SyncedLoadingManager::CheckTimeout()
 {
     Platform::Ref<SyncedLoadingManager> self(this);
@@ -179,15 +239,22 @@ Platform::Task<void> SyncedLoadingManager::CheckTimeout()
         co_return;
     }
     const std::int32_t switchAtLoad = _switchCount;
-    co_await Platform::Delay(TimeoutSeconds);
+    const float waitSeconds = WaitSecondsFromCommandLine();
+    co_await Platform::Delay(waitSeconds);
     if (self.Get() == nullptr || !self->IsLive() || self->_switchCount != switchAtLoad)
     {
         co_return;
     }
     const std::vector<IPlayer*> humans = HumanPlayers();
-    if (humans.size() == 1)
+    _waitEnded = true;
+    const bool anyLoaded = std::any_of(humans.begin(), humans.end(),
+                                       [this](const IPlayer* player)
+                                       { return _spawnedPlayerRefs.contains(player->PlayerRef()); });
+    if (!anyLoaded)
     {
-        Debug::Log("Timeout but single player, ignoring");
+        // The first player to load opens the barrier then; the others are no longer waited for.
+        Debug::Log(humans.size() == 1 ? "Timeout but single player, ignoring"
+                                      : "Timeout but no player has loaded, waiting on");
         co_return;
     }
     Debug::Log("Timeout, disconnecting players");

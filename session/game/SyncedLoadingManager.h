@@ -15,8 +15,10 @@ namespace Vantrel::Engine
 {
 
 // The loading barrier of a networked scene: each peer reports to the state authority once it has loaded, and
-// the state authority publishes whether every human player of the session has. A dedicated server also
-// opens it 30 seconds after its own load, disconnecting the players that have not reported.
+// the state authority publishes whether every human player of the session has. A dedicated server that holds
+// its match's reserved players also waits for every one of them to join and report, until its wait ends
+// ("-load-wait-seconds", 30 by default, after its own load): then it disconnects the players present that
+// have not reported and opens the barrier for those that have; while none has, it keeps waiting.
 //
 // The state authority numbers the scene switches and publishes with the flag the number of the switch it was
 // decided for, so that no peer passes a new switch on the previous switch's value.
@@ -28,6 +30,9 @@ public:
     using PlayerRef = Platform::Net::PlayerRef;
 
     static constexpr float TimeoutSeconds = 30.0f;
+    // The dedicated server's wait for its players: "-load-wait-seconds" when it reads as a number of seconds
+    // of at least 0, else TimeoutSeconds.
+    static float WaitSecondsFromCommandLine();
 
     Platform::Net::Networked<bool> _allSynced{this, "_allSynced"};
     // The scene switch (counted by the state authority) that _allSynced was decided for.
@@ -69,6 +74,8 @@ private:
     std::set<PlayerRef> _spawnedPlayerRefs;
     Platform::Ref<Platform::Net::NetworkRunner> _registeredWith;
     std::int32_t _switchCount = 0;
+    // State authority: the wait for the reserved players of this switch has ended.
+    bool _waitEnded = false;
     // A peer that follows the state authority ignores a true flag of the switch it saw when it reset.
     bool _ignoreStale = false;
     std::int32_t _staleSwitch = 0;

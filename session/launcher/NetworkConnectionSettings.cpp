@@ -31,6 +31,7 @@ void NetworkConnectionSettings::Reset()
     _loopback.reset();
     _templates = nullptr;
     _connectTimeout = 10.0;
+    _connectionToken.clear();
     _transportFactory = nullptr;
 }
 

@@ -3,10 +3,12 @@
 #include "framework/core/PlainSingleton.h"
 #include "platform/net/NetAddress.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantrel::Platform::Net
 {
@@ -43,6 +45,9 @@ public:
     void SetTemplates(Platform::Net::NetworkPrefabTable* templates) { _templates = templates; }
     Platform::Net::NetworkPrefabTable* Templates() const { return _templates; }
 
+    // What a client hands the server with its join (its user id, for one); empty by default.
+    const std::vector<std::uint8_t>& ConnectionToken() const { return _connectionToken; }
+    void SetConnectionToken(std::vector<std::uint8_t> token) { _connectionToken = std::move(token); }
     double ConnectTimeoutSeconds() const { return _connectTimeout; }
     void SetConnectTimeoutSeconds(double seconds) { _connectTimeout = seconds; }
 
@@ -65,6 +70,7 @@ private:
     std::shared_ptr<Platform::Net::LoopbackNetwork> _loopback;
     Platform::Net::NetworkPrefabTable* _templates = nullptr;
     double _connectTimeout = 10.0;
+    std::vector<std::uint8_t> _connectionToken;
     std::function<std::shared_ptr<Platform::Net::INetTransport>()> _transportFactory;
 };
 

@@ -163,17 +163,28 @@ Platform::Task<bool> SessionLauncher::Launch(SessionLauncherArgs args)
     start.Transport = settings.CreateTransport();
     start.Templates = settings.Templates();
     start.ConnectTimeoutSeconds = settings.ConnectTimeoutSeconds();
+    start.ConnectionToken = settings.ConnectionToken();
 
     bool started = false;
+    _startError.clear();
     try
     {
         const Platform::Net::StartGameResult result = co_await runner.StartGame(std::move(start));
         started = result.Ok;
+        if (!started && self.Get() != nullptr)
+        {
+            self->_startError = result.ErrorMessage.empty() ? Platform::Net::ShutdownReasonName(result.Reason)
+                                                            : result.ErrorMessage;
+        }
     }
     catch (const std::exception& e)
     {
         Debug::Log(std::string("start game exception: ") + e.what());
         started = false;
+        if (self.Get() != nullptr)
+        {
+            self->_startError = e.what();
+        }
     }
     if (self.Get() == nullptr)
     {

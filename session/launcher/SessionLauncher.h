@@ -49,6 +49,8 @@ public:
     NetworkObjectPool* Pool() const { return _pool.Get(); }
     ConnectionStatus Status() const { return _status; }
     const SessionLauncherArgs& LauncherArgs() const { return _launcherArgs; }
+    // Why the last launch did not start, as the runner said it (empty when it started).
+    const std::string& StartError() const { return _startError; }
     // True while the world has not been spawned for this launch.
     bool IsWorldPending() const { return static_cast<bool>(_launcherArgs.OnSpawnWorld); }
 
@@ -98,6 +100,7 @@ private:
     bool _onApplicationQuit = false;
     SessionLauncherArgs _launcherArgs;
     bool _waitingForGroupCancel = false;
+    std::string _startError;
     GamePhase _lastSeenPhase = GamePhase::None;
 };
 

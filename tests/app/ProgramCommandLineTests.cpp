@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +160,114 @@ TEST_F(ProgramTest, MalformedValuesAreRefusedAndATrailingOptionIsAbsent)
     }
 }
 
+TEST_F(ProgramTest, TheClientAndTheServerTakeTheirOptionsByOneRule)
+{
+    struct Case
+    {
+        const char* program;
+        std::vector<std::string> arguments;
+        int status;
+        const char* message; // a line of standard error
+    };
+    const std::string lastPlace = " in last place has no value and is taken as absent";
+    const std::vector<Case> cases = {
+        // In last place an option is absent, with a warning: the client's race options as the server's.
+        {VANTREL_CLIENT_PROGRAM, {"--level", "no-such-level", "--seed"}, 1, "vantrel: --seed"},
+        {VANTREL_CLIENT_PROGRAM, {"--level", "no-such-level", "-uid"}, 1, "vantrel: -uid"},
+        {VANTREL_CLIENT_PROGRAM, {"--level", "no-such-level", "-connect"}, 1, "vantrel: -connect"},
+        {VANTREL_CLIENT_PROGRAM, {"--level", "no-such-level", "--level"}, 1, "vantrel: --level"},
+        {VANTREL_SERVER_PROGRAM, {"-session", "a", "-mapName"}, 0, "vantrel-server: -mapName"},
+        {VANTREL_SERVER_PROGRAM, {"-session", "a", "-players"}, 0, "vantrel-server: -players"},
+        // A malformed value of a known option stops the program with status 2.
+        {VANTREL_SERVER_PROGRAM,
+         {"-enable-bots", "maybe"},
+         2,
+         "vantrel-server: -enable-bots takes true or false, not \"maybe\""},
+        {VANTREL_CLIENT_PROGRAM,
+         {"-enable-bots", "maybe"},
+         2,
+         "vantrel: -enable-bots takes true or false, not \"maybe\""},
+        {VANTREL_SERVER_PROGRAM,
+         {"-quit-wait-seconds", "-3"},
+         2,
+         "vantrel-server: -quit-wait-seconds takes a number of seconds of at least 0, not \"-3\""},
+        {VANTREL_SERVER_PROGRAM,
+         {"-load-wait-seconds", "soon"},
+         2,
+         "vantrel-server: -load-wait-seconds takes a number of seconds of at least 0, not \"soon\""},
+        {VANTREL_SERVER_PROGRAM,
+         {"-players", ""},
+         2,
+         "vantrel-server: -players takes user ids separated by commas, not \"\""},
+        {VANTREL_SERVER_PROGRAM,
+         {"-players", "alice,"},
+         2,
+         "vantrel-server: -players takes user ids separated by commas, not \"alice,\""},
+        {VANTREL_CLIENT_PROGRAM,
+         {"--seed", "soon"},
+         2,
+         "vantrel: --seed needs a whole number between -2147483648 and 2147483647, not 'soon'"},
+        {VANTREL_CLIENT_PROGRAM,
+         {"-uid", "al ice"},
+         2,
+         "vantrel: -uid needs a user id of at most 64 printable bytes without spaces or commas, not 'al "
+         "ice'"},
+        {VANTREL_CLIENT_PROGRAM,
+         {"-connect", "127.0.0.1:99999"},
+         2,
+         "vantrel: -connect needs a server address as host:port, not '127.0.0.1:99999'"},
+        {VANTREL_CLIENT_PROGRAM,
+         {"--level", ""},
+         2,
+         "vantrel: --level takes a value that is not empty, not \"\""},
+        // Well-formed values run.
+        {VANTREL_SERVER_PROGRAM, {"-enable-bots", "TRUE", "-load-wait-seconds", "0", "-session", "a"}, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string shown = c.program;
+        for (const std::string& argument : c.arguments)
+        {
+            shown += " [" + argument + "]";
+        }
+        SCOPED_TRACE(shown);
+        const Outcome outcome = Run(c.program, c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        std::string expected = c.message;
+        if (!expected.empty() && c.status != 2)
+        {
+            expected += lastPlace;
+        }
+        if (!expected.empty())
+        {
+            std::istringstream lines(outcome.err);
+            bool found = false;
+            for (std::string line; std::getline(lines, line);)
+            {
+                found = found || line == expected;
+            }
+            EXPECT_TRUE(found) << expected << "\n" << outcome.err;
+        }
+    }
+    // The rule and every option are in the usage of both programs.
+    for (const char* program : {VANTREL_CLIENT_PROGRAM, VANTREL_SERVER_PROGRAM})
+    {
+        const Outcome help = Run(program, {"--help"});
+        for (const char* text :
+             {"in last place", "status 2", "-enable-bots <true|false>", "-load-wait-seconds <seconds>",
+              "-quit-wait-seconds <seconds>", "-players <text>", "-port <text>"})
+        {
+            EXPECT_NE(help.out.find(text), std::string::npos) << program << ": " << text << "\n" << help.out;
+        }
+    }
+    const Outcome client = Run(VANTREL_CLIENT_PROGRAM, {"--help"});
+    for (const char* text : {"--level <text>", "--seed <text>", "-connect <text>", "-uid <text>",
+                             "--windowless ", "--report-objects ", "-screenshot <text>"})
+    {
+        EXPECT_NE(client.out.find(text), std::string::npos) << text << "\n" << client.out;
+    }
+}
+
 TEST_F(ProgramTest, UnknownOptionsWarnOnceAndControlCharactersAreEscaped)
 {
     const Outcome outcome = Run(VANTREL_SERVER_PROGRAM, {"-bogus", "1", "-session",
@@ -178,7 +287,15 @@ TEST_F(ProgramTest, UnknownOptionsWarnOnceAndControlCharactersAreEscaped)
     // Neither the terminal nor the history files get the escape or the bell.
     EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
     EXPECT_EQ(outcome.out.find('\x1b'), std::string::npos);
-    const std::string history = ReadFile(_home / "data" / "vantrel" / "DebugHistory" / "CommandLine.txt");
+    // The server's own history folder, "server-<port>-<process id>".
+    std::string history;
+    for (const auto& folder : fs::directory_iterator(_home / "data" / "vantrel" / "DebugHistory"))
+    {
+        if (folder.path().filename().string().starts_with("server-27015-"))
+        {
+            history = ReadFile(folder.path() / "CommandLine.txt");
+        }
+    }
     EXPECT_NE(history.find("-session a\\x1B]0;owned\\x07b"), std::string::npos) << history;
     EXPECT_NE(history.find("session property mode = 3"), std::string::npos) << history;
     EXPECT_EQ(history.find('\x07'), std::string::npos);

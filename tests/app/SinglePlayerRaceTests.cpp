@@ -314,7 +314,7 @@ TEST_F(SinglePlayerRace, RaceOptionsAreListedAndAMalformedOneIsRefused)
     }
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--seed", "soon"}, std::vector<std::string>{"--seed", "99999999999"},
-          std::vector<std::string>{"--level"}})
+          std::vector<std::string>{"--level", ""}})
     {
         const RaceRun run = Race(arguments);
         EXPECT_EQ(run.status, 2) << arguments.front();

@@ -228,6 +228,43 @@ TEST(DebugPrintExit, EveryRecordLoggedBeforeTheExitReachesTheFiles)
     }
 }
 
+TEST_F(DebugPrintTest, AProcessWithANameKeepsAHistoryFolderOfItsOwn)
+{
+    // A process of the same name that has ended, and one that still runs (the machine's first).
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+    {
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+    const std::filesystem::path history = _folder / "DebugHistory";
+    for (const std::string& folder :
+         {"client-al_ice-" + std::to_string(ended), std::string("client-al_ice-1"),
+          "server-27015-" + std::to_string(ended)})
+    {
+        std::filesystem::create_directories(history / folder);
+    }
+
+    DebugPrint::SetProcessName("client-al/ice");
+    const std::filesystem::path own = history / ("client-al_ice-" + std::to_string(::getpid()));
+    DebugPrint& logger = DebugPrint::Instance();
+    logger.Init(false, true);
+    EXPECT_EQ(DebugPrint::DebugHistoryPath(), own.string());
+    DebugPrint::Log("Run", "mine");
+    Frames(3);
+    DebugPrint::SetProcessName("");
+
+    ASSERT_EQ(ReadLines(own / "Run.txt").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(history / ("client-al_ice-" + std::to_string(ended))))
+        << "the ended process's folder of the same name goes";
+    EXPECT_TRUE(std::filesystem::exists(history / "client-al_ice-1")) << "a running process's folder stays";
+    EXPECT_TRUE(std::filesystem::exists(history / ("server-27015-" + std::to_string(ended))))
+        << "another name's folder stays";
+    EXPECT_FALSE(std::filesystem::exists(History("Run"))) << "nothing in the shared folder";
+}
+
 TEST(DebugPrintColours, NamesOnlyExactColours)
 {
     const std::vector<std::pair<Color, std::string>> cases = {

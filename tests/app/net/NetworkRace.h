@@ -92,11 +92,13 @@ inline int RowCount(const std::string& table)
     return rows - 2;
 }
 
-// One program run in a folder of its own (its data and its error output there), without a display.
+// One program run in a folder of its own (its error output there, and its data unless `data` names a
+// data folder it shares with others), without a display.
 class Program
 {
 public:
-    Program(const fs::path& home, const char* program, const std::vector<std::string>& arguments)
+    Program(const fs::path& home, const char* program, const std::vector<std::string>& arguments,
+            const fs::path& data = {})
         : _home(home)
     {
         fs::create_directories(home);
@@ -110,7 +112,7 @@ public:
                                          "-u",
                                          "WAYLAND_DISPLAY",
                                          "HOME=" + home.string(),
-                                         "XDG_DATA_HOME=" + (home / "data").string(),
+                                         "XDG_DATA_HOME=" + (data.empty() ? home / "data" : data).string(),
                                          std::string("VANTREL_CONTENT_DIR=") + VANTREL_CONTENT_DIR,
                                          std::string("VANTREL_BUILT_CONTENT_DIR=") +
                                              VANTREL_BUILT_CONTENT_DIR,
@@ -162,8 +164,13 @@ protected:
     Program& Server(const std::string& level, const std::string& players,
                     const std::vector<std::string>& more = {})
     {
+        return ServerOn(_port, "server", level, players, more);
+    }
+    Program& ServerOn(std::uint16_t port, const std::string& name, const std::string& level,
+                      const std::string& players, const std::vector<std::string>& more = {})
+    {
         std::vector<std::string> arguments{"-port",
-                                           std::to_string(_port),
+                                           std::to_string(port),
                                            "-listen-address",
                                            "127.0.0.1",
                                            "-session",
@@ -177,12 +184,18 @@ protected:
                                            "-quit-wait-seconds",
                                            "20"};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        return Start("server", VANTREL_SERVER_PROGRAM, arguments);
+        return Start(name, VANTREL_SERVER_PROGRAM, arguments);
     }
     Program& Client(const std::string& uid, const std::vector<std::string>& more = {})
     {
+        return ClientOf(_port, uid, uid, more);
+    }
+    // `name` is the client's folder (a second client of the same user id needs another).
+    Program& ClientOf(std::uint16_t port, const std::string& name, const std::string& uid,
+                      const std::vector<std::string>& more = {})
+    {
         std::vector<std::string> arguments{"-connect",
-                                           "127.0.0.1:" + std::to_string(_port),
+                                           "127.0.0.1:" + std::to_string(port),
                                            "-uid",
                                            uid,
                                            "-session",
@@ -191,7 +204,7 @@ protected:
                                            "--seed",
                                            "5"};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        return Start(uid, VANTREL_CLIENT_PROGRAM, arguments);
+        return Start(name, VANTREL_CLIENT_PROGRAM, arguments);
     }
     // Waits until every program has exited; false when one still runs after the bound.
     bool AllEnd()
@@ -209,15 +222,21 @@ protected:
             RaceSeconds);
     }
 
+    // Every program started from now on keeps its data in this folder (none: each in its own).
+    void ShareDataFolder(const fs::path& data) { _sharedData = data; }
+
+    // Any program, with the given arguments only, in the folder `name`.
+    Program& Start(const std::string& name, const char* program, const std::vector<std::string>& arguments)
+    {
+        _programs.push_back(std::make_unique<Program>(_home / name, program, arguments, _sharedData));
+        return *_programs.back();
+    }
+
     fs::path _home;
     std::uint16_t _port = 0;
 
 private:
-    Program& Start(const std::string& name, const char* program, const std::vector<std::string>& arguments)
-    {
-        _programs.push_back(std::make_unique<Program>(_home / name, program, arguments));
-        return *_programs.back();
-    }
+    fs::path _sharedData;
 
     std::vector<std::unique_ptr<Program>> _programs;
 };

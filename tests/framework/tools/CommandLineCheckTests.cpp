@@ -19,7 +19,10 @@ CommandLineCheck Check()
     return CommandLineCheck("prog", "A program.",
                             {{"-name", Form::Text, "a name"},
                              {"-path", Form::NonEmptyText, "a path"},
-                             {"-rate", Form::Number, "a rate"}},
+                             {"-rate", Form::Number, "a rate"},
+                             {"-wait", Form::Seconds, "a wait"},
+                             {"-bots", Form::TrueOrFalse, "bots or not"},
+                             {"--quiet", Form::Flag, "no output"}},
                             {"-P"});
 }
 
@@ -37,7 +40,17 @@ TEST(CommandLineCheck, ActionsAndWarningsOfCommandLines)
         {{"-name", "x", "-rate", "2.5", "-path", "/tmp/a"}, Action::Run, 0},
         {{"-rate", "-1e3"}, Action::Run, 0},
         {{"-name", ""}, Action::Run, 0},
-        {{"-rate"}, Action::Run, 0},          // in last place: absent
+        {{"-rate"}, Action::Run, 1}, // in last place: absent, with a warning
+        {{"-name", "x", "-path"}, Action::Run, 1},
+        {{"-wait", "0"}, Action::Run, 0},
+        {{"-wait", "2.5"}, Action::Run, 0},
+        {{"-wait", "-3"}, Action::Refuse, 0},
+        {{"-wait", "soon"}, Action::Refuse, 0},
+        {{"-bots", "TRUE", "-bots", "false"}, Action::Run, 0},
+        {{"-bots", "maybe"}, Action::Refuse, 0},
+        {{"-bots", ""}, Action::Refuse, 0},
+        {{"--quiet"}, Action::Run, 0}, // a flag takes no value, in last place too
+        {{"--quiet", "-rate", "2"}, Action::Run, 0},
         {{"-name", "-rate"}, Action::Run, 0}, // the value of -name, even though it looks like an option
         {{"-rate", "abc"}, Action::Refuse, 0},
         {{"-rate", ""}, Action::Refuse, 0},
@@ -77,10 +90,17 @@ TEST(CommandLineCheck, MessagesNameTheOptionAndEscapeTheValue)
     const auto warned = Check().Check({"-\x07odd"});
     ASSERT_EQ(warned.Warnings.size(), 1u);
     EXPECT_EQ(warned.Warnings[0], "prog: ignoring unknown option \"-\\x07odd\" (see --help)");
+    EXPECT_EQ(Check().Check({"-bots", "maybe"}).Error, "prog: -bots takes true or false, not \"maybe\"");
+    EXPECT_EQ(Check().Check({"-wait", "-3"}).Error,
+              "prog: -wait takes a number of seconds of at least 0, not \"-3\"");
+    const auto trailing = Check().Check({"-name", "x", "-wait"});
+    ASSERT_EQ(trailing.Warnings.size(), 1u);
+    EXPECT_EQ(trailing.Warnings[0], "prog: -wait in last place has no value and is taken as absent");
 
     const std::string usage = Check().Usage();
     EXPECT_TRUE(usage.starts_with("usage: prog ")) << usage;
-    for (const char* line : {"  -rate ", "  -P<name> ", "  --help ", "  --version "})
+    for (const char* line : {"  -rate <number> ", "  -wait <seconds> ", "  -bots <true|false> ", "  --quiet ",
+                             "  -P<name> <value> ", "  --help ", "  --version ", "in last place"})
     {
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     }

@@ -122,6 +122,21 @@ TEST(EnetTest, AClientWithoutAServerFailsToConnect)
     ASSERT_TRUE(start.IsCompleted());
     EXPECT_FALSE(start.GetResult().Ok);
     EXPECT_EQ(start.GetResult().Reason, ShutdownReason::ConnectionTimeout);
+    EXPECT_EQ(start.GetResult().ErrorMessage, "no server answered at 127.0.0.1:" + std::to_string(port));
+}
+
+TEST(EnetTest, AHostNameThatDoesNotResolveIsNamed)
+{
+    Engine engine;
+    GameObject& object = GameObject::Create("Runner");
+    NetworkRunner& runner = object.AddComponent<NetworkRunner>();
+    StartGameArgs args;
+    args.Mode = GameMode::Client;
+    args.Address = NetAddress{"no-such-host.invalid", 27015};
+    auto start = runner.StartGame(args);
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_FALSE(start.GetResult().Ok);
+    EXPECT_EQ(start.GetResult().ErrorMessage, "the host name 'no-such-host.invalid' did not resolve");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "NetTestSupport.h"
+#include "RawPeer.h"
 
 #include "platform/engine/SceneManager.h"
+#include "platform/net/ByteReader.h"
 #include "platform/net/NetworkTransform.h"
+#include "platform/net/WireProtocol.h"
 
 #include <algorithm>
 
@@ -175,6 +178,31 @@ TEST_F(LifecycleTest, ALateJoinerGetsTheObjectsAndPlayerObjectsThatExist)
     EXPECT_EQ(playerObject->Id(), object->Id());
 }
 
+TEST_F(LifecycleTest, AClientKeepsTheServersObjectsWhenItSwitchesScenes)
+{
+    SceneManager::RegisterScene("Next", [](Scene) {});
+    Peer& host = AddPeer(GameMode::Host);
+    Step();
+    Peer& client = JoinClient();
+    // The runners outlive scene loads, as the game's do.
+    Object::DontDestroyOnLoad(&host.runner->gameObject());
+    Object::DontDestroyOnLoad(&client.runner->gameObject());
+    NetworkObject* object = host.runner->Spawn(*_template);
+    // One process holds both peers: the server's own copy is kept across the load below.
+    Object::DontDestroyOnLoad(&object->gameObject());
+    Step(10);
+    ASSERT_NE(ProbeOf(*client.runner, object->Id()), nullptr);
+    // The client switches to the scene the server already plays: the spawn that came before stays.
+    SceneManager::LoadScene("Next", LoadSceneMode::Single);
+    Step(10);
+    EXPECT_NE(ProbeOf(*client.runner, object->Id()), nullptr);
+    EXPECT_EQ(client.runner->SpawnedObjects().size(), 1u);
+    // It goes when the server despawns it.
+    host.runner->Despawn(*object);
+    Step(10);
+    EXPECT_EQ(ProbeOf(*client.runner, object->Id()), nullptr);
+}
+
 struct RefusalCase
 {
     const char* name;
@@ -183,6 +211,8 @@ struct RefusalCase
     bool refuseRequests;
     NetConnectFailedReason reason;
     ShutdownReason result;
+    // The client's account of it (StartGameResult::ErrorMessage).
+    const char* message;
 };
 
 class RefusalTest : public LoopbackSession, public ::testing::WithParamInterface<RefusalCase>
@@ -204,6 +234,7 @@ TEST_P(RefusalTest, AClientThatCannotJoinLearnsWhy)
     const StartGameResult result = _lastStart.GetResult();
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Reason, c.result);
+    EXPECT_EQ(result.ErrorMessage, c.message);
     EXPECT_EQ(client.callbacks->connectFailures, std::vector<NetConnectFailedReason>{c.reason});
     EXPECT_FALSE(client.runner->IsRunning());
     EXPECT_TRUE(client.callbacks->shutdowns.empty());
@@ -214,12 +245,75 @@ TEST_P(RefusalTest, AClientThatCannotJoinLearnsWhy)
 INSTANTIATE_TEST_SUITE_P(
     Loopback, RefusalTest,
     ::testing::Values(RefusalCase{"ServerFull", 1, false, false, NetConnectFailedReason::ServerFull,
-                                  ShutdownReason::GameIsFull},
+                                  ShutdownReason::GameIsFull,
+                                  "the server is full: the session has its 1 players"},
                       RefusalCase{"Closed", 4, true, false, NetConnectFailedReason::ServerRefused,
-                                  ShutdownReason::ConnectionRefused},
+                                  ShutdownReason::ConnectionRefused,
+                                  "the server refused the join: the session is closed to new players"},
                       RefusalCase{"RequestRefused", 4, false, true, NetConnectFailedReason::ServerRefused,
-                                  ShutdownReason::ConnectionRefused}),
+                                  ShutdownReason::ConnectionRefused,
+                                  "the server refused the join: not on the list"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct HelloCase
+{
+    const char* name;
+    std::uint16_t version;
+    const char* session;
+    NetConnectFailedReason reason;
+    const char* why;
+};
+
+class HelloRefusalTest : public LoopbackSession, public ::testing::WithParamInterface<HelloCase>
+{
+};
+
+// The refusal names its reason first, so that a client of another protocol version still reads it.
+TEST_P(HelloRefusalTest, AHelloThatDoesNotFitTheSessionIsRefusedWithItsReason)
+{
+    const HelloCase& c = GetParam();
+    Peer& server = AddPeer(GameMode::Server);
+    Step();
+    RawPeer raw(_network->CreateTransport());
+    std::string error;
+    ASSERT_EQ(raw.Transport().Connect(TransportEndpoint{"eu", "room", {}}, error), ShutdownReason::Ok);
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      raw.Pump();
+                      return raw.connected;
+                  }),
+              0);
+    raw.Send(TransportChannel::Reliable,
+             WireProtocol::Encode(WireProtocol::Hello{c.version, c.session, "eu", {}}));
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      raw.Pump();
+                      return raw.Saw(WireProtocol::MessageType::Refused);
+                  }),
+              0);
+    const auto refusal =
+        std::find_if(raw.received.begin(), raw.received.end(),
+                     [](const TransportEvent& e)
+                     { return e.Data[0] == static_cast<std::uint8_t>(WireProtocol::MessageType::Refused); });
+    ByteReader reader(std::span<const std::uint8_t>(refusal->Data).subspan(1));
+    WireProtocol::Refused refused;
+    ASSERT_TRUE(WireProtocol::Decode(reader, refused));
+    EXPECT_EQ(refused.Reason, c.reason);
+    EXPECT_EQ(refused.Why, c.why);
+    EXPECT_TRUE(server.runner->ActivePlayers().empty());
+    EXPECT_TRUE(server.callbacks->joined.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Loopback, HelloRefusalTest,
+                         ::testing::Values(HelloCase{"OtherVersion", WireProtocol::kVersion + 1, "room",
+                                                     NetConnectFailedReason::ProtocolVersion,
+                                                     "the server speaks protocol version 4, the client 5"},
+                                           HelloCase{"OtherSession", WireProtocol::kVersion, "other",
+                                                     NetConnectFailedReason::WrongSession,
+                                                     "the server's session is 'room' in region 'eu'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, JoiningASessionThatDoesNotExistFailsAtOnce)
 {

@@ -205,7 +205,7 @@ public:
     {
         if (refuseRequests)
         {
-            request.Refuse();
+            request.Refuse("not on the list");
         }
     }
     void OnInput(NetworkRunner& runner, NetworkInput& input) override

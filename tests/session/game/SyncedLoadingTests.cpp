@@ -124,6 +124,52 @@ TEST_F(SyncedLoadingTest, ADedicatedServerWithASingleHumanKeepsWaiting)
     EXPECT_GE(StepUntil([&] { return OpenEverywhere(); }), 0);
 }
 
+class ReservedLoadingTest : public SyncedLoadingTest
+{
+protected:
+    FakeOrchestrator _orchestrator;
+    ScopedInstance<IOrchestratorServiceClient> _orchestratorInstance{&_orchestrator};
+};
+
+TEST_F(ReservedLoadingTest, ADedicatedServerWaitsForAReservedPlayerWhoHasNotComeUntilItsWaitEnds)
+{
+    _orchestrator.Reserve({"alice", "bob", "bot-Novice-0"});
+    StartSession(GameMode::Server, 1);
+    SwitchScene();
+    Load(*_server);
+    Load(*_clients[0]);
+    Step(25 * 60);
+    EXPECT_TRUE(ClosedEverywhere()) << "bob is expected and has not come";
+    EXPECT_TRUE(Logged("Waiting for 1 more of the 2 expected players"));
+    EXPECT_GE(StepUntil([&] { return OpenEverywhere(); }, 10 * 60), 0) << "the wait ended";
+    EXPECT_TRUE(_clients[0]->IsRunning());
+}
+
+TEST_F(ReservedLoadingTest, ADedicatedServerOpensAsSoonAsEveryReservedPlayerHasLoaded)
+{
+    _orchestrator.Reserve({"alice", "bob"});
+    StartSession(GameMode::Server, 2);
+    SwitchScene();
+    Load(*_server);
+    Load(*_clients[0]);
+    Step(120);
+    EXPECT_TRUE(ClosedEverywhere());
+    Load(*_clients[1]);
+    EXPECT_GE(StepUntil([&] { return OpenEverywhere(); }, 5 * 60), 0);
+}
+
+TEST_F(ReservedLoadingTest, ADedicatedServerWhoseReservedPlayersHaveNotLoadedKeepsWaitingPastItsWait)
+{
+    // A refused connection leaves nothing behind; the players expected are still to come.
+    _orchestrator.Reserve({"alice", "bob"});
+    StartSession(GameMode::Server, 0);
+    SwitchScene();
+    Load(*_server);
+    Step(35 * 60);
+    EXPECT_FALSE(OpenOn(*_server));
+    EXPECT_TRUE(Logged("Timeout but no player has loaded, waiting on"));
+}
+
 TEST_F(SyncedLoadingTest, ClosedBeforeItIsSpawned)
 {
     Platform::GameObject& object = Platform::GameObject::Create("Loose");
