@@ -8,6 +8,10 @@
 #   headless flavour of every dependency that has one. Only flavoured modules (and what links them) see
 #   VANTREL_HEADLESS, so code that asks for the build's flavour belongs in a flavoured module.
 #
+# vantrel_module_group(<target> [FLAVOURED] DEPS targets...)
+#   One name for a set of modules: an INTERFACE library linking them all (with FLAVOURED also
+#   <target>_headless, linking their headless flavours). It compiles nothing of its own.
+#
 # vantrel_test(<name> [DEPS targets...] [LIBS libraries...])
 #   Builds test_<name> from every .cpp file directly in the current folder and registers its cases with CTest.
 #
@@ -66,6 +70,18 @@ function(vantrel_module target)
     _vantrel_library(${target} 0 "${M_FLAVOURED}" "${sources}" "${M_DEPS}" "${M_LIBS}")
     if(M_FLAVOURED)
         _vantrel_library(${target}_headless 1 TRUE "${sources}" "${M_DEPS}" "${M_LIBS}")
+    endif()
+endfunction()
+
+function(vantrel_module_group target)
+    cmake_parse_arguments(G "FLAVOURED" "" "DEPS" ${ARGN})
+    add_library(${target} INTERFACE)
+    _vantrel_flavour_deps(fdeps 0 ${G_DEPS})
+    target_link_libraries(${target} INTERFACE ${fdeps})
+    if(G_FLAVOURED)
+        add_library(${target}_headless INTERFACE)
+        _vantrel_flavour_deps(fdeps 1 ${G_DEPS})
+        target_link_libraries(${target}_headless INTERFACE ${fdeps})
     endif()
 endfunction()
 

@@ -5,15 +5,15 @@
 #include "framework/sound/SoundManager.h"
 #include "match/core/hero/INetworked.h"
 #include "match/core/levelobjects/model/IObjectAnimEventHandler.h"
+#include "match/core/session/assets/IEffectAssets.h"
+#include "match/core/skills/ISkillAbility.h"
 #include "match/core/skills/ISkillManager.h"
+#include "match/core/skills/ISkillTriggerComponent.h"
 #include "match/core/ui/hud/ActiveSkillUIEvent.h"
 #include "platform/async/Waits.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
-#include "session/assets/AssetManager.h"
-#include "skills/SkillAbility.h"
-#include "skills/SkillTrigger.h"
 
 #include <stdexcept>
 #include <string>
@@ -53,7 +53,8 @@ void VTHero::InitData(int heroID)
     }
     if (ISkillManager* skills = SkillManager())
     {
-        skills->ConnectTrigger(PlayerID(), GetComponentInChildren<SkillTrigger>(true));
+        ISkillTriggerComponent* trigger = GetComponentInChildren<ISkillTriggerComponent>(true);
+        skills->ConnectTrigger(PlayerID(), trigger != nullptr ? &trigger->Trigger() : nullptr);
     }
     AddSkillSlot(hero->SkillId, GameplayAction::UseSkill);
     CreateSkills(hero->SkillId).Forget();
@@ -184,7 +185,7 @@ bool VTHero::SkillAction(GameplayAction action)
     {
         return false;
     }
-    if (SkillAbility* ability = FindAbility<SkillAbility>())
+    if (ISkillAbility* ability = FindAbility<ISkillAbility>())
     {
         ability->Use(skill->ID, 0.0f);
     }
@@ -207,7 +208,7 @@ bool VTHero::UseComboSkill(GameplayAction action, const Data::SkillData& skillDa
     {
         return UpdateNextSkillData(action, skillData.NextId);
     }
-    if (SkillAbility* ability = FindAbility<SkillAbility>())
+    if (ISkillAbility* ability = FindAbility<ISkillAbility>())
     {
         ability->Use(skillData.ID, 0.0f);
     }
@@ -320,7 +321,7 @@ ISkillManager* VTHero::SkillManager() const
 // The content owners are never created from here: without one (a bare test scene) nothing is loaded.
 void VTHero::LoadSkillEffects(const std::vector<int>& effectIds)
 {
-    AssetManager* assets = AssetManager::Current();
+    IEffectAssets* assets = IEffectAssets::Find();
     if (assets == nullptr)
     {
         return;
@@ -359,7 +360,7 @@ Platform::Task<void> VTHero::LoadParryEffects(std::vector<int> effectIds)
 {
     std::vector<Platform::Task<void>> loads;
     Core::IAssetManager* assets = Core::VT::AssetManager();
-    auto* manager = dynamic_cast<AssetManager*>(assets);
+    auto* manager = dynamic_cast<IEffectAssets*>(assets);
     for (const int id : effectIds)
     {
         const auto* row = Data::DataManager::Instance().EffectData().Find(id);

@@ -89,6 +89,11 @@ float GamePlayConst(const char* key)
 
 } // namespace
 
+GameModeManager::GameModeManager()
+{
+    ICrownRules::SetLookup([]() -> ICrownRules* { return GameModeManager::Current(); });
+}
+
 void GameModeManager::OnEnable()
 {
     IGameModeManager::SetInstance(this);
@@ -613,6 +618,11 @@ void GameModeManager::UnregisterCrown(ICrown* crown)
     {
         _crown = nullptr;
     }
+}
+
+Platform::Scene GameModeManager::RulesScene() const
+{
+    return gameObject().GetScene();
 }
 
 } // namespace Vantrel::Engine

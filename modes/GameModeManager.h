@@ -3,7 +3,9 @@
 #include "data/tables/ModeType.h"
 #include "match/core/modes/GamePhase.h"
 #include "match/core/modes/GamePhaseChangedEvent.h"
+#include "match/core/modes/ICrownRules.h"
 #include "match/core/modes/IGameModeManager.h"
+#include "match/core/modes/ISpawnPointRules.h"
 #include "match/core/ui/hud/FeverTimeEvent.h"
 #include "platform/async/Task.h"
 #include "platform/net/PlayerRef.h"
@@ -37,6 +39,8 @@ class UserLevelData;
 // authority only. Goal and All have no rules: a level of either is refused.
 class GameModeManager final : public Platform::SceneSingleton<GameModeManager>,
                               public IGameModeManager,
+                              public ISpawnPointRules,
+                              public ICrownRules,
                               public Platform::EventListener<GamePhaseChangedEvent>,
                               public Platform::EventListener<UI::FeverTimeEvent>
 {
@@ -46,6 +50,9 @@ public:
     static constexpr float HighlightTimeScale = 0.01f;
     // The fever time's sound, stopped when a round ends.
     static constexpr int FeverSound = 10003;
+
+    // Installs the crown's lookup of the mode rules (ICrownRules::Find reads as Current()).
+    GameModeManager();
 
     Data::ModeType Mode() const override { return _modeType; }
     // Takes the level's mode; std::invalid_argument naming the mode for one without rules (Goal, All).
@@ -67,7 +74,7 @@ public:
     Platform::Transform* GetSpawnPoint(Platform::Net::PlayerRef player, int rank,
                                        Platform::Transform* spawnPointPool,
                                        Platform::Transform* startingPoint,
-                                       Platform::Transform* defaultSpawnPoint) const;
+                                       Platform::Transform* defaultSpawnPoint) const override;
     void ProcessHeroSpawn(Platform::Net::PlayerRef player);
     void ProcessGameResult(Platform::Net::NetworkRunner& runner);
     // The match winner over every registered player, leavers included; null for nobody.
@@ -79,9 +86,10 @@ public:
     // Fever time opens its screen.
     void OnEvent(const UI::FeverTimeEvent& event) override;
 
-    void RegisterCrown(ICrown* crown);
-    void UnregisterCrown(ICrown* crown);
-    ICrown* Crown() const { return _crown; }
+    void RegisterCrown(ICrown* crown) override;
+    void UnregisterCrown(ICrown* crown) override;
+    ICrown* Crown() const override { return _crown; }
+    Platform::Scene RulesScene() const override;
 
     float IntroCamTime() const { return _introCamTime; }
     void SetIntroCamTime(float seconds) { _introCamTime = seconds; }

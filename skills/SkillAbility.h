@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/core/levelobjects/model/Ability.h"
+#include "match/core/skills/ISkillAbility.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/TickTimer.h"
 #include "platform/toolkit/EnumStateMachine.h"
@@ -23,7 +24,7 @@ class IAgent;
 // loss of control, and releases the skill's effect rows to the animation-event handler as their delays come
 // due (all at once for a skill without an animation). The handler's state authority spawns them.
 // Kinds of skill ability that keep state of their own override Clone as well.
-class SkillAbility : public Platform::Cloneable<SkillAbility, Ability>
+class SkillAbility : public Platform::Cloneable<SkillAbility, Ability>, public ISkillAbility
 {
 public:
     enum class AttackStates : std::int32_t
@@ -37,11 +38,11 @@ public:
 
     // An ability not permitted (AbilityPermitted false) refuses and drops skills.
     SkillAbility() = default;
-    SkillAbility(const SkillAbility& other) : Cloneable(other) {}
+    SkillAbility(const SkillAbility& other) : Cloneable(other), ISkillAbility() {}
 
     // Starts the skill; refused when not authorised, when the runner's condition is not Normal, for id 0 and
     // in a tick run again on a predicting client. chargingTime is not used.
-    virtual void Use(int skillId, float chargingTime);
+    void Use(int skillId, float chargingTime) override;
     // Waits in the Charge state.
     void Charge(int skillId);
     // The next processed frame ends the skill.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/core/skills/ISkillTriggerComponent.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkDictionary.h"
@@ -26,13 +27,16 @@ class StatsStorage;
 // longer chain is a data error); the state authority writes the timers and every peer reads them. The gauge
 // is the player's SkillGauge stat: each simulating peer spends it on a use, in forward ticks only.
 class SkillTrigger : public Platform::Cloneable<SkillTrigger, Platform::Net::NetworkBehaviour>,
-                     public Platform::EventListener<SkillTriggerEvent>
+                     public Platform::EventListener<SkillTriggerEvent>,
+                     public ISkillTriggerComponent
 {
 public:
     static constexpr std::size_t kMaxSkills = 3;
 
     SkillTrigger() = default;
-    SkillTrigger(const SkillTrigger& other) : Cloneable(other), EventListener(other) {}
+    SkillTrigger(const SkillTrigger& other) : Cloneable(other), EventListener(other), ISkillTriggerComponent()
+    {
+    }
 
     // Adds the skill's record, once, with the scene's first cool-down: in the game lobby and in a match a
     // Normal skill waits cost / recovery seconds and a Combo skill is ready; elsewhere the record is ready.
@@ -55,6 +59,8 @@ public:
     void RecoveryGauge(Platform::Net::PlayerRef playerRef, std::int32_t skillId, float recoveryGauge);
     // The skill ids in record order.
     std::vector<std::int32_t> SkillIds() const;
+
+    SkillTrigger& Trigger() override { return *this; }
 
     void Spawned() override;
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;

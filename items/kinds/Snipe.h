@@ -1,9 +1,9 @@
 #pragma once
 
 #include "items/kinds/ItemEffect.h"
+#include "items/kinds/SnipeCrosshairEffectUI.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
-#include "ui/hud/SnipeCrosshairEffectUI.h"
 
 #include <cstdint>
 #include <map>

@@ -4,13 +4,13 @@
 #include "level/UserThemeData.h"
 #include "levelobjects/build/ILevelBuildServices.h"
 #include "levelobjects/registry/IInteractionBuildSite.h"
+#include "match/core/session/assets/AssetAddressCacheManager.h"
 #include "match/core/session/spawn/ILevelSpawnPoints.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2Int.h"
 #include "platform/engine/math/Vector3.h"
-#include "session/assets/AssetAddressCacheManager.h"
 
 #include <cstdint>
 #include <map>

@@ -7,7 +7,7 @@
 #include "levelobjects/registry/SceneComponentLookup.h"
 #include "match/core/levelobjects/build/ILevelCheckPoints.h"
 #include "match/core/modes/IGameModeManager.h"
-#include "modes/GameModeManager.h"
+#include "match/core/modes/ISpawnPointRules.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -55,7 +55,7 @@ Platform::Transform* SceneLevelBuildServices::GetSpawnPoint(std::int32_t playerI
 {
     // The scene's mode rules choose by mode and rank (later rounds near the round's winner, the pool's
     // points in the pool modes).
-    if (const auto* modes = dynamic_cast<const GameModeManager*>(IGameModeManager::Instance()))
+    if (const auto* modes = dynamic_cast<const ISpawnPointRules*>(IGameModeManager::Instance()))
     {
         return modes->GetSpawnPoint(Platform::Net::PlayerRef::FromPlayerId(playerId), rank, spawnPointPool,
                                     startingPoint, defaultSpawnPoint);

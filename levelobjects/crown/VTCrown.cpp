@@ -9,11 +9,11 @@
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "hero/VTHeroController.h"
+#include "match/core/modes/ICrownRules.h"
 #include "match/core/session/MatchPhaseQuery.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/ui/hud/WorldEffectTextUIEvent.h"
-#include "modes/GameModeManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -48,7 +48,7 @@ VTCrown::VTCrown(const VTCrown& other)
 VTCrown::~VTCrown()
 {
     Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
-    if (GameModeManager* modes = GameModeManager::Current())
+    if (ICrownRules* modes = ICrownRules::Find())
     {
         modes->UnregisterCrown(this);
     }
@@ -128,7 +128,7 @@ bool VTCrown::AttachTo(Platform::Net::PlayerRef player)
 
 bool VTCrown::StayInLevelScene()
 {
-    GameModeManager* modes = GameModeManager::Current();
+    ICrownRules* modes = ICrownRules::Find();
     if (modes == nullptr)
     {
         return false;
@@ -138,7 +138,7 @@ bool VTCrown::StayInLevelScene()
     {
         modes->RegisterCrown(this);
     }
-    const Platform::Scene level = modes->gameObject().GetScene();
+    const Platform::Scene level = modes->RulesScene();
     if (!level.IsValid())
     {
         return false;
@@ -152,9 +152,9 @@ bool VTCrown::StayInLevelScene()
 
 bool VTCrown::InLevelScene() const
 {
-    const GameModeManager* modes = GameModeManager::Current();
+    const ICrownRules* modes = ICrownRules::Find();
     return transform().Parent() != nullptr ||
-           (modes != nullptr && gameObject().GetScene() == modes->gameObject().GetScene());
+           (modes != nullptr && gameObject().GetScene() == modes->RulesScene());
 }
 
 void VTCrown::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
@@ -162,7 +162,7 @@ void VTCrown::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
     VTOnHitboxBase::Despawned(runner, hasState);
     Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this);
     _listening = false;
-    if (GameModeManager* modes = GameModeManager::Current())
+    if (ICrownRules* modes = ICrownRules::Find())
     {
         modes->UnregisterCrown(this);
     }

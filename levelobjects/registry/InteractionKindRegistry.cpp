@@ -8,10 +8,10 @@
 #include "levelobjects/registry/InteractionConnector.h"
 #include "levelobjects/registry/PathBlockerLineBuilder.h"
 #include "levelobjects/registry/ProjectileShooterPreload.h"
+#include "match/core/session/assets/AssetAddressCacheManager.h"
 #include "platform/async/WhenAll.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
-#include "session/assets/AssetAddressCacheManager.h"
 
 #include <optional>
 #include <vector>

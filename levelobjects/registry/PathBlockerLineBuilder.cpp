@@ -7,11 +7,11 @@
 #include "levelobjects/registry/IPathBlockerLine.h"
 #include "levelobjects/registry/IPathBlockerPoint.h"
 #include "levelobjects/registry/SceneComponentLookup.h"
+#include "match/core/session/assets/AssetAddressCacheManager.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
-#include "session/assets/AssetAddressCacheManager.h"
 
 #include <stdexcept>
 #include <string>

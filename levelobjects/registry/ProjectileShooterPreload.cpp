@@ -2,11 +2,11 @@
 
 #include "data/tables/DataManager.h"
 #include "levelobjects/registry/MaterialAssetTraits.h"
+#include "match/core/session/assets/IEffectAssets.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentKey.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/render/Material.h"
-#include "session/assets/AssetManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,11 +26,12 @@ const Data::EffectData* EffectRow(std::int32_t id)
 
 Platform::Task<void> LoadThroughAssetManager(const Data::EffectData& effect)
 {
-    if (!AssetManager::HasInstance())
+    IEffectAssets* assets = IEffectAssets::Find();
+    if (assets == nullptr)
     {
         throw std::runtime_error("there is no asset manager to load effect " + std::to_string(effect.ID));
     }
-    return AssetManager::Instance().LoadEffectAsync(&effect, {});
+    return assets->LoadEffectAsync(&effect, {});
 }
 
 } // namespace

@@ -15,6 +15,7 @@ AssetManager::AssetManager()
     : _download(*this, onDownloadProgressUpdated, onDownloadFinished, onDownloadFailed), _instances(*this),
       _effects(*this, _instances)
 {
+    IEffectAssets::SetLookup([]() -> IEffectAssets* { return AssetManager::Current(); });
 }
 
 void AssetManager::Awake()

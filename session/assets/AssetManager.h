@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/IAssetManager.h"
+#include "match/core/session/assets/IEffectAssets.h"
 #include "platform/async/Routine.h"
 #include "platform/async/Task.h"
 #include "platform/content/ContentHandle.h"
@@ -53,7 +54,9 @@ class INetworkEffectPool;
 // onDownloadFailed carrying every failure it met (the failed steps are reported as they happen, and the
 // sequence goes on with the next step); either way IsDownloading() is false again, so the title flow can
 // show the failure and start the download once more.
-class AssetManager : public Platform::PersistentSingleton<AssetManager>, public Core::IAssetManager
+class AssetManager : public Platform::PersistentSingleton<AssetManager>,
+                     public Core::IAssetManager,
+                     public IEffectAssets
 {
 public:
     static constexpr const char* kTitleSceneName = "TitleScene";
@@ -72,6 +75,7 @@ public:
     using Handle = ContentInstantiator::Handle;
     using InstanceCallback = ContentInstantiator::InstanceCallback;
 
+    // Installs the match's lookup of the content owner (IEffectAssets::Find reads as Current()).
     AssetManager();
 
     // ---- start-up download ------------------------------------------------------------------------------
@@ -199,7 +203,7 @@ public:
 
     // ---- effects and fonts ------------------------------------------------------------------------------
 
-    Platform::Task<void> LoadEffects(std::vector<int> effectIds)
+    Platform::Task<void> LoadEffects(std::vector<int> effectIds) override
     {
         return _effects.LoadEffects(std::move(effectIds));
     }
@@ -210,7 +214,7 @@ public:
     // The locator's effect load: runs LoadEffectAsync without waiting.
     void LoadEffect(const Engine::Data::EffectData* effectData, std::function<void()> callback) override;
     Platform::Task<void> LoadEffectAsync(const Engine::Data::EffectData* effectData,
-                                         std::function<void()> callback)
+                                         std::function<void()> callback) override
     {
         return _effects.LoadEffectAsync(effectData, std::move(callback));
     }

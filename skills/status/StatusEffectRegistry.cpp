@@ -23,6 +23,8 @@
 #include "platform/net/NetworkRunner.h"
 #include "skills/status/AirborneEffect.h"
 #include "skills/status/BlindEffect.h"
+#include "skills/status/BlindEffectUI.h"
+#include "skills/status/BuffEffectUI.h"
 #include "skills/status/CountShieldEffect.h"
 #include "skills/status/ElectricityEffect.h"
 #include "skills/status/FascinateEffect.h"
@@ -43,8 +45,6 @@
 #include "skills/status/StunnedEffect.h"
 #include "skills/status/SuperArmorEffect.h"
 #include "skills/status/WindBoostEffect.h"
-#include "ui/hud/BlindEffectUI.h"
-#include "ui/hud/BuffEffectUI.h"
 
 namespace Vantrel::Engine::StatusEffect
 {

@@ -1,7 +1,7 @@
 #include "SessionAssetsTestSupport.h"
 
+#include "match/core/session/assets/AssetAddressCacheManager.h"
 #include "platform/engine/PrefabRegistry.h"
-#include "session/assets/AssetAddressCacheManager.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/BuffEffectUI.h"
+#include "skills/status/BuffEffectUI.h"
 
 #include "platform/engine/Transform.h"
 

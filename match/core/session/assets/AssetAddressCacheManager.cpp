@@ -1,4 +1,4 @@
-#include "session/assets/AssetAddressCacheManager.h"
+#include "match/core/session/assets/AssetAddressCacheManager.h"
 
 #include "platform/content/ContentException.h"
 #include "platform/content/ContentSystem.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/BlindEffectUI.h"
+#include "skills/status/BlindEffectUI.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/hud/SnipeCrosshairEffectUI.h"
+#include "items/kinds/SnipeCrosshairEffectUI.h"
 
 #include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"

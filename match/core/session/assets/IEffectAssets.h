@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/async/Task.h"
+
+#include <functional>
+#include <vector>
+
+namespace Vantrel::Engine::Data
+{
+struct EffectData;
+}
+
+namespace Vantrel::Engine
+{
+
+// The effect loads of the process's content owner, as the match's folders reach them: effect templates made
+// ready for their pools. The content owner's type installs how its current instance is found, so Find
+// reads as that instance: null until one has woken and once it is gone.
+class IEffectAssets
+{
+public:
+    using Lookup = IEffectAssets* (*)();
+
+    virtual ~IEffectAssets() = default;
+
+    // Readies every effect of the ids (rows of the effect table) for its pool, each with its hit and end
+    // effects.
+    virtual Platform::Task<void> LoadEffects(std::vector<int> effectIds) = 0;
+    // Readies the row's effect for its pool; the callback runs after an instantiation attempt. A null row
+    // is logged and loads nothing.
+    virtual Platform::Task<void> LoadEffectAsync(const Data::EffectData* effectData,
+                                                 std::function<void()> callback) = 0;
+
+    // The content owner, or null.
+    static IEffectAssets* Find()
+    {
+        const Lookup lookup = Slot();
+        return lookup != nullptr ? lookup() : nullptr;
+    }
+    static void SetLookup(Lookup lookup) { Slot() = lookup; }
+
+private:
+    static Lookup& Slot()
+    {
+        static Lookup lookup = nullptr;
+        return lookup;
+    }
+};
+
+} // namespace Vantrel::Engine
