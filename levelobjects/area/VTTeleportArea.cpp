@@ -6,6 +6,7 @@
 #include "framework/sound/SoundManager.h"
 #include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/hero/IRunnerMotion.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/physics/Collider.h"
@@ -162,7 +163,15 @@ void VTTeleportArea::UpdateArea()
         {
             continue;
         }
-        moved->Teleport(_targetPosition);
+        // A runner is moved by its own motion; anything else networked (a thrown item, an effect) directly.
+        if (auto* runner = dynamic_cast<IRunnerMotion*>(moved))
+        {
+            runner->TeleportTo(_targetPosition);
+        }
+        else
+        {
+            moved->Teleport(_targetPosition);
+        }
         ++_teleported;
         ShowArrivalEffect();
     }

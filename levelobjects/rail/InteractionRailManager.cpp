@@ -157,7 +157,7 @@ bool InteractionRailManager::PlaceAll(float time)
     return placed;
 }
 
-void InteractionRailManager::MoveRider(HeroMovementController&, Platform::Net::Tick tick)
+void InteractionRailManager::MoveRider(IRunnerMotion&, const IAgent*, Platform::Net::Tick tick)
 {
     // The rider's step meets the colliders where they now are.
     if (PlaceAll(TimeOf(tick)) && !Platform::Physics::AutoSyncTransforms())
