@@ -495,7 +495,7 @@ void VTHeroController::ShowWorldText(const std::string& text, const Platform::Co
 void VTHeroController::ApplyDamage(PlayerRefType attackerRef, float damage, bool showText)
 {
     SetCurrentHp(std::max(0.0f, CurrentHp() - damage));
-    _lastAttacker = attackerRef;
+    RecordAttacker(attackerRef);
     if (const IPlayer* player = PlayerManager::Get(PlayerRef()); player != nullptr && player->PlayData())
     {
         player->PlayData()->TotalDamageTaken += damage;

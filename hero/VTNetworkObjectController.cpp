@@ -44,16 +44,6 @@ void SetLayerBelow(Platform::Transform& root, int layer)
 
 } // namespace
 
-const std::array<std::string_view, VTNetworkObjectController::AnimationParameterCount>&
-VTNetworkObjectController::AnimationParameterNames()
-{
-    static constexpr std::array<std::string_view, AnimationParameterCount> names{
-        "Grounded", "Slide",       "Alive",    "Idle",       "Running",   "Jump", "DoubleJump",
-        "WallDown", "Falling",     "Damage",   "HookedWire", "ShootWire", "Turn", "GroundRoll",
-        "Ramp",     "TrailEffect", "JumpLoop", "Parry",      "Groggy"};
-    return names;
-}
-
 VTNetworkObjectController::VTNetworkObjectController() = default;
 
 VTNetworkObjectController::VTNetworkObjectController(const VTNetworkObjectController& other)
@@ -78,12 +68,7 @@ Platform::Net::NetworkId VTNetworkObjectController::NetworkId() const
 
 bool VTNetworkObjectController::IsActivated() const
 {
-    if (!gameObject().ActiveInHierarchy() || !HasState())
-    {
-        return false;
-    }
-    const NetState state = State();
-    return state == NetState::Active || state == NetState::Groggy;
+    return _life.IsActivated();
 }
 
 bool VTNetworkObjectController::IsValid() const
@@ -103,7 +88,7 @@ bool VTNetworkObjectController::IsLocal() const
 
 bool VTNetworkObjectController::IsDead() const
 {
-    return gameObject().ActiveInHierarchy() && _objectReady && HasState() && State() == NetState::Dead;
+    return _life.IsDead(_objectReady);
 }
 
 void VTNetworkObjectController::Awake()
@@ -113,6 +98,7 @@ void VTNetworkObjectController::Awake()
     _vtObject = GetComponentInChildren<VTObject>(true);
     _wireAbility = _vtObject != nullptr ? _vtObject->FindAbility<Item::IWireAbility>() : nullptr;
     _nma = GetComponentInChildren<Platform::Net::NetworkAnimator>(true);
+    _animatorParameters.Attach(_nma);
     if (Platform::Animator* animator = Animator())
     {
         SetLayerBelow(animator->transform(), PlayerLayer());
@@ -128,7 +114,7 @@ void VTNetworkObjectController::Spawned()
     }
     InitState();
     _objectReady = true;
-    _state = NetState::Active;
+    SetState(NetState::Active);
     // A pooled runner comes back from its death with its collider switched off; it is active again.
     if (_collider != nullptr)
     {
@@ -162,7 +148,7 @@ void VTNetworkObjectController::InitState()
     IPlayer* player = PlayerManager::Get(PlayerRef());
     Level = player != nullptr ? player->HeroLevel() : 1;
     UpdateData();
-    ParryGauge = Stats() != nullptr ? Stats()->GetValue(Data::StatType::ParryInitialGauge) : 0.0f;
+    _parryGauge.Fill(Stats());
     DeactivateAllStatusEffects();
     gameObject().SetLayer(PlayerLayer());
     if (_vtObject != nullptr)
@@ -305,7 +291,7 @@ void VTNetworkObjectController::SetPlayerRef(PlayerRefType value)
 
 Platform::Animator* VTNetworkObjectController::Animator() const
 {
-    return _nma != nullptr ? _nma->GetAnimator() : nullptr;
+    return _animatorParameters.Animator();
 }
 
 Platform::Transform* VTNetworkObjectController::NmaTm() const

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "hero/anim/IAnimationAgent.h"
+#include "hero/controller/AgentAnimatorParameters.h"
+#include "hero/controller/AgentItemSlot.h"
+#include "hero/controller/AgentLife.h"
+#include "hero/controller/AgentParryGauge.h"
+#include "hero/controller/AgentStatusEffects.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/hero/INetworked.h"
 #include "match/core/hero/NetState.h"
@@ -54,7 +59,9 @@ class VTObject;
 // The networked component that makes a runner an agent of the match: its life state, hit points, status
 // effects, held item, parry gauge, condition and movement states and animator switch. The state authority
 // alone changes the networked state; every peer reacts to the changes in the change callbacks. The runner
-// class derives from it and brings the members of IAgent that belong to a runner.
+// class derives from it and brings the members of IAgent that belong to a runner. The networked state is
+// declared here, in its wire order; the life, the status effects, the item slot, the parry gauge and the
+// animator parameters are parts of their own that work on it, and the agent forwards to them.
 class VTNetworkObjectController : public Platform::Net::NetworkBehaviour,
                                   public INetworked,
                                   public IAgent,
@@ -68,10 +75,13 @@ public:
     using RpcTargets = Platform::Net::RpcTargets;
     using MovementStates = ObjectStates::MovementStates;
     using ObjectConditions = ObjectStates::ObjectConditions;
-    static constexpr std::size_t StatusEffectCapacity = 7;
+    static constexpr std::size_t StatusEffectCapacity = AgentStatusEffects::Capacity;
     // The animator parameters the agent and the movement write, in registration order.
-    static constexpr std::size_t AnimationParameterCount = 19;
-    static const std::array<std::string_view, AnimationParameterCount>& AnimationParameterNames();
+    static constexpr std::size_t AnimationParameterCount = AgentAnimatorParameters::Count;
+    static const std::array<std::string_view, AnimationParameterCount>& AnimationParameterNames()
+    {
+        return AgentAnimatorParameters::Names();
+    }
 
     // ---- networked state, in order
     Platform::Net::Networked<NetState> _state{this, "State",
@@ -117,16 +127,17 @@ public:
     Platform::Net::NetworkId NetworkId() const override;
     PlayerRefType PlayerRef() const override { return _playerRef; }
     bool IsActivated() const override;
-    float CurrentHp() const override { return _currentHp.Get(); }
-    void SetCurrentHp(float value) override { _currentHp = value; }
+    float CurrentHp() const override { return _life.Hp(); }
+    void SetCurrentHp(float value) override { _life.SetHp(value); }
     bool IsValid() const override;
     Platform::Transform* EffectTransform() const override;
-    NetState State() const override { return _state.Get(); }
+    NetState State() const override { return _life.State(); }
     bool IsLocal() const override;
     bool IsDead() const override;
     Engine::OrbAcquireDelayTimer* OrbAcquireDelayTimer() override;
     HeroMovementController* NetworkCC() const override { return _cc; }
     IRunnerMotion* Motion() const override;
+    const IStatusEffectHost* StatusEffects() const override { return &_statusEffects; }
     void Awake() override;
     virtual void UpdateData();
     virtual void InitState();
@@ -169,7 +180,7 @@ public:
     // Stores the owning player and writes its text form into the object model.
     void SetPlayerRef(PlayerRefType value);
     // State authority: the life state (the hero spawner sets Active before the spawn).
-    void SetState(NetState value) { _state = value; }
+    void SetState(NetState value) { _life.SetState(value); }
     IPlayer* Player() const { return _player; }
     // The player's stats storage (looked up each time: the registry may replace it).
     StatsStorage* Stats() const;
@@ -224,7 +235,7 @@ public:
     bool HasNetworkBuff(Data::BuffType buffType) const;
     // Some entry of the networked table blocks input (every peer).
     bool IsStatusInputBlocked() const;
-    std::size_t LiveStatusEffectCount() const { return _statusEffects.size(); }
+    std::size_t LiveStatusEffectCount() const { return _statusEffects.LiveCount(); }
 
     // ---- parry
     bool IsParryReady() const;
@@ -248,13 +259,13 @@ protected:
     // Ends a Damaged condition one tick duration later (when the object still exists).
     Platform::Task<void> DelayChangeCondition(ObjectConditions value);
 
+    // Remembers the attacker of damage taken (for the record of who made the runner groggy).
+    void RecordAttacker(PlayerRefType attackerRef) { _life.RecordAttacker(attackerRef); }
+
     bool _useSkillAfterUseItem = false;
     bool _objectReady = false;
-    PlayerRefType _lastAttacker;
 
 private:
-    using StatusEffectEntry = std::pair<std::int32_t, std::unique_ptr<StatusEffect::IStatusEffect>>;
-
     void OnStateChangedCallback() { OnStateChanged(); }
     void OnStatusEffectsChanged(const std::vector<std::pair<std::int32_t, NetworkActionData>>& previous);
     void OnCurrentHpChanged(const float& previous);
@@ -270,7 +281,6 @@ private:
     void HideAllStatusEffectObjects();
     void PlaySoundAtAgent(int soundId);
     Platform::Net::Tick TicksAfter(float seconds) const;
-    const StatusEffectEntry* FindLive(std::int32_t buffId) const;
     void ApplyEffectsHeld(const std::vector<BuffApplication>& buffs, PlayerRefType attackerRef, float damage);
     void ReleaseStatsPush();
 
@@ -281,19 +291,17 @@ private:
     Item::IWireAbility* _wireAbility = nullptr;
     PlayerRefType _playerRef;
     IPlayer* _player = nullptr;
-    // Live status effects in the order they were applied (at most the networked table's capacity).
-    std::vector<StatusEffectEntry> _statusEffects;
     // Nested ApplyEffects calls holding the stat pushes, and whether a push waits.
     int _statsPushHolds = 0;
     bool _statsPushPending = false;
-    std::vector<std::pair<std::int32_t, NetworkActionData>> _oldStatusEffects;
-    std::vector<std::pair<std::int32_t, Platform::GameObject*>> _oldStatusEffectObjects;
     Engine::OrbAcquireDelayTimer* _orbAcquireDelayTimer = nullptr;
-    bool AnimatorHasTrigger(Platform::Animator& animator, int hash);
-    std::array<std::pair<std::string_view, int>, AnimationParameterCount> _animationsHash{};
-    std::size_t _animationsHashCount = 0;
-    // Trigger hashes this runner's animator was asked for but does not have as triggers (warned once each).
-    std::vector<int> _missingTriggers;
+
+    // ---- the parts, over the networked state above (a copy builds its own over its own state)
+    AgentLife _life{*this, _state, _currentHp};
+    AgentStatusEffects _statusEffects{*this, _networkStatusEffects};
+    AgentItemSlot _itemSlot{*this, ItemCoolDownTimer, ItemSlots};
+    AgentParryGauge _parryGauge{*this, ParryGauge, ParryCooldownTimer};
+    AgentAnimatorParameters _animatorParameters{*this};
 };
 
 } // namespace Vantrel::Engine

@@ -12,27 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 namespace Vantrel::Engine
 {
 
 namespace
 {
-
-const Data::BuffData* FindBuff(std::int32_t buffId)
-{
-    if (const auto* found = Data::DataManager::Instance().Buffs().Find(buffId))
-    {
-        return found->get();
-    }
-    return nullptr;
-}
-
-bool Lists(const std::vector<Data::BuffType>& types, Data::BuffType type)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // Stumble and every type outside the known range make a stumble.
 bool MakesStumble(Data::BuffType type)
@@ -44,98 +30,40 @@ bool MakesStumble(Data::BuffType type)
 
 } // namespace
 
-const VTNetworkObjectController::StatusEffectEntry*
-VTNetworkObjectController::FindLive(std::int32_t buffId) const
-{
-    for (const StatusEffectEntry& entry : _statusEffects)
-    {
-        if (entry.first == buffId)
-        {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 StatusEffect::IStatusEffect* VTNetworkObjectController::GetStatusEffect(std::int32_t buffId) const
 {
-    const StatusEffectEntry* entry = FindLive(buffId);
-    return entry != nullptr ? entry->second.get() : nullptr;
+    return _statusEffects.Get(buffId);
 }
 
 bool VTNetworkObjectController::HasStatusEffect(std::int32_t buffId) const
 {
-    return FindLive(buffId) != nullptr;
+    return _statusEffects.HasStatusEffect(buffId);
 }
 
 StatusEffect::IStatusEffect* VTNetworkObjectController::GetStatusEffect(Data::BuffType buffType) const
 {
-    for (const StatusEffectEntry& entry : _statusEffects)
-    {
-        const Data::BuffData* buff = FindBuff(entry.first);
-        if (buff != nullptr && buff->Type == buffType)
-        {
-            return entry.second.get();
-        }
-    }
-    return nullptr;
+    return _statusEffects.Get(buffType);
 }
 
 bool VTNetworkObjectController::HasNetworkBuff(Data::BuffType buffType) const
 {
-    const std::size_t count = _networkStatusEffects.Count();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const Data::BuffData* buff = FindBuff(_networkStatusEffects.KeyAt(i));
-        if (buff != nullptr && buff->Type == buffType)
-        {
-            return true;
-        }
-    }
-    return false;
+    return _statusEffects.HasNetworkBuff(buffType);
 }
 
 bool VTNetworkObjectController::IsStatusInputBlocked() const
 {
-    const std::size_t count = _networkStatusEffects.Count();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const Data::BuffData* buff = FindBuff(_networkStatusEffects.KeyAt(i));
-        if (buff != nullptr && buff->IsBlockInput)
-        {
-            return true;
-        }
-    }
-    return false;
+    return _statusEffects.IsInputBlocked();
 }
 
 bool VTNetworkObjectController::TryBlockStatusEffect(const Data::BuffData& toBlock,
                                                      std::int32_t& blockedBuffId) const
 {
-    blockedBuffId = 0;
-    for (const StatusEffectEntry& entry : _statusEffects)
-    {
-        if (entry.second->IsBlockStatusEffect(toBlock))
-        {
-            blockedBuffId = entry.first;
-            return true;
-        }
-    }
-    return false;
+    return _statusEffects.TryBlockStatusEffect(toBlock, blockedBuffId);
 }
 
 bool VTNetworkObjectController::TryBlockDamage(std::int32_t& blockedBuffId) const
 {
-    blockedBuffId = 0;
-    for (const StatusEffectEntry& entry : _statusEffects)
-    {
-        if (entry.second->IsBlockDamage())
-        {
-            blockedBuffId = entry.first;
-            return true;
-        }
-    }
-    return false;
+    return _statusEffects.TryBlockDamage(blockedBuffId);
 }
 
 void VTNetworkObjectController::ApplyEffects(const std::vector<BuffApplication>& buffs)
@@ -187,16 +115,7 @@ void VTNetworkObjectController::ApplyEffectsHeld(const std::vector<BuffApplicati
                                         std::to_string(data.BuffId) + ") is skipped");
             continue;
         }
-        std::vector<std::int32_t> erased;
-        for (const StatusEffectEntry& entry : _statusEffects)
-        {
-            const Data::BuffData* live = FindBuff(entry.first);
-            if (live != nullptr && Lists(live->EraseTypes, buff->Type))
-            {
-                erased.push_back(entry.first);
-            }
-        }
-        for (std::int32_t id : erased)
+        for (std::int32_t id : _statusEffects.ErasedBy(buff->Type))
         {
             RemoveStatusEffect(id);
         }
@@ -265,17 +184,15 @@ void VTNetworkObjectController::ApplyStatusEffect(const ObjectActionData& object
     const std::int32_t buffId = effect->Data().BuffId;
     RemoveStatusEffect(buffId);
     effect->Activate();
-    if (_statusEffects.size() >= StatusEffectCapacity ||
-        _networkStatusEffects.Count() >= _networkStatusEffects.GetCapacity())
+    if (_statusEffects.Full())
     {
         Platform::Debug::LogWarning("Agent " + PlayerRef().ToString() + " already holds " +
-                                    std::to_string(_statusEffects.size()) + " status effects; buff " +
+                                    std::to_string(_statusEffects.LiveCount()) + " status effects; buff " +
                                     std::to_string(buffId) + " is refused");
         effect->Deactivate();
         return;
     }
-    _statusEffects.emplace_back(buffId, std::move(effect));
-    _networkStatusEffects.Set(buffId, NetworkActionData(objectActionData));
+    _statusEffects.Record(objectActionData, std::move(effect));
     if (OnAddBuffAction)
     {
         OnAddBuffAction(buffId);
@@ -285,18 +202,10 @@ void VTNetworkObjectController::ApplyStatusEffect(const ObjectActionData& object
 
 void VTNetworkObjectController::RemoveStatusEffect(std::int32_t buffId)
 {
-    const auto found =
-        std::find_if(_statusEffects.begin(), _statusEffects.end(),
-                     [buffId](const StatusEffectEntry& entry) { return entry.first == buffId; });
-    if (found == _statusEffects.end())
+    std::unique_ptr<StatusEffect::IStatusEffect> effect = _statusEffects.Take(buffId);
+    if (effect == nullptr)
     {
         return;
-    }
-    std::unique_ptr<StatusEffect::IStatusEffect> effect = std::move(found->second);
-    _statusEffects.erase(found);
-    if (HasState())
-    {
-        _networkStatusEffects.Remove(buffId);
     }
     BuffEvent::Trigger(BuffEvent::E::Remove, PlayerRef(), effect->Data().BuffId);
     effect->Deactivate();
@@ -304,93 +213,38 @@ void VTNetworkObjectController::RemoveStatusEffect(std::int32_t buffId)
 
 void VTNetworkObjectController::RemoveStatusEffect(Data::BuffType buffType)
 {
-    for (const StatusEffectEntry& entry : _statusEffects)
+    if (const std::optional<std::int32_t> buffId = _statusEffects.FirstOfType(buffType))
     {
-        const Data::BuffData* buff = FindBuff(entry.first);
-        if (buff != nullptr && buff->Type == buffType)
-        {
-            RemoveStatusEffect(entry.first);
-            return;
-        }
+        RemoveStatusEffect(*buffId);
     }
 }
 
 void VTNetworkObjectController::DeactivateAllStatusEffects()
 {
-    std::vector<StatusEffectEntry> live = std::move(_statusEffects);
-    _statusEffects.clear();
-    for (StatusEffectEntry& entry : live)
-    {
-        entry.second->Deactivate();
-    }
+    _statusEffects.DeactivateAll();
 }
 
 void VTNetworkObjectController::OnStatusEffectsChanged(
     const std::vector<std::pair<std::int32_t, NetworkActionData>>& previous)
 {
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (runner == nullptr)
-    {
-        return;
-    }
-    _oldStatusEffects = previous;
-    const auto shown = [this](std::int32_t id)
-    {
-        return std::find_if(_oldStatusEffectObjects.begin(), _oldStatusEffectObjects.end(),
-                            [id](const auto& entry) { return entry.first == id; });
-    };
-    const auto wasThere = [this](std::int32_t id)
-    {
-        return std::any_of(_oldStatusEffects.begin(), _oldStatusEffects.end(),
-                           [id](const auto& entry) { return entry.first == id; });
-    };
-    const std::size_t count = _networkStatusEffects.Count();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        const std::int32_t id = _networkStatusEffects.KeyAt(i);
-        if (!wasThere(id) && shown(id) == _oldStatusEffectObjects.end())
-        {
-            _oldStatusEffectObjects.emplace_back(id, _networkStatusEffects.ValueAt(i).ActiveEffect(*runner));
-        }
-    }
-    for (const auto& [id, data] : _oldStatusEffects)
-    {
-        if (_networkStatusEffects.ContainsKey(id))
-        {
-            continue;
-        }
-        if (const auto entry = shown(id); entry != _oldStatusEffectObjects.end())
-        {
-            data.DeActiveObject(entry->second, *runner);
-            _oldStatusEffectObjects.erase(entry);
-        }
-    }
+    _statusEffects.OnTableChanged(previous);
 }
 
 void VTNetworkObjectController::HideAllStatusEffectObjects()
 {
-    for (const auto& [id, object] : _oldStatusEffectObjects)
-    {
-        if (object != nullptr)
-        {
-            object->SetActive(false);
-        }
-    }
-    _oldStatusEffectObjects.clear();
-    _oldStatusEffects.clear();
+    _statusEffects.HideAllObjects();
 }
 
 void VTNetworkObjectController::ApplyDamage(PlayerRefType attackerRef, float damage, bool showText)
 {
     (void)showText;
-    SetCurrentHp(std::max(CurrentHp() - damage, 0.0f));
-    _lastAttacker = attackerRef;
+    _life.TakeDamage(attackerRef, damage);
 }
 
 void VTNetworkObjectController::OnCurrentHpChanged(const float& previous)
 {
     const float current = CurrentHp();
-    if (previous > 0.0f && previous - current > 0.1f)
+    if (AgentLife::IsHit(previous, current))
     {
         Platform::Task<void> hit = HitEffect();
         hit.Forget();
@@ -399,7 +253,7 @@ void VTNetworkObjectController::OnCurrentHpChanged(const float& previous)
             OnDamageAction(previous - current);
         }
     }
-    if (previous > 0.0f && State() != NetState::Dead && current <= std::numeric_limits<float>::denorm_min())
+    if (State() != NetState::Dead && AgentLife::IsEmptied(previous, current))
     {
         SetState(NetState::Groggy);
     }

@@ -7,11 +7,9 @@
 #include "match/core/modes/StatsManager.h"
 #include "match/core/skills/ISkillManager.h"
 #include "match/core/ui/hud/EmojiUISyncEvent.h"
-#include "match/core/ui/hud/ItemUIEvent.h"
-#include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace Vantrel::Engine
 {
@@ -36,120 +34,30 @@ const Data::ItemData* FindItem(std::int32_t itemId)
 
 bool VTNetworkObjectController::FullItem() const
 {
-    return HasState() && ItemSlots.Count() > 0;
+    return _itemSlot.Full();
 }
 
 bool VTNetworkObjectController::CanUseItem() const
 {
-    if (!HasState())
-    {
-        return false;
-    }
-    for (std::size_t i = 0; i < ItemSlots.Count(); ++i)
-    {
-        const NetworkedItemSlot slot = ItemSlots.Get(i);
-        if (slot.State == ItemSlotState::Activated && slot.Count > 0)
-        {
-            return true;
-        }
-    }
-    return false;
+    return _itemSlot.CanUse();
 }
 
 void VTNetworkObjectController::AcquireItem()
 {
-    if (!HasState())
-    {
-        return;
-    }
-    // A runner already holding something takes nothing more (and draws no item over the one it holds).
-    if (!ItemSlots.Add(NetworkedItemSlot::CoolDown()))
-    {
-        return;
-    }
-    if (HasStateAuthority())
-    {
-        ItemManagerEvent::Trigger(ItemManagerEvent::E::Acquire, PlayerRef(), Runner());
-    }
+    _itemSlot.Acquire(PlayerRef());
 }
 
 void VTNetworkObjectController::SetItem(const Data::ItemData& item, std::int32_t itemLevel, bool reuseItem)
 {
-    if (!HasState())
-    {
-        return;
-    }
-    const NetworkedItemSlot slot(ItemSlotState::CoolDown, item.ID, std::max(itemLevel, 1), item.ItemCount,
-                                 item.ItemCount, reuseItem);
-    const std::size_t count = ItemSlots.Count();
-    if (count == 0)
-    {
-        ItemSlots.Add(slot);
-        return;
-    }
-    ItemSlots.Set(count - 1, slot);
+    _itemSlot.Set(item, itemLevel, reuseItem);
 }
 
 void VTNetworkObjectController::OnItemSlotChanged()
 {
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (runner == nullptr || !HasState())
+    const std::optional<NetworkedItemSlot> slot = _itemSlot.OnChanged(PlayerRef());
+    if (slot && slot->State == ItemSlotState::CoolDown && !HasNetworkBuff(Data::BuffType::Stealth))
     {
-        return;
-    }
-    const NetworkedItemSlot slot = ItemSlots.Count() > 0 ? ItemSlots.Get(0) : NetworkedItemSlot::Empty();
-    const Platform::Net::TickTimer timer = ItemCoolDownTimer.Get();
-    if (slot.State != ItemSlotState::CoolDown)
-    {
-        if (timer.IsRunning())
-        {
-            ItemCoolDownTimer = Platform::Net::TickTimer::None();
-        }
-    }
-    else if (slot.ItemId >= 1 && !timer.IsRunning())
-    {
-        const Data::ItemData* item = FindItem(slot.ItemId);
-        if (item == nullptr)
-        {
-            Platform::Debug::LogWarning("Agent " + PlayerRef().ToString() + ": item " +
-                                        std::to_string(slot.ItemId) +
-                                        " is not in the item table; it is ready at once");
-            ItemCoolDownTimer = Platform::Net::TickTimer::CreateFromTicks(*runner, 0);
-        }
-        else
-        {
-            float seconds = item->CountCoolDown;
-            if (slot.Count >= item->ItemCount)
-            {
-                const auto* rarity = Data::DataManager::Instance().ItemRarityData().Find(item->RarityType);
-                seconds = rarity != nullptr ? (*rarity)->CoolDown : 0.0f;
-            }
-            ItemCoolDownTimer = Platform::Net::TickTimer::CreateFromSeconds(*runner, seconds);
-        }
-    }
-    if (slot.State == ItemSlotState::Activated && HasStateAuthority())
-    {
-        ItemManagerEvent::Trigger(ItemManagerEvent::E::Ready, slot.ItemId, slot.ItemLevel, slot.Count,
-                                  PlayerRef(), runner);
-    }
-    if (HasInputAuthority())
-    {
-        switch (slot.State)
-        {
-        case ItemSlotState::Activated:
-            UI::ItemUIEvent::Trigger(UI::ItemUIEvent::E::On, slot.ItemId, slot.Count);
-            break;
-        case ItemSlotState::CoolDown:
-            UI::ItemUIEvent::Trigger(UI::ItemUIEvent::E::CoolDown, slot.ItemId, slot.Count);
-            break;
-        case ItemSlotState::Empty:
-            UI::ItemUIEvent::TriggerOff();
-            break;
-        }
-    }
-    if (slot.State == ItemSlotState::CoolDown && !HasNetworkBuff(Data::BuffType::Stealth))
-    {
-        UI::EmojiUISyncEvent::Trigger(PlayerRef(), UI::EmojiType::Item, slot.ItemId, 0);
+        UI::EmojiUISyncEvent::Trigger(PlayerRef(), UI::EmojiType::Item, slot->ItemId, 0);
     }
 }
 
@@ -172,7 +80,7 @@ void VTNetworkObjectController::UseItem()
     {
         _vtObject->SkillComboAction();
     }
-    const NetworkedItemSlot slot = ItemSlots.Get(0);
+    const NetworkedItemSlot slot = _itemSlot.Front();
     if (StatsManager::Instance().Get(PlayerRef()) != nullptr)
     {
         if (ISkillManager* skills = ISkillManager::Instance())
@@ -188,23 +96,7 @@ void VTNetworkObjectController::UseItem()
 
 void VTNetworkObjectController::DecreaseItemCount()
 {
-    if (!HasState() || ItemSlots.Count() == 0)
-    {
-        return;
-    }
-    const NetworkedItemSlot slot = ItemSlots.Get(0);
-    if (slot.State != ItemSlotState::Activated)
-    {
-        return;
-    }
-    if (slot.Count >= 2)
-    {
-        ItemSlots.Set(0, slot.NewSlotWithCount(slot.Count - 1));
-    }
-    else
-    {
-        ItemSlots.RemoveAt(0);
-    }
+    _itemSlot.DecreaseCount();
 }
 
 } // namespace Vantrel::Engine

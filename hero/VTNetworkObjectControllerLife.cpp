@@ -135,7 +135,7 @@ void VTNetworkObjectController::EnterGroggy()
     action.StartTick = Runner()->Tick();
     action.EndTick = TicksAfter(level->GroggyDuration);
     ApplyEffects({BuffApplication(buff, action)});
-    if (!_lastAttacker.IsNone())
+    if (const PlayerRefType attacker = _life.LastAttacker(); !attacker.IsNone())
     {
         if (IGamePlayDataManager* records = IGamePlayDataManager::Instance())
         {
@@ -143,9 +143,9 @@ void VTNetworkObjectController::EnterGroggy()
             record.MeasureType = Data::MissionMeasureType::Count;
             record.MeasureValue = 1.0f;
             record.Properties.emplace_back(Data::MissionPropertyType::TargetCount, 1);
-            records->UpdateGamePlayData(_lastAttacker, Data::MissionType::GroggyEnemy, record);
+            records->UpdateGamePlayData(attacker, Data::MissionType::GroggyEnemy, record);
         }
-        _lastAttacker = PlayerRefType::None();
+        _life.ForgetAttacker();
     }
 }
 
@@ -199,7 +199,7 @@ void VTNetworkObjectController::OnDead()
         PlatformObjectEvent::Trigger(PlatformObjectEvent::E::AllDead, PlayerRef());
     }
     SetState(NetState::Dead);
-    ItemSlots.Clear();
+    _itemSlot.Clear();
     if (IGameModeManager* modes = IGameModeManager::Instance())
     {
         modes->OnPlayerDead(PlayerRef());
@@ -226,7 +226,7 @@ void VTNetworkObjectController::Despawned(Platform::Net::NetworkRunner& runner, 
     OnAddBuffAction = nullptr;
     _player = nullptr;
     _objectReady = false;
-    _lastAttacker = PlayerRefType::None();
+    _life.ForgetAttacker();
     DeactivateAllStatusEffects();
     HideAllStatusEffectObjects();
     if (runner.IsServer() && Stats() != nullptr)

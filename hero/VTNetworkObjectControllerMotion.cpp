@@ -1,4 +1,4 @@
-// The agent's animator access, its reactions to movement and condition states, its movement commands and
+// The agent's animator writes, its reactions to movement and condition states, its movement commands and
 // its collision reactions while moving.
 #include "hero/VTNetworkObjectController.h"
 
@@ -7,9 +7,7 @@
 #include "match/core/items/IBoostTrigger.h"
 #include "match/core/items/IWireAbility.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorControllerParameterType.h"
 #include "platform/async/Waits.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkAnimator.h"
@@ -18,9 +16,7 @@
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/LayerMask.h"
 
-#include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace Vantrel::Engine
 {
@@ -35,23 +31,12 @@ constexpr int kDoubleJumpSound = 3;
 
 void VTNetworkObjectController::RegisterAnimationHash()
 {
-    _animationsHashCount = 0;
-    for (std::string_view name : AnimationParameterNames())
-    {
-        _animationsHash[_animationsHashCount++] = {name, Platform::Animator::StringToHash(name)};
-    }
+    _animatorParameters.Register();
 }
 
 int VTNetworkObjectController::GetAnimationHash(std::string_view name) const
 {
-    for (std::size_t i = 0; i < _animationsHashCount; ++i)
-    {
-        if (_animationsHash[i].first == name)
-        {
-            return _animationsHash[i].second;
-        }
-    }
-    return 0;
+    return _animatorParameters.Hash(name);
 }
 
 void VTNetworkObjectController::SetTrigger(std::string_view name)
@@ -59,54 +44,9 @@ void VTNetworkObjectController::SetTrigger(std::string_view name)
     SetTrigger(GetAnimationHash(name));
 }
 
-bool VTNetworkObjectController::AnimatorHasTrigger(Platform::Animator& animator, int hash)
-{
-    if (animator.HasParameter(hash, Platform::AnimatorControllerParameterType::Trigger))
-    {
-        return true;
-    }
-    if (std::find(_missingTriggers.begin(), _missingTriggers.end(), hash) == _missingTriggers.end())
-    {
-        _missingTriggers.push_back(hash);
-        std::string_view name = "?";
-        for (std::size_t i = 0; i < _animationsHashCount; ++i)
-        {
-            if (_animationsHash[i].second == hash)
-            {
-                name = _animationsHash[i].first;
-            }
-        }
-        Platform::Debug::LogWarning("The animator of " + gameObject().Name() + " has no trigger \"" +
-                                    std::string(name) + "\"; it is not set");
-    }
-    return false;
-}
-
 void VTNetworkObjectController::SetTrigger(int hash)
 {
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (hash == 0 || runner == nullptr)
-    {
-        return;
-    }
-    const bool stateAuthority = HasStateAuthority();
-    if (!stateAuthority && !(HasInputAuthority() && runner->IsForward()))
-    {
-        return;
-    }
-    Platform::Animator* animator = Animator();
-    if (animator == nullptr || !AnimatorHasTrigger(*animator, hash))
-    {
-        return;
-    }
-    if (!stateAuthority)
-    {
-        animator->SetTrigger(hash);
-    }
-    else if (_nma != nullptr)
-    {
-        _nma->SetTrigger(hash);
-    }
+    _animatorParameters.SetTrigger(hash);
 }
 
 void VTNetworkObjectController::SetBool(std::string_view name, bool value)
@@ -116,15 +56,7 @@ void VTNetworkObjectController::SetBool(std::string_view name, bool value)
 
 void VTNetworkObjectController::SetBool(int hash, bool value)
 {
-    Platform::Net::NetworkRunner* runner = Runner();
-    if (hash == 0 || runner == nullptr || !runner->IsForward())
-    {
-        return;
-    }
-    if (Platform::Animator* animator = Animator())
-    {
-        animator->SetBool(hash, value);
-    }
+    _animatorParameters.SetBool(hash, value);
 }
 
 void VTNetworkObjectController::PlaySoundAtAgent(int soundId)

@@ -197,6 +197,10 @@ public:
     void SetAutoRunDirection(const Platform::Vector2& direction) override;
     void LeaveOneJump() override;
     void SetGroundMaxSpeed(float speed) override;
+    void PlaceAt(const Platform::Vector3& position) override;
+    void CarryBy(const Platform::Vector3& offset) override;
+    void PushThrough(const Platform::Vector3& displacement) override;
+    void TeleportTo(const Platform::Vector3& position) override;
 
     // Back to the state of a fresh spawn: no speed, no jump, no boost, no item.
     void Reset();

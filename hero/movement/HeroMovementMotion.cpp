@@ -2,6 +2,9 @@
 // and the next step moves on from there.
 #include "hero/movement/HeroMovementController.h"
 
+#include "platform/engine/Transform.h"
+#include "platform/physics/CharacterController.h"
+
 namespace Vantrel::Engine
 {
 
@@ -101,6 +104,29 @@ void HeroMovementController::LeaveOneJump()
 void HeroMovementController::SetGroundMaxSpeed(float speed)
 {
     GroundMaxSpeed = speed;
+}
+
+void HeroMovementController::PlaceAt(const Vector3& position)
+{
+    transform().SetPosition(position);
+}
+
+void HeroMovementController::CarryBy(const Vector3& offset)
+{
+    transform().SetPosition(transform().Position() + offset);
+}
+
+void HeroMovementController::PushThrough(const Vector3& displacement)
+{
+    if (Platform::CharacterController* character = Controller())
+    {
+        character->Move(displacement);
+    }
+}
+
+void HeroMovementController::TeleportTo(const Vector3& position)
+{
+    Teleport(position);
 }
 
 } // namespace Vantrel::Engine

@@ -41,7 +41,7 @@ void HeroMovementController::MoveWithRides(Platform::Net::Tick tick)
         {
             if (IPlatformRide* r = ride.Get(); r != nullptr && r->Order() == order)
             {
-                r->MoveRider(*this, tick);
+                r->MoveRider(*this, Agent(), tick);
             }
         }
     }

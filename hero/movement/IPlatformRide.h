@@ -5,7 +5,8 @@
 namespace Vantrel::Engine
 {
 
-class HeroMovementController;
+class IAgent;
+class IRunnerMotion;
 
 // A level object that moves the runners standing on it or riding it. The runner's movement step asks every
 // ride it is on, at the start of its own tick, in forward and re-simulated ticks alike; the motion a ride
@@ -27,8 +28,9 @@ public:
     virtual ~IPlatformRide() = default;
 
     virtual RideOrder Order() const = 0;
-    // Moves `rider` for `tick`.
-    virtual void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) = 0;
+    // Moves the rider for `tick`, through its motion only. `rider` is the runner the motion belongs to (null
+    // for a movement that is not a runner's).
+    virtual void MoveRider(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick) = 0;
 };
 
 } // namespace Vantrel::Engine

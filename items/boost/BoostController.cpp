@@ -50,9 +50,9 @@ Platform::Vector3 BoostController::CalcDir(const Param& param)
 
 void BoostController::StartBoost(const Param& param)
 {
-    VTNetworkObjectController* controller = param.Controller();
-    HeroMovementController* cc = controller != nullptr ? controller->NetworkCC() : nullptr;
-    IRunnerMotion* motion = controller != nullptr ? controller->Motion() : nullptr;
+    IAgent* agent = param.Agent();
+    HeroMovementController* cc = agent != nullptr ? agent->NetworkCC() : nullptr;
+    IRunnerMotion* motion = agent != nullptr ? agent->Motion() : nullptr;
     if (cc == nullptr || motion == nullptr)
     {
         return;
@@ -65,7 +65,7 @@ void BoostController::StartBoost(const Param& param)
         motion->LaunchBoost(instantDirection, direction);
         AddEffect(*cc, KindType::Instant, Platform::Vector3(180.0f - param.Angle(), 90.0f, 90.0f));
         AddEffect(*cc, KindType::Instant, Platform::Vector3());
-        PlaySound(*controller, BoostSoundId, false);
+        PlaySound(*agent, BoostSoundId, false);
         break;
     case KindType::Timing:
         break;
@@ -76,14 +76,14 @@ void BoostController::StartBoost(const Param& param)
     case KindType::WireBoost:
         motion->BoostBy(param.Velocity());
         AddEffect(*cc, KindType::WireBoost, Platform::Vector3());
-        PlaySound(*controller, BoostSoundId, false);
+        PlaySound(*agent, BoostSoundId, false);
         break;
     case KindType::Wind:
         motion->LaunchWindBoost(instantDirection, direction);
         break;
     case KindType::SmallBoost:
         motion->BoostAt(param.Velocity());
-        PlaySound(*controller, SmallBoostSoundId, true);
+        PlaySound(*agent, SmallBoostSoundId, true);
         break;
     }
     // One clearing wait per boost; a re-run of the tick has started its own already.
@@ -100,16 +100,19 @@ void BoostController::AddEffect(HeroMovementController& cc, KindType kind, const
     cc.BoostEffectParam.Add(EffectParam{kind, angle});
 }
 
-void BoostController::PlaySound(VTNetworkObjectController& controller, int soundId, bool skipSameClip)
+void BoostController::PlaySound(IAgent& agent, int soundId, bool skipSameClip)
 {
     // Sounds belong to forward ticks: a tick run again has been heard already.
-    const Platform::Net::NetworkRunner* runner = controller.Runner();
+    const Platform::Net::NetworkObject* object = agent.NetObject();
+    const Platform::Net::NetworkRunner* runner = object != nullptr ? object->Runner() : nullptr;
     Core::SoundManager* sound = Core::SoundManager::Current();
     if (sound == nullptr || (runner != nullptr && !runner->IsForward()))
     {
         return;
     }
-    Platform::Transform* at = controller.NmaTm() != nullptr ? controller.NmaTm() : &controller.transform();
+    const auto* controller = dynamic_cast<const VTNetworkObjectController*>(&agent);
+    Platform::Transform* model = controller != nullptr ? controller->NmaTm() : nullptr;
+    Platform::Transform* at = model != nullptr ? model : &agent.AgentTransform();
     sound->Play(soundId, at, true,
                 skipSameClip ? Core::SoundManager::SameClipPlayType::Skip
                              : Core::SoundManager::SameClipPlayType::StopAndPlay);

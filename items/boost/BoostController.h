@@ -17,6 +17,7 @@ class Transform;
 namespace Vantrel::Engine
 {
 class HeroMovementController;
+class IAgent;
 class VTNetworkObjectController;
 } // namespace Vantrel::Engine
 
@@ -37,20 +38,20 @@ public:
     class Param
     {
     public:
-        Param(KindType kind, VTNetworkObjectController* controller, const Platform::Vector3& velocity,
-              float angle)
-            : _kind(kind), _controller(controller), _angle(angle), _velocity(velocity)
+        Param(KindType kind, IAgent* agent, const Platform::Vector3& velocity, float angle)
+            : _kind(kind), _agent(agent), _angle(angle), _velocity(velocity)
         {
         }
 
         KindType Kind() const { return _kind; }
-        VTNetworkObjectController* Controller() const { return _controller; }
+        // The runner boosted.
+        IAgent* Agent() const { return _agent; }
         float Angle() const { return _angle; }
         const Platform::Vector3& Velocity() const { return _velocity; }
 
     private:
         KindType _kind;
-        VTNetworkObjectController* _controller;
+        IAgent* _agent;
         float _angle;
         Platform::Vector3 _velocity;
     };
@@ -78,7 +79,8 @@ public:
 private:
     // Appends a visual entry while the list has room; a full list drops it.
     static void AddEffect(HeroMovementController& cc, KindType kind, const Platform::Vector3& angle);
-    static void PlaySound(VTNetworkObjectController& controller, int soundId, bool skipSameClip);
+    // At the runner's model when it has one, else at the runner.
+    static void PlaySound(IAgent& agent, int soundId, bool skipSameClip);
 };
 
 } // namespace Vantrel::Engine::Item

@@ -2,8 +2,8 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemKindShow.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
@@ -63,7 +63,7 @@ bool Bola::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr || !_hitPlayerRefs.insert(controller->PlayerRef()).second)
     {
         return false;

@@ -2,9 +2,9 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemKindShow.h"
 #include "match/core/editor/UserLevelEditorEvent.h"
+#include "match/core/hero/IAgent.h"
 #include "match/core/session/IGameSceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -69,7 +69,7 @@ bool DeathMissile::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr || _hitPlayerRefs.contains(controller->PlayerRef()))
     {
         return false;

@@ -4,9 +4,10 @@
 #include "data/tables/EffectData.h"
 #include "data/tables/SkillData.h"
 #include "framework/core/VT.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/boost/BoostTrigger.h"
 #include "items/kinds/ItemKindShow.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/IStatusEffectHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -65,7 +66,7 @@ void FireBallCollisionEffect::Render()
 
 bool FireBallCollisionEffect::BoostOwner()
 {
-    VTNetworkObjectController* owner = EffectOwner::Controller(*this);
+    IAgent* owner = EffectOwner::Agent(*this);
     if (owner == nullptr)
     {
         return false;
@@ -85,7 +86,7 @@ bool FireBallCollisionEffect::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr || SkillRow() == nullptr)
     {
         return false;
@@ -103,10 +104,11 @@ bool FireBallCollisionEffect::OnHit(Platform::GameObject& obj, IAgent* target)
     const std::vector<std::pair<std::int32_t, float>> buffs =
         SkillBuffList::Read(SkillLevelData(), SkillBuffList::Target);
     _buffData.clear();
+    const IStatusEffectHost* effects = controller->StatusEffects();
     for (const auto& [buffId, seconds] : buffs)
     {
         // A runner already under one of the blast's buffs takes nothing of it, now or later.
-        if (controller->HasStatusEffect(buffId))
+        if (effects != nullptr && effects->HasStatusEffect(buffId))
         {
             return false;
         }

@@ -1,9 +1,9 @@
 #include "items/kinds/Glide.h"
 
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/boost/BoostTrigger.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Transform.h"
@@ -25,16 +25,16 @@ bool Glide::IsActivated() const
     return runner == nullptr || ActivationDelayTimer.Get().ExpiredOrNotRunning(*runner);
 }
 
-bool Glide::TryGetController(VTNetworkObjectController*& controller) const
+bool Glide::TryGetController(IAgent*& controller) const
 {
-    controller = HasStateAuthority() ? EffectOwner::Controller(*this) : nullptr;
+    controller = HasStateAuthority() ? EffectOwner::Agent(*this) : nullptr;
     return controller != nullptr;
 }
 
 void Glide::Spawned()
 {
     VTNetworkEffect::Spawned();
-    VTNetworkObjectController* controller = nullptr;
+    IAgent* controller = nullptr;
     if (!TryGetController(controller))
     {
         return;
@@ -47,7 +47,7 @@ void Glide::Spawned()
     activation.Forget();
 }
 
-void Glide::BoostOnSpawned(VTNetworkObjectController& controller)
+void Glide::BoostOnSpawned(IAgent& controller)
 {
     HeroMovementController* movement = controller.NetworkCC();
     if (movement == nullptr)
@@ -96,7 +96,7 @@ Platform::Task<void> Glide::DelayedActivate(float delay)
 void Glide::OnFixedUpdateNetwork(float floatTick)
 {
     (void)floatTick;
-    VTNetworkObjectController* controller = nullptr;
+    IAgent* controller = nullptr;
     if (!TryGetController(controller) || EffectState.Get() != VTEffectState::Spawned)
     {
         return;
@@ -114,7 +114,7 @@ void Glide::OnFixedUpdateNetwork(float floatTick)
     }
 }
 
-void Glide::ApplyBuffs(VTNetworkObjectController& controller)
+void Glide::ApplyBuffs(IAgent& controller)
 {
     _buffData.clear();
     Platform::Net::NetworkRunner* runner = Runner();

@@ -9,7 +9,7 @@
 
 namespace Vantrel::Engine
 {
-class VTNetworkObjectController;
+class IAgent;
 }
 
 namespace Vantrel::Engine::Item
@@ -32,13 +32,13 @@ public:
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override;
 
     // The owner's runner, on the state authority only.
-    bool TryGetController(VTNetworkObjectController*& controller) const;
-    void BoostOnSpawned(VTNetworkObjectController& controller);
+    bool TryGetController(IAgent*& controller) const;
+    void BoostOnSpawned(IAgent& controller);
     // A pending delayed activation is cancelled; a new cancellation source is made.
     void CancelToken();
     // The effect waits for the dash; its life counts from the dash's end.
     Platform::Task<void> DelayedActivate(float delay);
-    void ApplyBuffs(VTNetworkObjectController& controller);
+    void ApplyBuffs(IAgent& controller);
 
 protected:
     void OnFixedUpdateNetwork(float floatTick) override;

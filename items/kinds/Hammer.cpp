@@ -1,7 +1,6 @@
 #include "items/kinds/Hammer.h"
 
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/ItemKindShow.h"
 #include "match/core/hero/IAgent.h"
@@ -42,8 +41,8 @@ void Hammer::OnCloned(const Platform::CloneMap& map)
 void Hammer::Spawned()
 {
     ItemEffect::Spawned();
-    const VTNetworkObjectController* owner = EffectOwner::Controller(*this);
-    if (owner != nullptr && owner->transform().Forward().x < 0.0f)
+    const IAgent* owner = EffectOwner::Agent(*this);
+    if (owner != nullptr && owner->AgentTransform().Forward().x < 0.0f)
     {
         transform().SetEulerAngles(Platform::Vector3(0.0f, 180.0f, 0.0f));
     }
@@ -73,7 +72,7 @@ bool Hammer::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr || !_hitPlayerRefs.insert(controller->PlayerRef()).second)
     {
         return false;

@@ -5,7 +5,6 @@
 #include "framework/core/VT.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemKindShow.h"
 #include "match/core/hero/IAgent.h"
 #include "match/core/skills/AgentManager.h"
@@ -229,8 +228,7 @@ void HomingMissile::Explode(Platform::Net::NetworkRunner& runner)
     {
         Platform::Collider* collider = colliders[static_cast<std::size_t>(i)];
         IAgent* agent = collider != nullptr ? collider->GetComponentInParent<IAgent>() : nullptr;
-        auto* controller =
-            collider != nullptr ? collider->GetComponentInParent<VTNetworkObjectController>() : nullptr;
+        auto* controller = collider != nullptr ? collider->GetComponentInParent<IAgent>() : nullptr;
         if (agent == nullptr || agent->NetObject() == nullptr || !agent->NetObject()->IsValid() ||
             controller == nullptr || controller->NetObject() == nullptr ||
             !controller->NetObject()->IsValid())

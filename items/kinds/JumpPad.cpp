@@ -4,11 +4,11 @@
 #include "data/tables/EffectData.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/boost/BoostTrigger.h"
 #include "items/kinds/ItemKindShow.h"
 #include "match/core/hero/IAgent.h"
+#include "match/core/hero/IStatusEffectHost.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -274,17 +274,18 @@ bool JumpPad::TryApplyEffects(Platform::GameObject& obj, IAgent* target)
 {
     (void)target;
     Platform::Net::NetworkRunner* runner = Runner();
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr || runner == nullptr)
     {
         return false;
     }
     _buffData.clear();
     // A runner still under one of the pad's buffs is not launched again.
+    const IStatusEffectHost* effects = controller->StatusEffects();
     for (const auto& [buffId, duration] : _buffAndDurationList)
     {
         (void)duration;
-        if (controller->HasStatusEffect(buffId))
+        if (effects != nullptr && effects->HasStatusEffect(buffId))
         {
             return false;
         }
@@ -300,7 +301,7 @@ bool JumpPad::TryApplyEffects(Platform::GameObject& obj, IAgent* target)
     return true;
 }
 
-void JumpPad::BoostTarget(VTNetworkObjectController& controller)
+void JumpPad::BoostTarget(IAgent& controller)
 {
     const bool owner = controller.PlayerRef() == Object()->InputAuthority();
     _boostVelocity = LevelVector(SkillLevelData(), owner ? "additional_owner_boost_velocity"

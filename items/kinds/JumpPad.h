@@ -21,7 +21,7 @@ struct RaycastHit;
 namespace Vantrel::Engine
 {
 
-class VTNetworkObjectController;
+class IAgent;
 
 // The jump pad item: set down in front of its user, it drops straight onto the ground below it (raised out of
 // ground it spawned in), installs there, and from then on launches every runner who touches it: the level's
@@ -75,7 +75,7 @@ private:
     void RecountLifeTimerOnInstalled();
     void PlayDisappearAnimation();
     bool TryApplyEffects(Platform::GameObject& obj, IAgent* target);
-    void BoostTarget(VTNetworkObjectController& controller);
+    void BoostTarget(IAgent& controller);
     void ShowBody(bool shown);
 
     // The share of the fall covered over the share of its time.

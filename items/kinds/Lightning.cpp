@@ -2,7 +2,8 @@
 
 #include "data/tables/EffectData.h"
 #include "data/tables/SkillData.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/IStatusEffectHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -101,13 +102,13 @@ void Lightning::OnFixedUpdateNetwork(float floatTick)
         ActiveShotEffect(false);
         return;
     }
-    std::vector<VTNetworkObjectController*> targets;
+    std::vector<IAgent*> targets;
     if (!TryShot(targets) || !HasStateAuthority())
     {
         return;
     }
     const float damage = SkillLevelValues::Float(SkillLevelData(), "target_damage");
-    for (VTNetworkObjectController* controller : targets)
+    for (IAgent* controller : targets)
     {
         _buffData = SkillBuffList::For(SkillLevelData(), SkillBuffList::Target, NetworkData.Get(),
                                        controller->NetworkId(), *runner);
@@ -120,7 +121,7 @@ void Lightning::OnFixedUpdateNetwork(float floatTick)
     }
 }
 
-bool Lightning::TryShot(std::vector<VTNetworkObjectController*>& targets)
+bool Lightning::TryShot(std::vector<IAgent*>& targets)
 {
     targets.clear();
     const std::vector<Platform::RaycastHit> hits =
@@ -137,15 +138,16 @@ bool Lightning::TryShot(std::vector<VTNetworkObjectController*>& targets)
         {
             continue;
         }
-        auto* controller = collider->GetComponentInParent<VTNetworkObjectController>();
+        auto* controller = collider->GetComponentInParent<IAgent>();
         if (controller == nullptr)
         {
             CheckDestructionOnTryShot(collider->transform());
             continue;
         }
         // Its user, a runner that already carries the effect's buff, or one met before: passed over.
+        const IStatusEffectHost* effects = controller->StatusEffects();
         if (controller->NetworkId() != NetworkData.Get().OwnerId && SkillRow() != nullptr &&
-            !controller->HasStatusEffect(NetworkData.Get().BuffId) &&
+            !(effects != nullptr && effects->HasStatusEffect(NetworkData.Get().BuffId)) &&
             _hitPlayerRefs.insert(controller->PlayerRef()).second)
         {
             targets.push_back(controller);

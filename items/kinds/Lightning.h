@@ -10,7 +10,7 @@
 
 namespace Vantrel::Engine
 {
-class VTNetworkObjectController;
+class IAgent;
 }
 
 namespace Vantrel::Engine::Item
@@ -38,7 +38,7 @@ public:
     void OnCloned(const Platform::CloneMap& map) override;
 
     // The runners on the beam's line not met before (each is marked met); false when the line meets nothing.
-    bool TryShot(std::vector<VTNetworkObjectController*>& targets);
+    bool TryShot(std::vector<IAgent*>& targets);
     void ActiveShotEffect(bool active);
 
     // The beam is live on this peer.

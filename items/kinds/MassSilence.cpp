@@ -1,7 +1,6 @@
 #include "items/kinds/MassSilence.h"
 
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/ItemKindShow.h"
 #include "match/core/hero/IAgent.h"
@@ -62,7 +61,7 @@ bool MassSilence::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr)
     {
         return true;

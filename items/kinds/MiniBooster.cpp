@@ -1,8 +1,8 @@
 #include "items/kinds/MiniBooster.h"
 
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/boost/BoostTrigger.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
@@ -54,7 +54,7 @@ void MiniBooster::Spawned()
 
 void MiniBooster::StartBoost()
 {
-    VTNetworkObjectController* owner = EffectOwner::Controller(*this);
+    IAgent* owner = EffectOwner::Agent(*this);
     HeroMovementController* movement = owner != nullptr ? owner->NetworkCC() : nullptr;
     if (!HasStateAuthority() || SkillRow() == nullptr || SkillLevelData() == nullptr || movement == nullptr)
     {

@@ -1,6 +1,6 @@
 #include "items/kinds/OwnerBuffs.h"
 
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "skills/effect/VTNetworkEffect.h"
 #include "skills/heroes/EffectOwner.h"
 #include "skills/heroes/SkillBuffList.h"
@@ -10,7 +10,7 @@ namespace Vantrel::Engine
 
 std::vector<BuffApplication> OwnerBuffs::Apply(const VTNetworkEffect& effect)
 {
-    VTNetworkObjectController* owner = EffectOwner::Controller(effect);
+    IAgent* owner = EffectOwner::Agent(effect);
     Platform::Net::NetworkRunner* runner = effect.Runner();
     if (!effect.HasStateAuthority() || effect.SkillRow() == nullptr || owner == nullptr || runner == nullptr)
     {

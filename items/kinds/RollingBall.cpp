@@ -4,7 +4,6 @@
 #include "data/tables/EffectData.h"
 #include "framework/tools/JsonValueExtension.h"
 #include "framework/tools/StringExtensions.h"
-#include "hero/VTNetworkObjectController.h"
 #include "hero/camera/VTCameraTarget.h"
 #include "items/kinds/ItemKindShow.h"
 #include "match/core/hero/IAgent.h"
@@ -409,7 +408,7 @@ bool RollingBall::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr)
     {
         return true;
@@ -436,8 +435,7 @@ void RollingBall::Explode(Platform::Net::NetworkRunner& runner)
     for (int i = 0; i < found; ++i)
     {
         Platform::Collider* collider = colliders[static_cast<std::size_t>(i)];
-        auto* controller =
-            collider != nullptr ? collider->GetComponentInParent<VTNetworkObjectController>() : nullptr;
+        auto* controller = collider != nullptr ? collider->GetComponentInParent<IAgent>() : nullptr;
         if (controller == nullptr || controller->NetObject() == nullptr ||
             !controller->NetObject()->IsValid())
         {

@@ -5,9 +5,9 @@
 #include "framework/core/INetworkObjectPoolManager.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemKindShow.h"
 #include "items/kinds/OwnerBuffs.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -49,7 +49,7 @@ void SlimeShield::OnStateChanged()
     {
         return;
     }
-    if (VTNetworkObjectController* owner = EffectOwner::Controller(*this))
+    if (IAgent* owner = EffectOwner::Agent(*this))
     {
         owner->RemoveStatusEffect(Data::BuffType::SlimeShield);
     }

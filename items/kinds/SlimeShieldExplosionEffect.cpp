@@ -1,8 +1,8 @@
 #include "items/kinds/SlimeShieldExplosionEffect.h"
 
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemKindShow.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -66,7 +66,7 @@ bool SlimeShieldExplosionEffect::OnHit(Platform::GameObject& obj, IAgent* target
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr)
     {
         return false;
@@ -86,7 +86,7 @@ bool SlimeShieldExplosionEffect::OnHit(Platform::GameObject& obj, IAgent* target
     return true;
 }
 
-void SlimeShieldExplosionEffect::SetSlowEffects(VTNetworkObjectController& controller)
+void SlimeShieldExplosionEffect::SetSlowEffects(IAgent& controller)
 {
     _buffData =
         SkillBuffList::For(_buffAndDurationList, NetworkData.Get(), controller.NetworkId(), *Runner());

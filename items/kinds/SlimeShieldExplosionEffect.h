@@ -13,7 +13,7 @@
 namespace Vantrel::Engine
 {
 
-class VTNetworkObjectController;
+class IAgent;
 
 // The burst a slime shield leaves where it ended: every opposing runner inside gets the level's buffs and
 // damage, once while he stays inside (again only after leaving and coming back); its own user never. It
@@ -31,7 +31,7 @@ public:
     void OnCloned(const Platform::CloneMap& map) override;
 
     // The cached buffs to the runner, with the user as attacker and the level's "target_damage".
-    void SetSlowEffects(VTNetworkObjectController& controller);
+    void SetSlowEffects(IAgent& controller);
     int HitShows() const { return _hitShows; }
 
 protected:

@@ -1,11 +1,11 @@
 #include "items/kinds/SpeedShield.h"
 
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "items/boost/BoostTrigger.h"
 #include "items/kinds/ItemKindShow.h"
 #include "items/kinds/OwnerBuffs.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
@@ -29,21 +29,21 @@ void SpeedShield::SetBuff()
     _buffData = OwnerBuffs::Apply(*this);
 }
 
-VTNetworkObjectController* SpeedShield::OwnerController() const
+IAgent* SpeedShield::OwnerController() const
 {
-    return EffectOwner::Controller(*this);
+    return EffectOwner::Agent(*this);
 }
 
 void SpeedShield::StartBoostOnBadStatusBlock()
 {
-    VTNetworkObjectController* owner = OwnerController();
+    IAgent* owner = OwnerController();
     if (owner == nullptr)
     {
         return;
     }
     if (const Data::EffectData* row = EffectRow())
     {
-        ItemKindShow::Attached(row->HitEffectId, owner->transform());
+        ItemKindShow::Attached(row->HitEffectId, owner->AgentTransform());
     }
     HeroMovementController* movement = owner->NetworkCC();
     if (!HasStateAuthority() || movement == nullptr)

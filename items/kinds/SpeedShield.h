@@ -9,7 +9,7 @@
 namespace Vantrel::Engine
 {
 
-class VTNetworkObjectController;
+class IAgent;
 
 // The speed-shield item: a shell under its user's runner while the speed-shield status it gives at spawn
 // lasts. When that status ends because it blocked something, the user is first pushed forward along his
@@ -34,7 +34,7 @@ public:
     // A 3D sound at the shield, once at a time; ids below 0 play nothing.
     void PlaySoundWithID(int soundID);
     // The user's runner on this peer; none without an owner or its object.
-    VTNetworkObjectController* OwnerController() const;
+    IAgent* OwnerController() const;
 
 protected:
     float ActivationDelaySeconds() const override { return ACTIVATION_DELAY_SECONDS; }

@@ -2,7 +2,6 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemGroundProbe.h"
 #include "items/kinds/ItemKindShow.h"
 #include "match/core/hero/IAgent.h"
@@ -150,7 +149,7 @@ bool StickySlime::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr)
     {
         return false;

@@ -2,9 +2,9 @@
 
 #include "data/tables/EffectData.h"
 #include "framework/debug/DebugPrint.h"
-#include "hero/VTNetworkObjectController.h"
 #include "items/kinds/ItemKindShow.h"
 #include "items/kinds/OwnerBuffs.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -113,7 +113,7 @@ bool SuperArmor::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr)
     {
         return false;

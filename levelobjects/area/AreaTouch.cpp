@@ -22,6 +22,11 @@ VTNetworkObjectController* AreaTouch::RunnerOf(const Platform::Collider& collide
     return runner != nullptr && runner->Runner() == session ? runner : nullptr;
 }
 
+IAgent* AreaTouch::AgentOf(const Platform::Collider& collider, const Platform::Net::NetworkRunner* session)
+{
+    return RunnerOf(collider, session);
+}
+
 bool AreaTouch::IsServer(const Platform::Net::NetworkRunner* session)
 {
     return session != nullptr && session->IsServer();

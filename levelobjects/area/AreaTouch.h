@@ -12,6 +12,7 @@ class NetworkRunner;
 namespace Vantrel::Engine
 {
 struct GamePhaseChangedEvent;
+class IAgent;
 class VTNetworkObjectController;
 } // namespace Vantrel::Engine
 
@@ -30,6 +31,8 @@ public:
     // The runner of `session` whose own collider this is (not one of its children's); null otherwise.
     static VTNetworkObjectController* RunnerOf(const Platform::Collider& collider,
                                                const Platform::Net::NetworkRunner* session);
+    // The same runner, as the agent the other subsystems see.
+    static IAgent* AgentOf(const Platform::Collider& collider, const Platform::Net::NetworkRunner* session);
     // The session is the server (the host of a hosted session or the dedicated server).
     static bool IsServer(const Platform::Net::NetworkRunner* session);
     // The match's phase manager exists, its object is valid, and the race is running.

@@ -1,7 +1,7 @@
 #include "levelobjects/area/VTDeadArea.h"
 
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/hero/IAgent.h"
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -13,7 +13,7 @@ void VTDeadArea::OnTriggerEnter(Platform::Collider& other)
     {
         return;
     }
-    VTNetworkObjectController* runner = AreaTouch::RunnerOf(other, session);
+    IAgent* runner = AreaTouch::AgentOf(other, session);
     if (runner == nullptr || runner->IsDead())
     {
         return;

@@ -2,8 +2,8 @@
 
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/hero/IAgent.h"
 #include "match/core/modes/GamePhase.h"
 #include "match/core/modes/IGameModeManager.h"
 #include "match/core/session/MatchPhaseQuery.h"
@@ -34,7 +34,7 @@ void VTGoalArea::OnTriggerEnter(Platform::Collider& other)
     {
         return;
     }
-    VTNetworkObjectController* runner = AreaTouch::RunnerOf(other, session);
+    IAgent* runner = AreaTouch::AgentOf(other, session);
     Platform::Collider* goal = _collider.Get();
     if (runner == nullptr || (goal != nullptr && !goal->Enabled()))
     {

@@ -1,7 +1,7 @@
 #include "levelobjects/area/VTInstantBoostArea.h"
 
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/hero/IAgent.h"
 #include "match/core/items/boost/IBoostStarter.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"
@@ -57,7 +57,7 @@ void VTInstantBoostArea::OnTriggerEnter(Platform::Collider& other)
     {
         return;
     }
-    VTNetworkObjectController* runner = AreaTouch::RunnerOf(other, session);
+    IAgent* runner = AreaTouch::AgentOf(other, session);
     Item::IBoostStarter* boosts = Item::IBoostStarter::Instance();
     if (runner != nullptr && boosts != nullptr)
     {

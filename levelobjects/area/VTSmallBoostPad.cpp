@@ -1,8 +1,8 @@
 #include "levelobjects/area/VTSmallBoostPad.h"
 
 #include "data/tables/DataManager.h"
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/hero/IAgent.h"
 #include "match/core/hero/IRunnerMotion.h"
 #include "match/core/items/boost/IBoostStarter.h"
 #include "platform/engine/GameObject.h"
@@ -194,7 +194,7 @@ void VTSmallBoostPad::OnTriggerStay(Platform::Collider& other)
     {
         return;
     }
-    VTNetworkObjectController* runner = AreaTouch::RunnerOf(other, session);
+    IAgent* runner = AreaTouch::AgentOf(other, session);
     if (runner == nullptr || runner->State() == NetState::Dead)
     {
         return;
@@ -209,7 +209,7 @@ void VTSmallBoostPad::OnTriggerStay(Platform::Collider& other)
     Boost(*runner);
 }
 
-void VTSmallBoostPad::Boost(VTNetworkObjectController& runner)
+void VTSmallBoostPad::Boost(IAgent& runner)
 {
     if (Item::IBoostStarter* boosts = Item::IBoostStarter::Instance())
     {
@@ -222,7 +222,7 @@ void VTSmallBoostPad::Boost(VTNetworkObjectController& runner)
     }
 }
 
-void VTSmallBoostPad::FillBuffs(VTNetworkObjectController& runner)
+void VTSmallBoostPad::FillBuffs(IAgent& runner)
 {
     _buffData.clear();
     const Data::DataManager& data = Data::DataManager::Instance();
@@ -268,7 +268,7 @@ void VTSmallBoostPad::OnTriggerExit(Platform::Collider& other)
     {
         return;
     }
-    VTNetworkObjectController* runner = AreaTouch::RunnerOf(other, session);
+    IAgent* runner = AreaTouch::AgentOf(other, session);
     if (runner == nullptr || runner->State() == NetState::Dead ||
         runner->GetStatusEffect(Data::BuffType::WindBoost) == nullptr)
     {

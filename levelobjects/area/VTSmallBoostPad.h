@@ -28,7 +28,6 @@
 
 namespace Vantrel::Engine
 {
-class VTNetworkObjectController;
 }
 
 namespace Vantrel::Engine::LevelObjects
@@ -88,8 +87,8 @@ protected:
     void OnCloned(const Platform::CloneMap& map) override;
 
 private:
-    void Boost(VTNetworkObjectController& runner);
-    void FillBuffs(VTNetworkObjectController& runner);
+    void Boost(IAgent& runner);
+    void FillBuffs(IAgent& runner);
     void ApplyMaterials();
     void BuildBoostDatas();
     int SkillLevelOfType() const;

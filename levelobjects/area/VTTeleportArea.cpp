@@ -4,8 +4,9 @@
 #include "framework/core/IEffectPoolManager.h"
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
+#include "match/core/hero/IAgent.h"
+#include "match/core/hero/IRunnerMotion.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/physics/Collider.h"
@@ -144,8 +145,7 @@ void VTTeleportArea::OnTriggerEnter(Platform::Collider& other)
 bool VTTeleportArea::IsBelowRunner(const Platform::Transform& transform)
 {
     const Platform::Transform* parent = transform.Parent();
-    return parent != nullptr &&
-           parent->gameObject().GetComponentInParent<VTNetworkObjectController>(true) != nullptr;
+    return parent != nullptr && parent->gameObject().GetComponentInParent<IAgent>(true) != nullptr;
 }
 
 void VTTeleportArea::UpdateArea()
@@ -162,7 +162,15 @@ void VTTeleportArea::UpdateArea()
         {
             continue;
         }
-        moved->Teleport(_targetPosition);
+        // A runner is moved by its own motion; anything else networked (a thrown item, an effect) directly.
+        if (auto* runner = dynamic_cast<IRunnerMotion*>(moved))
+        {
+            runner->TeleportTo(_targetPosition);
+        }
+        else
+        {
+            moved->Teleport(_targetPosition);
+        }
         ++_teleported;
         ShowArrivalEffect();
     }

@@ -231,24 +231,22 @@ bool ConveyorBelt::MovesPlayer(Platform::Net::PlayerRef player) const
     return IsRider(player) || _accelerateTargetTimers.contains(player);
 }
 
-void ConveyorBelt::MoveRider(HeroMovementController& rider, Platform::Net::Tick tick)
+void ConveyorBelt::MoveRider(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick)
 {
-    CarryOnRail(rider, tick);
-    VTNetworkObjectController* controller = rider.NetworkController();
-    Platform::CharacterController* character = rider.Controller();
-    if (!_isConveyorBeltEnabled || controller == nullptr || character == nullptr)
+    CarryOnRail(motion, rider, tick);
+    if (!_isConveyorBeltEnabled || rider == nullptr)
     {
         return;
     }
-    const Platform::Net::PlayerRef player = controller->PlayerRef();
+    const Platform::Net::PlayerRef player = rider->PlayerRef();
     const Platform::Vector3 push = PushPerTick();
     if (IsRider(player))
     {
-        character->Move(push);
+        motion.PushThrough(push);
     }
     if (const float factor = AfterPushFactor(player, tick); factor > 0.0f)
     {
-        character->Move(push * factor);
+        motion.PushThrough(push * factor);
     }
 }
 

@@ -73,7 +73,7 @@ public:
     void ClearDeadPlayer(Platform::Net::PlayerRef player) override;
 
     RideOrder Order() const override { return RideOrder::Push; }
-    void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) override;
+    void MoveRider(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick) override;
 
 protected:
     void Awake() override;

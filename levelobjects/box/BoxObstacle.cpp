@@ -2,10 +2,9 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/box/BoxObstacleEvent.h"
 #include "levelobjects/hitbox/VTBlockObstacle.h"
-#include "match/core/hero/IAgent.h"
+#include "match/core/hero/AgentSession.h"
 #include "match/core/levelobjects/model/ShownParts.h"
 #include "match/core/skills/AgentManager.h"
 #include "match/core/skills/effects/ObjectActionData.h"
@@ -188,10 +187,10 @@ void BoxObstacle::OnTriggerEnter(Platform::Collider& other)
     {
         return;
     }
-    if (auto* runner = other.GetComponentInParent<VTNetworkObjectController>(true))
+    if (auto* runner = other.GetComponentInParent<IAgent>(true))
     {
         // Only this session's runners count (peers that share a process share one physics world).
-        if (runner->Runner() == _runner.Get())
+        if (SessionOf(*runner) == _runner.Get())
         {
             BoxObstacleEvent::Trigger(BoxObstacleEvent::E::Hit, _grid, runner->PlayerRef());
         }

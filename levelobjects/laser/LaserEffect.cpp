@@ -2,9 +2,9 @@
 
 #include "data/tables/DataManager.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/laser/LaserEffectEvent.h"
 #include "levelobjects/laser/LaserRay.h"
+#include "match/core/hero/IAgent.h"
 #include "match/core/modes/IGameModeManager.h"
 #include "match/core/skills/AgentManager.h"
 #include "platform/engine/Debug.h"
@@ -378,7 +378,7 @@ void LaserEffect::DrawLaser()
 
 void LaserEffect::KillHit(Platform::Collider& collider)
 {
-    auto* agent = collider.GetComponentInParent<VTNetworkObjectController>(true);
+    auto* agent = collider.GetComponentInParent<IAgent>(true);
     if (agent == nullptr)
     {
         return;

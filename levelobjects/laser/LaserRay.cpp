@@ -1,6 +1,6 @@
 #include "levelobjects/laser/LaserRay.h"
 
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/AgentSession.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
@@ -23,8 +23,8 @@ bool LaserRay::Cast(const Platform::Vector3& origin, const Platform::Vector3& di
         {
             continue;
         }
-        const auto* runner = collider->GetComponentInParent<VTNetworkObjectController>(true);
-        if (runner != nullptr && session != nullptr && runner->Runner() != session)
+        const auto* runner = collider->GetComponentInParent<IAgent>(true);
+        if (runner != nullptr && session != nullptr && SessionOf(*runner) != session)
         {
             continue;
         }

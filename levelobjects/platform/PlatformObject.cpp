@@ -108,15 +108,14 @@ std::optional<Platform::Vector3> PlatformObject::RailPositionAt(Platform::Net::T
     return _railRoute(static_cast<float>(tick.Raw) * runner->DeltaTime());
 }
 
-void PlatformObject::MoveRider(HeroMovementController& rider, Platform::Net::Tick tick)
+void PlatformObject::MoveRider(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick)
 {
-    CarryOnRail(rider, tick);
+    CarryOnRail(motion, rider, tick);
 }
 
-void PlatformObject::CarryOnRail(HeroMovementController& rider, Platform::Net::Tick tick)
+void PlatformObject::CarryOnRail(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick)
 {
-    VTNetworkObjectController* controller = rider.NetworkController();
-    if (controller == nullptr || !IsRider(controller->PlayerRef()) || !CarriesRider(controller->PlayerRef()))
+    if (rider == nullptr || !IsRider(rider->PlayerRef()) || !CarriesRider(rider->PlayerRef()))
     {
         return;
     }
@@ -128,7 +127,7 @@ void PlatformObject::CarryOnRail(HeroMovementController& rider, Platform::Net::T
     }
     // The rail's manager puts the platform there next; the rider moves first, so the platform never runs
     // into it.
-    rider.transform().SetPosition(rider.transform().Position() + (*now - *before));
+    motion.CarryBy(*now - *before);
 }
 
 VTNetworkObjectController* PlatformObject::RiderController(Platform::Net::PlayerRef player) const

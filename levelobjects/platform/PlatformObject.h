@@ -78,7 +78,7 @@ public:
     RideOrder Order() const override { return RideOrder::Carry; }
     // Carries the rider by the rail's motion from tick − 1 to tick (the rail's manager then places the
     // platform).
-    void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) override;
+    void MoveRider(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick) override;
 
 protected:
     void OnCloned(const Platform::CloneMap& map) override { _renderTarget = map.Map(_renderTarget); }
@@ -96,7 +96,7 @@ protected:
     void UpdateRide(Platform::Net::PlayerRef player, VTNetworkObjectController* controller);
     virtual bool MovesPlayer(Platform::Net::PlayerRef player) const { return IsRider(player); }
     // The rail's carrying of one rider for the tick.
-    void CarryOnRail(HeroMovementController& rider, Platform::Net::Tick tick);
+    void CarryOnRail(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick);
     VTNetworkObjectController* RiderController(Platform::Net::PlayerRef player) const;
     void ForgetRider(Platform::Net::PlayerRef player);
 

@@ -1,8 +1,8 @@
 #include "levelobjects/rail/InteractionRailManager.h"
 
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "levelobjects/rail/InteractionRail.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -157,7 +157,7 @@ bool InteractionRailManager::PlaceAll(float time)
     return placed;
 }
 
-void InteractionRailManager::MoveRider(HeroMovementController&, Platform::Net::Tick tick)
+void InteractionRailManager::MoveRider(IRunnerMotion&, const IAgent*, Platform::Net::Tick tick)
 {
     // The rider's step meets the colliders where they now are.
     if (PlaceAll(TimeOf(tick)) && !Platform::Physics::AutoSyncTransforms())
@@ -175,7 +175,7 @@ void InteractionRailManager::RideWithRunners()
     }
     for (Platform::Net::NetworkObject* object : runner->SpawnedObjects())
     {
-        auto* controller = object != nullptr ? object->GetComponent<VTNetworkObjectController>() : nullptr;
+        auto* controller = object != nullptr ? object->GetComponent<IAgent>() : nullptr;
         if (HeroMovementController* movement = controller != nullptr ? controller->NetworkCC() : nullptr)
         {
             movement->AddRide(*this);

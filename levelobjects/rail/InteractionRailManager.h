@@ -64,7 +64,7 @@ public:
 
     // Places every rail platform at the rider's tick before the rider takes its own step.
     RideOrder Order() const override { return RideOrder::Place; }
-    void MoveRider(HeroMovementController& rider, Platform::Net::Tick tick) override;
+    void MoveRider(IRunnerMotion& motion, const IAgent* rider, Platform::Net::Tick tick) override;
 
 protected:
     void OnPhaseEntered(GamePhase phase) override;

@@ -1,9 +1,9 @@
 #include "levelobjects/switch/VTSwitchObject.h"
 
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/switch/GroupInteractionEvent.h"
 #include "levelobjects/switch/GroupInteractionManager.h"
+#include "match/core/hero/AgentSession.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 
@@ -90,9 +90,9 @@ void VTSwitchObject::OnTriggerEnter(Platform::Collider& other)
     {
         return;
     }
-    auto* controller = other.GetComponentInParent<VTNetworkObjectController>(true);
+    auto* controller = other.GetComponentInParent<IAgent>(true);
     // Only this session's runners count (peers that share a process share one physics world).
-    if (controller == nullptr || controller->Runner() != runner)
+    if (controller == nullptr || SessionOf(*controller) != runner)
     {
         return;
     }

@@ -1,9 +1,9 @@
 #include "levelobjects/trigger/TutorialTrigger.h"
 
-#include "hero/VTNetworkObjectController.h"
 #include "levelobjects/area/AreaTouch.h"
 #include "levelobjects/trigger/TriggerFootprint.h"
 #include "levelobjects/trigger/TutorialTriggerEvent.h"
+#include "match/core/hero/IAgent.h"
 
 namespace Vantrel::Engine::LevelObjects
 {
@@ -22,7 +22,7 @@ void TutorialTrigger::OnTriggerEnter(Platform::Collider& other)
     {
         return;
     }
-    const VTNetworkObjectController* runner = AreaTouch::RunnerOf(other, session);
+    const IAgent* runner = AreaTouch::AgentOf(other, session);
     if (runner == nullptr || !session->LocalPlayer().IsRealPlayer() ||
         runner->PlayerRef() != session->LocalPlayer())
     {

@@ -2,7 +2,7 @@
 
 #include "data/tables/EffectData.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"
@@ -25,7 +25,7 @@ void DazodiSlidingEffect::Spawned()
     {
         return;
     }
-    VTNetworkObjectController* owner = EffectOwner::Controller(*this);
+    IAgent* owner = EffectOwner::Agent(*this);
     if (owner == nullptr)
     {
         return;
@@ -58,7 +58,7 @@ bool DazodiSlidingEffect::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr)
     {
         return false;

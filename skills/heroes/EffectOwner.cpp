@@ -22,6 +22,11 @@ VTNetworkObjectController* EffectOwner::Controller(const VTNetworkEffect& effect
     return object->GetComponent<VTNetworkObjectController>();
 }
 
+IAgent* EffectOwner::Agent(const VTNetworkEffect& effect)
+{
+    return Controller(effect);
+}
+
 IAgent* EffectOwner::AgentOf(const VTNetworkEffect& effect, Platform::Net::PlayerRef player)
 {
     const Platform::Net::NetworkRunner* runner = effect.Runner();

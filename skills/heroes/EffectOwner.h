@@ -17,6 +17,8 @@ public:
     EffectOwner() = delete;
 
     static VTNetworkObjectController* Controller(const VTNetworkEffect& effect);
+    // The same runner, as the agent the other subsystems see.
+    static IAgent* Agent(const VTNetworkEffect& effect);
     // The agent of the player on the effect's peer (the registry lists the agents of every runner in this
     // process), or null.
     static IAgent* AgentOf(const VTNetworkEffect& effect, Platform::Net::PlayerRef player);

@@ -3,8 +3,8 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -113,7 +113,7 @@ void RivudActiveSkillA::ApplyBuff()
         return;
     }
     _buffData.clear();
-    const IAgent* owner = EffectOwner::Controller(*this);
+    const IAgent* owner = EffectOwner::Agent(*this);
     VTEffectData record = NetworkData.Get();
     record.Position = owner != nullptr ? owner->AgentTransform().Position() : record.Position;
     const auto buffs = SkillBuffList::Read(SkillLevelData(), SkillBuffList::Target);
@@ -141,7 +141,7 @@ void RivudActiveSkillA::OnRivudSkillHitSyncData()
     {
         return;
     }
-    IAgent* agent = object->GetComponent<VTNetworkObjectController>();
+    IAgent* agent = object->GetComponent<IAgent>();
     if (agent == nullptr)
     {
         return;

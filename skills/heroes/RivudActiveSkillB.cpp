@@ -171,14 +171,18 @@ Platform::Task<void> RivudActiveSkillB::MoveToAimTarget(Platform::CancellationTo
         co_return;
     }
     owner->CancelWire(false);
-    if (IRunnerMotion* motion = owner->Motion())
+    IRunnerMotion* ownMotion = owner->Motion();
+    if (ownMotion != nullptr)
     {
-        motion->Stop();
+        ownMotion->Stop();
     }
     owner->SetControllable(false);
     if (_aimTargetAgent != nullptr)
     {
-        owner->AgentTransform().SetPosition(_aimTargetAgent->AgentTransform().Position());
+        if (ownMotion != nullptr)
+        {
+            ownMotion->PlaceAt(_aimTargetAgent->AgentTransform().Position());
+        }
         co_return;
     }
     Platform::Ref<Platform::GameObject> self(&gameObject());

@@ -3,7 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
 #include "data/tables/SkillData.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -121,7 +121,7 @@ bool RoduraFireEffect::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr || SkillRow() == nullptr)
     {
         return false;

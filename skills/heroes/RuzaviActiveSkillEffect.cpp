@@ -3,7 +3,7 @@
 #include "data/tables/BuffType.h"
 #include "data/tables/EffectData.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
@@ -76,7 +76,7 @@ void RuzaviActiveSkillEffect::Spawned()
 
 void RuzaviActiveSkillEffect::ApplyOwnerShield()
 {
-    VTNetworkObjectController* owner = EffectOwner::Controller(*this);
+    IAgent* owner = EffectOwner::Agent(*this);
     if (owner == nullptr || Runner() == nullptr)
     {
         return;
@@ -120,7 +120,7 @@ void RuzaviActiveSkillEffect::UpdateRemainedGhostCount(Platform::Net::PlayerRef 
 void RuzaviActiveSkillEffect::OnFixedUpdateNetwork(float floatTick)
 {
     (void)floatTick;
-    if (const IAgent* owner = EffectOwner::Controller(*this))
+    if (const IAgent* owner = EffectOwner::Agent(*this))
     {
         transform().SetPosition(owner->AgentTransform().Position() +
                                 Platform::Vector3(0.0f, _ghostPosY, 0.0f));
@@ -250,8 +250,7 @@ void RuzaviActiveSkillEffect::Despawned(Platform::Net::NetworkRunner& runner, bo
     {
         extra->SetActive(false);
     }
-    if (VTNetworkObjectController* owner = EffectOwner::Controller(*this);
-        owner != nullptr && _ownerBuffId != 0)
+    if (IAgent* owner = EffectOwner::Agent(*this); owner != nullptr && _ownerBuffId != 0)
     {
         owner->RemoveStatusEffect(_ownerBuffId);
     }

@@ -3,7 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -137,7 +137,7 @@ bool RuzaviGhostEffect::OnHit(Platform::GameObject& obj, IAgent* target)
     if (target != nullptr && target->NetObject() != nullptr)
     {
         _targetPos = target->AgentTransform().Position();
-        auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+        auto* controller = obj.GetComponentInParent<IAgent>();
         if (HasStateAuthority() && runner != nullptr && controller != nullptr)
         {
             _buffData = SkillBuffList::For(SkillLevelData(), SkillBuffList::Target, NetworkData.Get(),

@@ -2,7 +2,7 @@
 
 #include "data/tables/EffectData.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "skills/heroes/EffectOwner.h"
@@ -23,7 +23,7 @@ void VuvaActiveSkillA::Spawned()
     {
         return;
     }
-    VTNetworkObjectController* controller = EffectOwner::Controller(*this);
+    IAgent* controller = EffectOwner::Agent(*this);
     if (controller == nullptr)
     {
         return;

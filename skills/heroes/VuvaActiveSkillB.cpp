@@ -2,7 +2,7 @@
 
 #include "data/tables/EffectData.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "skills/heroes/SkillBuffList.h"
@@ -34,7 +34,7 @@ bool VuvaActiveSkillB::OnHit(Platform::GameObject& obj, IAgent* target)
     {
         return false;
     }
-    auto* controller = obj.GetComponentInParent<VTNetworkObjectController>();
+    auto* controller = obj.GetComponentInParent<IAgent>();
     if (controller == nullptr)
     {
         return true;

@@ -3,7 +3,7 @@
 #include "data/tables/EffectData.h"
 #include "data/tables/SkillData.h"
 #include "framework/sound/SoundManager.h"
-#include "hero/VTNetworkObjectController.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkRunner.h"

@@ -36,6 +36,7 @@ namespace Vantrel::Engine
 
 class HeroMovementController;
 class IRunnerMotion;
+class IStatusEffectHost;
 class OrbAcquireDelayTimer;
 
 // A buff to apply and the action data that applies it.
@@ -53,6 +54,8 @@ public:
     virtual HeroMovementController* NetworkCC() const = 0;
     // What other subsystems may change of the runner's motion; null for an agent without a movement.
     virtual IRunnerMotion* Motion() const = 0;
+    // What may be read of the status effects the runner hosts; null for an agent without them.
+    virtual const IStatusEffectHost* StatusEffects() const = 0;
     virtual Platform::Net::NetworkId NetworkId() const = 0;
     virtual NetState State() const = 0;
     virtual std::int32_t CheckPointIndex() const = 0;

@@ -7,9 +7,9 @@ namespace Vantrel::Engine
 {
 
 // The changes skills, items and level objects make to a runner's motion. The runner's movement is the one
-// writer of its motion state: everyone else pushes, stops, boosts, holds or retunes the runner through
-// these operations, and the movement step carries the result on from its next tick. Each operation is a
-// plain write of the state it names; none of them moves the runner by itself.
+// writer of its motion state: everyone else pushes, stops, boosts, holds, places or retunes the runner
+// through these operations, and the movement step carries the result on from its next tick. Each operation
+// is a plain write of the state it names; only the placing operations move the runner by themselves.
 class IRunnerMotion
 {
 public:
@@ -64,6 +64,16 @@ public:
     virtual void LeaveOneJump() = 0;
     // The ground speed cap, as the runner's stats now give it.
     virtual void SetGroundMaxSpeed(float speed) = 0;
+
+    // ---- placing (these move the runner at once; the speed and steering stay)
+    // The runner is put at `position`, where every peer sees it as it moved.
+    virtual void PlaceAt(const Platform::Vector3& position) = 0;
+    // The runner's place moves by `offset`, through anything in the way (a carrying platform's motion).
+    virtual void CarryBy(const Platform::Vector3& offset) = 0;
+    // The runner's character controller moves it by `displacement`, stopped by what is in the way.
+    virtual void PushThrough(const Platform::Vector3& displacement) = 0;
+    // The runner jumps to `position`: the other peers show it there at once instead of moving it there.
+    virtual void TeleportTo(const Platform::Vector3& position) = 0;
 };
 
 } // namespace Vantrel::Engine

@@ -32,6 +32,7 @@ public:
     Platform::Net::NetworkObject* NetObject() const override { return nullptr; }
     HeroMovementController* NetworkCC() const override { return nullptr; }
     IRunnerMotion* Motion() const override { return nullptr; }
+    const IStatusEffectHost* StatusEffects() const override { return nullptr; }
     Platform::Net::NetworkId NetworkId() const override { return id; }
     NetState State() const override { return state; }
     std::int32_t CheckPointIndex() const override { return checkPointIndex; }

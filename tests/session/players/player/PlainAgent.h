@@ -38,6 +38,7 @@ public:
     Platform::Net::NetworkObject* NetObject() const override { return &_network; }
     HeroMovementController* NetworkCC() const override { return nullptr; }
     IRunnerMotion* Motion() const override { return nullptr; }
+    const IStatusEffectHost* StatusEffects() const override { return nullptr; }
     Platform::Net::NetworkId NetworkId() const override { return {}; }
     NetState State() const override { return dead ? NetState::Dead : NetState::Active; }
     std::int32_t CheckPointIndex() const override { return 0; }
