@@ -35,7 +35,9 @@ RunnerScope::~RunnerScope()
 NetworkRunner* RunnerScope::Current()
 {
     const Scopes& scopes = State();
-    if (scopes.innermost != nullptr)
+    // A scope whose runner is gone names none.
+    if (scopes.innermost != nullptr &&
+        std::find(scopes.live.begin(), scopes.live.end(), scopes.innermost) != scopes.live.end())
     {
         return scopes.innermost;
     }

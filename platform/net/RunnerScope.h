@@ -9,8 +9,8 @@ class NetworkRunner;
 // static registries). A scope names its runner from construction to destruction; scopes nest, the innermost
 // one counts, and each restores the one it covered. A runner opens one around everything it drives (its
 // frame, its spawns and despawns, its shutdown). Outside every scope the process's runner counts when the
-// process holds exactly one (a game process), and none when it holds several (peers of a test). Main thread
-// only.
+// process holds exactly one (a game process), and none when it holds several (peers of a test); so does a
+// scope whose runner is gone. Main thread only.
 class RunnerScope
 {
 public:
