@@ -15,6 +15,7 @@
 #include "platform/net/NetworkObjectProviderDefault.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/RpcBase.h"
+#include "platform/net/RunnerScope.h"
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
@@ -32,10 +33,14 @@ constexpr int kSpareConnections = 8;
 
 } // namespace
 
-NetworkRunner::NetworkRunner() = default;
+NetworkRunner::NetworkRunner()
+{
+    RunnerScope::RunnerMade(*this);
+}
 
 NetworkRunner::~NetworkRunner()
 {
+    RunnerScope::RunnerGone(*this);
     if (INetTransport* transport = _state.Transport())
     {
         transport->Close();
@@ -180,6 +185,7 @@ void NetworkRunner::ForEachCallback(const std::function<void(INetworkRunnerCallb
 
 Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
 {
+    const RunnerScope scope(*this);
     if (_state.IsRunning() || _state.IsStarting())
     {
         return Task<StartGameResult>::FromResult(
@@ -294,6 +300,7 @@ void NetworkRunner::CompleteStart(StartGameResult result)
 
 Task<> NetworkRunner::Shutdown(bool destroyGameObject, ShutdownReason reason)
 {
+    const RunnerScope scope(*this);
     if (_updating)
     {
         if (!_pendingShutdown)
@@ -309,6 +316,7 @@ Task<> NetworkRunner::Shutdown(bool destroyGameObject, ShutdownReason reason)
 
 void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bool notifyPeers)
 {
+    const RunnerScope scope(*this);
     if (_state.IsShuttingDown())
     {
         return;
@@ -387,6 +395,7 @@ void NetworkRunner::ResetSession()
 
 void NetworkRunner::OnDestroy()
 {
+    const RunnerScope scope(*this);
     if (_state.IsRunning() || _state.IsStarting())
     {
         DoShutdown(false, ShutdownReason::Ok, true);
@@ -398,6 +407,7 @@ void NetworkRunner::OnDestroy()
 
 void NetworkRunner::Step()
 {
+    const RunnerScope scope(*this);
     if (!_state.IsRunning() && !_state.IsStarting())
     {
         return;
@@ -471,6 +481,7 @@ void NetworkRunner::RunPendingShutdown()
 
 void NetworkRunner::RenderObjects()
 {
+    const RunnerScope scope(*this);
     if (!_state.IsRunning())
     {
         return;
@@ -587,6 +598,7 @@ void NetworkRunner::RunChangeDetection()
 
 void NetworkRunner::FastForward(float seconds)
 {
+    const RunnerScope scope(*this);
     if (!_state.IsRunning() || _state.Mode() != GameMode::Client)
     {
         return;
@@ -603,6 +615,7 @@ void NetworkRunner::FastForward(float seconds)
 
 void NetworkRunner::NoSimulation()
 {
+    const RunnerScope scope(*this);
     if (!_state.IsRunning() || _updating)
     {
         return;
@@ -648,6 +661,7 @@ NetworkObject* NetworkRunner::Spawn(NetworkObject& templateObject, std::optional
                                     std::optional<Quaternion> rotation, PlayerRef inputAuthority,
                                     OnBeforeSpawned onBeforeSpawned)
 {
+    const RunnerScope scope(*this);
     if (!IsServer())
     {
         Debug::LogError("Spawn: only the state authority spawns objects");
@@ -681,11 +695,13 @@ NetworkObject* NetworkRunner::Spawn(NetworkObject& templateObject, std::optional
 
 void NetworkRunner::Despawn(NetworkObject& object)
 {
+    const RunnerScope scope(*this);
     _spawner.Despawn(object);
 }
 
 void NetworkRunner::ForgetDestroyed(NetworkObject& object)
 {
+    const RunnerScope scope(*this);
     _spawner.ForgetDestroyed(object);
 }
 
@@ -706,6 +722,7 @@ void NetworkRunner::SetPlayerObject(PlayerRef player, NetworkObject* object)
 
 void NetworkRunner::SetInputAuthority(NetworkObject& object, PlayerRef player)
 {
+    const RunnerScope scope(*this);
     if (object.InputAuthority() == player)
     {
         return;
@@ -720,6 +737,7 @@ void NetworkRunner::SetInputAuthority(NetworkObject& object, PlayerRef player)
 
 void NetworkRunner::NotifySceneLoadStart()
 {
+    const RunnerScope scope(*this);
     if (_state.IsRunning())
     {
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadStart(*this); });
@@ -728,6 +746,7 @@ void NetworkRunner::NotifySceneLoadStart()
 
 void NetworkRunner::NotifySceneLoadDone()
 {
+    const RunnerScope scope(*this);
     if (_state.IsRunning())
     {
         ForEachCallback([&](INetworkRunnerCallbacks& c) { c.OnSceneLoadDone(*this); });
@@ -736,6 +755,7 @@ void NetworkRunner::NotifySceneLoadDone()
 
 void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
 {
+    const RunnerScope scope(*this);
     (void)mode;
     if (!_state.IsRunning())
     {
@@ -750,11 +770,13 @@ void NetworkRunner::OnSceneLoaded(Scene scene, LoadSceneMode mode)
 
 void NetworkRunner::RegisterSceneObjects(Scene scene)
 {
+    const RunnerScope scope(*this);
     _spawner.RegisterScene(scene);
 }
 
 void NetworkRunner::RegisterSceneObjects(Scene scene, std::span<NetworkObject* const> objects)
 {
+    const RunnerScope scope(*this);
     _spawner.RegisterScene(scene, objects);
 }
 
@@ -765,6 +787,7 @@ void NetworkRunner::CallRpc(NetworkBehaviour& behaviour, const RpcBase& rpc,
                             const std::function<void(ByteWriter&)>& encode,
                             const std::function<void(const RpcInfo&)>& invokeHere)
 {
+    const RunnerScope scope(*this);
     _calls.Call(behaviour, rpc, encode, invokeHere);
 }
 

@@ -36,6 +36,7 @@
 #include "platform/net/RpcInfo.h"
 #include "platform/net/RpcSources.h"
 #include "platform/net/RpcTargets.h"
+#include "platform/net/RunnerServices.h"
 #include "platform/net/RunnerState.h"
 #include "platform/net/RunnerStatistics.h"
 #include "platform/net/ServerAdmission.h"
@@ -105,6 +106,9 @@ class RpcBase;
 // The runner is the façade and owns the frame: the session's shared state is a RunnerState, the state
 // authority's connections and parts are a ServerSide, a client's connection and parts a ClientSide; those
 // parts reach the runner itself through IRunnerHost, and spawned objects through IObjectRunnerHooks.
+//
+// Everything the runner drives (its frame and rendering, spawns, despawns, scene registration, shutdown)
+// runs inside a RunnerScope of the runner, so code that is handed no runner finds its own peer's.
 class NetworkRunner : public Behaviour, private IRunnerHost, private IObjectRunnerHooks
 {
 public:
@@ -231,6 +235,9 @@ public:
         return _client.Predictor().GetStatistics();
     }
 
+    // This peer's own services (the game's registries of its objects, ...), destroyed with the runner.
+    RunnerServices& Services() { return _services; }
+
 protected:
     void OnDestroy() override;
 
@@ -281,6 +288,8 @@ private:
     void DoShutdown(bool destroyGameObject, ShutdownReason reason, bool notifyPeers);
     void ResetSession();
 
+    // the peer's own services; first, so that they outlive every other part of the runner
+    RunnerServices _services;
     // the session's shared state: settings, transport, flags, clocks, players, objects, counters
     RunnerState _state;
 

@@ -18,6 +18,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerScope.h"
 #include "session/game/GameManager.h"
 #include "session/launcher/BotRecords.h"
 #include "session/launcher/ParticipantList.h"
@@ -306,6 +307,8 @@ void SessionWorldSpawn::AddSingleGameBots(NetworkRunner& runner, GameManager& ga
 
 void SessionWorldSpawn::OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, bool isMatchmaking)
 {
+    // The spawn may come late, from a task: the registries read here are the given runner's.
+    const Platform::Net::RunnerScope scope(runner);
     if (AgentManager::IsSessionFull())
     {
         Debug::Log("Not Spawning Player - session is full");
@@ -341,6 +344,8 @@ void SessionWorldSpawn::OnSpawnPlayer(NetworkRunner& runner, PlayerRef player, b
 
 void SessionWorldSpawn::OnDespawnPlayer(NetworkRunner& runner, PlayerRef player)
 {
+    // The registries read here are the given runner's, whoever calls.
+    const Platform::Net::RunnerScope scope(runner);
     Debug::Log("Despawning Player " + player.ToString());
     if (_refused.erase({&runner, player.RawValue()}) > 0)
     {

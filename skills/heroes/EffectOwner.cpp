@@ -29,8 +29,13 @@ IAgent* EffectOwner::Agent(const VTNetworkEffect& effect)
 
 IAgent* EffectOwner::AgentOf(const VTNetworkEffect& effect, Platform::Net::PlayerRef player)
 {
-    const Platform::Net::NetworkRunner* runner = effect.Runner();
-    for (IAgent* agent : AgentManager::AllAgents())
+    Platform::Net::NetworkRunner* runner = effect.Runner();
+    if (runner == nullptr)
+    {
+        return nullptr;
+    }
+    // The effect's own peer's list: an event from another peer of the process may have called here.
+    for (IAgent* agent : AgentManager::AgentsOf(*runner))
     {
         if (agent != nullptr && agent->PlayerRef() == player && agent->NetObject() != nullptr &&
             agent->NetObject()->Runner() == runner)

@@ -4,16 +4,66 @@
 #include "match/core/hero/IAgent.h"
 #include "match/core/ui/hud/TobBarUIEvent.h"
 #include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerScope.h"
 
 #include <algorithm>
 
 namespace Vantrel::Engine
 {
+namespace
+{
+
+struct AgentList;
+
+// Every list that exists, so that an agent going away leaves no entry behind in any of them.
+std::vector<AgentList*>& LiveLists()
+{
+    static std::vector<AgentList*> lists;
+    return lists;
+}
+
+// The agents of one peer: a runner's service, or the process's own list for agents of no runner.
+struct AgentList
+{
+    AgentList() { LiveLists().push_back(this); }
+    ~AgentList() { std::erase(LiveLists(), this); }
+    AgentList(const AgentList&) = delete;
+    AgentList& operator=(const AgentList&) = delete;
+
+    std::vector<IAgent*> agents;
+};
+
+AgentList& ListOf(Platform::Net::NetworkRunner* runner)
+{
+    if (runner != nullptr)
+    {
+        return runner->Services().Get<AgentList>();
+    }
+    // Made after LiveLists, so it is destroyed before it.
+    LiveLists();
+    static AgentList processList;
+    return processList;
+}
+
+// The agent's own runner's list; an agent without a runner goes to the list of the runner in scope.
+AgentList& ListOf(const IAgent& agent)
+{
+    const Platform::Net::NetworkObject* object = agent.NetObject();
+    Platform::Net::NetworkRunner* runner = object != nullptr ? object->Runner() : nullptr;
+    return ListOf(runner != nullptr ? runner : Platform::Net::RunnerScope::Current());
+}
+
+} // namespace
 
 std::vector<IAgent*>& AgentManager::AllAgents()
 {
-    static std::vector<IAgent*> agents;
-    return agents;
+    return ListOf(Platform::Net::RunnerScope::Current()).agents;
+}
+
+std::vector<IAgent*>& AgentManager::AgentsOf(Platform::Net::NetworkRunner& runner)
+{
+    return ListOf(&runner).agents;
 }
 
 IAgent* AgentManager::Get(Platform::Net::PlayerRef player)
@@ -75,8 +125,12 @@ bool AgentManager::IsSessionFull()
 
 void AgentManager::Add(IAgent* agent)
 {
-    std::vector<IAgent*>& agents = AllAgents();
-    if (agent == nullptr || std::find(agents.begin(), agents.end(), agent) != agents.end())
+    if (agent == nullptr)
+    {
+        return;
+    }
+    std::vector<IAgent*>& agents = ListOf(*agent).agents;
+    if (std::find(agents.begin(), agents.end(), agent) != agents.end())
     {
         return;
     }
@@ -90,14 +144,21 @@ void AgentManager::Add(IAgent* agent)
 
 void AgentManager::Remove(IAgent* agent)
 {
-    std::vector<IAgent*>& agents = AllAgents();
-    const auto found = std::find(agents.begin(), agents.end(), agent);
-    if (agent == nullptr || found == agents.end())
+    if (agent == nullptr)
     {
         return;
     }
-    Core::DebugPrint::Log("Agent Removed  " + agent->PlayerRef().ToString());
-    agents.erase(found);
+    // The agent may be on its way out of its runner already: it is looked for in every list.
+    for (AgentList* list : LiveLists())
+    {
+        const auto found = std::find(list->agents.begin(), list->agents.end(), agent);
+        if (found != list->agents.end())
+        {
+            Core::DebugPrint::Log("Agent Removed  " + agent->PlayerRef().ToString());
+            list->agents.erase(found);
+            return;
+        }
+    }
 }
 
 void AgentManager::Clear()

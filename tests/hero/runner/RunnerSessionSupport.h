@@ -124,7 +124,7 @@ protected:
         AgentManager::Clear();
     }
 
-    // A registered player of the peer's own reference.
+    // A player of the peer's own reference, registered on every peer.
     FakePlayer& AddPlayer(Platform::Net::PlayerRef ref, std::int32_t hero, std::int32_t skin,
                           std::int32_t level)
     {
@@ -133,7 +133,7 @@ protected:
         player.hero = hero;
         player.skin = skin;
         player.heroLevel = level;
-        PlayerManager::AddPlayer(&player);
+        RegisterOnEveryPeer(player);
         return player;
     }
 

@@ -122,6 +122,11 @@ protected:
         _participantTemplate = &MakeTemplate<NetParticipant>("Participant");
         _phaseTemplate = &MakeTemplate<FakePhaseManager>("PhaseManager");
         _server = &StartPeer(authority);
+        if (despawnLeaversRecords)
+        {
+            // First of the server's callbacks, as the session launcher's is.
+            _server->AddCallbacks(_leavers);
+        }
         Step();
         for (int i = 0; i < clients; ++i)
         {
@@ -181,6 +186,26 @@ protected:
     {
         return *On<SyncedLoadingManager>(runner, _gameId);
     }
+
+    // The session launcher's part of a player's leave: the state authority despawns the leaver's record
+    // before the other callbacks hear of the leave.
+    class LeaversRecords final : public Platform::Net::INetworkRunnerCallbacks
+    {
+    public:
+        void OnPlayerLeft(NetworkRunner& runner, PlayerRef player) override
+        {
+            for (NetworkObject* object : runner.SpawnedObjects())
+            {
+                if (object->InputAuthority() == player && object->GetComponent<NetParticipant>() != nullptr)
+                {
+                    runner.Despawn(*object);
+                }
+            }
+        }
+    };
+    // Set before StartSession: the state authority despawns a leaver's record as the launcher does.
+    bool despawnLeaversRecords = false;
+    LeaversRecords _leavers;
 
     NetworkObject* _gameTemplate = nullptr;
     NetworkObject* _participantTemplate = nullptr;

@@ -50,6 +50,7 @@ TEST_F(SyncedLoadingTest, AHostSessionOpensWhenEveryHumanHasReportedAndNeverWait
 
 TEST_F(SyncedLoadingTest, TheLastMissingPlayerLeavingOpensTheBarrier)
 {
+    despawnLeaversRecords = true;
     StartSession(GameMode::Host, 2);
     SwitchScene();
     Load(*_server);

@@ -19,6 +19,7 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerScope.h"
 #include "session/assets/AssetManager.h"
 #include "session/pools/NetworkObjectPool.h"
 #include "session/spawn/VTHeroSpawner.h"
@@ -35,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -107,7 +109,9 @@ protected:
         IGameSceneManager::SetInstance(nullptr);
         ILevelSpawnPoints::SetInstance(nullptr);
         _content.reset();
+        _authorityScope.reset();
         _engine.reset();
+        _runners.clear();
         PlayerManager::ResetPlayerManager();
         std::error_code ignored;
         std::filesystem::remove_all(_root, ignored);
@@ -184,9 +188,29 @@ protected:
             args.Transport = _network->CreateTransport();
         }
         auto start = runner.StartGame(std::move(args));
+        _runners.push_back(&runner);
+        if (mode != Platform::Net::GameMode::Client && !_authorityScope)
+        {
+            _authorityScope.emplace(runner);
+        }
         EXPECT_GE(StepUntil([&] { return start.IsCompleted(); }), 0);
         EXPECT_TRUE(runner.IsRunning());
         return runner;
+    }
+
+    // A record of no networked object that every peer knows: it joins each started peer's registry (the
+    // process's before any peer runs).
+    void RegisterOnEveryPeer(IPlayer& player)
+    {
+        if (_runners.empty())
+        {
+            PlayerManager::AddPlayer(&player);
+        }
+        for (Platform::Net::NetworkRunner* runner : _runners)
+        {
+            const Platform::Net::RunnerScope scope(*runner);
+            PlayerManager::AddPlayer(&player);
+        }
     }
 
     // The hero spawner, spawned by the host (its template registered on first use).
@@ -280,6 +304,10 @@ protected:
     Platform::Net::NetworkPrefabTable _templates;
     Platform::Net::NetworkObject* _spawnerTemplate = nullptr;
     std::vector<NetworkObjectPool*> _pools;
+    // The runners started, and from the first state authority's start on the scope of its runner, in which
+    // the test's own code reads the game's registries.
+    std::vector<Platform::Net::NetworkRunner*> _runners;
+    std::optional<Platform::Net::RunnerScope> _authorityScope;
     std::map<std::string, int> _loads;
     FakeSceneManager _scenes;
     FakeLevelSpawnPoints _level;

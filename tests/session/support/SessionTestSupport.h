@@ -21,11 +21,13 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/Networked.h"
+#include "platform/net/RunnerScope.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,6 +217,7 @@ protected:
 
     void TearDown() override
     {
+        _authorityScope.reset();
         _engine.reset();
         PlayerManager::ResetPlayerManager();
     }
@@ -262,7 +265,9 @@ protected:
         return -1;
     }
 
-    // A runner started in the mode on the test's loopback (its start task kept in _starts).
+    // A runner started in the mode on the test's loopback (its start task kept in _starts). From the first
+    // state authority started on, the test's own code runs in its scope: the game's registries it reads
+    // are that peer's (each runner opens its own scope around what it drives).
     NetworkRunner& StartPeer(GameMode mode, const std::string& session = "room")
     {
         if (!_network)
@@ -281,6 +286,10 @@ protected:
             args.Transport = _network->CreateTransport();
         }
         _starts.push_back(runner.StartGame(std::move(args)));
+        if (mode != GameMode::Client && !_authorityScope)
+        {
+            _authorityScope.emplace(runner);
+        }
         return runner;
     }
 
@@ -321,6 +330,7 @@ protected:
     // Makes and takes back the instances of every peer started from now on (the runner's own when null).
     Platform::Net::INetworkObjectProvider* _objectProvider = nullptr;
     std::vector<Platform::Task<Platform::Net::StartGameResult>> _starts;
+    std::optional<Platform::Net::RunnerScope> _authorityScope;
 };
 
 } // namespace Vantrel::Engine::Testing

@@ -16,9 +16,10 @@
 //     match.SpawnRunners();                                          // runners at the spawn points
 //     match.StepUntilEntered(GamePhase::Running);
 //
-// Every peer of the process shares the process-wide registries and the event bus; only the state
-// authority's copies of the participants and runners enter them (AuthorityRegistries.h), as in the match
-// fixture. One LoopbackMatch lives at a time.
+// Every peer keeps its own agent and player registries (services of its runner), which its own copies of
+// the participants and runners enter; the caller's code reads the state authority's, inside a scope of its
+// runner from Open on, as in the match fixture. The event bus is the process's. One LoopbackMatch lives at a
+// time.
 
 #include "app/startup/StartupPrefabs.h"
 #include "data/tables/DataManager.h"
@@ -46,10 +47,10 @@
 #include "platform/net/LoopbackTransport.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerScope.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/spawn/VTHeroSpawner.h"
-#include "tests/support/match/AuthorityRegistries.h"
 #include "tests/support/match/InGameSceneStandIn.h"
 #include "tests/support/match/LoopbackMatchPeers.h"
 #include "tests/support/match/MatchBuildServices.h"
@@ -61,6 +62,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -91,6 +93,7 @@ public:
     {
         IGameSceneManager::SetInstance(nullptr);
         Core::VT::SetGamePhaseManager(static_cast<Core::IGamePhaseManager*>(nullptr));
+        _authorityScope.reset();
         CloseEngine();
         _content.reset();
         Core::VT::SetAgentManager(static_cast<Core::IAgentManager*>(nullptr));
@@ -116,6 +119,7 @@ public:
         _participantTemplate = &MakeTemplate<MatchParticipant>("Participant");
         _botTemplate = &MakeTemplate<Bot>("Bot");
         StartAuthority(authority);
+        _authorityScope.emplace(Authority());
         for (int i = 0; i < clients; ++i)
         {
             JoinClient();
@@ -420,8 +424,10 @@ private:
     GameModeManager* _modes = nullptr;
     std::unique_ptr<MatchContent> _content;
     std::shared_ptr<MatchBuildServices> _buildServices;
-    std::shared_ptr<AuthorityAgents> _agentRegistry = std::make_shared<AuthorityAgents>();
-    std::shared_ptr<AuthorityPlayers> _playerRegistry = std::make_shared<AuthorityPlayers>();
+    std::shared_ptr<AgentManager> _agentRegistry = std::make_shared<AgentManager>();
+    std::shared_ptr<PlayerManager> _playerRegistry = std::make_shared<PlayerManager>();
+    // The caller's code reads the state authority's registries.
+    std::optional<Platform::Net::RunnerScope> _authorityScope;
     InGameSceneStandIn _scenes;
     Platform::Ref<RunnerCopyIsolation> _isolation;
     MatchLevel _level;

@@ -21,9 +21,11 @@
 // The phase and sync managers of a peer: Phases(peer), Countdown(peer), RoundResults(peer),
 // RaceResults(peer).
 //
-// Every peer of the process shares the process-wide registries and the event bus; the participants and
-// runners register their state authority's copies only (AuthorityRegistries.h), and the locator entries
-// point at the state authority's managers, as a peer of its own process would see them.
+// Every peer keeps its own agent and player registries (services of its runner), which its own copies of
+// the participants and runners enter. The test's own code reads the state authority's: from StartMatch to
+// TearDown a scope of the state authority's runner stands around it (see LoopbackPeers; each runner opens
+// its own scope around what it drives). The event bus and the locator's other entries are the process's; they
+// point at the state authority's managers.
 
 #include "app/startup/StartupPrefabs.h"
 #include "data/tables/DataManager.h"
@@ -43,6 +45,7 @@
 #include "match/core/modes/GamePhaseChangedEvent.h"
 #include "match/core/modes/PlayerPlayData.h"
 #include "match/core/modes/StatsManager.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "match/core/session/spawn/ILevelSpawnPoints.h"
 #include "match/core/session/spawn/VTHeroSpawnEvent.h"
 #include "match/core/skills/AgentManager.h"
@@ -63,7 +66,6 @@
 #include "session/game/SessionPrefabs.h"
 #include "session/spawn/VTHeroSpawner.h"
 #include "tests/session/support/SessionTestSupport.h"
-#include "tests/support/match/AuthorityRegistries.h"
 #include "tests/support/match/MatchBuildServices.h"
 #include "tests/support/match/MatchContent.h"
 #include "tests/support/match/MatchDoubles.h"
@@ -514,8 +516,8 @@ protected:
     GameModeManager* _modes = nullptr;
     std::unique_ptr<MatchContent> _content;
     std::shared_ptr<MatchBuildServices> _buildServices;
-    std::shared_ptr<AuthorityAgents> _agentRegistry = std::make_shared<AuthorityAgents>();
-    std::shared_ptr<AuthorityPlayers> _playerRegistry = std::make_shared<AuthorityPlayers>();
+    std::shared_ptr<AgentManager> _agentRegistry = std::make_shared<AgentManager>();
+    std::shared_ptr<PlayerManager> _playerRegistry = std::make_shared<PlayerManager>();
     MatchLevel _level;
     NetworkObject* _gameTemplate = nullptr;
     NetworkObject* _matchTemplate = nullptr;

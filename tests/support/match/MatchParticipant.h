@@ -38,9 +38,6 @@ public:
     Platform::Net::Networked<std::int32_t> DeathTick{this, "DeathTick"};
     Platform::Net::Networked<Platform::Net::NetworkString<32>> UidValue{this, "UidValue"};
 
-    // In a process of its own a peer registers its own copies, as the real player records do.
-    static inline bool RegisterEveryCopy = false;
-
     MatchParticipant() = default;
     MatchParticipant(const MatchParticipant& other) : Cloneable(other), IPlayer(), IMatchmakingParticipant()
     {
@@ -50,19 +47,10 @@ public:
     {
         _bot = BotFlag;
         _ref = _bot ? BotRef.Get() : Object()->InputAuthority();
-        if (HasStateAuthority() || RegisterEveryCopy)
-        {
-            _registered = true;
-            PlayerManager::AddPlayer(this);
-        }
+        // Every peer registers its own copy, in its own registry, as the real player records do.
+        PlayerManager::AddPlayer(this);
     }
-    void Despawned(Platform::Net::NetworkRunner&, bool) override
-    {
-        if (_registered)
-        {
-            PlayerManager::RemovePlayer(this);
-        }
-    }
+    void Despawned(Platform::Net::NetworkRunner&, bool) override { PlayerManager::RemovePlayer(this); }
 
     Platform::Net::NetworkObject* NetObject() const override { return Object(); }
     Platform::Net::PlayerRef PlayerRef() const override { return _ref; }
@@ -125,7 +113,6 @@ private:
     }
 
     bool _bot = false;
-    bool _registered = false;
     Platform::Net::PlayerRef _ref;
     Platform::Vector3 _lastPosition;
     std::shared_ptr<PlayerPlayData> _playData = std::make_shared<PlayerPlayData>();

@@ -25,9 +25,6 @@ public:
     std::int32_t checkPoint = 0, totalCheckPoint = 0, rank = 0;
     bool controllable = false;
 
-    // In a process of its own a peer registers its own copies, as the real runners do.
-    static inline bool RegisterEveryCopy = false;
-
     MatchRunner() = default;
     MatchRunner(const MatchRunner& other) : Cloneable(other) {}
 
@@ -56,11 +53,8 @@ public:
         {
             SetPlayerRef(BotRef.Get());
         }
-        if (HasStateAuthority() || RegisterEveryCopy)
-        {
-            _registered = true;
-            AgentManager::Add(this);
-        }
+        // Every peer registers its own copy, in its own registry, as the real runners do.
+        AgentManager::Add(this);
         if (HasStateAuthority())
         {
             if (Stats() != nullptr)
@@ -71,22 +65,16 @@ public:
     }
     void Despawned(Platform::Net::NetworkRunner& runner, bool hasState) override
     {
-        if (_registered)
+        IPlayer* player = HasStateAuthority() ? PlayerManager::Get(PlayerRef()) : nullptr;
+        if (player != nullptr)
         {
-            IPlayer* player = HasStateAuthority() ? PlayerManager::Get(PlayerRef()) : nullptr;
-            if (player != nullptr)
-            {
-                player->SetLastRank(static_cast<std::uint8_t>(rank));
-                player->SetLastPosition(transform().Position());
-            }
-            AgentManager::Remove(this);
+            player->SetLastRank(static_cast<std::uint8_t>(rank));
+            player->SetLastPosition(transform().Position());
         }
+        AgentManager::Remove(this);
         VTNetworkObjectController::Despawned(runner, hasState);
     }
     Platform::Task<void> HitEffect() override { co_return; }
-
-private:
-    bool _registered = false;
 };
 
 } // namespace Vantrel::Engine::Testing

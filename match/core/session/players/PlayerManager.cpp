@@ -13,6 +13,8 @@
 #include "match/core/ui/hud/TobBarUIEvent.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerScope.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,8 +26,23 @@ namespace Vantrel::Engine
 namespace
 {
 
+struct Registry;
+
+// Every registry that exists, so that a participant being destroyed leaves no entry behind in any of them.
+std::vector<Registry*>& LiveRegistries()
+{
+    static std::vector<Registry*> registries;
+    return registries;
+}
+
+// The participants of one peer: a runner's service, or the process's own registry for code of no runner.
 struct Registry
 {
+    Registry() { LiveRegistries().push_back(this); }
+    ~Registry() { std::erase(LiveRegistries(), this); }
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
     OrderedPlayerMap totalPlayers;
     OrderedPlayerMap activePlayers;
     IPlayer* local = nullptr;
@@ -33,10 +50,30 @@ struct Registry
     std::vector<std::unique_ptr<InactivePlayer>> snapshots;
 };
 
+Registry& RegistryOf(Platform::Net::NetworkRunner* runner)
+{
+    if (runner != nullptr)
+    {
+        return runner->Services().Get<Registry>();
+    }
+    // Made after LiveRegistries, so it is destroyed before it.
+    LiveRegistries();
+    static Registry processRegistry;
+    return processRegistry;
+}
+
+// The registry of the runner in scope.
 Registry& State()
 {
-    static Registry registry;
-    return registry;
+    return RegistryOf(Platform::Net::RunnerScope::Current());
+}
+
+// The participant's own runner's registry; one without a runner goes to the registry of the runner in scope.
+Registry& StateOf(const IPlayer& player)
+{
+    const Platform::Net::NetworkObject* object = player.NetObject();
+    Platform::Net::NetworkRunner* runner = object != nullptr ? object->Runner() : nullptr;
+    return runner != nullptr ? RegistryOf(runner) : State();
 }
 
 bool IsLobbyScene()
@@ -104,7 +141,7 @@ void PlayerManager::AddPlayer(IPlayer* player)
         return;
     }
     Platform::Debug::Log("Player Added " + player->PlayerRef().ToString());
-    Registry& registry = State();
+    Registry& registry = StateOf(*player);
     const std::int32_t id = player->PlayerRef().PlayerId();
     registry.totalPlayers.Set(id, player);
     registry.activePlayers.Set(id, player);
@@ -116,7 +153,7 @@ void PlayerManager::RemovePlayer(IPlayer* player)
     {
         return;
     }
-    Registry& registry = State();
+    Registry& registry = StateOf(*player);
     const std::int32_t id = player->PlayerRef().PlayerId();
     if (registry.activePlayers.Contains(id) && registry.activePlayers.Get(id) == nullptr)
     {
@@ -156,20 +193,22 @@ void PlayerManager::RemovePlayer(IPlayer* player)
 
 void PlayerManager::ForgetDestroyed(const IPlayer* player)
 {
-    Registry& registry = State();
-    for (OrderedPlayerMap* map : {&registry.totalPlayers, &registry.activePlayers})
+    for (Registry* registry : LiveRegistries())
     {
-        for (const std::int32_t id : map->Keys())
+        for (OrderedPlayerMap* map : {&registry->totalPlayers, &registry->activePlayers})
         {
-            if (map->Get(id) == player)
+            for (const std::int32_t id : map->Keys())
             {
-                map->Set(id, nullptr);
+                if (map->Get(id) == player)
+                {
+                    map->Set(id, nullptr);
+                }
             }
         }
-    }
-    if (registry.local == player)
-    {
-        registry.local = nullptr;
+        if (registry->local == player)
+        {
+            registry->local = nullptr;
+        }
     }
 }
 

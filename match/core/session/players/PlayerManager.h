@@ -13,9 +13,12 @@
 namespace Vantrel::Engine
 {
 
-// The registry of the current session's participants. All of its state is process-wide: every instance and
-// every static call see the same registry. Keys are player ids (the reference's raw value minus 1), walked
-// in the order they were first added since the last reset; none values are skipped by every query.
+// The registry of the current session's participants. Each peer keeps its own, a service of its runner: a
+// participant is added to and removed from the registry of its networked object's runner (of the runner in
+// scope when it has none), and every other call works on the registry of the runner in scope
+// (Platform::Net::RunnerScope), or on the process's own registry for code of no runner. Every instance sees
+// the same registries. Keys are player ids (the reference's raw value minus 1), walked in the order they were
+// first added since the last reset; none values are skipped by every query.
 class PlayerManager final : public Core::IPlayerManager
 {
 public:
@@ -31,8 +34,9 @@ public:
     // A leaver in a lobby scene is forgotten; in a match it stays in TotalPlayers as a snapshot, eliminated
     // at the tick it left unless the game result has begun.
     static void RemovePlayer(IPlayer* player);
-    // Drops every entry that still names a participant being destroyed, without a leaver's snapshot: a record
-    // removed without being despawned (its runner gone) must leave nothing behind that others would read.
+    // Drops every entry, in every registry, that still names a participant being destroyed, without a
+    // leaver's snapshot: a record removed without being despawned (its runner gone) must leave nothing behind
+    // that others would read.
     static void ForgetDestroyed(const IPlayer* player);
     static void ResetPlayerManager();
 

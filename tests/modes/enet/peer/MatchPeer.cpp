@@ -103,8 +103,6 @@ NetworkObject& Template(Platform::Net::NetworkPrefabTable& table, const std::str
 // What both roles share: the tables, the mode rules, a floor, and the templates in the same order.
 Templates Prepare(Platform::Net::NetworkPrefabTable& table)
 {
-    MatchParticipant::RegisterEveryCopy = true;
-    MatchRunner::RegisterEveryCopy = true;
     StatsManager::Instance().Initialize();
     auto asset = Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
     Data::DataManager::Instance().ConvertToData(*asset);

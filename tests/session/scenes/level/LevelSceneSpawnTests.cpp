@@ -2,6 +2,7 @@
 #include "match/core/ui/hud/TobBarUIEvent.h"
 #include "modes/GameModeManager.h"
 #include "platform/async/Routines.h"
+#include "platform/net/RunnerScope.h"
 #include "session/scenes/GameLobbyScene.h"
 #include "session/scenes/InGameScene.h"
 #include "session/scenes/LevelSceneSpawnRequests.h"
@@ -208,7 +209,9 @@ TEST_F(SpawnRequests, AClientsRequestReachesTheHostAndItsBotSpawnDoesNothing)
     Player& client = SpawnRecord(*_clients[0]);
     SpawnBot(3, 4);
     Recorder<VTHeroSpawnEvent> spawns;
-    // This process's local player is the client's copy of its record; the game manager the client's.
+    // This process's local player is the client's copy of its record; the game manager the client's. The
+    // requests run for the client's peer, in the scope of its runner.
+    const Platform::Net::RunnerScope asClient(*_clients[0]);
     _registry->SetLocal(&Copy(*_clients[0], client));
 
     ASSERT_TRUE(Run(LevelSceneSpawnRequests::SpawnLocalAgent()));
@@ -235,6 +238,8 @@ TEST_F(SpawnRequests, InTheMatchTheClientAsksForTheRunnerTheStateAuthorityRegist
     listed.SkinId = 601;
     Game(*_server)->AllPlayerInfo.Set(0, listed);
     Recorder<VTHeroSpawnEvent> spawns;
+    // The request runs for the client's peer, in the scope of its runner.
+    const Platform::Net::RunnerScope asClient(*_clients[0]);
     _registry->SetLocal(&Copy(*_clients[0], client));
 
     ASSERT_TRUE(Run(LevelSceneSpawnRequests::RequestSpawnAgent()));
