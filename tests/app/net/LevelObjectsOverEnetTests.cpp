@@ -167,10 +167,10 @@ TEST_P(LevelObjectsOverEnet, EveryPeerPrintsTheSameObjectStatesAtEachRoundsStart
 INSTANTIATE_TEST_SUITE_P(
     Official, LevelObjectsOverEnet,
     ::testing::Values(
-        // An elimination race of several rounds: a switch, a plate and their path blockers, every kind of
-        // block, a moving platform, a rail, a laser and a shooter.
+        // A race that ends when its first runner reaches the goal: a switch, a plate and their path blockers,
+        // every kind of block, a moving platform, a rail, a laser and a shooter.
         ObjectLevel{"ember_works",
-                    2,
+                    1,
                     {"Switch", "PressurePlate", "PathBlocker", "TouchDropBlock", "BlinkingBlock",
                      "PushingBlock", "SoundBlock", "MovingPlatform", "InteractionRail", "Laser",
                      "ProjectileShooter", "GoalArea"}},

@@ -45,7 +45,7 @@ protected:
     static constexpr Grid kLifeOrb{22, 0};
     static constexpr Grid kBoxObstacle{28, 0};
     static constexpr Grid kBelt{40, 0};
-    static constexpr Grid kOneWay{60, 3};
+    static constexpr Grid kOneWay{60, 2};
     static constexpr Grid kSpring{80, 0};
     static constexpr Grid kStanding{120, 3};
     static constexpr Grid kRailStart{96, 4};

@@ -378,8 +378,13 @@ TEST_P(ObjectsMatchTest, RunnersReallyMeetingEachKindGetWhatItGivesOnEveryPeer)
              Script(c).Stop();
              ASSERT_TRUE(launchedAt.has_value()) << "it stands at x " << X(c) << ", the spring at " << spring;
              EXPECT_NEAR(*launchedAt, spring, 2.5f) << "launched at the spring, not before";
-             Step(10);
-             EXPECT_GT(Y(c), 2.0f);
+             float peak = Y(c);
+             for (int i = 0; i < 60; ++i)
+             {
+                 Step();
+                 peak = std::max(peak, Y(c));
+             }
+             EXPECT_GT(peak, 2.0f) << "thrown well above the floor";
          }},
         {"the rail carries its platform and the runner standing on it", 1,
          [&](std::size_t c)

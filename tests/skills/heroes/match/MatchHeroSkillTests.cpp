@@ -200,10 +200,22 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
         << "the caster's skill is registered with its trigger";
     StatsStorage* stats = StatsManager::Instance().Get(caster);
     ASSERT_NE(stats, nullptr);
+    // A racing bot would reach the goal and end the round long before its gauge is full: the caster is held
+    // at its spawn while its gauge fills and its steering presses.
+    const Platform::Vector3 spawn = onAuthority->transform().Position();
+    const auto hold = [&]
+    {
+        if (!host && onAuthority->NetworkCC() != nullptr)
+        {
+            onAuthority->NetworkCC()->Teleport(spawn);
+        }
+    };
     // The gauge fills at the hero's recovery rate; the skill is ready once it has earned the cost.
     const float cost = stats->GetValue(Data::StatType::SkillCost);
     ASSERT_GE(StepUntil(
-                  [&] {
+                  [&]
+                  {
+                      hold();
                       return skills.IsSkillReady(guid, skill) &&
                              stats->GetValue(Data::StatType::SkillGauge) >= cost;
                   },
@@ -267,6 +279,7 @@ TEST_P(MatchHeroSkills, APressPaysOnceCoolsDownAndSpawnsEachRowOnceMirroredToEve
     // The bot's steering presses at an interval of its own: up to half a minute.
     for (const int limit = host ? 240 : 60 * 30; frames < limit && !watch(); ++frames)
     {
+        hold();
         Step();
     }
     ASSERT_FALSE(spawnedByRow.empty()) << "the skill's effect spawns on the state authority";
