@@ -197,10 +197,11 @@ TEST_F(LifecycleTest, AClientKeepsTheServersObjectsWhenItSwitchesScenes)
     Step(10);
     EXPECT_NE(ProbeOf(*client.runner, object->Id()), nullptr);
     EXPECT_EQ(client.runner->SpawnedObjects().size(), 1u);
-    // It goes when the server despawns it.
+    // It goes when the server despawns it (the server's copy is destroyed with it: its id is kept here).
+    const NetworkId id = object->Id();
     host.runner->Despawn(*object);
     Step(10);
-    EXPECT_EQ(ProbeOf(*client.runner, object->Id()), nullptr);
+    EXPECT_EQ(ProbeOf(*client.runner, id), nullptr);
 }
 
 struct RefusalCase
