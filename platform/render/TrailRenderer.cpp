@@ -3,8 +3,34 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
+#include <algorithm>
+
 namespace Vantrel::Platform
 {
+
+namespace
+{
+std::vector<TrailRenderer*>& EnabledRenderers()
+{
+    static std::vector<TrailRenderer*> renderers;
+    return renderers;
+}
+} // namespace
+
+const std::vector<TrailRenderer*>& TrailRenderer::All()
+{
+    return EnabledRenderers();
+}
+
+void TrailRenderer::OnEnable()
+{
+    EnabledRenderers().push_back(this);
+}
+
+void TrailRenderer::OnDisable()
+{
+    std::erase(EnabledRenderers(), this);
+}
 
 void TrailRenderer::LateUpdate()
 {

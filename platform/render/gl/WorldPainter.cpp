@@ -15,9 +15,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SurfaceLook.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/SpriteRenderer.h"
-#include "platform/render/gl/TrailRenderer.h"
 #include "platform/render/gl/WorldShaderSources.h"
 
 #include <algorithm>
@@ -545,7 +545,7 @@ void WorldPainter::Draw(const Camera& camera)
         points.reserve(trail->Points().size());
         for (const auto& point : trail->Points())
         {
-            points.push_back(point.position);
+            points.push_back(point.Position);
         }
         // Oldest first: the end values at the oldest point, the start values at the newest.
         AddRibbon(points, eye, trail->EndWidth(), trail->StartWidth(), trail->EndColor(),

@@ -3,9 +3,9 @@
 #include "platform/engine/Time.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/NullRenderer.h"
 #include "platform/render/gl/TextLayout.h"
-#include "platform/render/gl/TrailRenderer.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextMetrics.h"
@@ -170,14 +170,14 @@ TEST(TrailRendererTest, KeepsThePointsOfTheLastSecondsSpacedByTheMinimumDistance
     ASSERT_FALSE(trail.Points().empty());
     for (const auto& point : trail.Points())
     {
-        EXPECT_LE(Time::GetTime() - point.time, 0.5f + 1e-5f);
+        EXPECT_LE(point.Age, 0.5f + 1e-5f);
     }
     for (std::size_t i = 1; i < trail.Points().size(); ++i)
     {
-        EXPECT_GE(Vector3::Distance(trail.Points()[i - 1].position, trail.Points()[i].position),
+        EXPECT_GE(Vector3::Distance(trail.Points()[i - 1].Position, trail.Points()[i].Position),
                   0.25f - 1e-5f);
     }
-    EXPECT_NEAR(trail.Points().back().position.x, 0.9f, 1e-5f);
+    EXPECT_NEAR(trail.Points().back().Position.x, 0.9f, 1e-5f);
     trail.SetEmitting(false);
     for (int i = 0; i < 6; ++i)
     {
