@@ -26,7 +26,7 @@ public:
 };
 
 // Hands out a new inactive effect object with one emitter per request and notes when it was asked.
-class RecordingEffectPools final : public IEffectPoolManager
+class AnimEffectPools final : public IEffectPoolManager
 {
 public:
     struct Shown
@@ -76,7 +76,7 @@ public:
 class AnimatedRunner
 {
 public:
-    explicit AnimatedRunner(const std::string& controllerJson, RecordingEffectPools& pools)
+    explicit AnimatedRunner(const std::string& controllerJson, AnimEffectPools& pools)
     {
         Platform::GameObject& runner = Platform::GameObject::Create("Runner");
         agent = &runner.AddComponent<FakeAnimationAgent>();

@@ -39,7 +39,7 @@ protected:
     }
 
     Platform::Engine engine;
-    std::shared_ptr<Testing::RecordingEffectPools> pools = std::make_shared<Testing::RecordingEffectPools>();
+    std::shared_ptr<Testing::AnimEffectPools> pools = std::make_shared<Testing::AnimEffectPools>();
 };
 
 TEST_F(MotionEffectTest, AnUpdateEffectFiresInEveryLoopHalfASecondIntoIt)

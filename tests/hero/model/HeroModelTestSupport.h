@@ -18,7 +18,7 @@ namespace Vantrel::Engine::Testing
 
 // A skill manager double: it records every call and keeps a running flag per skill for the cool-downs
 // (a running cool-down never expires without a session clock, a stopped one reads as not running).
-class FakeSkillManager final : public ISkillManager
+class RecordingSkillManager final : public ISkillManager
 {
 public:
     void Initialize() override { calls.push_back("Initialize"); }

@@ -27,8 +27,8 @@ namespace Vantrel::Engine
 namespace
 {
 
-using Testing::FakeSkillManager;
 using Testing::RecordingSkillAbility;
+using Testing::RecordingSkillManager;
 using Testing::TestHero;
 
 constexpr int kChainHero = 90;
@@ -135,7 +135,7 @@ protected:
     }
 
     Platform::Engine engine;
-    FakeSkillManager skills;
+    RecordingSkillManager skills;
     RecordingSkillAbility* ability = nullptr;
     Testing::TestSkillTrigger* trigger = nullptr;
     std::vector<std::exception_ptr> unobserved;

@@ -8,7 +8,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-class GameManagerTest : public MatchPeers
+class GameManagerTest : public GamePeers
 {
 protected:
     void SetMapEverywhere(const std::string& map)

@@ -112,7 +112,7 @@ public:
 
 // A state authority (host or dedicated server) and its clients over a link with 50 ms delay and 5 % loss,
 // with the game manager (carrying the loading barrier) and one participant per player.
-class MatchPeers : public LoopbackPeers
+class GamePeers : public LoopbackPeers
 {
 protected:
     void StartSession(GameMode authority, int clients)

@@ -5,7 +5,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-class SyncedLoadingTest : public MatchPeers
+class SyncedLoadingTest : public GamePeers
 {
 protected:
     // Every peer starts a scene switch, then those in `loaded` report.

@@ -84,7 +84,7 @@ protected:
             StepUntil([&] { return RunnerOf(*client, owner)->HasNetworkBuff(Data::BuffType::Stealth); }), 0);
     }
 
-    std::shared_ptr<RecordingEffectPools> _pools = std::make_shared<RecordingEffectPools>();
+    std::shared_ptr<AnimEffectPools> _pools = std::make_shared<AnimEffectPools>();
     NetworkRunner* host = nullptr;
     NetworkRunner* client = nullptr;
 };

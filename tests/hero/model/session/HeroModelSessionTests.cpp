@@ -45,7 +45,7 @@ protected:
         }
     }
 
-    FakeSkillManager skills;
+    RecordingSkillManager skills;
     std::vector<PlayerRef> bound;
     NetworkRunner* host = nullptr;
     NetworkRunner* client = nullptr;

@@ -31,7 +31,7 @@ public:
     bool DifficultyAsNickname() const override { return difficultyAsNickname; }
 };
 
-class FakeEndpoints final : public IVTServiceEndpointFactory
+class DedicatedEndpoints final : public IVTServiceEndpointFactory
 {
 public:
     Engine::Stage stage = Engine::Stage::Unknown;
@@ -46,7 +46,7 @@ public:
 };
 
 // The reserved players, none until the test reserves the match.
-class FakeOrchestrator final : public IOrchestratorServiceClient
+class ReservingOrchestrator final : public IOrchestratorServiceClient
 {
 public:
     std::optional<std::vector<commons::PlayerEntry>> players;

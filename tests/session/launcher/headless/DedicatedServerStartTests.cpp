@@ -7,7 +7,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-static_assert(Core::CommandLineUtils::IsHeadlessMode(), "this program tests the dedicated server's build");
+// This program tests the dedicated server's build: it links the headless flavour.
+TEST(DedicatedServerStartFlavour, IsTheDedicatedServers)
+{
+    ASSERT_TRUE(Core::CommandLineUtils::IsHeadlessMode());
+}
 
 struct ServerTypeCase
 {
@@ -29,7 +33,7 @@ protected:
 
     FakeServerConfig _config;
     ScopedInstance<IDedicatedServerConfig> _configInstance{&_config};
-    FakeEndpoints _endpoints;
+    DedicatedEndpoints _endpoints;
     ScopedInstance<IVTServiceEndpointFactory> _endpointsInstance{&_endpoints};
 };
 

@@ -15,7 +15,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-static_assert(Core::CommandLineUtils::IsHeadlessMode(), "this program tests the dedicated server's build");
+// This program tests the dedicated server's build: it links the headless flavour.
+TEST(WorldSpawnServerFlavour, IsTheDedicatedServers)
+{
+    ASSERT_TRUE(Core::CommandLineUtils::IsHeadlessMode());
+}
 
 commons::PlayerEntry Reserved(const std::string& uid, const std::string& heroId = "1",
                               const std::string& skinId = "0", float mmr = 1000.0f, bool ranked = true)
@@ -94,9 +98,9 @@ protected:
 
     FakeServerConfig _config;
     ScopedInstance<IDedicatedServerConfig> _configInstance{&_config};
-    FakeEndpoints _endpoints;
+    DedicatedEndpoints _endpoints;
     ScopedInstance<IVTServiceEndpointFactory> _endpointsInstance{&_endpoints};
-    FakeOrchestrator _orchestrator;
+    ReservingOrchestrator _orchestrator;
     ScopedInstance<IOrchestratorServiceClient> _orchestratorInstance{&_orchestrator};
 };
 
@@ -374,7 +378,7 @@ protected:
 
     FakeServerConfig _config;
     ScopedInstance<IDedicatedServerConfig> _configInstance{&_config};
-    FakeEndpoints _endpoints;
+    DedicatedEndpoints _endpoints;
     ScopedInstance<IVTServiceEndpointFactory> _endpointsInstance{&_endpoints};
     RecordingLifecycle* _lifecycle = nullptr;
 

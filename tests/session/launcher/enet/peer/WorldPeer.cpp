@@ -124,7 +124,7 @@ int RunServer(int argc, char** argv)
     config.serverType = "ServerTypeStandard";
     config.botsEnabled = true;
     IDedicatedServerConfig::SetInstance(&config);
-    FakeOrchestrator orchestrator;
+    ReservingOrchestrator orchestrator;
     IOrchestratorServiceClient::SetInstance(&orchestrator);
 
     auto transport = std::make_shared<EnetTransport>();
