@@ -41,6 +41,9 @@ using Vantrel::Core::CommandLineCheck;
 using Vantrel::Core::CommandLineUtils;
 using Vantrel::Core::DebugPrint;
 
+// This file is compiled once per program: the client's race code is linked into the client only.
+constexpr bool kHeadless = VANTREL_HEADLESS != 0;
+
 const char* ProgramName()
 {
     return CommandLineUtils::IsHeadlessMode() ? "vantrel-server" : "vantrel";
@@ -94,7 +97,7 @@ CommandLineCheck ProgramCommandLine()
         {"-listen-address", Form::Text, "the address the dedicated server listens on (default 0.0.0.0)"},
         {"-players", Form::Text, "the user ids of the players the dedicated server expects, comma-separated"},
     };
-    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    if constexpr (!kHeadless)
     {
         options.push_back({"-screenshot", Form::NonEmptyText,
                            "in a window: where the race's last frame is written as a PNG"});
@@ -159,7 +162,7 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
     Vantrel::Platform::Application::SetTargetFrameRate(60);
 
     // Each process keeps its own history, also when a server and its clients share a data folder.
-    if constexpr (CommandLineUtils::IsHeadlessMode())
+    if constexpr (kHeadless)
     {
         DebugPrint::SetProcessName("server-" + std::to_string(server.Port));
     }
@@ -173,7 +176,7 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
     DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +
                     " starting, version " + Vantrel::Platform::Application::Version());
     LogCommandLine();
-    if constexpr (CommandLineUtils::IsHeadlessMode())
+    if constexpr (kHeadless)
     {
         DebugPrint::Log("DedicatedServer", Shown(server.ToString()));
         std::string players;
@@ -192,7 +195,7 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
         {
             exitCode = 1;
         }
-        else if constexpr (!CommandLineUtils::IsHeadlessMode())
+        else if constexpr (!kHeadless)
         {
             exitCode = Vantrel::App::RaceProgram(engine, content, race, std::cout, std::cerr).Run();
         }
@@ -236,7 +239,7 @@ int main(int argc, char** argv)
         std::cerr << warning << "\n";
     }
     Vantrel::App::RaceOptions race;
-    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    if constexpr (!kHeadless)
     {
         race = Vantrel::App::RaceOptions::Parse(arguments);
         if (!race.Error.empty())

@@ -1,54 +1,116 @@
 # Helpers that keep every module's CMakeLists.txt to a few lines.
 #
-# vantrel_module(<target> [FLAVOURED] [SOURCE_DIRS dirs...] [EXCLUDE_DIRS dirs...] [DEPS targets...] [LIBS libraries...])
-#   Builds a static library from every .cpp file under the current folder (or under SOURCE_DIRS,
-#   relative to the repository root), leaving out the subfolders named in EXCLUDE_DIRS (modules of their own). DEPS are other Vantrel modules, LIBS external libraries.
-#   FLAVOURED modules are compiled twice: <target> for the client (VANTREL_HEADLESS=0) and
-#   <target>_headless for the dedicated server (VANTREL_HEADLESS=1); the headless flavour links the
-#   headless flavour of every dependency that has one. Only flavoured modules (and what links them) see
-#   VANTREL_HEADLESS, so code that asks for the build's flavour belongs in a flavoured module.
+# vantrel_module(<target> [FLAVOURED] [STATIC] [SOURCE_DIRS dirs...] [EXCLUDE_DIRS dirs...] [DEPS targets...] [LIBS libraries...])
+#   Builds a library from every .cpp file under the current folder (or under SOURCE_DIRS, relative to the
+#   repository root), leaving out the subfolders named in EXCLUDE_DIRS (modules of their own). DEPS are other
+#   Vantrel modules, LIBS external libraries. Libraries are shared when VANTREL_SHARED_LIBS is on (the
+#   default: a change relinks one library, not every program that uses it) and static otherwise; STATIC makes
+#   one static always. Every module is compiled once, for the client and the dedicated server alike.
+#   FLAVOURED is for the build's flavour alone (framework/flavour): compiled twice, <target> for the client
+#   (VANTREL_HEADLESS=0) and <target>_headless for the dedicated server (VANTREL_HEADLESS=1).
 #
-# vantrel_module_group(<target> [FLAVOURED] DEPS targets...)
-#   One name for a set of modules: an INTERFACE library linking them all (with FLAVOURED also
-#   <target>_headless, linking their headless flavours). It compiles nothing of its own.
+# vantrel_module_group(<target> DEPS targets...)
+#   One name for a set of modules: an INTERFACE library linking them all. It compiles nothing of its own.
+#
+# vantrel_headless(<target>)
+#   <target>_headless: the library as the dedicated server takes it. An executable that links any *_headless
+#   name is linked with the headless flavour (see vantrel_link_flavours), every other one with the client's.
 #
 # vantrel_test(<name> [DEPS targets...] [LIBS libraries...])
-#   Builds test_<name> from every .cpp file directly in the current folder and registers its cases with CTest.
+#   Compiles every .cpp file directly in the current folder into test_<name>, an object library that goes into
+#   the test program of its library (see vantrel_test_programs), whose cases are registered with CTest one by one.
 #
 # vantrel_bench(<name> [DEPS targets...])
 #   Builds bench_<name> from every .cpp file in the current folder against Google Benchmark.
+#
+# vantrel_test_programs()
+#   Called once after every test folder: builds the test programs.
+#
+# vantrel_link_flavours()
+#   Called once at the end of the top-level CMakeLists.txt: links every executable with one flavour.
 
 set(VANTREL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
-function(_vantrel_flavour_deps out headless)
+# Libraries are shared by default, so that a change relinks one library instead of every program that uses it;
+# -DVANTREL_SHARED_LIBS=OFF links everything statically.
+option(VANTREL_SHARED_LIBS "Build the Vantrel libraries as shared libraries" ON)
+if(VANTREL_SHARED_LIBS)
+    set(VANTREL_LIBRARY_TYPE SHARED)
+    # A program's libraries relink without relinking the program, and are found where they were built.
+    set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+else()
+    set(VANTREL_LIBRARY_TYPE STATIC)
+endif()
+
+# The heavy headers that most files include, compiled once per library (and once for all the test and benchmark
+# programs): the standard library's common set, nlohmann-json, and for the tests GoogleTest and GoogleMock.
+# On by default with clang only: g++ 12 reports its std::string array-bounds false positives from inside a
+# precompiled header, which it suppresses when the same header is read as text.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(vantrel_pch_default ON)
+else()
+    set(vantrel_pch_default OFF)
+endif()
+option(VANTREL_PRECOMPILED_HEADERS "Precompile the common heavy headers" ${vantrel_pch_default})
+set(VANTREL_PCH_HEADERS
+    <algorithm> <array> <chrono> <cstdint> <functional> <map> <memory> <optional> <set> <string> <string_view>
+    <unordered_map> <unordered_set> <utility> <variant> <vector> <nlohmann/json.hpp>)
+set(VANTREL_TEST_PCH_HEADERS ${VANTREL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+
+function(vantrel_precompile target)
+    if(VANTREL_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${VANTREL_PCH_HEADERS})
+    endif()
+endfunction()
+
+# The test folders share one precompiled header (GoogleTest and GoogleMock besides the common set), built by a
+# small object library of its own; the benchmark programs build their own.
+function(vantrel_test_precompile target)
+    if(NOT VANTREL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        target_precompile_headers(${target} PRIVATE ${VANTREL_TEST_PCH_HEADERS})
+        return()
+    endif()
+    if(NOT TARGET vantrel_test_pch)
+        set(stub ${CMAKE_BINARY_DIR}/vantrel_test_pch.cpp)
+        file(WRITE ${stub} "// Builds the test folders' precompiled header.\n")
+        add_library(vantrel_test_pch OBJECT ${stub})
+        target_compile_options(vantrel_test_pch PRIVATE ${VANTREL_WARNINGS})
+        target_link_libraries(vantrel_test_pch PRIVATE GTest::gtest GTest::gmock)
+        target_precompile_headers(vantrel_test_pch PRIVATE ${VANTREL_TEST_PCH_HEADERS})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM vantrel_test_pch)
+endfunction()
+
+function(_vantrel_present_deps out)
     set(result "")
     foreach(dep IN LISTS ARGN)
         if(dep MATCHES "^vantrel_" AND NOT TARGET ${dep})
             message(STATUS "${dep} is not part of this tree yet; not linked")
             continue()
         endif()
-        if(headless AND TARGET ${dep}_headless)
-            list(APPEND result ${dep}_headless)
-        else()
-            list(APPEND result ${dep})
-        endif()
+        list(APPEND result ${dep})
     endforeach()
     set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-function(_vantrel_library target headless flavoured sources deps libs)
-    add_library(${target} STATIC ${sources})
+function(_vantrel_library target type headless sources deps libs)
+    add_library(${target} ${type} ${sources})
     target_include_directories(${target} PUBLIC ${VANTREL_ROOT} ${VANTREL_GENERATED_ROOT})
     target_compile_options(${target} PRIVATE ${VANTREL_WARNINGS})
-    if(flavoured)
-        target_compile_definitions(${target} PUBLIC VANTREL_HEADLESS=${headless})
+    if(NOT headless STREQUAL "")
+        target_compile_definitions(${target} PRIVATE VANTREL_HEADLESS=${headless})
     endif()
-    _vantrel_flavour_deps(fdeps ${headless} ${deps})
-    target_link_libraries(${target} PUBLIC ${fdeps} ${libs})
+    _vantrel_present_deps(present ${deps})
+    target_link_libraries(${target} PUBLIC ${present} ${libs})
+    vantrel_precompile(${target})
 endfunction()
 
 function(vantrel_module target)
-    cmake_parse_arguments(M "FLAVOURED" "" "SOURCE_DIRS;EXCLUDE_DIRS;DEPS;LIBS" ${ARGN})
+    cmake_parse_arguments(M "FLAVOURED;STATIC" "" "SOURCE_DIRS;EXCLUDE_DIRS;DEPS;LIBS" ${ARGN})
     set(sources "")
     if(M_SOURCE_DIRS)
         foreach(dir IN LISTS M_SOURCE_DIRS)
@@ -67,22 +129,82 @@ function(vantrel_module target)
         file(WRITE ${stub} "// no sources yet\n")
         set(sources ${stub})
     endif()
-    _vantrel_library(${target} 0 "${M_FLAVOURED}" "${sources}" "${M_DEPS}" "${M_LIBS}")
+    set(type ${VANTREL_LIBRARY_TYPE})
+    if(M_STATIC)
+        set(type STATIC)
+    endif()
     if(M_FLAVOURED)
-        _vantrel_library(${target}_headless 1 TRUE "${sources}" "${M_DEPS}" "${M_LIBS}")
+        _vantrel_library(${target} ${type} 0 "${sources}" "${M_DEPS}" "${M_LIBS}")
+        _vantrel_library(${target}_headless ${type} 1 "${sources}" "${M_DEPS}" "${M_LIBS}")
+    else()
+        _vantrel_library(${target} ${type} "" "${sources}" "${M_DEPS}" "${M_LIBS}")
     endif()
 endfunction()
 
 function(vantrel_module_group target)
-    cmake_parse_arguments(G "FLAVOURED" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(G "" "" "DEPS" ${ARGN})
     add_library(${target} INTERFACE)
-    _vantrel_flavour_deps(fdeps 0 ${G_DEPS})
-    target_link_libraries(${target} INTERFACE ${fdeps})
-    if(G_FLAVOURED)
-        add_library(${target}_headless INTERFACE)
-        _vantrel_flavour_deps(fdeps 1 ${G_DEPS})
-        target_link_libraries(${target}_headless INTERFACE ${fdeps})
+    _vantrel_present_deps(present ${G_DEPS})
+    target_link_libraries(${target} INTERFACE ${present})
+endfunction()
+
+function(vantrel_headless target)
+    add_library(${target}_headless INTERFACE)
+    target_link_libraries(${target}_headless INTERFACE ${target})
+endfunction()
+
+# Every target defined under a folder, its subfolders' included.
+function(_vantrel_targets_under out dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS subdirs)
+        _vantrel_targets_under(found ${sub})
+        list(APPEND targets ${found})
+    endforeach()
+    set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+function(vantrel_link_flavours)
+    _vantrel_targets_under(targets ${VANTREL_ROOT})
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "EXECUTABLE")
+            continue()
+        endif()
+        get_target_property(linked ${target} LINK_LIBRARIES)
+        set(flavour vantrel_flavour)
+        if(target MATCHES "_headless$")
+            set(flavour vantrel_flavour_headless)
+        endif()
+        foreach(lib IN LISTS linked)
+            if(lib MATCHES "_headless$")
+                set(flavour vantrel_flavour_headless)
+            endif()
+        endforeach()
+        # Whole, so that the flavour's one function is there whatever order the libraries are linked in.
+        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${flavour}>")
+    endforeach()
+endfunction()
+
+# The program a test folder's cases go into: one per library, named after the folder under tests/ (the platform's
+# after its module: tests/platform/net/... goes into tests_platform_net), and the dedicated server's flavour in a
+# program of its own (tests_session_headless).
+function(_vantrel_test_program out deps)
+    file(RELATIVE_PATH rel ${VANTREL_ROOT}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REPLACE "/" ";" parts "${rel}")
+    list(GET parts 0 layer)
+    list(LENGTH parts depth)
+    if(layer STREQUAL "platform" AND depth GREATER 1)
+        list(GET parts 1 module)
+        set(layer platform_${module})
     endif()
+    foreach(dep IN LISTS deps)
+        if(dep MATCHES "_headless$")
+            set(layer ${layer}_headless)
+            break()
+        endif()
+    endforeach()
+    set(${out} tests_${layer} PARENT_SCOPE)
 endfunction()
 
 function(vantrel_test name)
@@ -91,16 +213,38 @@ function(vantrel_test name)
     if(NOT sources)
         return()
     endif()
-    add_executable(test_${name} ${sources})
+    # The folder's cases compile into an object library of their own, with the folder's definitions and include
+    # paths, and link into the program of their library.
+    add_library(test_${name} OBJECT ${sources})
     target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS})
     target_include_directories(test_${name} PRIVATE ${VANTREL_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(test_${name} PRIVATE ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(test_${name}
-        DISCOVERY_TIMEOUT 120
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        # Only one variable: the discovered tests' properties are split at semicolons, so a list of variables
-        # would reach the tests as its first entry only. Outputs go to the working directory.
-        PROPERTIES ENVIRONMENT "VANTREL_SOURCE_DIR=${VANTREL_ROOT}")
+    target_link_libraries(test_${name} PUBLIC ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gmock)
+    vantrel_test_precompile(test_${name})
+    _vantrel_test_program(program "${T_DEPS}")
+    set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_PROGRAMS ${program})
+    set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_PARTS_${program} test_${name})
+endfunction()
+
+# Called once, after every test folder: builds each test program from its folders' object libraries and
+# registers every case with CTest on its own, so that ctest -R and parallel runs work case by case.
+function(vantrel_test_programs)
+    get_property(programs GLOBAL PROPERTY VANTREL_TEST_PROGRAMS)
+    list(REMOVE_DUPLICATES programs)
+    foreach(program IN LISTS programs)
+        get_property(parts GLOBAL PROPERTY VANTREL_TEST_PARTS_${program})
+        set(stub ${CMAKE_BINARY_DIR}/tests/${program}.cpp)
+        file(WRITE ${stub} "// The cases are in the program's object libraries.\n")
+        add_executable(${program} ${stub})
+        target_link_libraries(${program} PRIVATE ${parts} GTest::gtest GTest::gmock GTest::gtest_main)
+        set(workdir ${CMAKE_BINARY_DIR}/tests/${program}.run)
+        file(MAKE_DIRECTORY ${workdir})
+        gtest_discover_tests(${program}
+            DISCOVERY_TIMEOUT 120
+            WORKING_DIRECTORY ${workdir}
+            # Only one variable: the discovered tests' properties are split at semicolons, so a list of
+            # variables would reach the tests as its first entry only. Outputs go to the working directory.
+            PROPERTIES ENVIRONMENT "VANTREL_SOURCE_DIR=${VANTREL_ROOT}")
+    endforeach()
 endfunction()
 
 function(vantrel_bench name)
@@ -112,4 +256,5 @@ function(vantrel_bench name)
     add_executable(bench_${name} ${sources})
     target_compile_options(bench_${name} PRIVATE ${VANTREL_WARNINGS})
     target_link_libraries(bench_${name} PRIVATE ${B_DEPS} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    vantrel_test_precompile(bench_${name})
 endfunction()

@@ -137,7 +137,7 @@ void ItemManager::Use(std::int32_t itemId, std::int32_t itemLevel, std::int32_t 
         return;
     }
     ItemObjectEvent::Trigger(itemId, std::max(itemLevel, 1), owner, &agent->AgentTransform(), 0, source);
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         const IGameModeManager* modes = IGameModeManager::Instance();
         const std::string mode =

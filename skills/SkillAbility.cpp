@@ -103,7 +103,7 @@ void SkillAbility::Use(int skillId, float chargingTime)
 
 void SkillAbility::WriteSkillUseMetric(const IAgent& agent) const
 {
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         const IGameModeManager* modes = IGameModeManager::Instance();
         const std::string mode = modes != nullptr ? Data::EnumToString(modes->Mode()) : std::string();

@@ -258,7 +258,7 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
     }
 
     // Report the loading screen to analytics.
-    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    if (!CommandLineUtils::IsHeadlessMode())
     {
         if (const auto analytics = state.analytics)
         {
@@ -433,7 +433,7 @@ Platform::Routine SceneLoadingHandler::LoadAsynchronously()
                     Tools::ToLogText(seconds) + "s");
 
     // Report the new screen and its loading time to analytics.
-    if constexpr (!CommandLineUtils::IsHeadlessMode())
+    if (!CommandLineUtils::IsHeadlessMode())
     {
         if (const auto analytics = state.analytics)
         {

@@ -16,8 +16,9 @@ namespace Vantrel::Core
 class CommandLineUtils
 {
 public:
-    // The build-time headless flag: false in the client build, true in the dedicated-server build.
-    static constexpr bool IsHeadlessMode() { return VANTREL_HEADLESS != 0; }
+    // The build's flavour: false in the client's programs, true in the dedicated server's. Fixed when a
+    // program is linked (it links one of the two flavour libraries), so the code that asks is compiled once.
+    static bool IsHeadlessMode();
 
     // Values that take the place of command-line options, keyed by option name.
     static std::map<std::string, std::string>& ArgsForced();

@@ -98,7 +98,7 @@ void GhostTrap::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)
 
 void GhostTrap::WriteHitMetric() const
 {
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         Core::VTMetricsManager::Instance().WriteMetrics<Core::MetricItemHit>(
             OwnerPlayer(), 1.0f, {Core::VTMetricDimension::New("item_id", std::to_string(ItemId()))});

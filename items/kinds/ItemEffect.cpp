@@ -108,7 +108,7 @@ std::vector<Data::BuffType> ItemEffect::LevelBuffTypes(const std::string& key) c
 
 void ItemEffect::WriteItemHit(bool hit) const
 {
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         if (HasStateAuthority())
         {

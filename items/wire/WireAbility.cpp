@@ -492,7 +492,7 @@ Platform::Task<void> WireAbility::DelayReady(Platform::CancellationToken token)
 
 void WireAbility::WriteUseMetric(bool accepted) const
 {
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         const VTNetworkObjectController* agent = Agent();
         if (agent == nullptr)

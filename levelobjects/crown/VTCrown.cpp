@@ -244,7 +244,7 @@ void VTCrown::OnCollisionWithCharacter(IAgent& other)
     }
     _owner = runner;
     runner->SetCrown(this);
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         Core::VTMetricsManager::Instance().StartMetricStopwatch<Core::MetricHoldingCrown>();
     }
@@ -345,7 +345,7 @@ void VTCrown::ClearLink(Platform::Net::PlayerRef player)
 
 void VTCrown::WriteHoldingMetric(Platform::Net::PlayerRef player) const
 {
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         const Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager();
         const int round = phases != nullptr ? phases->CurrentRound() : 0;

@@ -69,7 +69,7 @@ void GameSceneManager::Awake()
     }
     IGameSceneManager::SetInstance(this);
     InstallSceneLoadingServices();
-    if constexpr (!Core::CommandLineUtils::IsHeadlessMode())
+    if (!Core::CommandLineUtils::IsHeadlessMode())
     {
         LogEvent("game_scene_manager_awake");
     }
@@ -115,7 +115,7 @@ void GameSceneManager::InstallSceneLoadingServices()
 
 void GameSceneManager::LogEvent(const char* name)
 {
-    if constexpr (!Core::CommandLineUtils::IsHeadlessMode())
+    if (!Core::CommandLineUtils::IsHeadlessMode())
     {
         if (_analytics)
         {
@@ -284,7 +284,7 @@ Platform::Task<void> GameSceneManager::InitAsynchronously()
     const double seconds = stopwatch ? static_cast<double>(stopwatch->ElapsedMilliseconds()) / 1000.0 : 0.0;
     Core::DebugPrint::Log("GameSceneManager.InitAsynchronously " + handler->Name() + ": " +
                           Tools::ToLogText(seconds) + "s");
-    if constexpr (!Core::CommandLineUtils::IsHeadlessMode())
+    if (!Core::CommandLineUtils::IsHeadlessMode())
     {
         if (GameSceneManager* manager = self.Get(); manager != nullptr && manager->_analytics)
         {
@@ -309,7 +309,7 @@ Platform::Task<void> GameSceneManager::RunStartup()
         co_return;
     }
     const std::string version = Tools::Utils::GetAppVersion();
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         Core::DebugPrint::Log("Launching app. Current version: " + version);
         InitSelf();

@@ -166,7 +166,7 @@ Platform::Task<void> InGameScene::LoadSubScenes()
 
 Platform::Task<void> InGameScene::Load()
 {
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         if (Core::VTMetricsManager* metrics = Core::VTMetricsManager::Current())
         {

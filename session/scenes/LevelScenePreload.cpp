@@ -49,7 +49,7 @@ std::string DescribeFailure(const std::exception_ptr& failure)
 Platform::Routine LevelScenePreload::Abort(std::string error)
 {
     Platform::Debug::LogError(error);
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         Platform::Task<void> quit = Tools::Utils::QuitAfterReporting(Core::DedicatedServerLifecycle::Failed);
         co_yield quit;
@@ -102,7 +102,7 @@ Platform::Routine LevelScenePreload::Run(Result& level)
     }
 
     Platform::Debug::Log("Wait until map is set");
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         ReportLifecycle(Core::DedicatedServerLifecycle::Ready);
     }
@@ -139,7 +139,7 @@ Platform::Routine LevelScenePreload::Run(Result& level)
     {
         scenes->SetReady(true);
     }
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         Platform::Debug::LogWarning("GameManager found; updating server lifecycle to active");
         ReportLifecycle(Core::DedicatedServerLifecycle::Active);

@@ -102,7 +102,7 @@ Platform::Task<void> LobbyScene::Load()
 
 Platform::Task<void> LobbyScene::RunLoad()
 {
-    if constexpr (!Core::CommandLineUtils::IsHeadlessMode())
+    if (!Core::CommandLineUtils::IsHeadlessMode())
     {
         if (IFrontendServiceClient* client = IFrontendServiceClient::Instance())
         {
@@ -231,7 +231,7 @@ Platform::Task<void> LobbyScene::AwaitBackendRequests()
 
 Platform::Routine LobbyScene::SwitchScenePost()
 {
-    if constexpr (!Core::CommandLineUtils::IsHeadlessMode())
+    if (!Core::CommandLineUtils::IsHeadlessMode())
     {
         Platform::Task<bool> loading =
             Tools::Utils::PopupOnErrorAsync([this] { return AwaitBackendRequests(); }, LobbyErrorText(),
@@ -270,7 +270,7 @@ Platform::Routine LobbyScene::Init()
     {
         scenes->SetSceneType<LobbyScene>();
     }
-    if constexpr (Core::CommandLineUtils::IsHeadlessMode())
+    if (Core::CommandLineUtils::IsHeadlessMode())
     {
         co_return;
     }

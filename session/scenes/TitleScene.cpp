@@ -41,7 +41,7 @@ bool TitleScene::HasFonts()
 
 Platform::Routine TitleScene::Init()
 {
-    if constexpr (!Core::CommandLineUtils::IsHeadlessMode())
+    if (!Core::CommandLineUtils::IsHeadlessMode())
     {
         if (_analytics)
         {

@@ -33,14 +33,14 @@ private:
 
 TEST_F(CommandLineUtilsTest, ClientBuildIsNotHeadless)
 {
-    static_assert(!CommandLineUtils::IsHeadlessMode());
+    EXPECT_FALSE(CommandLineUtils::IsHeadlessMode());
 }
 
 TEST_F(CommandLineUtilsTest, ReadsTheProcessCommandLineByDefault)
 {
     // The test program's own path is the first argument read from the process.
     ASSERT_FALSE(CommandLineUtils::Args().empty());
-    EXPECT_NE(CommandLineUtils::Args().front().find("test_framework"), std::string::npos);
+    EXPECT_NE(CommandLineUtils::Args().front().find("tests_framework"), std::string::npos);
 }
 
 struct ArgCase

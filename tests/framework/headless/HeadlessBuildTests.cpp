@@ -4,8 +4,7 @@
 
 using Vantrel::Core::CommandLineUtils;
 
-TEST(HeadlessBuild, AnswersTrueAtCompileTime)
+TEST(HeadlessBuild, AnswersTrueInTheDedicatedServersPrograms)
 {
-    static_assert(CommandLineUtils::IsHeadlessMode());
     EXPECT_TRUE(CommandLineUtils::IsHeadlessMode());
 }

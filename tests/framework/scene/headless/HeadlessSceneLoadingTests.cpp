@@ -34,7 +34,7 @@ public:
 
 TEST(HeadlessSceneLoadingTest, TheServerBuildSwitchesScenesWithoutScreenViews)
 {
-    static_assert(CommandLineUtils::IsHeadlessMode());
+    ASSERT_TRUE(CommandLineUtils::IsHeadlessMode());
     Engine engine;
     auto services = std::make_shared<CountingServices>();
     auto analytics = std::make_shared<Vantrel::Platform::Services::RecordingAnalytics>();

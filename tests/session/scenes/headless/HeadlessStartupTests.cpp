@@ -12,7 +12,11 @@ namespace
 
 using ::testing::ElementsAre;
 
-static_assert(Core::CommandLineUtils::IsHeadlessMode(), "this program tests the dedicated-server build");
+// This program tests the dedicated server's build: it links the headless flavour.
+TEST(HeadlessStartupFlavour, IsTheDedicatedServers)
+{
+    ASSERT_TRUE(Core::CommandLineUtils::IsHeadlessMode());
+}
 
 // The dedicated server starts its first scene without a network check or a server-status read, and sends no
 // analytics.

@@ -9,7 +9,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-static_assert(Core::CommandLineUtils::IsHeadlessMode(), "this program tests the dedicated-server build");
+// This program tests the dedicated server's build: it links the headless flavour.
+TEST(HeadlessLobbyFlavour, IsTheDedicatedServers)
+{
+    ASSERT_TRUE(Core::CommandLineUtils::IsHeadlessMode());
+}
 
 // The dedicated server's lobby asks the backend nothing and waits for nothing, asks no nickname and sets no
 // gallery camera; its screens still refresh and the loot box check still runs.
