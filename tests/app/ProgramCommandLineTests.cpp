@@ -321,4 +321,38 @@ TEST_F(ProgramTest, ThePrefabsOfTheContentFolderAreLoadedAtStartUpAndABrokenOneS
         << broken.err;
 }
 
+// The two programs are one code base linked in two flavours: each starts as its own, the client offers the
+// window's options and the dedicated server, which has no window, none of them.
+TEST_F(ProgramTest, EachProgramStartsInItsOwnFlavour)
+{
+    struct FlavourCase
+    {
+        const char* program;
+        const char* startLine;
+        bool window;
+    };
+    // A broken prefab stops both right after their first lines.
+    const fs::path prefabs = _home / "content" / "prefabs";
+    fs::create_directories(prefabs);
+    std::ofstream(prefabs / "Broken.json") << R"({"root": {"name": "Broken", "colour": "red"}})";
+    _environment = {{"VANTREL_CONTENT_DIR", (_home / "content").string()}};
+    for (const FlavourCase& flavour :
+         {FlavourCase{VANTREL_CLIENT_PROGRAM, "Client starting, version ", true},
+          FlavourCase{VANTREL_SERVER_PROGRAM, "Dedicated server starting, version ", false}})
+    {
+        SCOPED_TRACE(flavour.program);
+        const Outcome help = Run(flavour.program, {"--help"});
+        ASSERT_EQ(help.status, 0) << help.err;
+        for (const char* windowOption : {"-screenshot <text>", "--windowless "})
+        {
+            EXPECT_EQ(help.out.find(windowOption) != std::string::npos, flavour.window) << windowOption;
+        }
+        const Outcome start = Run(flavour.program, {});
+        EXPECT_EQ(start.status, 1) << start.err;
+        // The start-up line, on whichever stream the log writes it to.
+        const std::string console = start.out + start.err;
+        EXPECT_NE(console.find(flavour.startLine), std::string::npos) << console;
+    }
+}
+
 } // namespace
