@@ -243,7 +243,8 @@ function(vantrel_test_programs)
             WORKING_DIRECTORY ${workdir}
             # Only one variable: the discovered tests' properties are split at semicolons, so a list of
             # variables would reach the tests as its first entry only. Outputs go to the working directory.
-            PROPERTIES ENVIRONMENT "VANTREL_SOURCE_DIR=${VANTREL_ROOT}")
+            # The program's name is its cases' label: ctest -L tests_items runs the items library's tests.
+            PROPERTIES ENVIRONMENT "VANTREL_SOURCE_DIR=${VANTREL_ROOT}" LABELS ${program})
     endforeach()
 endfunction()
 
