@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -15,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -117,6 +120,10 @@ public:
     Task<void> PreUnloadLoadingScene() override
     {
         Log().push_back("services.PreUnloadLoadingScene");
+        if (beforeUnload)
+        {
+            beforeUnload();
+        }
         return Task<void>::CompletedTask();
     }
     void ClearOptimizeDebugger() override { Log().push_back("services.ClearOptimizeDebugger"); }
@@ -128,6 +135,8 @@ public:
     bool agentThrows = false;
     bool sessionRunning = true;
     int playerCount = 0;
+    // Called just before the loading scene (and every object in it) is unloaded.
+    std::function<void()> beforeUnload;
 };
 
 class TestAnalytics : public Vantrel::Platform::Services::IAnalytics
@@ -169,6 +178,15 @@ public:
     void UpdateUI() override { Log().push_back("panel.UpdateUI"); }
 };
 
+// The loading scene's interface as the switch leaves it, read just before the scene is unloaded.
+struct LoadingUiAtUnload
+{
+    float fill;
+    Vantrel::Platform::Vector3 scale;
+    bool matchShown;
+    std::string generalText;
+};
+
 struct Shown
 {
     std::string text;
@@ -184,6 +202,11 @@ protected:
     {
         Log().clear();
         services = std::make_shared<TestServices>();
+        services->beforeUnload = [this]
+        {
+            atUnload = LoadingUiAtUnload{generalFill->FillAmount(), loadingUI->Transform().LocalScale(),
+                                         matchObject->ActiveSelf(), generalText->GetText()};
+        };
         SceneLoadingHandler::SetServices(services);
         analytics = std::make_shared<TestAnalytics>();
         SceneLoadingHandler::SetAnalytics(analytics);
@@ -267,12 +290,14 @@ protected:
     std::shared_ptr<TestHandler> previous;
     std::vector<Shown> shown;
     std::function<void()> onFrame = [] {};
+    // The loading scene's objects live until the switch unloads that scene: read them before (atUnload).
     Vantrel::Platform::Text* generalText = nullptr;
     Vantrel::Platform::Image* generalFill = nullptr;
     Vantrel::Platform::Text* matchText = nullptr;
     MatchPanel* panel = nullptr;
     GameObject* loadingUI = nullptr;
     GameObject* matchObject = nullptr;
+    std::optional<LoadingUiAtUnload> atUnload;
 };
 
 } // namespace
@@ -336,9 +361,10 @@ TEST_F(SceneLoadingTest, ASwitchRunsTheStepsInOrderWithTheProgressTexts)
                                          {"100%", 1.0f, false}, {"100%", 1.5f, false},
                                          {"100%", 1.0f, false}};
     EXPECT_EQ(shown, expected);
-    EXPECT_FLOAT_EQ(generalFill->FillAmount(), 1.0f);
-    EXPECT_EQ(loadingUI->Transform().LocalScale(), Vantrel::Platform::Vector3::One());
-    EXPECT_FALSE(matchObject->ActiveSelf()); // not a match: the match panel is hidden
+    ASSERT_TRUE(atUnload.has_value());
+    EXPECT_FLOAT_EQ(atUnload->fill, 1.0f);
+    EXPECT_EQ(atUnload->scale, Vantrel::Platform::Vector3::One());
+    EXPECT_FALSE(atUnload->matchShown); // not a match: the match panel is hidden
     EXPECT_EQ(SceneLoadingHandler::CurrentSceneHandler(), next);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Lobby");
     EXPECT_GE(analytics->lastLoadingTime, 0.0f);
@@ -539,7 +565,8 @@ TEST_F(SceneLoadingTest, ALevelSwitchUsesTheMatchPanelAndRedrawsItWhenPlayersJoi
     };
     SceneLoadingHandler::LoadScene("Level", next);
     RunSwitch();
-    EXPECT_TRUE(matchObject->ActiveSelf());
+    ASSERT_TRUE(atUnload.has_value());
+    EXPECT_TRUE(atUnload->matchShown);
     // Once when the panel is shown, then once per change of the player count.
     EXPECT_EQ(std::count(Log().begin(), Log().end(), "panel.UpdateUI"), 3);
     for (const Shown& s : shown)
@@ -547,7 +574,7 @@ TEST_F(SceneLoadingTest, ALevelSwitchUsesTheMatchPanelAndRedrawsItWhenPlayersJoi
         EXPECT_TRUE(s.match) << s.text;
     }
     EXPECT_EQ(shown.back().text, "Waiting for others...");
-    EXPECT_EQ(generalText->GetText(), "");
+    EXPECT_EQ(atUnload->generalText, "");
 }
 
 TEST_F(SceneLoadingTest, ALoadingSceneWithoutATargetRunsNothing)

@@ -49,3 +49,22 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+
+// The nothrow pair is replaced too (as the standard's default does, it goes through the one above): a
+// sanitizer's own nothrow new would otherwise hand out blocks that the free above releases.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return ::operator new(size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}

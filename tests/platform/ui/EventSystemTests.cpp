@@ -90,11 +90,16 @@ private:
     std::vector<std::string>* _log;
 };
 
-class EventSystemTest : public UiTest
+// The probes' lines. A base before UiTest, so that they outlive the engine: the probes still write while the
+// engine destroys them (a pointer that leaves its target writes "exit").
+struct ProbeLog
+{
+    std::vector<std::string> log;
+};
+
+class EventSystemTest : protected ProbeLog, public UiTest
 {
 protected:
-    std::vector<std::string> log;
-
     Image& Panel(const std::string& name, Transform& parent, const Vector2& position, const Vector2& size)
     {
         Image& image = UIFactory::CreateImage(name, parent, size);

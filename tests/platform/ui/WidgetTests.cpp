@@ -150,17 +150,24 @@ TEST_F(UiTest, SliderClampsRoundsAndFollowsThePointer)
     EXPECT_FLOAT_EQ(slider.HandleRect()->AnchorMin().x, 0.5f);
 }
 
-class InputFieldTest : public UiTest
+// The field's events. A base before UiTest, so that they outlive the engine: a focused field still ends its
+// edit while the engine destroys it.
+struct FieldEvents
+{
+    std::vector<std::string> events;
+};
+
+class InputFieldTest : protected FieldEvents, public UiTest
 {
 protected:
     InputField& field = UIFactory::CreateInputField("Name", Root());
-    std::vector<std::string> events;
 
     void SetUp() override
     {
-        field.OnValueChanged().AddListener([this](std::string t) { events.push_back("change:" + t); });
-        field.OnSubmit().AddListener([this](std::string t) { events.push_back("submit:" + t); });
-        field.OnEndEdit().AddListener([this](std::string t) { events.push_back("end:" + t); });
+        std::vector<std::string>& out = events;
+        field.OnValueChanged().AddListener([&out](std::string t) { out.push_back("change:" + t); });
+        field.OnSubmit().AddListener([&out](std::string t) { out.push_back("submit:" + t); });
+        field.OnEndEdit().AddListener([&out](std::string t) { out.push_back("end:" + t); });
     }
     Text& Label() { return *field.TextComponent(); }
     Graphic& Placeholder() { return *field.Placeholder(); }
