@@ -1,6 +1,7 @@
 #include "data/tables/DataStore.h"
 
 #include "data/tables/AnimationDataAsset.h"
+#include "data/tables/BattlePassSeasonRange.h"
 #include "data/tables/CellText.h"
 #include "data/tables/DataFormatException.h"
 #include "data/tables/GameDataAsset.h"
@@ -410,6 +411,12 @@ const Data::HeroData* DataStore::GetHero(int32_t key) const
 {
     const auto* hero = _storage.Heroes.Find(key);
     return hero ? hero->get() : nullptr;
+}
+
+const Data::ItemData* DataStore::GetItem(int32_t key) const
+{
+    const auto* item = _storage.Items.Find(key);
+    return item ? item->get() : nullptr;
 }
 
 const Data::CharacterSkinData* DataStore::GetSkin(int32_t skinId, int32_t heroId) const
