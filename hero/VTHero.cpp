@@ -1,6 +1,11 @@
 #include "hero/VTHero.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/HeroParryData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/SkillStateType.h"
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"
 #include "match/core/hero/INetworked.h"

@@ -1,6 +1,8 @@
 #include "hero/VTHeroController.h"
 
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
 #include "framework/core/IAgentManager.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"

@@ -2,6 +2,8 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/SystemConstData.h"
 #include "framework/sound/SoundManager.h"
 #include "hero/CameraShakeEvent.h"
 #include "hero/RunnerLook.h"

@@ -1,6 +1,8 @@
 #include "hero/VTHeroStatsStorage.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroLevelData.h"
+#include "data/tables/HeroParryData.h"
 #include "framework/tools/InvalidOperationException.h"
 #include "platform/engine/Debug.h"
 

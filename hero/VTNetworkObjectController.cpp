@@ -1,6 +1,8 @@
 #include "hero/VTNetworkObjectController.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EnvConstData.h"
+#include "data/tables/SystemConstData.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "hero/movement/HeroMovementController.h"
 #include "match/core/items/IBoostTrigger.h"

@@ -1,6 +1,7 @@
 // The agent's status effects, damage and hit points.
 #include "hero/VTNetworkObjectController.h"
 
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
 #include "framework/tools/NetworkExtensions.h"
 #include "match/core/levelobjects/model/StatsStorage.h"

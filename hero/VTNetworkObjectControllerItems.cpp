@@ -2,6 +2,7 @@
 #include "hero/VTNetworkObjectController.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/ItemData.h"
 #include "match/core/items/ItemManagerEvent.h"
 #include "match/core/levelobjects/model/VTObject.h"
 #include "match/core/modes/StatsManager.h"
@@ -17,20 +18,6 @@ namespace Vantrel::Engine
 using Item::ItemManagerEvent;
 using Item::ItemSlotState;
 using Item::NetworkedItemSlot;
-
-namespace
-{
-
-const Data::ItemData* FindItem(std::int32_t itemId)
-{
-    if (const auto* found = Data::DataManager::Instance().Items().Find(itemId))
-    {
-        return found->get();
-    }
-    return nullptr;
-}
-
-} // namespace
 
 bool VTNetworkObjectController::FullItem() const
 {
@@ -85,7 +72,7 @@ void VTNetworkObjectController::UseItem()
     {
         if (ISkillManager* skills = ISkillManager::Instance())
         {
-            const Data::ItemData* item = FindItem(slot.ItemId);
+            const Data::ItemData* item = Data::DataManager::Instance().GetItem(slot.ItemId);
             skills->RecoveryGauge(PlayerRef(), DataID.Get(),
                                   item != nullptr ? item->SkillRecoveryOnItemUse : 0.0f);
         }

@@ -1,7 +1,9 @@
 // The agent's life state: its reactions to the life state, death and the despawn that follows it.
 #include "hero/VTNetworkObjectController.h"
 
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroLevelData.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"

@@ -1,7 +1,9 @@
 // The agent's parry: a gauge that pays for a short parry status applied to itself.
 #include "hero/VTNetworkObjectController.h"
 
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroParryData.h"
 #include "platform/engine/Debug.h"
 #include "platform/net/NetworkRunner.h"
 

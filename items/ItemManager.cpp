@@ -2,6 +2,8 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/EnumTraits.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/RankBasedItemsData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
 #include "framework/metrics/VTMetricsManager.h"
@@ -24,12 +26,6 @@ namespace Vantrel::Engine::Item
 
 namespace
 {
-
-const Data::ItemData* FindItem(std::int32_t itemId)
-{
-    const auto* found = Data::DataManager::Instance().Items().Find(itemId);
-    return found != nullptr ? found->get() : nullptr;
-}
 
 void Record(Platform::Net::PlayerRef player, Data::MissionType type, std::int32_t itemId)
 {
@@ -76,7 +72,7 @@ void ItemManager::OnDisable()
 
 std::shared_ptr<Platform::Sprite> ItemManager::GetItemSprite(std::int32_t itemId) const
 {
-    const Data::ItemData* item = FindItem(itemId);
+    const Data::ItemData* item = Data::DataManager::Instance().GetItem(itemId);
     if (item == nullptr)
     {
         Core::DebugPrint::LogError(LogTag, "ItemData is null. ItemId: " + std::to_string(itemId));
@@ -183,7 +179,7 @@ void ItemManager::Acquire(const ItemManagerEvent& e)
     {
         return; // the runner keeps its placeholder slot
     }
-    const Data::ItemData* item = FindItem(drawn->ItemId);
+    const Data::ItemData* item = Data::DataManager::Instance().GetItem(drawn->ItemId);
     if (item == nullptr)
     {
         Core::DebugPrint::LogError(LogTag, "ItemData is null. ItemId: " + std::to_string(drawn->ItemId));
@@ -230,7 +226,7 @@ const Data::ItemData* ItemManager::GetItemByRank(std::int32_t agentCount, std::i
     }
     const std::size_t chosen =
         std::min(RankBandIndex(row->ItemPercentages, random.Value()), row->ItemIDs.size() - 1);
-    const Data::ItemData* item = FindItem(row->ItemIDs[chosen]);
+    const Data::ItemData* item = Data::DataManager::Instance().GetItem(row->ItemIDs[chosen]);
     if (item == nullptr)
     {
         Core::DebugPrint::LogError(LogTag,

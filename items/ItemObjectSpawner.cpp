@@ -1,6 +1,8 @@
 #include "items/ItemObjectSpawner.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/ItemData.h"
 #include "framework/core/INetworkObjectPoolManager.h"
 #include "framework/core/VT.h"
 #include "match/core/hero/IAgent.h"
@@ -41,13 +43,13 @@ void ItemObjectSpawner::SpawnEffect(std::int32_t itemId, std::int32_t itemLevel,
                                     Platform::Net::PlayerRef owner, Platform::Transform* origin, std::uint8_t)
 {
     const Data::DataManager& data = Data::DataManager::Instance();
-    const auto* itemRow = data.Items().Find(itemId);
+    const Data::ItemData* itemRow = data.GetItem(itemId);
     Core::INetworkObjectPoolManager* pool = Core::VT::NetworkObjectPoolManager();
-    if (itemRow == nullptr || *itemRow == nullptr || pool == nullptr || origin == nullptr)
+    if (itemRow == nullptr || pool == nullptr || origin == nullptr)
     {
         return;
     }
-    const Data::ItemData& item = **itemRow;
+    const Data::ItemData& item = *itemRow;
     const auto* skillRow = data.Skills().Find(item.SkillID);
     const Data::SkillData* skill = skillRow != nullptr ? skillRow->get() : nullptr;
     const Platform::Vector3 position = origin->Position();

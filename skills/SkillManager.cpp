@@ -1,6 +1,9 @@
 #include "skills/SkillManager.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/SkillStateType.h"
 #include "skills/SkillTrigger.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "skills/SkillTrigger.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/SkillStateType.h"
 #include "match/core/levelobjects/model/StatsStorage.h"
 #include "match/core/modes/StatsManager.h"
 #include "match/core/session/IGameSceneManager.h"

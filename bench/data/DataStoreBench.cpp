@@ -4,9 +4,32 @@
 // items, 400 effects, 200 sounds, 100 skins, 200 missions, 300 rewards and contents, 100 products, 120
 // account levels and 150 battle-pass rows; the benchmark data set holds ten times each.
 
+#include "data/tables/AccountLevelData.h"
+#include "data/tables/AdvertisementData.h"
 #include "data/tables/AnimationDataAsset.h"
+#include "data/tables/BasicUserData.h"
+#include "data/tables/BattlePassData.h"
+#include "data/tables/BuffData.h"
+#include "data/tables/BuffStatData.h"
+#include "data/tables/CharacterSkinData.h"
+#include "data/tables/ContentDetailData.h"
 #include "data/tables/DataStore.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/EnvConstData.h"
+#include "data/tables/GameConfigData.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/GamePlayConsts.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/HeroLevelData.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/MasteryLevelData.h"
+#include "data/tables/MissionData.h"
+#include "data/tables/ProductData.h"
+#include "data/tables/RankBasedConstData.h"
+#include "data/tables/RewardData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/SoundData.h"
+#include "data/tables/SystemConstData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -23,6 +23,8 @@
 
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/ItemData.h"
 #include "framework/core/INetworkObjectPoolManager.h"
 #include "framework/core/VT.h"
 #include "hero/VTHeroController.h"

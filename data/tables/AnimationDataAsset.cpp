@@ -1,8 +1,11 @@
 #include "data/tables/AnimationDataAsset.h"
 
+#include "data/tables/AnimationData.h"
 #include "data/tables/AssetFile.h"
 #include "data/tables/AssetJson.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/EffectUIData.h"
 
 #include <algorithm>
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "data/tables/AnimationData.h"
 #include "data/tables/DataTypes.h"
-#include "data/tables/EffectData.h"
-#include "data/tables/EffectUIData.h"
 #include "data/tables/IConvertData.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +14,12 @@
 
 namespace Vantrel::Engine::Data
 {
+
+// The records of the tables, held through shared pointers; a file that reads a record's fields includes
+// that record's own header.
+struct AnimationData;
+struct EffectData;
+struct EffectUIData;
 
 // The animation-data asset ("animationdata.asset"): the effect, screen-effect and animation tables. Its byte
 // form is JSON (data/README.md).

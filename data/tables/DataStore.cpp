@@ -1,12 +1,22 @@
 #include "data/tables/DataStore.h"
 
+#include "data/tables/AccountLevelData.h"
+#include "data/tables/AnimationData.h"
 #include "data/tables/AnimationDataAsset.h"
+#include "data/tables/BattlePassSeasonRange.h"
 #include "data/tables/CellText.h"
+#include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataFormatException.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/GameConfigData.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/GamePlayConsts.h"
+#include "data/tables/MasteryLevelData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/InvalidOperationException.h"
 #include "platform/engine/Debug.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -410,6 +420,12 @@ const Data::HeroData* DataStore::GetHero(int32_t key) const
 {
     const auto* hero = _storage.Heroes.Find(key);
     return hero ? hero->get() : nullptr;
+}
+
+const Data::ItemData* DataStore::GetItem(int32_t key) const
+{
+    const auto* item = _storage.Items.Find(key);
+    return item ? item->get() : nullptr;
 }
 
 const Data::CharacterSkinData* DataStore::GetSkin(int32_t skinId, int32_t heroId) const

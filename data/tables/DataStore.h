@@ -1,59 +1,13 @@
 #pragma once
 
-#include "data/tables/AccountLevelData.h"
-#include "data/tables/AdvertisementData.h"
-#include "data/tables/AnimationData.h"
-#include "data/tables/BasicUserData.h"
-#include "data/tables/BattlePassData.h"
-#include "data/tables/BattlePassSeasonRange.h"
-#include "data/tables/BuffData.h"
-#include "data/tables/BuffStatData.h"
-#include "data/tables/CharacterSkinData.h"
-#include "data/tables/ClaimableLootBoxTaskData.h"
-#include "data/tables/ContentDetailData.h"
 #include "data/tables/DataTable.h"
 #include "data/tables/DataTypes.h"
 #include "data/tables/DestructionType.h"
-#include "data/tables/EffectData.h"
-#include "data/tables/EffectUIData.h"
-#include "data/tables/EnvConstData.h"
-#include "data/tables/FactionData.h"
-#include "data/tables/GameModeSelectionData.h"
-#include "data/tables/HeroData.h"
-#include "data/tables/HeroLevelData.h"
-#include "data/tables/HeroParryData.h"
-#include "data/tables/InteractionInfoData.h"
 #include "data/tables/InteractionType.h"
-#include "data/tables/ItemData.h"
-#include "data/tables/ItemRarityData.h"
-#include "data/tables/ItemUpgradeData.h"
-#include "data/tables/LootBoxTierData.h"
-#include "data/tables/MasteryLevelData.h"
-#include "data/tables/MissionData.h"
-#include "data/tables/MmrTierData.h"
-#include "data/tables/OtherTaskData.h"
-#include "data/tables/ProductData.h"
-#include "data/tables/ProjectileShooterData.h"
-#include "data/tables/RankBasedConstData.h"
-#include "data/tables/RankBasedItemsData.h"
 #include "data/tables/RarityType.h"
-#include "data/tables/RewardData.h"
-#include "data/tables/RoomSetOptionData.h"
-#include "data/tables/RoomUpgradeData.h"
-#include "data/tables/SkillData.h"
-#include "data/tables/SkillDestructionData.h"
-#include "data/tables/SkillViewStatData.h"
-#include "data/tables/SoundData.h"
-#include "data/tables/SponsorshipData.h"
-#include "data/tables/SponsorshipRewardData.h"
-#include "data/tables/StadiumData.h"
-#include "data/tables/SystemConstData.h"
-#include "data/tables/ThemeData.h"
-#include "data/tables/TileInfoData.h"
 #include "data/tables/TileType.h"
-#include "data/tables/WelcomeAttendanceData.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -71,8 +25,57 @@ class Layout;
 namespace Vantrel::Engine::Data
 {
 
-class GameDataAsset;
 class AnimationDataAsset;
+class BattlePassSeasonRange;
+class GameDataAsset;
+
+// The records of the tables. The store holds them through shared pointers only, so a file that reads a
+// record's fields includes that record's own header.
+struct AccountLevelData;
+struct AdvertisementData;
+struct AnimationData;
+struct BasicUserData;
+struct BattlePassData;
+struct BuffData;
+struct BuffStatData;
+struct CharacterSkinData;
+struct ClaimableLootBoxTaskData;
+struct ContentDetailData;
+struct EffectData;
+struct EffectUIData;
+struct EnvConstData;
+struct FactionData;
+struct GameModeSelectionData;
+struct HeroData;
+struct HeroLevelData;
+struct HeroParryData;
+struct InteractionInfoData;
+struct ItemData;
+struct ItemRarityData;
+struct ItemUpgradeData;
+struct LootBoxTierData;
+struct MasteryLevelData;
+struct MissionData;
+struct MmrTierData;
+struct OtherTaskData;
+struct ProductData;
+struct ProjectileShooterData;
+struct RankBasedConstData;
+struct RankBasedItemsData;
+struct RewardData;
+struct RoomSetOptionData;
+struct RoomUpgradeData;
+struct SkillData;
+struct SkillDestructionData;
+struct SkillViewStatData;
+struct SoundData;
+struct SponsorshipData;
+struct SponsorshipRewardData;
+struct StadiumData;
+struct SystemConstData;
+struct ThemeData;
+struct TileInfoData;
+struct WelcomeAttendanceData;
 
 // The game-data store: the 51 run-time tables converted from the game-data and animation-data assets, the
 // skin index, the shop layout and the lookups with their fallbacks. DataManager is the process-wide component
@@ -323,7 +326,10 @@ public:
 
     // The constant stored under the key, else defaultValue.
     float GetGamePlayConsts(const std::string& key, float defaultValue) const;
+    // Null for an unknown hero.
     const Data::HeroData* GetHero(int32_t key) const;
+    // Null for an unknown item.
+    const Data::ItemData* GetItem(int32_t key) const;
     // With skins listed for the hero: the first of them with the id, else null. Without: the skin with the id
     // among every hero's skins, else null.
     const Data::CharacterSkinData* GetSkin(int32_t skinId, int32_t heroId) const;

@@ -1,60 +1,13 @@
 #pragma once
 
-#include "data/tables/AccountLevelData.h"
-#include "data/tables/AdvertisementData.h"
-#include "data/tables/BasicUserData.h"
-#include "data/tables/BattlePassData.h"
-#include "data/tables/BuffData.h"
-#include "data/tables/BuffStatData.h"
-#include "data/tables/CharacterSkinData.h"
-#include "data/tables/ClaimableLootBoxTaskData.h"
-#include "data/tables/ContentDetailData.h"
 #include "data/tables/DataTypes.h"
 #include "data/tables/DestructionType.h"
-#include "data/tables/EnvConstData.h"
-#include "data/tables/FactionData.h"
-#include "data/tables/GameConfigData.h"
-#include "data/tables/GameModeSelectionData.h"
-#include "data/tables/GamePlayConsts.h"
-#include "data/tables/HeroData.h"
-#include "data/tables/HeroLevelData.h"
-#include "data/tables/HeroParryData.h"
 #include "data/tables/IConvertData.h"
-#include "data/tables/InteractionInfoData.h"
 #include "data/tables/InteractionType.h"
-#include "data/tables/ItemData.h"
-#include "data/tables/ItemRarityData.h"
-#include "data/tables/ItemUpgradeData.h"
-#include "data/tables/LootBoxTierData.h"
-#include "data/tables/MapData.h"
-#include "data/tables/MasteryLevelData.h"
-#include "data/tables/MissionData.h"
-#include "data/tables/MmrTierData.h"
-#include "data/tables/OtherTaskData.h"
-#include "data/tables/ProductData.h"
-#include "data/tables/ProjectileShooterData.h"
-#include "data/tables/RankBasedConstData.h"
-#include "data/tables/RankBasedItemsData.h"
 #include "data/tables/RarityType.h"
-#include "data/tables/RewardData.h"
-#include "data/tables/RoomSetOptionData.h"
-#include "data/tables/RoomUpgradeData.h"
-#include "data/tables/ShopCategoryOrderData.h"
-#include "data/tables/ShopLayoutData.h"
-#include "data/tables/SkillData.h"
-#include "data/tables/SkillDestructionData.h"
-#include "data/tables/SkillViewStatData.h"
-#include "data/tables/SoundData.h"
-#include "data/tables/SponsorshipData.h"
-#include "data/tables/SponsorshipRewardData.h"
-#include "data/tables/StadiumData.h"
-#include "data/tables/SystemConstData.h"
-#include "data/tables/ThemeData.h"
-#include "data/tables/TileInfoData.h"
 #include "data/tables/TileType.h"
-#include "data/tables/WelcomeAttendanceData.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -64,6 +17,56 @@
 
 namespace Vantrel::Engine::Data
 {
+
+// The records of the tables, held through shared pointers; a file that reads a record's fields includes
+// that record's own header.
+struct AccountLevelData;
+struct AdvertisementData;
+struct BasicUserData;
+struct BattlePassData;
+struct BuffData;
+struct BuffStatData;
+struct CharacterSkinData;
+struct ClaimableLootBoxTaskData;
+struct ContentDetailData;
+struct EnvConstData;
+struct FactionData;
+struct GameConfigData;
+struct GameModeSelectionData;
+struct GamePlayConsts;
+struct HeroData;
+struct HeroLevelData;
+struct HeroParryData;
+struct InteractionInfoData;
+struct ItemData;
+struct ItemRarityData;
+struct ItemUpgradeData;
+struct LootBoxTierData;
+struct MapData;
+struct MasteryLevelData;
+struct MissionData;
+struct MmrTierData;
+struct OtherTaskData;
+struct ProductData;
+struct ProjectileShooterData;
+struct RankBasedConstData;
+struct RankBasedItemsData;
+struct RewardData;
+struct RoomSetOptionData;
+struct RoomUpgradeData;
+struct ShopCategoryOrderData;
+struct ShopLayoutData;
+struct SkillData;
+struct SkillDestructionData;
+struct SkillViewStatData;
+struct SoundData;
+struct SponsorshipData;
+struct SponsorshipRewardData;
+struct StadiumData;
+struct SystemConstData;
+struct ThemeData;
+struct TileInfoData;
+struct WelcomeAttendanceData;
 
 // The game-data asset ("gamedata.asset"): the 52 tables imported from the spreadsheets, in their stored
 // order. Its byte form is JSON (data/README.md); Parse and Load read it, Serialize writes it. The records it

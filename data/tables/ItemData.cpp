@@ -1,6 +1,7 @@
 #include "data/tables/ItemData.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/SkillData.h"
 
 namespace Vantrel::Engine::Data
 {

@@ -1,6 +1,8 @@
 #include "data/tables/RewardIconPath.h"
 
+#include "data/tables/ContentDetailData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/RewardData.h"
 
 namespace Vantrel::Engine::Data
 {

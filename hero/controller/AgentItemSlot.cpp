@@ -1,6 +1,8 @@
 #include "hero/controller/AgentItemSlot.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/ItemRarityData.h"
 #include "match/core/items/ItemManagerEvent.h"
 #include "match/core/ui/hud/ItemUIEvent.h"
 #include "platform/engine/Debug.h"
@@ -16,20 +18,6 @@ namespace Vantrel::Engine
 using Item::ItemManagerEvent;
 using Item::ItemSlotState;
 using Item::NetworkedItemSlot;
-
-namespace
-{
-
-const Data::ItemData* FindItem(std::int32_t itemId)
-{
-    if (const auto* found = Data::DataManager::Instance().Items().Find(itemId))
-    {
-        return found->get();
-    }
-    return nullptr;
-}
-
-} // namespace
 
 bool AgentItemSlot::Full() const
 {
@@ -125,7 +113,7 @@ std::optional<NetworkedItemSlot> AgentItemSlot::OnChanged(Platform::Net::PlayerR
     }
     else if (slot.ItemId >= 1 && !timer.IsRunning())
     {
-        const Data::ItemData* item = FindItem(slot.ItemId);
+        const Data::ItemData* item = Data::DataManager::Instance().GetItem(slot.ItemId);
         if (item == nullptr)
         {
             Platform::Debug::LogWarning("Agent " + player.ToString() + ": item " +

@@ -1,5 +1,6 @@
 #include "hero/controller/AgentStatusEffects.h"
 
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkBehaviour.h"

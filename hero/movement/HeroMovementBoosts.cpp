@@ -1,4 +1,5 @@
 #include "data/tables/DataManager.h"
+#include "data/tables/RankBasedConstData.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/IMovementBoostService.h"

@@ -77,13 +77,12 @@ const Data::ItemData* RandomBox::GetRandomItem()
     }
     const std::int32_t id =
         _randomItemIds[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_randomItemIds.size())))];
-    const auto* item = Data::DataManager::Instance().Items().Find(id);
-    if (item == nullptr || *item == nullptr)
+    const Data::ItemData* item = Data::DataManager::Instance().GetItem(id);
+    if (item == nullptr)
     {
         Core::DebugPrint::LogError("Item", "Invalid ItemId: " + std::to_string(id));
-        return nullptr;
     }
-    return item->get();
+    return item;
 }
 
 } // namespace Vantrel::Engine::Item

@@ -1,6 +1,7 @@
 #include "levelobjects/build/LevelSpawner.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/ThemeData.h"
 #include "hero/world/CheckPoint.h"
 #include "level/UserLevelData.h"
 #include "levelobjects/build/LevelBuildPlan.h"

@@ -1,6 +1,7 @@
 #include "levelobjects/registry/InteractionAssetPreload.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"
 #include "platform/async/WhenAll.h"

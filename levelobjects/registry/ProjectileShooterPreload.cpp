@@ -1,6 +1,8 @@
 #include "levelobjects/registry/ProjectileShooterPreload.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/ProjectileShooterData.h"
 #include "levelobjects/registry/MaterialAssetTraits.h"
 #include "match/core/session/assets/IEffectAssets.h"
 #include "platform/async/WhenAll.h"

@@ -1,6 +1,8 @@
 #include "levelobjects/shooter/ProjectileShooter.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/ProjectileShooterData.h"
 #include "framework/core/VT.h"
 #include "levelobjects/shooter/ProjectileShooterManager.h"
 #include "platform/engine/GameObject.h"

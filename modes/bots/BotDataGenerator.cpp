@@ -1,6 +1,8 @@
 #include "modes/bots/BotDataGenerator.h"
 
+#include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
 #include "hero/bots/Bot.h"
 #include "match/core/session/IGameLauncher.h"
 #include "match/core/session/game/IGameManager.h"

@@ -1,6 +1,7 @@
 #include "session/assets/EffectAndFontLoader.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
 #include "framework/core/VT.h"
 #include "framework/tools/UtilsFailure.h"
 #include "platform/async/Waits.h"

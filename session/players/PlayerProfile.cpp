@@ -27,6 +27,7 @@
 #include "session/players/RunnerShuffle.h"
 #include "session/records/MatchRecordMaps.h"
 
+#include "data/tables/HeroData.h"
 #include "definition/common.pb.h"
 
 #include <algorithm>

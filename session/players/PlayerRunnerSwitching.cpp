@@ -3,6 +3,7 @@
 // swaps the player's runner in place.
 
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
 #include "framework/debug/DebugPrint.h"
 #include "hero/VTNetworkObjectController.h"
 #include "match/core/hero/IAgent.h"

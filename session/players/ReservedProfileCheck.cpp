@@ -3,6 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "session/records/MatchRecordMaps.h"
 
+#include "data/tables/CharacterSkinData.h"
 #include "definition/common.pb.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 #include "session/scenes/LevelEditorScene.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/ProjectileShooterData.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
 #include "hero/IInputManager.h"

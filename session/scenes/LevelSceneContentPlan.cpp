@@ -1,6 +1,10 @@
 #include "session/scenes/LevelSceneContentPlan.h"
 
+#include "data/tables/BuffData.h"
 #include "data/tables/DataStore.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/EffectUIData.h"
+#include "data/tables/ItemData.h"
 
 #include <algorithm>
 

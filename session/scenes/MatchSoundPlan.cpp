@@ -1,6 +1,11 @@
 #include "session/scenes/MatchSoundPlan.h"
 
 #include "data/tables/DataStore.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/ProjectileShooterData.h"
+#include "data/tables/SkillData.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "session/spawn/VTHeroSpawner.h"
 
+#include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
 #include "hero/VTNetworkObjectController.h"
 #include "match/core/session/IGameSceneManager.h"
 #include "match/core/session/players/IPlayer.h"

@@ -2,6 +2,7 @@
 
 #include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroParryData.h"
 #include "hero/VTNetworkObjectController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "match/core/items/boost/IBoostStarter.h"

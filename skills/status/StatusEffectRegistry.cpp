@@ -3,6 +3,7 @@
 #include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/EffectData.h"
+#include "data/tables/HeroParryData.h"
 #include "data/tables/SkillData.h"
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"

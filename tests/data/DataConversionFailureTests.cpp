@@ -1,8 +1,18 @@
 #include "DataTestSupport.h"
 
 #include "data/tables/AssetFile.h"
+#include "data/tables/BattlePassData.h"
 #include "data/tables/DataFormatException.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/GamePlayConsts.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/MmrTierData.h"
+#include "data/tables/OtherTaskData.h"
+#include "data/tables/RankBasedConstData.h"
+#include "data/tables/RewardData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/SystemConstData.h"
 
 #include <gtest/gtest.h>
 

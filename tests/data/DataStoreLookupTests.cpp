@@ -1,6 +1,26 @@
 #include "DataTestSupport.h"
 
+#include "data/tables/AnimationData.h"
+#include "data/tables/BasicUserData.h"
+#include "data/tables/BattlePassSeasonRange.h"
+#include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/EffectUIData.h"
+#include "data/tables/EnvConstData.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/HeroLevelData.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/ItemUpgradeData.h"
+#include "data/tables/LootBoxTier.h"
+#include "data/tables/LootBoxTierData.h"
+#include "data/tables/MasteryLevelData.h"
+#include "data/tables/MmrTierData.h"
+#include "data/tables/ProductData.h"
+#include "data/tables/RankBasedConstData.h"
+#include "data/tables/RankBasedItemsData.h"
+#include "data/tables/SkillDestructionData.h"
+#include "data/tables/SystemConstData.h"
 #include "definition/shop.pb.h"
 #include "framework/tools/InvalidOperationException.h"
 
@@ -238,6 +258,15 @@ TEST_F(DataStoreLookupTest, SimpleLookupsAndTheirDefaults)
     EXPECT_EQ(Store().GetHero(2)->RarityType, RarityType::Epic);
     EXPECT_EQ(Store().GetHero(5), nullptr);
     EXPECT_FLOAT_EQ(Store().GetHero(1)->GalleryPosition.z, -2.0f);
+
+    // Items are found by id, as the asset's own records; an unknown id gives null.
+    ASSERT_NE(Store().GetItem(10), nullptr);
+    EXPECT_EQ(Store().GetItem(10), _gameData->Items[10].get());
+    EXPECT_EQ(Store().GetItem(10)->SkillID, 101);
+    ASSERT_NE(Store().GetItem(11), nullptr);
+    EXPECT_EQ(Store().GetItem(11)->SkillID, 999);
+    EXPECT_EQ(Store().GetItem(12), nullptr);
+    EXPECT_EQ(Store().GetItem(0), nullptr);
 
     ASSERT_NE(Store().GetMasteryLevelData(1, 2), nullptr);
     EXPECT_EQ(Store().GetMasteryLevelData(1, 2)->RequiredExp, 40);

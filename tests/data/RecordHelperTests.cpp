@@ -3,10 +3,19 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/AccountLevelData.h"
 #include "data/tables/CharacterSkinDataExtension.h"
+#include "data/tables/ContentDetailData.h"
+#include "data/tables/ContentType.h"
 #include "data/tables/CurrencyTypeExtension.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/ItemData.h"
 #include "data/tables/LootBoxTierExtension.h"
+#include "data/tables/MasteryLevelData.h"
+#include "data/tables/MissionData.h"
 #include "data/tables/MmrTierDataExtension.h"
+#include "data/tables/SkillDestructionData.h"
+#include "data/tables/SkillViewStatData.h"
+#include "data/tables/WelcomeAttendanceData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/tools/GenericDictionary.h"
+#include "framework/tools/GenericDictionaryJson.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,13 @@
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/EffectUIData.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/ItemData.h"
 #include "framework/tools/StringExtensions.h"
 #include "platform/engine/Engine.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 

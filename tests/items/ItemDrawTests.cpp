@@ -1,5 +1,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/RankBasedItemsData.h"
 #include "framework/debug/DebugPrint.h"
 #include "items/ItemManager.h"
 #include "match/core/modes/GamePhase.h"

@@ -18,6 +18,8 @@
 // - no upward or sideways speed in any of these exceeds 1.5 R.
 
 #include "data/tables/DataManager.h"
+#include "data/tables/EnvConstData.h"
+#include "data/tables/SystemConstData.h"
 #include "hero/IBotController.h"
 #include "hero/movement/GameplayInput.h"
 #include "hero/movement/HeroMovementController.h"

@@ -1,6 +1,8 @@
 #include "app/startup/StartupPrefabs.h"
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/EffectUIData.h"
 #include "hero/RunnerPrefabs.h"
 #include "platform/anim/AnimComponentClasses.h"
 #include "platform/anim/Animator.h"

@@ -1,5 +1,6 @@
 #include "SoundTestSupport.h"
 
+#include "data/tables/SoundData.h"
 #include "framework/sound/StoreSoundTable.h"
 
 namespace SoundTest

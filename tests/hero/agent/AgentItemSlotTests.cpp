@@ -1,5 +1,6 @@
 #include "AgentTestSupport.h"
 
+#include "data/tables/ItemData.h"
 #include "match/core/items/ItemManagerEvent.h"
 #include "match/core/ui/hud/EmojiUISyncEvent.h"
 #include "match/core/ui/hud/ItemUIEvent.h"

@@ -1,5 +1,8 @@
 #include "AgentTestSupport.h"
 
+#include "data/tables/EnvConstData.h"
+#include "data/tables/HeroLevelData.h"
+#include "data/tables/SystemConstData.h"
 #include "hero/IDeadZoneController.h"
 #include "match/core/levelobjects/PlatformObjectEvent.h"
 #include "match/core/modes/InGameRaceResultSyncEvent.h"

@@ -1,6 +1,8 @@
 // The runner's stats come from the content set's hero level and parry rows; a level past the table reads the
 // hero's highest level.
 
+#include "data/tables/HeroLevelData.h"
+#include "data/tables/HeroParryData.h"
 #include "hero/VTHeroStatsStorage.h"
 #include "platform/engine/Engine.h"
 #include "tests/hero/model/ContentTables.h"

@@ -2,6 +2,9 @@
 // the first skill's sounds are preloaded through the sound manager, and the combo advances and falls back
 // (the skill manager is a double; the rows are the content set's, with a longer chain added where needed).
 
+#include "data/tables/EffectData.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/SoundData.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/StoreSoundTable.h"
 #include "match/core/ui/hud/ActiveSkillUIEvent.h"

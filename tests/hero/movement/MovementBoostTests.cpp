@@ -1,4 +1,5 @@
 #include "MovementTestSupport.h"
+#include "data/tables/RankBasedConstData.h"
 
 #include <cmath>
 

@@ -1,3 +1,4 @@
+#include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
 #include "hero/VTHero.h"
 #include "hero/VTHeroController.h"

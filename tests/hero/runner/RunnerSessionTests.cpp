@@ -1,4 +1,6 @@
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroLevelData.h"
 #include "hero/VTHeroController.h"
 #include "match/core/hero/NetState.h"
 #include "match/core/levelobjects/model/StatsStorage.h"

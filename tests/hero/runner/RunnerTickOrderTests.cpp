@@ -1,3 +1,4 @@
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
 #include "hero/IBotController.h"
 #include "hero/VTHeroController.h"

@@ -1,4 +1,6 @@
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/SystemConstData.h"
 #include "hero/IBotController.h"
 #include "hero/IVTCrown.h"
 #include "hero/RunnerLook.h"

@@ -1,3 +1,5 @@
+#include "data/tables/ItemData.h"
+#include "data/tables/ItemRarityData.h"
 #include "tests/items/road/ItemRoadFixture.h"
 
 #include <gtest/gtest.h>

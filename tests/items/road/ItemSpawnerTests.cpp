@@ -1,3 +1,5 @@
+#include "data/tables/ItemData.h"
+#include "data/tables/RankBasedItemsData.h"
 #include "tests/items/road/ItemRoadFixture.h"
 
 #include <gtest/gtest.h>

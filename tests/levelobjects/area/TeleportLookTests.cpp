@@ -5,6 +5,7 @@
 
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/SoundData.h"
 #include "framework/core/IEffectPoolManager.h"
 #include "framework/core/VT.h"
 #include "framework/sound/SoundManager.h"

@@ -1,6 +1,8 @@
 // The stat store's sums: base plus buff changes formed in single precision, then rounded in double precision
 // to three decimals (half to even); buffs applied at most once.
 
+#include "data/tables/BuffData.h"
+#include "data/tables/BuffStatData.h"
 #include "match/core/levelobjects/model/StatsStorage.h"
 #include "platform/engine/Engine.h"
 #include "tests/hero/model/ContentTables.h"

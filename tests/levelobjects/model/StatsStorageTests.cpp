@@ -1,6 +1,7 @@
 // The stat storage: values read as base plus buff changes rounded to 3 decimals (half to even), limits on
 // base values, and buffs from the content set's buff tables that act only on the peer owning the state.
 
+#include "data/tables/BuffStatData.h"
 #include "match/core/levelobjects/model/IStatsOwner.h"
 #include "match/core/levelobjects/model/StatsStorage.h"
 #include "match/core/levelobjects/model/VTObject.h"

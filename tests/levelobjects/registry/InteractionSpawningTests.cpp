@@ -1,5 +1,6 @@
 #include "tests/levelobjects/build/LevelSpawnerTestSupport.h"
 
+#include "data/tables/EffectData.h"
 #include "framework/core/IEffectPoolManager.h"
 #include "framework/core/VT.h"
 #include "levelobjects/registry/ProjectileShooterPreload.h"

@@ -1,5 +1,8 @@
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/ProjectileShooterData.h"
+#include "data/tables/SkillData.h"
 #include "framework/core/INetworkObjectPoolManager.h"
 #include "level/UserProjectileShooterSave.h"
 #include "levelobjects/shooter/ProjectileShooter.h"

@@ -2,6 +2,7 @@
 #include "modes/bots/BotNicknames.h"
 #include "modes/bots/BotTierConfigs.h"
 
+#include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "platform/engine/Engine.h"

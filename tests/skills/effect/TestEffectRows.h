@@ -2,6 +2,7 @@
 
 #include "data/tables/AnimationDataAsset.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
 
 #include <memory>
 

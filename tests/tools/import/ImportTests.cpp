@@ -1,5 +1,18 @@
 // The import of sheets into the data assets: the sheet layouts, the key columns, and the faults that stop it.
 
+#include "data/tables/BasicUserData.h"
+#include "data/tables/BuffData.h"
+#include "data/tables/BuffStatData.h"
+#include "data/tables/BuffType.h"
+#include "data/tables/CharacterSkinData.h"
+#include "data/tables/EnvConstData.h"
+#include "data/tables/GameConfigData.h"
+#include "data/tables/GamePlayConsts.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/MmrTierData.h"
+#include "data/tables/RankBasedItemsData.h"
+#include "data/tables/StatType.h"
+#include "data/tables/SystemConstData.h"
 #include "tools/import/ContentImporter.h"
 #include "tools/import/CsvReader.h"
 #include "tools/import/ImportCommand.h"

@@ -1,5 +1,7 @@
 #include "match/core/levelobjects/model/StatsStorage.h"
 
+#include "data/tables/BuffData.h"
+#include "data/tables/BuffStatData.h"
 #include "data/tables/DataManager.h"
 #include "match/core/levelobjects/model/IStatsOwner.h"
 #include "match/core/levelobjects/model/VTObject.h"

@@ -1,6 +1,7 @@
 // Motion effects of real runners spawned over the loopback: a stealthed runner shows none on a peer that does
 // not control it, while its own peer still shows them; the turn hands the agent over on the state authority.
 
+#include "data/tables/BuffData.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "hero/anim/TurnStateMachineBehaviour.h"
 #include "tests/hero/anim/AnimTestSupport.h"

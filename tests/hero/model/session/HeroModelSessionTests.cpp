@@ -1,6 +1,8 @@
 // The runner's model and stats on real runners spawned over the loopback: a player without a registry entry
 // plays level 1 with the level-1 row's stats, and each peer binds the skill button of its own runner only.
 
+#include "data/tables/HeroData.h"
+#include "data/tables/HeroLevelData.h"
 #include "hero/VTHero.h"
 #include "match/core/ui/hud/ActiveSkillUIEvent.h"
 #include "tests/hero/model/HeroModelTestSupport.h"

@@ -1,5 +1,6 @@
 #include "tests/session/players/player/PlayerTestSupport.h"
 
+#include "data/tables/HeroData.h"
 #include "session/players/ReservedProfileCheck.h"
 
 #include <set>

@@ -1,6 +1,7 @@
 #include "tests/session/players/player/PlainAgent.h"
 #include "tests/session/players/player/PlayerTestSupport.h"
 
+#include "data/tables/HeroData.h"
 #include "match/core/skills/AgentManager.h"
 
 #include <set>

@@ -5,8 +5,15 @@
 // runners whose skills chain (one chain coming back to its first skill) and one projectile shooter.
 
 #include "data/tables/AnimationDataAsset.h"
+#include "data/tables/BuffData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/EffectUIData.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/ProjectileShooterData.h"
+#include "data/tables/SkillData.h"
 #include "match/core/session/records/PlayerInfoNetworkStruct.h"
 
 #include <array>

@@ -12,6 +12,10 @@
 #include "tests/support/match/RecordingSounds.h"
 
 #include "data/tables/AnimationDataAsset.h"
+#include "data/tables/EffectData.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/SkillStateType.h"
 #include "framework/sound/SoundManager.h"
 #include "hero/input/InputController.h"
 #include "match/core/session/input/InputPlayerActions.h"
