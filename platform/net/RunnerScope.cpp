@@ -1,5 +1,7 @@
 #include "platform/net/RunnerScope.h"
 
+#include "platform/net/NetworkRunner.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,7 +24,7 @@ Scopes& State()
 
 } // namespace
 
-RunnerScope::RunnerScope(NetworkRunner& runner) : _covered(State().innermost)
+RunnerScope::RunnerScope(NetworkRunner& runner) : _covered(State().innermost), _physics(runner.PhysicsPart())
 {
     State().innermost = &runner;
 }

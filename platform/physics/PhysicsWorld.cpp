@@ -77,7 +77,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
         [rules = _rules.get()](const ColliderSlot& a, const ColliderSlot& b)
         {
             return (a.trigger || b.trigger) && !(a.IsStatic() && b.IsStatic()) && !a.SameBody(b) &&
-                   rules->LayersCollide(a.layer, b.layer);
+                   a.SharesWorldWith(b) && rules->LayersCollide(a.layer, b.layer);
         });
 }
 
@@ -204,6 +204,11 @@ void PhysicsWorld::Register(Collider& collider)
     PlaceObject(slot);
     slot.moved = false;
     FindCarrier(slot, slot.carrier, slot.rigidbody);
+    // Enabled again in another peer's scope (a pooled object taken by another peer), it joins that peer.
+    if (_currentPeer != 0)
+    {
+        slot.peer = _currentPeer;
+    }
     _scene->Add(slot);
     slot.registered = true;
     NoteChange(slot);
@@ -313,6 +318,32 @@ void PhysicsWorld::RefreshShape(Collider& collider)
     PlaceObject(slot);
     _scene->UpdateBounds(slot);
     NoteChange(slot);
+}
+
+void PhysicsWorld::ReleasePeer(std::uint32_t peer)
+{
+    if (peer == 0)
+    {
+        return;
+    }
+    if (_currentPeer == peer)
+    {
+        _currentPeer = 0;
+    }
+    for (ColliderSlot* slot : _slots)
+    {
+        if (slot->peer == peer)
+        {
+            slot->peer = 0;
+            _scene->Refilter(*slot);
+            NoteChange(*slot);
+        }
+    }
+}
+
+std::uint32_t PhysicsWorld::PeerOf(const Collider& collider) const
+{
+    return collider._slot && collider._slot->registered ? collider._slot->peer : 0;
 }
 
 void PhysicsWorld::RefreshFilter(Collider& collider)

@@ -86,6 +86,17 @@ public:
     // How many times a collider's transform was read again because its change stamp moved.
     std::uint64_t PoseReadCount() const { return _poseReads; }
 
+    // ---- peers (see PhysicsPeer)
+    // A new peer's number (never 0).
+    std::uint32_t NewPeer() { return ++_lastPeer; }
+    // The peer's remaining colliders belong to no peer from now on.
+    void ReleasePeer(std::uint32_t peer);
+    // The peer whose scope stands (0: none); what PhysicsPeerScope sets.
+    std::uint32_t CurrentPeer() const { return _currentPeer; }
+    void SetCurrentPeer(std::uint32_t peer) { _currentPeer = peer; }
+    // The peer a registered collider belongs to (0: none, or not registered).
+    std::uint32_t PeerOf(const Collider& collider) const;
+
     // ---- registry
     std::size_t ColliderCount() const { return _slots.size(); }
     std::size_t RigidbodyCount() const { return _rigidbodies.size(); }
@@ -176,6 +187,8 @@ private:
     std::uint64_t _touchingChecked = 0;
     std::vector<std::pair<ColliderSlot*, ColliderSlot*>> _touching;
     int _triggerCount = 0;
+    std::uint32_t _lastPeer = 0;
+    std::uint32_t _currentPeer = 0;
     // Scratch lists of one synchronisation.
     std::vector<ColliderSlot*> _movers;
     std::vector<ColliderSlot*> _moved;
