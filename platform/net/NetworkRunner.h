@@ -50,7 +50,6 @@
 #include "platform/net/StartGameResult.h"
 #include "platform/net/Tick.h"
 #include "platform/net/WireProtocol.h"
-#include "platform/physics/PhysicsPeer.h"
 
 #include <cstdint>
 #include <functional>
@@ -238,8 +237,6 @@ public:
 
     // This peer's own services (the game's registries of its objects, ...), destroyed with the runner.
     RunnerServices& Services() { return _services; }
-    // This peer's own part of the physics world (see PhysicsPeer); its scope opens with the runner's.
-    PhysicsPeer& PhysicsPart() { return _physics; }
 
 protected:
     void OnDestroy() override;
@@ -291,10 +288,7 @@ private:
     void DoShutdown(bool destroyGameObject, ShutdownReason reason, bool notifyPeers);
     void ResetSession();
 
-    // the peer's part of the physics world; first, so that the colliders of its objects stay its own until
-    // the runner is gone
-    PhysicsPeer _physics;
-    // the peer's own services; before the rest, so that they outlive every other part of the runner
+    // the peer's own services; first, so that they outlive every other part of the runner
     RunnerServices _services;
     // the session's shared state: settings, transport, flags, clocks, players, objects, counters
     RunnerState _state;

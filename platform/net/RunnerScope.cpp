@@ -1,7 +1,5 @@
 #include "platform/net/RunnerScope.h"
 
-#include "platform/net/NetworkRunner.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -24,7 +22,7 @@ Scopes& State()
 
 } // namespace
 
-RunnerScope::RunnerScope(NetworkRunner& runner) : _covered(State().innermost), _physics(runner.PhysicsPart())
+RunnerScope::RunnerScope(NetworkRunner& runner) : _covered(State().innermost)
 {
     State().innermost = &runner;
 }

@@ -17,6 +17,12 @@ PhysicsPeerScope::PhysicsPeerScope(PhysicsPeer& peer)
     }
 }
 
+PhysicsPeerScope::PhysicsPeerScope(PhysicsWorld& world)
+    : _world(PhysicsWorld::WeakOf(world.GetEngine())), _covered(world.CurrentPeer())
+{
+    world.SetCurrentPeer(0);
+}
+
 PhysicsPeerScope::~PhysicsPeerScope()
 {
     if (std::shared_ptr<PhysicsWorld> world = _world.lock())

@@ -16,6 +16,9 @@ class PhysicsPeerScope
 {
 public:
     explicit PhysicsPeerScope(PhysicsPeer& peer);
+    // A scope of no peer, inside another peer's scope: what registers in it belongs to no peer and its
+    // queries see every collider (code that works for the whole process, such as a test's shared level).
+    explicit PhysicsPeerScope(PhysicsWorld& world);
     ~PhysicsPeerScope();
     PhysicsPeerScope(const PhysicsPeerScope&) = delete;
     PhysicsPeerScope& operator=(const PhysicsPeerScope&) = delete;

@@ -88,8 +88,8 @@ public:
 
     // ---- peers (see PhysicsPeer)
     // A new peer's number (never 0).
-    std::uint32_t NewPeer() { return ++_lastPeer; }
-    // The peer's remaining colliders belong to no peer from now on.
+    std::uint32_t NewPeer();
+    // The peer's remaining colliders belong to no peer from now on (a disabled one once it is enabled again).
     void ReleasePeer(std::uint32_t peer);
     // The peer whose scope stands (0: none); what PhysicsPeerScope sets.
     std::uint32_t CurrentPeer() const { return _currentPeer; }
@@ -140,6 +140,8 @@ private:
     ColliderSlot& SlotFor(Collider& collider);
     void Leave(Collider& collider, bool walkHierarchy);
     void FindCarrier(const ColliderSlot& slot, Component*& carrier, Rigidbody*& rigidbody) const;
+    // The peer of the body that carries the collider (0: none, or a static collider).
+    std::uint32_t PeerOfCarrier(const ColliderSlot& slot) const;
     void BuildShape(ColliderSlot& slot);
     void PlaceObject(ColliderSlot& slot);
     // Finds the body that carries a collider and updates the bookkeeping when it changed.
@@ -189,6 +191,7 @@ private:
     int _triggerCount = 0;
     std::uint32_t _lastPeer = 0;
     std::uint32_t _currentPeer = 0;
+    std::vector<std::uint32_t> _livePeers;
     // Scratch lists of one synchronisation.
     std::vector<ColliderSlot*> _movers;
     std::vector<ColliderSlot*> _moved;

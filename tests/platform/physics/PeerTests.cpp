@@ -101,6 +101,17 @@ TEST_F(PeerLevel, PeersNumberThemselvesInTheCurrentWorldAndCollidersJoinThePeerW
         EXPECT_EQ(world.CurrentPeer(), a) << "the inner scope restores the outer one";
     }
     EXPECT_EQ(world.CurrentPeer(), 0u);
+    BoxCollider* ofNoPeer = nullptr;
+    {
+        PhysicsPeerScope outer(first);
+        {
+            PhysicsPeerScope none(world);
+            ofNoPeer = &AddBox("OfNoPeer", {9.0f, 0.0f, 0.0f}, Vector3::One());
+            EXPECT_EQ(world.CurrentPeer(), 0u);
+        }
+        EXPECT_EQ(world.CurrentPeer(), a) << "a scope of no peer restores the peer it covered";
+    }
+    EXPECT_EQ(world.PeerOf(*ofNoPeer), 0u);
     EXPECT_EQ(world.PeerOf(shared), 0u);
     EXPECT_EQ(world.PeerOf(own), a);
     EXPECT_EQ(world.PeerOf(*nested), b);
@@ -241,14 +252,19 @@ TEST_F(PeerLevel, WhenAPeerEndsItsRemainingCollidersBelongToNoPeer)
     std::optional<PhysicsPeer> leaving;
     leaving.emplace();
     BoxCollider* wall = nullptr;
+    BoxCollider* pooled = nullptr;
     {
         PhysicsPeerScope scope(*leaving);
         wall = &AddBox("Wall", {3.0f, 1.0f, 0.0f}, {1.0f, 4.0f, 6.0f});
+        pooled = &AddBox("Pooled", {20.0f, 1.0f, 0.0f}, Vector3::One());
     }
     PhysicsWorld& world = *PhysicsWorld::Current();
     EXPECT_NE(world.PeerOf(*wall), 0u);
+    pooled->gameObject().SetActive(false);
     leaving.reset();
     EXPECT_EQ(world.PeerOf(*wall), 0u);
+    pooled->gameObject().SetActive(true);
+    EXPECT_EQ(world.PeerOf(*pooled), 0u) << "one disabled while its peer ended, once enabled again";
     Physics::SyncTransforms();
     {
         PhysicsPeerScope scope(first);
@@ -256,6 +272,18 @@ TEST_F(PeerLevel, WhenAPeerEndsItsRemainingCollidersBelongToNoPeer)
         EXPECT_TRUE(Physics::CheckBox({3.0f, 1.0f, 0.0f}, {0.1f, 0.1f, 0.1f}));
     }
     EXPECT_LT(Feet(runner).x, 2.5f) << "the wall stops the runner once it is no peer's";
+}
+
+TEST_F(PeerLevel, APartAddedToAPeersRunnerOutsideEveryScopeIsThatPeersToo)
+{
+    CharacterController& runner = FirstPeersRunner();
+    GameObject& hook = GameObject::Create("Hook", &runner.transform());
+    BoxCollider& part = hook.AddComponent<BoxCollider>();
+    GameObject& loose = GameObject::Create("Loose");
+    BoxCollider& plain = loose.AddComponent<BoxCollider>();
+    PhysicsWorld& world = *PhysicsWorld::Current();
+    EXPECT_EQ(world.PeerOf(part), first.Id());
+    EXPECT_EQ(world.PeerOf(plain), 0u);
 }
 
 TEST_F(PeerLevel, AColliderEnabledAgainInAnotherPeersScopeJoinsThatPeer)
