@@ -77,7 +77,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
         [rules = _rules.get()](const ColliderSlot& a, const ColliderSlot& b)
         {
             return (a.trigger || b.trigger) && !(a.IsStatic() && b.IsStatic()) && !a.SameBody(b) &&
-                   rules->LayersCollide(a.layer, b.layer);
+                   a.SharesWorldWith(b) && rules->LayersCollide(a.layer, b.layer);
         });
 }
 
@@ -204,6 +204,21 @@ void PhysicsWorld::Register(Collider& collider)
     PlaceObject(slot);
     slot.moved = false;
     FindCarrier(slot, slot.carrier, slot.rigidbody);
+    // Enabled again in another peer's scope (a pooled object taken by another peer), it joins that peer; a
+    // collider of a peer that has ended belongs to no peer.
+    if (_currentPeer != 0)
+    {
+        slot.peer = _currentPeer;
+    }
+    else if (slot.peer != 0 && std::find(_livePeers.begin(), _livePeers.end(), slot.peer) == _livePeers.end())
+    {
+        slot.peer = 0;
+    }
+    // Outside every scope, a part of a body (a collider below a peer's runner) is that body's peer's.
+    if (_currentPeer == 0 && slot.peer == 0)
+    {
+        slot.peer = PeerOfCarrier(slot);
+    }
     _scene->Add(slot);
     slot.registered = true;
     NoteChange(slot);
@@ -313,6 +328,63 @@ void PhysicsWorld::RefreshShape(Collider& collider)
     PlaceObject(slot);
     _scene->UpdateBounds(slot);
     NoteChange(slot);
+}
+
+std::uint32_t PhysicsWorld::NewPeer()
+{
+    _livePeers.push_back(++_lastPeer);
+    return _lastPeer;
+}
+
+void PhysicsWorld::ReleasePeer(std::uint32_t peer)
+{
+    if (peer == 0)
+    {
+        return;
+    }
+    _livePeers.erase(std::remove(_livePeers.begin(), _livePeers.end(), peer), _livePeers.end());
+    if (_currentPeer == peer)
+    {
+        _currentPeer = 0;
+    }
+    for (ColliderSlot* slot : _slots)
+    {
+        if (slot->peer == peer)
+        {
+            slot->peer = 0;
+            _scene->Refilter(*slot);
+            NoteChange(*slot);
+        }
+    }
+}
+
+std::uint32_t PhysicsWorld::PeerOfCarrier(const ColliderSlot& slot) const
+{
+    if (slot.carrier == nullptr)
+    {
+        return 0;
+    }
+    if (const auto* collider = dynamic_cast<const Collider*>(slot.carrier);
+        collider != nullptr && collider != &slot.collider && collider->_slot && collider->_slot->registered)
+    {
+        return collider->_slot->peer;
+    }
+    if (slot.rigidbody != nullptr)
+    {
+        for (const ColliderSlot* part : slot.rigidbody->_slots)
+        {
+            if (part != &slot && part->registered)
+            {
+                return part->peer;
+            }
+        }
+    }
+    return 0;
+}
+
+std::uint32_t PhysicsWorld::PeerOf(const Collider& collider) const
+{
+    return collider._slot && collider._slot->registered ? collider._slot->peer : 0;
 }
 
 void PhysicsWorld::RefreshFilter(Collider& collider)

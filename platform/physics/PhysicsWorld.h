@@ -86,6 +86,17 @@ public:
     // How many times a collider's transform was read again because its change stamp moved.
     std::uint64_t PoseReadCount() const { return _poseReads; }
 
+    // ---- peers (see PhysicsPeer)
+    // A new peer's number (never 0).
+    std::uint32_t NewPeer();
+    // The peer's remaining colliders belong to no peer from now on (a disabled one once it is enabled again).
+    void ReleasePeer(std::uint32_t peer);
+    // The peer whose scope stands (0: none); what PhysicsPeerScope sets.
+    std::uint32_t CurrentPeer() const { return _currentPeer; }
+    void SetCurrentPeer(std::uint32_t peer) { _currentPeer = peer; }
+    // The peer a registered collider belongs to (0: none, or not registered).
+    std::uint32_t PeerOf(const Collider& collider) const;
+
     // ---- registry
     std::size_t ColliderCount() const { return _slots.size(); }
     std::size_t RigidbodyCount() const { return _rigidbodies.size(); }
@@ -129,6 +140,8 @@ private:
     ColliderSlot& SlotFor(Collider& collider);
     void Leave(Collider& collider, bool walkHierarchy);
     void FindCarrier(const ColliderSlot& slot, Component*& carrier, Rigidbody*& rigidbody) const;
+    // The peer of the body that carries the collider (0: none, or a static collider).
+    std::uint32_t PeerOfCarrier(const ColliderSlot& slot) const;
     void BuildShape(ColliderSlot& slot);
     void PlaceObject(ColliderSlot& slot);
     // Finds the body that carries a collider and updates the bookkeeping when it changed.
@@ -176,6 +189,9 @@ private:
     std::uint64_t _touchingChecked = 0;
     std::vector<std::pair<ColliderSlot*, ColliderSlot*>> _touching;
     int _triggerCount = 0;
+    std::uint32_t _lastPeer = 0;
+    std::uint32_t _currentPeer = 0;
+    std::vector<std::uint32_t> _livePeers;
     // Scratch lists of one synchronisation.
     std::vector<ColliderSlot*> _movers;
     std::vector<ColliderSlot*> _moved;

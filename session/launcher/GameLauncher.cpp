@@ -6,7 +6,7 @@
 #include "framework/metrics/VTMetricsManager.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "hero/bots/Bot.h"
-#include "items/boost/BoostTrigger.h"
+#include "items/boost/BoostStartup.h"
 #include "match/core/backend/IDedicatedServerConfig.h"
 #include "match/core/backend/IVTServiceEndpointFactory.h"
 #include "match/core/modes/StatsManager.h"
@@ -148,7 +148,7 @@ void GameLauncher::Awake()
     Platform::Application::SetTargetFrameRate(FrameRate);
     StatsManager::Instance().Initialize();
     gameObject().AddComponent<SkillsStartup>();
-    Item::BoostTrigger::Install();
+    gameObject().AddComponent<Item::BoostStartup>();
     Core::VT::SetAssetManager(static_cast<Core::IAssetManager*>(&AssetManager::Instance()));
     _agentManager = std::make_shared<AgentManager>();
     Core::VT::SetAgentManager(std::static_pointer_cast<Core::IAgentManager>(_agentManager));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/InstalledLookup.h"
 #include "platform/engine/Scene.h"
 
 namespace Vantrel::Engine
@@ -10,11 +11,9 @@ class ICrown;
 // The crown-chaser's part of the mode rules, as the crown reaches it: which crown the match follows, and the
 // scene the rules stand in (the level's). The mode rules' type installs how the rules are found, so Find
 // reads as the rules that woke last while they exist, and null otherwise.
-class ICrownRules
+class ICrownRules : public Core::InstalledLookup<ICrownRules>
 {
 public:
-    using Lookup = ICrownRules* (*)();
-
     virtual ~ICrownRules() = default;
 
     virtual void RegisterCrown(ICrown* crown) = 0;
@@ -23,21 +22,6 @@ public:
     virtual ICrown* Crown() const = 0;
     // The scene of the rules' own object.
     virtual Platform::Scene RulesScene() const = 0;
-
-    // The mode rules, or null.
-    static ICrownRules* Find()
-    {
-        const Lookup lookup = Slot();
-        return lookup != nullptr ? lookup() : nullptr;
-    }
-    static void SetLookup(Lookup lookup) { Slot() = lookup; }
-
-private:
-    static Lookup& Slot()
-    {
-        static Lookup lookup = nullptr;
-        return lookup;
-    }
 };
 
 } // namespace Vantrel::Engine

@@ -62,10 +62,19 @@ struct ColliderSlot
     int instanceId = 0;
     // How many ignored pairs name this collider (skips the lookup when zero).
     int ignoredPairs = 0;
+    // The peer it belongs to (see PhysicsPeer); 0 for none.
+    std::uint32_t peer = 0;
 
     bool IsStatic() const { return carrier == nullptr; }
     // Whether the two share a carrier (parts of one body never touch each other).
     bool SameBody(const ColliderSlot& other) const { return carrier != nullptr && carrier == other.carrier; }
+    // Whether the two stand in one peer's world: either belongs to no peer, or both to the same one.
+    bool SharesWorldWith(const ColliderSlot& other) const
+    {
+        return peer == 0 || other.peer == 0 || peer == other.peer;
+    }
+    // Whether a query made in the peer's scope (0: none, which sees every collider) finds this one.
+    bool SeenBy(std::uint32_t queryPeer) const { return queryPeer == 0 || peer == 0 || peer == queryPeer; }
 };
 
 inline ColliderSlot* SlotOf(const btCollisionObject* object)

@@ -106,7 +106,8 @@ void CollisionRules::Forget(ColliderSlot& slot)
 
 bool CollisionRules::CanTouch(const ColliderSlot& a, const ColliderSlot& b) const
 {
-    return &a != &b && !a.SameBody(b) && LayersCollide(a.layer, b.layer) && !IsIgnored(a, b);
+    return &a != &b && !a.SameBody(b) && a.SharesWorldWith(b) && LayersCollide(a.layer, b.layer) &&
+           !IsIgnored(a, b);
 }
 
 } // namespace Vantrel::Platform

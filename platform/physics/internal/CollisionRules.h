@@ -25,7 +25,8 @@ public:
     // Drops every ignored pair that names this collider.
     void Forget(ColliderSlot& slot);
 
-    // Layers collide, the pair is not ignored and the two are not parts of one body.
+    // Layers collide, the pair is not ignored, the two are not parts of one body and stand in one peer's
+    // world.
     bool CanTouch(const ColliderSlot& a, const ColliderSlot& b) const;
 
 private:

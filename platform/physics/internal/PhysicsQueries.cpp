@@ -32,10 +32,13 @@ struct SlotFilter
     int mask = ~0;
     bool triggers = true;
     const std::vector<ColliderSlot*>* excluded = nullptr;
+    // The peer whose scope the query runs in (0: none).
+    std::uint32_t peer = 0;
 
     bool Accepts(const ColliderSlot* slot) const
     {
-        if (slot == nullptr || !slot->registered || !LayerMask(mask).Contains(slot->layer))
+        if (slot == nullptr || !slot->registered || !LayerMask(mask).Contains(slot->layer) ||
+            !slot->SeenBy(peer))
         {
             return false;
         }
@@ -319,7 +322,7 @@ bool PhysicsQueries::Raycast(const Vector3& origin, const Vector3& direction, fl
         return false;
     }
     const float length = CastLength(origin, maxDistance);
-    const SlotFilter filter{layerMask, HitsTriggers(triggers), nullptr};
+    const SlotFilter filter{layerMask, HitsTriggers(triggers), nullptr, _world.CurrentPeer()};
     RayCollector collector(filter, false, _world.QueriesHitBackfaces());
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + dir * length);
@@ -350,7 +353,7 @@ void PhysicsQueries::RaycastAll(const Vector3& origin, const Vector3& direction,
         return;
     }
     const float length = CastLength(origin, maxDistance);
-    const SlotFilter filter{layerMask, HitsTriggers(triggers), nullptr};
+    const SlotFilter filter{layerMask, HitsTriggers(triggers), nullptr, _world.CurrentPeer()};
     RayCollector collector(filter, true, _world.QueriesHitBackfaces());
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + dir * length);
@@ -380,7 +383,7 @@ bool PhysicsQueries::Cast(const QueryShape& shape, const Vector3& direction, flo
     std::vector<ColliderSlot*> inside;
     Overlapping(shape, layerMask, withTriggers, inside, false);
     const float length = CastLength(shape.Center(), maxDistance);
-    const SlotFilter filter{layerMask, withTriggers, &inside};
+    const SlotFilter filter{layerMask, withTriggers, &inside, _world.CurrentPeer()};
     CastCollector collector(filter, false);
     btTransform to = shape.Pose();
     to.setOrigin(to.getOrigin() + ToBullet(dir * length));
@@ -418,7 +421,7 @@ void PhysicsQueries::CastAll(const QueryShape& shape, const Vector3& direction, 
         order[&slot->collider] = slot->sequence;
     }
     const float length = CastLength(shape.Center(), maxDistance);
-    const SlotFilter filter{layerMask, withTriggers, &inside};
+    const SlotFilter filter{layerMask, withTriggers, &inside, _world.CurrentPeer()};
     CastCollector collector(filter, true);
     btTransform to = shape.Pose();
     to.setOrigin(to.getOrigin() + ToBullet(dir * length));
@@ -437,7 +440,7 @@ void PhysicsQueries::Overlapping(const QueryShape& shape, int layerMask, bool tr
     btCollisionObject query;
     query.setCollisionShape(&shape.Shape());
     query.setWorldTransform(shape.Pose());
-    const SlotFilter filter{layerMask, triggers, nullptr};
+    const SlotFilter filter{layerMask, triggers, nullptr, _world.CurrentPeer()};
     OverlapCollector collector(filter, query, out, firstOnly);
     _world.Scene().World().contactTest(&query, collector);
 }

@@ -206,20 +206,22 @@ protected:
         arguments.insert(arguments.end(), more.begin(), more.end());
         return Start(name, VANTREL_CLIENT_PROGRAM, arguments);
     }
+    // Waits until the condition holds, reading every program's output meanwhile (so that none stalls on
+    // it); false when it still does not hold after the bound.
+    template <class Condition> bool Until(Condition condition)
+    {
+        return WaitFor(
+            [&]
+            {
+                PumpAll();
+                return condition();
+            },
+            RaceSeconds);
+    }
     // Waits until every program has exited; false when one still runs after the bound.
     bool AllEnd()
     {
-        return WaitFor(
-            [this]
-            {
-                bool running = false;
-                for (const auto& program : _programs)
-                {
-                    running = program->Running() || running;
-                }
-                return !running;
-            },
-            RaceSeconds);
+        return Until([this] { return !PumpAll(); });
     }
 
     // Every program started from now on keeps its data in this folder (none: each in its own).
@@ -236,6 +238,17 @@ protected:
     std::uint16_t _port = 0;
 
 private:
+    // Reads every program's output; whether any still runs.
+    bool PumpAll()
+    {
+        bool running = false;
+        for (const auto& program : _programs)
+        {
+            running = program->Running() || running;
+        }
+        return running;
+    }
+
     fs::path _sharedData;
 
     std::vector<std::unique_ptr<Program>> _programs;

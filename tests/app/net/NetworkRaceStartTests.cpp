@@ -19,7 +19,6 @@ namespace
 {
 
 using namespace Vantrel::Testing::Net;
-using Vantrel::Testing::WaitFor;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -80,14 +79,7 @@ TEST_F(NetworkRace, TheMatchStartsWithItsExpectedPlayersAfterARefusedJoinAndWait
     Program& server = Server("first-steps", "alice,bob", {"-load-wait-seconds", "60"});
     // A user id the server does not expect comes first: it is refused at the door.
     Program& mallory = Client("mallory");
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            server.Running();
-            return !mallory.Running();
-        },
-        RaceSeconds))
-        << mallory.Shown();
+    ASSERT_TRUE(Until([&] { return !mallory.Running(); })) << mallory.Shown();
     EXPECT_EQ(mallory.Process().ExitCode(), 3) << mallory.Shown();
     EXPECT_TRUE(HasLine(mallory.Err(), "The race did not start: the server refused the join: the user id "
                                        "'mallory' is not one this server expects"))
@@ -96,14 +88,12 @@ TEST_F(NetworkRace, TheMatchStartsWithItsExpectedPlayersAfterARefusedJoinAndWait
 
     // Alice loads; the server still waits for bob, who comes late but within its wait.
     Program& alice = Client("alice");
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(Until(
         [&]
         {
-            alice.Running();
             return !server.Running() ||
                    server.Err().find("Waiting for 1 more of the 2 expected players") != std::string::npos;
-        },
-        RaceSeconds))
+        }))
         << server.Shown() << alice.Shown();
     EXPECT_EQ(server.Out().find("phase"), std::string::npos) << "the match began without bob\n"
                                                              << server.Shown();
@@ -134,26 +124,11 @@ TEST_F(NetworkRace, AJoinWithAUserIdAlreadyPlayingIsRefusedAndItsHolderPlaysOn)
     Program& server = Server("first-steps", "alice,bob");
     Program& alice = Client("alice");
     Program& bob = Client("bob");
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            server.Running();
-            bob.Running();
-            return !alice.Running() || std::regex_search(alice.Out(), std::regex(R"(\n\s*2\.0s \| )"));
-        },
-        RaceSeconds))
+    ASSERT_TRUE(Until(
+        [&] { return !alice.Running() || std::regex_search(alice.Out(), std::regex(R"(\n\s*2\.0s \| )")); }))
         << server.Shown() << alice.Shown();
     Program& twin = ClientOf(_port, "alice-twin", "alice");
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            server.Running();
-            alice.Running();
-            bob.Running();
-            return !twin.Running();
-        },
-        RaceSeconds))
-        << twin.Shown();
+    ASSERT_TRUE(Until([&] { return !twin.Running(); })) << twin.Shown();
     EXPECT_EQ(twin.Process().ExitCode(), 3) << twin.Shown();
     EXPECT_TRUE(HasLine(
         twin.Err(),
@@ -174,10 +149,9 @@ TEST_F(NetworkRace, AJoinWithAUserIdAlreadyPlayingIsRefusedAndItsHolderPlaysOn)
 TEST_F(NetworkRace, AJoinThatFailsNamesItsCauseOnOneLineAndEndsWithStatusThree)
 {
     Program& server = Server("first-steps", "alice");
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(Until(
         [&]
-        { return !server.Running() || server.Err().find("start game- result: True") != std::string::npos; },
-        RaceSeconds))
+        { return !server.Running() || server.Err().find("start game- result: True") != std::string::npos; }))
         << server.Shown();
     const std::uint16_t silent = FreeUdpPort();
     struct Case
@@ -210,13 +184,9 @@ TEST_F(NetworkRace, AJoinThatFailsNamesItsCauseOnOneLineAndEndsWithStatusThree)
         arguments.push_back("--windowless");
         clients.push_back(&Start(c.name, VANTREL_CLIENT_PROGRAM, arguments));
     }
-    ASSERT_TRUE(WaitFor(
+    ASSERT_TRUE(Until(
         [&]
-        {
-            server.Running();
-            return std::none_of(clients.begin(), clients.end(), [](Program* p) { return p->Running(); });
-        },
-        RaceSeconds));
+        { return std::none_of(clients.begin(), clients.end(), [](Program* p) { return p->Running(); }); }));
     for (std::size_t i = 0; i < cases.size(); ++i)
     {
         SCOPED_TRACE(cases[i].name);

@@ -14,7 +14,6 @@ namespace
 {
 
 using namespace Vantrel::Testing::Net;
-using Vantrel::Testing::WaitFor;
 
 TEST_F(NetworkRace, TheServerAndTwoClientsRaceFirstStepsToTheSameResultTable)
 {
@@ -50,14 +49,8 @@ TEST_F(NetworkRace, AClientKilledMidRaceLeavesTheRaceToEndForTheOtherAndTheServe
     Program& alice = Client("alice");
     Program& bob = Client("bob");
     // Bob goes three seconds into the race.
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            server.Running();
-            alice.Running();
-            return !bob.Running() || std::regex_search(bob.Out(), std::regex(R"(\n\s*3\.0s \| )"));
-        },
-        RaceSeconds))
+    ASSERT_TRUE(Until(
+        [&] { return !bob.Running() || std::regex_search(bob.Out(), std::regex(R"(\n\s*3\.0s \| )")); }))
         << server.Shown() << bob.Shown();
     ASSERT_TRUE(bob.Running()) << "bob ended before the race ran three seconds\n" << bob.Shown();
     bob.Kill();
@@ -76,14 +69,7 @@ TEST_F(NetworkRace, AUserIdTheServerDoesNotExpectIsTurnedAway)
 {
     Program& server = Server("first-steps", "alice");
     Program& mallory = Client("mallory");
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            server.Running();
-            return !mallory.Running();
-        },
-        RaceSeconds))
-        << mallory.Shown();
+    ASSERT_TRUE(Until([&] { return !mallory.Running(); })) << mallory.Shown();
     EXPECT_NE(mallory.Process().ExitCode(), 0) << mallory.Shown();
     EXPECT_EQ(ResultText(mallory.Out()), "") << mallory.Shown();
     EXPECT_TRUE(std::regex_search(mallory.Err(), std::regex("connection to the server .* was lost|refused")))
@@ -97,7 +83,7 @@ TEST_F(NetworkRace, AServerOfALevelThatIsNotOfficialStopsAtOnce)
     {
         SCOPED_TRACE(level);
         Program& server = Server(level, "alice");
-        ASSERT_TRUE(WaitFor([&] { return !server.Running(); }, RaceSeconds)) << server.Shown();
+        ASSERT_TRUE(Until([&] { return !server.Running(); })) << server.Shown();
         EXPECT_EQ(server.Process().ExitCode(), 1) << server.Shown();
         EXPECT_NE(server.Err().find("The server cannot start"), std::string::npos) << server.Shown();
     }

@@ -85,10 +85,7 @@ protected:
     void SetUp() override
     {
         BotSession::SetUp();
-        Platform::GameObject& floor = Platform::GameObject::Create("Ground");
-        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
-        floor.Transform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.AddComponent<Platform::BoxCollider>().SetSize({400.0f, 1.0f, 10.0f});
+        AddFloor(400.0f);
         Bot& bot = SpawnBot(1, "runner");
         runner = &SpawnRunnerOf(bot, {-150.0f, 0.0f, 0.0f}, 3);
         // The scripted steering takes the bot's place.

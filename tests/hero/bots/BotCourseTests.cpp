@@ -28,10 +28,7 @@ protected:
     void SetUp() override
     {
         BotSession::SetUp();
-        Platform::GameObject& floor = Platform::GameObject::Create("Ground");
-        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
-        floor.Transform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.AddComponent<Platform::BoxCollider>().SetSize({200.0f, 1.0f, 10.0f});
+        AddFloor(200.0f);
     }
 
     Platform::GameObject& Volume(const std::string& tag, float x, float cooldown,

@@ -9,6 +9,8 @@
 #include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/NetworkObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +41,17 @@ protected:
     {
         RunnerSession::TearDown();
         Core::VT::SetPlayerManager(static_cast<Core::IPlayerManager*>(nullptr));
+    }
+
+    // A floor of level geometry ("Ground") `length` long along x, its top at y 0, centred on x 0.
+    static Platform::BoxCollider& AddFloor(float length)
+    {
+        Platform::GameObject& floor = Platform::GameObject::Create("Ground");
+        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
+        floor.Transform().SetPosition({0.0f, -0.5f, 0.0f});
+        Platform::BoxCollider& box = floor.AddComponent<Platform::BoxCollider>();
+        box.SetSize({length, 1.0f, 10.0f});
+        return box;
     }
 
     // A bot's record as the game launcher spawns it, with its own seeded draws.

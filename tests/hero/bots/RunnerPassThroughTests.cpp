@@ -2,8 +2,6 @@
 #include "hero/movement/GameplayInput.h"
 #include "hero/movement/HeroMovementController.h"
 #include "platform/engine/Cloneable.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "tests/hero/bots/BotSessionSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +29,7 @@ protected:
     void SetUp() override
     {
         BotSession::SetUp();
-        Platform::GameObject& floor = Platform::GameObject::Create("Ground");
-        floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
-        floor.Transform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.AddComponent<Platform::BoxCollider>().SetSize({200.0f, 1.0f, 10.0f});
+        AddFloor(200.0f);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/InstalledLookup.h"
 #include "platform/async/Task.h"
 
 #include <functional>
@@ -16,11 +17,9 @@ namespace Vantrel::Engine
 // The effect loads of the process's content owner, as the match's folders reach them: effect templates made
 // ready for their pools. The content owner's type installs how its current instance is found, so Find
 // reads as that instance: null until one has woken and once it is gone.
-class IEffectAssets
+class IEffectAssets : public Core::InstalledLookup<IEffectAssets>
 {
 public:
-    using Lookup = IEffectAssets* (*)();
-
     virtual ~IEffectAssets() = default;
 
     // Readies every effect of the ids (rows of the effect table) for its pool, each with its hit and end
@@ -30,21 +29,6 @@ public:
     // is logged and loads nothing.
     virtual Platform::Task<void> LoadEffectAsync(const Data::EffectData* effectData,
                                                  std::function<void()> callback) = 0;
-
-    // The content owner, or null.
-    static IEffectAssets* Find()
-    {
-        const Lookup lookup = Slot();
-        return lookup != nullptr ? lookup() : nullptr;
-    }
-    static void SetLookup(Lookup lookup) { Slot() = lookup; }
-
-private:
-    static Lookup& Slot()
-    {
-        static Lookup lookup = nullptr;
-        return lookup;
-    }
 };
 
 } // namespace Vantrel::Engine
