@@ -315,7 +315,7 @@ TEST_F(LevelCommandTest, ThumbnailDrawsTheLevelAsAPngAndRefusesWhatIsNoLevel)
     };
     std::filesystem::create_directories(_folder / "a-folder");
     const std::vector<Case> cases = {
-        {"a text, not a level", text, _folder / "text.png", "is not a level file"},
+        {"a text, not a level", text, _folder / "text.png", "header record"},
         {"a damaged level", WriteBytes("damaged.km", DamagedTileList()), _folder / "damaged.png", "warning"},
         {"a folder", _folder / "a-folder", _folder / "folder.png", "is a folder"},
         {"an output taken by a folder", level, _folder / "a-folder", "is not a regular file"},

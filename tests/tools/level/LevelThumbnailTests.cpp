@@ -63,7 +63,7 @@ TEST(LevelThumbnailTest, MarksStandOverTilesWithTheLowestRowAtTheBottom)
     for (const Case& k : cases)
     {
         SCOPED_TRACE(k.what);
-        for (const auto [dx, dy] : {std::pair{0, 0}, std::pair{c - 1, c - 1}})
+        for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{c - 1, c - 1}})
         {
             EXPECT_EQ(picture.GetPixel32(k.column * c + dx, k.row * c + dy), Color32(k.look));
         }
