@@ -17,6 +17,7 @@
 #include "platform/net/NetworkPrefabTable.h"
 
 #include "app/race/LocalAccount.h"
+#include "app/race/RaceContent.h"
 #include "app/race/RaceOptions.h"
 #include "app/race/RaceProgram.h"
 #include "app/server/DedicatedServerConfig.h"
@@ -190,7 +191,8 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
     }
     int exitCode = 0;
     {
-        Vantrel::Platform::Content::ContentSystem content;
+        // The built-in catalog is the build's: the start-up download finds the shipped content through it.
+        Vantrel::Platform::Content::ContentSystem content(Vantrel::App::RaceContent::ContentSettings());
         if (!LoadPrefabs(content))
         {
             exitCode = 1;

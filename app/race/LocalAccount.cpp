@@ -2,6 +2,8 @@
 
 #include "data/tables/DataManager.h"
 #include "data/tables/HeroData.h"
+#include "data/tables/ItemData.h"
+#include "modes/bots/BotDataGenerator.h"
 
 #include <algorithm>
 
@@ -24,10 +26,24 @@ std::vector<Engine::UserHero> LocalAccount::OwnedHeroes()
     return heroes;
 }
 
+std::vector<Engine::DeckItem> LocalAccount::EquippedDeck()
+{
+    std::vector<Engine::DeckItem> deck;
+    for (const auto& [id, item] : Engine::Data::DataManager::Instance().Items())
+    {
+        if (item != nullptr && id != Engine::BotDataGenerator::BannedDeckId && deck.size() < DeckSize)
+        {
+            deck.emplace_back(id, true, 1, 1, 1);
+        }
+    }
+    return deck;
+}
+
 LocalAccount::LocalAccount(std::string nickname)
 {
     _account.Nickname = std::move(nickname);
     _account.Heroes = OwnedHeroes();
+    _account.EquippedDeckItems = EquippedDeck();
     if (!_account.Heroes.empty())
     {
         _account.SelectedHeroId = _account.Heroes.front().HeroId;

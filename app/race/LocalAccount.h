@@ -9,9 +9,10 @@
 namespace Vantrel::App
 {
 
-// The local account until the backend client comes: made from the content set's hero table, it owns every
+// The local account until the backend client comes: made from the content set's tables, it owns every
 // playable hero at level 1 in its default skin and races with the first of them (in table order), under
-// the given nickname, with no deck. Its game options are the defaults and are not saved.
+// the given nickname, with a deck of the first DeckSize items a bot's deck may hold (in table order) at
+// level 1. Its game options are the defaults and are not saved.
 class LocalAccount final : public Engine::IUserDataManager
 {
 public:
@@ -26,6 +27,9 @@ public:
     // Every playable hero of the hero table, in table order, at level 1 in its default skin: what the
     // account owns, and what a server expecting a local account reserves for it.
     static std::vector<Engine::UserHero> OwnedHeroes();
+    // The equipped deck: what an item box draws from in the modes that draw from decks.
+    static constexpr std::size_t DeckSize = 6;
+    static std::vector<Engine::DeckItem> EquippedDeck();
 
     const Engine::UserData& UserData() const override { return _account; }
     std::int32_t GetHeroEquippedSkin(std::int32_t heroId) const override;

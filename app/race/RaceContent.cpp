@@ -113,6 +113,13 @@ fs::path RaceContent::BuiltFolder()
                                                   : fs::path(VANTREL_DEFAULT_BUILT_CONTENT);
 }
 
+Platform::Content::ContentSettings RaceContent::ContentSettings()
+{
+    Platform::Content::ContentSettings settings;
+    settings.BuiltInCatalog = fs::absolute(BuiltFolder() / BuiltCatalog).string();
+    return settings;
+}
+
 void RaceContent::LoadData()
 {
     const fs::path data = BuiltFolder() / "data";

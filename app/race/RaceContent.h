@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/content/ContentSettings.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +29,10 @@ public:
     // The build's content folder (data assets and level files): $VANTREL_BUILT_CONTENT_DIR, else the one
     // this program was built with.
     static std::filesystem::path BuiltFolder();
+    // The content system's settings of the programs: the built-in catalog is the one the build writes into
+    // its content folder (BuiltCatalog), which lists the data assets and the official levels.
+    static Platform::Content::ContentSettings ContentSettings();
+    static constexpr const char* BuiltCatalog = "catalog_vantrel.json";
 
     // Loads the data tables, the animation data and the texts into the process-wide stores. Throws
     // std::runtime_error naming the asset that does not read.

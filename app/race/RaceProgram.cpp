@@ -2,11 +2,13 @@
 
 #include "app/race/LevelObjectReport.h"
 #include "app/race/LocalAccount.h"
+#include "app/race/LocalRecordBook.h"
 #include "app/race/LocalSignIn.h"
 #include "app/race/RaceContent.h"
 #include "app/race/RaceMonitor.h"
 #include "app/race/RaceSession.h"
 #include "app/race/RaceWindow.h"
+#include "app/race/StartupContent.h"
 #include "app/race/WindowlessPilot.h"
 #include "data/tables/EnumTraits.h"
 #include "framework/tools/CommandLineUtils.h"
@@ -85,6 +87,11 @@ int RaceProgram::Run()
     {
         RaceContent::LoadData();
         RaceContent::LoadThemes(_content);
+        // The start-up download rewrites the official level folder: it ends before a level is installed.
+        if (const Engine::DownloadOutcome download = StartupContent::Download(_engine); !download.Succeeded)
+        {
+            throw std::runtime_error("the content download failed: " + download.Reason());
+        }
         const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
         if (_options.Connect)
         {
@@ -128,6 +135,8 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     // In a joined match the player races under the user id the server expects.
     LocalAccount account(_options.Connect ? _options.Uid.value_or(LocalAccount::LocalUserId)
                                           : std::string("Player"));
+    // A single-player time attack posts its record to the frontend: kept locally until its client comes.
+    LocalRecordBook records;
     RaceContent::UseLocalMapServices();
     RaceSession session;
     RaceMonitor monitor(_out, mode);

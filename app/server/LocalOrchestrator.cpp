@@ -41,6 +41,14 @@ commons::PlayerEntry LocalOrchestrator::ExpectedPlayer(const std::string& uid)
     {
         *entry.add_ownedheroes() = HeroEntryOf(hero);
     }
+    // The local account's deck, as its client has it.
+    for (const Engine::DeckItem& item : LocalAccount::EquippedDeck())
+    {
+        commons::DeckItemEntry& card = *entry.add_deckitems();
+        card.set_deckitemid(item.ItemId);
+        card.set_level(item.Level);
+        card.set_count(item.Count);
+    }
     return entry;
 }
 

@@ -18,10 +18,10 @@ class DedicatedServerConfig;
 
 // The dedicated server's orchestrator until the orchestrator client comes: it answers the standby request
 // from the server's own command line (the level of "-mapCreatorId"/"-mapName", the players of "-players",
-// each reserved with the local account's runners) and applies the answer as the orchestrator client does:
-// the reserved players first, then, once the session's game manager is live, the room with its level. It
-// keeps the lifecycle the match reports (nothing is waiting to be sent: there is no service to send to) and
-// answers a match report with an entry of no rewards for every reported user id. One per process: it is
+// each reserved with the local account's runners and deck) and applies the answer as the orchestrator client
+// does: the reserved players first, then, once the session's game manager is live, the room with its level.
+// It keeps the lifecycle the match reports (nothing is waiting to be sent: there is no service to send to)
+// and answers a match report with an entry of no rewards for every reported user id. One per process: it is
 // the process's orchestrator client and match reporter while it lives.
 class LocalOrchestrator final : public Platform::Behaviour,
                                 public Engine::IOrchestratorServiceClient,
@@ -34,7 +34,7 @@ public:
 
     // The answer the orchestrator would give a server reserved for this command line.
     static orchestrator::StandbyResponse StandbyAnswer(const DedicatedServerConfig& config);
-    // A player reserved with the local account's runners (its first runner selected).
+    // A player reserved with the local account's runners (its first runner selected) and its deck.
     static commons::PlayerEntry ExpectedPlayer(const std::string& uid);
 
     // Takes the standby answer; applied from the next frame on.

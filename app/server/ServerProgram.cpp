@@ -4,6 +4,7 @@
 #include "app/race/RaceContent.h"
 #include "app/race/RaceMonitor.h"
 #include "app/race/RaceSession.h"
+#include "app/race/StartupContent.h"
 #include "app/server/DedicatedServerConfig.h"
 #include "app/server/ExpectedPlayersGuard.h"
 #include "app/server/LocalOrchestrator.h"
@@ -61,6 +62,11 @@ int ServerProgram::Run()
     {
         RaceContent::LoadData();
         RaceContent::LoadThemes(_content);
+        // The start-up download rewrites the official level folder: it ends before a level is installed.
+        if (const Engine::DownloadOutcome download = StartupContent::Download(_engine); !download.Succeeded)
+        {
+            throw std::runtime_error("the content download failed: " + download.Reason());
+        }
         const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
         const std::string creator = _config.MapCreatorId();
         if (!creator.empty() && creator != Engine::NetworkRoomInfo::OfficialCreatorId)

@@ -34,6 +34,7 @@
 #include "platform/physics/PhysicsComponentClasses.h"
 #include "platform/render/RenderComponentClasses.h"
 #include "platform/ui/UIComponentClasses.h"
+#include "session/assets/ShaderGlobalTexture.h"
 #include "session/game/SessionPrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
@@ -88,6 +89,9 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
     ItemKindPrefabs::RegisterComponentClasses(*classes);
+    // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
+    // shipped one sets none.
+    classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");
     return classes;
 }
 

@@ -206,7 +206,9 @@ void DebugPrint::Init(bool forced, bool developmentBuild)
     {
         SplitTags();
     }
-    if (IsSaveFile)
+    // The history folder is cleared when the writer starts: a later Init of the running logger (another
+    // scene's start) keeps what this process has written so far.
+    if (IsSaveFile && !_writerRunning)
     {
         const std::filesystem::path folder(DebugHistoryPath());
         std::error_code error;

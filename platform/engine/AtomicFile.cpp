@@ -41,6 +41,12 @@ std::filesystem::path TemporaryName(const std::filesystem::path& target)
 
 } // namespace
 
+bool AtomicFile::IsTemporaryName(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    return name.size() > 1 && name.front() == '.' && name.find(".tmp-", 1) != std::string::npos;
+}
+
 void AtomicFile::RefuseIrregularTarget(const std::filesystem::path& target)
 {
     struct stat info

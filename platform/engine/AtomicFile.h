@@ -43,6 +43,10 @@ public:
     static void Write(const std::filesystem::path& target, std::string_view text);
     static void Copy(const std::filesystem::path& source, const std::filesystem::path& target);
 
+    // Whether a name is one of the temporary files writes make beside their targets (a write in progress, or
+    // left by a killed writer): folder sweeps leave them alone.
+    static bool IsTemporaryName(const std::filesystem::path& path);
+
     // Throws when the target exists and is not a regular file.
     static void RefuseIrregularTarget(const std::filesystem::path& target);
     // Makes the names in a folder (a rename, a removal) durable.

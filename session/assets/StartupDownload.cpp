@@ -381,6 +381,7 @@ Platform::Routine StartupDownload::LoadOfficialLevelData(float inProgressCount, 
 void StartupDownload::RemoveOldOfficialLevelData(const std::set<std::string>& ignorePaths)
 {
     namespace fs = std::filesystem;
+    using Platform::AtomicFile;
     std::vector<std::string> removed;
     try
     {
@@ -390,7 +391,9 @@ void StartupDownload::RemoveOldOfficialLevelData(const std::set<std::string>& ig
         {
             for (const auto& entry : fs::directory_iterator(folder, error))
             {
-                if (!entry.is_regular_file(error))
+                // A write in progress (this process's thumbnails, or another process sharing the data
+                // folder) is not an old file.
+                if (!entry.is_regular_file(error) || AtomicFile::IsTemporaryName(entry.path()))
                 {
                     continue;
                 }

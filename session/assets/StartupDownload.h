@@ -52,7 +52,8 @@ public:
     // network-error popup) when it failed.
     template <class T> bool LoadData(const std::string& fileName);
     Platform::Routine LoadOfficialLevelData(float inProgressCount, float totalCount);
-    // Deletes the files of the official creator's folder that are not among ignorePaths.
+    // Deletes the files of the official creator's folder that are not among ignorePaths, but for the
+    // temporary files of writes in progress.
     void RemoveOldOfficialLevelData(const std::set<std::string>& ignorePaths);
     Platform::Routine LoadShaderGlobalTexture();
 

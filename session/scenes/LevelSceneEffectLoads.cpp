@@ -38,9 +38,13 @@ Platform::Task<Platform::Ref<Platform::GameObject>> Instantiate(Platform::Conten
     co_return instance;
 }
 
+// The screen effects stand on the Center layer of the scene's screens. A scene without screens (the race
+// and the dedicated server have none yet) keeps them under the pool manager.
 Platform::GameObject* CenterLayer()
 {
-    return &Core::UIManager::Instance().GetUILayer(Core::UILayerType::Center).gameObject();
+    Core::UIManager& ui = Core::UIManager::Instance();
+    return ui.HasUILayer(Core::UILayerType::Center) ? &ui.GetUILayer(Core::UILayerType::Center).gameObject()
+                                                    : nullptr;
 }
 
 // A screen-space effect is laid out on a canvas: its transform is a screen element's.

@@ -12,7 +12,8 @@ namespace Vantrel::Engine
 // The pooling loads of a level scene, each started all at once and awaited together: the scene's effect
 // references (two copies each in the effect pool), the deck items' effects (through the asset manager: four
 // copies of a networked effect, two of any other; an address already pooled is not loaded again) with their
-// screen effects (two copies under the Center layer), and every buff's effects. A failing instantiation
+// screen effects (two copies under the Center layer, or under the pool manager in a scene without that
+// layer), and every buff's effects. A failing instantiation
 // fails the load; what was pooled before stays.
 class LevelSceneEffectLoads
 {

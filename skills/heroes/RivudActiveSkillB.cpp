@@ -315,17 +315,22 @@ void RivudActiveSkillB::Despawned(Platform::Net::NetworkRunner& runner, bool has
     }
     _indicatorEffect = nullptr;
     Platform::EventBus::Unregister<RivudActiveSkillEvent>(*this);
-    Attack();
-    ShowHitEffect();
-    RivudActiveSkillEvent::Trigger(RivudActiveSkillEvent::E::Deactivate, OwnerPlayer(),
-                                   _aimTargetAgent != nullptr ? _aimTargetAgent->PlayerRef()
-                                                              : Platform::Net::PlayerRef());
+    // The strike's end (its sweep, hit effect, the marks' end and the owner's control) reads the strike's
+    // state, which a runner shutting down has already let go of.
+    if (hasState)
+    {
+        Attack();
+        ShowHitEffect();
+        RivudActiveSkillEvent::Trigger(RivudActiveSkillEvent::E::Deactivate, OwnerPlayer(),
+                                       _aimTargetAgent != nullptr ? _aimTargetAgent->PlayerRef()
+                                                                  : Platform::Net::PlayerRef());
+        if (IAgent* owner = OwnerAgent())
+        {
+            owner->SetControllable(true);
+        }
+    }
     _hitTargets.clear();
     _aimTargetAgent = nullptr;
-    if (IAgent* owner = OwnerAgent())
-    {
-        owner->SetControllable(true);
-    }
     _released = true;
     VTNetworkEffect::Despawned(runner, hasState);
 }

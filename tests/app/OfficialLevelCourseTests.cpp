@@ -1,7 +1,8 @@
 // Every official level raced windowless against three bots with several seeds, on the shipped movement
-// constants: each race ends with its result table, and no runner's height leaves the level's bounds by more
-// than a few jump heights (a standing jump rises about 3.6 units; the bounds are the lowest and highest cells
-// the level fills, tiles and level objects, widened by three such jumps).
+// constants: each race ends with its result table, logs no error (the start-up download included), and no
+// runner's height leaves the level's bounds by more than a few jump heights (a standing jump rises about 3.6
+// units; the bounds are the lowest and highest cells the level fills, tiles and level objects, widened by
+// three such jumps).
 
 #include "ProgramProcess.h"
 
@@ -68,6 +69,21 @@ Bounds CellRows(const std::string& level)
     return rows;
 }
 
+// The lines of the error output the log marks as an error or an exception.
+std::vector<std::string> ErrorLines(const std::string& err)
+{
+    std::vector<std::string> errors;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("[Error] ", 0) == 0 || line.rfind("[Exception] ", 0) == 0)
+        {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
 struct Sample
 {
     std::string runner;
@@ -116,7 +132,7 @@ protected:
     fs::path _home;
 };
 
-TEST_P(OfficialLevelCourse, EveryRaceEndsWithItsResultAndKeepsItsRunnersWithinTheLevel)
+TEST_P(OfficialLevelCourse, EveryRaceEndsWithItsResultLogsNoErrorAndKeepsItsRunnersWithinTheLevel)
 {
     const std::string level = GetParam();
     const Bounds rows = CellRows(level);
@@ -127,6 +143,8 @@ TEST_P(OfficialLevelCourse, EveryRaceEndsWithItsResultAndKeepsItsRunnersWithinTh
         const Vantrel::Testing::ProgramOutcome race = Race(level, seed);
         ASSERT_EQ(race.status, 0) << race.out << race.err;
         EXPECT_NE(race.out.find("Result ("), std::string::npos) << race.out;
+        const std::vector<std::string> errors = ErrorLines(race.err);
+        EXPECT_TRUE(errors.empty()) << errors.size() << " error lines, the first: " << errors.front();
         const std::vector<Sample> samples = Samples(race.out);
         ASSERT_FALSE(samples.empty()) << race.out;
         for (const Sample& s : samples)

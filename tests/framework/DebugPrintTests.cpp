@@ -145,6 +145,24 @@ TEST_F(DebugPrintTest, FilterPrintsButEveryRecordIsStoredAndWrittenOneAFrame)
     EXPECT_EQ(all[0][18], '.');
 }
 
+TEST_F(DebugPrintTest, ASecondInitOfTheRunningLoggerKeepsTheHistoryWrittenSoFar)
+{
+    DebugPrint& logger = DebugPrint::Instance();
+    logger.Init(false, true);
+    DebugPrint::Log("ALL", "starting");
+    Frames(2);
+    ASSERT_EQ(ReadLines(History("ALL")).size(), 1u);
+
+    // A scene's manager starts the logger again.
+    logger.Init(false, true);
+    DebugPrint::Log("ALL", "a scene later");
+    Frames(2);
+    const auto all = ReadLines(History("ALL"));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(Body(all[0]), "[ALL]\tstarting");
+    EXPECT_EQ(Body(all[1]), "[ALL]\ta scene later");
+}
+
 TEST_F(DebugPrintTest, HistoryHoldsAtMostMaxClearCount)
 {
     DebugPrint& logger = DebugPrint::Instance();

@@ -1,10 +1,13 @@
 #include "tools/level/LevelCommand.h"
 
 #include "level/MapUtils.h"
+#include "level/UserLevelSerializer.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/AtomicFileSet.h"
 #include "tools/level/LevelText.h"
 #include "tools/level/LevelTextError.h"
+#include "tools/level/LevelThumbnail.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +45,7 @@ private:
 constexpr const char* kUsage = "usage: vantrel-level print [--strict] <level.km> [<level.kmmeta>]\n"
                                "       vantrel-level build <level.json> <out.km> [<out.kmmeta>]\n"
                                "       vantrel-level build <metadata.json> <out.kmmeta>\n"
+                               "       vantrel-level thumbnail <level.km> <out.png>\n"
                                "       vantrel-level --help | --version\n";
 
 int Usage(std::ostream& err)
@@ -154,6 +158,31 @@ int Build(const std::vector<std::string>& args, std::ostream& err)
     return 0;
 }
 
+// The level's thumbnail (LevelThumbnail) as a PNG file; a level that reads with a warning is refused.
+int Thumbnail(const std::vector<std::string>& args, std::ostream& err)
+{
+    const std::vector<std::uint8_t> bytes = LevelCommand::ReadInput(args[1], InputLimit());
+    std::vector<std::string> warnings;
+    const std::optional<Engine::UserLevelEditor::UserLevelData> level =
+        Engine::UserLevelEditor::UserLevelSerializer::DeserializeLevel(bytes, warnings);
+    if (!level)
+    {
+        err << args[1] << ": is not a level file; no file written\n";
+        return 1;
+    }
+    if (!warnings.empty())
+    {
+        err << args[1] << ": warning: " << warnings.front() << "; no file written\n";
+        return 1;
+    }
+    if (RefuseToReplace(args[2], err))
+    {
+        return 1;
+    }
+    Platform::AtomicFile::Write(args[2], LevelThumbnail::Draw(*level).EncodeToPNG());
+    return 0;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> LevelCommand::ReadInput(const std::filesystem::path& path, std::size_t maxBytes)
@@ -251,6 +280,11 @@ int LevelCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
         {
             subject = args[1];
             return Build(args, err);
+        }
+        if (args[0] == "thumbnail" && args.size() == 3)
+        {
+            subject = args[1];
+            return Thumbnail(args, err);
         }
         return Usage(err);
     }

@@ -17,6 +17,7 @@ namespace Vantrel::Tools
 //   build <level.json> <out.km> [<out.kmmeta>] the level (and its metadata, when the text asks for it)
 //                                             written as a pair: both files or neither
 //   build <metadata.json> <out.kmmeta>        a metadata file alone, from a text holding "MetaData" only
+//   thumbnail <level.km> <out.png>            the level's thumbnail (LevelThumbnail) as a PNG file
 // Inputs must be regular files of at most the game's level size limit. Exit status: 0 done, 1 refused (the
 // message names the file and what is wrong), 2 a malformed command line.
 class LevelCommand

@@ -144,6 +144,19 @@ private:
     std::unique_ptr<PeerProcess> _process;
 };
 
+// Waits until the server program has opened its session and listens (or has ended); false when it ends
+// first or the bound passes. A client started earlier may find nobody listening under load.
+inline bool WaitUntilServing(Program& server)
+{
+    return WaitFor(
+               [&] {
+                   return !server.Running() ||
+                          server.Err().find("start game- result: True") != std::string::npos;
+               },
+               RaceSeconds) &&
+           server.Running();
+}
+
 class NetworkRace : public ::testing::Test
 {
 protected:

@@ -207,9 +207,16 @@ TEST_F(NetworkRace, TwoServersAndFourClientsSharingADataFolderKeepAHistoryEach)
         other = FreeUdpPort();
     }
     ASSERT_NE(other, _port);
+    // Six processes load at once: the clients start once their server listens, and the servers wait for
+    // their players' loading far longer than it takes on a loaded machine.
+    const std::vector<std::string> patient = {"-load-wait-seconds", "240"};
+    Program& serverA = ServerOn(_port, "server-a", "first-steps", "alice,bob", patient);
+    Program& serverB = ServerOn(other, "server-b", "first-steps", "carol,dave", patient);
+    ASSERT_TRUE(WaitUntilServing(serverA)) << serverA.Shown();
+    ASSERT_TRUE(WaitUntilServing(serverB)) << serverB.Shown();
     std::vector<Program*> programs = {
-        &ServerOn(_port, "server-a", "first-steps", "alice,bob"),
-        &ServerOn(other, "server-b", "first-steps", "carol,dave"),
+        &serverA,
+        &serverB,
         &ClientOf(_port, "alice", "alice"),
         &ClientOf(_port, "bob", "bob"),
         &ClientOf(other, "carol", "carol"),

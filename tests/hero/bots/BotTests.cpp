@@ -26,7 +26,8 @@ TEST_F(BotSession, SpawnAndDespawnUpdateTheRegistryAndTheDecks)
     EXPECT_EQ(bot.Life(), 2);
     const auto deck = DeckManager::Instance().GetPlayerDeckItems(ref);
     ASSERT_NE(deck, nullptr);
-    ASSERT_EQ(deck->size(), 6u);
+    // One card in six slots: the five empty slots are no cards.
+    ASSERT_EQ(deck->size(), 1u);
     EXPECT_EQ((*deck)[0].ItemId, 101);
     EXPECT_TRUE(
         Logged(Platform::LogType::Log, "Bot Spawned " + ref.ToString() + " Bolt 1 3 has input authority"));

@@ -97,6 +97,18 @@ TEST_F(AtomicFileTest, WritersOfOneTargetAtOnceUseTheirOwnTemporaryFiles)
     EXPECT_EQ(Names(), (std::vector<std::string>{"shared.bin"}));
 }
 
+TEST_F(AtomicFileTest, ItsTemporaryFilesAreKnownByNameAndNoTargetIs)
+{
+    AtomicFile file(_folder / "level.km");
+    EXPECT_TRUE(AtomicFile::IsTemporaryName(file.TemporaryPath())) << file.TemporaryPath();
+    AtomicFile hidden(_folder / ".hidden.png");
+    EXPECT_TRUE(AtomicFile::IsTemporaryName(hidden.TemporaryPath())) << hidden.TemporaryPath();
+    for (const char* name : {"level.km", "level.km.tmp-1-2-3", ".hidden.png", ".tmp-", "tmp-1", "."})
+    {
+        EXPECT_FALSE(AtomicFile::IsTemporaryName(_folder / name)) << name;
+    }
+}
+
 TEST_F(AtomicFileTest, RefusesTargetsThatAreNotRegularFiles)
 {
     const fs::path folder = _folder / "a-folder";

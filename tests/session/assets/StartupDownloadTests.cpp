@@ -5,6 +5,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "level/UserLevelSerializer.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -304,6 +305,24 @@ TEST_F(StartupDownloadTest, FailuresAreCollectedAndTheSequenceEndsWithAFailedOut
     EXPECT_TRUE(manager.LastDownloadOutcome().Succeeded) << manager.LastDownloadOutcome().Reason();
     EXPECT_NE(Data::DataManager::Instance().Heroes().Find(7), nullptr);
     EXPECT_FALSE(std::filesystem::exists(Official("Retired.km")));
+}
+
+// Processes that share a data folder write the same official files at once: one's sweep must not take the
+// temporary file of another's write in progress, or that write fails.
+TEST_F(StartupDownloadTest, TheSweepOfOldOfficialFilesLeavesWritesInProgressAlone)
+{
+    std::filesystem::create_directories(MapsRoot() / "Vantrel");
+    Platform::AtomicFile other(Official("Canyon.km"));
+    other.Append(std::string_view("another process's copy, not yet renamed"));
+    other.Stage();
+    WriteWholeFile(Official("Retired.km"), "an official level of an earlier content version");
+
+    AssetManager& manager = CreateManager();
+    RunDownload(manager);
+    ASSERT_TRUE(manager.LastDownloadOutcome().Succeeded) << manager.LastDownloadOutcome().Reason();
+    EXPECT_FALSE(std::filesystem::exists(Official("Retired.km")));
+    EXPECT_TRUE(std::filesystem::exists(other.TemporaryPath())) << other.TemporaryPath();
+    EXPECT_NO_THROW(other.Commit()) << "the other writer's rename still finds its file";
 }
 
 TEST_F(StartupDownloadTest, AMissingOfficialListEndsWithAFailureInsteadOfHanging)

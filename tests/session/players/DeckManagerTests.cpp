@@ -41,6 +41,24 @@ TEST_F(DeckManagerTest, AnEmptyArrayStoresAnEmptyList)
     EXPECT_TRUE(deck->empty());
 }
 
+TEST_F(DeckManagerTest, EmptySlotsAreNoCards)
+{
+    // A player's networked deck of six slots with two cards: a draw must never meet item 0.
+    std::vector<DeckItemNetworkStruct> slots(6);
+    slots[1] = {7, true, 1, 2, 1};
+    slots[4] = {9, true, 1, 1, 1};
+    decks.AddPlayerDeckItems(3, slots);
+    const auto deck = decks.GetPlayerDeckItems(PlayerRef::FromPlayerId(3));
+    ASSERT_NE(deck, nullptr);
+    ASSERT_EQ(deck->size(), 2u);
+    EXPECT_EQ((*deck)[0], DeckItem(7, true, 1, 2, 1));
+    EXPECT_EQ((*deck)[1], DeckItem(9, true, 1, 1, 1));
+
+    decks.AddPlayerDeckItems(4, std::vector<DeckItemNetworkStruct>(6));
+    ASSERT_NE(decks.GetPlayerDeckItems(PlayerRef::FromPlayerId(4)), nullptr);
+    EXPECT_TRUE(decks.GetPlayerDeckItems(PlayerRef::FromPlayerId(4))->empty());
+}
+
 TEST_F(DeckManagerTest, UnknownAndNoneReferencesHaveNoDeck)
 {
     decks.AddPlayerDeckItems(0, std::vector<DeckItemNetworkStruct>{{1, true, 1, 1, 1}});

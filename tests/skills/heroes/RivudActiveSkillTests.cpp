@@ -152,6 +152,21 @@ TEST_F(RivudTest, AStrikeThatEndsWhereItStartedSweepsNothingButStillStrikesTheMa
     EXPECT_TRUE(caster->Controllable());
 }
 
+TEST_F(RivudTest, AStrikeStillRunningWhenTheSessionsShutDownGoesWithoutReadingItsGoneState)
+{
+    MarkNow(*rival);
+    Strike();
+    Step();
+    std::vector<Platform::Task<>> shutdowns;
+    shutdowns.push_back(client->Shutdown());
+    shutdowns.push_back(host->Shutdown());
+    Step(10);
+    for (const std::string& error : *_errors)
+    {
+        EXPECT_EQ(error.find("RivudActiveSkillB"), std::string::npos) << error;
+    }
+}
+
 TEST_F(RivudTest, WithoutAMarkRivudIsDrivenAheadWithoutControlForTheWholeLife)
 {
     RivudActiveSkillB& strike = Strike();

@@ -4,9 +4,11 @@
 
 #include "level/MapUtils.h"
 #include "level/UserLevelSerializer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/serial/NrbfWriter.h"
 #include "tools/level/LevelCommand.h"
 #include "tools/level/LevelText.h"
+#include "tools/level/LevelThumbnail.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -272,6 +274,60 @@ TEST_F(LevelCommandTest, BuildNeverReplacesADevice)
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "the device node is still a device";
     EXPECT_EQ(Run({"build", "/dev/zero", (_folder / "zero.km").string()}), 1);
     EXPECT_FALSE(std::filesystem::exists(_folder / "zero.km"));
+}
+
+} // namespace
+} // namespace Vantrel::Tools
+
+namespace Vantrel::Tools
+{
+namespace
+{
+
+TEST_F(LevelCommandTest, ThumbnailDrawsTheLevelAsAPngAndRefusesWhatIsNoLevel)
+{
+    const auto text = Write("pair.json", kLevelText);
+    const auto level = _folder / "pair.km";
+    ASSERT_EQ(Run({"build", text.string(), level.string(), (_folder / "pair.kmmeta").string()}), 0)
+        << _err.str();
+
+    const auto png = _folder / "pair.png";
+    ASSERT_EQ(Run({"thumbnail", level.string(), png.string()}), 0) << _err.str();
+    std::ifstream in(png, std::ios::binary);
+    const std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    Platform::Texture2D picture(1, 1);
+    ASSERT_TRUE(picture.LoadImage(bytes));
+    // Two tiles side by side with a cell of margin around them.
+    const int cell = LevelThumbnail::kCellPixels;
+    EXPECT_EQ(picture.Width(), 4 * cell);
+    EXPECT_EQ(picture.Height(), 3 * cell);
+    EXPECT_EQ(picture.GetPixel32(cell, cell), Platform::Color32(LevelThumbnail::Tile));
+    EXPECT_EQ(picture.GetPixel32(2 * cell + 1, cell + 1), Platform::Color32(LevelThumbnail::Tile));
+    EXPECT_EQ(picture.GetPixel32(0, 0), Platform::Color32(LevelThumbnail::Sky));
+    EXPECT_EQ(picture.GetPixel32(3 * cell, 2 * cell), Platform::Color32(LevelThumbnail::Sky));
+
+    struct Case
+    {
+        const char* name;
+        std::filesystem::path input;
+        std::filesystem::path output;
+        const char* says;
+    };
+    std::filesystem::create_directories(_folder / "a-folder");
+    const std::vector<Case> cases = {
+        {"a text, not a level", text, _folder / "text.png", "header record"},
+        {"a damaged level", WriteBytes("damaged.km", DamagedTileList()), _folder / "damaged.png", "warning"},
+        {"a folder", _folder / "a-folder", _folder / "folder.png", "is a folder"},
+        {"an output taken by a folder", level, _folder / "a-folder", "is not a regular file"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run({"thumbnail", c.input.string(), c.output.string()}), 1);
+        EXPECT_NE(_err.str().find(c.says), std::string::npos) << _err.str();
+        EXPECT_FALSE(std::filesystem::is_regular_file(c.output));
+    }
+    EXPECT_EQ(Run({"thumbnail", level.string()}), 2);
 }
 
 } // namespace

@@ -14,7 +14,11 @@ void DeckManager::AddPlayerDeckItems(std::int32_t playerId,
     cards->reserve(equippedDeckItems.size());
     for (const DeckItemNetworkStruct& item : equippedDeckItems)
     {
-        cards->push_back(item.ToDeckItem());
+        // A networked deck has room for every slot; one without a card holds item 0.
+        if (item.ItemId != 0)
+        {
+            cards->push_back(item.ToDeckItem());
+        }
     }
     _playerDeckItems.erase(playerId);
     _playerDeckItems.emplace(playerId, cards);

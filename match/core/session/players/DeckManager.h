@@ -19,7 +19,8 @@ class DeckManager : public Core::PlainSingleton<DeckManager>
 public:
     using DeckList = std::vector<DeckItem>;
 
-    // Replaces the player's deck by new cards made from the records, in order.
+    // Replaces the player's deck by new cards made from the records, in order; an empty slot (item 0) is no
+    // card.
     void AddPlayerDeckItems(std::int32_t playerId, std::span<const DeckItemNetworkStruct> equippedDeckItems);
     // The player's deck, or null. A list handed out is emptied by Clear.
     std::shared_ptr<DeckList> GetPlayerDeckItems(Platform::Net::PlayerRef playerRef) const;
