@@ -36,12 +36,13 @@ protected:
         Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(&pools));
         LoadEffectRows();
     }
+    // The peers stop first: their effects keep the rows they were made from until they despawn.
     void TearDown() override
     {
+        MatchFixture::TearDown();
         StatusEffect::IStatusEffectRegistry::SetInstance(nullptr);
         _addedRows.clear();
         LoadEffectRows();
-        MatchFixture::TearDown();
     }
 
     // A host, two clients and a bot over a link of 50 ms each way, every runner on every peer.
