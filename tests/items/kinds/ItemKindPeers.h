@@ -36,13 +36,15 @@ protected:
         Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(&pools));
         LoadEffectRows();
     }
-    // The peers stop first: their effects keep the rows they were made from until they despawn.
+    // The live effects keep the rows they were made from until they despawn, once the peers stop below: the
+    // rows in use are held until then.
     void TearDown() override
     {
-        MatchFixture::TearDown();
         StatusEffect::IStatusEffectRegistry::SetInstance(nullptr);
+        const auto rowsInUse = Data::DataManager::Instance().EffectData();
         _addedRows.clear();
         LoadEffectRows();
+        MatchFixture::TearDown();
     }
 
     // A host, two clients and a bot over a link of 50 ms each way, every runner on every peer.
