@@ -128,7 +128,8 @@ void SnapshotCodec::Encode(const StateFrame& current, const StateFrame* baseline
         const std::uint32_t* old = baseline->WordsOf(base[j]).data();
         const std::uint32_t* fresh = words.data();
         const std::size_t n = words.size();
-        if (std::memcmp(fresh, old, n * sizeof(std::uint32_t)) == 0)
+        // An object without words compares equal: memcmp must not be handed the null data of an empty span.
+        if (n == 0 || std::memcmp(fresh, old, n * sizeof(std::uint32_t)) == 0)
         {
             if (ticks == StateTicks::Kept && entry.StateTick.Raw > base[j].StateTick.Raw)
             {

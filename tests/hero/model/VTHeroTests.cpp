@@ -137,11 +137,13 @@ protected:
         return registeredAt;
     }
 
+    // Before the engine, so that it outlives it: the engine's scheduler abandons the waits still open when it
+    // stops, and reports them here.
+    std::vector<std::exception_ptr> unobserved;
     Platform::Engine engine;
     RecordingSkillManager skills;
     RecordingSkillAbility* ability = nullptr;
     Testing::TestSkillTrigger* trigger = nullptr;
-    std::vector<std::exception_ptr> unobserved;
     std::vector<UI::ActiveSkillUIEvent::E> uiEvents;
     std::set<std::string> clipLoads;
 };

@@ -36,9 +36,12 @@ protected:
         Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(&pools));
         LoadEffectRows();
     }
+    // The live effects keep the rows they were made from until they despawn, once the peers stop below: the
+    // rows in use are held until then.
     void TearDown() override
     {
         StatusEffect::IStatusEffectRegistry::SetInstance(nullptr);
+        const auto rowsInUse = Data::DataManager::Instance().EffectData();
         _addedRows.clear();
         LoadEffectRows();
         MatchFixture::TearDown();

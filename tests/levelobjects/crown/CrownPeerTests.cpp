@@ -249,13 +249,14 @@ TEST_F(CrownPeerTest, TheCarrierAtTheEndOfTheRoundGetsTheBonusAndWins)
     ASSERT_GE(StepUntil([&] { return CarriedEverywhereBy(carrier); }, 60), 0);
     ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
     const std::int32_t start = _server->Tick().Raw;
+    // Read while the crown stands: the round's end takes it away.
+    const float crownScore = _crown->CrownScore();
     // Two seconds of carrying, then the round's end as its timer ends it.
     Step(120);
     Phases(*_server).ChangeState(GamePhase::POTG);
     // The crown chaser's result moves straight on from the highlight to the game result.
     ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 60 * 10), 0);
-    const float carried =
-        static_cast<float>(_server->Tick().Raw - start) * _server->DeltaTime() * _crown->CrownScore();
+    const float carried = static_cast<float>(_server->Tick().Raw - start) * _server->DeltaTime() * crownScore;
     const float bonus =
         Data::DataManager::Instance().GetGamePlayConsts("crownchaser_crown_bonus_score", 0.0f);
     EXPECT_GT(bonus, 0.0f);
