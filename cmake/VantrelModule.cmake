@@ -80,8 +80,11 @@ function(vantrel_test_precompile target)
         add_library(vantrel_test_pch OBJECT ${stub})
         target_compile_options(vantrel_test_pch PRIVATE ${VANTREL_WARNINGS})
         target_link_libraries(vantrel_test_pch PRIVATE GTest::gtest GTest::gmock)
+        target_compile_options(vantrel_test_pch PRIVATE -pthread)
         target_precompile_headers(vantrel_test_pch PRIVATE ${VANTREL_TEST_PCH_HEADERS})
     endif()
+    # The header and the folders that take it must agree on threads, which only some folders' libraries ask for.
+    target_compile_options(${target} PRIVATE -pthread)
     target_precompile_headers(${target} REUSE_FROM vantrel_test_pch)
 endfunction()
 
