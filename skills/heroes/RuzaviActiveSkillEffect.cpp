@@ -250,9 +250,13 @@ void RuzaviActiveSkillEffect::Despawned(Platform::Net::NetworkRunner& runner, bo
     {
         extra->SetActive(false);
     }
-    if (IAgent* owner = EffectOwner::Agent(*this); owner != nullptr && _ownerBuffId != 0)
+    // The owner is found through the ring's state, which a runner shutting down has already let go of.
+    if (hasState && _ownerBuffId != 0)
     {
-        owner->RemoveStatusEffect(_ownerBuffId);
+        if (IAgent* owner = EffectOwner::Agent(*this))
+        {
+            owner->RemoveStatusEffect(_ownerBuffId);
+        }
     }
     _hitTargetID.clear();
     VTNetworkEffect::Despawned(runner, hasState);

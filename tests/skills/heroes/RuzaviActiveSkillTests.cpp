@@ -188,6 +188,20 @@ TEST_F(RuzaviTest, TheRingStrikesEachEnemyOnceAndEndsWhenItsGhostsAreUsedUp)
     ExpectSameOnClient(*rival);
 }
 
+TEST_F(RuzaviTest, ARingStillOutWhenTheSessionsShutDownGoesWithoutReadingItsGoneState)
+{
+    Cast<RuzaviActiveSkillEffect>(*_ring, 201, kSkill, 50);
+    Step();
+    std::vector<Platform::Task<>> shutdowns;
+    shutdowns.push_back(client->Shutdown());
+    shutdowns.push_back(host->Shutdown());
+    Step(10);
+    for (const std::string& error : *_errors)
+    {
+        EXPECT_EQ(error.find("RuzaviActiveSkillEffect"), std::string::npos) << error;
+    }
+}
+
 TEST_F(RuzaviTest, TwoEnemiesOnTheLastGhostAreBothStruckAndTheRingLivesOn)
 {
     RuzaviActiveSkillEffect& ring = Cast<RuzaviActiveSkillEffect>(*_ring, 201, kSkill, 50);
