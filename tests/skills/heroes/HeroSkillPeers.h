@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Engine::Testing
@@ -58,6 +59,19 @@ protected:
         host = &StartPeer(GameMode::Host);
         Step();
         client = &JoinClient();
+    }
+    // Shuts both peers down while the skill's objects are still out, and expects no error line naming the
+    // type: an object despawned by a shutdown must not read the state its runner has let go of.
+    void ExpectAShutdownWithoutErrorsFrom(const std::string& typeName)
+    {
+        std::vector<Platform::Task<>> shutdowns;
+        shutdowns.push_back(client->Shutdown());
+        shutdowns.push_back(host->Shutdown());
+        Step(10);
+        for (const std::string& error : *_errors)
+        {
+            EXPECT_EQ(error.find(typeName), std::string::npos) << error;
+        }
     }
     void SpawnRunners()
     {

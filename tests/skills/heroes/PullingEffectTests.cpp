@@ -48,14 +48,7 @@ TEST_F(PullingTest, AHookStillOutWhenTheSessionsShutDownGoesWithoutReadingItsGon
     Place(*other, Platform::Vector3(-9.0f, 0.0f, 0.0f), 3);
     Hook();
     Step();
-    std::vector<Platform::Task<>> shutdowns;
-    shutdowns.push_back(client->Shutdown());
-    shutdowns.push_back(host->Shutdown());
-    Step(10);
-    for (const std::string& error : *_errors)
-    {
-        EXPECT_EQ(error.find("PullingEffect"), std::string::npos) << error;
-    }
+    ExpectAShutdownWithoutErrorsFrom("PullingEffect");
 }
 
 struct TargetCase

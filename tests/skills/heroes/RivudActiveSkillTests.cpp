@@ -157,14 +157,7 @@ TEST_F(RivudTest, AStrikeStillRunningWhenTheSessionsShutDownGoesWithoutReadingIt
     MarkNow(*rival);
     Strike();
     Step();
-    std::vector<Platform::Task<>> shutdowns;
-    shutdowns.push_back(client->Shutdown());
-    shutdowns.push_back(host->Shutdown());
-    Step(10);
-    for (const std::string& error : *_errors)
-    {
-        EXPECT_EQ(error.find("RivudActiveSkillB"), std::string::npos) << error;
-    }
+    ExpectAShutdownWithoutErrorsFrom("RivudActiveSkillB");
 }
 
 TEST_F(RivudTest, WithoutAMarkRivudIsDrivenAheadWithoutControlForTheWholeLife)

@@ -192,14 +192,7 @@ TEST_F(RuzaviTest, ARingStillOutWhenTheSessionsShutDownGoesWithoutReadingItsGone
 {
     Cast<RuzaviActiveSkillEffect>(*_ring, 201, kSkill, 50);
     Step();
-    std::vector<Platform::Task<>> shutdowns;
-    shutdowns.push_back(client->Shutdown());
-    shutdowns.push_back(host->Shutdown());
-    Step(10);
-    for (const std::string& error : *_errors)
-    {
-        EXPECT_EQ(error.find("RuzaviActiveSkillEffect"), std::string::npos) << error;
-    }
+    ExpectAShutdownWithoutErrorsFrom("RuzaviActiveSkillEffect");
 }
 
 TEST_F(RuzaviTest, TwoEnemiesOnTheLastGhostAreBothStruckAndTheRingLivesOn)
