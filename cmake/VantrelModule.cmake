@@ -56,6 +56,15 @@ set(VANTREL_PCH_HEADERS
     <algorithm> <array> <chrono> <cstdint> <functional> <map> <memory> <optional> <set> <string> <string_view>
     <unordered_map> <unordered_set> <utility> <variant> <vector> <nlohmann/json.hpp>)
 set(VANTREL_TEST_PCH_HEADERS ${VANTREL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+# Test folders are compiled without optimisation: a case's own code is compiled far more often than it runs, and
+# optimising it (under the sanitizers above all) took most of a full build's time. The libraries the cases test
+# keep the build's optimisation, and the benchmark programs theirs.
+set(VANTREL_TEST_COMPILE_OPTIONS -O0)
+# clang writes the sources' time stamps into a precompiled header by default, so that every fresh clone made a new
+# header and missed the compiler cache for every file that takes it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 function(vantrel_precompile target)
     if(VANTREL_PRECOMPILED_HEADERS)
@@ -80,7 +89,7 @@ function(vantrel_test_precompile target)
         add_library(vantrel_test_pch OBJECT ${stub})
         target_compile_options(vantrel_test_pch PRIVATE ${VANTREL_WARNINGS})
         target_link_libraries(vantrel_test_pch PRIVATE GTest::gtest GTest::gmock)
-        target_compile_options(vantrel_test_pch PRIVATE -pthread)
+        target_compile_options(vantrel_test_pch PRIVATE -pthread ${VANTREL_TEST_COMPILE_OPTIONS})
         target_precompile_headers(vantrel_test_pch PRIVATE ${VANTREL_TEST_PCH_HEADERS})
     endif()
     # The header and the folders that take it must agree on threads, which only some folders' libraries ask for.
@@ -219,7 +228,7 @@ function(vantrel_test name)
     # The folder's cases compile into an object library of their own, with the folder's definitions and include
     # paths, and link into the program of their library.
     add_library(test_${name} OBJECT ${sources})
-    target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS})
+    target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS} ${VANTREL_TEST_COMPILE_OPTIONS})
     target_include_directories(test_${name} PRIVATE ${VANTREL_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(test_${name} PUBLIC ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gmock)
     vantrel_test_precompile(test_${name})
