@@ -30,10 +30,15 @@ void WindowlessPilot::Drive(Platform::InputSystem& input, Platform::Net::Network
     Hold(Platform::KeyCode::RightArrow);
 }
 
-std::optional<std::int32_t> WindowlessPilot::Tick() const
+const Platform::Net::NetworkRunner* WindowlessPilot::Session() const
 {
     const Platform::Net::NetworkObject* object = _runner.Get();
-    const Platform::Net::NetworkRunner* runner = object != nullptr ? object->Runner() : nullptr;
+    return object != nullptr ? object->Runner() : nullptr;
+}
+
+std::optional<std::int32_t> WindowlessPilot::Tick() const
+{
+    const Platform::Net::NetworkRunner* runner = Session();
     if (runner == nullptr || !runner->IsRunning())
     {
         return std::nullopt;
@@ -43,8 +48,7 @@ std::optional<std::int32_t> WindowlessPilot::Tick() const
 
 int WindowlessPilot::TickRate() const
 {
-    const Platform::Net::NetworkObject* object = _runner.Get();
-    const Platform::Net::NetworkRunner* runner = object != nullptr ? object->Runner() : nullptr;
+    const Platform::Net::NetworkRunner* runner = Session();
     return runner != nullptr && runner->TickRate() > 0 ? runner->TickRate() : 60;
 }
 

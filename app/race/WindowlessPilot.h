@@ -19,7 +19,8 @@ class InputSystem;
 namespace Vantrel::Platform::Net
 {
 class NetworkObject;
-}
+class NetworkRunner;
+} // namespace Vantrel::Platform::Net
 
 namespace Vantrel::App
 {
@@ -58,6 +59,8 @@ private:
 
     void Run(Engine::BotTriggerAction action);
     void Hold(Platform::KeyCode key);
+    // The session the runner is in (none once the runner is gone).
+    const Platform::Net::NetworkRunner* Session() const;
     // The runner's tick (on a joined client the tick it predicts, whose input it collects); none once the
     // runner is gone or its session is over.
     std::optional<std::int32_t> Tick() const;
