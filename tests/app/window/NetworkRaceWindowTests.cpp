@@ -150,6 +150,50 @@ Box BodyAt(const Box& own, float pixelsPerUnit, float dx, float dy)
             static_cast<int>(std::lround(centre + halfWidth)), own.bottom - own.Height() * 15 / 100 + shift};
 }
 
+// Every runner of the race's first line but the own one is drawn in the screenshot where the line places it
+// beside the own runner, and nothing is drawn where none stands.
+void ExpectEveryOtherRunnerDrawn(const Image& screen, const std::string& line, const std::string& ownName,
+                                 const std::string& picture)
+{
+    const std::vector<PlacedRunner> runners = RunnersOf(line);
+    ASSERT_GE(runners.size(), 2u) << line;
+    const auto own = std::find_if(runners.begin(), runners.end(),
+                                  [&](const PlacedRunner& r) { return r.name == ownName; });
+    ASSERT_NE(own, runners.end()) << line;
+
+    const std::optional<Box> outline = OwnOutline(screen);
+    ASSERT_TRUE(outline) << "the own runner's outline is not on the screen (" << picture << ")";
+    const float pixelsPerUnit = outline->Width() / kOutlinedWidthUnits;
+    ASSERT_GT(pixelsPerUnit, 5.0f) << "the own runner is too small on the screen to tell the others from it";
+    const Color32 sky = Sky(screen);
+    float rightmost = own->x;
+    for (const PlacedRunner& runner : runners)
+    {
+        if (&runner == &*own)
+        {
+            continue;
+        }
+        SCOPED_TRACE(runner.name);
+        rightmost = std::max(rightmost, runner.x);
+        // Nearer than this, its body's column would lie within the own runner's.
+        EXPECT_GE(std::abs(runner.x - own->x), 0.7f) << line;
+        const Box body = BodyAt(*outline, pixelsPerUnit, runner.x - own->x, runner.y - own->y);
+        const float share = NotSkyShare(screen, sky, body);
+        EXPECT_GE(share, 0.0f) << "off the screen at " << body.left << ".." << body.right;
+        EXPECT_GT(share, 0.5f) << runner.name << " is not drawn at columns " << body.left << ".."
+                               << body.right << ", rows " << body.top << ".." << body.bottom << " of "
+                               << picture << "\n"
+                               << line;
+    }
+    // The same look finds no runner where none stands: past the rightmost one, the sky.
+    const Box empty = BodyAt(*outline, pixelsPerUnit, rightmost + 2.5f - own->x, 0.0f);
+    const float emptyShare = NotSkyShare(screen, sky, empty);
+    if (emptyShare >= 0.0f)
+    {
+        EXPECT_LT(emptyShare, 0.1f) << "columns " << empty.left << ".." << empty.right << " of " << picture;
+    }
+}
+
 class NetworkRaceWindowTest : public Vantrel::Testing::Net::NetworkRace
 {
 protected:
@@ -211,8 +255,9 @@ TEST_F(NetworkRaceWindowTest, RoundOneOnAWindowedClientDrawsEveryOtherRunnerBesi
     ASSERT_TRUE(client.Started());
     const auto shown = [&] { return "--- client out:\n" + client.Output() + server.Shown(); };
 
-    // Round 1's countdown is drawn: the runners stand at their spawn points until it ends.
-    const std::regex countdown(R"(^screen "[1-9]"$)");
+    // Round 1's countdown is drawn: the runners stand at their spawn points until it ends. At its first
+    // second the own runner may still be dropping onto its spawn point; by "2" it stands.
+    const std::regex countdown(R"(^screen "2"$)");
     ASSERT_TRUE(ClientLine(client, server,
                            [&](const std::string& line) { return std::regex_match(line, countdown); }))
         << shown();
@@ -227,43 +272,7 @@ TEST_F(NetworkRaceWindowTest, RoundOneOnAWindowedClientDrawsEveryOtherRunnerBesi
     const std::optional<std::string> line =
         ClientLine(client, server, [&](const std::string& text) { return std::regex_search(text, first); });
     ASSERT_TRUE(line) << shown();
-    const std::vector<PlacedRunner> runners = RunnersOf(*line);
-    ASSERT_GE(runners.size(), 2u) << *line;
-    const auto own =
-        std::find_if(runners.begin(), runners.end(), [](const PlacedRunner& r) { return r.name == "alice"; });
-    ASSERT_NE(own, runners.end()) << *line;
-
-    const std::optional<Box> outline = OwnOutline(*screen);
-    ASSERT_TRUE(outline) << "the own runner's outline is not on the screen (" << picture << ")";
-    const float pixelsPerUnit = outline->Width() / kOutlinedWidthUnits;
-    ASSERT_GT(pixelsPerUnit, 5.0f) << "the own runner is too small on the screen to tell the others from it";
-    const Color32 sky = Sky(*screen);
-    float rightmost = own->x;
-    for (const PlacedRunner& runner : runners)
-    {
-        if (&runner == &*own)
-        {
-            continue;
-        }
-        SCOPED_TRACE(runner.name);
-        rightmost = std::max(rightmost, runner.x);
-        // Nearer than this, its body's column would lie within the own runner's.
-        EXPECT_GE(std::abs(runner.x - own->x), 0.7f) << *line;
-        const Box body = BodyAt(*outline, pixelsPerUnit, runner.x - own->x, runner.y - own->y);
-        const float share = NotSkyShare(*screen, sky, body);
-        EXPECT_GE(share, 0.0f) << "off the screen at " << body.left << ".." << body.right;
-        EXPECT_GT(share, 0.5f) << runner.name << " is not drawn at columns " << body.left << ".."
-                               << body.right << ", rows " << body.top << ".." << body.bottom << " of "
-                               << picture << "\n"
-                               << *line;
-    }
-    // The same look finds no runner where none stands: past the rightmost one, the sky.
-    const Box empty = BodyAt(*outline, pixelsPerUnit, rightmost + 2.5f - own->x, 0.0f);
-    const float emptyShare = NotSkyShare(*screen, sky, empty);
-    if (emptyShare >= 0.0f)
-    {
-        EXPECT_LT(emptyShare, 0.1f) << "columns " << empty.left << ".." << empty.right << " of " << picture;
-    }
+    ExpectEveryOtherRunnerDrawn(*screen, *line, "alice", picture.string());
     if (HasFailure())
     {
         // Kept for a look at what the client drew.
