@@ -1,6 +1,7 @@
 // A windowed client of a dedicated server over ENet on 127.0.0.1, on a virtual X server of the test's own:
 // the server expects one player and fills the room with bots. A screenshot taken while round 1 counts down
-// shows every other runner where the race's first line places it, beside the client's own runner.
+// shows every other runner where the server's first line of the race places it, beside the client's own
+// runner.
 //
 // The own runner is the one outlined in the own-runner colour (pure red). Its outline gives where the camera
 // shows it and how many pixels a unit of the level spans; each other runner is then looked for at its
@@ -150,8 +151,8 @@ Box BodyAt(const Box& own, float pixelsPerUnit, float dx, float dy)
             static_cast<int>(std::lround(centre + halfWidth)), own.bottom - own.Height() * 15 / 100 + shift};
 }
 
-// Every runner of the race's first line but the own one is drawn in the screenshot where the line places it
-// beside the own runner, and nothing is drawn where none stands.
+// Every runner of the server's first line of the race but the own one is drawn in the screenshot where the
+// line places it beside the own runner, and nothing is drawn where none stands.
 void ExpectEveryOtherRunnerDrawn(const Image& screen, const std::string& line, const std::string& ownName,
                                  const std::string& picture)
 {
@@ -267,12 +268,24 @@ TEST_F(NetworkRaceWindowTest, RoundOneOnAWindowedClientDrawsEveryOtherRunnerBesi
     const std::optional<Image> screen = ScreenPicture::Read(picture, error);
     ASSERT_TRUE(screen) << error;
 
-    // The race's first line places every runner; the room holds alice and the bots that fill it.
-    const std::regex first(R"(^\s*0\.0s \|)");
-    const std::optional<std::string> line =
-        ClientLine(client, server, [&](const std::string& text) { return std::regex_search(text, first); });
-    ASSERT_TRUE(line) << shown();
-    ExpectEveryOtherRunnerDrawn(*screen, *line, "alice", picture.string());
+    // The server's first line of the race places every runner of the room (alice and the bots that fill it)
+    // where each stood through the countdown: the client must have drawn each of them there.
+    const std::regex first(R"((^|\n)(\s*0\.0s \|[^\n]*))");
+    std::string line;
+    ASSERT_TRUE(Until(
+        [&]
+        {
+            const std::string out = server.Out();
+            std::smatch found;
+            if (std::regex_search(out, found, first))
+            {
+                line = found[2].str();
+            }
+            return !line.empty() || !server.Running();
+        }))
+        << shown();
+    ASSERT_FALSE(line.empty()) << shown();
+    ExpectEveryOtherRunnerDrawn(*screen, line, "alice", picture.string());
     if (HasFailure())
     {
         // Kept for a look at what the client drew.
