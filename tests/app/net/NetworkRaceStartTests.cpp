@@ -4,7 +4,7 @@
 // playing is refused while its holder plays on, a join that fails says why, and processes that share a data
 // folder keep histories of their own.
 
-#include "tests/app/net/NetworkRace.h"
+#include "tests/support/process/NetworkRace.h"
 
 #include <gtest/gtest.h>
 
