@@ -213,9 +213,11 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
         }
     }
 
-    // Quitting writes every record still waiting for the logger's history files.
-    DebugPrint::Log("Shutting down");
+    // The last frame runs before the last line: the session is still connected in it, and what it hears
+    // (a result that came a frame late) belongs before "Shutting down". Quitting writes every record still
+    // waiting for the logger's history files.
     engine.Step(1.0f / 60.0f);
+    DebugPrint::Log("Shutting down");
     Vantrel::Platform::Application::Quit(exitCode);
     return Vantrel::Platform::Application::ExitCode();
 }

@@ -222,7 +222,16 @@ TEST_F(NetworkRace, TwoServersAndFourClientsSharingADataFolderKeepAHistoryEach)
         &ClientOf(other, "carol", "carol"),
         &ClientOf(other, "dave", "dave"),
     };
-    ASSERT_TRUE(AllEnd()) << "the races did not end within " << RaceSeconds << " s";
+    const auto shownAll = [&]
+    {
+        std::string all;
+        for (Program* program : programs)
+        {
+            all += program->Shown();
+        }
+        return all;
+    };
+    ASSERT_TRUE(AllEnd()) << "the races did not end within " << RaceSeconds << " s\n" << shownAll();
     for (Program* program : programs)
     {
         EXPECT_EQ(program->Process().ExitCode(), 0) << program->Shown();
