@@ -13,6 +13,7 @@
 #include "hero/VTHeroController.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
@@ -38,13 +39,19 @@ public:
         }
     }
 
-    void Watch(Platform::Net::NetworkRunner& peer) { _peers.push_back(&peer); }
+    // The peer is watched until it is removed (a session's shutdown removes its runner before this goes).
+    void Watch(Platform::Net::NetworkRunner& peer) { _peers.emplace_back(peer); }
     void IsolateEveryCopy() { _everyCopy = true; }
 
     void Update() override
     {
-        for (Platform::Net::NetworkRunner* peer : _peers)
+        for (const Platform::Ref<Platform::Net::NetworkRunner>& watched : _peers)
         {
+            Platform::Net::NetworkRunner* peer = watched.Get();
+            if (peer == nullptr)
+            {
+                continue;
+            }
             for (Platform::Net::NetworkObject* object : peer->SpawnedObjects())
             {
                 if ((_everyCopy || object->GetComponent<VTHeroController>() != nullptr) &&
@@ -66,7 +73,7 @@ private:
         }
     }
 
-    std::vector<Platform::Net::NetworkRunner*> _peers;
+    std::vector<Platform::Ref<Platform::Net::NetworkRunner>> _peers;
     bool _everyCopy = false;
 };
 
