@@ -1,9 +1,11 @@
+#include "platform/async/AsyncScheduler.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/LocalCloudServicesPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 namespace Vantrel::Platform::Services
@@ -11,10 +13,10 @@ namespace Vantrel::Platform::Services
 namespace
 {
 
-Task<void> NoteWhereItEnds(Task<DependencyStatus> check, DependencyStatus& status, std::thread::id& endedOn)
+Task<void> NoteWhereItEnds(Task<DependencyStatus> check, DependencyStatus& status, bool& endedOnPool)
 {
     status = co_await check;
-    endedOn = std::this_thread::get_id();
+    endedOnPool = AsyncScheduler::Current().IsPoolThread();
 }
 
 TEST(LocalCloudServicesPlatformTest, ThePlatformsCheckPassesOnAWorkerThread)
@@ -22,9 +24,20 @@ TEST(LocalCloudServicesPlatformTest, ThePlatformsCheckPassesOnAWorkerThread)
     Engine engine;
     LocalCloudServicesPlatform platform;
     DependencyStatus status = DependencyStatus::UnavailableOther;
-    std::thread::id endedOn;
+    bool endedOnPool = false;
 
-    auto watching = NoteWhereItEnds(platform.CheckAndFixDependencies(), status, endedOn);
+    // The pool has at most four threads and takes its jobs in order: with every thread held, the check's job
+    // cannot end before the caller awaits it, so the caller must be resumed where the check ends.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    constexpr int heldThreads = 8;
+    for (int i = 0; i < heldThreads; ++i)
+        AsyncScheduler::Current().RunOnPool([released] { released.wait(); });
+
+    auto watching = NoteWhereItEnds(platform.CheckAndFixDependencies(), status, endedOnPool);
+    EXPECT_FALSE(watching.IsCompleted());
+    release.set_value();
+
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!watching.IsCompleted() && std::chrono::steady_clock::now() < until)
     {
@@ -33,7 +46,7 @@ TEST(LocalCloudServicesPlatformTest, ThePlatformsCheckPassesOnAWorkerThread)
 
     ASSERT_TRUE(watching.IsCompleted());
     EXPECT_EQ(status, DependencyStatus::Available);
-    EXPECT_NE(endedOn, std::this_thread::get_id());
+    EXPECT_TRUE(endedOnPool);
 }
 
 } // namespace
