@@ -131,7 +131,7 @@ TEST_F(BolaPeers, ARunnerItTouchesIsHitOnceAfterTheDelayAndAPeerThatSeesTheConta
     EXPECT_LT((stoppedAt[_server] - start).Magnitude(), 1.0f);
     EXPECT_FLOAT_EQ(victim.CurrentHp(), hp - damage) << "hit once";
     ASSERT_GE(StepUntil([&] { return BuffEverywhere(victim, kShackle, true); }, 30), 0);
-    EXPECT_EQ(ShownVisuals(kEndVisual), static_cast<int>(Peers().size())) << "the end visual on every peer";
+    EXPECT_EQ(TimesShown(kEndVisual), static_cast<int>(Peers().size())) << "the end visual on every peer";
 }
 
 struct EndCase
@@ -205,9 +205,7 @@ TEST_F(BolaPeers, TheGroundEndsItRightAfterItsDelayAndInTheAirItFliesStraightUnt
         }
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(id); }, 60), 0);
         shown += c.endVisual ? static_cast<int>(Peers().size()) : 0;
-        EXPECT_EQ(ShownVisuals(kEndVisual), shown);
-        Step(70); // the shown visuals go back to their pool
-        shown = ShownVisuals(kEndVisual);
+        EXPECT_EQ(TimesShown(kEndVisual), shown);
     }
 }
 

@@ -13,9 +13,11 @@
 #include "skills/effect/VTNetworkEffect.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
+#include "tests/items/kinds/ShowCounter.h"
 #include "tests/support/match/MatchFixture.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +77,16 @@ protected:
     {
         Platform::GameObject& visual = Platform::GameObject::Create(path);
         visual.SetActive(false);
+        auto shows = std::make_shared<int>(0);
+        visual.AddComponent<ShowCounter>(shows);
+        _shows[path] = shows;
         EffectPoolManager::Instance().MakePool(path, &visual, 8);
+    }
+    // How many times a counted visual was shown on any peer since its pool was made.
+    int TimesShown(const std::string& path) const
+    {
+        const auto found = _shows.find(path);
+        return found == _shows.end() ? 0 : *found->second;
     }
     static int ShownVisuals(const std::string& path)
     {
@@ -247,6 +258,7 @@ private:
 
     StatusEffect::StatusEffectRegistry _kinds;
     std::vector<std::shared_ptr<Data::EffectData>> _addedRows;
+    std::map<std::string, std::shared_ptr<int>> _shows;
     std::size_t _logStart = 0;
 };
 
