@@ -281,3 +281,9 @@ function(vantrel_bench name)
     target_link_libraries(bench_${name} PRIVATE ${B_DEPS} ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
     vantrel_test_precompile(bench_${name})
 endfunction()
+
+# A window program's test runs a whole program with the GL drivers and D-Bus, which leak at exit from libraries
+# unloaded by then, so nothing can name those leaks: under AddressSanitizer its leak check is off.
+function(vantrel_window_test_environment test)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+endfunction()
