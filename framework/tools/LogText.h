@@ -1,10 +1,9 @@
 #pragma once
 
+#include "framework/tools/CompositeFormat.h"
 #include "platform/engine/TypeNames.h"
 
 #include <concepts>
-#include <locale>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,10 +25,7 @@ template <class T> std::string ToLogText(const T& value)
     }
     else if constexpr (std::is_arithmetic_v<T>)
     {
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << value;
-        return out.str();
+        return CompositeFormat::Write(FormatArgument(value), {});
     }
     else if constexpr (std::is_enum_v<T>)
     {
