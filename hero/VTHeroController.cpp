@@ -71,6 +71,21 @@ SceneType CurrentScene()
     return scenes != nullptr ? scenes->SceneType() : SceneType::NONE;
 }
 
+// Another spawned copy of the runner's player's runner (another peer's in the same process), which holds the
+// stats authority when the runner does, made the storage for its own model.
+bool HeldByAnotherCopy(const VTHeroController& runner, const StatsStorage& storage)
+{
+    const VTObject* object = storage.Object();
+    const auto* holder =
+        object != nullptr ? object->GetComponentInParent<VTNetworkObjectController>(true) : nullptr;
+    if (holder == nullptr || holder == &runner || holder->PlayerRef() != runner.PlayerRef() ||
+        holder->Object() == nullptr || !holder->Object()->IsSpawned())
+    {
+        return false;
+    }
+    return holder->HasStateAuthority() || !runner.HasStateAuthority();
+}
+
 } // namespace
 
 VTHeroController::VTHeroController() = default;
@@ -189,19 +204,6 @@ void VTHeroController::OnDisable()
     OnDisableAction.Invoke();
 }
 
-bool VTHeroController::HeldByAnotherCopy(const StatsStorage& storage) const
-{
-    const VTObject* object = storage.Object();
-    const auto* holder =
-        object != nullptr ? object->GetComponentInParent<VTNetworkObjectController>(true) : nullptr;
-    if (holder == nullptr || holder == this || holder->PlayerRef() != PlayerRef() ||
-        holder->Object() == nullptr || !holder->Object()->IsSpawned())
-    {
-        return false;
-    }
-    return holder->HasStateAuthority() || !HasStateAuthority();
-}
-
 void VTHeroController::SetVelocityTextEnabled(bool value)
 {
     _velocityTextEnabled = value;
@@ -224,7 +226,7 @@ void VTHeroController::UpdateData()
     StatsManager& registry = StatsManager::Instance();
     const StatsStorage* registered = registry.Get(PlayerRef());
     const bool inUse = registered != nullptr && registered->DataId() == DataID.Get() &&
-                       registered->Level() == Level.Get() && HeldByAnotherCopy(*registered);
+                       registered->Level() == Level.Get() && HeldByAnotherCopy(*this, *registered);
     if (!inUse)
     {
         registry.MakeStats<VTHeroStatsStorage>(PlayerRef(), DataID.Get(), Object3D(), Level.Get());

@@ -158,9 +158,6 @@ protected:
     void OnDisable() override;
 
 private:
-    // Another spawned copy of this player's runner, which holds the stats authority when this copy does,
-    // made the storage for its own model.
-    bool HeldByAnotherCopy(const StatsStorage& storage) const;
     bool IsSkillUpdatablePhase() const;
     bool IsBot() const;
     bool IsOwnRunner() const;
