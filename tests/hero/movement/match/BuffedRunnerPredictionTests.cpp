@@ -204,9 +204,12 @@ TEST_P(BuffedRunnerPredictionTest, ThePredictingClientIsCorrectedWhenTheBuffBegi
     // Two seconds to reach the runner's own top speed, then a second of steady running.
     Step(2 * kTicksPerSecond);
     const std::int32_t steadyFrom = _client->PredictedTick().Raw + 1;
+    StepPastTick(steadyFrom);
+    const std::uint64_t correctionsBeforeSteady = Corrections();
     Step(kTicksPerSecond);
     const std::int32_t steadyTo = _client->PredictedTick().Raw;
     StepPastTick(steadyTo);
+    const std::uint64_t steadyCorrections = Corrections() - correctionsBeforeSteady;
     const float ownCap = Authoritative().NetworkCC()->GroundMaxSpeed;
 
     const std::uint64_t correctionsBefore = Corrections();
@@ -218,9 +221,11 @@ TEST_P(BuffedRunnerPredictionTest, ThePredictingClientIsCorrectedWhenTheBuffBegi
     // Past the buff's end, while the speed settles back.
     const std::int32_t last = buffTo + kTicksPerSecond;
     StepPastTick(last);
-    RecordProperty("CorrectionsOfTheWholeRunner", std::to_string(Corrections() - correctionsBefore));
+    const std::uint64_t corrections = Corrections() - correctionsBefore;
+    RecordProperty("Corrections", std::to_string(corrections));
 
-    EXPECT_EQ(Mispredicted(steadyFrom, steadyTo), 0) << "a steady run is predicted exactly";
+    EXPECT_EQ(steadyCorrections, 0u) << "a steady run is predicted exactly";
+    EXPECT_EQ(Mispredicted(steadyFrom, steadyTo), 0);
     if (c.faster)
     {
         EXPECT_GT(buffedCap, ownCap + 1.0f) << "the buff raises the authority's ground cap";
@@ -231,12 +236,14 @@ TEST_P(BuffedRunnerPredictionTest, ThePredictingClientIsCorrectedWhenTheBuffBegi
     }
     EXPECT_FALSE(Authoritative().HasStatusEffect(c.buffId)) << "the buff has ended";
     // The client learns of the buff's start and of its end from the authority's state, after it has
-    // predicted a few ticks without them: those ticks, and those of a lost snapshot next to them, are
-    // corrected; none in between.
+    // predicted a few ticks without them: the snapshot that brings each corrects it, none in between. Its
+    // newest runs differ from the authority's only in the ticks it ran last before that snapshot came (a
+    // lost snapshot adds one).
+    EXPECT_GE(corrections, 1u) << "the buff reaches the client only with the authority's state";
+    EXPECT_LE(corrections, 3u) << "in " << last - buffFrom + 1 << " ticks with and after the buff";
     const int mispredicted = Mispredicted(buffFrom, last);
     RecordProperty("MispredictedTicks", std::to_string(mispredicted));
-    EXPECT_GE(mispredicted, 1) << "the buff reaches the client only with the authority's state";
-    EXPECT_LE(mispredicted, 6) << "of " << last - buffFrom + 1 << " ticks with and after the buff";
+    EXPECT_LE(mispredicted, 6);
 
     // While the buff lasts the client steps with the buffed cap and puts the runner where the authority
     // does, and the buff changes how fast the runner runs.
