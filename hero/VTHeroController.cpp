@@ -71,6 +71,21 @@ SceneType CurrentScene()
     return scenes != nullptr ? scenes->SceneType() : SceneType::NONE;
 }
 
+// Another spawned copy of the runner's player's runner (another peer's in the same process), which holds the
+// stats authority when the runner does, made the storage for its own model.
+bool HeldByAnotherCopy(const VTHeroController& runner, const StatsStorage& storage)
+{
+    const VTObject* object = storage.Object();
+    const auto* holder =
+        object != nullptr ? object->GetComponentInParent<VTNetworkObjectController>(true) : nullptr;
+    if (holder == nullptr || holder == &runner || holder->PlayerRef() != runner.PlayerRef() ||
+        holder->Object() == nullptr || !holder->Object()->IsSpawned())
+    {
+        return false;
+    }
+    return holder->HasStateAuthority() || !runner.HasStateAuthority();
+}
+
 } // namespace
 
 VTHeroController::VTHeroController() = default;
@@ -204,21 +219,14 @@ void VTHeroController::SetVelocityTextEnabled(bool value)
 
 void VTHeroController::UpdateData()
 {
-    // The registry keeps one storage per player and replacing it frees the old one: while another live
-    // runner of the player (another peer's copy in the same process) still holds the registered storage of
-    // the same hero and level, that storage is shared rather than freed under it.
+    // The registry keeps one storage per player and replacing it frees the old one: while another live copy
+    // of the player's runner (another peer's in the same process) still holds the registered storage of the
+    // same hero and level, that storage is shared rather than freed under it. The state authority's copy
+    // keeps its own: the buffs act on the storage of the copy that holds the stats authority.
     StatsManager& registry = StatsManager::Instance();
-    StatsStorage* registered = registry.Get(PlayerRef());
-    bool inUse = false;
-    if (registered != nullptr && registered->DataId() == DataID.Get() && registered->Level() == Level.Get())
-    {
-        for (IAgent* agent : AgentManager::AllAgents())
-        {
-            const auto* other = dynamic_cast<const VTNetworkObjectController*>(agent);
-            inUse = inUse || (other != nullptr && other != this && other->PlayerRef() == PlayerRef() &&
-                              other->Stats() == registered);
-        }
-    }
+    const StatsStorage* registered = registry.Get(PlayerRef());
+    const bool inUse = registered != nullptr && registered->DataId() == DataID.Get() &&
+                       registered->Level() == Level.Get() && HeldByAnotherCopy(*this, *registered);
     if (!inUse)
     {
         registry.MakeStats<VTHeroStatsStorage>(PlayerRef(), DataID.Get(), Object3D(), Level.Get());

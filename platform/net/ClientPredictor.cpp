@@ -1,6 +1,7 @@
 #include "platform/net/ClientPredictor.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/net/NetworkAnimator.h"
 #include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/RunnerState.h"
@@ -43,6 +44,14 @@ void ForEachBehaviour(const std::vector<NetworkObject*>& objects, Function&& fun
             }
         }
     }
+}
+
+// Whether this peer runs the behaviour's state itself when it predicts the object. A networked animator's
+// state is the state authority's alone: it writes it after its ticks, and every other peer takes it from the
+// snapshots, so a client's prediction of a tick holds whatever the snapshot it ran from held.
+bool PredictsState(const NetworkBehaviour& behaviour)
+{
+    return dynamic_cast<const NetworkAnimator*>(&behaviour) == nullptr;
 }
 
 } // namespace
@@ -194,7 +203,26 @@ bool ClientPredictor::MatchesPrediction(const StateFrame& snapshot) const
         }
         const auto a = snapshot.WordsOf(*server);
         const auto b = predicted->WordsOf(*local);
-        if (!std::equal(a.begin(), a.end(), b.begin(), b.end()))
+        if (a.size() != b.size())
+        {
+            return false;
+        }
+        // Word by word, but for the state this peer does not predict (the behaviours lie in offset order).
+        std::size_t from = 0;
+        for (const NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        {
+            if (PredictsState(*behaviour))
+            {
+                continue;
+            }
+            const std::size_t skipped = std::min<std::size_t>(behaviour->_stateOffset, a.size());
+            if (skipped > from && !std::equal(a.begin() + from, a.begin() + skipped, b.begin() + from))
+            {
+                return false;
+            }
+            from = std::max(from, std::min<std::size_t>(skipped + behaviour->_wordCount, a.size()));
+        }
+        if (!std::equal(a.begin() + from, a.end(), b.begin() + from))
         {
             return false;
         }

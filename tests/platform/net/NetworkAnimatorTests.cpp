@@ -152,6 +152,26 @@ TEST_F(NetworkAnimatorTest, OnlyTheStateAuthoritySetsTriggers)
     EXPECT_TRUE(said("no such networked trigger"));
 }
 
+TEST_F(NetworkAnimatorTest, AnAnimatorTheAuthorityChangesEveryTickIsNoMispredictionOfThePredictingClient)
+{
+    NetworkRunner& predicting = *_predicting->runner;
+    ASSERT_TRUE(AnimatorOf(*_predicting)->Object()->IsSimulatedHere());
+    const std::uint64_t correctionsBefore = predicting.GetPredictionStatistics().Corrections;
+    const std::uint64_t rerunsBefore = predicting.GetPredictionStatistics().Resimulations;
+    // Two seconds of a parameter that changes with every tick, as a run rate does while the speed changes;
+    // the client re-runs the object's ticks from every snapshot but never writes its animator's state.
+    Animator& origin = *AnimatorOf(*_server)->GetAnimator();
+    for (int frame = 1; frame <= 120; ++frame)
+    {
+        origin.SetFloat("Speed", 0.25f * static_cast<float>(frame));
+        Step();
+    }
+    Step(30);
+    EXPECT_EQ(predicting.GetPredictionStatistics().Corrections, correctionsBefore);
+    EXPECT_GT(predicting.GetPredictionStatistics().Resimulations, rerunsBefore + 60);
+    EXPECT_EQ(AnimatorOf(*_predicting)->GetAnimator()->GetFloat("Speed"), 30.0f) << "and it follows";
+}
+
 class ManyTriggersTest : public LoopbackSession
 {
 };
