@@ -1,6 +1,5 @@
 #include "backend/frontend/FrontendServiceClient.h"
 
-#include "match/core/backend/UserDataSyncEvent.h"
 #include "backend/account/UserStateExtensions.h"
 #include "backend/auth/AuthManager.h"
 #include "backend/endpoints/VTServiceEndpointFactory.h"
@@ -12,6 +11,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IUserDataManager.h"
+#include "match/core/backend/UserDataSyncEvent.h"
 #include "match/core/ui/IMmrTierIncreasePopup.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "match/core/ui/lobby/ILobbyUI.h"
@@ -299,7 +299,8 @@ Platform::Task<std::shared_ptr<Engine::UserData>> FrontendServiceClient::Sync()
         Core::DebugPrint::LogError(kLogTag, "Sync --- user is null; failed to sync user data");
         throw AuthenticationException();
     }
-    Core::DebugPrint::Log(kLogTag, "Sync in progress: last updated " + Commons::MessageText::ToJson(_lastUpdated));
+    Core::DebugPrint::Log(kLogTag,
+                          "Sync in progress: last updated " + Commons::MessageText::ToJson(_lastUpdated));
     frontend::SyncRequest request;
     *request.mutable_lastupdated() = _lastUpdated;
     Platform::Task<std::unique_ptr<frontend::SyncResponse>> call =
@@ -334,10 +335,12 @@ FrontendServiceClient::SelectHero(std::int32_t heroId, std::int32_t skinId, bool
     co_return response;
 }
 
-Platform::Task<std::unique_ptr<frontend::UnlockHeroResponse>> FrontendServiceClient::UnlockHero(std::int32_t heroId)
+Platform::Task<std::unique_ptr<frontend::UnlockHeroResponse>>
+FrontendServiceClient::UnlockHero(std::int32_t heroId)
 {
-    static constexpr ContinuationTexts kTexts{"hero unlock was canceled.", "hero unlock encountered an error: ",
-                                              "hero unlock task returned with null result"};
+    static constexpr ContinuationTexts kTexts{
+        "hero unlock was canceled.",
+        "hero unlock encountered an error: ", "hero unlock task returned with null result"};
     RequireUser("user is null; cannot unlock hero");
     _auth.EnsureValidToken();
     const std::string hero = std::to_string(heroId);
@@ -355,8 +358,9 @@ Platform::Task<std::unique_ptr<frontend::UnlockHeroResponse>> FrontendServiceCli
 Platform::Task<std::unique_ptr<frontend::UpgradeHeroResponse>>
 FrontendServiceClient::UpgradeHero(std::int32_t heroId, bool refreshUI)
 {
-    static constexpr ContinuationTexts kTexts{"hero upgrade was canceled.", "hero upgrade encountered an error: ",
-                                              "hero upgrade task returned with null result"};
+    static constexpr ContinuationTexts kTexts{
+        "hero upgrade was canceled.",
+        "hero upgrade encountered an error: ", "hero upgrade task returned with null result"};
     RequireUser("user is null; cannot update hero");
     _auth.EnsureValidToken();
     const std::string hero = std::to_string(heroId);
@@ -401,9 +405,9 @@ FrontendServiceClient::UpdateEquippedDeckItems(std::vector<std::int32_t> deckIte
 Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>>
 FrontendServiceClient::UpgradeDeckItem(std::int32_t deckItemId)
 {
-    static constexpr ContinuationTexts kTexts{"upgrade deck item was canceled.",
-                                              "upgrade deck item encountered an error: ",
-                                              "upgrade deck item task returned with null result"};
+    static constexpr ContinuationTexts kTexts{
+        "upgrade deck item was canceled.",
+        "upgrade deck item encountered an error: ", "upgrade deck item task returned with null result"};
     RequireUser("user is null; cannot upgrade deck item");
     _auth.EnsureValidToken();
     const std::string item = std::to_string(deckItemId);
@@ -411,7 +415,8 @@ FrontendServiceClient::UpgradeDeckItem(std::int32_t deckItemId)
     frontend::UpgradeDeckItemRequest request;
     request.set_deckitemid(deckItemId);
     Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>> call =
-        Call<frontend::UpgradeDeckItemResponse>("/frontend.Deck/UpgradeDeckItem", std::move(request), &kTexts);
+        Call<frontend::UpgradeDeckItemResponse>("/frontend.Deck/UpgradeDeckItem", std::move(request),
+                                                &kTexts);
     std::unique_ptr<frontend::UpgradeDeckItemResponse> response = co_await call;
     RefreshUIWithUserData(Convert(StateOf(response)));
     Debug::Log("UpgradeDeckItem succeeded " + item);

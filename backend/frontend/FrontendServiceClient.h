@@ -92,8 +92,8 @@ public:
     // ids (hero and skin ids as decimal text), and publish the answer's account state before they complete
     // with the answer. A failed call, or an answer without a state that converts, fails the member and
     // leaves the held account as it was.
-    Platform::Task<std::unique_ptr<frontend::SelectHeroResponse>> SelectHero(std::int32_t heroId,
-                                                                             std::int32_t skinId, bool skinOnly);
+    Platform::Task<std::unique_ptr<frontend::SelectHeroResponse>>
+    SelectHero(std::int32_t heroId, std::int32_t skinId, bool skinOnly);
     Platform::Task<std::unique_ptr<frontend::UnlockHeroResponse>> UnlockHero(std::int32_t heroId);
     // Converts the answer's state in every case; publishes it only with `refreshUI`.
     Platform::Task<std::unique_ptr<frontend::UpgradeHeroResponse>> UpgradeHero(std::int32_t heroId,
@@ -101,7 +101,8 @@ public:
     // Sends every id, in order (the complete equipped set, not a change list).
     Platform::Task<std::unique_ptr<frontend::UpdateEquippedDeckItemsResponse>>
     UpdateEquippedDeckItems(std::vector<std::int32_t> deckItemIds);
-    Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>> UpgradeDeckItem(std::int32_t deckItemId);
+    Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>>
+    UpgradeDeckItem(std::int32_t deckItemId);
 
 private:
     // The log lines of a member that waits through a continuation.

@@ -5,9 +5,9 @@
 #include "RecordingLobby.h"
 #include "RecordingTierPopup.h"
 #include "RecordingTopFrame.h"
-#include "match/core/backend/UserDataSyncEvent.h"
 #include "backend/account/UserStateExtensions.h"
 #include "framework/ui/UIManager.h"
+#include "match/core/backend/UserDataSyncEvent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/EventSubscription.h"
 #include "tests/support/backend/UserStateSamples.h"
@@ -32,7 +32,8 @@ protected:
         Platform::GameObject& root = Platform::GameObject::Create("UIRoot");
         root.SetActive(false);
         screens = &root.AddComponent<Core::UIManager>();
-        for (const auto layer : {Core::UILayerType::Top, Core::UILayerType::Center, Core::UILayerType::Bottom})
+        for (const auto layer :
+             {Core::UILayerType::Top, Core::UILayerType::Center, Core::UILayerType::Bottom})
         {
             screens->SetUILayer(layer, Platform::GameObject::Create("Layer", &root.Transform()).Transform());
         }
@@ -81,6 +82,20 @@ protected:
     {
         const auto held = holder.UserDataPtr();
         return held ? held->RunnerTag() : std::string("none");
+    }
+
+    // Whether anything of the publishing reached the holder, the popup, the lobby or the listeners (the top
+    // frame is left out: the conversion's gold setter redraws it too).
+    bool AnythingPublished() const
+    {
+        for (const auto& entry : journal)
+        {
+            if (entry != "TopFrame.Refresh")
+            {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::string AccountLevelProperty() const

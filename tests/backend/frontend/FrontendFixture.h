@@ -138,7 +138,8 @@ protected:
     {
         const auto& history = Core::DebugPrint::History();
         // The history drops its oldest records when it is full.
-        for (std::size_t index = _taggedFrom <= history.size() ? _taggedFrom : 0; index < history.size(); ++index)
+        for (std::size_t index = _taggedFrom <= history.size() ? _taggedFrom : 0; index < history.size();
+             ++index)
         {
             if (history[index].LogTag == tag && history[index].LogMsg == line)
             {

@@ -62,24 +62,32 @@ std::vector<std::string> Then(std::vector<std::string> first, const std::vector<
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Publishing,
-    ::testing::Values(
-        PublishingRow{"OverAHeldAccount", true, true, true, true,
-                      Then({"CheckMmrDiff 250 over 100", "SetUserData"}, kRefreshedAndRaised), "RUN-NEW"},
-        PublishingRow{"TheFirstAccount", false, true, true, true,
-                      Then({"CheckMmrDiff 250 over none", "SetUserData"}, kRefreshedAndRaised), "RUN-NEW"},
-        PublishingRow{"ANullAccount", true, false, true, true, {}, "RUN-OLD"},
-        PublishingRow{"WithoutThePopup", true, true, false, true, Then({"SetUserData"}, kRefreshedAndRaised),
-                      "RUN-NEW"},
-        PublishingRow{"ScreensTheScreenManagerDoesNotKnow", true, true, true, false,
-                      {"CheckMmrDiff 250 over 100", "SetUserData", "UserDataSyncEvent RUN-NEW"}, "RUN-NEW"}),
+    ::testing::Values(PublishingRow{"OverAHeldAccount", true, true, true, true,
+                                    Then({"CheckMmrDiff 250 over 100", "SetUserData"}, kRefreshedAndRaised),
+                                    "RUN-NEW"},
+                      PublishingRow{"TheFirstAccount", false, true, true, true,
+                                    Then({"CheckMmrDiff 250 over none", "SetUserData"}, kRefreshedAndRaised),
+                                    "RUN-NEW"},
+                      PublishingRow{"ANullAccount", true, false, true, true, {}, "RUN-OLD"},
+                      PublishingRow{"WithoutThePopup", true, true, false, true,
+                                    Then({"SetUserData"}, kRefreshedAndRaised), "RUN-NEW"},
+                      PublishingRow{"ScreensTheScreenManagerDoesNotKnow",
+                                    true,
+                                    true,
+                                    true,
+                                    false,
+                                    {"CheckMmrDiff 250 over 100", "SetUserData", "UserDataSyncEvent RUN-NEW"},
+                                    "RUN-NEW"}),
     [](const ::testing::TestParamInfo<PublishingRow>& info) { return std::string(info.param.name); });
 
 TEST_F(AccountCallsFixture, PublishingWithoutAnAccountManagerStillRefreshesAndRaises)
 {
+    const auto published = Account("RUN-NEW", 250.0f);
     IUserDataManager::SetInstance(nullptr);
     UI::IMmrTierIncreasePopup::SetInstance(nullptr);
+    journal.clear();
 
-    FrontendServiceClient::RefreshUIWithUserData(Account("RUN-NEW", 250.0f));
+    FrontendServiceClient::RefreshUIWithUserData(published);
 
     EXPECT_EQ(journal, kRefreshedAndRaised);
 }

@@ -14,8 +14,8 @@ class UserStateSamples
 public:
     struct Shape
     {
-        int runners = 2;          // heroes "1", "2", ...; each owning skins 100 × id + 1 and + 2
-        int claimableTasks = 3;   // "task-0", "task-1", ... at level 1, 2, ...
+        int runners = 2;        // heroes "1", "2", ...; each owning skins 100 × id + 1 and + 2
+        int claimableTasks = 3; // "task-0", "task-1", ... at level 1, 2, ...
         float mmr = 100.0f;
         int accountLevel = 3;
         std::string runnerTag = "RUN-1";
