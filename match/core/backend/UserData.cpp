@@ -73,6 +73,12 @@ void UserData::ReleaseSaves()
     }
 }
 
+void UserData::DropHeldSaves()
+{
+    _savesHeld = false;
+    _saveRequested = false;
+}
+
 void UserData::SetUserId(std::string value)
 {
     _userId = std::move(value);

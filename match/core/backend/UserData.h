@@ -104,6 +104,8 @@ struct UserData
     // (what it saves is the manager's account, the same text however many setters ran).
     void HoldSaves();
     void ReleaseSaves();
+    // Ends the hold without saving (an account being restored from its saved form).
+    void DropHeldSaves();
 
     // ---- plain members
     std::vector<std::string> FriendRunnerTags;
