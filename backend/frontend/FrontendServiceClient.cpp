@@ -57,6 +57,12 @@ template <class Numbers> std::string JoinedNumbers(const Numbers& numbers)
     return Joined(parts);
 }
 
+// Whether the tagged logger keeps what it is given (a development build's, once set up).
+bool TaggedLogRecords()
+{
+    return Core::DebugPrint::HasInstance() && Core::DebugPrint::Instance().IsDebug;
+}
+
 // A member whose answer is none (a cancelled call, or an OK status without a message) has no state.
 template <class Response> const commons::UserState* StateOf(const std::unique_ptr<Response>& response)
 {
@@ -306,8 +312,13 @@ Platform::Task<std::shared_ptr<Engine::UserData>> FrontendServiceClient::Sync()
     Platform::Task<std::unique_ptr<frontend::SyncResponse>> call =
         Call<frontend::SyncResponse>("/frontend.Sync/Sync", std::move(request), nullptr);
     const std::unique_ptr<frontend::SyncResponse> response = co_await call;
-    Core::DebugPrint::Log(kLogTag, "Sync succeeded: " + (response ? Commons::MessageText::ToJson(*response)
-                                                                  : std::string("null")));
+    // The answer's text (a whole account) is made only for a logger that records it.
+    if (TaggedLogRecords())
+    {
+        Core::DebugPrint::Log(kLogTag,
+                              "Sync succeeded: " +
+                                  (response ? Commons::MessageText::ToJson(*response) : std::string("null")));
+    }
     std::shared_ptr<Engine::UserData> userData = Convert(StateOf(response));
     RefreshUIWithUserData(userData);
     Core::DebugPrint::Log(kLogTag, "Sync --- My RunnerTag: " + userData->RunnerTag());

@@ -80,14 +80,24 @@ public:
         record.FrontendCert = kCertKey;
         Engine::StageTable stages;
         stages.Add(Engine::Stage::Prod, record);
-        _endpoints = std::make_unique<Engine::VTServiceEndpointFactory>(std::move(stages), "http://127.0.0.1:1");
+        _endpoints =
+            std::make_unique<Engine::VTServiceEndpointFactory>(std::move(stages), "http://127.0.0.1:1");
         _identity = std::make_unique<Platform::Services::LocalGuestIdentity>(
             Platform::Application::PersistentDataPath());
-        _auth = std::make_unique<Engine::AuthManager>(Engine::AuthServices{
-            *_identity, _cloud, _analytics, _messaging, _crashReporter, _ads, {}, {}, {}, "device", false});
+        _auth = std::make_unique<Engine::AuthManager>(
+            Engine::AuthServices{*_identity,
+                                 _cloud,
+                                 _analytics,
+                                 _messaging,
+                                 _crashReporter,
+                                 _ads,
+                                 {},
+                                 [] { return std::chrono::system_clock::now(); },
+                                 {},
+                                 "device",
+                                 false});
         _client = std::make_unique<Engine::FrontendServiceClient>(*_auth, *_endpoints, _analytics);
-        _accounts = std::make_unique<Engine::UserDataManager>();
-        Engine::IUserDataManager::SetInstance(_accounts.get());
+        _accounts = std::make_unique<Engine::UserDataManager>(); // the process's account manager
         StepUntil([&] { return _auth->UserInitialized(); });
         auto signIn = _auth->AnonymousSignin();
         StepUntil([&] { return _auth->HasSignedInUser() && !_auth->Token().empty(); });
@@ -95,7 +105,6 @@ public:
 
     ~SyncBenchWorld()
     {
-        Engine::IUserDataManager::SetInstance(nullptr);
         _accounts.reset();
         _client.reset();
         _auth.reset();
@@ -117,9 +126,13 @@ public:
                 std::this_thread::yield();
             }
         }
-        if (!sync.IsCompletedSuccessfully() || _accounts->UserDataPtr() != sync.GetResult())
+        if (!sync.IsCompletedSuccessfully())
         {
-            throw std::runtime_error("the bench's Sync failed");
+            std::rethrow_exception(sync.Exception());
+        }
+        if (_accounts->UserDataPtr() != sync.GetResult())
+        {
+            throw std::runtime_error("the bench's Sync did not publish its account");
         }
     }
 
