@@ -52,6 +52,7 @@ protected:
         record.Region = "mal";
         record.FrontendAddr = server.Url();
         record.FrontendCert = kCertKey;
+        record.StorageUrl = "vantrel-test-app";
         StageTable stages;
         stages.Add(Stage::Prod, record);
         endpoints = std::make_unique<VTServiceEndpointFactory>(std::move(stages), "http://127.0.0.1:1");
