@@ -7,6 +7,7 @@
 #include "definition/hero.pb.h"
 #include "definition/sync.pb.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -504,6 +505,54 @@ TEST_F(AccountCallsFixture, EverySyncAsksFromTheEpochAndTheLastAnswerWins)
     }
     EXPECT_EQ(checks, (std::vector<std::string>{"CheckMmrDiff 120 over none", "CheckMmrDiff 90 over 120",
                                                 "CheckMmrDiff 120 over 90"}));
+}
+
+TEST_F(AccountCallsFixture, OfTwoSyncsInFlightEachPublishesAndTheLastToFinishWins)
+{
+    SignIn();
+    UserStateSamples::Shape slow;
+    slow.runnerTag = "RUN-SLOW";
+    UserStateSamples::Shape quick;
+    quick.runnerTag = "RUN-QUICK";
+    frontend::SyncResponse slowAnswer;
+    *slowAnswer.mutable_userstate() = UserStateSamples::Accepted(slow);
+    frontend::SyncResponse quickAnswer;
+    *quickAnswer.mutable_userstate() = UserStateSamples::Accepted(quick);
+    // The first answer is held back until the second Sync has ended.
+    std::atomic<bool> release{false};
+    server.Enqueue(kSyncPath, CallScript::Handle(
+                                  [&](Vantrel::Testing::ScriptedCall& call)
+                                  {
+                                      std::string request;
+                                      call.ReadRaw(request);
+                                      while (!release && call.Sleep(std::chrono::milliseconds(5)))
+                                      {
+                                      }
+                                      call.Write(slowAnswer);
+                                      return grpc::Status::OK;
+                                  }));
+    server.Enqueue(kSyncPath, CallScript().Answer(quickAnswer));
+
+    auto first = client->Sync();
+    ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kSyncPath).size() == 1; }));
+    auto second = client->Sync();
+    ASSERT_TRUE(StepUntilDone(second));
+    EXPECT_EQ(HeldTag(), "RUN-QUICK");
+    release = true;
+    ASSERT_TRUE(StepUntilDone(first));
+    ASSERT_TRUE(first.IsCompletedSuccessfully()) << FailureOf(first);
+
+    EXPECT_EQ(HeldTag(), "RUN-SLOW");
+    std::vector<std::string> events;
+    for (const auto& entry : journal)
+    {
+        if (entry.rfind("UserDataSyncEvent", 0) == 0)
+        {
+            events.push_back(entry);
+        }
+    }
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"UserDataSyncEvent RUN-QUICK", "UserDataSyncEvent RUN-SLOW"}));
 }
 
 TEST_F(AccountCallsFixture, SyncStartedBeforeTheSignInStartUpEndsWaitsForItThenProceeds)
