@@ -1,5 +1,6 @@
 #include "backend/frontend/FrontendServiceClient.h"
 
+#include "backend/account/UserStateConversionError.h"
 #include "backend/account/UserStateExtensions.h"
 #include "backend/auth/AuthManager.h"
 #include "backend/endpoints/VTServiceEndpointFactory.h"
@@ -255,8 +256,11 @@ Platform::Task<std::unique_ptr<Response>> FrontendServiceClient::Call(std::strin
 
 std::shared_ptr<Engine::UserData> FrontendServiceClient::Convert(const commons::UserState* state)
 {
-    std::shared_ptr<Engine::UserData> userData =
-        UserStateExtensions::GetUserData(state != nullptr ? *state : commons::UserState::default_instance());
+    if (state == nullptr)
+    {
+        throw UserStateConversionError("the answer carries no userState");
+    }
+    std::shared_ptr<Engine::UserData> userData = UserStateExtensions::GetUserData(*state);
     _analytics.SetUserProperty("account_level", std::to_string(userData->AccountLevel()));
     return userData;
 }

@@ -255,8 +255,9 @@ TEST_P(AccountMemberOutcome, GivesTheResultPublishesOnlyAnAcceptedStateAndLogs)
         {
             std::rethrow_exception(finished.failure);
         }
-        catch (const UserStateConversionError&)
+        catch (const UserStateConversionError& error)
         {
+            EXPECT_EQ(std::string(error.what()), "the answer carries no userState");
         }
         catch (...)
         {
