@@ -378,7 +378,8 @@ struct RequestRow
     const char* name; // the caller
     std::function<Platform::Task<void>(FrontendServiceClient&)> send;
     const char* path;
-    std::string bytes; // the request on the wire, in hex
+    std::string bytes;     // the request on the wire, in hex
+    bool published = true; // the answer's account is held afterwards (the upgrade screen installs its own)
 };
 
 template <class T> Platform::Task<void> Dropped(Platform::Task<T> task)
@@ -416,6 +417,7 @@ TEST_P(AccountRequest, GoesOutAsTheCallerSendsItWithTheToken)
     ASSERT_TRUE(token.has_value());
     EXPECT_TRUE(*token == before || *token == auth->Token()) << *token;
     EXPECT_EQ(server.Calls().size(), 1U);
+    EXPECT_EQ(HeldTag(), row.published ? "RUN-1" : "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -431,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
         RequestRow{"RunnerSlotUnlocks", [](auto& c) { return Dropped(c.UnlockHero(4)); },
                    "/frontend.Hero/UnlockHero", "0A 01 34"},
         RequestRow{"RunnerUpgradeScreenUpgrades", [](auto& c) { return Dropped(c.UpgradeHero(15, false)); },
-                   "/frontend.Hero/UpgradeHero", "0A 02 31 35"},
+                   "/frontend.Hero/UpgradeHero", "0A 02 31 35", false},
         // item 20 into the second slot of 11, 12, 13: 11, 20, 13, packed under tag byte 10
         RequestRow{"DeckSlotReplacesAnItem",
                    [](auto& c) {
