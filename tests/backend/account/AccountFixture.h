@@ -7,6 +7,7 @@
 #include "data/tables/GameDataAsset.h"
 #include "data/tables/HeroData.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/MasteryLevelData.h"
 #include "definition/common.pb.h"
 #include "hero/world/GraphicVolumeManagerEvent.h"
 #include "match/core/backend/IVTServiceEndpointFactory.h"
@@ -53,9 +54,32 @@ public:
     std::vector<std::string> calls;
 };
 
+// A manager that counts the saves the account's setters ask of it.
+class CountingManager final : public IUserDataManager
+{
+public:
+    const Engine::UserData& UserData() const override { return account; }
+    std::shared_ptr<const Engine::UserData> UserDataPtr() const override
+    {
+        return {std::shared_ptr<void>{}, &account};
+    }
+    void SetUserData(std::shared_ptr<Engine::UserData>) override {}
+    void SaveUserData() override { ++saves; }
+    std::int32_t GetHeroEquippedSkin(std::int32_t) const override { return 0; }
+    void LoadGameOptionData() override {}
+    void SetGameQualitySetting() override {}
+    int GameOptionInputType() const override { return 0; }
+    void SetGameOptionInputType(int) override {}
+    void SaveGameOptions() override {}
+
+    Engine::UserData account;
+    int saves = 0;
+};
+
 // An engine whose player preferences live in a temporary folder, a few rows of game data (items 20001 to
-// 20003, heroes 1 and 2, account level 2, a starting deck), the real account manager, a top frame that counts
-// its refreshes, an endpoint factory that records its calls, the graphics events and the log.
+// 20003, heroes 1 and 2, mastery level 2 of hero 1, account level 2, a starting deck), the real account
+// manager, a top frame that counts its refreshes, an endpoint factory that records its calls, the graphics
+// events and the log.
 class AccountFixture : public ::testing::Test, public Platform::EventListener<GraphicVolumeManagerEvent>
 {
 protected:
@@ -117,6 +141,11 @@ public:
         };
         hero(1, 101);
         hero(2, 201);
+        auto mastery = std::make_shared<Data::RecordMap<std::int32_t, Data::MasteryLevelData>>();
+        auto masteryRow = std::make_shared<Data::MasteryLevelData>();
+        masteryRow->RequiredExp = 10;
+        mastery->Add(2, masteryRow);
+        game.MasteryLevelData.Add(1, mastery);
         auto level = std::make_shared<Data::AccountLevelData>();
         level->RequiredExp = 40;
         game.AccountLevelData.Add(2, level);

@@ -42,7 +42,7 @@ TEST_F(SavedData, TheAccountIsWrittenInItsMemberOrderByteForByte)
     EXPECT_EQ(
         Platform::PlayerPrefs::GetString(UserDataManager::UserDataKey),
         R"({"_heroes":[{"HeroId":1,"Level":3,"MasteryLevel":2,"MasteryExp":12.5,"OwnedSkinIds":[101,102],)"
-        R"("SelectedSkinId":102,"ExpFromCurLevel":12.5}],"_selectedHeroId":1,"_selectedSkinId":102,)"
+        R"("SelectedSkinId":102,"ExpFromCurLevel":2.5}],"_selectedHeroId":1,"_selectedSkinId":102,)"
         R"("_deckItems":[{"ItemId":20002,"RarityType":3,"ItemType":0,"UnlockLevel":5,"Equipped":true,)"
         R"("Count":4,"Level":2,"PresetNumber":0,"Unlocked":false,"Owned":true}],)"
         R"("_runnerCards":{"1":4,"12":0},"_rewardedAds":[{"TaskId":"ad_1","Expiration":"1970-01-01T00:00:01.5Z"}],)"
@@ -409,7 +409,7 @@ TEST_F(SavedData, LookUpsOnTheHeldAccount)
     EXPECT_FALSE(manager->HasHeroSkin(2, 201));
 }
 
-TEST(AccountModel, TrophiesMissionSlotsAndClear)
+TEST(AccountRules, TrophiesMissionSlotsAndClear)
 {
     EXPECT_EQ(UserData::MmrToTrophies(0.0f), 3000);
     EXPECT_EQ(UserData::MmrToTrophies(-0.5f), 2993);
@@ -445,7 +445,7 @@ TEST(AccountModel, TrophiesMissionSlotsAndClear)
     EXPECT_EQ(account.AccountLevel(), 1);
 }
 
-TEST(AccountModel, ARunnerWithoutIdOrSkinListKeepsTheDefaults)
+TEST(AccountRules, ARunnerWithoutIdOrSkinListKeepsTheDefaults)
 {
     const UserHero noId(0, 5, 5, 3.0f, std::vector<std::int32_t>{1}, 1);
     const UserHero noSkins(3, 5, 5, 3.0f, std::nullopt, 1);

@@ -297,28 +297,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A manager that counts the saves the account's setters ask of it.
-class CountingManager final : public IUserDataManager
-{
-public:
-    const Engine::UserData& UserData() const override { return account; }
-    std::shared_ptr<const Engine::UserData> UserDataPtr() const override
-    {
-        return {std::shared_ptr<void>{}, &account};
-    }
-    void SetUserData(std::shared_ptr<Engine::UserData>) override {}
-    void SaveUserData() override { ++saves; }
-    std::int32_t GetHeroEquippedSkin(std::int32_t) const override { return 0; }
-    void LoadGameOptionData() override {}
-    void SetGameQualitySetting() override {}
-    int GameOptionInputType() const override { return 0; }
-    void SetGameOptionInputType(int) override {}
-    void SaveGameOptions() override {}
-
-    Engine::UserData account;
-    int saves = 0;
-};
-
 TEST_F(Conversion, SavesTheHeldAccountOnceAndRefreshesTheTopFrameOnce)
 {
     CountingManager counting;
