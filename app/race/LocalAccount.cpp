@@ -41,12 +41,12 @@ std::vector<Engine::DeckItem> LocalAccount::EquippedDeck()
 
 LocalAccount::LocalAccount(std::string nickname)
 {
-    _account.Nickname = std::move(nickname);
+    _account.SetNickname(std::move(nickname));
     _account.Heroes = OwnedHeroes();
     _account.EquippedDeckItems = EquippedDeck();
     if (!_account.Heroes.empty())
     {
-        _account.SelectedHeroId = _account.Heroes.front().HeroId;
+        _account.SetSelectedHeroId(_account.Heroes.front().HeroId);
     }
     Engine::IUserDataManager::SetInstance(this);
 }

@@ -32,6 +32,22 @@ public:
     static std::vector<Engine::DeckItem> EquippedDeck();
 
     const Engine::UserData& UserData() const override { return _account; }
+
+    // The account is held by value: the pointer does not own it.
+
+    std::shared_ptr<const Engine::UserData> UserDataPtr() const override
+    {
+        return {std::shared_ptr<void>{}, &_account};
+    }
+
+    void SetUserData(std::shared_ptr<Engine::UserData> data) override
+    {
+        _account = data ? *data : Engine::UserData{};
+    }
+
+    // Nothing of the account is kept on the device.
+
+    void SaveUserData() override {}
     std::int32_t GetHeroEquippedSkin(std::int32_t heroId) const override;
     void LoadGameOptionData() override {}
     void SetGameQualitySetting() override {}

@@ -72,10 +72,10 @@ void Player::PlayerUpdateLocal()
     if (IUserDataManager* local = IUserDataManager::Instance())
     {
         account = local->UserData();
-        equippedSkin = local->GetHeroEquippedSkin(account.SelectedHeroId);
+        equippedSkin = local->GetHeroEquippedSkin(account.SelectedHeroId());
     }
     std::string heroName;
-    if (const Data::HeroData* hero = Data::DataManager::Instance().GetHero(account.SelectedHeroId))
+    if (const Data::HeroData* hero = Data::DataManager::Instance().GetHero(account.SelectedHeroId()))
     {
         heroName = hero->FullName();
     }

@@ -10,12 +10,12 @@ SpawnPlayerArgs MatchRecordMaps::FromLocalAccount(const UserData& account, std::
                                                   const std::string& selectedHeroFullName)
 {
     SpawnPlayerArgs args;
-    args.PlayerName = account.Nickname.empty() ? selectedHeroFullName : account.Nickname;
-    args.Mmr = account.Mmr;
-    args.Ranked = account.Ranked;
-    args.HeroID = account.SelectedHeroId;
+    args.PlayerName = account.Nickname().empty() ? selectedHeroFullName : account.Nickname();
+    args.Mmr = account.Mmr();
+    args.Ranked = account.Ranked();
+    args.HeroID = account.SelectedHeroId();
     const auto hero = std::find_if(account.Heroes.begin(), account.Heroes.end(),
-                                   [&](const UserHero& h) { return h.HeroId == account.SelectedHeroId; });
+                                   [&](const UserHero& h) { return h.HeroId == account.SelectedHeroId(); });
     if (hero != account.Heroes.end())
     {
         args.HeroLevel = hero->Level;
@@ -30,7 +30,7 @@ SpawnPlayerArgs MatchRecordMaps::FromLocalAccount(const UserData& account, std::
     }
     args.SkinID = equippedSkinId;
     args.HasBattlePass =
-        account.BattlePass == BattlePassType::VIP || account.BattlePass == BattlePassType::VVIP;
+        account.BattlePass.Type == BattlePassType::VIP || account.BattlePass.Type == BattlePassType::VVIP;
     return args;
 }
 

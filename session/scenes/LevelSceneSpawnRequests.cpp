@@ -62,10 +62,10 @@ LevelSceneSpawnRequests::Profile LevelSceneSpawnRequests::LocalProfile(const Use
         profile.PlayerHeroes.push_back(PlayerHero{hero.HeroId, hero.Level, hero.SelectedSkinId});
     }
     SpawnPlayerArgs& args = profile.Args;
-    args.PlayerName = account.Nickname;
+    args.PlayerName = account.Nickname();
     args.Mmr = mmr;
     args.Ranked = ranked;
-    args.HeroID = account.SelectedHeroId;
+    args.HeroID = account.SelectedHeroId();
     args.HeroLevel = level;
     args.SkinID = equippedSkin;
     args.MasteryLevel = masteryLevel;
@@ -115,7 +115,7 @@ Platform::Routine LevelSceneSpawnRequests::SpawnLocalAgent()
     if (const IUserDataManager* users = IUserDataManager::Instance())
     {
         account = users->UserData();
-        skin = users->GetHeroEquippedSkin(account.SelectedHeroId);
+        skin = users->GetHeroEquippedSkin(account.SelectedHeroId());
     }
     const Profile profile = LocalProfile(account, skin, player->HeroID(), player->Mmr(), player->Ranked());
     player->SpawnAgent(profile.Args, profile.DeckItems, profile.PlayerHeroes);

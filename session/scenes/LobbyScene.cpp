@@ -275,7 +275,7 @@ Platform::Routine LobbyScene::Init()
         co_return;
     }
     const IUserDataManager* account = IUserDataManager::Instance();
-    if (account != nullptr && Tools::StringExtensions::IsNullOrWhiteSpace(account->UserData().Nickname))
+    if (account != nullptr && Tools::StringExtensions::IsNullOrWhiteSpace(account->UserData().Nickname()))
     {
         if (UI::IEnterNickNameUI* nickname = UI::IEnterNickNameUI::Instance())
         {

@@ -3,6 +3,7 @@
 #include "match/core/backend/UserData.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vantrel::Engine
 {
@@ -14,8 +15,14 @@ class IUserDataManager
 public:
     virtual ~IUserDataManager() = default;
 
-    // The local account.
+    // The local account (an empty one while none is held).
     virtual const Engine::UserData& UserData() const = 0;
+    // The held account, null when none is held.
+    virtual std::shared_ptr<const Engine::UserData> UserDataPtr() const = 0;
+    // Holds the account in place of the current one, in memory only: nothing is saved.
+    virtual void SetUserData(std::shared_ptr<Engine::UserData> data) = 0;
+    // Writes the held account under the player preference "UserData" (nothing when none is held).
+    virtual void SaveUserData() = 0;
     // The owned hero's selected skin, else the hero table's default skin of the hero.
     virtual std::int32_t GetHeroEquippedSkin(std::int32_t heroId) const = 0;
 

@@ -4,6 +4,7 @@
 #include "backend/endpoints/StageTable.h"
 #include "backend/endpoints/VTServiceEndpointFactory.h"
 #include "backend/frontend/FrontendServiceClient.h"
+#include "framework/debug/DebugPrint.h"
 #include "match/core/backend/ICloudServicesManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -20,15 +21,21 @@
 namespace Vantrel::Engine::Testing
 {
 
+// A cloud-services check that has passed, that is still running while `initializing` is set, or that has
+// ended without passing once `failed` is set.
 class ReadyCloudServices final : public ICloudServicesManager
 {
 public:
-    bool IsInitializing() const override { return false; }
-    bool IsInitialized() const override { return true; }
+    bool IsInitializing() const override { return initializing; }
+    bool IsInitialized() const override { return !initializing && !failed; }
+
+    bool initializing = false;
+    bool failed = false;
 };
 
 // The channel fixture's engine and content, a scripted frontend on 127.0.0.1 that the stage's record points
-// at, the sign-in manager over the local guest, the endpoint factory and the client, and the log.
+// at, the sign-in manager over the local guest, the endpoint factory and the client, and the log (the plain
+// one and the tagged logger's records).
 class FrontendFixture : public ChannelFixture
 {
 protected:
@@ -45,11 +52,33 @@ protected:
         record.Region = "mal";
         record.FrontendAddr = server.Url();
         record.FrontendCert = kCertKey;
+        record.StorageUrl = "vantrel-test-app";
         StageTable stages;
         stages.Add(Stage::Prod, record);
         endpoints = std::make_unique<VTServiceEndpointFactory>(std::move(stages), "http://127.0.0.1:1");
         identity = std::make_unique<Platform::Services::LocalGuestIdentity>(
             Platform::Application::PersistentDataPath());
+        Core::DebugPrint::Instance().Init(true);
+        Core::DebugPrint::Instance().IsSaveFile = false;
+        _taggedFrom = Core::DebugPrint::History().size();
+        MakeClient();
+        StepUntilTrue([&] { return auth->UserInitialized(); });
+    }
+
+    ~FrontendFixture() override
+    {
+        client.reset();
+        auth.reset();
+        identity.reset();
+        Core::DebugPrint::Destroy();
+        Platform::Debug::SetSink(_previousSink);
+    }
+
+    // A new sign-in manager and client (the old ones go first); the manager starts up on the frame loop.
+    void MakeClient()
+    {
+        client.reset();
+        auth.reset();
         auth = std::make_unique<AuthManager>(AuthServices{*identity,
                                                           cloud,
                                                           analytics,
@@ -61,16 +90,7 @@ protected:
                                                           {},
                                                           "device",
                                                           false});
-        client = std::make_unique<FrontendServiceClient>(*auth, *endpoints);
-        StepUntilTrue([&] { return auth->UserInitialized(); });
-    }
-
-    ~FrontendFixture() override
-    {
-        client.reset();
-        auth.reset();
-        identity.reset();
-        Platform::Debug::SetSink(_previousSink);
+        client = std::make_unique<FrontendServiceClient>(*auth, *endpoints, analytics);
     }
 
     bool StepUntilTrue(const std::function<bool()>& done)
@@ -82,6 +102,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
+    }
+
+    // Steps frames for the duration, whatever happens meanwhile.
+    void StepFor(std::chrono::milliseconds duration)
+    {
+        const auto until = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < until)
+        {
+            engine.Step(0.016f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     void SignIn()
@@ -96,6 +127,22 @@ protected:
         for (const auto& line : _logs)
         {
             if (line.find(part) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the tagged logger recorded exactly this line under this tag since the fixture began.
+    bool TaggedLogged(const std::string& tag, const std::string& line) const
+    {
+        const auto& history = Core::DebugPrint::History();
+        // The history drops its oldest records when it is full.
+        for (std::size_t index = _taggedFrom <= history.size() ? _taggedFrom : 0; index < history.size();
+             ++index)
+        {
+            if (history[index].LogTag == tag && history[index].LogMsg == line)
             {
                 return true;
             }
@@ -120,6 +167,7 @@ private:
     std::mutex _logMutex;
     std::vector<std::string> _logs;
     Platform::LogRouter::Sink _previousSink;
+    std::size_t _taggedFrom = 0;
 };
 
 } // namespace Vantrel::Engine::Testing

@@ -62,15 +62,15 @@ TEST(MatchRecordMaps, FromLocalAccount)
     for (const Case& c : cases)
     {
         UserData account;
-        account.Nickname = c.nickname;
-        account.Mmr = 900.5f;
-        account.Ranked = true;
-        account.SelectedHeroId = 2;
-        account.BattlePass = c.pass;
-        account.Heroes.push_back(UserHero{1, 9, 9, 9.0f, 101});
+        account.SetNickname(c.nickname);
+        account.SetMmr(900.5f);
+        account.SetRanked(true);
+        account.SetSelectedHeroId(2);
+        account.BattlePass.Type = c.pass;
+        account.Heroes.push_back(UserHero(1, 9, 9, 9.0f, std::vector<std::int32_t>{101}, 101));
         if (c.heroOwned)
         {
-            account.Heroes.push_back(UserHero{2, 5, 2, 40.0f, 203});
+            account.Heroes.push_back(UserHero(2, 5, 2, 40.0f, std::vector<std::int32_t>{203}, 203));
         }
         const SpawnPlayerArgs args = MatchRecordMaps::FromLocalAccount(account, 203, "Vuva the Swift");
         EXPECT_EQ(args.PlayerName.ToString(), c.expectedName) << c.name;

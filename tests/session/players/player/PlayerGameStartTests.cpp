@@ -27,8 +27,8 @@ TEST_F(PlayerGameStartTest, TheHostStartsItsLobbysGameWithEveryConnectedPlayer)
     std::vector<Player*> records;
     for (std::size_t i = 0; i < Peers().size(); ++i)
     {
-        _account.account.Nickname = "P" + std::to_string(i);
-        _account.account.BattlePass = i == 2 ? BattlePassType::VVIP : BattlePassType::None;
+        _account.account.SetNickname("P" + std::to_string(i));
+        _account.account.BattlePass.Type = i == 2 ? BattlePassType::VVIP : BattlePassType::None;
         records.push_back(&SpawnRecord(*Peers()[i]));
         ASSERT_TRUE(EveryCopy(*records.back(), [](const Player& p) { return p.HeroID() == 2; }));
     }
@@ -80,7 +80,7 @@ TEST_F(PlayerGameStartTest, ASinglePlayerGameFillsThePlayerListWithTheLocalPlaye
 {
     StartSession(GameMode::Single, 0);
     SpawnPhases();
-    _account.account.BattlePass = BattlePassType::VIP;
+    _account.account.BattlePass.Type = BattlePassType::VIP;
     Player& record = SpawnRecord(*_server);
     ASSERT_EQ(record.HeroID(), 2) << "a single-player peer introduces itself at once";
     record.SetWinCount(1);

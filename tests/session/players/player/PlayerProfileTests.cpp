@@ -36,8 +36,8 @@ TEST_F(PlayerProfileTest, AHostAndTwoClientsIntroduceTheirLocalAccountsToEveryPe
     for (std::size_t i = 0; i < Peers().size(); ++i)
     {
         // One account per process: each peer's record introduces the account as it stands when it spawns.
-        _account.account.Nickname = names[i];
-        _account.account.BattlePass = i == 1 ? BattlePassType::VIP : BattlePassType::None;
+        _account.account.SetNickname(names[i]);
+        _account.account.BattlePass.Type = i == 1 ? BattlePassType::VIP : BattlePassType::None;
         Player& record = SpawnRecord(*Peers()[i]);
         ASSERT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 2; }));
         records.push_back(&record);

@@ -34,6 +34,17 @@ class FakeLocalAccount final : public IUserDataManager
 public:
     Engine::UserData account;
     const Engine::UserData& UserData() const override { return account; }
+    // The account is held by value: the pointer does not own it.
+    std::shared_ptr<const Engine::UserData> UserDataPtr() const override
+    {
+        return {std::shared_ptr<void>{}, &account};
+    }
+    void SetUserData(std::shared_ptr<Engine::UserData> data) override
+    {
+        account = data ? *data : Engine::UserData{};
+    }
+    // Nothing of the account is kept on the device.
+    void SaveUserData() override {}
     void LoadGameOptionData() override {}
     void SetGameQualitySetting() override {}
     int GameOptionInputType() const override { return 0; }
@@ -177,14 +188,15 @@ protected:
                             std::vector<std::array<std::int32_t, 3>> heroes)
     {
         UserData account;
-        account.Nickname = nickname;
-        account.SelectedHeroId = selectedHero;
-        account.Mmr = 900.0f;
-        account.Ranked = false;
-        account.BattlePass = BattlePassType::None;
+        account.SetNickname(nickname);
+        account.SetSelectedHeroId(selectedHero);
+        account.SetMmr(900.0f);
+        account.SetRanked(false);
+        account.BattlePass.Type = BattlePassType::None;
         for (const auto& [id, level, skin] : heroes)
         {
-            account.Heroes.push_back(UserHero{id, level, level + 1, 12.5f, skin});
+            account.Heroes.push_back(
+                UserHero(id, level, level + 1, 12.5f, std::vector<std::int32_t>{skin}, skin));
         }
         account.EquippedDeckItems = {DeckItem(20001, true, 2, 3, 1), DeckItem(20002, true, 1, 1, 1)};
         return account;

@@ -304,7 +304,7 @@ class LobbyNickname : public LobbyEntry, public ::testing::WithParamInterface<Ni
 
 TEST_P(LobbyNickname, IsAskedForWhenTheAccountHasNone)
 {
-    _account.account.Nickname = GetParam().nickname;
+    _account.account.SetNickname(GetParam().nickname);
     _frontend.answerSync = true;
     _frontend.catalog->TrySetResult({});
     _frontend.layout->TrySetResult();

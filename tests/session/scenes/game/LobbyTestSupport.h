@@ -146,6 +146,17 @@ class FakeAccount final : public IUserDataManager
 {
 public:
     const Engine::UserData& UserData() const override { return account; }
+    // The account is held by value: the pointer does not own it.
+    std::shared_ptr<const Engine::UserData> UserDataPtr() const override
+    {
+        return {std::shared_ptr<void>{}, &account};
+    }
+    void SetUserData(std::shared_ptr<Engine::UserData> data) override
+    {
+        account = data ? *data : Engine::UserData{};
+    }
+    // Nothing of the account is kept on the device.
+    void SaveUserData() override {}
     std::int32_t GetHeroEquippedSkin(std::int32_t) const override { return 0; }
     void LoadGameOptionData() override {}
     void SetGameQualitySetting() override {}
@@ -168,7 +179,7 @@ protected:
         {
             *calls = _calls;
         }
-        _account.account.Nickname = "Runner";
+        _account.account.SetNickname("Runner");
         Tools::AnnouncementPopup::SetOpener(
             [popups = _popups](const std::string& message, Tools::AnnouncementPopup::OnClose)
             {

@@ -33,12 +33,13 @@ TEST_P(LocalProfiles, CarryTheOwnedRunnersLevelsTheFirstSixRunnersAndTheDeck)
 {
     const ProfileCase& c = GetParam();
     UserData account;
-    account.Nickname = "Mina";
-    account.SelectedHeroId = 2;
+    account.SetNickname("Mina");
+    account.SetSelectedHeroId(2);
     for (std::size_t i = 0; i < c.ownedHeroes; ++i)
     {
         const auto id = static_cast<std::int32_t>(i + 1);
-        account.Heroes.push_back(UserHero{id, id + 2, id + 1, 10.0f * static_cast<float>(id), id * 100 + 1});
+        account.Heroes.push_back(UserHero(id, id + 2, id + 1, 10.0f * static_cast<float>(id),
+                                          std::vector<std::int32_t>{id * 100 + 1}, id * 100 + 1));
     }
     if (c.deck)
     {

@@ -19,7 +19,7 @@ TEST(HeadlessLobbyFlavour, IsTheDedicatedServers)
 // gallery camera; its screens still refresh and the loot box check still runs.
 TEST_F(LobbyEntry, TheDedicatedServersLobbyMakesNoBackendRequestsAndAsksNoNickname)
 {
-    _account.account.Nickname = "";
+    _account.account.SetNickname("");
     ASSERT_GE(Switch("Lobby", std::make_shared<LobbyScene>("LobbyScene", SceneHandlerContents{})), 0);
 
     EXPECT_EQ(*_calls, (Lines{"GalleryController.Init", "TopFrameUI.Refresh", "LobbyUI.Refresh",
