@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/toolkit/EventBus.h"
+#include "tests/support/backend/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +94,7 @@ protected:
         std::filesystem::create_directories(folder);
         _engine = std::make_unique<Platform::Engine>();
         Platform::Application::SetPersistentDataPath(folder.string());
-        Platform::Debug::SetSink(
-            [this](Platform::LogType type, std::string_view message)
-            { logs.push_back((type == Platform::LogType::Error ? "E " : "W ") + std::string(message)); });
+        _log = std::make_unique<Vantrel::Testing::LogCapture>();
         LoadGameData();
         UI::ITopFrameUI::SetInstance(&topFrame);
         IVTServiceEndpointFactory::SetInstance(&endpoints);
@@ -109,7 +108,7 @@ protected:
         Platform::EventBus::Unregister<GraphicVolumeManagerEvent>(*this);
         IVTServiceEndpointFactory::SetInstance(nullptr);
         UI::ITopFrameUI::SetInstance(nullptr);
-        Platform::Debug::SetSink(nullptr);
+        _log.reset();
         _engine.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -249,15 +248,11 @@ public:
     }
 
 protected:
-    std::size_t LogsContaining(const std::string& text) const
-    {
-        return static_cast<std::size_t>(std::count_if(logs.begin(), logs.end(),
-                                                      [&](const std::string& line)
-                                                      { return line.find(text) != std::string::npos; }));
-    }
+    std::size_t LogsContaining(const std::string& text) const { return _log->Count(text); }
+    // What was logged since the engine started.
+    const Vantrel::Testing::LogCapture& Log() const { return *_log; }
 
     std::filesystem::path folder;
-    std::vector<std::string> logs;
     std::vector<int> graphicEvents;
     CountingTopFrame topFrame;
     RecordingEndpoints endpoints;
@@ -265,6 +260,7 @@ protected:
 
 private:
     std::unique_ptr<Platform::Engine> _engine;
+    std::unique_ptr<Vantrel::Testing::LogCapture> _log;
 };
 
 } // namespace Vantrel::Engine::Testing

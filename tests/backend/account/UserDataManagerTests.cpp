@@ -118,7 +118,7 @@ TEST_P(StoredOptions, LoadToTheirRule)
     ASSERT_NE(manager->GameOptions(), nullptr);
     GetParam().check(*manager->GameOptions());
     EXPECT_EQ(LogsContaining("TryGetValue") + LogsContaining("Failed to deserialize"), GetParam().warnings)
-        << ::testing::PrintToString(logs);
+        << ::testing::PrintToString(Log().Texts());
     if (GetParam().storedAfter)
     {
         EXPECT_EQ(Platform::PlayerPrefs::GetString(UserDataManager::GameOptionDataKey),
@@ -207,7 +207,7 @@ TEST_P(StoredAccount, LoadsToItsRuleWithTheStartingDeckWhenItHasNoCards)
     ASSERT_NE(manager->UserDataPtr(), nullptr);
     GetParam().check(manager->UserData());
     EXPECT_EQ(LogsContaining("TryGetValue") + LogsContaining("Failed to deserialize"), GetParam().warnings)
-        << ::testing::PrintToString(logs);
+        << ::testing::PrintToString(Log().Texts());
 }
 
 void ExpectStartingDeck(const UserData& a)

@@ -112,12 +112,17 @@ TEST_P(TakenState, IsConvertedByItsRule)
     ASSERT_NE(account, nullptr);
     GetParam().check(*account);
     std::vector<std::string> errors;
-    std::copy_if(logs.begin(), logs.end(), std::back_inserter(errors),
-                 [](const std::string& line) { return line.starts_with("E "); });
+    for (const Vantrel::Testing::LogCapture::Line& line : Log().Lines())
+    {
+        if (line.Type == Platform::LogType::Error)
+        {
+            errors.push_back(line.Text);
+        }
+    }
     ASSERT_EQ(errors.size(), GetParam().errors.size()) << ::testing::PrintToString(errors);
     for (std::size_t i = 0; i < errors.size(); ++i)
     {
-        EXPECT_TRUE(errors[i].starts_with("E " + GetParam().errors[i])) << errors[i];
+        EXPECT_TRUE(errors[i].starts_with(GetParam().errors[i])) << errors[i];
     }
 }
 

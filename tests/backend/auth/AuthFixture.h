@@ -14,6 +14,8 @@
 #include "platform/services/SilentRewardedAds.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
+#include "tests/support/backend/FrameLoop.h"
+#include "tests/support/backend/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +62,6 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("vantrel-auth-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(folder);
-        _previousSink = Platform::Debug::SetSink(
-            [this](Platform::LogType, std::string_view message)
-            {
-                std::lock_guard lock(_logMutex);
-                logs.emplace_back(message);
-            });
         Platform::EventBus::Register<AuthEvent>(*this);
         ICommonLoadingUI::SetInstance(&screens);
         IAnnouncementUI::SetInstance(&screens);
@@ -78,7 +74,6 @@ protected:
         ICommonLoadingUI::SetInstance(nullptr);
         IAnnouncementUI::SetInstance(nullptr);
         Platform::EventBus::Unregister<AuthEvent>(*this);
-        Platform::Debug::SetSink(_previousSink);
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     }
@@ -112,37 +107,12 @@ protected:
     // Steps frames (sleeping a little, the identity works on other threads) until `done`.
     bool StepUntil(const std::function<bool()>& done, std::chrono::seconds bound = std::chrono::seconds(30))
     {
-        const auto until = std::chrono::steady_clock::now() + bound;
-        while (!done() && std::chrono::steady_clock::now() < until)
-        {
-            engine.Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return Vantrel::Testing::StepFramesUntil(engine, done, bound);
     }
     // Steps a while for what should not happen.
-    void StepFor(std::chrono::milliseconds duration)
-    {
-        const auto until = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < until)
-        {
-            engine.Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void StepFor(std::chrono::milliseconds duration) { Vantrel::Testing::StepFramesFor(engine, duration); }
 
-    bool Logged(const std::string& part)
-    {
-        std::lock_guard lock(_logMutex);
-        for (const auto& line : logs)
-        {
-            if (line.find(part) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(const std::string& part) const { return log.Logged(part); }
 
     bool SentEvent(const std::string& name) const
     {
@@ -157,6 +127,7 @@ protected:
     }
 
     Platform::Engine engine;
+    Vantrel::Testing::LogCapture log; // after the engine, whose log it hears
     std::filesystem::path folder;
     ScriptedCloudServices cloud;
     Platform::Services::RecordingAnalytics analytics;
@@ -167,13 +138,8 @@ protected:
     std::chrono::system_clock::time_point now =
         std::chrono::system_clock::time_point(std::chrono::hours(500000));
     std::vector<AuthEvent::E> events;
-    std::vector<std::string> logs;
     std::unique_ptr<Platform::Services::LocalGuestIdentity> identity;
     std::unique_ptr<AuthManager> manager;
-
-private:
-    std::mutex _logMutex;
-    Platform::LogRouter::Sink _previousSink;
 };
 
 } // namespace Vantrel::Engine::Testing

@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "tests/support/backend/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,10 @@ protected:
         std::filesystem::create_directories(_root);
         Platform::Application::SetPersistentDataPath(_root.string());
         Platform::PlayerPrefs::DeleteAll();
-        _previousSink = Platform::Debug::SetSink([this](Platform::LogType, std::string_view message)
-                                                 { logs.emplace_back(message); });
     }
 
     ~EndpointFactoryFixture() override
     {
-        Platform::Debug::SetSink(_previousSink);
         Platform::PlayerPrefs::DeleteAll();
         std::error_code error;
         std::filesystem::remove_all(_root, error);
@@ -58,24 +56,13 @@ protected:
         return VTServiceEndpointFactory(StageTable::BuiltIn(TestDeployment()), TestDeployment().StorageBase);
     }
 
-    bool Logged(const std::string& line) const
-    {
-        for (const auto& logged : logs)
-        {
-            if (logged == line)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(const std::string& line) const { return log.HasLine(line); }
 
     Platform::Engine engine;
-    std::vector<std::string> logs;
+    Vantrel::Testing::LogCapture log; // after the engine, whose log it hears
 
 private:
     std::filesystem::path _root;
-    Platform::LogRouter::Sink _previousSink;
 };
 
 } // namespace Vantrel::Engine::Testing

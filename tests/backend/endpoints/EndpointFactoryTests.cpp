@@ -50,8 +50,8 @@ TEST_P(EndpointFactorySavedChoice, FallsBackToProdAndItsFirstRegionSayingWhyAndW
 
     EXPECT_EQ(factory.CurrentStage(), Stage::Prod);
     EXPECT_EQ(factory.CurrentRegion(), "mal");
-    EXPECT_TRUE(Logged(row.stageLine)) << ::testing::PrintToString(logs);
-    EXPECT_TRUE(Logged(row.regionLine)) << ::testing::PrintToString(logs);
+    EXPECT_TRUE(Logged(row.stageLine)) << ::testing::PrintToString(log.Texts());
+    EXPECT_TRUE(Logged(row.regionLine)) << ::testing::PrintToString(log.Texts());
     // Construction writes neither preference: what was saved (or not) stays as it was.
     EXPECT_EQ(PlayerPrefs::HasKey("CurrentStage"), row.savedStage.has_value());
     EXPECT_EQ(PlayerPrefs::HasKey("CurrentRegion"), row.savedRegion.has_value());
@@ -109,7 +109,7 @@ TEST_F(EndpointFactoryFixture, TheSettersWriteThePreferencesUncheckedAndAnUnlist
     EXPECT_THROW(factory.FrontendServiceEndpoint(), std::out_of_range);
 
     // The next start falls back to Prod, saying the saved number.
-    logs.clear();
+    log.Clear();
     const auto next = MakeFactory();
     EXPECT_EQ(next.CurrentStage(), Stage::Prod);
     EXPECT_TRUE(Logged("Invalid saved stage data found: [2]. Setting to default stage [Prod]."));

@@ -14,6 +14,8 @@
 #include "platform/services/SilentPushMessaging.h"
 #include "platform/services/SilentRewardedAds.h"
 #include "tests/backend/grpc/ChannelFixture.h"
+#include "tests/support/backend/FrameLoop.h"
+#include "tests/support/backend/LogCapture.h"
 
 #include <mutex>
 #include <vector>
@@ -42,12 +44,6 @@ protected:
     FrontendFixture()
     {
         Platform::PlayerPrefs::DeleteAll();
-        _previousSink = Platform::Debug::SetSink(
-            [this](Platform::LogType, std::string_view message)
-            {
-                std::lock_guard lock(_logMutex);
-                _logs.emplace_back(message);
-            });
         StageInfo record;
         record.Region = "mal";
         record.FrontendAddr = server.Url();
@@ -71,7 +67,6 @@ protected:
         auth.reset();
         identity.reset();
         Core::DebugPrint::Destroy();
-        Platform::Debug::SetSink(_previousSink);
     }
 
     // A new sign-in manager and client (the old ones go first); the manager starts up on the frame loop.
@@ -95,25 +90,11 @@ protected:
 
     bool StepUntilTrue(const std::function<bool()>& done)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done() && std::chrono::steady_clock::now() < until)
-        {
-            engine.Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return Vantrel::Testing::StepFramesUntil(engine, done);
     }
 
     // Steps frames for the duration, whatever happens meanwhile.
-    void StepFor(std::chrono::milliseconds duration)
-    {
-        const auto until = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < until)
-        {
-            engine.Step(0.016f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
+    void StepFor(std::chrono::milliseconds duration) { Vantrel::Testing::StepFramesFor(engine, duration); }
 
     void SignIn()
     {
@@ -121,18 +102,7 @@ protected:
         ASSERT_TRUE(StepUntilTrue([&] { return auth->HasSignedInUser() && !auth->Token().empty(); }));
     }
 
-    bool Logged(const std::string& part)
-    {
-        std::lock_guard lock(_logMutex);
-        for (const auto& line : _logs)
-        {
-            if (line.find(part) != std::string::npos)
-            {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool Logged(const std::string& part) const { return _log.Logged(part); }
 
     // Whether the tagged logger recorded exactly this line under this tag since the fixture began.
     bool TaggedLogged(const std::string& tag, const std::string& line) const
@@ -164,9 +134,7 @@ protected:
     std::unique_ptr<FrontendServiceClient> client;
 
 private:
-    std::mutex _logMutex;
-    std::vector<std::string> _logs;
-    Platform::LogRouter::Sink _previousSink;
+    Vantrel::Testing::LogCapture _log;
     std::size_t _taggedFrom = 0;
 };
 

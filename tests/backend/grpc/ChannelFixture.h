@@ -9,6 +9,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "tests/support/backend/FrameLoop.h"
 #include "tests/support/backend/ScriptedServer.h"
 #include "tests/support/backend/TestCertificate.h"
 
@@ -71,16 +72,8 @@ protected:
     template <class T>
     bool StepUntilDone(const Platform::Task<T>& task, std::chrono::seconds bound = std::chrono::seconds(60))
     {
-        const auto until = std::chrono::steady_clock::now() + bound;
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < until)
-        {
-            engine.Step(0.016f);
-            if (!task.IsCompleted())
-            {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-        return task.IsCompleted();
+        return Vantrel::Testing::StepFramesUntil(
+            engine, [&task] { return task.IsCompleted(); }, bound);
     }
 
     // A channel to the address with the certificate asset, as a call gets it, and one Sync call on it.

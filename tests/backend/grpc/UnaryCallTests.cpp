@@ -98,12 +98,7 @@ TEST_F(UnaryCallTest, CancellingTheTokenCancelsTheCallOnTheServer)
     options.Cancellation = source.Token();
 
     auto call = CallSync(server.Url(), kCertKey, options);
-    const auto arrived = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (server.Calls(kSyncPath).empty() && std::chrono::steady_clock::now() < arrived)
-    {
-        engine.Step(0.016f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    Vantrel::Testing::StepFramesUntil(engine, [&] { return !server.Calls(kSyncPath).empty(); });
     ASSERT_EQ(server.Calls(kSyncPath).size(), 1u);
     source.Cancel();
     ASSERT_TRUE(StepUntilDone(call));
