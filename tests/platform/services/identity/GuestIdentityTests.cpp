@@ -4,6 +4,7 @@
 #include "platform/services/LocalDeviceId.h"
 #include "platform/services/LocalGuestIdentity.h"
 #include "platform/services/SecureRandom.h"
+#include "tests/support/async/HeldPool.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,9 @@ TEST_F(GuestIdentityTest, TasksCompleteOnAWorkerThread)
     LocalGuestIdentity identity(folder);
     const auto mainThread = std::this_thread::get_id();
 
+    // With the pool held, the sign-in cannot end before the watcher awaits it, so the watcher must be resumed
+    // where the sign-in ends.
+    Vantrel::Testing::HeldPool held;
     auto signIn = identity.SignInAnonymously();
     std::thread::id completedOn;
     auto watch = [](Task<IdentityUser> task, std::thread::id& on) -> Task<void>
@@ -162,6 +166,8 @@ TEST_F(GuestIdentityTest, TasksCompleteOnAWorkerThread)
         on = std::this_thread::get_id();
     };
     auto watching = watch(signIn, completedOn);
+    EXPECT_FALSE(watching.IsCompleted());
+    held.Release();
     Await(std::move(signIn));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!watching.IsCompleted() && std::chrono::steady_clock::now() < until)
