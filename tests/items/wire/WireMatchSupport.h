@@ -9,5 +9,5 @@
 #include "tests/items/wire/WireMatchLevel.h"
 #include "tests/items/wire/WireMatchPlayer.h"
 #include "tests/items/wire/WireMatchTick.h"
-#include "tests/items/wire/WireMatchTickLog.h"
 #include "tests/support/match/MatchFixture.h"
+#include "tests/support/match/TickLog.h"

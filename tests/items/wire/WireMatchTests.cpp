@@ -104,14 +104,14 @@ protected:
                 On<VTHeroController>(*peer, _runnerId)->GetComponent<InputController>());
         }
         _client->AddCallbacks(_scripted);
-        NetworkObject& logTemplate = MakeTemplate<WireMatchTickLog>("WireMatchTickLog");
+        NetworkObject& logTemplate = MakeTemplate<TickLog>("TickLog");
         NetworkObject* log = _server->Spawn(logTemplate, Vector3(), std::nullopt, _player);
         ASSERT_NE(log, nullptr);
         _logId = log->Id();
-        ASSERT_GE(StepUntil([&] { return On<WireMatchTickLog>(*_client, _logId) != nullptr; }), 0);
-        On<WireMatchTickLog>(*_server, _logId)->onTick = [this](NetworkRunner& peer)
+        ASSERT_GE(StepUntil([&] { return On<TickLog>(*_client, _logId) != nullptr; }), 0);
+        On<TickLog>(*_server, _logId)->onTick = [this](NetworkRunner& peer)
         { onAuthority[peer.Tick().Raw] = WireMatchTick::Of(peer, Authoritative()); };
-        On<WireMatchTickLog>(*_client, _logId)->onTick = [this](NetworkRunner& peer)
+        On<TickLog>(*_client, _logId)->onTick = [this](NetworkRunner& peer)
         { onClient[peer.Tick().Raw] = WireMatchTick::Of(peer, Predicted()); };
     }
 
@@ -119,7 +119,7 @@ protected:
     {
         for (NetworkRunner* peer : Peers())
         {
-            if (auto* log = On<WireMatchTickLog>(*peer, _logId))
+            if (auto* log = On<TickLog>(*peer, _logId))
             {
                 log->onTick = nullptr;
             }
@@ -387,7 +387,7 @@ TEST_P(WireMatchTest, ALetGoInsideABoostWindowBoostsOnceAndNoPeerShowsTheWireBoo
     // The authority keeps the first latched hook inside the window of 45 to 60 degrees after every tick, so
     // its release (the client's, or a record that missed the authority) meets it there; later shots swing
     // as they come.
-    On<WireMatchTickLog>(*_server, _logId)->onTick = KeepFirstLatchInWindow(Authoritative(), onAuthority);
+    On<TickLog>(*_server, _logId)->onTick = KeepFirstLatchInWindow(Authoritative(), onAuthority);
     const std::int32_t press = Shoot(1.0f);
     _scripted.pressUntil = press + 20;
     std::set<NetworkRunner*> saw;
@@ -430,8 +430,8 @@ TEST_P(WireMatchTest, AReleaseThePredictingClientForesawShowsTheWireBoostOnceThe
 {
     // Both the authority and the predicting client keep the first latched hook inside the window after
     // every run of a tick, so the client foresees the boost of its own release.
-    On<WireMatchTickLog>(*_server, _logId)->onTick = KeepFirstLatchInWindow(Authoritative(), onAuthority);
-    On<WireMatchTickLog>(*_client, _logId)->onTick = KeepFirstLatchInWindow(Predicted(), onClient);
+    On<TickLog>(*_server, _logId)->onTick = KeepFirstLatchInWindow(Authoritative(), onAuthority);
+    On<TickLog>(*_client, _logId)->onTick = KeepFirstLatchInWindow(Predicted(), onClient);
     const std::int32_t press = Shoot(1.0f);
     _scripted.pressUntil = press + 20;
     std::set<NetworkRunner*> saw;
@@ -465,7 +465,7 @@ TEST_P(WireMatchTest, AFrozenRunnersLatchedHookHoldsStillOnEveryPeerUntilTheCond
         // Frozen right after the tick that latched the hook.
         frozenAt = 0;
         onAuthority.clear();
-        On<WireMatchTickLog>(*_server, _logId)->onTick = [&](NetworkRunner& peer)
+        On<TickLog>(*_server, _logId)->onTick = [&](NetworkRunner& peer)
         {
             onAuthority[peer.Tick().Raw] = WireMatchTick::Of(peer, Authoritative());
             if (frozenAt == 0 && Wire(Authoritative()).State() == WireStates::HookedWire)

@@ -23,6 +23,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
+#include "tests/support/match/TickLog.h"
 
 #include <gtest/gtest.h>
 
@@ -40,22 +41,6 @@ using Item::WireAbilityData;
 using Item::WireAbilityNetworkState;
 using WireStates = Item::IWireAbility::WireState;
 using Platform::Vector3;
-
-// Calls its hook after every tick its peer runs (forward or again); the newest call for a tick wins.
-class WireTickLog final : public Platform::Cloneable<WireTickLog, Platform::Net::NetworkBehaviour>
-{
-public:
-    std::function<void(Platform::Net::NetworkRunner&)> onTick;
-
-protected:
-    void NetworkAfterTick() override
-    {
-        if (onTick)
-        {
-            onTick(*Runner());
-        }
-    }
-};
 
 // The runner's player: steers along x and holds the wire button in the ticks it is told to.
 class WirePlayer final : public Platform::Net::INetworkRunnerCallbacks
@@ -193,19 +178,19 @@ protected:
     // A log object given to `owner`, so that its predicting client runs it in every tick it predicts.
     void SpawnTickLog(Platform::Net::NetworkRunner& authority, Platform::Net::PlayerRef owner)
     {
-        Platform::GameObject& logTemplate = Platform::GameObject::Create("WireTickLog");
+        Platform::GameObject& logTemplate = Platform::GameObject::Create("TickLog");
         logTemplate.SetActive(false);
         Platform::Net::NetworkObject& logObject =
-            logTemplate.AddComponent<Platform::Net::NetworkObject>("WireTickLog");
-        logTemplate.AddComponent<WireTickLog>();
+            logTemplate.AddComponent<Platform::Net::NetworkObject>("TickLog");
+        logTemplate.AddComponent<TickLog>();
         _templates.Register(logObject);
         ASSERT_NE(authority.Spawn(logObject, Platform::Vector3(), std::nullopt, owner), nullptr);
     }
 
-    static WireTickLog* TickLogOf(Platform::Net::NetworkRunner& peer)
+    static TickLog* TickLogOf(Platform::Net::NetworkRunner& peer)
     {
-        const auto objects = ObjectsOf(peer, "WireTickLog");
-        return objects.empty() ? nullptr : objects.front()->GetComponent<WireTickLog>();
+        const auto objects = ObjectsOf(peer, "TickLog");
+        return objects.empty() ? nullptr : objects.front()->GetComponent<TickLog>();
     }
 
     static WireAbility& Wire(VTHeroController& runner) { return *runner.GetComponent<WireAbility>(); }

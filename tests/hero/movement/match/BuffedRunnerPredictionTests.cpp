@@ -11,9 +11,9 @@
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
 #include "tests/hero/movement/match/RunnerTick.h"
-#include "tests/hero/movement/match/RunnerTickLog.h"
 #include "tests/hero/movement/match/SteeringPlayer.h"
 #include "tests/support/match/MatchFixture.h"
+#include "tests/support/match/TickLog.h"
 
 #include <gtest/gtest.h>
 
@@ -87,14 +87,14 @@ protected:
         }
         StandPredictedCopyOnTheGround();
         _client->AddCallbacks(_steering);
-        NetworkObject& logTemplate = MakeTemplate<RunnerTickLog>("RunnerTickLog");
+        NetworkObject& logTemplate = MakeTemplate<TickLog>("TickLog");
         NetworkObject* log = _server->Spawn(logTemplate, Vector3(), std::nullopt, _player);
         ASSERT_NE(log, nullptr);
         _logId = log->Id();
-        ASSERT_GE(StepUntil([&] { return On<RunnerTickLog>(*_client, _logId) != nullptr; }), 0);
-        On<RunnerTickLog>(*_server, _logId)->onTick = [this](NetworkRunner& peer)
+        ASSERT_GE(StepUntil([&] { return On<TickLog>(*_client, _logId) != nullptr; }), 0);
+        On<TickLog>(*_server, _logId)->onTick = [this](NetworkRunner& peer)
         { onAuthority[peer.Tick().Raw] = RunnerTick::Of(peer, Authoritative()); };
-        On<RunnerTickLog>(*_client, _logId)->onTick = [this](NetworkRunner& peer)
+        On<TickLog>(*_client, _logId)->onTick = [this](NetworkRunner& peer)
         { onClient[peer.Tick().Raw] = RunnerTick::Of(peer, Predicted()); };
     }
 
@@ -102,7 +102,7 @@ protected:
     {
         for (NetworkRunner* peer : Peers())
         {
-            if (auto* log = On<RunnerTickLog>(*peer, _logId))
+            if (auto* log = On<TickLog>(*peer, _logId))
             {
                 log->onTick = nullptr;
             }

@@ -9,8 +9,9 @@
 namespace Vantrel::Engine::Testing
 {
 
-// Calls its hook after every tick its peer runs (forward or again); the newest run of a tick wins.
-class WireMatchTickLog final : public Platform::Cloneable<WireMatchTickLog, Platform::Net::NetworkBehaviour>
+// A networked object's behaviour that calls its hook after every tick its peer runs, forward or again; the
+// newest run of a tick comes last, so a log keyed by tick keeps the peer's final word on each tick.
+class TickLog final : public Platform::Cloneable<TickLog, Platform::Net::NetworkBehaviour>
 {
 public:
     std::function<void(Platform::Net::NetworkRunner&)> onTick;
