@@ -21,7 +21,7 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/Networked.h"
-#include "platform/net/RunnerScope.h"
+#include "tests/session/support/AuthorityScope.h"
 
 #include <gtest/gtest.h>
 
@@ -330,7 +330,7 @@ protected:
     // Makes and takes back the instances of every peer started from now on (the runner's own when null).
     Platform::Net::INetworkObjectProvider* _objectProvider = nullptr;
     std::vector<Platform::Task<Platform::Net::StartGameResult>> _starts;
-    std::optional<Platform::Net::RunnerScope> _authorityScope;
+    std::optional<AuthorityScope> _authorityScope;
 };
 
 } // namespace Vantrel::Engine::Testing
