@@ -14,6 +14,7 @@
 #include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/net/NetworkPrefabTable.h"
 
 #include "app/race/LocalAccount.h"
@@ -161,6 +162,11 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
 {
     Vantrel::Platform::Engine engine;
     Vantrel::Platform::Application::SetTargetFrameRate(60);
+    // Every frame of the program is a 60th of a second, as long as a network tick: with the physics step of
+    // the same length the physics steps once in every frame, so once in every tick at the same point of it.
+    // A shorter or longer step would fall into the ticks with a pattern that depends on the frames run
+    // before the session started, which the loading's wall-clock time decides.
+    Vantrel::Platform::Time::SetFixedDeltaTime(1.0f / 60.0f);
 
     // Each process keeps its own history, also when a server and its clients share a data folder.
     if constexpr (kHeadless)
@@ -207,9 +213,11 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
         }
     }
 
-    // Quitting writes every record still waiting for the logger's history files.
-    DebugPrint::Log("Shutting down");
+    // The last frame runs before the last line: the session is still connected in it, and what it hears
+    // (a result that came a frame late) belongs before "Shutting down". Quitting writes every record still
+    // waiting for the logger's history files.
     engine.Step(1.0f / 60.0f);
+    DebugPrint::Log("Shutting down");
     Vantrel::Platform::Application::Quit(exitCode);
     return Vantrel::Platform::Application::ExitCode();
 }

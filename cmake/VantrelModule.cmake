@@ -16,9 +16,10 @@
 #   <target>_headless: the library as the dedicated server takes it. An executable that links any *_headless
 #   name is linked with the headless flavour (see vantrel_link_flavours), every other one with the client's.
 #
-# vantrel_test(<name> [DEPS targets...] [LIBS libraries...])
+# vantrel_test(<name> [OPTIMISED] [DEPS targets...] [LIBS libraries...])
 #   Compiles every .cpp file directly in the current folder into test_<name>, an object library that goes into
 #   the test program of its library (see vantrel_test_programs), whose cases are registered with CTest one by one.
+#   Unoptimised unless OPTIMISED (see VANTREL_TEST_COMPILE_OPTIONS).
 #
 # vantrel_bench(<name> [DEPS targets...])
 #   Builds bench_<name> from every .cpp file in the current folder against Google Benchmark.
@@ -56,6 +57,17 @@ set(VANTREL_PCH_HEADERS
     <algorithm> <array> <chrono> <cstdint> <functional> <map> <memory> <optional> <set> <string> <string_view>
     <unordered_map> <unordered_set> <utility> <variant> <vector> <nlohmann/json.hpp>)
 set(VANTREL_TEST_PCH_HEADERS ${VANTREL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+# Test folders are compiled without optimisation: a case's own code is compiled far more often than it runs, and
+# optimising it (under the sanitizers above all) took most of a full build's time. The libraries the cases test
+# keep the build's optimisation, and the benchmark programs theirs; so do the test folders declared OPTIMISED,
+# whose cases run long loops of their own (fuzz loops, tables of damaged files), two to three times slower
+# unoptimised.
+set(VANTREL_TEST_COMPILE_OPTIONS -O0)
+# clang writes the sources' time stamps into a precompiled header by default, so that every fresh clone made a new
+# header and missed the compiler cache for every file that takes it.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 
 function(vantrel_precompile target)
     if(VANTREL_PRECOMPILED_HEADERS)
@@ -66,11 +78,12 @@ endfunction()
 # The test folders share one precompiled header (GoogleTest and GoogleMock besides the common set), built by a
 # small object library of its own; the benchmark programs build their own.
 function(vantrel_test_precompile target)
+    cmake_parse_arguments(P "OWN" "" "" ${ARGN})
     if(NOT VANTREL_PRECOMPILED_HEADERS)
         return()
     endif()
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
+    if(type STREQUAL "EXECUTABLE" OR P_OWN)
         target_precompile_headers(${target} PRIVATE ${VANTREL_TEST_PCH_HEADERS})
         return()
     endif()
@@ -80,7 +93,7 @@ function(vantrel_test_precompile target)
         add_library(vantrel_test_pch OBJECT ${stub})
         target_compile_options(vantrel_test_pch PRIVATE ${VANTREL_WARNINGS})
         target_link_libraries(vantrel_test_pch PRIVATE GTest::gtest GTest::gmock)
-        target_compile_options(vantrel_test_pch PRIVATE -pthread)
+        target_compile_options(vantrel_test_pch PRIVATE -pthread ${VANTREL_TEST_COMPILE_OPTIONS})
         target_precompile_headers(vantrel_test_pch PRIVATE ${VANTREL_TEST_PCH_HEADERS})
     endif()
     # The header and the folders that take it must agree on threads, which only some folders' libraries ask for.
@@ -211,7 +224,7 @@ function(_vantrel_test_program out deps)
 endfunction()
 
 function(vantrel_test name)
-    cmake_parse_arguments(T "" "" "DEPS;LIBS" ${ARGN})
+    cmake_parse_arguments(T "OPTIMISED" "" "DEPS;LIBS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -219,10 +232,16 @@ function(vantrel_test name)
     # The folder's cases compile into an object library of their own, with the folder's definitions and include
     # paths, and link into the program of their library.
     add_library(test_${name} OBJECT ${sources})
-    target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS})
     target_include_directories(test_${name} PRIVATE ${VANTREL_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(test_${name} PUBLIC ${T_DEPS} ${T_LIBS} GTest::gtest GTest::gmock)
-    vantrel_test_precompile(test_${name})
+    if(T_OPTIMISED)
+        # Its own precompiled header: the shared one is built unoptimised, which clang refuses to mix.
+        target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS})
+        vantrel_test_precompile(test_${name} OWN)
+    else()
+        target_compile_options(test_${name} PRIVATE ${VANTREL_WARNINGS} ${VANTREL_TEST_COMPILE_OPTIONS})
+        vantrel_test_precompile(test_${name})
+    endif()
     _vantrel_test_program(program "${T_DEPS}")
     set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_PROGRAMS ${program})
     set_property(GLOBAL APPEND PROPERTY VANTREL_TEST_PARTS_${program} test_${name})

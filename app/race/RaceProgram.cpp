@@ -216,7 +216,7 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
             window->Show(monitor);
         }
         else if (Engine::IAgent* local = LocalAgent();
-                 local != nullptr &&
+                 local != nullptr && local->NetObject() != nullptr &&
                  (pilot.Get() == nullptr || &pilot.Get()->gameObject() != &local->AgentGameObject()))
         {
             // The local runner, and each runner it gets after a respawn, is driven from its first frame.
@@ -228,7 +228,7 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
                 Platform::Object::Destroy(previous);
             }
             auto& driver = local->AgentGameObject().AddComponent<WindowlessPilot>();
-            driver.Drive(input, seed);
+            driver.Drive(input, *local->NetObject(), seed);
             pilot = Platform::Ref<WindowlessPilot>(&driver);
         }
     }

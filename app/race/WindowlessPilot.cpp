@@ -1,9 +1,11 @@
 #include "app/race/WindowlessPilot.h"
 
+#include "framework/tools/NetworkExtensions.h"
 #include "match/core/levelobjects/model/BotTriggerData.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/input/InputSystem.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkRunner.h"
 #include "platform/physics/Collider.h"
 
 #include <algorithm>
@@ -15,19 +17,39 @@ namespace Vantrel::App
 using Engine::BotTriggerAction;
 using Engine::BotTriggerRules;
 
-void WindowlessPilot::Drive(Platform::InputSystem& input, std::int32_t seed)
+void WindowlessPilot::Drive(Platform::InputSystem& input, Platform::Net::NetworkObject& runner,
+                            std::int32_t seed)
 {
     _input = &input;
+    _runner = Platform::Ref<Platform::Net::NetworkObject>(&runner);
     _random.InitState(seed);
-    _nextSkill = Platform::Time::GetTime() + 1.0f;
+    if (const std::optional<std::int32_t> tick = Tick())
+    {
+        _nextSkill = *tick + TickRate();
+    }
     Hold(Platform::KeyCode::RightArrow);
 }
 
-std::int32_t WindowlessPilot::Tick() const
+const Platform::Net::NetworkRunner* WindowlessPilot::Session() const
 {
-    const float step = Platform::Time::FixedDeltaTime();
-    return static_cast<std::int32_t>(
-        std::lround(Platform::Time::GetTime() / (step > 0.0f ? step : 1.0f / 60.0f)));
+    const Platform::Net::NetworkObject* object = _runner.Get();
+    return object != nullptr ? object->Runner() : nullptr;
+}
+
+std::optional<std::int32_t> WindowlessPilot::Tick() const
+{
+    const Platform::Net::NetworkRunner* runner = Session();
+    if (runner == nullptr || !runner->IsRunning())
+    {
+        return std::nullopt;
+    }
+    return runner->PredictedTick().Raw;
+}
+
+int WindowlessPilot::TickRate() const
+{
+    const Platform::Net::NetworkRunner* runner = Session();
+    return runner != nullptr && runner->TickRate() > 0 ? runner->TickRate() : 60;
 }
 
 void WindowlessPilot::OnTriggerStay(Platform::Collider& other)
@@ -35,13 +57,13 @@ void WindowlessPilot::OnTriggerStay(Platform::Collider& other)
     const std::string& tag = other.gameObject().Tag();
     const std::optional<BotTriggerAction> action =
         BotTriggerRules::IsBotTriggerTag(tag) ? BotTriggerRules::ActionOf(tag) : std::nullopt;
-    if (_input == nullptr || !action)
+    const std::optional<std::int32_t> tick = Tick();
+    if (_input == nullptr || !action || !tick)
     {
         return;
     }
     const std::int32_t volume = other.InstanceId();
-    const std::int32_t tick = Tick();
-    if (_rules.IsCoolingDown(volume, tick))
+    if (_rules.IsCoolingDown(volume, *tick))
     {
         return;
     }
@@ -51,26 +73,27 @@ void WindowlessPilot::OnTriggerStay(Platform::Collider& other)
         return;
     }
     const BotTriggerRules::Bot perfect{Engine::BotDifficultyType::All, 0.0f, 1.0f};
-    const float step = Platform::Time::FixedDeltaTime();
-    const int tickRate = step > 0.0f ? static_cast<int>(std::lround(1.0f / step)) : 60;
-    if (const auto fire = _rules.Evaluate(*action, volume, *data, perfect, tick, tickRate, _random))
+    const int rate = TickRate();
+    if (const auto fire = _rules.Evaluate(*action, volume, *data, perfect, *tick, rate, _random))
     {
-        _pending.push_back({Platform::Time::GetTime() + fire->delaySeconds, fire->action});
+        _pending.push_back({Tools::NetworkExtensions::AfterSeconds(*tick, 1.0f / static_cast<float>(rate),
+                                                                   fire->delaySeconds),
+                            fire->action});
     }
 }
 
 void WindowlessPilot::Update()
 {
-    if (_input == nullptr)
+    const std::optional<std::int32_t> tick = Tick();
+    if (_input == nullptr || !tick)
     {
         return;
     }
-    const float now = Platform::Time::GetTime();
     std::vector<Pending> due;
     std::erase_if(_pending,
                   [&](const Pending& pending)
                   {
-                      if (pending.at > now)
+                      if (pending.tick > *tick)
                       {
                           return false;
                       }
@@ -81,9 +104,14 @@ void WindowlessPilot::Update()
     {
         Run(pending.action);
     }
-    if (now >= _nextSkill)
+    if (!_nextSkill)
     {
-        _nextSkill = now + std::floor(_random.Value() * SkillIntervalSpread) + 1.0f;
+        _nextSkill = *tick + TickRate();
+    }
+    if (*tick >= *_nextSkill)
+    {
+        const int wholeSeconds = static_cast<int>(std::floor(_random.Value() * SkillIntervalSpread)) + 1;
+        _nextSkill = *tick + wholeSeconds * TickRate();
         if (_random.Value() <= SkillChance)
         {
             _input->TapKey(Platform::KeyCode::X);

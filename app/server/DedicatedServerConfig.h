@@ -61,6 +61,10 @@ public:
     std::string ServerType() const override { return Type; }
     bool BotsEnabled() const override { return Bots; }
     bool DifficultyAsNickname() const override { return BotDifficultyAsNickname; }
+    std::string FrontendServiceAddress() const override { return FrontendAddress; }
+    std::string FrontendServiceCert() const override { return FrontendCert; }
+    std::string OrchestratorServiceAddress() const override { return OrchestratorAddress; }
+    std::string OrchestratorServiceCert() const override { return OrchestratorCert; }
 
     // "[DedicatedServerConfig]: SessionName=<name>, Region=<region>, SessionProperties=<name>=<value>, ...]"
     std::string ToString() const;

@@ -1,9 +1,10 @@
-// The real match on the largest official level: a dedicated server with four runners (clients and racing
-// bots) over the loopback (50 ms, 5 % loss), in its running phase. The peers share one process, so each
-// peer's own part of a frame (its network step: ticks, snapshots, transport; and its interpolation) is timed
-// apart from the others; the behaviours' updates of every peer run in one stage and are reported with the
-// whole frame. A client either has a runner, which stands at the start as nobody steers it, or only watches
-// (`watching`), and then all four runners are racing bots.
+// The real match on the largest official level (or the level file VANTREL_BENCH_LEVEL_FILE names): a
+// dedicated server with four runners (clients and racing bots) over the loopback (50 ms, 5 % loss), in its
+// running phase. The peers share one process, so each peer's own part of a frame (its network step: ticks,
+// snapshots, transport; and its interpolation) is timed apart from the others; the behaviours' updates of
+// every peer run in one stage and are reported with the whole frame. A client either has a runner, which
+// stands at the start as nobody steers it, or only watches (`watching`), and then all four runners are
+// racing bots.
 //
 //   BM_DedicatedServerTick/clients/watching   the server's network step and interpolation per tick while
 //                                             the race runs (target under 0.3 ms); with no client the whole

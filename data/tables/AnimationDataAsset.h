@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/DataRecords.h"
 #include "data/tables/DataTypes.h"
 #include "data/tables/IConvertData.h"
 
@@ -14,12 +15,6 @@
 
 namespace Vantrel::Engine::Data
 {
-
-// The records of the tables, held through shared pointers; a file that reads a record's fields includes
-// that record's own header.
-struct AnimationData;
-struct EffectData;
-struct EffectUIData;
 
 // The animation-data asset ("animationdata.asset"): the effect, screen-effect and animation tables. Its byte
 // form is JSON (data/README.md).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/DataRecords.h"
 #include "data/tables/DataTable.h"
 #include "data/tables/DataTypes.h"
 #include "data/tables/DestructionType.h"
@@ -28,54 +29,6 @@ namespace Vantrel::Engine::Data
 class AnimationDataAsset;
 class BattlePassSeasonRange;
 class GameDataAsset;
-
-// The records of the tables. The store holds them through shared pointers only, so a file that reads a
-// record's fields includes that record's own header.
-struct AccountLevelData;
-struct AdvertisementData;
-struct AnimationData;
-struct BasicUserData;
-struct BattlePassData;
-struct BuffData;
-struct BuffStatData;
-struct CharacterSkinData;
-struct ClaimableLootBoxTaskData;
-struct ContentDetailData;
-struct EffectData;
-struct EffectUIData;
-struct EnvConstData;
-struct FactionData;
-struct GameModeSelectionData;
-struct HeroData;
-struct HeroLevelData;
-struct HeroParryData;
-struct InteractionInfoData;
-struct ItemData;
-struct ItemRarityData;
-struct ItemUpgradeData;
-struct LootBoxTierData;
-struct MasteryLevelData;
-struct MissionData;
-struct MmrTierData;
-struct OtherTaskData;
-struct ProductData;
-struct ProjectileShooterData;
-struct RankBasedConstData;
-struct RankBasedItemsData;
-struct RewardData;
-struct RoomSetOptionData;
-struct RoomUpgradeData;
-struct SkillData;
-struct SkillDestructionData;
-struct SkillViewStatData;
-struct SoundData;
-struct SponsorshipData;
-struct SponsorshipRewardData;
-struct StadiumData;
-struct SystemConstData;
-struct ThemeData;
-struct TileInfoData;
-struct WelcomeAttendanceData;
 
 // The game-data store: the 51 run-time tables converted from the game-data and animation-data assets, the
 // skin index, the shop layout and the lookups with their fallbacks. DataManager is the process-wide component

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/DataRecords.h"
 #include "data/tables/DataTypes.h"
 #include "data/tables/DestructionType.h"
 #include "data/tables/IConvertData.h"
@@ -17,56 +18,6 @@
 
 namespace Vantrel::Engine::Data
 {
-
-// The records of the tables, held through shared pointers; a file that reads a record's fields includes
-// that record's own header.
-struct AccountLevelData;
-struct AdvertisementData;
-struct BasicUserData;
-struct BattlePassData;
-struct BuffData;
-struct BuffStatData;
-struct CharacterSkinData;
-struct ClaimableLootBoxTaskData;
-struct ContentDetailData;
-struct EnvConstData;
-struct FactionData;
-struct GameConfigData;
-struct GameModeSelectionData;
-struct GamePlayConsts;
-struct HeroData;
-struct HeroLevelData;
-struct HeroParryData;
-struct InteractionInfoData;
-struct ItemData;
-struct ItemRarityData;
-struct ItemUpgradeData;
-struct LootBoxTierData;
-struct MapData;
-struct MasteryLevelData;
-struct MissionData;
-struct MmrTierData;
-struct OtherTaskData;
-struct ProductData;
-struct ProjectileShooterData;
-struct RankBasedConstData;
-struct RankBasedItemsData;
-struct RewardData;
-struct RoomSetOptionData;
-struct RoomUpgradeData;
-struct ShopCategoryOrderData;
-struct ShopLayoutData;
-struct SkillData;
-struct SkillDestructionData;
-struct SkillViewStatData;
-struct SoundData;
-struct SponsorshipData;
-struct SponsorshipRewardData;
-struct StadiumData;
-struct SystemConstData;
-struct ThemeData;
-struct TileInfoData;
-struct WelcomeAttendanceData;
 
 // The game-data asset ("gamedata.asset"): the 52 tables imported from the spreadsheets, in their stored
 // order. Its byte form is JSON (data/README.md); Parse and Load read it, Serialize writes it. The records it

@@ -7,10 +7,10 @@
 #include "match/core/session/spawn/VTHeroSpawnEvent.h"
 #include "match/core/ui/hud/TobBarUIEvent.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/math/Random.h"
 #include "platform/net/NetworkObject.h"
 
+#include <memory>
 #include <string>
 
 namespace Vantrel::Engine
@@ -80,11 +80,11 @@ void Bot::FixedUpdateNetwork()
 
 Platform::Random& Bot::RandomSource()
 {
-    if (_random != nullptr)
+    if (_random == nullptr)
     {
-        return *_random;
+        _random = std::make_shared<Platform::Random>(PlayerRef().PlayerId());
     }
-    return Platform::Random::Of(Platform::Engine::Require());
+    return *_random;
 }
 
 void Bot::OnDestroy()

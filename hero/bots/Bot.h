@@ -29,7 +29,9 @@ namespace Vantrel::Engine
 // bot's name, rating, runner, deck and race results. The game launcher sets the per-peer settings (accuracy,
 // difficulty, button-skip chance, play data) on the state authority before the spawn; SpawnAgent asks the
 // hero spawner for the bot's runner. On the state authority the shown round-trip time is drawn anew every
-// tick from the bot's random source (the engine's seeded source unless one is given).
+// tick from the bot's own random source (seeded by its player id unless one is given): it is only shown, so
+// it never draws from the engine's seeded source, whose draws must not depend on how many ticks a match
+// took to load.
 class Bot final : public Platform::Cloneable<Bot, Platform::Net::NetworkBehaviour>, public IPlayer
 {
 public:
@@ -51,7 +53,8 @@ public:
     BotDifficultyType Difficulty = BotDifficultyType::All;
     float ButtonSkipChance = 0.0f;
 
-    // The source of the round-trip draws (none: the engine's seeded source).
+    // The source of the round-trip draws (none: one of the bot's own, seeded by its player id at its first
+    // draw).
     void SetRandom(std::shared_ptr<Platform::Random> random) { _random = std::move(random); }
 
     // Asks the hero spawner for the bot's runner of its hero and skin.
@@ -126,7 +129,6 @@ private:
         return HasState() ? property.Get() : decltype(property.Get()){};
     }
     Platform::Random& RandomSource();
-
 
     std::shared_ptr<Platform::Random> _random;
     std::shared_ptr<PlayerPlayData> _playData;

@@ -25,6 +25,12 @@ public:
     virtual bool BotsEnabled() const = 0;
     // "-difficulty-as-nickname" equal to "true" in any case.
     virtual bool DifficultyAsNickname() const = 0;
+    // The backend endpoints and certificate keys its command line gives; an empty text where it gives none,
+    // which leaves the stage's own.
+    virtual std::string FrontendServiceAddress() const { return {}; }
+    virtual std::string FrontendServiceCert() const { return {}; }
+    virtual std::string OrchestratorServiceAddress() const { return {}; }
+    virtual std::string OrchestratorServiceCert() const { return {}; }
 
     static IDedicatedServerConfig* Instance() { return Slot(); }
     static void SetInstance(IDedicatedServerConfig* config) { Slot() = config; }

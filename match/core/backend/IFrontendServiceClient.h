@@ -19,6 +19,10 @@ public:
 
     virtual ~IFrontendServiceClient() = default;
 
+    // Takes the current stage's endpoint and certificate and writes the connection settings again (after a
+    // stage or region change). A client without a connection of its own has nothing to do.
+    virtual void Init() {}
+
     // Requests the shop catalogue, hands the products to the catalogue manager and answers them by id.
     virtual Platform::Task<Catalog> GetCatalog() = 0;
     // Requests the shop layout and stores it with the data tables.

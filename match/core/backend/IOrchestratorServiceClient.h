@@ -14,6 +14,10 @@ class IOrchestratorServiceClient
 public:
     virtual ~IOrchestratorServiceClient() = default;
 
+    // Takes the current stage's endpoint and certificate and writes the connection settings again (after a
+    // stage or region change). A client without a connection of its own has nothing to do.
+    virtual void Init() {}
+
     // The reserved players, or null on a client and before the reservation is known.
     virtual const std::vector<commons::PlayerEntry>* Players() const = 0;
 

@@ -3,7 +3,7 @@
 // prints the same states at every round's start; the objects have moved by a round's end, and after its
 // reset they stand as they stood at the first round's start.
 
-#include "tests/app/net/NetworkRace.h"
+#include "tests/support/process/NetworkRace.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // playing is refused while its holder plays on, a join that fails says why, and processes that share a data
 // folder keep histories of their own.
 
-#include "tests/app/net/NetworkRace.h"
+#include "tests/support/process/NetworkRace.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +222,16 @@ TEST_F(NetworkRace, TwoServersAndFourClientsSharingADataFolderKeepAHistoryEach)
         &ClientOf(other, "carol", "carol"),
         &ClientOf(other, "dave", "dave"),
     };
-    ASSERT_TRUE(AllEnd()) << "the races did not end within " << RaceSeconds << " s";
+    const auto shownAll = [&]
+    {
+        std::string all;
+        for (Program* program : programs)
+        {
+            all += program->Shown();
+        }
+        return all;
+    };
+    ASSERT_TRUE(AllEnd()) << "the races did not end within " << RaceSeconds << " s\n" << shownAll();
     for (Program* program : programs)
     {
         EXPECT_EQ(program->Process().ExitCode(), 0) << program->Shown();

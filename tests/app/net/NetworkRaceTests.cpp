@@ -3,7 +3,7 @@
 // same result table; a client that goes mid-race leaves the race to end for the others; a user id the
 // server does not expect is turned away, and a level the server cannot serve stops it at once.
 
-#include "tests/app/net/NetworkRace.h"
+#include "tests/support/process/NetworkRace.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // a bare network runner of this process on 127.0.0.1, which welcomes the client and then sends snapshots of
 // nothing.
 
-#include "tests/app/net/NetworkRace.h"
+#include "tests/support/process/NetworkRace.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

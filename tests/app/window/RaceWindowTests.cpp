@@ -4,6 +4,7 @@
 // the start and at the end differ, the status and rank texts stand in their places over the world, and
 // Escape leaves the race.
 
+#include "ScreenPicture.h"
 #include "WatchedProgram.h"
 #include "XTool.h"
 #include "XvfbDisplay.h"
@@ -30,6 +31,7 @@ namespace
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Vantrel::Platform::ImageCodec;
+using Vantrel::Testing::ScreenPicture;
 using Vantrel::Testing::WatchedProgram;
 using Vantrel::Testing::XTool;
 using Vantrel::Testing::XvfbDisplay;
@@ -60,30 +62,15 @@ std::string ReadText(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::optional<ImageCodec::Image> ReadPicture(const fs::path& path, std::string& error)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    ImageCodec::Image image;
-    if (!ImageCodec::Decode(bytes, image, error))
-    {
-        return std::nullopt;
-    }
-    return image;
-}
-
 // Pixels of the texts' colour (white) within the region; the world behind holds none.
 int TextPixels(const ImageCodec::Image& image, const Region& region)
 {
     int count = 0;
     for (int y = region.top; y < region.bottom && y < image.height; ++y)
     {
-        const int row = image.height - 1 - y; // the codec's rows run bottom-up
         for (int x = region.left; x < region.right && x < image.width; ++x)
         {
-            const Vantrel::Platform::Color32& pixel =
-                image.pixels[static_cast<std::size_t>(row * image.width + x)];
+            const Vantrel::Platform::Color32& pixel = ScreenPicture::At(image, x, y);
             count += pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235 ? 1 : 0;
         }
     }
@@ -160,7 +147,7 @@ protected:
         const fs::path path = _home / name;
         Tool({"import", "-window", "root", path.string()});
         std::string error;
-        std::optional<ImageCodec::Image> image = ReadPicture(path, error);
+        std::optional<ImageCodec::Image> image = ScreenPicture::Read(path, error);
         EXPECT_TRUE(image) << name << ": " << error;
         return image;
     }

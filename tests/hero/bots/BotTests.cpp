@@ -1,5 +1,7 @@
 #include "match/core/items/ItemManagerEvent.h"
 #include "match/core/session/players/DeckManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/math/Random.h"
 #include "tests/hero/bots/BotSessionSupport.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,28 @@ TEST_F(BotSession, TheShownRoundTripStaysBetween82And105)
         seen.insert(rtt);
     }
     // Drawn anew every tick across the whole range.
+    EXPECT_GT(seen.size(), 15u);
+}
+
+// A bot given no source draws its shown round trip from one of its own: the engine's seeded source, which
+// the race's draws come from, is left as it was however many ticks the bot spends waiting for the match to
+// load.
+TEST_F(BotSession, TheShownRoundTripOfABotWithoutASourceLeavesTheEnginesDrawsAlone)
+{
+    Bot& bot = SpawnBot(3, "OwnDraws");
+    bot.SetRandom(nullptr);
+    Platform::Random& shared = Platform::Random::Of(Platform::Engine::Require());
+    const Platform::RandomState before = shared.State();
+    std::set<double> seen;
+    for (int frame = 0; frame < 240; ++frame)
+    {
+        Step();
+        const double rtt = bot.Rtt();
+        EXPECT_GE(rtt, 82.0);
+        EXPECT_LE(rtt, 105.0);
+        seen.insert(rtt);
+    }
+    EXPECT_EQ(shared.State(), before);
     EXPECT_GT(seen.size(), 15u);
 }
 

@@ -153,31 +153,32 @@ class RunnerFocusTest : public RunnerSession
 
 TEST_F(RunnerFocusTest, RegainingFocusLetsTheOwnRunnersClientCatchUpAtOnce)
 {
-    // The link's clock is the test's, so what is in flight stays there until the test moves the clock.
-    double now = 0.0;
+    // The link's clock is the test's, so what is in flight stays there until the test moves the clock. The link
+    // keeps it after this body, for the runners' shutdown, so it holds its own share of the time.
+    const auto now = std::make_shared<double>(0.0);
     NetworkRunner& server = StartRunner(GameMode::Server, true);
     NetworkRunner& client = StartRunner(GameMode::Client, false);
     const PlayerRef owner = client.LocalPlayer();
     AddPlayer(owner, 1, 101, 1);
     SpawnSpawner(server).SpawnHero(1, 101, owner, &SpawnPointFor(owner));
     ASSERT_GE(StepUntil([&] { return RunnerOf(client, owner) != nullptr; }), 0);
-    _network->SetClock([&] { return now; });
+    _network->SetClock([now] { return *now; });
     _network->SetConditions({0.05, 0.0, 0.0});
     for (int i = 0; i < 30; ++i)
     {
-        now += kFrame;
+        *now += kFrame;
         Step();
     }
 
     // The server's newest states are due but the client has not run a frame since.
-    now += 0.2;
+    *now += 0.2;
     const std::uint64_t applied = client.GetStatistics().SnapshotsApplied;
     Platform::Application::SetFocused(false);
     EXPECT_EQ(client.GetStatistics().SnapshotsApplied, applied) << "losing focus changes nothing";
     Platform::Application::SetFocused(true);
     EXPECT_GT(client.GetStatistics().SnapshotsApplied, applied)
         << "regaining focus takes in the server's state without waiting for a frame";
-    now += kFrame;
+    *now += kFrame;
     Step();
     EXPECT_NE(RunnerOf(client, owner), nullptr) << "the session goes on";
 }

@@ -4,8 +4,12 @@
 // objects on the server.
 
 #include "app/startup/StartupPrefabs.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/ProjectileShooterData.h"
 #include "levelobjects/laser/LaserEffect.h"
 #include "levelobjects/managers/LevelObjectPrefabs.h"
+#include "levelobjects/registry/ProjectileShooterPreload.h"
+#include "levelobjects/shooter/ProjectileShooterManager.h"
 #include "levelobjects/switch/GroupInteractionManager.h"
 #include "levelobjects/switch/VTPathBlockerLine.h"
 #include "levelobjects/switch/VTSwitchObject.h"
@@ -13,6 +17,9 @@
 #include "match/core/items/boost/IBoostStarter.h"
 #include "platform/physics/LayerMask.h"
 #include "tests/support/match/MatchFixture.h"
+
+#include <filesystem>
+#include <set>
 
 namespace Vantrel::Engine::Testing
 {
@@ -181,6 +188,62 @@ TEST_F(ShooterKindsMatch, TheBuiltLaserKillsTheRunnerItsSightLineFinds)
     Move(players[0], CentreOf(Grid(83, 0)) - Platform::Vector3(0.0f, 0.5f, 0.0f));
     ASSERT_GE(StepUntil([&] { return laser.Kills() > 0; }, 6 * kTicksPerSecond), 0)
         << "the laser's status: " << static_cast<int>(laser.Status());
+}
+
+// The official level with projectile shooters, built on a dedicated server and two clients from the shipped
+// content: every shooter is built with its projectile's body and panel materials and registers with its
+// peer's manager, and when the race runs the server's shooters start firing while the clients' copies,
+// which never fire, stay off.
+class OfficialShooterLevelMatch : public MatchFixture
+{
+};
+
+TEST_F(OfficialShooterLevelMatch, EmberWorksShootersTakeTheirMaterialsAndOnlyTheServersStartWithTheRace)
+{
+    levelData = MatchLevelFile::Read(std::filesystem::path(VANTREL_BUILT_LEVELS) / "ember_works.km");
+    ASSERT_TRUE(levelData->ProjectileShooterSaves && !levelData->ProjectileShooterSaves->empty());
+    const int shooters = static_cast<int>(levelData->ProjectileShooterSaves->size());
+    levelObjectManagers = true;
+    StartMatch(GameMode::Server, 2, 0, Data::ModeType::Main);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(_level.Spawner, nullptr);
+
+    std::set<std::int32_t> projectiles;
+    for (const UserLevelEditor::UserProjectileShooterSave& save : *levelData->ProjectileShooterSaves)
+    {
+        projectiles.insert(save.ProjectileID);
+    }
+    const ProjectileShooterPreload& assets = _level.Spawner->ShooterAssets();
+    for (const std::int32_t id : projectiles)
+    {
+        SCOPED_TRACE("projectile " + std::to_string(id));
+        const auto* row = Data::DataManager::Instance().ProjectileShooterData().Find(id);
+        ASSERT_TRUE(row != nullptr && *row);
+        ASSERT_NE(assets.BodyMaterial(id), nullptr);
+        ASSERT_NE(assets.PanelMaterial(id), nullptr);
+        EXPECT_EQ("material/" + assets.BodyMaterial(id)->Name(), (*row)->MaterialBodyPath);
+        EXPECT_EQ("material/" + assets.PanelMaterial(id)->Name(), (*row)->MaterialPanelPath);
+    }
+
+    ProjectileShooterManager& served = LevelObjectManager<ProjectileShooterManager>(*_server);
+    ProjectileShooterManager& seen = LevelObjectManager<ProjectileShooterManager>(*_clients.front());
+    ASSERT_EQ(served.Count(), shooters);
+    ASSERT_EQ(seen.Count(), shooters);
+    for (int i = 0; i < shooters; ++i)
+    {
+        EXPECT_FALSE(served.Find(i)->IsSpawnEnabled()) << "shooter " << i << " before the race";
+    }
+
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running, 60 * 30), 0);
+    Step(2);
+    for (int i = 0; i < shooters; ++i)
+    {
+        SCOPED_TRACE("shooter " + std::to_string(i));
+        EXPECT_TRUE(served.Find(i)->IsSpawnEnabled());
+        EXPECT_FALSE(seen.Find(i)->IsSpawnEnabled());
+        EXPECT_EQ(seen.Find(i)->Shots(), 0);
+    }
 }
 
 } // namespace

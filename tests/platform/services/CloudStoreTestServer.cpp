@@ -5,7 +5,6 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <stdexcept>
 
 namespace Vantrel::Platform::Services::Testing
 {
@@ -20,90 +19,64 @@ std::string Md5Of(const std::string& body)
 
 } // namespace
 
-CloudStoreTestServer::CloudStoreTestServer() : _server(std::make_unique<httplib::Server>())
+CloudStoreTestServer::CloudStoreTestServer()
 {
-    _server->Put(R"(/.*)",
-                 [this](const httplib::Request& request, httplib::Response& response)
-                 {
-                     std::lock_guard lock(_mutex);
-                     _log.push_back("PUT " + request.path);
-                     const std::string md5 = request.get_header_value("Content-MD5");
-                     if (md5.empty() || md5 != Md5Of(request.body))
-                     {
-                         response.status = 400;
-                         return;
-                     }
-                     _objects[request.path] = Object{request.body, md5};
-                     response.status = 201;
-                 });
-    _server->Get(R"(/.*)",
-                 [this](const httplib::Request& request, httplib::Response& response)
-                 {
-                     std::lock_guard lock(_mutex);
-                     _log.push_back(request.method + " " + request.path);
-                     if (request.path == _trickling)
-                     {
-                         response.set_content_provider(
-                             1 << 20, "application/octet-stream",
-                             [this](std::size_t, std::size_t, httplib::DataSink& sink)
-                             {
-                                 std::unique_lock wait(_mutex);
-                                 if (_stopping.wait_for(wait, std::chrono::milliseconds(50),
-                                                        [this] { return _stopped; }))
-                                 {
-                                     return false;
-                                 }
-                                 return sink.write("x", 1);
-                             });
-                         return;
-                     }
-                     auto it = _objects.find(request.path);
-                     if (it == _objects.end())
-                     {
-                         response.status = 404;
-                         return;
-                     }
-                     response.status = 200;
-                     response.set_header("Content-MD5", it->second.md5);
-                     response.set_content(it->second.body, "application/octet-stream");
-                 });
-    _server->Delete(R"(/.*)",
-                    [this](const httplib::Request& request, httplib::Response& response)
-                    {
-                        std::lock_guard lock(_mutex);
-                        _log.push_back("DELETE " + request.path);
-                        response.status = _objects.erase(request.path) ? 204 : 404;
-                    });
-    _port = _server->bind_to_any_port("127.0.0.1");
-    if (_port <= 0)
-    {
-        throw std::runtime_error("the test store cannot bind 127.0.0.1");
-    }
-    _thread = std::thread([this] { _server->listen_after_bind(); });
-    // A stop before the accept loop runs would be lost; wait for it to run.
-    while (!_server->is_running())
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-CloudStoreTestServer::~CloudStoreTestServer()
-{
-    {
-        std::lock_guard lock(_mutex);
-        _stopped = true;
-    }
-    _stopping.notify_all();
-    _server->stop();
-    if (_thread.joinable())
-    {
-        _thread.join();
-    }
+    _http.Routes().Put(R"(/.*)",
+                       [this](const httplib::Request& request, httplib::Response& response)
+                       {
+                           std::lock_guard lock(_mutex);
+                           _log.push_back("PUT " + request.path);
+                           const std::string md5 = request.get_header_value("Content-MD5");
+                           if (md5.empty() || md5 != Md5Of(request.body))
+                           {
+                               response.status = 400;
+                               return;
+                           }
+                           _objects[request.path] = Object{request.body, md5};
+                           response.status = 201;
+                       });
+    _http.Routes().Get(R"(/.*)",
+                       [this](const httplib::Request& request, httplib::Response& response)
+                       {
+                           std::lock_guard lock(_mutex);
+                           _log.push_back(request.method + " " + request.path);
+                           if (request.path == _trickling)
+                           {
+                               response.set_content_provider(
+                                   1 << 20, "application/octet-stream",
+                                   [this](std::size_t, std::size_t, httplib::DataSink& sink)
+                                   {
+                                       if (_http.WaitForStop(std::chrono::milliseconds(50)))
+                                       {
+                                           return false;
+                                       }
+                                       return sink.write("x", 1);
+                                   });
+                               return;
+                           }
+                           auto it = _objects.find(request.path);
+                           if (it == _objects.end())
+                           {
+                               response.status = 404;
+                               return;
+                           }
+                           response.status = 200;
+                           response.set_header("Content-MD5", it->second.md5);
+                           response.set_content(it->second.body, "application/octet-stream");
+                       });
+    _http.Routes().Delete(R"(/.*)",
+                          [this](const httplib::Request& request, httplib::Response& response)
+                          {
+                              std::lock_guard lock(_mutex);
+                              _log.push_back("DELETE " + request.path);
+                              response.status = _objects.erase(request.path) ? 204 : 404;
+                          });
+    _http.Start();
 }
 
 std::string CloudStoreTestServer::BucketUrl(const std::string& bucket) const
 {
-    return "http://127.0.0.1:" + std::to_string(_port) + "/" + bucket;
+    return _http.Origin() + "/" + bucket;
 }
 
 void CloudStoreTestServer::SetTrickling(const std::string& path)

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <condition_variable>
+#include "LocalHttpServer.h"
+
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib
-{
-class Server;
-}
 
 namespace Vantrel::Platform::Services::Testing
 {
@@ -23,9 +17,8 @@ class CloudStoreTestServer
 {
 public:
     CloudStoreTestServer();
-    ~CloudStoreTestServer();
 
-    int Port() const { return _port; }
+    int Port() const { return _http.Port(); }
     std::string BucketUrl(const std::string& bucket) const;
 
     void SetObject(const std::string& path, std::string body, std::string md5);
@@ -43,15 +36,12 @@ private:
         std::string md5;
     };
 
-    std::unique_ptr<httplib::Server> _server;
-    std::thread _thread;
-    int _port = 0;
     mutable std::mutex _mutex;
     std::map<std::string, Object> _objects;
     std::string _trickling;
-    std::condition_variable _stopping;
-    bool _stopped = false;
     std::vector<std::string> _log;
+    // Last, so that it stops before the objects its answers read go.
+    Vantrel::Testing::LocalHttpServer _http;
 };
 
 } // namespace Vantrel::Platform::Services::Testing

@@ -25,8 +25,21 @@ protected:
                   0);
     }
 
+    // The reasons of a runner's shutdowns, in order.
+    class ShutdownRecorder final : public Platform::Net::INetworkRunnerCallbacks
+    {
+    public:
+        void OnShutdown(NetworkRunner&, Platform::Net::ShutdownReason reason) override
+        {
+            reasons.push_back(reason);
+        }
+        std::vector<Platform::Net::ShutdownReason> reasons;
+    };
+
     FakeOrchestrator _orchestrator;
     ScopedInstance<IOrchestratorServiceClient> _orchestratorInstance{&_orchestrator};
+    // A member, so that it outlives the runners it listens to.
+    ShutdownRecorder _shutdowns;
 };
 
 TEST_F(GameManagerTest, TheDedicatedServerDeclaresReadinessOnceEveryReservedPlayerHasReported)
@@ -163,12 +176,20 @@ TEST_F(GameManagerTest, TimeAttackClockCountsTicksFromItsStart)
 TEST_F(GameManagerTest, RestartEndsTheSessionOnce)
 {
     StartSession(GameMode::Host, 1);
+    _server->AddCallbacks(_shutdowns);
     GameManager& game = Game(*_server);
+    const Platform::Ref<GameManager> manager(&game);
     game.Restart(ShutdownReason_ReturnToLobby);
     EXPECT_EQ(PlayerManager::ActivePlayerCount(), 0);
+    EXPECT_FALSE(_server->IsRunning());
+    // The manager went with the session's objects; it is removed at the end of the frame, and until then a
+    // second restart finds its runner shut down and does nothing.
+    ASSERT_NE(manager.Get(), nullptr);
+    game.Restart(Platform::Net::ShutdownReason::Error);
     Step(2);
     EXPECT_FALSE(_server->IsRunning());
-    game.Restart(ShutdownReason_ReturnToLobby); // the runner is shut down: nothing
+    EXPECT_EQ(manager.Get(), nullptr);
+    EXPECT_EQ(_shutdowns.reasons, std::vector<Platform::Net::ShutdownReason>{ShutdownReason_ReturnToLobby});
     ASSERT_GE(StepUntil([&] { return !_clients[0]->IsRunning(); }), 0);
 }
 

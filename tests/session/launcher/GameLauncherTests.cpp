@@ -3,6 +3,7 @@
 #include "match/core/session/input/InputPlayerActions.h"
 #include "match/core/ui/lobby/ILobbyUI.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Ref.h"
 #include "platform/input/InputActionAsset.h"
 #include "session/launcher/InfoButtons.h"
 
@@ -261,9 +262,11 @@ TEST_F(GameLauncherTest, ASecondLauncherRemovesItselfAndChangesNothing)
     ASSERT_NE(players, nullptr);
     _launcher->SetLobbySessionState(LobbySessionState::HostInLobby);
     GameLauncher& second = NewGameLauncher();
-    Platform::GameObject& object = second.gameObject();
+    // Handles, not references: the second launcher's object is removed at the end of a frame.
+    const Platform::Ref<Platform::GameObject> object(&second.gameObject());
+    const Platform::Ref<GameLauncher> removed(&second);
     Step();
-    EXPECT_TRUE(object.IsDestroyRequested() || Platform::Ref<GameLauncher>(&second).Get() == nullptr);
+    EXPECT_TRUE(removed.IsDestroyed() || (object.Get() != nullptr && object->IsDestroyRequested()));
     EXPECT_EQ(GameLauncher::Instance(), _launcher);
     EXPECT_EQ(IGameLauncher::Instance(), _launcher);
     EXPECT_EQ(Core::VT::PlayerManager(), players);

@@ -21,6 +21,7 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/Networked.h"
+#include "session/pools/NetworkObjectPool.h"
 #include "tests/session/support/AuthorityScope.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +281,7 @@ protected:
         args.Mode = mode;
         args.SessionName = session;
         args.Templates = &_templates;
-        args.ObjectProvider = _objectProvider;
+        args.ObjectProvider = _poolInstances ? &NewObjectPool() : _objectProvider;
         if (mode != GameMode::Single)
         {
             args.Transport = _network->CreateTransport();
@@ -291,6 +292,14 @@ protected:
             _authorityScope.emplace(runner);
         }
         return runner;
+    }
+
+    // A session object pool on an object of its own, taking the test's templates.
+    NetworkObjectPool& NewObjectPool()
+    {
+        NetworkObjectPool& pool = Platform::GameObject::Create("Pools").AddComponent<NetworkObjectPool>();
+        pool.SetTemplates(&_templates);
+        return pool;
     }
 
     // A client that has joined the session (steps until it has).
@@ -329,6 +338,10 @@ protected:
     Platform::Net::NetworkPrefabTable _templates;
     // Makes and takes back the instances of every peer started from now on (the runner's own when null).
     Platform::Net::INetworkObjectProvider* _objectProvider = nullptr;
+    // Set by a fixture's constructor: each peer takes its instances from a session object pool of its own,
+    // as the session's runner does in a match, so that a despawned instance is kept, inactive, for the next
+    // spawn of its template on that peer instead of being destroyed.
+    bool _poolInstances = false;
     std::vector<Platform::Task<Platform::Net::StartGameResult>> _starts;
     std::optional<AuthorityScope> _authorityScope;
 };

@@ -30,13 +30,15 @@ public:
     int GetTeamOrder(const Platform::Net::PlayerRef&) override { return 0; }
 };
 
-// A host and a client with real runners; the effect tests' rows (TestEffectRows) added to the content set's
-// effects.
+// A host and a client with real runners, each taking its instances from a pool of its own as in a match; the
+// effect tests' rows (TestEffectRows) added to the content set's effects.
 class EffectPeers : public AgentPeers
 {
 protected:
     static constexpr int kRow = TestEffectRows::Row;
     static constexpr int kAttachedRow = TestEffectRows::AttachedRow;
+
+    EffectPeers() { _poolInstances = true; }
 
     void SetUp() override
     {

@@ -100,6 +100,12 @@ TEST_F(EffectPeers, APooledEffectReusedByAnotherSkillKeepsNothingOfItsLastUse)
     EXPECT_EQ(first.EffectRow(), nullptr);
     EXPECT_EQ(first.Owner(), nullptr);
     EXPECT_EQ(first.ItemId(), 0);
+    TestEffect& again = SpawnEffect(kRow, 2);
+    ASSERT_EQ(&again, &first) << "the host's pool hands the same instance out again";
+    EXPECT_EQ(again.TickCollisionCount(), 0u);
+    EXPECT_TRUE(again.BuffEntries().empty());
+    EXPECT_EQ(again.GetDestructionData(), nullptr);
+    EXPECT_NE(again.EffectRow(), nullptr) << "its new use's row";
 }
 
 } // namespace

@@ -10,9 +10,12 @@ namespace
 
 constexpr int kSkill = 101;
 
+// Vuva's effects taken from each peer's pool, as in a match.
 class VuvaTest : public HeroSkillPeers
 {
 protected:
+    VuvaTest() { _poolInstances = true; }
+
     void SetUp() override
     {
         HeroSkillPeers::SetUp();
@@ -142,6 +145,12 @@ TEST_F(VuvaTest, ADespawnedShoveForgetsItsVictimsForItsNextUse)
     host->Despawn(*shove.GetComponent<NetworkObject>());
     Step();
     EXPECT_EQ(shove.HitCount(), 0u);
+    VuvaActiveSkillB& again = CastB();
+    ASSERT_EQ(&again, &shove) << "the host's pool hands the same instance out again";
+    Step();
+    Touch(again, *rival);
+    EXPECT_EQ(again.HitCount(), 1u) << "the rival of its last use is a new victim";
+    EXPECT_EQ(_registry.log->Count("activate 1005"), 2) << "and is shoved again";
 }
 
 } // namespace

@@ -63,6 +63,12 @@ CallScript& CallScript::AnswerBytes(std::string bytes)
     return ReadAll().WriteBytes(std::move(bytes));
 }
 
+CallScript& CallScript::AnswerNothing()
+{
+    _withoutAnswer = true;
+    return ReadAll();
+}
+
 CallScript& CallScript::Delay(std::chrono::milliseconds delay)
 {
     Step step;
@@ -110,6 +116,10 @@ void CallScript::Validate(const google::protobuf::MethodDescriptor& method) cons
             throw std::invalid_argument("script writes " + step.typeName + " but " + method.full_name() +
                                         " answers " + method.output_type()->full_name());
         }
+    }
+    if (_withoutAnswer && writes > 0)
+    {
+        throw std::invalid_argument("script both answers " + method.full_name() + " and answers nothing");
     }
     if (!method.server_streaming() && writes > 1)
     {

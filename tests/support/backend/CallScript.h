@@ -24,7 +24,9 @@ class ScriptedCall;
 //     CallScript().Fail(grpc::StatusCode::UNAVAILABLE, "x")   an error status
 //     CallScript().Read().Write(probe).Read().Write(match).ReadAll()   a conversation on a duplex stream
 //     CallScript().Delay(std::chrono::milliseconds(50)).Answer(response)
-// For unary and client-streaming procedures one Write is the answer, and an OK script must write it.
+//     CallScript().AnswerNothing()                            OK, without a message
+// For unary and client-streaming procedures one Write is the answer, and an OK script must write it (unless
+// it says AnswerNothing).
 class CallScript
 {
 public:
@@ -59,6 +61,9 @@ public:
     // Reads every request the client sends, then writes `message`.
     CallScript& Answer(const google::protobuf::Message& message);
     CallScript& AnswerBytes(std::string bytes);
+    // Reads every request the client sends, then ends the call with OK and no message at all (which gRPC's
+    // unary clients see as an OK status without an answer).
+    CallScript& AnswerNothing();
     CallScript& Delay(std::chrono::milliseconds delay);
     CallScript& WaitForCancel();
     // Ends the call with this status once the steps before it have run.
@@ -67,6 +72,8 @@ public:
 
     const std::vector<Step>& Steps() const { return _steps; }
     const grpc::Status& FinalStatus() const { return _status; }
+    // Whether an OK end without a written answer is what the script means.
+    bool EndsWithoutAnswer() const { return _withoutAnswer; }
 
     // Throws std::invalid_argument when the script cannot serve `method`: a written message of another type
     // than the method's response, or more than one answer for a procedure that answers once.
@@ -77,6 +84,7 @@ public:
 private:
     std::vector<Step> _steps;
     grpc::Status _status;
+    bool _withoutAnswer = false;
     Handler _handler;
 };
 

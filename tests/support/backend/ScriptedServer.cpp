@@ -4,6 +4,7 @@
 #include "tests/support/backend/ScriptedService.h"
 
 #include <google/protobuf/descriptor.h>
+#include <grpc/grpc.h>
 #include <grpc/support/time.h>
 #include <grpcpp/security/server_credentials.h>
 #include <grpcpp/server.h>
@@ -21,13 +22,35 @@ namespace
 
 // Waits are cut into slices so that a client's cancellation, which signals no condition variable, is seen.
 constexpr auto kPollSlice = std::chrono::milliseconds(5);
+// The shortest interval of a client's keep-alive pings the server takes without counting them against it.
+constexpr int kMinPingInterval = 10000;
 
 } // namespace
 
 ScriptedServer::ScriptedServer() : _service(std::make_unique<ScriptedService>(*this))
 {
+    Start(grpc::InsecureServerCredentials());
+}
+
+ScriptedServer::ScriptedServer(const std::string& certificatePem, const std::string& privateKeyPem)
+    : _secure(true), _service(std::make_unique<ScriptedService>(*this))
+{
+    grpc::SslServerCredentialsOptions options;
+    options.pem_key_cert_pairs.push_back({privateKeyPem, certificatePem});
+    Start(grpc::SslServerCredentials(options));
+}
+
+std::string ScriptedServer::Url() const
+{
+    return (_secure ? "https://" : "http://") + _address;
+}
+
+void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& credentials)
+{
     grpc::ServerBuilder builder;
-    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &_port);
+    builder.AddListeningPort("127.0.0.1:0", credentials, &_port);
+    builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS, kMinPingInterval);
+    builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
     builder.RegisterService(_service.get());
     _server = builder.BuildAndStart();
     if (!_server || _port == 0)
@@ -201,7 +224,7 @@ grpc::Status ScriptedServer::Serve(const google::protobuf::MethodDescriptor& met
             status =
                 grpc::Status(grpc::StatusCode::INTERNAL, std::string("the script failed: ") + error.what());
         }
-        if (status.ok() && !method.server_streaming() && !call.HasWritten())
+        if (status.ok() && !method.server_streaming() && !call.HasWritten() && !script->EndsWithoutAnswer())
         {
             status = grpc::Status(grpc::StatusCode::INTERNAL, "the script gave no answer");
         }

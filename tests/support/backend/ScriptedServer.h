@@ -25,6 +25,7 @@ class MethodDescriptor;
 namespace grpc
 {
 class Server;
+class ServerCredentials;
 class ServerContext;
 } // namespace grpc
 
@@ -38,7 +39,8 @@ class ScriptedService;
 // duplex-streaming). Each call of a procedure takes the next script queued for it, else the procedure's
 // default script; a procedure without either answers UNIMPLEMENTED with an empty detail. Every call is
 // recorded: method path, metadata, each request read, how it ended. Thread-safe; the server stops when
-// destroyed.
+// destroyed. Made with a certificate and key (PEM), it speaks TLS only. It lets clients ping an open
+// connection every 20 s (down to every 10 s) to keep it alive.
 //
 //     Testing::ScriptedServer server;
 //     server.Enqueue("/frontend.Sync/Sync", Testing::CallScript().Answer(syncResponse));
@@ -49,6 +51,8 @@ class ScriptedServer
 {
 public:
     ScriptedServer();
+    // A TLS server presenting `certificatePem` (the chain, leaf first) with `privateKeyPem`.
+    ScriptedServer(const std::string& certificatePem, const std::string& privateKeyPem);
     ~ScriptedServer();
     ScriptedServer(const ScriptedServer&) = delete;
     ScriptedServer& operator=(const ScriptedServer&) = delete;
@@ -56,6 +60,9 @@ public:
     // "127.0.0.1:<port>", ready for a channel.
     const std::string& Address() const { return _address; }
     int Port() const { return _port; }
+    bool IsSecure() const { return _secure; }
+    // "https://127.0.0.1:<port>" or "http://127.0.0.1:<port>", as a backend address names it.
+    std::string Url() const;
 
     // Queues a script for the next call of `path` ("/frontend.Sync/Sync"). Throws std::invalid_argument for
     // a path that is no protocol procedure or a script that cannot serve it.
@@ -91,6 +98,7 @@ private:
         std::optional<CallScript> fallback;
     };
 
+    void Start(const std::shared_ptr<grpc::ServerCredentials>& credentials);
     grpc::Status Serve(const google::protobuf::MethodDescriptor& method, const std::string& path,
                        grpc::ServerContext& context, const std::string* unaryRequest,
                        ScriptedCall::ReadFunction read, ScriptedCall::WriteFunction write);
@@ -109,6 +117,7 @@ private:
 
     std::string _address;
     int _port = 0;
+    bool _secure = false;
     std::unique_ptr<ScriptedService> _service;
     std::unique_ptr<grpc::Server> _server;
 };

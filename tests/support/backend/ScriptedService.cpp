@@ -55,11 +55,14 @@ ScriptedService::ScriptedService(ScriptedServer& server)
             switch (Commons::ProtocolSchema::Kind(*method))
             {
             case Commons::MethodKind::Unary:
+                // Served as a stream of at most one answer, which is the same on the wire: a unary handler
+                // cannot end a call with OK and no message, which a script may want.
                 AddMethod(new RpcServiceMethod(
-                    path.c_str(), RpcMethod::NORMAL_RPC,
-                    new grpc::internal::RpcMethodHandler<ScriptedService, ByteBuffer, ByteBuffer>(
+                    path.c_str(), RpcMethod::SERVER_STREAMING,
+                    new grpc::internal::ServerStreamingHandler<ScriptedService, ByteBuffer, ByteBuffer>(
                         [&server, method, &path](ScriptedService*, grpc::ServerContext* context,
-                                                 const ByteBuffer* request, ByteBuffer* response)
+                                                 const ByteBuffer* request,
+                                                 grpc::ServerWriter<ByteBuffer>* writer)
                         {
                             const std::string requestBytes = ToBytes(*request);
                             bool read = false;
@@ -75,11 +78,8 @@ ScriptedService::ScriptedService(ScriptedServer& server)
                                     bytes = requestBytes;
                                     return true;
                                 },
-                                [response](const std::string& bytes)
-                                {
-                                    *response = ToBuffer(bytes);
-                                    return true;
-                                });
+                                [writer](const std::string& bytes)
+                                { return writer->Write(ToBuffer(bytes)); });
                         },
                         this)));
                 break;

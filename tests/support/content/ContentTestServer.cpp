@@ -3,125 +3,96 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <stdexcept>
+#include <memory>
 
 namespace Vantrel::Platform::Content::Testing
 {
 
-ContentTestServer::ContentTestServer() : _server(std::make_unique<httplib::Server>())
+ContentTestServer::ContentTestServer()
 {
-    _server->Get(R"(/.*)",
-                 [this](const httplib::Request& request, httplib::Response& response)
-                 {
-                     File file;
-                     {
-                         std::lock_guard lock(_mutex);
-                         _log.push_back(request.path);
-                         auto it = _files.find(request.path);
-                         if (it == _files.end())
-                         {
-                             ++_unknownRequests;
-                             response.status = 404;
-                             return;
-                         }
-                         ++it->second.requests;
-                         file = it->second;
-                     }
-                     switch (file.behaviour)
-                     {
-                     case Behaviour::Serve:
-                         response.status = 200;
-                         response.set_content(file.body, "application/octet-stream");
-                         return;
-                     case Behaviour::Status:
-                         response.status = file.status;
-                         return;
-                     case Behaviour::Drop:
-                     {
-                         auto body = std::make_shared<std::string>(file.body);
-                         response.set_content_provider(
-                             body->size(), "application/octet-stream",
-                             [body](std::size_t offset, std::size_t, httplib::DataSink& sink)
-                             {
-                                 if (offset == 0)
-                                 {
-                                     sink.write(body->data(), body->size() / 2);
-                                     return true;
-                                 }
-                                 return false; // closes the connection with the rest unsent
-                             });
-                         return;
-                     }
-                     case Behaviour::Stall:
-                     {
-                         auto body = std::make_shared<std::string>(file.body);
-                         response.set_content_provider(
-                             body->size(), "application/octet-stream",
-                             [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink)
-                             {
-                                 if (offset == 0)
-                                 {
-                                     sink.write(body->data(), 1);
-                                     return true;
-                                 }
-                                 std::unique_lock lock(_mutex);
-                                 _stopping.wait(lock, [this] { return _stopped; });
-                                 return false;
-                             });
-                         return;
-                     }
-                     case Behaviour::Trickle:
-                     {
-                         auto body = std::make_shared<std::string>(file.body);
-                         response.set_content_provider(
-                             body->size(), "application/octet-stream",
-                             [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink)
-                             {
-                                 {
-                                     // The pace of a slow sender; the server's stop ends it at once.
-                                     std::unique_lock lock(_mutex);
-                                     if (_stopping.wait_for(lock, std::chrono::milliseconds(50),
-                                                            [this] { return _stopped; }))
-                                     {
-                                         return false;
-                                     }
-                                 }
-                                 return offset < body->size() && sink.write(body->data() + offset, 1);
-                             });
-                         return;
-                     }
-                     }
-                 });
-    _port = _server->bind_to_any_port("127.0.0.1");
-    if (_port <= 0)
-    {
-        throw std::runtime_error("the test server cannot bind 127.0.0.1");
-    }
-    _thread = std::thread([this] { _server->listen_after_bind(); });
-    // A stop before the accept loop runs would be lost; wait for it to run.
-    while (!_server->is_running())
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-}
-
-ContentTestServer::~ContentTestServer()
-{
-    {
-        std::lock_guard lock(_mutex);
-        _stopped = true;
-    }
-    _stopping.notify_all();
-    _server->stop();
-    if (_thread.joinable())
-    {
-        _thread.join();
-    }
+    _http.Routes().Get(R"(/.*)",
+                       [this](const httplib::Request& request, httplib::Response& response)
+                       {
+                           File file;
+                           {
+                               std::lock_guard lock(_mutex);
+                               _log.push_back(request.path);
+                               auto it = _files.find(request.path);
+                               if (it == _files.end())
+                               {
+                                   ++_unknownRequests;
+                                   response.status = 404;
+                                   return;
+                               }
+                               ++it->second.requests;
+                               file = it->second;
+                           }
+                           switch (file.behaviour)
+                           {
+                           case Behaviour::Serve:
+                               response.status = 200;
+                               response.set_content(file.body, "application/octet-stream");
+                               return;
+                           case Behaviour::Status:
+                               response.status = file.status;
+                               return;
+                           case Behaviour::Drop:
+                           {
+                               auto body = std::make_shared<std::string>(file.body);
+                               response.set_content_provider(
+                                   body->size(), "application/octet-stream",
+                                   [body](std::size_t offset, std::size_t, httplib::DataSink& sink)
+                                   {
+                                       if (offset == 0)
+                                       {
+                                           sink.write(body->data(), body->size() / 2);
+                                           return true;
+                                       }
+                                       return false; // closes the connection with the rest unsent
+                                   });
+                               return;
+                           }
+                           case Behaviour::Stall:
+                           {
+                               auto body = std::make_shared<std::string>(file.body);
+                               response.set_content_provider(
+                                   body->size(), "application/octet-stream",
+                                   [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink)
+                                   {
+                                       if (offset == 0)
+                                       {
+                                           sink.write(body->data(), 1);
+                                           return true;
+                                       }
+                                       _http.WaitForStop();
+                                       return false;
+                                   });
+                               return;
+                           }
+                           case Behaviour::Trickle:
+                           {
+                               auto body = std::make_shared<std::string>(file.body);
+                               response.set_content_provider(
+                                   body->size(), "application/octet-stream",
+                                   [this, body](std::size_t offset, std::size_t, httplib::DataSink& sink)
+                                   {
+                                       // The pace of a slow sender; the server's stop ends it at once.
+                                       if (_http.WaitForStop(std::chrono::milliseconds(50)))
+                                       {
+                                           return false;
+                                       }
+                                       return offset < body->size() && sink.write(body->data() + offset, 1);
+                                   });
+                               return;
+                           }
+                           }
+                       });
+    _http.Start();
 }
 
 std::string ContentTestServer::Url(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(_port) + path;
+    return _http.Origin() + path;
 }
 
 void ContentTestServer::Put(const std::string& path, std::string body)

@@ -1,18 +1,11 @@
 #pragma once
 
-#include <condition_variable>
-#include <cstdint>
+#include "LocalHttpServer.h"
+
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib
-{
-class Server;
-}
 
 namespace Vantrel::Platform::Content::Testing
 {
@@ -32,11 +25,10 @@ public:
     };
 
     ContentTestServer();
-    ~ContentTestServer();
     ContentTestServer(const ContentTestServer&) = delete;
     ContentTestServer& operator=(const ContentTestServer&) = delete;
 
-    int Port() const { return _port; }
+    int Port() const { return _http.Port(); }
     // "http://127.0.0.1:<port>" followed by the path ("/a/b.bin").
     std::string Url(const std::string& path) const;
 
@@ -57,15 +49,12 @@ private:
         int requests = 0;
     };
 
-    std::unique_ptr<httplib::Server> _server;
-    std::thread _thread;
-    int _port = 0;
     mutable std::mutex _mutex;
-    std::condition_variable _stopping;
-    bool _stopped = false;
     std::map<std::string, File> _files;
     int _unknownRequests = 0;
     std::vector<std::string> _log;
+    // Last, so that it stops before the files its answers read go.
+    Vantrel::Testing::LocalHttpServer _http;
 };
 
 } // namespace Vantrel::Platform::Content::Testing

@@ -2,13 +2,15 @@
 
 // The content a match loads, served from the source content folder: the shipped data prefabs (runners,
 // match managers, level objects, themes' assets) through a content system of its own in a fresh temporary
-// folder, the themes by their "Theme/<Name>" addresses, the runners' animator controller and the level
+// folder, the themes by their "Theme/<Name>" addresses, the level objects' materials (the shooters' bodies
+// and panels) at "material/<name>" as the game serves them, the runners' animator controller and the level
 // objects' controllers (served first, since the prefabs name them, and kept loaded). The networked
 // prefabs are registered by address in the test's template table. Lives for one test.
 
 #include "app/startup/StartupPrefabs.h"
 #include "hero/RunnerPrefabs.h"
 #include "level/UserThemeFolder.h"
+#include "platform/content/ContentFolder.h"
 #include "platform/content/ContentPrefabs.h"
 #include "platform/content/ContentSettings.h"
 #include "platform/content/ContentSystem.h"
@@ -58,6 +60,7 @@ public:
         Platform::Content::ContentPrefabs::LoadFolder(*_system, contentRoot / "prefabs", options);
         RunnerPrefabs::LoadRunnerController(contentRoot);
         UserLevelEditor::UserThemeFolder::Load(*_system, contentRoot / "themes");
+        Platform::Content::ContentFolder::Serve(*_system, contentRoot / "materials", "material/");
         templates.RegisterNetworkedPrefabs();
     }
 

@@ -38,7 +38,8 @@ inline commons::MatchResultEntry ResultEntry(const std::string& uid, int gold, i
 }
 
 // Answers match reports in order from a script: an answer, a failure, or (when the script is empty) a
-// report left in flight until the test completes it.
+// report left in flight until the test completes it. Reports still in flight when the reporter goes end
+// canceled, as an orchestrator client's calls end with its channel: their callers resume and finish.
 class ScriptedMatchReporter final : public IMatchResultReporter
 {
 public:
@@ -54,7 +55,14 @@ public:
     };
 
     ScriptedMatchReporter() { SetInstance(this); }
-    ~ScriptedMatchReporter() override { SetInstance(nullptr); }
+    ~ScriptedMatchReporter() override
+    {
+        SetInstance(nullptr);
+        for (Platform::TaskCompletionSource<orchestrator::ReportMatchResultResponse>& report : inFlight)
+        {
+            report.TrySetCanceled();
+        }
+    }
     ScriptedMatchReporter(const ScriptedMatchReporter&) = delete;
     ScriptedMatchReporter& operator=(const ScriptedMatchReporter&) = delete;
 

@@ -1,6 +1,7 @@
 #include "tests/session/players/player/PlayerTestSupport.h"
 
 #include "data/tables/HeroData.h"
+#include "platform/engine/Ref.h"
 #include "session/players/ReservedProfileCheck.h"
 
 #include <set>
@@ -377,13 +378,16 @@ TEST_F(PlayerProfileTest, ADespawnForgetsThePlayerResetsTheRecordAndTellsTheLobb
     record.SetDeathTime(40);
     record.SwitchingRunners.Set(0, PlayerHero{3, 1, 301});
     ASSERT_TRUE(EveryCopy(record, [](const Player& p) { return p.WinCount() == 2; }));
-    const std::vector<Player*> copies{&record, &Copy(*_clients[0], record), &Copy(*_clients[1], record)};
+    // A copy whose peer has removed it since counts as reset: it holds nothing any more.
+    const std::vector<Platform::Ref<Player>> copies{&record, &Copy(*_clients[0], record),
+                                                    &Copy(*_clients[1], record)};
     const auto zeroed = [&]
     {
         return std::count_if(copies.begin(), copies.end(),
-                             [](const Player* copy)
+                             [](const Platform::Ref<Player>& ref)
                              {
-                                 return !copy->HasState() ||
+                                 const Player* copy = ref.Get();
+                                 return copy == nullptr || !copy->HasState() ||
                                         (copy->WinCount() == 0 && copy->Score() == 0.0f &&
                                          copy->DeathTime() == 0 &&
                                          copy->RunnerSwitchingResetCount.Get() == 0 &&

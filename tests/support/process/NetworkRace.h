@@ -2,7 +2,9 @@
 
 // The race programs as processes on 127.0.0.1 for the network tests: each program in a folder of its own,
 // without a display, and a fixture that starts a dedicated server and its clients over ENet on a free port
-// and waits, within a bound, for all of them to end.
+// and waits, within a bound, for all of them to end. The window tests start a windowed client of their own
+// against the fixture's server. A test target that includes it defines VANTREL_CLIENT_PROGRAM,
+// VANTREL_SERVER_PROGRAM, VANTREL_CONTENT_DIR and VANTREL_BUILT_CONTENT_DIR and links vantrel_test_process.
 
 #include "tests/support/process/PeerProcess.h"
 #include "tests/support/process/WaitFor.h"

@@ -1,0 +1,124 @@
+#include "backend/grpc/UnaryCall.h"
+
+#include "platform/async/AsyncScheduler.h"
+#include "platform/async/CancellationTokenRegistration.h"
+#include "platform/async/OperationCanceledException.h"
+#include "platform/async/TaskCompletionSource.h"
+
+#include <google/protobuf/message.h>
+#include <grpcpp/channel.h>
+#include <grpcpp/client_context.h>
+#include <grpcpp/generic/generic_stub.h>
+#include <grpcpp/support/byte_buffer.h>
+
+#include <vector>
+
+namespace Vantrel::Engine
+{
+
+namespace
+{
+
+// Everything one call needs until it completes. The completion callback holds it; the cancellation
+// callback only looks at it.
+struct CallState
+{
+    std::shared_ptr<grpc::Channel> channel;
+    std::unique_ptr<grpc::GenericStub> stub;
+    grpc::ClientContext context;
+    grpc::ByteBuffer request;
+    grpc::ByteBuffer response;
+    Platform::TaskCompletionSource<std::optional<std::string>> source;
+    Platform::CancellationToken token;
+    Platform::CancellationTokenRegistration registration;
+    Platform::AsyncScheduler* scheduler = nullptr;
+};
+
+std::string BytesOf(const grpc::ByteBuffer& buffer)
+{
+    std::vector<grpc::Slice> slices;
+    std::string bytes;
+    if (buffer.Dump(&slices).ok())
+    {
+        bytes.reserve(buffer.Length());
+        for (const auto& slice : slices)
+        {
+            bytes.append(reinterpret_cast<const char*>(slice.begin()), slice.size());
+        }
+    }
+    return bytes;
+}
+
+// Main thread: ends the call's task by its status.
+void Complete(CallState& state, const grpc::Status& status)
+{
+    state.registration.Dispose();
+    if (status.ok())
+    {
+        state.source.TrySetResult(state.response.Valid() ? std::optional<std::string>(BytesOf(state.response))
+                                                         : std::optional<std::string>());
+        return;
+    }
+    if (status.error_code() == grpc::StatusCode::CANCELLED && state.token.IsCancellationRequested())
+    {
+        state.source.TrySetCanceled(state.token);
+        return;
+    }
+    state.source.TrySetException(
+        std::make_exception_ptr(RpcException(status.error_code(), status.error_message())));
+}
+
+} // namespace
+
+std::string UnaryCall::Serialize(const google::protobuf::Message& request)
+{
+    return request.SerializeAsString();
+}
+
+Platform::Task<std::optional<std::string>> UnaryCall::Send(std::shared_ptr<grpc::Channel> channel,
+                                                           std::string method, std::string request,
+                                                           CallOptions options)
+{
+    if (options.Cancellation.IsCancellationRequested())
+    {
+        return Platform::Task<std::optional<std::string>>::FromException(
+            std::make_exception_ptr(Platform::OperationCanceledException(options.Cancellation)));
+    }
+
+    auto state = std::make_shared<CallState>();
+    state->scheduler = &Platform::AsyncScheduler::Current();
+    state->channel = std::move(channel);
+    state->stub = std::make_unique<grpc::GenericStub>(state->channel);
+    state->token = options.Cancellation;
+    for (const auto& [key, value] : options.Metadata)
+    {
+        state->context.AddMetadata(key, value);
+    }
+    if (options.Deadline)
+    {
+        state->context.set_deadline(std::chrono::system_clock::now() + *options.Deadline);
+    }
+    grpc::Slice slice(request);
+    state->request = grpc::ByteBuffer(&slice, 1);
+
+    auto task = state->source.GetTask();
+    state->stub->UnaryCall(
+        &state->context, method, grpc::StubOptions(), &state->request, &state->response,
+        [state](grpc::Status status)
+        { state->scheduler->Post([state, status = std::move(status)] { Complete(*state, status); }); });
+    if (state->token.CanBeCanceled())
+    {
+        std::weak_ptr<CallState> watched = state;
+        state->registration = state->token.Register(
+            [watched]
+            {
+                if (auto alive = watched.lock())
+                {
+                    alive->context.TryCancel();
+                }
+            });
+    }
+    return task;
+}
+
+} // namespace Vantrel::Engine
