@@ -3,7 +3,7 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/RunnerScope.h"
 #include "platform/physics/PhysicsPeerScope.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsPeers.h"
 
 #include <optional>
 
@@ -19,9 +19,9 @@ class AuthorityScope final
 public:
     explicit AuthorityScope(Platform::Net::NetworkRunner& authority) : _registries(authority)
     {
-        if (Platform::PhysicsWorld* world = Platform::PhysicsWorld::Current())
+        if (Platform::PhysicsPeers* peers = Platform::PhysicsPeers::Current())
         {
-            _sharedWorld.emplace(*world);
+            _sharedWorld.emplace(*peers);
         }
     }
     AuthorityScope(const AuthorityScope&) = delete;
