@@ -6,14 +6,10 @@
 // it ends.
 //
 //   BM_FullLevelServerTick                    the server's network step (its ticks, snapshots, transport)
-//                                             and interpolation per frame (target under 0.2 ms), with the
-//                                             clients' copies of every networked object on the layer that
-//                                             collides with nothing in the physics world the peers of this
-//                                             process share: the server's moves, contacts and queries find
-//                                             one copy of each object, as on a dedicated server (the
-//                                             clients' copies of the runners stand there in every measure).
-//   BM_FullLevelServerTickInASharedWorld       the same with the clients' copies of the level objects and
-//                                             effects taking part in that world next to the server's own.
+//                                             and interpolation per frame (target under 0.2 ms), each peer
+//                                             of this process in its own part of the physics world: the
+//                                             server's moves, contacts and queries find its own copy of each
+//                                             object, as on a dedicated server.
 //   BM_FullLevelEightTicksOfOneRunnerWithoutWire   the platform's cost: 8 ticks of one runner's simulation
 //                                             without a wire, as a correction runs them again.
 //   BM_FullLevelEightTicksOfOneSwingingRunner  the same 8 ticks of a swinging runner (target under 0.1 ms on
@@ -94,8 +90,7 @@ private:
 class WiredItemMatch
 {
 public:
-    // `isolateClientCopies`: see BM_FullLevelServerTick.
-    explicit WiredItemMatch(bool isolateClientCopies = false)
+    WiredItemMatch()
     {
         auto level = Engine::Testing::MatchLevelFile::Read(std::filesystem::path(VANTREL_BUILT_LEVELS) /
                                                            "meadow_dash.km");
@@ -119,10 +114,6 @@ public:
             *Engine::Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET));
         _match->onPeerStarted = [this](Platform::Net::NetworkRunner&) { _clock->PeerStarted(); };
         _match->Open(Platform::Net::GameMode::Server, kRunners, 0, level->ModeType);
-        if (isolateClientCopies)
-        {
-            _match->IsolateEveryClientCopy();
-        }
         _match->BuildClientLevels(level);
         _match->BuildAuthorityLevel(Engine::Testing::MatchLevelFile::Read(
             std::filesystem::path(VANTREL_BUILT_LEVELS) / "meadow_dash.km"));
@@ -303,9 +294,9 @@ void ReportMatch(WiredItemMatch& world, benchmark::State& state)
     state.counters["effects_in_play"] = world.EffectsInPlay();
 }
 
-void ServerTicks(benchmark::State& state, bool isolateClientCopies)
+void BM_FullLevelServerTick(benchmark::State& state)
 {
-    WiredItemMatch world(isolateClientCopies);
+    WiredItemMatch world;
     const auto ticksBefore = world.Match().Authority().Tick().Raw;
     int frames = 0;
     double network = 0.0;
@@ -328,20 +319,7 @@ void ServerTicks(benchmark::State& state, bool isolateClientCopies)
     ReportMatch(world, state);
 }
 
-void BM_FullLevelServerTick(benchmark::State& state)
-{
-    ServerTicks(state, true);
-}
 BENCHMARK(BM_FullLevelServerTick)->Iterations(20 * 60)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_FullLevelServerTickInASharedWorld(benchmark::State& state)
-{
-    ServerTicks(state, false);
-}
-BENCHMARK(BM_FullLevelServerTickInASharedWorld)
-    ->Iterations(20 * 60)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
 
 void EightTicksOfOneRunner(benchmark::State& state, bool swing)
 {

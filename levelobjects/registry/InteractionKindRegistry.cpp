@@ -12,6 +12,7 @@
 #include "platform/async/WhenAll.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Quaternion.h"
+#include "platform/net/RunnerScope.h"
 
 #include <optional>
 #include <vector>
@@ -212,6 +213,14 @@ Platform::Task<void> InteractionKindRegistry::RunPass(IInteractionBuildSite& spa
         }
         auto take = spawner.TakeTemplate(entry->PrefabReference, record);
         Platform::GameObject* asset = co_await take;
+        // The copy is the session's: its colliders stand in the session's part of the physics world, and what
+        // it registers on being placed goes to that peer's registries. Nothing waits from here to the end of
+        // the record, so the scope covers no other work.
+        std::optional<Platform::Net::RunnerScope> sessionScope;
+        if (session != nullptr)
+        {
+            sessionScope.emplace(*session);
+        }
         // Nothing waits between here and the copy, so the template is live.
         const auto* footprint = asset->GetComponent<IGridObject>();
         const Platform::Vector3 position = footprint != nullptr

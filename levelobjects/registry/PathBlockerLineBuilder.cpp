@@ -12,7 +12,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/net/RunnerScope.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -123,6 +125,12 @@ PathBlockerLineBuilder::Build(IInteractionBuildSite& spawner,
         if (groups == nullptr)
         {
             throw std::invalid_argument(record + ": the scene has no group manager");
+        }
+        // The line is the session's, as the level's other objects are (see InteractionKindRegistry).
+        std::optional<Platform::Net::RunnerScope> sessionScope;
+        if (session != nullptr)
+        {
+            sessionScope.emplace(*session);
         }
         Platform::GameObject& copy =
             Platform::Object::Instantiate(*asset, &spawner.InteractionPool()->transform(), true);

@@ -1,5 +1,8 @@
 #include "platform/net/RunnerScope.h"
 
+#include "platform/net/NetworkRunner.h"
+#include "platform/physics/PhysicsPeer.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -22,7 +25,8 @@ Scopes& State()
 
 } // namespace
 
-RunnerScope::RunnerScope(NetworkRunner& runner) : _covered(State().innermost)
+RunnerScope::RunnerScope(NetworkRunner& runner)
+    : _covered(State().innermost), _physics(runner.Services().Get<PhysicsPeer>())
 {
     State().innermost = &runner;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/physics/PhysicsPeerScope.h"
+
 namespace Vantrel::Platform::Net
 {
 
@@ -10,7 +12,9 @@ class NetworkRunner;
 // one counts, and each restores the one it covered. A runner opens one around everything it drives (its
 // frame, its spawns and despawns, its shutdown). Outside every scope the process's runner counts when the
 // process holds exactly one (a game process), and none when it holds several (peers of a test); so does a
-// scope whose runner is gone. Main thread only.
+// scope whose runner is gone. A scope also names the runner's part of the physics world (PhysicsPeerScope,
+// the runner's PhysicsPeer being one of its services): colliders registered in it are the runner's, and its
+// queries see the runner's world. Main thread only.
 class RunnerScope
 {
 public:
@@ -30,6 +34,7 @@ private:
     static void RunnerGone(NetworkRunner& runner);
 
     NetworkRunner* _covered;
+    PhysicsPeerScope _physics;
 };
 
 } // namespace Vantrel::Platform::Net

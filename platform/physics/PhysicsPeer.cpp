@@ -1,30 +1,31 @@
 #include "platform/physics/PhysicsPeer.h"
 
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsPeers.h"
 
 namespace Vantrel::Platform
 {
 
 PhysicsPeer::~PhysicsPeer()
 {
-    if (std::shared_ptr<PhysicsWorld> world = _world.lock())
+    if (std::shared_ptr<PhysicsPeers> peers = _peers.lock())
     {
-        world->ReleasePeer(_id);
+        peers->ReleasePeer(_id);
     }
 }
 
 std::uint32_t PhysicsPeer::Id()
 {
-    if (_id != 0 && !_world.expired())
+    if (_id != 0 && !_peers.expired())
     {
         return _id;
     }
     _id = 0;
-    _world.reset();
-    if (PhysicsWorld* world = PhysicsWorld::Current())
+    _peers.reset();
+    if (Engine* engine = Engine::Current())
     {
-        _world = PhysicsWorld::CurrentWeak();
-        _id = world->NewPeer();
+        _peers = PhysicsPeers::WeakOf(*engine);
+        _id = _peers.lock()->NewPeer();
     }
     return _id;
 }

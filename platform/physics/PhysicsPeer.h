@@ -6,7 +6,7 @@
 namespace Vantrel::Platform
 {
 
-class PhysicsWorld;
+class PhysicsPeers;
 
 // One peer's own part of the physics world, for a process that holds several peers (a host and its clients
 // in one test). A collider registered while the peer's scope stands (PhysicsPeerScope) belongs to the peer.
@@ -15,7 +15,8 @@ class PhysicsWorld;
 // belong to no peer and take part in every peer's world; so does everything in a process with one peer,
 // where nothing changes. When the peer ends, its remaining colliders belong to no peer.
 //
-// The peer's number in its world is taken on first use (see Id), from the current engine's world.
+// The peer's number is taken on first use (see Id), from the current engine's PhysicsPeers; taking it does
+// not make the engine's physics world.
 class PhysicsPeer
 {
 public:
@@ -24,14 +25,14 @@ public:
     PhysicsPeer(const PhysicsPeer&) = delete;
     PhysicsPeer& operator=(const PhysicsPeer&) = delete;
 
-    // The peer's number in the current engine's world (never 0), taken on first use; 0 without a running
-    // engine. A peer whose world is gone takes a number in the current one.
+    // The peer's number in the current engine (never 0), taken on first use; 0 without a running engine. A
+    // peer whose engine is gone takes a number in the current one.
     std::uint32_t Id();
-    // The world the peer's number belongs to; empty before the first Id, expired once that world is gone.
-    const std::weak_ptr<PhysicsWorld>& World() const { return _world; }
+    // The peers the number belongs to; empty before the first Id, expired once their engine is gone.
+    const std::weak_ptr<PhysicsPeers>& Peers() const { return _peers; }
 
 private:
-    std::weak_ptr<PhysicsWorld> _world;
+    std::weak_ptr<PhysicsPeers> _peers;
     std::uint32_t _id = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsPeerScope.h"
 
 #include "platform/physics/PhysicsPeer.h"
+#include "platform/physics/PhysicsPeers.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace Vantrel::Platform
@@ -9,25 +10,30 @@ namespace Vantrel::Platform
 PhysicsPeerScope::PhysicsPeerScope(PhysicsPeer& peer)
 {
     const std::uint32_t id = peer.Id();
-    if (std::shared_ptr<PhysicsWorld> world = peer.World().lock(); world != nullptr && id != 0)
+    if (std::shared_ptr<PhysicsPeers> peers = peer.Peers().lock(); peers != nullptr && id != 0)
     {
-        _world = peer.World();
-        _covered = world->CurrentPeer();
-        world->SetCurrentPeer(id);
+        _peers = peer.Peers();
+        _covered = peers->CurrentPeer();
+        peers->SetCurrentPeer(id);
     }
 }
 
-PhysicsPeerScope::PhysicsPeerScope(PhysicsWorld& world)
-    : _world(PhysicsWorld::WeakOf(world.GetEngine())), _covered(world.CurrentPeer())
+PhysicsPeerScope::PhysicsPeerScope(PhysicsPeers& peers)
+    : _peers(PhysicsPeers::WeakOf(peers.GetEngine())), _covered(peers.CurrentPeer())
 {
-    world.SetCurrentPeer(0);
+    peers.SetCurrentPeer(0);
+}
+
+PhysicsPeerScope::PhysicsPeerScope(PhysicsWorld& world)
+    : PhysicsPeerScope(PhysicsPeers::Of(world.GetEngine()))
+{
 }
 
 PhysicsPeerScope::~PhysicsPeerScope()
 {
-    if (std::shared_ptr<PhysicsWorld> world = _world.lock())
+    if (std::shared_ptr<PhysicsPeers> peers = _peers.lock())
     {
-        world->SetCurrentPeer(_covered);
+        peers->SetCurrentPeer(_covered);
     }
 }
 

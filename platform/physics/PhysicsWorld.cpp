@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineServices.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/ControllerColliderHit.h"
 #include "platform/physics/IControllerColliderHitHandler.h"
+#include "platform/physics/PhysicsPeers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/internal/BodyIntegrator.h"
 #include "platform/physics/internal/BulletConvert.h"
@@ -65,9 +67,9 @@ PhysicsWorld* PhysicsWorld::Current()
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : _engine(engine), _scene(std::make_unique<BulletScene>()), _rules(std::make_unique<CollisionRules>()),
-      _triggers(std::make_unique<TriggerTracker>()), _queries(std::make_unique<PhysicsQueries>(*this)),
-      _motor(std::make_unique<ControllerMotor>(*this)),
+    : _engine(engine), _peers(engine.Services().Get<PhysicsPeers>()), _scene(std::make_unique<BulletScene>()),
+      _rules(std::make_unique<CollisionRules>()), _triggers(std::make_unique<TriggerTracker>()),
+      _queries(std::make_unique<PhysicsQueries>(*this)), _motor(std::make_unique<ControllerMotor>(*this)),
       _pusher(std::make_unique<KinematicPusher>(*this, *_motor)),
       _bodies(std::make_unique<BodyIntegrator>(*this))
 {
@@ -206,16 +208,17 @@ void PhysicsWorld::Register(Collider& collider)
     FindCarrier(slot, slot.carrier, slot.rigidbody);
     // Enabled again in another peer's scope (a pooled object taken by another peer), it joins that peer; a
     // collider of a peer that has ended belongs to no peer.
-    if (_currentPeer != 0)
+    const std::uint32_t currentPeer = _peers.CurrentPeer();
+    if (currentPeer != 0)
     {
-        slot.peer = _currentPeer;
+        slot.peer = currentPeer;
     }
-    else if (slot.peer != 0 && std::find(_livePeers.begin(), _livePeers.end(), slot.peer) == _livePeers.end())
+    else if (slot.peer != 0 && !_peers.IsLive(slot.peer))
     {
         slot.peer = 0;
     }
     // Outside every scope, a part of a body (a collider below a peer's runner) is that body's peer's.
-    if (_currentPeer == 0 && slot.peer == 0)
+    if (currentPeer == 0 && slot.peer == 0)
     {
         slot.peer = PeerOfCarrier(slot);
     }
@@ -330,22 +333,21 @@ void PhysicsWorld::RefreshShape(Collider& collider)
     NoteChange(slot);
 }
 
-std::uint32_t PhysicsWorld::NewPeer()
+std::uint32_t PhysicsWorld::CurrentPeer() const
 {
-    _livePeers.push_back(++_lastPeer);
-    return _lastPeer;
+    return _peers.CurrentPeer();
 }
 
-void PhysicsWorld::ReleasePeer(std::uint32_t peer)
+void PhysicsWorld::SetCurrentPeer(std::uint32_t peer)
+{
+    _peers.SetCurrentPeer(peer);
+}
+
+void PhysicsWorld::ReleaseColliders(std::uint32_t peer)
 {
     if (peer == 0)
     {
         return;
-    }
-    _livePeers.erase(std::remove(_livePeers.begin(), _livePeers.end(), peer), _livePeers.end());
-    if (_currentPeer == peer)
-    {
-        _currentPeer = 0;
     }
     for (ColliderSlot* slot : _slots)
     {

@@ -22,6 +22,7 @@ class Component;
 class ControllerMotor;
 class Engine;
 class KinematicPusher;
+class PhysicsPeers;
 class PhysicsQueries;
 class Rigidbody;
 class TriggerTracker;
@@ -86,14 +87,13 @@ public:
     // How many times a collider's transform was read again because its change stamp moved.
     std::uint64_t PoseReadCount() const { return _poseReads; }
 
-    // ---- peers (see PhysicsPeer)
-    // A new peer's number (never 0).
-    std::uint32_t NewPeer();
-    // The peer's remaining colliders belong to no peer from now on (a disabled one once it is enabled again).
-    void ReleasePeer(std::uint32_t peer);
-    // The peer whose scope stands (0: none); what PhysicsPeerScope sets.
-    std::uint32_t CurrentPeer() const { return _currentPeer; }
-    void SetCurrentPeer(std::uint32_t peer) { _currentPeer = peer; }
+    // ---- peers (see PhysicsPeer; their numbers and scopes are the engine's PhysicsPeers)
+    // The peer whose scope stands (0: none).
+    std::uint32_t CurrentPeer() const;
+    void SetCurrentPeer(std::uint32_t peer);
+    // The ended peer's remaining colliders belong to no peer from now on (a disabled one once it is enabled
+    // again); called by PhysicsPeers.
+    void ReleaseColliders(std::uint32_t peer);
     // The peer a registered collider belongs to (0: none, or not registered).
     std::uint32_t PeerOf(const Collider& collider) const;
 
@@ -157,6 +157,8 @@ private:
     static bool SoleCollider(const CharacterController& controller);
 
     Engine& _engine;
+    // Older than the world among the engine's services, so it outlives it.
+    PhysicsPeers& _peers;
     std::unique_ptr<BulletScene> _scene;
     std::unique_ptr<CollisionRules> _rules;
     std::unique_ptr<TriggerTracker> _triggers;
@@ -189,9 +191,6 @@ private:
     std::uint64_t _touchingChecked = 0;
     std::vector<std::pair<ColliderSlot*, ColliderSlot*>> _touching;
     int _triggerCount = 0;
-    std::uint32_t _lastPeer = 0;
-    std::uint32_t _currentPeer = 0;
-    std::vector<std::uint32_t> _livePeers;
     // Scratch lists of one synchronisation.
     std::vector<ColliderSlot*> _movers;
     std::vector<ColliderSlot*> _moved;

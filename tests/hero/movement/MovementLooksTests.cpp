@@ -6,6 +6,7 @@
 #include "platform/net/LinkConditions.h"
 #include "platform/net/NetworkAnimator.h"
 #include "platform/net/NetworkInput.h"
+#include "platform/physics/Physics.h"
 
 #include <algorithm>
 #include <set>

@@ -5,6 +5,7 @@
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/LinkConditions.h"
 #include "platform/net/NetworkInput.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
 
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "MovementTestSupport.h"
 
 #include "match/core/hero/IRunnerMotion.h"
+#include "platform/physics/Physics.h"
 
 #include <functional>
 #include <string>

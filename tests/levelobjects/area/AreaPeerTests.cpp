@@ -10,6 +10,7 @@
 #include "levelobjects/area/VTTeleportArea.h"
 #include "levelobjects/area/VTWirePoint.h"
 #include "platform/net/NetworkTransform.h"
+#include "platform/physics/Physics.h"
 #include "tests/levelobjects/area/AreasFixture.h"
 
 #include <cmath>

@@ -2,17 +2,17 @@
 
 // Touch areas on the match fixture: the level-object managers on every peer, the areas placed from their
 // data prefabs as the level builder places them (record, session, registration), the runners the fixture's
-// real runners on Bullet on the layer "Player". Every peer of this process shares one physics world: the
-// copies of the areas on peers other than the state authority are moved onto a layer that collides with
-// nothing, so only the state authority's copies meet the runners, as on a server of its own.
+// real runners on Bullet on the layer "Player". Each peer's copies of the areas are placed in a scope of its
+// runner, so they stand in that peer's own part of the physics world and meet only its own runners, as on a
+// server of its own.
 
 #include "app/startup/StartupPrefabs.h"
 #include "hero/input/InputController.h"
 #include "levelobjects/area/TeleportAreaManager.h"
 #include "match/core/items/boost/IBoostStarter.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/net/RunnerScope.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 
@@ -59,8 +59,6 @@ public:
 class AreasFixture : public LevelObjectsFixture
 {
 protected:
-    static constexpr int kOtherPeersLayer = 29;
-
     // The level is the fixture's straight run of tiles (tops at y 1, a bump from x 35 to 38, the spawn
     // places from x 3 to 7): an area's centre, half a cell above the tiles, two cells apart from x 9.
     static Platform::Vector3 PlaceOf(Cell cell)
@@ -133,10 +131,6 @@ protected:
                       }),
                   0);
         LoadAreaPrefabs();
-        for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
-        {
-            Platform::Physics::IgnoreLayerCollision(kOtherPeersLayer, layer, true);
-        }
         if (run)
         {
             RunRace();
@@ -144,21 +138,9 @@ protected:
         }
     }
 
-    // The state authority's runners on the layer the areas look for, away from every area; the other peers'
-    // copies of the runners out of the shared world's contacts (they would push the state authority's
-    // copies aside).
+    // The state authority's runners on the layer the areas look for, away from every area.
     void PrepareRunners()
     {
-        for (NetworkRunner* peer : _clients)
-        {
-            for (NetworkObject* object : peer->SpawnedObjects())
-            {
-                if (object != nullptr && object->GetComponent<VTNetworkObjectController>() != nullptr)
-                {
-                    SetLayers(object->transform(), kOtherPeersLayer);
-                }
-            }
-        }
         const int player = Platform::LayerMask::NameToLayer("Player");
         for (IAgent* agent : AgentManager::AllAgents())
         {
@@ -171,30 +153,18 @@ protected:
         Step(5);
     }
 
-    static void SetLayers(Platform::Transform& root, int layer)
-    {
-        root.gameObject().SetLayer(layer);
-        for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        {
-            SetLayers(root.GetChild(i), layer);
-        }
-    }
-
-    // The prefab at the place on every peer (the other peers' copies out of the shared world's contacts):
-    // `build(component, peer)` applies the record, the session and the registration as the builder does.
+    // The prefab at the place on every peer, each copy in its peer's part of the world: `build(component,
+    // peer)` applies the record, the session and the registration as the builder does.
     template <class T>
     void PlaceArea(const char* address, Cell key, Platform::Vector3 at,
                    const std::function<void(T&, NetworkRunner&)>& build)
     {
         for (NetworkRunner* runner : Peers())
         {
+            const Platform::Net::RunnerScope asPeer(*runner);
             Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(address);
             ASSERT_NE(object, nullptr) << address;
             object->transform().SetPosition(at);
-            if (runner != _server)
-            {
-                SetLayers(object->transform(), kOtherPeersLayer);
-            }
             T* area = object->GetComponent<T>();
             ASSERT_NE(area, nullptr) << address;
             build(*area, *runner);

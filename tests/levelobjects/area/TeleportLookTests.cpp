@@ -188,9 +188,9 @@ TEST_P(TeleportLookTest, AnEntrySoundsOnEveryPeerAndTheServerAloneShowsTheArriva
               0)
         << "the look goes back to its pool";
 
-    // This process's peers share one physics world in which only the server's copies meet the runners; on a
-    // client of its own, the client's copy of the runner, on the layer "Player", enters the client's copy of
-    // the area. Each client's area sounds for its own session's runner, and for no other session's.
+    // Each peer of this process stands in its own part of the physics world; there, as on a client of its
+    // own, the client's copy of the runner, on the layer "Player", enters the client's copy of the area. Each
+    // client's area sounds for its own session's runner, and for no other session's.
     Core::SoundManager& manager = Core::SoundManager::Instance();
     for (NetworkRunner* peer : _clients)
     {
@@ -205,10 +205,10 @@ TEST_P(TeleportLookTest, AnEntrySoundsOnEveryPeerAndTheServerAloneShowsTheArriva
         const std::uint64_t before = manager.PlayRequests();
         copy.OnTriggerEnter(*serverCollider);
         EXPECT_EQ(manager.PlayRequests() - before, 0u) << "another session's runner";
-        const int isolated = ownCollider->gameObject().Layer();
+        const int layer = ownCollider->gameObject().Layer();
         ownCollider->gameObject().SetLayer(Platform::LayerMask::NameToLayer("Player"));
         copy.OnTriggerEnter(*ownCollider);
-        ownCollider->gameObject().SetLayer(isolated);
+        ownCollider->gameObject().SetLayer(layer);
         EXPECT_EQ(manager.PlayRequests() - before, 1u) << "its own runner";
         EXPECT_EQ(copy.Waiting(), 0u) << "a client moves nothing";
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 // Block kinds on the match fixture: the level-object managers on every peer, the blocks placed from their
-// data prefabs as the level builder places them, the fixture's floor as the level's "Ground". Every peer of
-// this process shares one physics world: pushing blocks, which query the world on every peer, stand in a lane
-// of each peer's own; the other kinds' copies on peers other than the state authority are moved onto a layer
-// that collides with nothing and no query looks at.
+// data prefabs as the level builder places them, the fixture's floor as the level's "Ground". Each peer's
+// copies are placed in a scope of its runner, so they stand in that peer's own part of the physics world,
+// where only its own runners meet them and its own queries find them; the floor and the tiles are no peer's
+// and serve every peer.
 
 #include "levelobjects/blocks/BlinkingBlock.h"
 #include "levelobjects/blocks/BlinkingBlockManager.h"
@@ -15,8 +15,8 @@
 #include "levelobjects/blocks/TouchDropBlock.h"
 #include "levelobjects/blocks/TouchDropBlockManager.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/net/RunnerScope.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
 #include "tests/levelobjects/support/LevelObjectPrefabLoad.h"
 #include "tests/levelobjects/support/LevelObjectsFixture.h"
 
@@ -26,7 +26,6 @@ namespace Vantrel::Engine::Testing
 class BlocksFixture : public LevelObjectsFixture
 {
 protected:
-    static constexpr int kOtherPeersLayer = 29;
     // Block cells are one world unit; cell (0, 0) is centred here, resting on the floor (top at y −0.5).
     static constexpr float kOriginX = 20.0f;
 
@@ -38,7 +37,7 @@ protected:
 
     void StartBlocks(GameMode authority, int clients)
     {
-        // A level without tiles: the blocks stand on a floor wide enough for every peer's lane.
+        // A level without tiles: the blocks stand on the fixture's floor.
         levelData = MatchLevelFile::FlatRun(0, -1);
         StartWithObjects(authority, clients, 0);
         LoadBlockPrefabs();
@@ -46,44 +45,15 @@ protected:
         floor.SetLayer(Platform::LayerMask::NameToLayer("Ground"));
         floor.transform().SetPosition(Platform::Vector3(0.0f, -1.0f, 0.0f));
         floor.AddComponent<Platform::BoxCollider>().SetSize(Platform::Vector3(200.0f, 1.0f, 20.0f));
-        for (int layer = 0; layer < Platform::LayerMask::kLayerCount; ++layer)
-        {
-            Platform::Physics::IgnoreLayerCollision(kOtherPeersLayer, layer, true);
-        }
     }
 
-    static Platform::Vector3 CellCentre(Cell cell, float originX = kOriginX, float lane = 0.0f)
+    static Platform::Vector3 CellCentre(Cell cell, float originX = kOriginX)
     {
-        return Platform::Vector3(originX + static_cast<float>(cell.x), static_cast<float>(cell.y), lane);
+        return Platform::Vector3(originX + static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f);
     }
 
-    // Pushing blocks query the shared world themselves on every peer: each peer's copies of the level's
-    // blocks and tiles stand in a lane of their own (z), the state authority's where the runners are.
-    float LaneOf(const NetworkRunner& runner) const
-    {
-        const std::vector<NetworkRunner*> peers = Peers();
-        const auto at = std::find(peers.begin(), peers.end(), &runner);
-        return kLaneWidth * static_cast<float>(at - peers.begin());
-    }
-    static constexpr float kLaneWidth = 4.0f;
-
-    // A "Ground" tile (or wall) of one cell in every peer's lane.
-    void AddTiles(Cell cell, float originX = kOriginX)
-    {
-        for (NetworkRunner* runner : Peers())
-        {
-            AddTile(CellCentre(cell, originX, LaneOf(*runner)));
-        }
-    }
-
-    static void SetLayers(Platform::Transform& root, int layer)
-    {
-        root.gameObject().SetLayer(layer);
-        for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        {
-            SetLayers(root.GetChild(i), layer);
-        }
-    }
+    // A "Ground" tile (or wall) of one cell, shared by every peer.
+    static void AddTiles(Cell cell, float originX = kOriginX) { AddTile(CellCentre(cell, originX)); }
 
     // A solid "Ground" box of one cell (a wall or a tile of the level), shared by every peer.
     static Platform::GameObject& AddTile(const Platform::Vector3& centre)
@@ -99,9 +69,10 @@ protected:
     {
         for (NetworkRunner* runner : Peers())
         {
+            const Platform::Net::RunnerScope asPeer(*runner);
             Platform::GameObject* object = Platform::PrefabRegistry::Instantiate("levelobjects/PushingBlock");
             ASSERT_NE(object, nullptr);
-            object->transform().SetPosition(CellCentre(cell, originX, LaneOf(*runner)));
+            object->transform().SetPosition(CellCentre(cell, originX));
             auto& block = *object->GetComponent<PushingBlock>();
             block.SetRunner(runner);
             UserLevelEditor::UserPushingBlockSave save;
@@ -117,14 +88,11 @@ protected:
     {
         for (NetworkRunner* runner : Peers())
         {
+            const Platform::Net::RunnerScope asPeer(*runner);
             Platform::GameObject* object =
                 Platform::PrefabRegistry::Instantiate("levelobjects/TouchDropBlock");
             ASSERT_NE(object, nullptr);
             object->transform().SetPosition(Platform::Vector3(x, 0.0f, 0.0f));
-            if (runner != _server)
-            {
-                SetLayers(object->transform(), kOtherPeersLayer);
-            }
             auto& block = *object->GetComponent<TouchDropBlock>();
             if (warnings >= 0)
             {
@@ -146,13 +114,10 @@ protected:
     {
         for (NetworkRunner* runner : Peers())
         {
+            const Platform::Net::RunnerScope asPeer(*runner);
             Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(address);
             ASSERT_NE(object, nullptr) << address;
             object->transform().SetPosition(Platform::Vector3(x, 0.0f, 0.0f));
-            if (runner != _server)
-            {
-                SetLayers(object->transform(), kOtherPeersLayer);
-            }
             T& block = *object->GetComponent<T>();
             block.SetRunner(runner);
             build(block, *runner);
@@ -173,8 +138,7 @@ protected:
         {
             const PushingBlock& block = Block(*runner, start);
             if (block.CurrentGrid() != cell || block.Mode() != PushingBlock::AnimationMode::Idle ||
-                (block.transform().Position() - CellCentre(cell, originX, LaneOf(*runner))).Magnitude() >
-                    1e-4f)
+                (block.transform().Position() - CellCentre(cell, originX)).Magnitude() > 1e-4f)
             {
                 return false;
             }

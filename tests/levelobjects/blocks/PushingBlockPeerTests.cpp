@@ -317,22 +317,20 @@ TEST_P(PushingBlockPeerTest, AClientThatHearsTheNextMoveOrTheFallWhileItsCopySti
     {
         SCOPED_TRACE(c.what);
         PushingBlock& copy = Block(client, c.start);
-        copy.MoveRight();
+        // Each command as the client's copy hears it: in its runner's scope, where its queries see its world.
+        const auto hear = [&](void (PushingBlock::*command)())
+        {
+            const Platform::Net::RunnerScope asClient(client);
+            (copy.*command)();
+        };
+        hear(&PushingBlock::MoveRight);
         Step(10);
         ASSERT_EQ(copy.Mode(), Mode::Moving);
-        if (c.thenFall)
-        {
-            copy.Fall();
-        }
-        else
-        {
-            copy.MoveRight();
-        }
+        hear(c.thenFall ? &PushingBlock::Fall : &PushingBlock::MoveRight);
         Step(4 * 60);
         EXPECT_EQ(copy.Mode(), Mode::Idle);
         EXPECT_EQ(copy.CurrentGrid(), c.landing);
-        EXPECT_LT((copy.transform().Position() - CellCentre(c.landing, originX, LaneOf(client))).Magnitude(),
-                  1e-4f);
+        EXPECT_LT((copy.transform().Position() - CellCentre(c.landing, originX)).Magnitude(), 1e-4f);
     }
 }
 

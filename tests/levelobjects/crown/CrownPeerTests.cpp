@@ -8,6 +8,8 @@
 #include "levelobjects/crown/VTCrown.h"
 #include "match/core/session/MatchPhaseQuery.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "tests/levelobjects/area/AreasFixture.h"
 
 #include <cmath>

@@ -7,10 +7,9 @@
 // with that peer's copy of the managers. The shipped runners race on it, the clients' own runners steered
 // by scripted input records.
 //
-// The peers share this process's physics world: the state authority's objects stand in it, and each other
-// peer's objects (in a scene of their own) are moved onto the layer that collides with nothing, as the
-// other peers' runner copies are, so the authority's runners meet the authority's objects only and the
-// clients' copies follow the calls the network delivers.
+// Each peer's builder places its objects in a scope of its session, so they stand in that peer's part of the
+// physics world: the authority's runners meet the authority's objects only, and the clients' copies follow
+// the calls the network delivers.
 
 #include "level/RailConnection.h"
 #include "level/UserConveyorBeltSave.h"
@@ -103,14 +102,6 @@ protected:
         {
             _spawners[peer] = SpawnerOf(*peer);
             ASSERT_NE(_spawners[peer], nullptr);
-            if (peer != _server)
-            {
-                for (Platform::GameObject* root :
-                     _spawners[peer]->gameObject().GetScene().GetRootGameObjects())
-                {
-                    Isolate(root->transform());
-                }
-            }
         }
         RunRace();
         for (std::size_t i = 0; i < _clients.size(); ++i)
@@ -162,16 +153,6 @@ protected:
 
     std::map<NetworkRunner*, UserLevelEditor::LevelSpawner*> _spawners;
     std::vector<std::unique_ptr<RunnerInputScript>> _scripts;
-
-private:
-    static void Isolate(Platform::Transform& root)
-    {
-        root.gameObject().SetLayer(RunnerCopyIsolation::kLayer);
-        for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        {
-            Isolate(root.GetChild(i));
-        }
-    }
 };
 
 } // namespace Vantrel::Engine::Testing

@@ -10,10 +10,14 @@
 #include "levelobjects/pickups/ManaOrb.h"
 #include "levelobjects/spring/JumpSpring.h"
 #include "levelobjects/spring/MovingPlatform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsPeer.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "tests/levelobjects/match/ObjectsMatchFixture.h"
 #include "tests/levelobjects/support/EventRecorder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -193,6 +197,42 @@ TEST_P(ObjectsMatchTest, EveryPeersBuilderRegistersEveryKindWithThatPeersManager
     }
     EXPECT_EQ(ItemBoxes(*_server).Find(kItemBox)->Runner(), _server);
     EXPECT_TRUE(Problems().empty()) << First(Problems());
+}
+
+// Each peer's builder places its objects in that peer's part of the physics world: every collider of every
+// kind's copy belongs to the peer that built it, so no peer's runner meets another peer's copy.
+TEST_P(ObjectsMatchTest, EveryPeersObjectsStandInThatPeersPartOfThePhysicsWorld)
+{
+    const Grid kinds[] = {kItemBox, kManaOrb, kLifeOrb,  kBoxObstacle, kBelt,
+                          kOneWay,  kSpring,  kStanding, kRailPlatform};
+    const Platform::PhysicsWorld& world = *Platform::PhysicsWorld::Current();
+    std::vector<std::uint32_t> seen;
+    for (NetworkRunner* peer : Peers())
+    {
+        const std::uint32_t own = peer->Services().Get<Platform::PhysicsPeer>().Id();
+        ASSERT_NE(own, 0u);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), own), 0) << "a part of the world of its own";
+        seen.push_back(own);
+        for (const Grid& cell : kinds)
+        {
+            Platform::Transform* at = _spawners.at(peer)->FindInteraction(cell);
+            ASSERT_NE(at, nullptr);
+            int inTheWorld = 0;
+            for (const Platform::Collider* collider :
+                 at->gameObject().GetComponentsInChildren<Platform::Collider>())
+            {
+                if (!collider->IsRegistered())
+                {
+                    continue; // switched off for now: in no part of the world
+                }
+                ++inTheWorld;
+                EXPECT_EQ(world.PeerOf(*collider), own)
+                    << at->gameObject().Name() << "/" << collider->gameObject().Name() << " on "
+                    << (peer == _server ? "the authority" : "a client");
+            }
+            EXPECT_GT(inTheWorld, 0) << at->gameObject().Name();
+        }
+    }
 }
 
 TEST_P(ObjectsMatchTest, APickUpsBodyRunsOncePerPeerAClientsTouchWaitsForTheAuthorityAndARoundResetReachesIt)

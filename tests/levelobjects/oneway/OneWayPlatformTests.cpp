@@ -1,6 +1,7 @@
 #include "tests/levelobjects/platform/RideTestSupport.h"
 
 #include "match/core/modes/GamePhaseChangedEvent.h"
+#include "platform/physics/Physics.h"
 
 #include <algorithm>
 

@@ -18,6 +18,7 @@
 #include "levelobjects/spring/MovingPlatform.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/LinkConditions.h"
+#include "platform/physics/Physics.h"
 #include "tests/hero/movement/MovementTestSupport.h"
 #include "tests/levelobjects/platform/RideLevelBuilder.h"
 #include "tests/levelobjects/platform/RidePrefabs.h"

@@ -2,6 +2,12 @@
 
 #include "platform/net/RunnerScope.h"
 #include "platform/net/RunnerServices.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsPeer.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -102,6 +108,52 @@ TEST_F(RunnerScopeTest, EachPeerRunsItsObjectsInsideItsOwnScopeAndKeepsItsOwnSer
     client.runner->Services().Get<Tally>().count = 2;
     EXPECT_EQ(host.runner->Services().Get<Tally>().count, 1);
     EXPECT_EQ(client.runner->Services().Get<Tally>().count, 2);
+}
+
+// Two peers of one process each stand in a physics world of their own: the copies a runner spawns or receives
+// are that runner's colliders, and its queries find its own copy only.
+TEST_F(RunnerScopeTest, EachPeersCopiesStandInThatPeersOwnPhysicsWorld)
+{
+    _template->gameObject().AddComponent<BoxCollider>();
+    Peer& host = AddPeer(GameMode::Host);
+    Peer& client = JoinClient();
+    NetworkObject* object = host.runner->Spawn(*_template, Vector3::Zero());
+    ASSERT_NE(object, nullptr);
+    const NetworkId id = object->Id();
+    ASSERT_GE(StepUntil([&] { return ProbeOf(*client.runner, id) != nullptr; }), 0);
+    Step(2);
+    BoxCollider* hostCopy = ProbeOf(*host.runner, id)->GetComponent<BoxCollider>();
+    BoxCollider* clientCopy = ProbeOf(*client.runner, id)->GetComponent<BoxCollider>();
+    ASSERT_NE(hostCopy, nullptr);
+    ASSERT_NE(clientCopy, nullptr);
+    ASSERT_NE(hostCopy, clientCopy);
+
+    PhysicsWorld& world = *PhysicsWorld::Current();
+    EXPECT_NE(world.PeerOf(*hostCopy), 0u);
+    EXPECT_EQ(world.PeerOf(*hostCopy), host.runner->Services().Get<PhysicsPeer>().Id());
+    EXPECT_EQ(world.PeerOf(*clientCopy), client.runner->Services().Get<PhysicsPeer>().Id());
+    EXPECT_NE(world.PeerOf(*hostCopy), world.PeerOf(*clientCopy));
+
+    Physics::SyncTransforms();
+    const auto finds = [](const Vector3& at, const Collider* collider)
+    {
+        const std::vector<Collider*> found = Physics::OverlapSphere(at, 0.25f);
+        return std::find(found.begin(), found.end(), collider) != found.end();
+    };
+    const Vector3 hostAt = hostCopy->transform().Position();
+    const Vector3 clientAt = clientCopy->transform().Position();
+    EXPECT_TRUE(finds(hostAt, hostCopy)) << "outside every scope a query finds every copy";
+    EXPECT_TRUE(finds(clientAt, clientCopy));
+    {
+        const RunnerScope scope(*host.runner);
+        EXPECT_TRUE(finds(hostAt, hostCopy));
+        EXPECT_FALSE(finds(clientAt, clientCopy));
+    }
+    {
+        const RunnerScope scope(*client.runner);
+        EXPECT_TRUE(finds(clientAt, clientCopy));
+        EXPECT_FALSE(finds(hostAt, hostCopy));
+    }
 }
 
 } // namespace

@@ -1,13 +1,21 @@
 #include "PhysicsTestSupport.h"
 
+#include "platform/engine/EngineServices.h"
+#include "platform/engine/FrameStage.h"
+#include "platform/engine/HookHandle.h"
+#include "platform/engine/Time.h"
+
 #include "platform/physics/PhysicsPeer.h"
 #include "platform/physics/PhysicsPeerScope.h"
+#include "platform/physics/PhysicsPeers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Vantrel::Platform::Testing
 {
@@ -86,7 +94,7 @@ TEST_F(PeerLevel, PeersNumberThemselvesInTheCurrentWorldAndCollidersJoinThePeerW
     EXPECT_NE(b, 0u);
     EXPECT_NE(a, b);
     EXPECT_EQ(first.Id(), a) << "a peer keeps its number";
-    EXPECT_EQ(first.World().lock().get(), PhysicsWorld::Current());
+    EXPECT_EQ(first.Peers().lock().get(), PhysicsPeers::Current());
 
     PhysicsWorld& world = *PhysicsWorld::Current();
     BoxCollider& shared = BoxBy(Owner::None, "Shared", {0.0f, 0.0f, 0.0f}, Vector3::One());
@@ -299,6 +307,122 @@ TEST_F(PeerLevel, AColliderEnabledAgainInAnotherPeersScopeJoinsThatPeer)
     pooled.gameObject().SetActive(false);
     pooled.gameObject().SetActive(true);
     EXPECT_EQ(world.PeerOf(pooled), second.Id()) << "enabled outside every scope it stays with its peer";
+}
+
+// What a peer's own code does before anything in the engine used physics (a runner starting before its level
+// is built): none of it makes the world.
+enum class EarlyPeerWork
+{
+    Nothing,
+    Number,
+    OpenItsScope,
+    OpenAScopeOfNoPeer,
+};
+
+const char* NameOf(EarlyPeerWork work)
+{
+    switch (work)
+    {
+    case EarlyPeerWork::Nothing:
+        return "nothing";
+    case EarlyPeerWork::Number:
+        return "the peer is numbered";
+    case EarlyPeerWork::OpenItsScope:
+        return "the peer's scope is opened and closed";
+    case EarlyPeerWork::OpenAScopeOfNoPeer:
+        return "a scope of no peer is opened and closed";
+    }
+    return "?";
+}
+
+void Do(EarlyPeerWork work, PhysicsPeer& peer)
+{
+    switch (work)
+    {
+    case EarlyPeerWork::Nothing:
+        break;
+    case EarlyPeerWork::Number:
+        peer.Id();
+        break;
+    case EarlyPeerWork::OpenItsScope:
+    {
+        PhysicsPeerScope scope(peer);
+        break;
+    }
+    case EarlyPeerWork::OpenAScopeOfNoPeer:
+    {
+        PhysicsPeerScope scope(*PhysicsPeers::Current());
+        break;
+    }
+    }
+}
+
+constexpr EarlyPeerWork kEarlyPeerWork[] = {EarlyPeerWork::Nothing, EarlyPeerWork::Number,
+                                            EarlyPeerWork::OpenItsScope, EarlyPeerWork::OpenAScopeOfNoPeer};
+
+TEST(PhysicsPeerTest, APeersWorkLeavesTheWorldUnmadeAndTheFirstColliderInItsScopeIsItsOwn)
+{
+    for (const EarlyPeerWork work : kEarlyPeerWork)
+    {
+        SCOPED_TRACE(NameOf(work));
+        Engine engine;
+        PhysicsPeer peer;
+        Do(work, peer);
+        EXPECT_EQ(engine.Services().Find<PhysicsWorld>(), nullptr);
+        BoxCollider* box = nullptr;
+        {
+            PhysicsPeerScope scope(peer);
+            EXPECT_EQ(engine.Services().Find<PhysicsWorld>(), nullptr) << "opening the scope";
+            box = &GameObject::Create("Box").AddComponent<BoxCollider>();
+        }
+        PhysicsWorld* world = engine.Services().Find<PhysicsWorld>();
+        ASSERT_NE(world, nullptr) << "made by the collider";
+        EXPECT_EQ(world->PeerOf(*box), peer.Id()) << "the collider that made the world is the peer's";
+        EXPECT_EQ(world->CurrentPeer(), 0u);
+    }
+}
+
+// The world steps once the frame's stage callbacks registered before it ran: a peer that numbered itself
+// or opened its scope first does not move the world's steps in front of a network tick registered after
+// that (a runner's), so the triggers the tick moved something into answer in the same frame.
+TEST(PhysicsPeerTest, APeersEarlyWorkDoesNotPutTheWorldsStepBeforeALaterTick)
+{
+    for (const EarlyPeerWork work : kEarlyPeerWork)
+    {
+        SCOPED_TRACE(NameOf(work));
+        Engine engine;
+        Time::SetFixedDeltaTime(kTick);
+        PhysicsPeer peer;
+        Do(work, peer);
+        auto journal = std::make_shared<std::vector<std::string>>();
+        GameObject* ball = nullptr;
+        bool move = false;
+        HookHandle tick = engine.AddStageCallback(FrameStage::FixedNetwork,
+                                                  [&]
+                                                  {
+                                                      if (move && ball != nullptr)
+                                                      {
+                                                          ball->Transform().SetPosition(Vector3::Zero());
+                                                          journal->push_back("tick");
+                                                          move = false;
+                                                      }
+                                                  });
+        GameObject& zone = GameObject::Create("Zone");
+        zone.AddComponent<BoxCollider>().SetIsTrigger(true);
+        zone.AddComponent<TriggerLog>(journal, "zone");
+        {
+            PhysicsPeerScope scope(peer);
+            ball = &GameObject::Create("Ball");
+            ball->Transform().SetPosition({0.0f, 10.0f, 0.0f});
+            ball->AddComponent<Rigidbody>().SetIsKinematic(true);
+            ball->AddComponent<BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+        }
+        engine.Step(kTick);
+        ASSERT_TRUE(journal->empty());
+        move = true;
+        engine.Step(kTick);
+        EXPECT_EQ(*journal, (std::vector<std::string>{"tick", "zone.Enter:Ball"}));
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "session/assets/AssetManager.h"
 #include "session/pools/NetworkObjectPool.h"
 #include "session/spawn/VTHeroSpawner.h"
+#include "tests/session/support/AuthorityScope.h"
 #include "tests/session/support/SessionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -307,7 +308,7 @@ protected:
     // The runners started, and from the first state authority's start on the scope of its runner, in which
     // the test's own code reads the game's registries.
     std::vector<Platform::Net::NetworkRunner*> _runners;
-    std::optional<Platform::Net::RunnerScope> _authorityScope;
+    std::optional<AuthorityScope> _authorityScope;
     std::map<std::string, int> _loads;
     FakeSceneManager _scenes;
     FakeLevelSpawnPoints _level;

@@ -21,8 +21,8 @@
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/Networked.h"
-#include "platform/net/RunnerScope.h"
 #include "session/pools/NetworkObjectPool.h"
+#include "tests/session/support/AuthorityScope.h"
 
 #include <gtest/gtest.h>
 
@@ -343,7 +343,7 @@ protected:
     // spawn of its template on that peer instead of being destroyed.
     bool _poolInstances = false;
     std::vector<Platform::Task<Platform::Net::StartGameResult>> _starts;
-    std::optional<Platform::Net::RunnerScope> _authorityScope;
+    std::optional<AuthorityScope> _authorityScope;
 };
 
 } // namespace Vantrel::Engine::Testing

@@ -47,10 +47,10 @@
 #include "platform/net/LoopbackTransport.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
-#include "platform/net/RunnerScope.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/spawn/VTHeroSpawner.h"
+#include "tests/session/support/AuthorityScope.h"
 #include "tests/support/match/InGameSceneStandIn.h"
 #include "tests/support/match/LoopbackMatchPeers.h"
 #include "tests/support/match/MatchBuildServices.h"
@@ -58,7 +58,6 @@
 #include "tests/support/match/MatchLevel.h"
 #include "tests/support/match/MatchParticipant.h"
 #include "tests/support/match/PeerLevelObjects.h"
-#include "tests/support/match/RunnerCopyIsolation.h"
 
 #include <functional>
 #include <memory>
@@ -124,14 +123,6 @@ public:
         {
             JoinClient();
         }
-        RunnerCopyIsolation::IsolateLayer();
-        auto& isolation =
-            Platform::GameObject::Create("RunnerCopyIsolation").AddComponent<RunnerCopyIsolation>();
-        for (NetworkRunner* client : Clients())
-        {
-            isolation.Watch(*client);
-        }
-        _isolation = Platform::Ref<RunnerCopyIsolation>(isolation);
         _gameId = SpawnOrThrow(gameTemplate).Id();
         _matchId = SpawnOrThrow(matchTemplate).Id();
         std::int32_t nextId = 0;
@@ -278,16 +269,6 @@ public:
     GameModeManager& Modes() { return *_modes; }
     const MatchLevel& Level() const { return _level; }
 
-    // After Open: the clients' copies of every networked object stand apart in the shared physics world, on
-    // the layer that collides with nothing (see RunnerCopyIsolation), so that the state authority's physics
-    // finds the objects a dedicated server's does.
-    void IsolateEveryClientCopy()
-    {
-        if (RunnerCopyIsolation* isolation = _isolation.Get())
-        {
-            isolation->IsolateEveryCopy();
-        }
-    }
     const std::filesystem::path& Folder() const { return _content->Folder(); }
 
     int Living() const
@@ -426,10 +407,9 @@ private:
     std::shared_ptr<MatchBuildServices> _buildServices;
     std::shared_ptr<AgentManager> _agentRegistry = std::make_shared<AgentManager>();
     std::shared_ptr<PlayerManager> _playerRegistry = std::make_shared<PlayerManager>();
-    // The caller's code reads the state authority's registries.
-    std::optional<Platform::Net::RunnerScope> _authorityScope;
+    // The caller's code reads the state authority's registries; what it builds belongs to no peer.
+    std::optional<AuthorityScope> _authorityScope;
     InGameSceneStandIn _scenes;
-    Platform::Ref<RunnerCopyIsolation> _isolation;
     MatchLevel _level;
     NetworkObject* _participantTemplate = nullptr;
     NetworkObject* _botTemplate = nullptr;

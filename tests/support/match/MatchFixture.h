@@ -76,7 +76,6 @@
 #include "tests/support/match/MatchRunner.h"
 #include "tests/support/match/PeerLevelObjects.h"
 #include "tests/support/match/PhaseEntries.h"
-#include "tests/support/match/RunnerCopyIsolation.h"
 
 #include <algorithm>
 #include <chrono>
@@ -153,13 +152,6 @@ protected:
         for (int i = 0; i < clients; ++i)
         {
             _clients.push_back(&JoinClient());
-        }
-        RunnerCopyIsolation::IsolateLayer();
-        auto& isolation =
-            Platform::GameObject::Create("RunnerCopyIsolation").AddComponent<RunnerCopyIsolation>();
-        for (NetworkRunner* client : _clients)
-        {
-            isolation.Watch(*client);
         }
         NetworkObject* game = _server->Spawn(*_gameTemplate);
         NetworkObject* match = _server->Spawn(*_matchTemplate);
