@@ -104,11 +104,8 @@ protected:
                 On<VTHeroController>(*peer, _runnerId)->GetComponent<InputController>());
         }
         _client->AddCallbacks(_scripted);
-        NetworkObject& logTemplate = MakeTemplate<TickLog>("TickLog");
-        NetworkObject* log = _server->Spawn(logTemplate, Vector3(), std::nullopt, _player);
-        ASSERT_NE(log, nullptr);
-        _logId = log->Id();
-        ASSERT_GE(StepUntil([&] { return On<TickLog>(*_client, _logId) != nullptr; }), 0);
+        _logId = SpawnTickLog(*_client, _player);
+        ASSERT_TRUE(_logId.IsValid());
         On<TickLog>(*_server, _logId)->onTick = [this](NetworkRunner& peer)
         { onAuthority[peer.Tick().Raw] = WireMatchTick::Of(peer, Authoritative()); };
         On<TickLog>(*_client, _logId)->onTick = [this](NetworkRunner& peer)
@@ -117,13 +114,7 @@ protected:
 
     void TearDown() override
     {
-        for (NetworkRunner* peer : Peers())
-        {
-            if (auto* log = On<TickLog>(*peer, _logId))
-            {
-                log->onTick = nullptr;
-            }
-        }
+        UnhookTickLog(_logId);
         if (_client != nullptr)
         {
             _client->RemoveCallbacks(_scripted);

@@ -76,6 +76,7 @@
 #include "tests/support/match/MatchRunner.h"
 #include "tests/support/match/PeerLevelObjects.h"
 #include "tests/support/match/PhaseEntries.h"
+#include "tests/support/match/TickLog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -96,6 +97,33 @@ namespace Vantrel::Engine::Testing
 class MatchFixture : public MatchPeers, public Platform::EventListener<VTHeroSpawnEvent>
 {
 protected:
+    // A tick log the server spawns for the player, once the peer has its copy: its id, or an invalid id (with
+    // a failure) when the spawn or the copy does not come.
+    Platform::Net::NetworkId SpawnTickLog(NetworkRunner& peer, PlayerRef owner)
+    {
+        NetworkObject* log =
+            _server->Spawn(MakeTemplate<TickLog>("TickLog"), Platform::Vector3(), std::nullopt, owner);
+        EXPECT_NE(log, nullptr);
+        if (log == nullptr)
+        {
+            return {};
+        }
+        const Platform::Net::NetworkId id = log->Id();
+        EXPECT_GE(StepUntil([&] { return On<TickLog>(peer, id) != nullptr; }), 0);
+        return On<TickLog>(peer, id) != nullptr ? id : Platform::Net::NetworkId{};
+    }
+    // Takes the hook off every peer's copy of the tick log, so that none outlives the state it writes to.
+    void UnhookTickLog(Platform::Net::NetworkId id)
+    {
+        for (NetworkRunner* peer : Peers())
+        {
+            if (auto* log = On<TickLog>(*peer, id))
+            {
+                log->onTick = nullptr;
+            }
+        }
+    }
+
     static constexpr int kLives = 2;
 
     void SetUp() override
