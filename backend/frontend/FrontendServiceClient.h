@@ -1,12 +1,16 @@
 #pragma once
 
+#include "backend/frontend/FrontendMember.h"
 #include "backend/grpc/CallOptions.h"
 #include "definition/deck.pb.h"
 #include "definition/hero.pb.h"
 #include "definition/sync.pb.h"
 #include "definition/user_data.pb.h"
+#include "framework/tools/FormatArgument.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
+#include <google/protobuf/message.h>
 #include <google/protobuf/timestamp.pb.h>
 
 #include <chrono>
@@ -104,25 +108,45 @@ public:
     Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>>
     UpgradeDeckItem(std::int32_t deckItemId);
 
-private:
-    // The log lines of a member that waits through a continuation.
-    struct ContinuationTexts
-    {
-        const char* canceled;
-        const char* failed;
-        const char* empty;
-    };
+    // --- social ---
+    // --- end social ---
 
-    CallOptions Options();
-    // Step 1 of the frame: without a signed-in user, logs the warning and throws AuthenticationException.
-    void RequireUser(const char* warning) const;
-    // The unary call on a new channel; with `texts`, the answer goes through the continuation (a cancelled
-    // or empty answer is none, a failure is logged and raised again).
-    template <class Response, class Request>
-    Platform::Task<std::unique_ptr<Response>> Call(std::string path, Request request,
-                                                   const ContinuationTexts* texts);
-    // Converts the account state (none: an answer without one, which fails) and sets "account_level".
-    std::shared_ptr<Engine::UserData> Convert(const commons::UserState* state);
+private:
+    // The values a member's lines are written with.
+    using Values = std::vector<Tools::FormatArgument>;
+
+    // Runs the member's frame (FrontendMember) with this request: the answer, or none where the member's
+    // rules leave none (its empty result). The member outlives the call (a table entry).
+    template <class Response>
+    Platform::Task<std::unique_ptr<Response>> Call(const FrontendMember& member,
+                                                   const google::protobuf::Message& request, Values values,
+                                                   Platform::CancellationToken token = {})
+    {
+        return Typed<Response>(Exchange(member, request.SerializeAsString(), std::make_unique<Response>(),
+                                        std::move(values), std::move(token)));
+    }
+
+    // Converts the answer's account state (none: an answer without one, which fails with
+    // UserStateConversionError), sets "account_level" and, with `publish`, publishes the account.
+    std::shared_ptr<Engine::UserData> PublishAccount(const commons::UserState* state, bool publish = true);
+
+    // Writes one of the member's lines with these values (nothing for a line without text).
+    static void LogLine(const FrontendMember& member, const FrontendMember::Line& line, const Values& values);
+
+    Platform::Task<std::unique_ptr<google::protobuf::Message>>
+    Exchange(const FrontendMember& member, std::string request,
+             std::unique_ptr<google::protobuf::Message> answer, Values values,
+             Platform::CancellationToken token);
+
+    template <class Response>
+    static Platform::Task<std::unique_ptr<Response>>
+    Typed(Platform::Task<std::unique_ptr<google::protobuf::Message>> exchange)
+    {
+        std::unique_ptr<google::protobuf::Message> answer = co_await exchange;
+        co_return std::unique_ptr<Response>(static_cast<Response*>(answer.release()));
+    }
+
+    CallOptions Options(Platform::CancellationToken token = {});
 
     AuthManager& _auth;
     VTServiceEndpointFactory& _endpoints;
