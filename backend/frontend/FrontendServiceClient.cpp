@@ -5,6 +5,7 @@
 #include "backend/auth/AuthManager.h"
 #include "backend/endpoints/VTServiceEndpointFactory.h"
 #include "backend/frontend/FrontendCallException.h"
+#include "backend/frontend/FrontendText.h"
 #include "backend/grpc/AuthenticationException.h"
 #include "backend/grpc/ChannelSettings.h"
 #include "backend/grpc/GrpcUtils.h"
@@ -37,20 +38,6 @@ using Platform::Debug;
 namespace
 {
 
-std::string Joined(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (const auto& part : parts)
-    {
-        if (!text.empty())
-        {
-            text += ",";
-        }
-        text += part;
-    }
-    return text;
-}
-
 template <class Numbers> std::string JoinedNumbers(const Numbers& numbers)
 {
     std::vector<std::string> parts;
@@ -58,19 +45,13 @@ template <class Numbers> std::string JoinedNumbers(const Numbers& numbers)
     {
         parts.push_back(std::to_string(number));
     }
-    return Joined(parts);
+    return FrontendText::Joined(parts);
 }
 
 // Whether the tagged logger keeps what it is given (a development build's, once set up).
 bool TaggedLogRecords()
 {
     return Core::DebugPrint::HasInstance() && Core::DebugPrint::Instance().IsDebug;
-}
-
-// A member whose answer is none (a cancelled call, or an OK status without a message) has no state.
-template <class Response> const commons::UserState* StateOf(const std::unique_ptr<Response>& response)
-{
-    return response && response->has_userstate() ? &response->userstate() : nullptr;
 }
 
 // A member's line written with its values.
@@ -370,7 +351,7 @@ Platform::Task<std::shared_ptr<Engine::UserData>> FrontendServiceClient::Sync()
     }
     std::shared_ptr<Engine::UserData> userData = PublishAccount(StateOf(response));
     Core::DebugPrint::Log(kLogTag, "Sync --- My RunnerTag: " + userData->RunnerTag());
-    Core::DebugPrint::Log(kLogTag, "Sync --- Friends: " + Joined(userData->FriendRunnerTags));
+    Core::DebugPrint::Log(kLogTag, "Sync --- Friends: " + FrontendText::Joined(userData->FriendRunnerTags));
     co_return userData;
 }
 
@@ -470,12 +451,6 @@ constexpr Member kUpgradeDeckItem{
     .empty = {"upgrade deck item task returned with null result", kError},
 };
 
-// The answer's text for a success line; "null" for none.
-template <class Response> std::string TextOf(const std::unique_ptr<Response>& response)
-{
-    return response ? Commons::MessageText::ToJson(*response) : std::string("null");
-}
-
 } // namespace
 
 Platform::Task<std::unique_ptr<frontend::UpdateNicknameResponse>>
@@ -502,7 +477,7 @@ FrontendServiceClient::LookupUser(std::string userId)
     Platform::Task<std::unique_ptr<frontend::LookupUserResponse>> call =
         Call<frontend::LookupUserResponse>(kLookupUser, request, {userId});
     std::unique_ptr<frontend::LookupUserResponse> response = co_await call;
-    LogLine(kLookupUser, kLookupUser.success, {TextOf(response)});
+    LogLine(kLookupUser, kLookupUser.success, {FrontendText::Of(response)});
     co_return response;
 }
 
@@ -511,7 +486,7 @@ Platform::Task<std::unique_ptr<frontend::DeleteUserResponse>> FrontendServiceCli
     Platform::Task<std::unique_ptr<frontend::DeleteUserResponse>> call =
         Call<frontend::DeleteUserResponse>(kDeleteUser, frontend::DeleteUserRequest(), {});
     std::unique_ptr<frontend::DeleteUserResponse> response = co_await call;
-    LogLine(kDeleteUser, kDeleteUser.success, {TextOf(response)});
+    LogLine(kDeleteUser, kDeleteUser.success, {FrontendText::Of(response)});
     co_return response;
 }
 

@@ -3,10 +3,19 @@
 #include "backend/frontend/FrontendMember.h"
 #include "backend/grpc/CallOptions.h"
 #include "definition/deck.pb.h"
+#include "definition/friend.pb.h"
+#include "definition/group.pb.h"
 #include "definition/hero.pb.h"
+#include "definition/leaderboard.pb.h"
+#include "definition/lootbox.pb.h"
+#include "definition/map.pb.h"
+#include "definition/mission.pb.h"
+#include "definition/reward.pb.h"
 #include "definition/sync.pb.h"
 #include "definition/user_data.pb.h"
 #include "framework/tools/FormatArgument.h"
+#include "match/core/backend/DateTime.h"
+#include "match/core/session/records/MatchType.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
@@ -109,6 +118,85 @@ public:
     UpgradeDeckItem(std::int32_t deckItemId);
 
     // --- social ---
+    // The friend members send no user check and wait inside the RPC error guard: a failed call is logged with
+    // the status detail and reaches the caller as the RpcException itself. An OK status without an answer
+    // is an empty result (RespondFriendInvite and RemoveFriend fail, as their account state is missing).
+    Platform::Task<std::unique_ptr<frontend::FriendInviteResponse>> FriendInvite(std::string runnerTag);
+    // Publishes the answer's account state, then logs the friend list.
+    Platform::Task<std::unique_ptr<frontend::RespondFriendInviteResponse>>
+    RespondFriendInvite(std::string runnerTag, bool accept);
+    Platform::Task<std::unique_ptr<frontend::RemoveFriendResponse>> RemoveFriend(std::string runnerTag);
+    // Exactly one status per requested tag, in the request's order (the statuses are paired with the tags by
+    // position): a missing one reads as offline without a room, extra ones are dropped, both logged. An
+    // empty list answers empty without a call.
+    Platform::Task<std::unique_ptr<frontend::ListOnlineStatusesResponse>>
+    ListOnlineStatuses(std::vector<std::string> runnerTags);
+    Platform::Task<std::unique_ptr<frontend::SearchRunnerResponse>> SearchRunner(std::string query);
+    Platform::Task<std::unique_ptr<frontend::ListFriendInvitesResponse>> ListFriendInvites();
+
+    // The party's unary calls. CreateGroup needs a signed-in user (else AuthenticationException, nothing
+    // sent), sends the player uid (AuthManager::Uid) as `udid`, and completes with an empty result for a
+    // cancelled or empty answer; a failed call is logged and raised. The others wait directly: failures reach
+    // the caller unlogged. Nothing in the game calls Kick.
+    Platform::Task<std::unique_ptr<frontend::CreateGroupResponse>> CreateGroup(std::string roomId);
+    Platform::Task<std::unique_ptr<frontend::InviteResponse>> Invite(std::string roomId,
+                                                                     std::string runnerTag);
+    Platform::Task<std::unique_ptr<frontend::RespondInviteResponse>> RespondInvite(std::string roomId,
+                                                                                   bool accept);
+    Platform::Task<std::unique_ptr<frontend::ListInvitesResponse>> ListInvites();
+    Platform::Task<std::unique_ptr<frontend::LeaveGroupResponse>> LeaveGroup();
+    Platform::Task<std::unique_ptr<frontend::KickResponse>> Kick(std::string runnerTag);
+
+    // The own place (below 1: none) and the entries exactly as answered, in the answer's order; the account
+    // is not touched. The token cancels the call (OperationCanceledException).
+    Platform::Task<std::pair<std::int64_t, std::vector<commons::MmrLeaderboardEntry>>>
+    GetMmrLeaderboard(bool friendsOnly, Platform::CancellationToken token = {});
+    // The answer as it came; the account is not touched.
+    Platform::Task<std::unique_ptr<frontend::ClaimMatchLootboxResponse>> ClaimMatchLootbox();
+
+    // The map members. Every MapEntry of a list, search, get or daily-puzzle answer whose creator id or map
+    // name could not stand in a file path (MapUtils::IsSafePathComponent) is dropped with a warning before
+    // the caller sees it. The token cancels the call.
+    //
+    // The single-player record: the match type by name; the attempt post sends -1 and an empty hero id.
+    // Answers the answer's map (none when absent); failures reach the caller unlogged.
+    Platform::Task<std::optional<commons::MapEntry>>
+    PostSingleModeRecord(MatchType matchType, std::string mapKey, float score, std::string heroId,
+                         Platform::CancellationToken token = {});
+    // The caller's own maps after the change; none (no failure) when the call failed, was cancelled or came
+    // back empty, which is logged.
+    Platform::Task<std::optional<std::vector<commons::MapEntry>>>
+    SaveMap(std::string mapName, std::string mapMode, Platform::CancellationToken token = {});
+    Platform::Task<std::optional<std::vector<commons::MapEntry>>>
+    SubmitMap(std::string mapName, Platform::CancellationToken token = {});
+    Platform::Task<std::optional<std::vector<commons::MapEntry>>>
+    DeleteMap(std::string mapName, Platform::CancellationToken token = {});
+    // The map with its leaderboard; none when the answer has no map (not found, no failure). A failed,
+    // cancelled or empty call is logged and fails the member with FrontendCallException.
+    Platform::Task<std::optional<commons::MapEntry>> GetMap(std::string creatorId, std::string mapName,
+                                                            Platform::CancellationToken token = {});
+    // Failures (a cancellation too) reach the caller unlogged.
+    Platform::Task<std::vector<commons::MapEntry>>
+    SearchMap(frontend::SearchCriteria criteria, std::string value, Platform::CancellationToken token = {});
+    // A failed call is logged and raised, a cancelled one raised as OperationCanceledException; an empty
+    // answer fails with FrontendCallException.
+    Platform::Task<std::vector<commons::MapEntry>> ListMyMaps(Platform::CancellationToken token = {});
+    Platform::Task<std::vector<commons::MapEntry>> ListFeaturedMaps(Platform::CancellationToken token = {});
+    Platform::Task<std::vector<commons::MapEntry>> ListCommunityMaps(Platform::CancellationToken token = {});
+    // The map and its expiration in UTC. An answer without either (or whose map is dropped) fails with
+    // FrontendCallException; failures of the call reach the caller unlogged.
+    Platform::Task<std::pair<commons::MapEntry, DateTime>>
+    GetDailyPuzzle(Platform::CancellationToken token = {});
+
+    // Slots 1 to 5 are the daily missions, 6 to 10 the pass missions; any other number fails with
+    // ArgumentOutOfRangeException before sending. Publishes the answer's account state and answers it
+    // converted; an empty answer fails with FrontendCallException "RerollMission task returned with null
+    // result". A failed call is logged and raised, and leaves the held account.
+    Platform::Task<std::shared_ptr<Engine::UserData>> RerollMission(std::int32_t missionNumber);
+    // Claims the tasks for the signed-in user (none: AuthenticationException, nothing sent), publishes the
+    // answer's account state and answers its task claims, without those for tasks that were not asked for
+    // (dropped and logged). A failed call is logged and raised, and leaves the held account.
+    Platform::Task<std::vector<frontend::TaskClaimEntry>> ClaimRewards(std::vector<std::string> taskIds);
     // --- end social ---
 
 private:
@@ -129,6 +217,13 @@ private:
     // Converts the answer's account state (none: an answer without one, which fails with
     // UserStateConversionError), sets "account_level" and, with `publish`, publishes the account.
     std::shared_ptr<Engine::UserData> PublishAccount(const commons::UserState* state, bool publish = true);
+
+    // The answer's account state; none for an answer without one, or no answer.
+    template <class Response>
+    static const commons::UserState* StateOf(const std::unique_ptr<Response>& response)
+    {
+        return response && response->has_userstate() ? &response->userstate() : nullptr;
+    }
 
     // Writes one of the member's lines with these values (nothing for a line without text).
     static void LogLine(const FrontendMember& member, const FrontendMember::Line& line, const Values& values);
