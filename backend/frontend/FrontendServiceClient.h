@@ -42,12 +42,14 @@ class AuthManager;
 class VTServiceEndpointFactory;
 struct UserData;
 
-// The game's gateway to the frontend service. Every unary member follows one frame: a user check where the
-// member has one, a token check that may start a refresh (without waiting for it), a new channel, the
-// request, the call with the cached "token" metadata and a deadline (CallDeadline, 30 s unless set), the
-// answer. A member whose answer carries the account state converts it, sets the analytics user property
-// "account_level" and publishes the account (RefreshUIWithUserData). The cached metadata is made again
-// whenever the sign-in manager stores a token, and dropped when it signs out. Main thread.
+// The game's gateway to the frontend service. Every unary member follows one frame, which runs the member's
+// entry of a member table (FrontendMember): a user check where the member has one, a token check that may
+// start a refresh (without waiting for it), a new channel, the request, the call with the cached "token"
+// metadata and a deadline (CallDeadline, 30 s unless set) and the caller's token where the member takes one,
+// the answer in the member's wait form. A member whose answer carries the account state converts it, sets the
+// analytics user property "account_level" and publishes the account (RefreshUIWithUserData). The cached
+// metadata is made again whenever the sign-in manager stores a token, and dropped when it signs out. Main
+// thread.
 //
 // The admin service's resource call is not offered: a client setting its own gold and cash under a header it
 // writes itself has no place in the game.

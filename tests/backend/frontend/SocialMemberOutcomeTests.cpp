@@ -401,6 +401,7 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
         SignIn();
     }
     holder.SetUserData(Account("RUN-OLD", 100.0f));
+    journal.clear();
     const char* path = PathOf(row.id);
     switch (row.outcome)
     {
@@ -524,6 +525,20 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
             }));
     }
     EXPECT_EQ(HeldTag(), row.published ? "RUN-NEW" : "RUN-OLD");
+    if (row.published)
+    {
+        ASSERT_FALSE(journal.empty());
+        EXPECT_EQ(journal.back(), "UserDataSyncEvent RUN-NEW");
+    }
+    else
+    {
+        EXPECT_FALSE(AnythingPublished());
+    }
+    // The friend members' guard logs RPC failures only; a conversion's failure passes unlogged.
+    if (row.result != Result::RpcError)
+    {
+        EXPECT_FALSE(Logged("Failed to "));
+    }
     if (row.id == Id::ClaimMatchLootbox)
     {
         EXPECT_TRUE(TaggedLogged(FrontendServiceClient::kLogTag, row.line)) << row.line;
