@@ -115,7 +115,6 @@ protected:
         }
         return false;
     }
-    void ClearLog() { _log.Clear(); }
 
     // Whether the tagged logger recorded exactly this line under this tag since the fixture began.
     bool TaggedLogged(const std::string& tag, const std::string& line) const
