@@ -2,14 +2,21 @@
 
 #include "definition/common.pb.h"
 #include "definition/reward.pb.h"
+#include "definition/shop.pb.h"
+#include "tests/support/backend/CallScript.h"
+#include "tests/support/backend/UserStateSamples.h"
+
+#include <google/protobuf/repeated_ptr_field.h>
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vantrel::Engine::Testing
 {
 
-// Catalogue products and granted rewards as the backend sends them.
+// Catalogue products, granted rewards and the shop's answers as the backend sends them.
 class ShopSamples
 {
 public:
@@ -42,6 +49,39 @@ public:
         entry.set_contentid(contentId);
         entry.set_amount(amount);
         return entry;
+    }
+
+    static google::protobuf::RepeatedPtrField<commons::Product> Listed(std::vector<commons::Product> products)
+    {
+        google::protobuf::RepeatedPtrField<commons::Product> list;
+        for (auto& product : products)
+        {
+            *list.Add() = std::move(product);
+        }
+        return list;
+    }
+
+    static Vantrel::Testing::CallScript CatalogAnswer(std::vector<commons::Product> products)
+    {
+        frontend::GetCatalogResponse answer;
+        *answer.mutable_products() = Listed(std::move(products));
+        return Vantrel::Testing::CallScript().Answer(answer);
+    }
+
+    // A purchase answer with an accepted account state (runner tag RUN-NEW) and these rewards.
+    static frontend::PurchaseResponse PurchaseAnswer(std::vector<frontend::RewardClaimEntry> rewards)
+    {
+        Vantrel::Testing::UserStateSamples::Shape shape;
+        shape.runnerTag = "RUN-NEW";
+        shape.mmr = 250.0f;
+        shape.accountLevel = 9;
+        frontend::PurchaseResponse answer;
+        *answer.mutable_userstate() = Vantrel::Testing::UserStateSamples::Accepted(shape);
+        for (auto& reward : rewards)
+        {
+            *answer.add_rewardclaims() = std::move(reward);
+        }
+        return answer;
     }
 };
 
