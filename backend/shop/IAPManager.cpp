@@ -69,9 +69,11 @@ Platform::Task<void> IAPManager::Flow(IShopService* shop, Data::RecordPtr<Data::
         co_return;
     }
     const std::string productName = Data::LocalizationManager::Instance().Get(product->NameKey);
+    bool loading = false;
     try
     {
         OpenLoading();
+        loading = true;
         if (shop == nullptr)
         {
             throw std::logic_error("the shop has no frontend service to buy through");
@@ -79,11 +81,15 @@ Platform::Task<void> IAPManager::Flow(IShopService* shop, Data::RecordPtr<Data::
         Platform::Task<Entries> purchase = shop->Purchase(product->ProductId);
         const Entries entries = co_await purchase;
         CloseLoading();
+        loading = false;
         ShowRewards(*product, entries);
     }
     catch (const std::exception& error)
     {
-        CloseLoading();
+        if (loading)
+        {
+            CloseLoading();
+        }
         Core::DebugPrint::LogError(kLogTag, std::string(error.what()) + " " + productName);
         Tools::AnnouncementPopup::Open("Purchase failed - '" + productName + "'").Forget();
     }
