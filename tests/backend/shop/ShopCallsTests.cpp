@@ -130,6 +130,9 @@ TEST_P(ShopRequest, GoesOutAsGivenWithTheTokenAndTheDeadline)
     server.SetDefault(kLayoutPath, CallScript().Answer(frontend::GetLayoutResponse()));
     server.SetDefault(kPurchasePath, CallScript().Answer(ShopSamples::PurchaseAnswer({})));
 
+    // The token check starts the refresh due since the sign-in without waiting for it: the call carries the
+    // token held then or the refreshed one.
+    const std::string before = auth->Token();
     EXPECT_EQ(Finish(row.run(*client)), Ended::Completed);
 
     const auto calls = server.Calls(row.path);
@@ -138,7 +141,9 @@ TEST_P(ShopRequest, GoesOutAsGivenWithTheTokenAndTheDeadline)
     EXPECT_TRUE(calls[0].HasDeadline());
     if (row.signedIn)
     {
-        EXPECT_EQ(calls[0].Header("token"), auth->Token());
+        const auto token = calls[0].Header("token");
+        ASSERT_TRUE(token.has_value());
+        EXPECT_TRUE(*token == before || *token == auth->Token()) << *token;
     }
     else
     {
