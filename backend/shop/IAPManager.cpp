@@ -57,6 +57,11 @@ Platform::Task<void> IAPManager::PurchaseProduct(const std::string& productId, A
 Platform::Task<void> IAPManager::SyncPurchase(Data::RecordPtr<Data::ProductData> product,
                                               AfterPurchase afterPurchase)
 {
+    if (!product)
+    {
+        return Platform::Task<void>::FromException(
+            std::make_exception_ptr(std::invalid_argument("SyncPurchase needs a product")));
+    }
     return Flow(_shop, std::move(product), std::move(afterPurchase));
 }
 

@@ -41,7 +41,8 @@ public:
     // product's first reward is loot-box content, else the reward popup. A failure closes the overlay and
     // shows "Purchase failed - '<localised name>'". Then, in every case, the catalogue is fetched again (its
     // failure shows the catalogue error) and afterPurchase runs. A product priced in Cash (there is no
-    // real-money store) shows the not-for-sale notice, sends nothing and ends there.
+    // real-money store) shows the not-for-sale notice, sends nothing and ends there. Without a product the
+    // task fails with std::invalid_argument.
     Platform::Task<void> SyncPurchase(Data::RecordPtr<Data::ProductData> product,
                                       AfterPurchase afterPurchase = {});
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,16 @@ TEST_F(PurchaseFlow, OverlappingPurchasesCallEachTheirOwnScreenBack)
     }
     EXPECT_EQ(calledBack, (std::vector<std::string>{"skin preview called back, restocked",
                                                     "locker called back, restocked"}));
+}
+
+// A screen that hands over no product (a skin without an offer) gets a failure, not a crash.
+TEST_F(PurchaseFlow, WithoutAProductTheFlowFailsAndSendsNothing)
+{
+    Platform::Task<void> flow = IAPManager::Instance().SyncPurchase(nullptr, CallBack("skin preview"));
+    ASSERT_TRUE(flow.IsCompleted());
+    EXPECT_THROW(flow.GetResult(), std::invalid_argument);
+    EXPECT_TRUE(screens.shown.empty());
+    EXPECT_TRUE(server.Calls().empty());
 }
 
 } // namespace
