@@ -162,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
                               { return Ignored(client.Purchase("gold-100")); },
                               "0A 08 67 6F 6C 64 2D 31 30 30"},
                       // The shop's calls ask for no signed-in user.
+                      WireRow{"GetCatalogWithoutUser", "/frontend.Shop/GetCatalog", false,
+                              [](FrontendServiceClient& client) { return Ignored(client.GetCatalog()); }, ""},
+                      WireRow{"GetLayoutWithoutUser", "/frontend.Shop/GetLayout", false,
+                              [](FrontendServiceClient& client) { return Ignored(client.GetLayout()); }, ""},
                       WireRow{"PurchaseWithoutUser", "/frontend.Shop/Purchase", false,
                               [](FrontendServiceClient& client) { return Ignored(client.Purchase("p")); },
                               "0A 01 70"}),
