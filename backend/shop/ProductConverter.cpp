@@ -72,9 +72,10 @@ ProductConverter::TimePoint ProductConverter::ToTimePoint(const google::protobuf
     using std::chrono::duration_cast;
     using std::chrono::nanoseconds;
     using std::chrono::seconds;
-    // The clock counts nanoseconds in 64 bits: about 292 years either side of 1970.
-    constexpr auto kLatest = duration_cast<seconds>(TimePoint::duration::max()).count() - 1;
-    constexpr auto kEarliest = duration_cast<seconds>(TimePoint::duration::min()).count() + 1;
+    // The clock counts nanoseconds in 64 bits: about 292 years either side of 1970. The margin leaves room
+    // for any nanosecond field a sender may write (an int32, so up to about 2.1 s either way).
+    constexpr auto kLatest = duration_cast<seconds>(TimePoint::duration::max()).count() - 3;
+    constexpr auto kEarliest = duration_cast<seconds>(TimePoint::duration::min()).count() + 3;
     if (timestamp.seconds() > kLatest)
     {
         return TimePoint::max();
@@ -90,9 +91,11 @@ ProductConverter::TimePoint ProductConverter::ToTimePoint(const google::protobuf
 std::string ProductConverter::GeneralDateText(TimePoint time)
 {
     using namespace std::chrono;
-    const auto day = floor<days>(time);
+    // In whole seconds first: a day count taken from the nanosecond clock overflows near its ends.
+    const sys_seconds whole = floor<seconds>(time);
+    const sys_days day = floor<days>(whole);
     const year_month_day date{day};
-    const hh_mm_ss clock{floor<seconds>(time - day)};
+    const hh_mm_ss clock{whole - day};
     char text[32];
     std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d", static_cast<unsigned>(date.month()),
                   static_cast<unsigned>(date.day()), static_cast<int>(date.year()),

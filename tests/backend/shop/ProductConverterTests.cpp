@@ -153,6 +153,8 @@ TEST(ProductRecord, TimesBeyondTheClocksRangeAreHeldAtItsEnds)
     EXPECT_EQ(Only(catalog).Expiration, ProductConverter::TimePoint::max());
     EXPECT_EQ(Only(catalog).StartDateTime, ProductConverter::TimePoint::min());
     EXPECT_GT(Only(catalog).EndDateTime, Only(catalog).StartDateTime);
+    EXPECT_EQ(Only(catalog).StartTime, "09/21/1677 00:12:43");
+    EXPECT_EQ(Only(catalog).EndTime, "04/11/2262 23:47:16");
 }
 
 TEST(ProductRecord, KeepsTheListOrder)
