@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct NameRow
     std::function<int(const Data::ProductData&)> read;
     int expected;
 };
+
+void PrintTo(const NameRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class ProductNames : public ::testing::TestWithParam<NameRow>
 {
@@ -172,6 +178,11 @@ struct RefusedRow
     std::function<void(commons::Product&)> spoil; // applied to the second of two products
     bool duplicate;                               // the second product repeats the first's id
 };
+
+void PrintTo(const RefusedRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class RefusedCatalogue : public ::testing::TestWithParam<RefusedRow>
 {

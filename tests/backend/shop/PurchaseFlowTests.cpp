@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ struct FlowRow
     std::vector<std::string> calls;
     const char* errorLine; // a line of the tagged logger's "SyncPurchase", or null
 };
+
+void PrintTo(const FlowRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class PurchaseFlowOutcome : public PurchaseFlow, public ::testing::WithParamInterface<FlowRow>
 {

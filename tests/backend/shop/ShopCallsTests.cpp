@@ -8,6 +8,7 @@
 #include "protocol/MessageText.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,11 @@ struct WireRow
     const char* bytes;
 };
 
+void PrintTo(const WireRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 Platform::Task<void> Ignored(Platform::Task<IShopService::Catalog> call)
 {
     co_await call;
@@ -180,6 +186,11 @@ struct CatalogRow
     Ended ended;
     std::vector<std::string> installed; // the product table afterwards
 };
+
+void PrintTo(const CatalogRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class CatalogOutcome : public ShopCalls, public ::testing::WithParamInterface<CatalogRow>
 {
@@ -314,6 +325,11 @@ struct PurchaseRow
     PurchaseAnswerKind answer;
     Ended ended;
 };
+
+void PrintTo(const PurchaseRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class PurchaseOutcome : public ShopCalls, public ::testing::WithParamInterface<PurchaseRow>
 {
