@@ -2,6 +2,7 @@
 
 #include "backend/frontend/FrontendMember.h"
 #include "backend/grpc/CallOptions.h"
+#include "backend/shop/IShopService.h"
 #include "definition/deck.pb.h"
 #include "definition/friend.pb.h"
 #include "definition/group.pb.h"
@@ -11,6 +12,7 @@
 #include "definition/map.pb.h"
 #include "definition/mission.pb.h"
 #include "definition/reward.pb.h"
+#include "definition/shop.pb.h"
 #include "definition/sync.pb.h"
 #include "definition/user_data.pb.h"
 #include "framework/tools/FormatArgument.h"
@@ -200,6 +202,20 @@ public:
     // (dropped and logged). A failed call is logged and raised, and leaves the held account.
     Platform::Task<std::vector<frontend::TaskClaimEntry>> ClaimRewards(std::vector<std::string> taskIds);
     // --- end social ---
+
+    // --- shop ---
+    // The shop's calls need no signed-in user (the token check still runs) and pass every failure to the
+    // caller as it is.
+    // The catalogue converted (ProductConverter) and installed (CatalogManager) before it is returned; a
+    // failed call or conversion (an id listed twice, a product without start, end or restock time) leaves the
+    // installed table as it was.
+    Platform::Task<IShopService::Catalog> GetCatalog();
+    // The answer's layout (empty when it carries none), stored as the data store's shop layout first.
+    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout();
+    // The granted rewards, in the answer's order. The answer's account state is converted and published
+    // first; a failed call, or a state that does not convert, fails the purchase and leaves the account.
+    Platform::Task<std::vector<frontend::RewardClaimEntry>> Purchase(std::string productId);
+    // --- end shop ---
 
 private:
     // The values a member's lines are written with.
