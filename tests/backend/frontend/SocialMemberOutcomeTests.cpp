@@ -59,7 +59,7 @@ commons::UserState NewState()
     return UserStateSamples::Accepted(shape);
 }
 
-commons::MapEntry Map(const std::string& creatorId, const std::string& name)
+commons::MapEntry MapOf(const std::string& creatorId, const std::string& name)
 {
     commons::MapEntry map;
     map.set_creatorid(creatorId);
@@ -71,7 +71,7 @@ commons::MapEntry Map(const std::string& creatorId, const std::string& name)
 template <class Response> Response WithMaps()
 {
     Response answer;
-    *answer.add_maps() = Map("creator-1", "hills");
+    *answer.add_maps() = MapOf("creator-1", "hills");
     return answer;
 }
 
@@ -137,7 +137,7 @@ CallScript AnswerOf(Id id, const commons::UserState& state)
     case Id::PostSingleModeRecord:
     {
         frontend::PostSingleModeRecordResponse answer;
-        *answer.mutable_map() = Map("Vantrel", "first");
+        *answer.mutable_map() = MapOf("Vantrel", "first");
         return CallScript().Answer(answer);
     }
     case Id::SaveMap:
@@ -149,7 +149,7 @@ CallScript AnswerOf(Id id, const commons::UserState& state)
     case Id::GetMap:
     {
         frontend::GetMapResponse answer;
-        *answer.mutable_map() = Map("creator-1", "hills");
+        *answer.mutable_map() = MapOf("creator-1", "hills");
         return CallScript().Answer(answer);
     }
     case Id::SearchMap:
@@ -163,7 +163,7 @@ CallScript AnswerOf(Id id, const commons::UserState& state)
     case Id::GetDailyPuzzle:
     {
         frontend::GetDailyPuzzleResponse answer;
-        *answer.mutable_map() = Map("Vantrel", "daily");
+        *answer.mutable_map() = MapOf("Vantrel", "daily");
         answer.mutable_expiration()->set_seconds(1'800'000'000);
         return CallScript().Answer(answer);
     }
@@ -339,7 +339,7 @@ Platform::Task<bool> Start(FrontendServiceClient& client, Id id, CancellationTok
 
 // ---- member × outcome ------------------------------------------------------------------------------------
 
-enum class Outcome
+enum class SocialOutcome
 {
     Answer,        // the full answer
     ErrorStatus,   // NOT_FOUND "no such thing"
@@ -349,7 +349,7 @@ enum class Outcome
     NoUser,        // nobody signed in
 };
 
-enum class Result
+enum class SocialResult
 {
     Value,       // something to use
     Empty,       // an empty result, no failure
@@ -364,8 +364,8 @@ struct Row
 {
     const char* name;
     Id id;
-    Outcome outcome;
-    Result result;
+    SocialOutcome outcome;
+    SocialResult result;
     LogType level; // of `line`
     std::string line;
     bool published = false; // the answer's account replaced the held one
@@ -375,7 +375,7 @@ struct Row
 constexpr LogType kInfo = LogType::Log;
 constexpr LogType kWarning = LogType::Warning;
 constexpr LogType kErrorLevel = LogType::Error;
-const std::string kNotFound = R"(Status(StatusCode="NotFound", Detail="no such thing"))";
+const std::string kMapNotFound = R"(Status(StatusCode="NotFound", Detail="no such thing"))";
 
 std::string Describe(const std::exception_ptr& failure)
 {
@@ -396,7 +396,7 @@ class SocialMemberOutcome : public AccountCallsFixture, public ::testing::WithPa
 TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndLogs)
 {
     const Row& row = GetParam();
-    if (row.outcome != Outcome::NoUser)
+    if (row.outcome != SocialOutcome::NoUser)
     {
         SignIn();
     }
@@ -405,27 +405,27 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
     const char* path = PathOf(row.id);
     switch (row.outcome)
     {
-    case Outcome::Answer:
-    case Outcome::NoUser:
+    case SocialOutcome::Answer:
+    case SocialOutcome::NoUser:
         server.SetDefault(path, AnswerOf(row.id, NewState()));
         break;
-    case Outcome::ErrorStatus:
+    case SocialOutcome::ErrorStatus:
         server.SetDefault(path, CallScript().ReadAll().Fail(grpc::StatusCode::NOT_FOUND, "no such thing"));
         break;
-    case Outcome::EmptyAnswer:
+    case SocialOutcome::EmptyAnswer:
         server.SetDefault(path, CallScript().AnswerNothing());
         break;
-    case Outcome::RejectedState:
+    case SocialOutcome::RejectedState:
         server.SetDefault(path, AnswerOf(row.id, commons::UserState()));
         break;
-    case Outcome::Cancelled:
+    case SocialOutcome::Cancelled:
         server.SetDefault(path, CallScript().WaitForCancel());
         break;
     }
 
     Platform::CancellationTokenSource source;
     Platform::Task<bool> call = Start(*client, row.id, source.Token());
-    if (row.outcome == Outcome::Cancelled)
+    if (row.outcome == SocialOutcome::Cancelled)
     {
         ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(path).empty(); }));
         source.Cancel();
@@ -434,12 +434,12 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
 
     switch (row.result)
     {
-    case Result::Value:
-    case Result::Empty:
+    case SocialResult::Value:
+    case SocialResult::Empty:
         ASSERT_TRUE(call.IsCompletedSuccessfully()) << FailureOf(call);
-        EXPECT_EQ(call.GetResult(), row.result == Result::Value);
+        EXPECT_EQ(call.GetResult(), row.result == SocialResult::Value);
         break;
-    case Result::RpcError:
+    case SocialResult::RpcError:
         try
         {
             std::rethrow_exception(call.Exception());
@@ -454,7 +454,7 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
             ADD_FAILURE() << "not the RpcException: " << Describe(call.Exception());
         }
         break;
-    case Result::Cancelled:
+    case SocialResult::Cancelled:
         ASSERT_TRUE(call.Exception());
         try
         {
@@ -468,7 +468,7 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
             ADD_FAILURE() << "not a cancellation: " << Describe(call.Exception());
         }
         break;
-    case Result::Auth:
+    case SocialResult::Auth:
         ASSERT_TRUE(call.Exception());
         try
         {
@@ -483,7 +483,7 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
             ADD_FAILURE() << "not an AuthenticationException: " << Describe(call.Exception());
         }
         break;
-    case Result::Conversion:
+    case SocialResult::Conversion:
         ASSERT_TRUE(call.Exception());
         try
         {
@@ -497,7 +497,7 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
             ADD_FAILURE() << "not a UserStateConversionError: " << Describe(call.Exception());
         }
         break;
-    case Result::CallFailure:
+    case SocialResult::CallFailure:
         ASSERT_TRUE(call.Exception());
         try
         {
@@ -515,7 +515,7 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
 
     const auto calls = server.Calls(path);
     EXPECT_EQ(calls.size(), row.sent);
-    if (row.outcome == Outcome::Cancelled && !calls.empty())
+    if (row.outcome == SocialOutcome::Cancelled && !calls.empty())
     {
         EXPECT_TRUE(server.WaitUntil(
             [&](const std::vector<Vantrel::Testing::RecordedCall>& received)
@@ -535,7 +535,7 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
         EXPECT_FALSE(AnythingPublished());
     }
     // The friend members' guard logs RPC failures only; a conversion's failure passes unlogged.
-    if (row.result != Result::RpcError)
+    if (row.result != SocialResult::RpcError)
     {
         EXPECT_FALSE(Logged("Failed to "));
     }
@@ -552,189 +552,200 @@ TEST_P(SocialMemberOutcome, GivesTheCallerItsResultKeepsOrReplacesTheAccountAndL
 INSTANTIATE_TEST_SUITE_P(
     Friends, SocialMemberOutcome,
     ::testing::Values(
-        Row{"InviteAnswer", Id::FriendInvite, Outcome::Answer, Result::Value, kInfo,
+        Row{"InviteAnswer", Id::FriendInvite, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "Friend invite sent successfully to runner tag: Ann#0001: {}"},
-        Row{"InviteError", Id::FriendInvite, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
+        Row{"InviteError", Id::FriendInvite, SocialOutcome::ErrorStatus, SocialResult::RpcError, kErrorLevel,
             "Failed to send friend invite to runner tag: Ann#0001, Error: no such thing"},
-        Row{"InviteEmpty", Id::FriendInvite, Outcome::EmptyAnswer, Result::Empty, kInfo,
+        Row{"InviteEmpty", Id::FriendInvite, SocialOutcome::EmptyAnswer, SocialResult::Empty, kInfo,
             "Friend invite sent successfully to runner tag: Ann#0001: null"},
         // The friend members have no user check: the service decides.
-        Row{"InviteNoUser", Id::FriendInvite, Outcome::NoUser, Result::Value, kInfo,
+        Row{"InviteNoUser", Id::FriendInvite, SocialOutcome::NoUser, SocialResult::Value, kInfo,
             "Inviting runner tag: Ann#0001 to be a friend"},
-        Row{"RespondAnswer", Id::RespondFriendInvite, Outcome::Answer, Result::Value, kInfo,
+        Row{"RespondAnswer", Id::RespondFriendInvite, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "Friends: FRIEND-1,FRIEND-2", true},
-        Row{"RespondError", Id::RespondFriendInvite, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
+        Row{"RespondError", Id::RespondFriendInvite, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+            kErrorLevel,
             "Failed to respond to friend invite from runner tag: Ann#0001, Error: no such thing"},
-        Row{"RespondEmpty", Id::RespondFriendInvite, Outcome::EmptyAnswer, Result::Conversion, kInfo,
-            "Responding to friend invite from runner tag: Ann#0001, accept: True"},
-        Row{"RespondRejected", Id::RespondFriendInvite, Outcome::RejectedState, Result::Conversion, kInfo,
+        Row{"RespondEmpty", Id::RespondFriendInvite, SocialOutcome::EmptyAnswer, SocialResult::Conversion,
+            kInfo, "Responding to friend invite from runner tag: Ann#0001, accept: True"},
+        Row{"RespondRejected", Id::RespondFriendInvite, SocialOutcome::RejectedState,
+            SocialResult::Conversion, kInfo,
             "Response to friend invite from runner tag: Ann#0001 was successful: "},
-        Row{"RemoveAnswer", Id::RemoveFriend, Outcome::Answer, Result::Value, kInfo,
+        Row{"RemoveAnswer", Id::RemoveFriend, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "Friend with runner tag: Ann#0001 removed successfully: ", true},
-        Row{"RemoveError", Id::RemoveFriend, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
+        Row{"RemoveError", Id::RemoveFriend, SocialOutcome::ErrorStatus, SocialResult::RpcError, kErrorLevel,
             "Failed to remove friend with runner tag: Ann#0001, Error: no such thing"},
-        Row{"RemoveRejected", Id::RemoveFriend, Outcome::RejectedState, Result::Conversion, kInfo,
+        Row{"RemoveRejected", Id::RemoveFriend, SocialOutcome::RejectedState, SocialResult::Conversion, kInfo,
             "Removing friend with runner tag: Ann#0001"},
-        Row{"StatusesAnswer", Id::ListOnlineStatuses, Outcome::Answer, Result::Value, kInfo,
+        Row{"StatusesAnswer", Id::ListOnlineStatuses, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "Online statuses retrieved successfully: "},
-        Row{"StatusesError", Id::ListOnlineStatuses, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
-            "Failed to retrieve online statuses, Error: no such thing"},
-        Row{"StatusesEmpty", Id::ListOnlineStatuses, Outcome::EmptyAnswer, Result::Empty, kInfo,
+        Row{"StatusesError", Id::ListOnlineStatuses, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+            kErrorLevel, "Failed to retrieve online statuses, Error: no such thing"},
+        Row{"StatusesEmpty", Id::ListOnlineStatuses, SocialOutcome::EmptyAnswer, SocialResult::Empty, kInfo,
             "Listing online statuses for runner tags"},
-        Row{"SearchAnswer", Id::SearchRunner, Outcome::Answer, Result::Value, kInfo,
+        Row{"SearchAnswer", Id::SearchRunner, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "Search for runners with query: Ann completed successfully: "},
-        Row{"SearchError", Id::SearchRunner, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
+        Row{"SearchError", Id::SearchRunner, SocialOutcome::ErrorStatus, SocialResult::RpcError, kErrorLevel,
             "Failed to search for runners with query: Ann, Error: no such thing"},
-        Row{"InvitesAnswer", Id::ListFriendInvites, Outcome::Answer, Result::Value, kInfo,
+        Row{"InvitesAnswer", Id::ListFriendInvites, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "Successfully retrieved list of friend invites: {}"},
-        Row{"InvitesError", Id::ListFriendInvites, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
-            "Failed to retrieve list of friend invites, Error: no such thing"}),
+        Row{"InvitesError", Id::ListFriendInvites, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+            kErrorLevel, "Failed to retrieve list of friend invites, Error: no such thing"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Party, SocialMemberOutcome,
-    ::testing::Values(
-        Row{"CreateAnswer", Id::CreateGroup, Outcome::Answer, Result::Value, kInfo,
-            "CreateGroup succeeded: 12345"},
-        Row{"CreateError", Id::CreateGroup, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
-            "CreateGroup encountered an error: " + kNotFound},
-        // An empty answer is an empty result, after the success line.
-        Row{"CreateEmpty", Id::CreateGroup, Outcome::EmptyAnswer, Result::Empty, kErrorLevel,
-            "CreateGroup task returned with null result"},
-        Row{"CreateNoUser", Id::CreateGroup, Outcome::NoUser, Result::Auth, kWarning,
-            "user is null; cannot create group", false, 0},
-        Row{"InviteAnswer", Id::Invite, Outcome::Answer, Result::Value, kInfo,
-            "Inviting runner: Ann#0001 to room: 12345"},
-        Row{"InviteError", Id::Invite, Outcome::ErrorStatus, Result::RpcError, kInfo,
-            "Inviting runner: Ann#0001 to room: 12345"},
-        Row{"RespondAnswer", Id::RespondInvite, Outcome::Answer, Result::Value, kInfo,
-            "Responding to invite for room: 12345, accept: True"},
-        Row{"RespondError", Id::RespondInvite, Outcome::ErrorStatus, Result::RpcError, kInfo,
-            "Responding to invite for room: 12345, accept: True"},
-        Row{"ListAnswer", Id::ListInvites, Outcome::Answer, Result::Value, kInfo, "Listing invites"},
-        Row{"ListEmpty", Id::ListInvites, Outcome::EmptyAnswer, Result::Empty, kInfo, "Listing invites"},
-        Row{"LeaveAnswer", Id::LeaveGroup, Outcome::Answer, Result::Value, kInfo, "Leaving group"},
-        Row{"LeaveError", Id::LeaveGroup, Outcome::ErrorStatus, Result::RpcError, kInfo, "Leaving group"},
-        Row{"KickAnswer", Id::Kick, Outcome::Answer, Result::Value, kInfo, "Kicking runner: Ann#0001"},
-        Row{"KickError", Id::Kick, Outcome::ErrorStatus, Result::RpcError, kInfo,
-            "Kicking runner: Ann#0001"}),
+    ::testing::Values(Row{"CreateAnswer", Id::CreateGroup, SocialOutcome::Answer, SocialResult::Value, kInfo,
+                          "CreateGroup succeeded: 12345"},
+                      Row{"CreateError", Id::CreateGroup, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+                          kErrorLevel, "CreateGroup encountered an error: " + kMapNotFound},
+                      // An empty answer is an empty result, after the success line.
+                      Row{"CreateEmpty", Id::CreateGroup, SocialOutcome::EmptyAnswer, SocialResult::Empty,
+                          kErrorLevel, "CreateGroup task returned with null result"},
+                      Row{"CreateNoUser", Id::CreateGroup, SocialOutcome::NoUser, SocialResult::Auth,
+                          kWarning, "user is null; cannot create group", false, 0},
+                      Row{"InviteAnswer", Id::Invite, SocialOutcome::Answer, SocialResult::Value, kInfo,
+                          "Inviting runner: Ann#0001 to room: 12345"},
+                      Row{"InviteError", Id::Invite, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+                          kInfo, "Inviting runner: Ann#0001 to room: 12345"},
+                      Row{"RespondAnswer", Id::RespondInvite, SocialOutcome::Answer, SocialResult::Value,
+                          kInfo, "Responding to invite for room: 12345, accept: True"},
+                      Row{"RespondError", Id::RespondInvite, SocialOutcome::ErrorStatus,
+                          SocialResult::RpcError, kInfo,
+                          "Responding to invite for room: 12345, accept: True"},
+                      Row{"ListAnswer", Id::ListInvites, SocialOutcome::Answer, SocialResult::Value, kInfo,
+                          "Listing invites"},
+                      Row{"ListEmpty", Id::ListInvites, SocialOutcome::EmptyAnswer, SocialResult::Empty,
+                          kInfo, "Listing invites"},
+                      Row{"LeaveAnswer", Id::LeaveGroup, SocialOutcome::Answer, SocialResult::Value, kInfo,
+                          "Leaving group"},
+                      Row{"LeaveError", Id::LeaveGroup, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+                          kInfo, "Leaving group"},
+                      Row{"KickAnswer", Id::Kick, SocialOutcome::Answer, SocialResult::Value, kInfo,
+                          "Kicking runner: Ann#0001"},
+                      Row{"KickError", Id::Kick, SocialOutcome::ErrorStatus, SocialResult::RpcError, kInfo,
+                          "Kicking runner: Ann#0001"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     LeaderboardAndLootBox, SocialMemberOutcome,
     ::testing::Values(
-        Row{"RankAnswer", Id::GetMmrLeaderboard, Outcome::Answer, Result::Value, kInfo,
+        Row{"RankAnswer", Id::GetMmrLeaderboard, SocialOutcome::Answer, SocialResult::Value, kInfo,
             R"(GetMmrLeaderboard succeeded: friendsOnly:True | rank=4 | entries={"runnerTag":"Top#0001"})"},
-        Row{"RankError", Id::GetMmrLeaderboard, Outcome::ErrorStatus, Result::RpcError, kInfo,
+        Row{"RankError", Id::GetMmrLeaderboard, SocialOutcome::ErrorStatus, SocialResult::RpcError, kInfo,
             "GetMmrLeaderboard in progress: friendsOnly=True"},
-        Row{"RankEmpty", Id::GetMmrLeaderboard, Outcome::EmptyAnswer, Result::Empty, kInfo,
+        Row{"RankEmpty", Id::GetMmrLeaderboard, SocialOutcome::EmptyAnswer, SocialResult::Empty, kInfo,
             "GetMmrLeaderboard succeeded: friendsOnly:True | rank=0 | entries="},
-        Row{"RankCancelled", Id::GetMmrLeaderboard, Outcome::Cancelled, Result::Cancelled, kInfo,
+        Row{"RankCancelled", Id::GetMmrLeaderboard, SocialOutcome::Cancelled, SocialResult::Cancelled, kInfo,
             "GetMmrLeaderboard in progress: friendsOnly=True"},
-        Row{"LootAnswer", Id::ClaimMatchLootbox, Outcome::Answer, Result::Value, kInfo,
+        Row{"LootAnswer", Id::ClaimMatchLootbox, SocialOutcome::Answer, SocialResult::Value, kInfo,
             R"(ClaimMatchLootbox succeeded: {"claimedLootboxTaskId":"lootbox-7"})"},
-        Row{"LootError", Id::ClaimMatchLootbox, Outcome::ErrorStatus, Result::RpcError, kInfo,
+        Row{"LootError", Id::ClaimMatchLootbox, SocialOutcome::ErrorStatus, SocialResult::RpcError, kInfo,
             "ClaimMatchLootbox in progress"},
-        Row{"LootEmpty", Id::ClaimMatchLootbox, Outcome::EmptyAnswer, Result::Empty, kInfo,
+        Row{"LootEmpty", Id::ClaimMatchLootbox, SocialOutcome::EmptyAnswer, SocialResult::Empty, kInfo,
             "ClaimMatchLootbox succeeded: null"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Maps, SocialMemberOutcome,
     ::testing::Values(
-        Row{"RecordAnswer", Id::PostSingleModeRecord, Outcome::Answer, Result::Value, kInfo,
+        Row{"RecordAnswer", Id::PostSingleModeRecord, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "PostSingleModeRecord succeeded: TimeAttack | Vantrel-first | 12.5 | "},
-        Row{"RecordError", Id::PostSingleModeRecord, Outcome::ErrorStatus, Result::RpcError, kInfo,
-            "PostSingleModeRecord in progress: TimeAttack | Vantrel-first | 12.5"},
-        Row{"RecordEmpty", Id::PostSingleModeRecord, Outcome::EmptyAnswer, Result::Empty, kInfo,
+        Row{"RecordError", Id::PostSingleModeRecord, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+            kInfo, "PostSingleModeRecord in progress: TimeAttack | Vantrel-first | 12.5"},
+        Row{"RecordEmpty", Id::PostSingleModeRecord, SocialOutcome::EmptyAnswer, SocialResult::Empty, kInfo,
             "PostSingleModeRecord succeeded: TimeAttack | Vantrel-first | 12.5 | null"},
-        Row{"RecordCancelled", Id::PostSingleModeRecord, Outcome::Cancelled, Result::Cancelled, kInfo,
-            "PostSingleModeRecord in progress: TimeAttack | Vantrel-first | 12.5"},
-        Row{"SaveAnswer", Id::SaveMap, Outcome::Answer, Result::Value, kInfo, "SaveMap succeeded: hills"},
-        Row{"SaveError", Id::SaveMap, Outcome::ErrorStatus, Result::Empty, kErrorLevel,
+        Row{"RecordCancelled", Id::PostSingleModeRecord, SocialOutcome::Cancelled, SocialResult::Cancelled,
+            kInfo, "PostSingleModeRecord in progress: TimeAttack | Vantrel-first | 12.5"},
+        Row{"SaveAnswer", Id::SaveMap, SocialOutcome::Answer, SocialResult::Value, kInfo,
+            "SaveMap succeeded: hills"},
+        Row{"SaveError", Id::SaveMap, SocialOutcome::ErrorStatus, SocialResult::Empty, kErrorLevel,
             "SaveMap failed: hills"},
-        Row{"SaveEmpty", Id::SaveMap, Outcome::EmptyAnswer, Result::Empty, kErrorLevel,
+        Row{"SaveEmpty", Id::SaveMap, SocialOutcome::EmptyAnswer, SocialResult::Empty, kErrorLevel,
             "SaveMap task returned with null result"},
-        Row{"SaveCancelled", Id::SaveMap, Outcome::Cancelled, Result::Empty, kErrorLevel,
+        Row{"SaveCancelled", Id::SaveMap, SocialOutcome::Cancelled, SocialResult::Empty, kErrorLevel,
             "SaveMap was canceled."},
-        Row{"SubmitAnswer", Id::SubmitMap, Outcome::Answer, Result::Value, kInfo,
+        Row{"SubmitAnswer", Id::SubmitMap, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "SubmitMap succeeded: hills"},
-        Row{"SubmitError", Id::SubmitMap, Outcome::ErrorStatus, Result::Empty, kErrorLevel,
-            "SubmitMap encountered an error: " + kNotFound},
-        Row{"SubmitCancelled", Id::SubmitMap, Outcome::Cancelled, Result::Empty, kErrorLevel,
+        Row{"SubmitError", Id::SubmitMap, SocialOutcome::ErrorStatus, SocialResult::Empty, kErrorLevel,
+            "SubmitMap encountered an error: " + kMapNotFound},
+        Row{"SubmitCancelled", Id::SubmitMap, SocialOutcome::Cancelled, SocialResult::Empty, kErrorLevel,
             "SubmitMap was canceled."},
-        Row{"DeleteAnswer", Id::DeleteMap, Outcome::Answer, Result::Value, kInfo,
+        Row{"DeleteAnswer", Id::DeleteMap, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "DeleteMap succeeded: hills"},
-        Row{"DeleteError", Id::DeleteMap, Outcome::ErrorStatus, Result::Empty, kErrorLevel,
-            "DeleteMap encountered an error: " + kNotFound},
-        Row{"DeleteEmpty", Id::DeleteMap, Outcome::EmptyAnswer, Result::Empty, kErrorLevel,
+        Row{"DeleteError", Id::DeleteMap, SocialOutcome::ErrorStatus, SocialResult::Empty, kErrorLevel,
+            "DeleteMap encountered an error: " + kMapNotFound},
+        Row{"DeleteEmpty", Id::DeleteMap, SocialOutcome::EmptyAnswer, SocialResult::Empty, kErrorLevel,
             "DeleteMap task returned with null result"},
-        Row{"DeleteCancelled", Id::DeleteMap, Outcome::Cancelled, Result::Empty, kErrorLevel,
+        Row{"DeleteCancelled", Id::DeleteMap, SocialOutcome::Cancelled, SocialResult::Empty, kErrorLevel,
             "DeleteMap was canceled."},
-        Row{"GetAnswer", Id::GetMap, Outcome::Answer, Result::Value, kInfo,
+        Row{"GetAnswer", Id::GetMap, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "GetMap succeeded: creator-1 | hills"},
-        Row{"GetError", Id::GetMap, Outcome::ErrorStatus, Result::CallFailure, kErrorLevel,
-            "GetMap encountered an error: " + kNotFound},
-        Row{"GetEmpty", Id::GetMap, Outcome::EmptyAnswer, Result::CallFailure, kErrorLevel,
+        Row{"GetError", Id::GetMap, SocialOutcome::ErrorStatus, SocialResult::CallFailure, kErrorLevel,
+            "GetMap encountered an error: " + kMapNotFound},
+        Row{"GetEmpty", Id::GetMap, SocialOutcome::EmptyAnswer, SocialResult::CallFailure, kErrorLevel,
             "GetMap task returned with null result"},
-        Row{"GetCancelled", Id::GetMap, Outcome::Cancelled, Result::Cancelled, kErrorLevel,
+        Row{"GetCancelled", Id::GetMap, SocialOutcome::Cancelled, SocialResult::Cancelled, kErrorLevel,
             "GetMap was canceled."},
-        Row{"SearchAnswer", Id::SearchMap, Outcome::Answer, Result::Value, kInfo, "SearchMap succeeded: 1"},
-        Row{"SearchError", Id::SearchMap, Outcome::ErrorStatus, Result::RpcError, kInfo,
+        Row{"SearchAnswer", Id::SearchMap, SocialOutcome::Answer, SocialResult::Value, kInfo,
+            "SearchMap succeeded: 1"},
+        Row{"SearchError", Id::SearchMap, SocialOutcome::ErrorStatus, SocialResult::RpcError, kInfo,
             "SearchMap in progress: MAP_NAME | hi"},
-        Row{"SearchEmpty", Id::SearchMap, Outcome::EmptyAnswer, Result::CallFailure, kInfo,
+        Row{"SearchEmpty", Id::SearchMap, SocialOutcome::EmptyAnswer, SocialResult::CallFailure, kInfo,
             "SearchMap in progress: MAP_NAME | hi"},
-        Row{"SearchCancelled", Id::SearchMap, Outcome::Cancelled, Result::Cancelled, kInfo,
+        Row{"SearchCancelled", Id::SearchMap, SocialOutcome::Cancelled, SocialResult::Cancelled, kInfo,
             "SearchMap in progress: MAP_NAME | hi"},
-        Row{"MineAnswer", Id::ListMyMaps, Outcome::Answer, Result::Value, kInfo, "ListMyMaps succeeded: 1"},
-        Row{"MineError", Id::ListMyMaps, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
-            "ListMyMaps encountered an error: " + kNotFound},
-        Row{"MineEmpty", Id::ListMyMaps, Outcome::EmptyAnswer, Result::CallFailure, kErrorLevel,
+        Row{"MineAnswer", Id::ListMyMaps, SocialOutcome::Answer, SocialResult::Value, kInfo,
+            "ListMyMaps succeeded: 1"},
+        Row{"MineError", Id::ListMyMaps, SocialOutcome::ErrorStatus, SocialResult::RpcError, kErrorLevel,
+            "ListMyMaps encountered an error: " + kMapNotFound},
+        Row{"MineEmpty", Id::ListMyMaps, SocialOutcome::EmptyAnswer, SocialResult::CallFailure, kErrorLevel,
             "ListMyMaps task returned with null result"},
-        Row{"MineCancelled", Id::ListMyMaps, Outcome::Cancelled, Result::Cancelled, kInfo,
+        Row{"MineCancelled", Id::ListMyMaps, SocialOutcome::Cancelled, SocialResult::Cancelled, kInfo,
             "ListMyMaps was canceled."},
-        Row{"FeaturedAnswer", Id::ListFeaturedMaps, Outcome::Answer, Result::Value, kInfo,
+        Row{"FeaturedAnswer", Id::ListFeaturedMaps, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "ListFeaturedMaps succeeded: 1"},
-        Row{"FeaturedError", Id::ListFeaturedMaps, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
-            "ListFeaturedMaps encountered an error: " + kNotFound},
-        Row{"FeaturedCancelled", Id::ListFeaturedMaps, Outcome::Cancelled, Result::Cancelled, kInfo,
-            "ListFeaturedMaps was canceled."},
-        Row{"CommunityAnswer", Id::ListCommunityMaps, Outcome::Answer, Result::Value, kInfo,
+        Row{"FeaturedError", Id::ListFeaturedMaps, SocialOutcome::ErrorStatus, SocialResult::RpcError,
+            kErrorLevel, "ListFeaturedMaps encountered an error: " + kMapNotFound},
+        Row{"FeaturedCancelled", Id::ListFeaturedMaps, SocialOutcome::Cancelled, SocialResult::Cancelled,
+            kInfo, "ListFeaturedMaps was canceled."},
+        Row{"CommunityAnswer", Id::ListCommunityMaps, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "ListCommunityMaps succeeded: 1"},
-        Row{"CommunityEmpty", Id::ListCommunityMaps, Outcome::EmptyAnswer, Result::CallFailure, kErrorLevel,
-            "ListCommunityMaps task returned with null result"},
-        Row{"CommunityCancelled", Id::ListCommunityMaps, Outcome::Cancelled, Result::Cancelled, kInfo,
-            "ListCommunityMaps was canceled."},
-        Row{"DailyAnswer", Id::GetDailyPuzzle, Outcome::Answer, Result::Value, kInfo,
+        Row{"CommunityEmpty", Id::ListCommunityMaps, SocialOutcome::EmptyAnswer, SocialResult::CallFailure,
+            kErrorLevel, "ListCommunityMaps task returned with null result"},
+        Row{"CommunityCancelled", Id::ListCommunityMaps, SocialOutcome::Cancelled, SocialResult::Cancelled,
+            kInfo, "ListCommunityMaps was canceled."},
+        Row{"DailyAnswer", Id::GetDailyPuzzle, SocialOutcome::Answer, SocialResult::Value, kInfo,
             "GetDailyPuzzle succeeded: Vantrel |   | daily | 2027-01-15T08:00:00.0000000Z"},
-        Row{"DailyError", Id::GetDailyPuzzle, Outcome::ErrorStatus, Result::RpcError, kInfo,
+        Row{"DailyError", Id::GetDailyPuzzle, SocialOutcome::ErrorStatus, SocialResult::RpcError, kInfo,
             "GetDailyPuzzle in progress"},
-        Row{"DailyEmpty", Id::GetDailyPuzzle, Outcome::EmptyAnswer, Result::CallFailure, kInfo,
+        Row{"DailyEmpty", Id::GetDailyPuzzle, SocialOutcome::EmptyAnswer, SocialResult::CallFailure, kInfo,
             "GetDailyPuzzle in progress"},
-        Row{"DailyCancelled", Id::GetDailyPuzzle, Outcome::Cancelled, Result::Cancelled, kInfo,
+        Row{"DailyCancelled", Id::GetDailyPuzzle, SocialOutcome::Cancelled, SocialResult::Cancelled, kInfo,
             "GetDailyPuzzle in progress"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     MissionsAndRewards, SocialMemberOutcome,
-    ::testing::Values(Row{"RerollAnswer", Id::RerollMission, Outcome::Answer, Result::Value, kInfo,
-                          "RerollMission 2 succeeded: daily-2", true},
-                      Row{"RerollError", Id::RerollMission, Outcome::ErrorStatus, Result::RpcError,
-                          kErrorLevel, "RerollMission encountered an error: " + kNotFound},
-                      Row{"RerollEmpty", Id::RerollMission, Outcome::EmptyAnswer, Result::CallFailure,
-                          kErrorLevel, "RerollMission task returned with null result"},
-                      Row{"RerollRejected", Id::RerollMission, Outcome::RejectedState, Result::Conversion,
-                          kInfo, "RerollMission in progress: 2"},
-                      Row{"ClaimAnswer", Id::ClaimRewards, Outcome::Answer, Result::Value, kInfo,
-                          "ClaimRewards succeeded: task-0,task-1 --- claimable: ", true},
-                      Row{"ClaimError", Id::ClaimRewards, Outcome::ErrorStatus, Result::RpcError, kErrorLevel,
-                          "ClaimRewards encountered an error: " + kNotFound},
-                      Row{"ClaimEmpty", Id::ClaimRewards, Outcome::EmptyAnswer, Result::Conversion,
-                          kErrorLevel, "ClaimRewards task returned with null result"},
-                      Row{"ClaimRejected", Id::ClaimRewards, Outcome::RejectedState, Result::Conversion,
-                          kInfo, "ClaimRewards in progress: task-0, task-1"},
-                      Row{"ClaimNoUser", Id::ClaimRewards, Outcome::NoUser, Result::Auth, kWarning,
-                          "user is null; cannot claim rewards", false, 0}),
+    ::testing::Values(
+        Row{"RerollAnswer", Id::RerollMission, SocialOutcome::Answer, SocialResult::Value, kInfo,
+            "RerollMission 2 succeeded: daily-2", true},
+        Row{"RerollError", Id::RerollMission, SocialOutcome::ErrorStatus, SocialResult::RpcError, kErrorLevel,
+            "RerollMission encountered an error: " + kMapNotFound},
+        Row{"RerollEmpty", Id::RerollMission, SocialOutcome::EmptyAnswer, SocialResult::CallFailure,
+            kErrorLevel, "RerollMission task returned with null result"},
+        Row{"RerollRejected", Id::RerollMission, SocialOutcome::RejectedState, SocialResult::Conversion,
+            kInfo, "RerollMission in progress: 2"},
+        Row{"ClaimAnswer", Id::ClaimRewards, SocialOutcome::Answer, SocialResult::Value, kInfo,
+            "ClaimRewards succeeded: task-0,task-1 --- claimable: ", true},
+        Row{"ClaimError", Id::ClaimRewards, SocialOutcome::ErrorStatus, SocialResult::RpcError, kErrorLevel,
+            "ClaimRewards encountered an error: " + kMapNotFound},
+        Row{"ClaimEmpty", Id::ClaimRewards, SocialOutcome::EmptyAnswer, SocialResult::Conversion, kErrorLevel,
+            "ClaimRewards task returned with null result"},
+        Row{"ClaimRejected", Id::ClaimRewards, SocialOutcome::RejectedState, SocialResult::Conversion, kInfo,
+            "ClaimRewards in progress: task-0, task-1"},
+        Row{"ClaimNoUser", Id::ClaimRewards, SocialOutcome::NoUser, SocialResult::Auth, kWarning,
+            "user is null; cannot claim rewards", false, 0}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 } // namespace
