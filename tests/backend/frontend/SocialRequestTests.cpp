@@ -1,4 +1,5 @@
 #include "AccountCallsFixture.h"
+#include "tests/support/backend/HexBytes.h"
 
 #include "framework/tools/ArgumentOutOfRangeException.h"
 
@@ -10,23 +11,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-using Vantrel::Testing::CallScript;
+using Vantrel::Testing::HexBytes;
 
-std::string RequestHex(const std::string& bytes)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (const unsigned char byte : bytes)
-    {
-        if (!text.empty())
-        {
-            text += ' ';
-        }
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
-}
+using Vantrel::Testing::CallScript;
 
 template <class T> Platform::Task<void> Discarded(Platform::Task<T> task)
 {
@@ -58,7 +45,7 @@ TEST_P(SocialRequest, GoesOutAsTheCallerSendsItWithTheTokenAndTheDeadline)
     const auto calls = server.Calls(row.path);
     ASSERT_EQ(calls.size(), 1U);
     ASSERT_EQ(calls[0].RequestCount(), 1U);
-    EXPECT_EQ(RequestHex(calls[0].Requests()[0]), row.bytes);
+    EXPECT_EQ(HexBytes(calls[0].Requests()[0]), row.bytes);
     EXPECT_TRUE(calls[0].Header("token").has_value());
     EXPECT_TRUE(calls[0].HasDeadline());
 }

@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "tests/support/backend/HexBytes.h"
 
 #include "backend/account/UserStateConversionError.h"
 #include "backend/frontend/FrontendCallException.h"
@@ -17,20 +18,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-using Vantrel::Testing::CallScript;
+using Vantrel::Testing::HexBytes;
 
-std::string Hex(const std::string& bytes)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (const unsigned char byte : bytes)
-    {
-        text += text.empty() ? "" : " ";
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
-}
+using Vantrel::Testing::CallScript;
 
 // How a call ended, by the kind of its failure.
 enum class Ended
@@ -143,7 +133,7 @@ TEST_P(ShopRequest, GoesOutAsGivenWithTheTokenAndTheDeadline)
 
     const auto calls = server.Calls(row.path);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(Hex(calls[0].Requests().at(0)), row.bytes);
+    EXPECT_EQ(HexBytes(calls[0].Requests().at(0)), row.bytes);
     EXPECT_TRUE(calls[0].HasDeadline());
     if (row.signedIn)
     {
