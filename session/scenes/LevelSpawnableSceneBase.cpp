@@ -19,6 +19,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace Vantrel::Engine
@@ -35,23 +37,33 @@ Platform::Task<Platform::Ref<Platform::GameObject>> LoadUIObject(UIObjectAssetDa
     {
         throw std::runtime_error("UI object " + record.Reference.AssetGuid() + " was not instantiated");
     }
-    Core::UIManager& ui = Core::UIManager::Instance();
-    if (auto* uiObject = object->GetComponent<IUIObject>())
-    {
-        uiObject->Initialization(ui.GetUILayer(record.UILayerType), *object);
-    }
-    if (auto* screen = object->GetComponent<Core::IBaseUI>())
-    {
-        ui.AddUI(*object);
-        screen->OnLoad(record.UILayerType, *object);
-    }
-    else
-    {
-        ui.SetParentAndSetSibling(record.UILayerType, *object, 0);
-    }
+    LevelSpawnableSceneBase::PlaceUIObject(record, *object);
     co_return instance;
 }
 } // namespace
+
+void LevelSpawnableSceneBase::PlaceUIObject(const UIObjectAssetData& record, Platform::GameObject& object)
+{
+    constexpr std::string_view copySuffix = "(Clone)";
+    if (std::string_view name = object.Name(); name.ends_with(copySuffix))
+    {
+        object.SetName(std::string(name.substr(0, name.size() - copySuffix.size())));
+    }
+    Core::UIManager& ui = Core::UIManager::Instance();
+    if (auto* uiObject = object.GetComponent<IUIObject>())
+    {
+        uiObject->Initialization(ui.GetUILayer(record.UILayerType), object);
+    }
+    if (auto* screen = object.GetComponent<Core::IBaseUI>())
+    {
+        ui.AddUI(object);
+        screen->OnLoad(record.UILayerType, object);
+    }
+    else
+    {
+        ui.SetParentAndSetSibling(record.UILayerType, object, 0);
+    }
+}
 
 std::vector<PlayerInfoNetworkStruct> LevelSpawnableSceneBase::MatchPlayers()
 {

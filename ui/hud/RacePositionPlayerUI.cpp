@@ -169,11 +169,23 @@ void RacePositionPlayerUI::InitPlayerRoundUI()
     }
 }
 
-void RacePositionPlayerUI::UpdatePlayerRoundUI()
+int RacePositionPlayerUI::Lives() const
 {
     const HudPeer::Scope scope(_peer);
     const Engine::IPlayer* connected = PlayerManager::Get(_playerRef);
-    const int lives = connected != nullptr ? connected->Life() : 0;
+    return connected != nullptr ? connected->Life() : 0;
+}
+
+bool RacePositionPlayerUI::LivesChanged() const
+{
+    return _hasPlayer && Lives() != _shownLives;
+}
+
+void RacePositionPlayerUI::UpdatePlayerRoundUI()
+{
+    const HudPeer::Scope scope(_peer);
+    const int lives = Lives();
+    _shownLives = lives;
     const Platform::Gradient& ramp = IsLocalRunner() ? _myColor : _otherColor;
     for (std::size_t i = 0; i < _roundFullCanvases.size(); ++i)
     {

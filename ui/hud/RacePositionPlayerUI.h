@@ -46,6 +46,9 @@ public:
     void InitPlayerRoundUI();
     // The hearts by the player's lives (none for a player no longer connected).
     void UpdatePlayerRoundUI();
+    // The player's lives are no longer the ones the hearts show (a client can learn of a runner's death
+    // before the record's new lives reach it).
+    bool LivesChanged() const;
 
     Platform::Net::PlayerRef PlayerRef() const { return _playerRef; }
     Engine::IPlayer* TargetPlayer() const;
@@ -66,6 +69,7 @@ protected:
 
 private:
     bool IsLocalRunner() const;
+    int Lives() const;
     void ShowFail(bool shown);
     static Platform::Gradient RampOf(const std::vector<Platform::Color>& keys);
 
@@ -109,6 +113,7 @@ private:
     VANTREL_FIELD(RacePositionPlayerUI, _pointText);
 
     bool _hasPlayer = false;
+    int _shownLives = -1;
     Platform::Net::PlayerRef _playerRef;
     Platform::RectTransform* _rectTransform = nullptr;
     HudPeer _peer;

@@ -93,6 +93,24 @@ void RacePositionUI::UpdatePlayer()
     }
 }
 
+void RacePositionUI::Update()
+{
+    bool changed = false;
+    for (const Platform::Ref<RacePositionPlayerUI>& candidate : _racePositionPlayerUIs)
+    {
+        RacePositionPlayerUI* marker = candidate.Get();
+        if (marker != nullptr && marker->gameObject().ActiveSelf() && marker->LivesChanged())
+        {
+            marker->UpdatePlayerRoundUI();
+            changed = true;
+        }
+    }
+    if (changed)
+    {
+        UpdateOrderByLife().Forget();
+    }
+}
+
 Platform::Task<void> RacePositionUI::UpdateOrderByLife()
 {
     const Platform::Ref<RacePositionUI> self(this);

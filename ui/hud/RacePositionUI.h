@@ -44,6 +44,8 @@ public:
 protected:
     void Awake() override { _peer.Take(); }
     void Start() override { Initialize(); }
+    // A marker whose player's lives changed since it showed them shows them anew, and the strip reorders.
+    void Update() override;
     void OnDisable() override { _isPlayUISwapAnimation = false; }
 
 private:
