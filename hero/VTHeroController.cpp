@@ -275,6 +275,10 @@ void VTHeroController::Spawned()
     {
         agents->RegisterAgent(this);
     }
+    if (IGameModeManager* modes = IGameModeManager::Instance())
+    {
+        modes->ProcessHeroSpawn(PlayerRef());
+    }
     RunnerPassThrough::IgnoreOtherRunners(*this);
     if (DeadZoneController == nullptr)
     {

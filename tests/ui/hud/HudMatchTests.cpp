@@ -26,6 +26,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Vantrel::Engine::Testing
@@ -47,9 +48,11 @@ constexpr std::int32_t kOneUseItem = 20002;   // Rare, no per-use recharge
 constexpr std::int32_t kSilence = 1021;
 constexpr const char* kStrip = "TopBarUI/RacePositionUI";
 
-class HudMatch : public MatchFixture, public ::testing::WithParamInterface<Watched>
+class HudMatchBase : public MatchFixture
 {
 protected:
+    virtual Watched Which() const = 0;
+
     void SetUp() override
     {
         MatchFixture::SetUp();
@@ -64,7 +67,7 @@ protected:
         MatchFixture::TearDown();
     }
 
-    NetworkRunner& WatchedPeer() { return GetParam() == Watched::Client ? *_clients.front() : *_server; }
+    NetworkRunner& WatchedPeer() { return Which() == Watched::Client ? *_clients.front() : *_server; }
     PlayerRef WatchedPlayer() { return WatchedPeer().LocalPlayer(); }
 
     // The level scene's HUD objects, made and placed inside the watched peer's scope as its scene makes and
@@ -144,6 +147,17 @@ protected:
     StatusEffect::StatusEffectRegistry _kinds;
     std::unique_ptr<Vantrel::Testing::WidgetDriver> _hud;
 };
+
+class HudMatch : public HudMatchBase, public ::testing::WithParamInterface<Watched>
+{
+protected:
+    Watched Which() const override { return GetParam(); }
+};
+
+std::string PeerName(Watched watched)
+{
+    return watched == Watched::Client ? "Client" : "Host";
+}
 
 // The strip follows the watched peer's registry: one marker per runner in registry order with its name as
 // plain text and the peer's own runner in the local look; a real death shows the failed overlay, takes a
@@ -326,9 +340,55 @@ TEST_P(HudMatch, AnItemWithoutARechargeTimeShowsAnEmptyGaugeAndNoUses)
     EXPECT_EQ(_hud->Text(button + "/Count"), "");
 }
 
+struct ModeCase
+{
+    const char* name;
+    Data::ModeType mode;
+    // A heart per life, or none.
+    bool hearts;
+    bool score;
+};
+
+class HudModes : public HudMatchBase, public ::testing::WithParamInterface<std::tuple<Watched, ModeCase>>
+{
+protected:
+    Watched Which() const override { return std::get<0>(GetParam()); }
+};
+
+// What a marker shows in place of lives follows the mode: hearts in the main mode, none in time attack, and
+// in the crown-chaser mode the runner's score from its spawn on, anew each frame of the race.
+TEST_P(HudModes, AMarkersHeartsOrScoreFollowTheMode)
+{
+    const ModeCase& c = std::get<1>(GetParam());
+    StartMatch(GameMode::Host, 1, 0, c.mode);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    const std::string mine = MarkerOf(WatchedPlayer());
+    ASSERT_FALSE(mine.empty());
+    EXPECT_EQ(HeartsShown(mine), c.hearts ? kLives : 0);
+    EXPECT_EQ(_hud->Shown(mine + "/Round"), c.mode == Data::ModeType::Main);
+    ASSERT_EQ(_hud->Shown(mine + "/Point/PointText"), c.score);
+    if (c.score)
+    {
+        EXPECT_EQ(_hud->Text(mine + "/Point/PointText"), "0");
+        PlayerManager::Get(WatchedPlayer())->SetScore(12.75f);
+        EXPECT_GE(StepUntil([&] { return _hud->Text(mine + "/Point/PointText") == "12"; }), 0)
+            << "the score, truncated, on the watched peer";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HudModes,
+    ::testing::Combine(::testing::Values(Watched::Client, Watched::Host),
+                       ::testing::Values(ModeCase{"Main", Data::ModeType::Main, true, false},
+                                         ModeCase{"TimeAttack", Data::ModeType::TimeAttack, false, false},
+                                         ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
+    [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
+    { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+
 INSTANTIATE_TEST_SUITE_P(Peers, HudMatch, ::testing::Values(Watched::Client, Watched::Host),
-                         [](const ::testing::TestParamInfo<Watched>& info)
-                         { return info.param == Watched::Client ? "Client" : "Host"; });
+                         [](const ::testing::TestParamInfo<Watched>& info) { return PeerName(info.param); });
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
