@@ -1,6 +1,7 @@
 #include "session/scenes/LevelSpawnableSceneBase.h"
 
 #include "data/tables/DataManager.h"
+#include "framework/scene/SceneLoadingHandler.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VTAudio.h"
 #include "framework/ui/IBaseUI.h"
@@ -10,6 +11,8 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "session/game/GameManager.h"
 #include "session/scenes/IUIObject.h"
 #include "session/scenes/LevelSceneContentPlan.h"
@@ -62,6 +65,17 @@ void LevelSpawnableSceneBase::PlaceUIObject(const UIObjectAssetData& record, Pla
     else
     {
         ui.SetParentAndSetSibling(record.UILayerType, object, 0);
+    }
+    // An object no layer took is made in the loading scene, which goes once the load ends: it belongs to the
+    // scene being loaded.
+    if (object.transform().Parent() == nullptr)
+    {
+        const Platform::Scene loading =
+            Platform::SceneManager::GetSceneByName(Core::SceneLoadingHandler::SceneToLoad());
+        if (loading.IsValid() && object.GetScene() != loading)
+        {
+            Platform::SceneManager::MoveGameObjectToScene(object, loading);
+        }
     }
 }
 
