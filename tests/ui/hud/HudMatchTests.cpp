@@ -298,6 +298,19 @@ TEST_P(HudMatch, TheItemButtonShowsTheWatchedRunnersSlotAsTheStateAuthoritySetsI
     EXPECT_NEAR(shown.g, tint.g, 1e-3f);
     EXPECT_NEAR(shown.b, tint.b, 1e-3f);
 
+    // The other runner spends its one use: its peer clears its own button, not this one.
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      return otherRunner.ItemSlots.Count() == 1 &&
+                             otherRunner.ItemSlots.Get(0).State == ItemSlotState::Activated;
+                  }),
+              0);
+    otherRunner.DecreaseItemCount();
+    Step(30);
+    EXPECT_TRUE(_hud->Shown(button + "/Icon"));
+    EXPECT_EQ(_hud->Text(button + "/Count"), "3");
+
     // A use: two left, the gauge runs from the per-use recharge.
     runner.DecreaseItemCount();
     ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Gauge"); }), 0);
