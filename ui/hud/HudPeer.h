@@ -9,10 +9,11 @@
 namespace Vantrel::UI
 {
 
-// The peer a HUD widget works for. A widget takes the peer in scope when it is made (the level scene makes
-// the HUD inside its peer's work; a game process has one peer anyway); one made outside every peer's scope
-// follows the peer in scope when it acts. The widget takes the bus events raised by its peer or by no peer
-// in particular, and reads the match (its local player, agents and registries) inside its peer's scope.
+// The peer a HUD widget works for. A widget takes the peer in scope when it is made (a game process has one
+// peer, which counts outside every scope; a test of several peers makes the HUD inside its peer's scope);
+// one made with no peer in scope follows the peer in scope when it acts. The widget takes the bus events
+// raised by its peer or by no peer in particular, and reads the match (its local player, agents and
+// registries) inside its peer's scope.
 class HudPeer
 {
 public:
