@@ -275,6 +275,10 @@ void VTHeroController::Spawned()
     {
         agents->RegisterAgent(this);
     }
+    if (IGameModeManager* modes = IGameModeManager::Instance())
+    {
+        modes->ProcessHeroSpawn(PlayerRef());
+    }
     RunnerPassThrough::IgnoreOtherRunners(*this);
     if (DeadZoneController == nullptr)
     {
@@ -385,7 +389,7 @@ void VTHeroController::Despawned(Platform::Net::NetworkRunner& runner, bool hasS
     {
         skills->Remove(player.ToString());
     }
-    UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Die, player, 0.0f);
+    UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::Die, player, 0.0f, &runner);
     IPlayer* record = PlayerManager::Get(player);
     if (stateAuthority && record != nullptr)
     {
@@ -398,7 +402,7 @@ void VTHeroController::Despawned(Platform::Net::NetworkRunner& runner, bool hasS
     if (local)
     {
         UI::WorldEffectTextUIEvent::Trigger(UI::WorldEffectTextUIEvent::E::HideAll);
-        UI::ItemUIEvent::TriggerOff();
+        UI::ItemUIEvent::TriggerOff(&runner);
         if (mode != Data::ModeType::TimeAttack)
         {
             UI::HitActionEvent::Trigger(UI::HitActionEvent::E::Off, player);
@@ -436,7 +440,7 @@ void VTHeroController::Despawned(Platform::Net::NetworkRunner& runner, bool hasS
             (void)respawn;
         }
     }
-    UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::UpdateByLife, nullptr);
+    UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::UpdateByLife, nullptr, &runner);
 }
 
 void VTHeroController::OnPlayerInfoChanged()
@@ -543,7 +547,7 @@ void VTHeroController::UpdateHpUI()
         _hpBarUI->RefreshUI(CurrentHp(), maxHp, !HasNetworkBuff(Data::BuffType::Stealth));
     }
     UI::RacePositionPlayerUIEvent::Trigger(UI::RacePositionPlayerUIEvent::E::UpdateHp, PlayerRef(),
-                                           maxHp > 0.0f ? CurrentHp() / maxHp : 0.0f);
+                                           maxHp > 0.0f ? CurrentHp() / maxHp : 0.0f, Runner());
 }
 
 void VTHeroController::ShowHpUI(bool on)

@@ -75,7 +75,7 @@ public:
                                        Platform::Transform* spawnPointPool,
                                        Platform::Transform* startingPoint,
                                        Platform::Transform* defaultSpawnPoint) const override;
-    void ProcessHeroSpawn(Platform::Net::PlayerRef player);
+    void ProcessHeroSpawn(Platform::Net::PlayerRef player) override;
     void ProcessGameResult(Platform::Net::NetworkRunner& runner);
     // The match winner over every registered player, leavers included; null for nobody.
     IPlayer* GetGameWinner() const;

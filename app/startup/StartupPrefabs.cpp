@@ -38,6 +38,7 @@
 #include "session/game/SessionPrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
+#include "ui/hud/HudComponentClasses.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -89,6 +90,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::ShooterObjectClasses::RegisterComponentClasses(*classes);
     LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
     ItemKindPrefabs::RegisterComponentClasses(*classes);
+    UI::HudComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

@@ -142,13 +142,13 @@ std::optional<NetworkedItemSlot> AgentItemSlot::OnChanged(Platform::Net::PlayerR
         switch (slot.State)
         {
         case ItemSlotState::Activated:
-            UI::ItemUIEvent::Trigger(UI::ItemUIEvent::E::On, slot.ItemId, slot.Count);
+            UI::ItemUIEvent::Trigger(UI::ItemUIEvent::E::On, slot.ItemId, slot.Count, runner);
             break;
         case ItemSlotState::CoolDown:
-            UI::ItemUIEvent::Trigger(UI::ItemUIEvent::E::CoolDown, slot.ItemId, slot.Count);
+            UI::ItemUIEvent::Trigger(UI::ItemUIEvent::E::CoolDown, slot.ItemId, slot.Count, runner);
             break;
         case ItemSlotState::Empty:
-            UI::ItemUIEvent::TriggerOff();
+            UI::ItemUIEvent::TriggerOff(runner);
             break;
         }
     }

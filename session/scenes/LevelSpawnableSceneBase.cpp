@@ -1,6 +1,7 @@
 #include "session/scenes/LevelSpawnableSceneBase.h"
 
 #include "data/tables/DataManager.h"
+#include "framework/scene/SceneLoadingHandler.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/VTAudio.h"
 #include "framework/ui/IBaseUI.h"
@@ -10,6 +11,8 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "session/game/GameManager.h"
 #include "session/scenes/IUIObject.h"
 #include "session/scenes/LevelSceneContentPlan.h"
@@ -19,6 +22,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace Vantrel::Engine
@@ -35,23 +40,44 @@ Platform::Task<Platform::Ref<Platform::GameObject>> LoadUIObject(UIObjectAssetDa
     {
         throw std::runtime_error("UI object " + record.Reference.AssetGuid() + " was not instantiated");
     }
-    Core::UIManager& ui = Core::UIManager::Instance();
-    if (auto* uiObject = object->GetComponent<IUIObject>())
-    {
-        uiObject->Initialization(ui.GetUILayer(record.UILayerType), *object);
-    }
-    if (auto* screen = object->GetComponent<Core::IBaseUI>())
-    {
-        ui.AddUI(*object);
-        screen->OnLoad(record.UILayerType, *object);
-    }
-    else
-    {
-        ui.SetParentAndSetSibling(record.UILayerType, *object, 0);
-    }
+    LevelSpawnableSceneBase::PlaceUIObject(record, *object);
     co_return instance;
 }
 } // namespace
+
+void LevelSpawnableSceneBase::PlaceUIObject(const UIObjectAssetData& record, Platform::GameObject& object)
+{
+    constexpr std::string_view copySuffix = "(Clone)";
+    if (std::string_view name = object.Name(); name.ends_with(copySuffix))
+    {
+        object.SetName(std::string(name.substr(0, name.size() - copySuffix.size())));
+    }
+    Core::UIManager& ui = Core::UIManager::Instance();
+    if (auto* uiObject = object.GetComponent<IUIObject>())
+    {
+        uiObject->Initialization(ui.GetUILayer(record.UILayerType), object);
+    }
+    if (auto* screen = object.GetComponent<Core::IBaseUI>())
+    {
+        ui.AddUI(object);
+        screen->OnLoad(record.UILayerType, object);
+    }
+    else
+    {
+        ui.SetParentAndSetSibling(record.UILayerType, object, 0);
+    }
+    // An object no layer took is made in the loading scene, which goes once the load ends: it belongs to the
+    // scene being loaded.
+    if (object.transform().Parent() == nullptr)
+    {
+        const Platform::Scene loading =
+            Platform::SceneManager::GetSceneByName(Core::SceneLoadingHandler::SceneToLoad());
+        if (loading.IsValid() && object.GetScene() != loading)
+        {
+            Platform::SceneManager::MoveGameObjectToScene(object, loading);
+        }
+    }
+}
 
 std::vector<PlayerInfoNetworkStruct> LevelSpawnableSceneBase::MatchPlayers()
 {

@@ -37,6 +37,11 @@ public:
     // Instantiates every UI object at once: a screen is registered with the screen manager and loaded, any
     // other object is placed under its layer; objects that need their layer are given it first.
     Platform::Task<void> LoadUIObjects() override;
+    // What follows a UI object's instantiation: the copy takes its prefab's name (other code finds the HUD's
+    // parts by name, "TopBarUI/RacePositionUI"), an object that needs its layer is given it, a screen is
+    // registered with the screen manager and loaded, any other object is placed under its layer; one that no
+    // layer takes belongs to the scene being loaded.
+    static void PlaceUIObject(const UIObjectAssetData& record, Platform::GameObject& object);
     // The new-level flag, the wait for the game manager and the room's level, and the level file.
     Platform::Routine PreLoad() override;
 

@@ -16,6 +16,8 @@ public:
     virtual Data::ModeType Mode() const = 0;
     // Applies the mode's rules to a runner's death (lives, death time, round end).
     virtual void OnPlayerDead(Platform::Net::PlayerRef player) = 0;
+    // A runner of the player has spawned on this peer: the mode's look of its race-position marker.
+    virtual void ProcessHeroSpawn(Platform::Net::PlayerRef player) = 0;
 
     static IGameModeManager* Instance() { return Slot(); }
     static void SetInstance(IGameModeManager* manager) { Slot() = manager; }

@@ -55,6 +55,11 @@ struct Region
 // Where the window puts the status (top centre) and the ranks (top left).
 constexpr Region kStatusRegion{340, 0, 940, 90};
 constexpr Region kRanksRegion{0, 0, 520, 230};
+// Where the HUD has its panels: within each of the top bar's four markers (below the portrait and the
+// hit-point bar) and within the item button's frame (beside its content).
+constexpr Region kMarkerPanels[] = {
+    {140, 111, 150, 116}, {400, 111, 410, 116}, {660, 111, 670, 116}, {920, 111, 930, 116}};
+constexpr Region kItemButtonFrame{877, 530, 880, 570};
 
 std::string ReadText(const fs::path& path)
 {
@@ -75,6 +80,26 @@ int TextPixels(const ImageCodec::Image& image, const Region& region)
         }
     }
     return count;
+}
+
+// Pixels of the HUD's panel colour (a dark slate, bluer than it is red) within the region; neither the sky
+// nor the ground holds it.
+int PanelPixels(const ImageCodec::Image& image, const Region& region)
+{
+    int count = 0;
+    for (int y = region.top; y < region.bottom && y < image.height; ++y)
+    {
+        for (int x = region.left; x < region.right && x < image.width; ++x)
+        {
+            const Vantrel::Platform::Color32& pixel = ScreenPicture::At(image, x, y);
+            count += pixel.r < 110 && pixel.g < 130 && pixel.b > pixel.r + 20 ? 1 : 0;
+        }
+    }
+    return count;
+}
+int Area(const Region& region)
+{
+    return (region.right - region.left) * (region.bottom - region.top);
 }
 
 int DifferentPixels(const ImageCodec::Image& a, const ImageCodec::Image& b)
@@ -230,6 +255,14 @@ TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsTexts
     EXPECT_GT(TextPixels(*end, kStatusRegion), 100) << "no status text at the end";
     EXPECT_GT(TextPixels(*start, kRanksRegion), 200) << "no ranks at the start";
     EXPECT_GT(TextPixels(*end, kRanksRegion), 200) << "no ranks at the end";
+    for (const Region& marker : kMarkerPanels)
+    {
+        EXPECT_GT(PanelPixels(*start, marker), Area(marker) / 3)
+            << "no top-bar marker at x " << marker.left << " during the countdown";
+    }
+    EXPECT_GT(PanelPixels(*start, kItemButtonFrame), Area(kItemButtonFrame) / 2)
+        << "no item button at the start";
+    EXPECT_GT(PanelPixels(*end, kItemButtonFrame), Area(kItemButtonFrame) / 2) << "no item button at the end";
 
     // Escape leaves the race, which is no failure.
     Tool({"xdotool", "key", "Escape"});

@@ -137,7 +137,7 @@ TEST_F(AgentItemSlotTest, AThreeUseItemCoolsDownOnTheTickClockBeforeEachUseAndIs
         if (count == 1)
         {
             WaitFor(NetworkedItemSlot::Empty());
-            EXPECT_EQ(_events.Take(), (std::vector<std::string>{"button off x0", "use 20022 x1"}));
+            EXPECT_EQ(_events.Take(), (std::vector<std::string>{"button off x-1", "use 20022 x1"}));
             break;
         }
         const NetworkedItemSlot cooling(ItemSlotState::CoolDown, kThreeUseItem, 1, count - 1, 3, false);

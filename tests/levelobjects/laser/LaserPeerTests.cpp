@@ -347,6 +347,7 @@ public:
 
     Data::ModeType Mode() const override { return _mode; }
     void OnPlayerDead(PlayerRef player) override { _rules.OnPlayerDead(player); }
+    void ProcessHeroSpawn(PlayerRef player) override { _rules.ProcessHeroSpawn(player); }
 
 private:
     IGameModeManager& _rules;

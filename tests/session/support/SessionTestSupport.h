@@ -93,6 +93,7 @@ public:
     std::vector<Platform::Net::PlayerRef> deaths;
     Data::ModeType Mode() const override { return mode; }
     void OnPlayerDead(Platform::Net::PlayerRef player) override { deaths.push_back(player); }
+    void ProcessHeroSpawn(Platform::Net::PlayerRef) override {}
 };
 
 // A networked phase manager whose phase the state authority sets.

@@ -1,0 +1,160 @@
+// The race HUD of a client in the real match on the largest official level (a dedicated server, one client
+// and three racing bots over the loopback, 50 ms and 5 % loss), made as the level scene makes it, in the
+// client's running phase.
+//
+//   BM_BarReorder       the strip's reorder by lives: ordering its four markers and starting their moves,
+//   from
+//                       markers put out of place before each run (target under 10 us).
+//   BM_HudClientFrame   a client frame with the HUD shown, less the same frame with the HUD's objects
+//                       switched off, over alternating frames (target under 0.2 ms).
+
+#include "RacingMatch.h"
+
+#include "framework/ui/UIManager.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/RunnerScope.h"
+#include "session/scenes/EngineScenes.h"
+#include "session/scenes/LevelSpawnableSceneBase.h"
+#include "ui/hud/RacePositionUI.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+
+using Vantrel::Bench::RacingMatch;
+using Seconds = std::chrono::duration<double>;
+namespace Engine = Vantrel::Engine;
+namespace Platform = Vantrel::Platform;
+
+constexpr int kWarmUpFrames = 60;
+
+// How many warnings or errors the match logged, and the first, so a figure taken from a faulty match shows
+// as such.
+void ReportProblems(RacingMatch& race, benchmark::State& state)
+{
+    const auto& problems = race.Match().Problems();
+    state.counters["problems"] = static_cast<double>(problems.size());
+    if (!problems.empty())
+    {
+        state.SetLabel("first problem: " + problems.front());
+    }
+}
+
+// The level scene's HUD objects for the client, made inside its scope.
+std::vector<Platform::GameObject*> LoadHud(RacingMatch& race)
+{
+    std::vector<Platform::GameObject*> made;
+    const Engine::SceneHandlerContents contents =
+        Engine::EngineScenes::LoadContents(VANTREL_CONTENT_DIR, "Level");
+    const Platform::Net::RunnerScope scope(*race.Match().Clients().front());
+    for (const Engine::UIObjectAssetData& record : contents.UIObjects)
+    {
+        auto handle = Platform::Content::ContentSystem::Require().InstantiateAsync(record.Reference);
+        Platform::GameObject* object = handle.WaitForCompletion().Get();
+        if (object == nullptr)
+        {
+            throw std::runtime_error("the HUD object " + record.Reference.RuntimeKey() + " was not made");
+        }
+        Engine::LevelSpawnableSceneBase::PlaceUIObject(record, *object);
+        made.push_back(object);
+    }
+    return made;
+}
+
+Vantrel::UI::RacePositionUI& Strip(const std::vector<Platform::GameObject*>& hud)
+{
+    for (Platform::GameObject* object : hud)
+    {
+        if (auto* strip = object->GetComponentInChildren<Vantrel::UI::RacePositionUI>(true))
+        {
+            return *strip;
+        }
+    }
+    throw std::runtime_error("the HUD has no race-position strip");
+}
+
+void BM_BarReorder(benchmark::State& state)
+{
+    RacingMatch race(1, 3);
+    race.Open();
+    const std::vector<Platform::GameObject*> hud = LoadHud(race);
+    race.Race();
+    race.Match().Step(kWarmUpFrames);
+    Vantrel::UI::RacePositionUI& strip = Strip(hud);
+    int moving = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        race.Match().RequireWithin(
+            "the markers stop", [&] { return !strip.IsPlayingSwapAnimation(); }, 600);
+        // Every marker one place to the right of where the order puts it, so each has to move.
+        for (std::size_t i = 0; i < strip.Markers().size(); ++i)
+        {
+            if (auto* marker = strip.Markers()[i].Get();
+                marker != nullptr && marker->RectTransform() != nullptr)
+            {
+                marker->RectTransform()->SetAnchoredPosition(strip.Places().back() +
+                                                             Platform::Vector2(200.0f, 0.0f));
+            }
+        }
+        state.ResumeTiming();
+        strip.UpdateOrderByLife().Forget();
+        state.PauseTiming();
+        moving += strip.IsPlayingSwapAnimation() ? 1 : 0;
+        state.ResumeTiming();
+    }
+    state.counters["runs_that_moved"] = moving;
+    ReportProblems(race, state);
+}
+BENCHMARK(BM_BarReorder)->Unit(benchmark::kMicrosecond);
+
+void BM_HudClientFrame(benchmark::State& state)
+{
+    RacingMatch race(1, 3);
+    race.Open();
+    const std::vector<Platform::GameObject*> hud = LoadHud(race);
+    race.Race();
+    race.Match().Step(kWarmUpFrames);
+    Seconds with{};
+    Seconds without{};
+    int pairs = 0;
+    const auto frame = [&race]
+    {
+        const auto start = std::chrono::steady_clock::now();
+        race.Match().Step();
+        return Seconds(std::chrono::steady_clock::now() - start);
+    };
+    for (auto _ : state)
+    {
+        with += frame();
+        state.PauseTiming();
+        for (Platform::GameObject* object : hud)
+        {
+            object->SetActive(false);
+        }
+        state.ResumeTiming();
+        without += frame();
+        state.PauseTiming();
+        for (Platform::GameObject* object : hud)
+        {
+            object->SetActive(true);
+        }
+        state.ResumeTiming();
+        ++pairs;
+    }
+    if (pairs > 0)
+    {
+        state.counters["hud_us"] = (with - without).count() * 1e6 / pairs;
+        state.counters["frame_with_hud_us"] = with.count() * 1e6 / pairs;
+    }
+    ReportProblems(race, state);
+}
+BENCHMARK(BM_HudClientFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+} // namespace

@@ -1,0 +1,407 @@
+// The race HUD of one peer in a match of the shipped runners (a host, two clients and a bot over a delayed,
+// lossy loopback): the level scene's HUD prefabs loaded for the watched peer, a client's or the host's, and
+// read and driven through the widget driver as its player sees them. The match is played on the state
+// authority; the HUD follows it on its own peer only.
+
+#include "tests/support/match/MatchFixture.h"
+#include "tests/support/ui/WidgetDriver.h"
+
+#include "data/tables/BuffData.h"
+#include "data/tables/ItemData.h"
+#include "data/tables/ItemRarityData.h"
+#include "framework/display/AtlasManager.h"
+#include "items/ItemManager.h"
+#include "match/core/items/NetworkedItemSlot.h"
+#include "match/core/skills/effects/ObjectActionData.h"
+#include "platform/net/RunnerScope.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture2D.h"
+#include "session/scenes/EngineScenes.h"
+#include "session/scenes/LevelSpawnableSceneBase.h"
+#include "skills/effects/EffectPoolManager.h"
+#include "skills/status/StatusEffectRegistry.h"
+#include "ui/hud/RacePositionUI.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+using Item::ItemSlotState;
+using Item::NetworkedItemSlot;
+
+enum class Watched
+{
+    Client,
+    Host,
+};
+
+constexpr std::int32_t kThreeUseItem = 20022; // Common: 1.5 s between uses, 2 s to fill up
+constexpr std::int32_t kOneUseItem = 20002;   // Rare, no per-use recharge
+constexpr std::int32_t kSilence = 1021;
+constexpr const char* kStrip = "TopBarUI/RacePositionUI";
+
+class HudMatchBase : public MatchFixture
+{
+protected:
+    virtual Watched Which() const = 0;
+
+    void SetUp() override
+    {
+        MatchFixture::SetUp();
+        StatusEffect::IStatusEffectRegistry::SetInstance(&_kinds);
+        Core::VT::SetEffectPoolManager(
+            static_cast<Core::IEffectPoolManager*>(&EffectPoolManager::Instance()));
+    }
+    void TearDown() override
+    {
+        _hud.reset();
+        StatusEffect::IStatusEffectRegistry::SetInstance(nullptr);
+        MatchFixture::TearDown();
+    }
+
+    NetworkRunner& WatchedPeer() { return Which() == Watched::Client ? *_clients.front() : *_server; }
+    PlayerRef WatchedPlayer() { return WatchedPeer().LocalPlayer(); }
+
+    // The level scene's HUD objects, made and placed inside the watched peer's scope as its scene makes and
+    // places them, under one root the driver reads.
+    void LoadHud()
+    {
+        Platform::GameObject& root = Platform::GameObject::Create("HUD");
+        const SceneHandlerContents contents = EngineScenes::LoadContents(VANTREL_CONTENT_DIR, "Level");
+        ASSERT_FALSE(contents.UIObjects.empty());
+        {
+            const Platform::Net::RunnerScope scope(WatchedPeer());
+            for (const UIObjectAssetData& record : contents.UIObjects)
+            {
+                auto handle = _content->System().InstantiateAsync(record.Reference);
+                Platform::GameObject* made = handle.WaitForCompletion().Get();
+                ASSERT_NE(made, nullptr) << record.Reference.RuntimeKey();
+                LevelSpawnableSceneBase::PlaceUIObject(record, *made);
+                made->transform().SetParent(&root.transform(), false);
+            }
+        }
+        _hud =
+            std::make_unique<Vantrel::Testing::WidgetDriver>(*_engine, root.transform(), [this] { Step(); });
+    }
+
+    // The marker path of the player, found by the name it shows (empty when none shows it).
+    std::string MarkerOf(PlayerRef player)
+    {
+        const IPlayer* record = nullptr;
+        {
+            const Platform::Net::RunnerScope scope(WatchedPeer());
+            record = PlayerManager::GetTotalPlayer(player);
+        }
+        for (int i = 1; i <= 4; ++i)
+        {
+            const std::string marker = std::string(kStrip) + "/Player" + std::to_string(i);
+            if (record != nullptr && _hud->Shown(marker) &&
+                _hud->Text(marker + "/Name") == record->PlayerName())
+            {
+                return marker;
+            }
+        }
+        return {};
+    }
+    int HeartsShown(const std::string& marker)
+    {
+        int shown = 0;
+        for (int h = 1; h <= 3; ++h)
+        {
+            shown += _hud->Shown(marker + "/Round/Heart" + std::to_string(h)) ? 1 : 0;
+        }
+        return shown;
+    }
+
+    VTHeroController& RunnerOnServer(PlayerRef player)
+    {
+        VTHeroController* found = nullptr;
+        EXPECT_GE(StepUntil(
+                      [&]
+                      {
+                          for (VTHeroController* r : Platform::Object::FindObjectsOfType<VTHeroController>())
+                          {
+                              if (r->Runner() == _server && r->PlayerRef() == player)
+                              {
+                                  found = r;
+                              }
+                          }
+                          return found != nullptr;
+                      }),
+                  0);
+        return *found;
+    }
+    VTHeroController* CopyOnWatched(const VTHeroController& onServer)
+    {
+        return On<VTHeroController>(WatchedPeer(), onServer.NetworkId());
+    }
+
+    StatusEffect::StatusEffectRegistry _kinds;
+    std::unique_ptr<Vantrel::Testing::WidgetDriver> _hud;
+};
+
+class HudMatch : public HudMatchBase, public ::testing::WithParamInterface<Watched>
+{
+protected:
+    Watched Which() const override { return GetParam(); }
+};
+
+std::string PeerName(Watched watched)
+{
+    return watched == Watched::Client ? "Client" : "Host";
+}
+
+// The strip follows the watched peer's registry: one marker per runner in registry order with its name as
+// plain text and the peer's own runner in the local look; a real death shows the failed overlay, takes a
+// heart and moves the runner's marker along the arc to the last place, on that peer's HUD.
+TEST_P(HudMatch, TheTopBarsMarkersFollowTheRegistryAndARealDeath)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    // The strip starts empty and fills as the runners enter the race.
+    Step(2);
+    EXPECT_FALSE(_hud->Shown(std::string(kStrip) + "/Player1"));
+    LoadAndStart();
+    Step(2);
+    std::vector<std::string> names;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        for (const IPlayer* player : PlayerManager::TotalPlayers())
+        {
+            names.push_back(player->PlayerName());
+        }
+    }
+    ASSERT_EQ(names.size(), 4u);
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        const std::string marker = std::string(kStrip) + "/Player" + std::to_string(i + 1);
+        SCOPED_TRACE(marker);
+        ASSERT_TRUE(_hud->Shown(marker));
+        EXPECT_EQ(_hud->Text(marker + "/Name"), names[i]);
+        EXPECT_FALSE(_hud->Get<Platform::Text>(marker + "/Name").SupportRichText());
+    }
+    const std::string mine = MarkerOf(WatchedPlayer());
+    ASSERT_FALSE(mine.empty());
+    const Platform::Color local = _hud->ColorOf(mine + "/Name");
+    for (int i = 1; i <= 4; ++i)
+    {
+        const std::string marker = std::string(kStrip) + "/Player" + std::to_string(i);
+        EXPECT_EQ(_hud->ColorOf(marker + "/Name") == local, marker == mine) << marker;
+    }
+
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    ASSERT_GE(StepUntil([&] { return !_hud->Shown(mine + "/Fail"); }), 0) << "every runner is in the race";
+    EXPECT_EQ(HeartsShown(mine), kLives);
+
+    // A player that is not the watched one dies on the state authority.
+    const PlayerRef victim = _clients.back()->LocalPlayer() == WatchedPlayer()
+                                 ? _clients.front()->LocalPlayer()
+                                 : _clients.back()->LocalPlayer();
+    const std::string marker = MarkerOf(victim);
+    ASSERT_FALSE(marker.empty());
+    const float lastPlace = _hud->Get<UI::RacePositionUI>(kStrip).Places().back().x;
+    Kill(victim);
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(marker + "/Fail"); }), 0);
+    EXPECT_GE(StepUntil([&] { return HeartsShown(marker) == kLives - 1; }), 0);
+    float highest = 0.0f;
+    EXPECT_GE(StepUntil(
+                  [&]
+                  {
+                      highest = std::max(highest, std::fabs(_hud->Place(marker).y));
+                      return std::fabs(_hud->Place(marker).x - lastPlace) < 0.01f &&
+                             !_hud->Get<UI::RacePositionUI>(kStrip).IsPlayingSwapAnimation();
+                  }),
+              0);
+    EXPECT_GT(highest, 10.0f) << "the marker went along the arc";
+    EXPECT_FLOAT_EQ(_hud->Place(marker).y, 0.0f);
+    EXPECT_EQ(HeartsShown(mine), kLives);
+    EXPECT_FALSE(_hud->Shown(mine + "/Fail"));
+}
+
+// An item put in the watched runner's slot on the state authority shows on the watched peer: the recharge
+// gauge empties from the item's own recharge time, then the icon, the uses and the rarity tint; a use runs
+// the gauge from the per-use recharge; a real silence shows the overlay while it lasts. Another runner's
+// item changes nothing on this HUD.
+TEST_P(HudMatch, TheItemButtonShowsTheWatchedRunnersSlotAsTheStateAuthoritySetsIt)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    Platform::GameObject::Create("ItemManager").AddComponent<Item::ItemManager>();
+    auto atlas = std::make_shared<Platform::SpriteAtlas>("HudTestAtlas");
+    auto texture = std::make_shared<Platform::Texture2D>(8, 8);
+    for (const std::int32_t id : {kThreeUseItem, kOneUseItem})
+    {
+        auto sprite = Platform::Sprite::Create(texture, Platform::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+        sprite->SetName(Data::DataManager::Instance().GetItem(id)->IconPath);
+        atlas->Add(sprite);
+    }
+    Core::AtlasManager::Instance().AddCommonAtlas(atlas);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string button = "ItemUI/Button/Root";
+    EXPECT_FALSE(_hud->Shown(button));
+
+    // Another peer's runner takes an item: nothing shows here.
+    const PlayerRef other = _clients.back()->LocalPlayer() == WatchedPlayer()
+                                ? _clients.front()->LocalPlayer()
+                                : _clients.back()->LocalPlayer();
+    VTHeroController& otherRunner = RunnerOnServer(other);
+    otherRunner.AcquireItem();
+    otherRunner.SetItem(*Data::DataManager::Instance().GetItem(kOneUseItem), 1, false);
+    Step(30);
+    EXPECT_FALSE(_hud->Shown(button));
+
+    VTHeroController& runner = RunnerOnServer(WatchedPlayer());
+    const Data::ItemData& item = *Data::DataManager::Instance().GetItem(kThreeUseItem);
+    runner.AcquireItem();
+    runner.SetItem(item, 1, false);
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      const VTHeroController* copy = CopyOnWatched(runner);
+                      return copy != nullptr && copy->ItemSlots.Count() == 1 &&
+                             copy->ItemSlots.Get(0).ItemId == kThreeUseItem;
+                  }),
+              0);
+    Step(2);
+    ASSERT_TRUE(_hud->Shown(button));
+    // The cool-down's event hides the uses, and its refresh shows them again: the slot is held.
+    EXPECT_TRUE(_hud->Shown(button + "/Count"));
+    EXPECT_EQ(_hud->Text(button + "/Count"), "3");
+    ASSERT_TRUE(_hud->Shown(button + "/Gauge"));
+    const float early = _hud->Fill(button + "/Gauge");
+    Step(30);
+    const float later = _hud->Fill(button + "/Gauge");
+    EXPECT_GT(early, later) << "the gauge shows the part still to come";
+    const auto* rarity = Data::DataManager::Instance().ItemRarityData().Find(item.RarityType);
+    ASSERT_NE(rarity, nullptr);
+    // Half a second of the rarity's recharge has passed (within the link's delay).
+    EXPECT_NEAR(early - later, 0.5f / (*rarity)->CoolDown, 0.05f);
+
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Icon") && !_hud->Shown(button + "/Gauge"); }), 0);
+    EXPECT_EQ(_hud->SpriteName(button + "/Icon"), item.IconPath);
+    EXPECT_EQ(_hud->Text(button + "/Count"), "3");
+    EXPECT_TRUE(_hud->Shown(button + "/Count"));
+    EXPECT_FALSE(_hud->Shown(button + "/SecondIcon")) << "the runner holds one slot";
+    Platform::Color tint;
+    ASSERT_TRUE(Platform::Color::TryParseHtmlString((*rarity)->ColorHexCode, tint));
+    const Platform::Color shown = _hud->ColorOf(button + "/Rarity");
+    EXPECT_NEAR(shown.r, tint.r, 1e-3f);
+    EXPECT_NEAR(shown.g, tint.g, 1e-3f);
+    EXPECT_NEAR(shown.b, tint.b, 1e-3f);
+
+    // The other runner spends its one use: its peer clears its own button, not this one.
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      return otherRunner.ItemSlots.Count() == 1 &&
+                             otherRunner.ItemSlots.Get(0).State == ItemSlotState::Activated;
+                  }),
+              0);
+    otherRunner.DecreaseItemCount();
+    Step(30);
+    EXPECT_TRUE(_hud->Shown(button + "/Icon"));
+    EXPECT_EQ(_hud->Text(button + "/Count"), "3");
+
+    // A use: two left, the gauge runs from the per-use recharge.
+    runner.DecreaseItemCount();
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Gauge"); }), 0);
+    Step(2);
+    const VTHeroController* copy = CopyOnWatched(runner);
+    ASSERT_NE(copy, nullptr);
+    const float remaining = copy->ItemCoolDownTimer.Get().RemainingTime(WatchedPeer()).value_or(0.0f);
+    EXPECT_NEAR(_hud->Fill(button + "/Gauge"), remaining / item.CountCoolDown, 0.02f);
+    EXPECT_EQ(_hud->Text(button + "/Count"), "2");
+
+    // A real silence on the state authority.
+    ObjectActionData silence;
+    silence.TargetId = runner.NetworkId();
+    silence.BuffId = kSilence;
+    silence.SkillLevel = 1;
+    silence.StartTick = _server->Tick();
+    silence.EndTick = Platform::Net::TickTimer::CreateFromSeconds(*_server, 1.0f).TargetTick();
+    const auto* row = Data::DataManager::Instance().Buffs().Find(kSilence);
+    ASSERT_NE(row, nullptr);
+    runner.ApplyEffects({BuffApplication{row->get(), silence}});
+    EXPECT_GE(StepUntil([&] { return _hud->Shown(button + "/Silenced"); }), 0);
+    EXPECT_GE(StepUntil([&] { return !_hud->Shown(button + "/Silenced"); }, 180), 0) << "the silence ends";
+}
+
+// A spent use of an item without a per-use recharge (its recharge time 0): the gauge shows empty rather
+// than a division by zero, and a count of 0 shows no uses text.
+TEST_P(HudMatch, AnItemWithoutARechargeTimeShowsAnEmptyGaugeAndNoUses)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    VTHeroController& runner = RunnerOnServer(WatchedPlayer());
+    runner.ItemSlots.Add(NetworkedItemSlot(ItemSlotState::CoolDown, kOneUseItem, 1, 0, 1, false));
+    const std::string button = "ItemUI/Button/Root";
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Gauge") && _hud->Shown(button); }), 0);
+    Step(3);
+    EXPECT_FALSE(std::isnan(_hud->Fill(button + "/Gauge")));
+    EXPECT_FLOAT_EQ(_hud->Fill(button + "/Gauge"), 0.0f);
+    EXPECT_EQ(_hud->Text(button + "/Count"), "");
+}
+
+struct ModeCase
+{
+    const char* name;
+    Data::ModeType mode;
+    // A heart per life, or none.
+    bool hearts;
+    bool score;
+};
+
+class HudModes : public HudMatchBase, public ::testing::WithParamInterface<std::tuple<Watched, ModeCase>>
+{
+protected:
+    Watched Which() const override { return std::get<0>(GetParam()); }
+};
+
+// What a marker shows in place of lives follows the mode: hearts in the main mode, none in time attack, and
+// in the crown-chaser mode the runner's score from its spawn on, anew each frame of the race.
+TEST_P(HudModes, AMarkersHeartsOrScoreFollowTheMode)
+{
+    const ModeCase& c = std::get<1>(GetParam());
+    StartMatch(GameMode::Host, 1, 0, c.mode);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    const std::string mine = MarkerOf(WatchedPlayer());
+    ASSERT_FALSE(mine.empty());
+    EXPECT_EQ(HeartsShown(mine), c.hearts ? kLives : 0);
+    EXPECT_EQ(_hud->Shown(mine + "/Round"), c.mode == Data::ModeType::Main);
+    ASSERT_EQ(_hud->Shown(mine + "/Point/PointText"), c.score);
+    if (c.score)
+    {
+        EXPECT_EQ(_hud->Text(mine + "/Point/PointText"), "0");
+        PlayerManager::Get(WatchedPlayer())->SetScore(12.75f);
+        EXPECT_GE(StepUntil([&] { return _hud->Text(mine + "/Point/PointText") == "12"; }), 0)
+            << "the score, truncated, on the watched peer";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HudModes,
+    ::testing::Combine(::testing::Values(Watched::Client, Watched::Host),
+                       ::testing::Values(ModeCase{"Main", Data::ModeType::Main, true, false},
+                                         ModeCase{"TimeAttack", Data::ModeType::TimeAttack, false, false},
+                                         ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
+    [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
+    { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+
+INSTANTIATE_TEST_SUITE_P(Peers, HudMatch, ::testing::Values(Watched::Client, Watched::Host),
+                         [](const ::testing::TestParamInfo<Watched>& info) { return PeerName(info.param); });
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
