@@ -34,6 +34,10 @@ std::string BytesOf(const grpc::ByteBuffer& buffer)
     return bytes;
 }
 
+// The reactor whose completions this thread is running inline (on gRPC's thread, inside a reaction): a
+// Release from there cannot wait for the call's end, which comes only once the reaction has returned.
+thread_local const DuplexReactor* tCompleting = nullptr;
+
 template <class T> Platform::Task<T> Failed(std::exception_ptr failure)
 {
     return Platform::Task<T>::FromException(std::move(failure));
@@ -95,7 +99,9 @@ void DuplexReactor::Dispatch(std::vector<Completion>& completions)
         }
         else
         {
+            const DuplexReactor* outer = std::exchange(tCompleting, this);
             completion();
+            tCompleting = outer;
         }
     }
     completions.clear();
@@ -453,6 +459,11 @@ void DuplexReactor::Release()
     if (dropWriteHold)
     {
         RemoveHold();
+    }
+    if (tCompleting == this)
+    {
+        // Released from its own completion: the call finishes alone, the reactor keeping itself alive.
+        return;
     }
     std::unique_lock lock(_mutex);
     if (!_finishedChanged.wait_for(lock, kReleaseWait, [this] { return _finished; }))

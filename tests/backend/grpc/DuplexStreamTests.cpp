@@ -6,6 +6,7 @@
 #include "definition/matchmake.pb.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledException.h"
+#include "tests/support/backend/LogCapture.h"
 
 #include <optional>
 #include <thread>
@@ -317,6 +318,29 @@ TEST_F(DuplexStreamTest, AReaderOnTheCallThreadGoesOnOffTheMainThread)
     {
         EXPECT_NE(thread, std::this_thread::get_id());
     }
+}
+
+Platform::Task<void> ReadOnceThenRelease(std::unique_ptr<Stream>& owned)
+{
+    Platform::Task<void> written = owned->Write(RequestFor("user-1:device"));
+    co_await written;
+    Platform::Task<std::unique_ptr<frontend::MatchmakeResponse>> next = owned->Read();
+    co_await next;
+    // Inside the read's completion, on gRPC's thread.
+    owned.reset();
+}
+
+TEST_F(DuplexStreamTest, AReaderOnTheCallThreadCanReleaseItsStreamFromTheReadsCompletion)
+{
+    Vantrel::Testing::LogCapture log;
+    server.Enqueue(kMatchmakePath, CallScript().Read().Write(Answer("a")).WaitForCancel());
+    auto stream = Open(Stream::Continuation::CallThread);
+    Platform::Task<void> reader = ReadOnceThenRelease(stream);
+    ASSERT_TRUE(StepUntilDone(reader));
+    EXPECT_TRUE(reader.IsCompletedSuccessfully());
+    ASSERT_TRUE(server.WaitUntil([](const auto& calls) { return calls.size() == 1 && calls[0].Finished(); }));
+    EXPECT_TRUE(server.Calls(kMatchmakePath).at(0).Cancelled());
+    EXPECT_FALSE(log.Logged("did not finish in time")) << "the release waited for its own reaction";
 }
 
 TEST_F(DuplexStreamTest, AStreamHeldOverManyKeepAlivePingsStaysOpen)
