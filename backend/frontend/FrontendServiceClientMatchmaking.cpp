@@ -114,9 +114,9 @@ void AddPartyParticipants(frontend::MatchmakeRequest& request)
     }
 }
 
-// How a stream's conversation ended: quietly (the server's end, the caller's stop, or a cancellation), or
-// with a failure to raise. Logs the end under the stream's tag.
-std::exception_ptr Ended(const char* tag, std::exception_ptr failure, bool serverEnded)
+// How a stream's conversation ended: quietly (the server's end, the caller's stop, or a stream operation
+// ended by cancellation), or with a failure to raise. Logs the end under the stream's tag.
+std::exception_ptr Ended(const char* tag, std::exception_ptr failure, bool serverEnded, bool fromCallback)
 {
     if (!failure)
     {
@@ -126,7 +126,7 @@ std::exception_ptr Ended(const char* tag, std::exception_ptr failure, bool serve
         }
         return nullptr;
     }
-    if (DuplexCall::IsCancellation(failure))
+    if (!fromCallback && DuplexCall::IsCancellation(failure))
     {
         Core::DebugPrint::Log(tag, "Cancelled");
         return nullptr;
@@ -200,6 +200,8 @@ FrontendServiceClient::MatchmakeInTask(std::shared_ptr<Platform::CancellationTok
     const Platform::CancellationToken token = tokenSource->Token();
     std::exception_ptr failure;
     bool serverEnded = false;
+    // A failure raised by the caller's callback or the hand-over is raised, a cancellation among them.
+    bool inCallback = false;
     std::unique_ptr<MatchmakeStream> stream;
     try
     {
@@ -254,14 +256,18 @@ FrontendServiceClient::MatchmakeInTask(std::shared_ptr<Platform::CancellationTok
                 Core::DebugPrint::Log(kMatchmakeTag, "Matched with RESERVED: " + answer->matchmakeid());
                 if (onMatched)
                 {
+                    inCallback = true;
                     onMatched();
+                    inCallback = false;
                 }
             }
             else
             {
                 Core::DebugPrint::Log(kMatchmakeTag, "Matched with ACTIVE: " + answer->matchmakeid() + " | " +
                                                          answer->roomid());
+                inCallback = true;
                 HandleMatchmakeResponse(*answer);
+                inCallback = false;
             }
             Platform::Task<void> closed = stream->CompleteRequests();
             co_await closed;
@@ -272,7 +278,7 @@ FrontendServiceClient::MatchmakeInTask(std::shared_ptr<Platform::CancellationTok
         failure = std::current_exception();
     }
     stream.reset();
-    if (std::exception_ptr raised = Ended(kMatchmakeTag, failure, serverEnded))
+    if (std::exception_ptr raised = Ended(kMatchmakeTag, failure, serverEnded, inCallback))
     {
         std::rethrow_exception(raised);
     }
@@ -286,6 +292,8 @@ FrontendServiceClient::TimeAttackInTask(std::shared_ptr<Platform::CancellationTo
     const Platform::CancellationToken token = tokenSource->Token();
     std::exception_ptr failure;
     bool serverEnded = false;
+    // A failure raised by the caller's callback or the hand-over is raised, a cancellation among them.
+    bool inCallback = false;
     std::unique_ptr<TimeAttackStream> stream;
     try
     {
@@ -330,14 +338,18 @@ FrontendServiceClient::TimeAttackInTask(std::shared_ptr<Platform::CancellationTo
                 Core::DebugPrint::Log(kTimeAttackTag, "Matched with RESERVED: " + answer->matchmakeid());
                 if (onMatched)
                 {
+                    inCallback = true;
                     onMatched();
+                    inCallback = false;
                 }
             }
             else
             {
                 Core::DebugPrint::Log(kTimeAttackTag, "Matched with ACTIVE: " + answer->matchmakeid() +
                                                           " | " + answer->roomid());
+                inCallback = true;
                 HandleTimeAttackResponse(*answer);
+                inCallback = false;
             }
             Platform::Task<void> closed = stream->CompleteRequests();
             co_await closed;
@@ -348,7 +360,7 @@ FrontendServiceClient::TimeAttackInTask(std::shared_ptr<Platform::CancellationTo
         failure = std::current_exception();
     }
     stream.reset();
-    if (std::exception_ptr raised = Ended(kTimeAttackTag, failure, serverEnded))
+    if (std::exception_ptr raised = Ended(kTimeAttackTag, failure, serverEnded, inCallback))
     {
         std::rethrow_exception(raised);
     }
@@ -361,6 +373,8 @@ FrontendServiceClient::WaitForGroupMatchmake(std::shared_ptr<Platform::Cancellat
     const Platform::CancellationToken token = tokenSource->Token();
     std::exception_ptr failure;
     bool serverEnded = false;
+    // A failure raised by the caller's callback or the hand-over is raised, a cancellation among them.
+    bool inCallback = false;
     std::unique_ptr<GroupWaitStream> stream;
     try
     {
@@ -390,7 +404,9 @@ FrontendServiceClient::WaitForGroupMatchmake(std::shared_ptr<Platform::Cancellat
                 Core::DebugPrint::Log(kGroupWaitTag, "Matched with RESERVED: " + match.matchmakeid());
                 if (onMatched)
                 {
+                    inCallback = true;
                     onMatched();
+                    inCallback = false;
                 }
                 Platform::Task<void> closed = stream->CompleteRequests();
                 co_await closed;
@@ -398,7 +414,9 @@ FrontendServiceClient::WaitForGroupMatchmake(std::shared_ptr<Platform::Cancellat
             }
             Core::DebugPrint::Log(kGroupWaitTag,
                                   "Matched with ACTIVE: " + match.matchmakeid() + " | " + match.roomid());
+            inCallback = true;
             HandleMatchmakeResponse(match);
+            inCallback = false;
             Platform::Task<void> closed = stream->CompleteRequests();
             co_await closed;
             // The wait's own source: the next read ends the wait.
@@ -410,7 +428,7 @@ FrontendServiceClient::WaitForGroupMatchmake(std::shared_ptr<Platform::Cancellat
         failure = std::current_exception();
     }
     stream.reset();
-    if (std::exception_ptr raised = Ended(kGroupWaitTag, failure, serverEnded))
+    if (std::exception_ptr raised = Ended(kGroupWaitTag, failure, serverEnded, inCallback))
     {
         std::rethrow_exception(raised);
     }

@@ -4,6 +4,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "match/core/session/players/IMatchmakingParticipant.h"
 #include "match/core/session/players/PlayerManager.h"
+#include "platform/async/OperationCanceledException.h"
 #include "platform/engine/GameObject.h"
 #include "session/launcher/GameLauncher.h"
 #include "tests/session/support/SessionTestSupport.h"
@@ -395,6 +396,35 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
     {
         EXPECT_EQ(call.RequestCount(), 1u) << "nothing is written after the first request";
         EXPECT_EQ(call.Requests().at(0), "") << "the request is empty";
+    }
+}
+
+TEST_F(MatchmakingStreamsTest, ACallbacksFailureIsRaisedEvenWhenItIsACancellation)
+{
+    for (const bool cancellation : {false, true})
+    {
+        SCOPED_TRACE(cancellation ? "a cancellation" : "an error");
+        const std::size_t logFrom = Core::DebugPrint::History().size();
+        auto trace = std::make_shared<StreamTrace>();
+        server.Enqueue(kMatchmakePath, Conversation(trace, {Reserved()}, End::HoldUntilCancelled));
+        auto source = std::make_shared<Platform::CancellationTokenSource>();
+        Platform::Task<void> task =
+            client->MatchmakeInTask(source,
+                                    [cancellation]
+                                    {
+                                        if (cancellation)
+                                        {
+                                            throw Platform::OperationCanceledException();
+                                        }
+                                        throw std::runtime_error("the screen broke");
+                                    });
+        ASSERT_TRUE(StepUntilDone(task));
+        const std::string failure = cancellation ? "The operation was canceled." : "the screen broke";
+        EXPECT_EQ(Outcome(task), failure);
+        EXPECT_EQ(TaggedLines(logFrom, "Matchmake"),
+                  (Lines{"ReadAllAsync Begin", "Matched with RESERVED: mm-1", failure}));
+        EXPECT_TRUE(server.WaitUntil([&](const auto& calls) { return calls.back().Finished(); }))
+            << "the stream is released";
     }
 }
 
