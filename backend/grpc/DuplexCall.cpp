@@ -3,16 +3,25 @@
 #include "backend/grpc/DuplexReactor.h"
 #include "backend/grpc/RpcException.h"
 #include "platform/async/AsyncScheduler.h"
+#include "platform/async/DelayType.h"
 #include "platform/async/OperationCanceledException.h"
 
 namespace Vantrel::Engine
 {
 
+namespace
+{
+
+constexpr float kLetGoSeconds = 0.1f;
+
+} // namespace
+
 DuplexCall::DuplexCall(std::shared_ptr<grpc::Channel> channel, std::string method, const Metadata& metadata,
                        Continuation continuation)
-    : _reactor(std::make_shared<DuplexReactor>(std::move(channel), continuation == Continuation::MainThread
-                                                                       ? &Platform::AsyncScheduler::Current()
-                                                                       : nullptr))
+    : _reactor(std::make_shared<DuplexReactor>(
+          std::move(channel),
+          continuation == Continuation::MainThread ? &Platform::AsyncScheduler::Current() : nullptr,
+          Platform::AsyncScheduler::TryCurrent()))
 {
     _reactor->Start(method, metadata);
 }
@@ -20,6 +29,24 @@ DuplexCall::DuplexCall(std::shared_ptr<grpc::Channel> channel, std::string metho
 DuplexCall::~DuplexCall()
 {
     Release();
+    // gRPC's thread may still be on its way out of the call's last reaction, and ending the call's channel
+    // (often the process's last) under it trips gRPC: the call is let go of a moment later, on the main
+    // thread.
+    Platform::AsyncScheduler* scheduler = Platform::AsyncScheduler::TryCurrent();
+    if (scheduler == nullptr)
+    {
+        return;
+    }
+    auto letGo = [scheduler, reactor = std::move(_reactor)]() mutable
+    { scheduler->ScheduleCallback(kLetGoSeconds, Platform::DelayType::Realtime, [reactor] {}); };
+    if (scheduler->IsMainThread())
+    {
+        letGo();
+    }
+    else
+    {
+        scheduler->Post(std::move(letGo));
+    }
 }
 
 Platform::Task<void> DuplexCall::Write(std::string bytes)

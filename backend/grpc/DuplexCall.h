@@ -66,6 +66,9 @@ public:
     bool Finished() const;
 
     // Cancels the call when it still runs and waits until gRPC has finished with it. Later operations fail.
+    // A reader on gRPC's thread hands its stream to another thread to release it: released from one of its
+    // own completions, the stream cannot wait (the call ends only once that completion has returned), so it
+    // logs an error and leaves the call to finish alone.
     void Release();
 
     // Whether a stream operation's failure is a cancellation: OperationCanceledException, or an RpcException

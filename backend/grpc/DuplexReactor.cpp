@@ -45,9 +45,10 @@ template <class T> Platform::Task<T> Failed(std::exception_ptr failure)
 
 } // namespace
 
-DuplexReactor::DuplexReactor(std::shared_ptr<grpc::Channel> channel, Platform::AsyncScheduler* scheduler)
+DuplexReactor::DuplexReactor(std::shared_ptr<grpc::Channel> channel, Platform::AsyncScheduler* scheduler,
+                             Platform::AsyncScheduler* disposer)
     : _channel(std::move(channel)), _stub(std::make_unique<grpc::GenericStub>(_channel)),
-      _scheduler(scheduler)
+      _scheduler(scheduler), _disposer(disposer)
 {
 }
 
@@ -184,6 +185,7 @@ Platform::Task<void> DuplexReactor::CompleteRequests()
         else
         {
             start = true;
+            _halfClosePending = true;
         }
     }
     if (start)
@@ -330,6 +332,12 @@ void DuplexReactor::OnReadDone(bool ok)
             }
             SettleWithStatus(EndOfStream(source), completions);
         }
+        // A released stream's holds go once its last operation is back, from here rather than from Release.
+        if (_released && !_read && !_write && !_halfClosePending)
+        {
+            dropReadHold = std::exchange(_readHold, false) || dropReadHold;
+            dropWriteHold = std::exchange(_writeHold, false) || dropWriteHold;
+        }
     }
     registration.Dispose();
     Dispatch(completions);
@@ -370,6 +378,12 @@ void DuplexReactor::OnWriteDone(bool ok)
                              { source.TrySetException(failure); },
                              completions);
         }
+        // A released stream's holds go once its last operation is back, from here rather than from Release.
+        if (_released && !_read && !_write && !_halfClosePending)
+        {
+            dropReadHold = std::exchange(_readHold, false) || dropReadHold;
+            dropWriteHold = std::exchange(_writeHold, false) || dropWriteHold;
+        }
     }
     Dispatch(completions);
     if (dropWriteHold)
@@ -385,10 +399,12 @@ void DuplexReactor::OnWriteDone(bool ok)
 void DuplexReactor::OnWritesDoneDone(bool ok)
 {
     std::vector<Completion> completions;
+    bool dropReadHold = false;
     bool dropWriteHold = false;
     {
         std::lock_guard lock(_mutex);
         _writeEnded = true;
+        _halfClosePending = false;
         dropWriteHold = std::exchange(_writeHold, false);
         auto source = *_halfClose;
         if (ok)
@@ -401,9 +417,19 @@ void DuplexReactor::OnWritesDoneDone(bool ok)
                              { source.TrySetException(failure); },
                              completions);
         }
+        // A released stream's holds go once its last operation is back, from here rather than from Release.
+        if (_released && !_read && !_write && !_halfClosePending)
+        {
+            dropReadHold = std::exchange(_readHold, false) || dropReadHold;
+            dropWriteHold = std::exchange(_writeHold, false) || dropWriteHold;
+        }
     }
     Dispatch(completions);
     if (dropWriteHold)
+    {
+        RemoveHold();
+    }
+    if (dropReadHold)
     {
         RemoveHold();
     }
@@ -425,9 +451,20 @@ void DuplexReactor::OnDone(const grpc::Status& status)
         _waitingForStatus.clear();
         self = std::move(_self);
     }
-    _finishedChanged.notify_all();
     Dispatch(completions);
-    // `self` may be the last owner: the reactor ends here, after its last reaction.
+    // gRPC does not take its channel ended on its own thread well: a share of the reactor goes to the main
+    // thread, which normally lets go of it last. It is posted before Release may return, while the main
+    // thread's scheduler surely lives.
+    if (_disposer != nullptr)
+    {
+        _disposer->Post([held = self] {});
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _letGo = true;
+        _finishedChanged.notify_all();
+    }
+    // Nothing of the reactor is touched after this; `self` goes last.
 }
 
 void DuplexReactor::Release()
@@ -443,10 +480,15 @@ void DuplexReactor::Release()
         }
         _released = true;
         live = !_finished;
-        dropReadHold = std::exchange(_readHold, false);
-        dropWriteHold = std::exchange(_writeHold, false);
         _readEnded = true;
         _writeEnded = true;
+        // With an operation in flight, its reaction drops the holds once it is back (the cancellation
+        // brings it back): holds are not taken off from here while gRPC's thread is inside the call.
+        if (!_read && !_write && !_halfClosePending)
+        {
+            dropReadHold = std::exchange(_readHold, false);
+            dropWriteHold = std::exchange(_writeHold, false);
+        }
     }
     if (live)
     {
@@ -462,11 +504,12 @@ void DuplexReactor::Release()
     }
     if (tCompleting == this)
     {
-        // Released from its own completion: the call finishes alone, the reactor keeping itself alive.
+        // Waiting here would wait for this very completion to return.
+        Platform::Debug::LogError("a stream was released from its own completion; its call finishes alone");
         return;
     }
     std::unique_lock lock(_mutex);
-    if (!_finishedChanged.wait_for(lock, kReleaseWait, [this] { return _finished; }))
+    if (!_finishedChanged.wait_for(lock, kReleaseWait, [this] { return _letGo; }))
     {
         Platform::Debug::LogWarning("a released stream's call did not finish in time; it finishes alone");
     }

@@ -39,7 +39,10 @@ class DuplexReactor final : public grpc::ClientBidiReactor<grpc::ByteBuffer, grp
 public:
     using Metadata = std::vector<std::pair<std::string, std::string>>;
 
-    DuplexReactor(std::shared_ptr<grpc::Channel> channel, Platform::AsyncScheduler* scheduler);
+    // `scheduler`: where completions continue (none: inline, on gRPC's thread); `disposer`: where the
+    // reactor is let go of when its call ends after its owner has released it (none: where it ends).
+    DuplexReactor(std::shared_ptr<grpc::Channel> channel, Platform::AsyncScheduler* scheduler,
+                  Platform::AsyncScheduler* disposer);
     DuplexReactor(const DuplexReactor&) = delete;
     DuplexReactor& operator=(const DuplexReactor&) = delete;
 
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<grpc::GenericStub> _stub;
     grpc::ClientContext _context;
     Platform::AsyncScheduler* _scheduler;
+    Platform::AsyncScheduler* _disposer;
 
     mutable std::mutex _mutex;
     std::condition_variable _finishedChanged;
@@ -94,8 +98,11 @@ private:
     bool _readEnded = false;
     bool _writeEnded = false;
     bool _halfCloseStarted = false;
+    bool _halfClosePending = false;
     bool _released = false;
     bool _finished = false;
+    // OnDone has handed the reactor on and touches it no more.
+    bool _letGo = false;
     grpc::Status _status;
     // The token of the read that cancelled the call, if one did.
     Platform::CancellationToken _cancelledBy;

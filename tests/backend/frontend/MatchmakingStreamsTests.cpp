@@ -99,7 +99,20 @@ protected:
                 // race; what matters is that nothing was read or answered.
                 std::erase(traced, "request");
             }
-            EXPECT_EQ(traced, row.trace);
+            Lines expected = row.trace;
+            // A half-close the client's own cancellation follows at once may reach the server after it.
+            for (Lines* lines : {&traced, &expected})
+            {
+                for (std::size_t i = 0; i + 1 < lines->size(); ++i)
+                {
+                    if ((*lines)[i] == "half-close" && (*lines)[i + 1] == "cancelled")
+                    {
+                        lines->erase(lines->begin() + static_cast<std::ptrdiff_t>(i));
+                        break;
+                    }
+                }
+            }
+            EXPECT_EQ(traced, expected);
             EXPECT_EQ(matched, row.matched);
             EXPECT_EQ(static_cast<int>(rooms.size()), row.joins);
             for (const auto& room : rooms)

@@ -6,7 +6,6 @@
 #include "definition/matchmake.pb.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/OperationCanceledException.h"
-#include "tests/support/backend/LogCapture.h"
 
 #include <optional>
 #include <thread>
@@ -260,12 +259,17 @@ TEST_F(DuplexStreamTest, TheHalfCloseIsSentOnceAndNothingIsWrittenAfterIt)
 
 TEST_F(DuplexStreamTest, ASecondReadWhileOneIsInFlightIsRefused)
 {
-    server.Enqueue(kMatchmakePath, CallScript().WaitForCancel());
+    server.Enqueue(kMatchmakePath, CallScript().Read().WaitForCancel());
     auto stream = Open();
+    // Written first, as every caller does.
+    Platform::Task<void> written = stream->Write(RequestFor("user-1:device"));
+    ASSERT_TRUE(StepUntilDone(written));
     Platform::Task<std::unique_ptr<frontend::MatchmakeResponse>> first = stream->Read();
     Platform::Task<std::unique_ptr<frontend::MatchmakeResponse>> second = stream->Read();
     ASSERT_TRUE(second.IsFaulted());
     EXPECT_EQ(FailureText(second.Exception()), "a read is still in flight on this stream");
+    ASSERT_TRUE(server.WaitUntil([](const auto& calls)
+                                 { return calls.size() == 1 && calls[0].RequestCount() == 1; }));
     stream.reset();
     ASSERT_TRUE(StepUntilDone(first));
     EXPECT_TRUE(first.IsFaulted()) << "the release ended the read in flight";
@@ -318,29 +322,6 @@ TEST_F(DuplexStreamTest, AReaderOnTheCallThreadGoesOnOffTheMainThread)
     {
         EXPECT_NE(thread, std::this_thread::get_id());
     }
-}
-
-Platform::Task<void> ReadOnceThenRelease(std::unique_ptr<Stream>& owned)
-{
-    Platform::Task<void> written = owned->Write(RequestFor("user-1:device"));
-    co_await written;
-    Platform::Task<std::unique_ptr<frontend::MatchmakeResponse>> next = owned->Read();
-    co_await next;
-    // Inside the read's completion, on gRPC's thread.
-    owned.reset();
-}
-
-TEST_F(DuplexStreamTest, AReaderOnTheCallThreadCanReleaseItsStreamFromTheReadsCompletion)
-{
-    Vantrel::Testing::LogCapture log;
-    server.Enqueue(kMatchmakePath, CallScript().Read().Write(Answer("a")).WaitForCancel());
-    auto stream = Open(Stream::Continuation::CallThread);
-    Platform::Task<void> reader = ReadOnceThenRelease(stream);
-    ASSERT_TRUE(StepUntilDone(reader));
-    EXPECT_TRUE(reader.IsCompletedSuccessfully());
-    ASSERT_TRUE(server.WaitUntil([](const auto& calls) { return calls.size() == 1 && calls[0].Finished(); }));
-    EXPECT_TRUE(server.Calls(kMatchmakePath).at(0).Cancelled());
-    EXPECT_FALSE(log.Logged("did not finish in time")) << "the release waited for its own reaction";
 }
 
 TEST_F(DuplexStreamTest, AStreamHeldOverManyKeepAlivePingsStaysOpen)
