@@ -19,32 +19,32 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-using Answers = std::vector<frontend::MatchmakeResponse>;
-using Lines = std::vector<std::string>;
+using StreamAnswers = std::vector<frontend::MatchmakeResponse>;
+using TraceLines = std::vector<std::string>;
 
 // When the caller cancels the stream's source.
-enum class Cancel
+enum class StreamCancel
 {
     Never,
     BeforeTheStart, // already cancelled when the member starts
     WhileReading,   // once the server has the first request
 };
 
-struct Row
+struct StreamRow
 {
     const char* what;
-    Answers answers;
+    StreamAnswers answers;
     MatchmakingFixture::End end;
-    Cancel cancel;
+    StreamCancel cancel;
     // What the server saw and did, in order.
-    Lines trace;
+    TraceLines trace;
     int matched;
     int joins;
     int screenClosed;
     int popups;
     std::string outcome;
     // The tagged logger's lines under the stream's tag.
-    Lines logs;
+    TraceLines logs;
     int overlayClosed = 0;
 };
 
@@ -55,10 +55,10 @@ protected:
                                                      FrontendServiceClient::OnMatched)>;
 
     // Runs each row on a new stream of `path`, started by `start`, and checks what the row says.
-    void RunRows(const std::vector<Row>& rows, const char* path, const char* tag, bool wrapped,
+    void RunRows(const std::vector<StreamRow>& rows, const char* path, const char* tag, bool wrapped,
                  Data::ModeType mode, Start start)
     {
-        for (const Row& row : rows)
+        for (const StreamRow& row : rows)
         {
             SCOPED_TRACE(row.what);
             rooms.clear();
@@ -70,13 +70,13 @@ protected:
             auto trace = std::make_shared<StreamTrace>();
             server.Enqueue(path, Conversation(trace, row.answers, row.end, wrapped));
             auto source = std::make_shared<Platform::CancellationTokenSource>();
-            if (row.cancel == Cancel::BeforeTheStart)
+            if (row.cancel == StreamCancel::BeforeTheStart)
             {
                 source->Cancel();
             }
             int matched = 0;
             Platform::Task<void> task = start(source, [&matched] { ++matched; });
-            if (row.cancel == Cancel::WhileReading)
+            if (row.cancel == StreamCancel::WhileReading)
             {
                 ASSERT_TRUE(StepUntilTrue(
                     [&]
@@ -92,16 +92,16 @@ protected:
             ASSERT_TRUE(server.WaitUntil([&](const auto& calls)
                                          { return calls.size() > index && calls[index].Finished(); }));
             EXPECT_EQ(Outcome(task), row.outcome);
-            Lines traced = trace->Lines();
-            if (row.cancel == Cancel::BeforeTheStart)
+            TraceLines traced = trace->Lines();
+            if (row.cancel == StreamCancel::BeforeTheStart)
             {
                 // Whether the request reached the server before the stream's release cancelled the call is a
                 // race; what matters is that nothing was read or answered.
                 std::erase(traced, "request");
             }
-            Lines expected = row.trace;
+            TraceLines expected = row.trace;
             // A half-close the client's own cancellation follows at once may reach the server after it.
-            for (Lines* lines : {&traced, &expected})
+            for (TraceLines* lines : {&traced, &expected})
             {
                 for (std::size_t i = 0; i + 1 < lines->size(); ++i)
                 {
@@ -141,11 +141,11 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
     frontend::MatchmakeResponse otherMode = Active();
     otherMode.set_mode(commons::TIMEATTACK);
     const std::string error = R"(Status(StatusCode="Unavailable", Detail="matchmaker gone"))";
-    const std::vector<Row> rows{
+    const std::vector<StreamRow> rows{
         {"three latency checks, then an active answer",
          {LatencyCheck(), LatencyCheck(), LatencyCheck(), Active()},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "latency", "request", "latency", "request", "latency", "request", "active",
           "half-close"},
          0,
@@ -158,7 +158,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"a reserved answer, then an active one",
          {Reserved(), Active()},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "reserved", "half-close", "active"},
          1,
          1,
@@ -170,7 +170,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"an active answer alone, of another mode",
          {otherMode},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "active", "half-close"},
          0,
          1,
@@ -182,7 +182,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"an active answer without a level",
          {Active("room-1", "", "")},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "active-without-level", "half-close"},
          0,
          0,
@@ -194,7 +194,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"the server ends the stream without an answer",
          {},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request"},
          0,
          0,
@@ -205,7 +205,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"an error status after a reserved answer",
          {Reserved()},
          End::Unavailable,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "reserved", "half-close"},
          1,
          0,
@@ -216,7 +216,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"the server cancels the stream",
          {},
          End::ServerCancelled,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request"},
          0,
          0,
@@ -227,7 +227,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"cancelled before reading",
          {},
          End::HoldUntilCancelled,
-         Cancel::BeforeTheStart,
+         StreamCancel::BeforeTheStart,
          {"cancelled"},
          0,
          0,
@@ -238,7 +238,7 @@ TEST_F(MatchmakingStreamsTest, MatchmakingAnswersEachKindOfAnswerAndEnd)
         {"cancelled while reading",
          {},
          End::HoldUntilCancelled,
-         Cancel::WhileReading,
+         StreamCancel::WhileReading,
          {"request", "cancelled"},
          0,
          0,
@@ -264,11 +264,11 @@ TEST_F(MatchmakingStreamsTest, TimeAttackAnswersItsKindsAndNeedsOnlyALevelName)
     // The request's text form, logged before the stream opens.
     const std::string requestLine = R"(Request: {"mode":"TIMEATTACK","uid":")" + auth->Uid() +
                                     R"(","mapCreatorId":"creator-1","mapName":"my-level","heroId":"7"})";
-    const std::vector<Row> rows{
+    const std::vector<StreamRow> rows{
         {"a latency check, then an active answer with a level but no creator",
          {LatencyCheck(), Active("ta-room", "", "my-level")},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "latency", "request", "active", "half-close"},
          0,
          1,
@@ -280,7 +280,7 @@ TEST_F(MatchmakingStreamsTest, TimeAttackAnswersItsKindsAndNeedsOnlyALevelName)
         {"a reserved answer, then an active one without a level name",
          {Reserved(), Active("ta-room", "Vantrel", "")},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "reserved", "half-close", "active-without-level"},
          1,
          0,
@@ -293,7 +293,7 @@ TEST_F(MatchmakingStreamsTest, TimeAttackAnswersItsKindsAndNeedsOnlyALevelName)
         {"cancelled while reading",
          {},
          End::HoldUntilCancelled,
-         Cancel::WhileReading,
+         StreamCancel::WhileReading,
          {"request", "cancelled"},
          0,
          0,
@@ -314,11 +314,11 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
     const std::string error = R"(Status(StatusCode="Unavailable", Detail="matchmaker gone"))";
     frontend::MatchmakeResponse probe = LatencyCheck();
     probe.set_matchmakeid("mm-1");
-    const std::vector<Row> rows{
+    const std::vector<StreamRow> rows{
         {"a reserved answer, then an active one",
          {Reserved(), Active()},
          End::HoldUntilCancelled,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "reserved", "half-close", "active", "cancelled"},
          1,
          1,
@@ -330,7 +330,7 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
         {"an active answer first",
          {Active()},
          End::HoldUntilCancelled,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "active", "half-close", "cancelled"},
          0,
          1,
@@ -341,7 +341,7 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
         {"a latency check is a reserved answer, never answered",
          {probe},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "latency", "half-close"},
          1,
          0,
@@ -352,7 +352,7 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
         {"the backend ends the stream without an answer",
          {},
          End::Ok,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request"},
          0,
          0,
@@ -363,7 +363,7 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
         {"an error status after a reserved answer",
          {Reserved()},
          End::Unavailable,
-         Cancel::Never,
+         StreamCancel::Never,
          {"request", "reserved", "half-close"},
          1,
          0,
@@ -374,7 +374,7 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
         {"the wait cancelled before any answer",
          {},
          End::HoldUntilCancelled,
-         Cancel::WhileReading,
+         StreamCancel::WhileReading,
          {"request", "cancelled"},
          0,
          0,
@@ -403,7 +403,7 @@ TEST_F(MatchmakingStreamsTest, TheGroupWaitHandlesTheLeadersMatchAndEndsItself)
         }
         // An active answer cancels the wait's own source.
         EXPECT_EQ(sources[i]->IsCancellationRequested(),
-                  rows[i].joins > 0 || rows[i].cancel != Cancel::Never);
+                  rows[i].joins > 0 || rows[i].cancel != StreamCancel::Never);
     }
     for (const auto& call : server.Calls(kGroupWaitPath))
     {
@@ -435,17 +435,17 @@ TEST_F(MatchmakingStreamsTest, ACallbacksFailureIsRaisedEvenWhenItIsACancellatio
         const std::string failure = cancellation ? "The operation was canceled." : "the screen broke";
         EXPECT_EQ(Outcome(task), failure);
         EXPECT_EQ(TaggedLines(logFrom, "Matchmake"),
-                  (Lines{"ReadAllAsync Begin", "Matched with RESERVED: mm-1", failure}));
+                  (TraceLines{"ReadAllAsync Begin", "Matched with RESERVED: mm-1", failure}));
         EXPECT_TRUE(server.WaitUntil([&](const auto& calls) { return calls.back().Finished(); }))
             << "the stream is released";
     }
 }
 
 // A participant of the party's session, as the leader's registry holds it.
-class PartyPlayer final : public FakePlayer, public IMatchmakingParticipant
+class PartyRecord final : public FakePlayer, public IMatchmakingParticipant
 {
 public:
-    PartyPlayer(int id, std::string uid, int heroId)
+    PartyRecord(int id, std::string uid, int heroId)
         : FakePlayer(Platform::Net::PlayerRef::FromPlayerId(id)), uid(std::move(uid))
     {
         hero = heroId;
@@ -458,8 +458,8 @@ public:
 TEST_F(MatchmakingStreamsTest, ALonePlayerAndAPartyLeaderAskForTheirParticipants)
 {
     GameLauncher& launcher = Platform::GameObject::Create("GameLauncher").AddComponent<GameLauncher>();
-    PartyPlayer leader(0, "  leader-id:device-1 ", 3);
-    PartyPlayer member(1, "member-id:device-2", 5);
+    PartyRecord leader(0, "  leader-id:device-1 ", 3);
+    PartyRecord member(1, "member-id:device-2", 5);
     FakePlayer bot(Platform::Net::PlayerRef::FromPlayerId(2), "bot");
     bot.bot = true;
     // A leaver's snapshot: no participant record any more.

@@ -18,18 +18,18 @@ namespace
 
 using Vantrel::Testing::CallScript;
 using Vantrel::Testing::ScriptedServer;
-using Stream = DuplexStream<frontend::MatchmakeRequest, frontend::MatchmakeResponse>;
+using DuplexUnderTest = DuplexStream<frontend::MatchmakeRequest, frontend::MatchmakeResponse>;
 
-constexpr const char* kMatchmakePath = "/frontend.Matchmake/Matchmake";
+constexpr const char* kDuplexMatchmakePath = "/frontend.Matchmake/Matchmake";
 
-frontend::MatchmakeRequest RequestFor(const std::string& uid)
+frontend::MatchmakeRequest MatchRequestFor(const std::string& uid)
 {
     frontend::MatchmakeRequest request;
     request.add_participants()->set_uid(uid);
     return request;
 }
 
-frontend::MatchmakeResponse Answer(const std::string& matchmakeId)
+frontend::MatchmakeResponse MatchAnswer(const std::string& matchmakeId)
 {
     frontend::MatchmakeResponse answer;
     answer.set_matchmakeid(matchmakeId);
@@ -38,7 +38,7 @@ frontend::MatchmakeResponse Answer(const std::string& matchmakeId)
 
 // What a client made of one conversation: the answers' ids in order, how the reading ended, and the thread
 // it went on on after each read.
-struct Conversation
+struct StreamConversation
 {
     std::vector<std::string> answers;
     std::exception_ptr failure;
@@ -56,18 +56,21 @@ protected:
         return opening.GetResult();
     }
 
-    std::unique_ptr<Stream> Open(Stream::Continuation continuation = Stream::Continuation::MainThread)
+    std::unique_ptr<DuplexUnderTest>
+    Open(DuplexUnderTest::Continuation continuation = DuplexUnderTest::Continuation::MainThread)
     {
-        return std::make_unique<Stream>(Channel(server), kMatchmakePath,
-                                        Stream::Metadata{{"token", "guest.user-1.abc"}}, continuation);
+        return std::make_unique<DuplexUnderTest>(Channel(server), kDuplexMatchmakePath,
+                                                 DuplexUnderTest::Metadata{{"token", "guest.user-1.abc"}},
+                                                 continuation);
     }
 
     // Writes one request, then reads to the end under the token, half-closing after the first answer.
-    static Platform::Task<void> Converse(Stream& stream, Conversation& out, Platform::CancellationToken token)
+    static Platform::Task<void> Converse(DuplexUnderTest& stream, StreamConversation& out,
+                                         Platform::CancellationToken token)
     {
         try
         {
-            Platform::Task<void> written = stream.Write(RequestFor("user-1:device"));
+            Platform::Task<void> written = stream.Write(MatchRequestFor("user-1:device"));
             co_await written;
             while (true)
             {
@@ -117,16 +120,17 @@ protected:
     ScriptedServer server;
 };
 
-TEST_F(DuplexStreamTest, AConversationCarriesTheMetadataNoDeadlineAndOneHalfCloseAndGoesOnOnTheMainThread)
+TEST_F(DuplexStreamTest,
+       AStreamConversationCarriesTheMetadataNoDeadlineAndOneHalfCloseAndGoesOnOnTheMainThread)
 {
-    server.Enqueue(kMatchmakePath, CallScript()
-                                       .Read()
-                                       .Write(Answer("first"))
-                                       .Write(Answer("second"))
-                                       .ReadAll()
-                                       .Write(Answer("after-the-half-close")));
+    server.Enqueue(kDuplexMatchmakePath, CallScript()
+                                             .Read()
+                                             .Write(MatchAnswer("first"))
+                                             .Write(MatchAnswer("second"))
+                                             .ReadAll()
+                                             .Write(MatchAnswer("after-the-half-close")));
     auto stream = Open();
-    Conversation seen;
+    StreamConversation seen;
     Platform::Task<void> talk = Converse(*stream, seen, {});
     ASSERT_TRUE(StepUntilDone(talk));
 
@@ -138,7 +142,7 @@ TEST_F(DuplexStreamTest, AConversationCarriesTheMetadataNoDeadlineAndOneHalfClos
     }
     EXPECT_TRUE(stream->RequestsCompleted());
     ASSERT_TRUE(server.WaitUntil([](const auto& calls) { return calls.size() == 1 && calls[0].Finished(); }));
-    const auto call = server.Calls(kMatchmakePath).at(0);
+    const auto call = server.Calls(kDuplexMatchmakePath).at(0);
     EXPECT_EQ(call.Header("token"), "guest.user-1.abc");
     EXPECT_FALSE(call.HasDeadline());
     EXPECT_EQ(call.RequestCount(), 1u);
@@ -161,9 +165,9 @@ TEST_F(DuplexStreamTest, TheServersEndDecidesHowTheReadingEnds)
     std::vector<Case> cases;
     cases.push_back({"ended with OK before any answer", CallScript().Read(), {}, "none", false});
     cases.push_back(
-        {"ended with OK after an answer", CallScript().Read().Write(Answer("a")), {"a"}, "none", false});
+        {"ended with OK after an answer", CallScript().Read().Write(MatchAnswer("a")), {"a"}, "none", false});
     cases.push_back({"an error status mid-stream",
-                     CallScript().Read().Write(Answer("a")).Fail(grpc::StatusCode::UNAVAILABLE, "gone"),
+                     CallScript().Read().Write(MatchAnswer("a")).Fail(grpc::StatusCode::UNAVAILABLE, "gone"),
                      {"a"},
                      "Unavailable: gone",
                      false});
@@ -180,9 +184,9 @@ TEST_F(DuplexStreamTest, TheServersEndDecidesHowTheReadingEnds)
     for (auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        server.Enqueue(kMatchmakePath, c.script);
+        server.Enqueue(kDuplexMatchmakePath, c.script);
         auto stream = Open();
-        Conversation seen;
+        StreamConversation seen;
         Platform::Task<void> talk = Converse(*stream, seen, {});
         ASSERT_TRUE(StepUntilDone(talk));
         EXPECT_EQ(seen.answers, c.answers);
@@ -203,15 +207,15 @@ TEST_F(DuplexStreamTest, ATokenCancelsTheCallBeforeOrDuringARead)
     for (const bool during : {false, true})
     {
         SCOPED_TRACE(during ? "during the read" : "before the read");
-        server.Enqueue(kMatchmakePath, CallScript().Read().WaitForCancel());
-        const std::size_t index = server.Calls(kMatchmakePath).size();
+        server.Enqueue(kDuplexMatchmakePath, CallScript().Read().WaitForCancel());
+        const std::size_t index = server.Calls(kDuplexMatchmakePath).size();
         auto stream = Open();
         Platform::CancellationTokenSource source;
         if (!during)
         {
             source.Cancel();
         }
-        Conversation seen;
+        StreamConversation seen;
         Platform::Task<void> talk = Converse(*stream, seen, source.Token());
         if (during)
         {
@@ -227,15 +231,15 @@ TEST_F(DuplexStreamTest, ATokenCancelsTheCallBeforeOrDuringARead)
         EXPECT_TRUE(seen.answers.empty());
         ASSERT_TRUE(server.WaitUntil([&](const auto& calls)
                                      { return calls.size() > index && calls[index].Finished(); }));
-        EXPECT_TRUE(server.Calls(kMatchmakePath).at(index).Cancelled());
+        EXPECT_TRUE(server.Calls(kDuplexMatchmakePath).at(index).Cancelled());
     }
 }
 
 TEST_F(DuplexStreamTest, TheHalfCloseIsSentOnceAndNothingIsWrittenAfterIt)
 {
-    server.Enqueue(kMatchmakePath, CallScript().ReadAll().Write(Answer("closed")));
+    server.Enqueue(kDuplexMatchmakePath, CallScript().ReadAll().Write(MatchAnswer("closed")));
     auto stream = Open();
-    Platform::Task<void> written = stream->Write(RequestFor("user-1:device"));
+    Platform::Task<void> written = stream->Write(MatchRequestFor("user-1:device"));
     ASSERT_TRUE(StepUntilDone(written));
     Platform::Task<void> first = stream->CompleteRequests();
     Platform::Task<void> second = stream->CompleteRequests();
@@ -244,7 +248,7 @@ TEST_F(DuplexStreamTest, TheHalfCloseIsSentOnceAndNothingIsWrittenAfterIt)
     EXPECT_TRUE(first.IsCompletedSuccessfully());
     EXPECT_TRUE(second.IsCompletedSuccessfully());
 
-    Platform::Task<void> late = stream->Write(RequestFor("late"));
+    Platform::Task<void> late = stream->Write(MatchRequestFor("late"));
     ASSERT_TRUE(late.IsFaulted());
     EXPECT_EQ(FailureText(late.Exception()), "the requests of this stream are completed");
 
@@ -253,16 +257,16 @@ TEST_F(DuplexStreamTest, TheHalfCloseIsSentOnceAndNothingIsWrittenAfterIt)
     ASSERT_NE(answer.GetResult(), nullptr);
     EXPECT_EQ(answer.GetResult()->matchmakeid(), "closed");
     ASSERT_TRUE(server.WaitUntil([](const auto& calls) { return calls.size() == 1 && calls[0].Finished(); }));
-    EXPECT_EQ(server.Calls(kMatchmakePath).at(0).RequestCount(), 1u);
-    EXPECT_TRUE(server.Calls(kMatchmakePath).at(0).ClientHalfClosed());
+    EXPECT_EQ(server.Calls(kDuplexMatchmakePath).at(0).RequestCount(), 1u);
+    EXPECT_TRUE(server.Calls(kDuplexMatchmakePath).at(0).ClientHalfClosed());
 }
 
 TEST_F(DuplexStreamTest, ASecondReadWhileOneIsInFlightIsRefused)
 {
-    server.Enqueue(kMatchmakePath, CallScript().Read().WaitForCancel());
+    server.Enqueue(kDuplexMatchmakePath, CallScript().Read().WaitForCancel());
     auto stream = Open();
     // Written first, as every caller does.
-    Platform::Task<void> written = stream->Write(RequestFor("user-1:device"));
+    Platform::Task<void> written = stream->Write(MatchRequestFor("user-1:device"));
     ASSERT_TRUE(StepUntilDone(written));
     Platform::Task<std::unique_ptr<frontend::MatchmakeResponse>> first = stream->Read();
     Platform::Task<std::unique_ptr<frontend::MatchmakeResponse>> second = stream->Read();
@@ -281,10 +285,10 @@ TEST_F(DuplexStreamTest, ReleasingALiveStreamLeavesNoCallRunningOnTheServer)
     for (const bool reading : {false, true})
     {
         SCOPED_TRACE(reading ? "a read in flight" : "no read in flight");
-        server.Enqueue(kMatchmakePath, CallScript().ReadAll().WaitForCancel());
-        const std::size_t index = server.Calls(kMatchmakePath).size();
+        server.Enqueue(kDuplexMatchmakePath, CallScript().ReadAll().WaitForCancel());
+        const std::size_t index = server.Calls(kDuplexMatchmakePath).size();
         auto stream = Open();
-        Platform::Task<void> written = stream->Write(RequestFor("user-1:device"));
+        Platform::Task<void> written = stream->Write(MatchRequestFor("user-1:device"));
         ASSERT_TRUE(StepUntilDone(written));
         std::optional<Platform::Task<std::unique_ptr<frontend::MatchmakeResponse>>> read;
         if (reading)
@@ -296,23 +300,23 @@ TEST_F(DuplexStreamTest, ReleasingALiveStreamLeavesNoCallRunningOnTheServer)
         stream->Release();
         EXPECT_TRUE(stream->Finished()) << "Release returns once gRPC has finished the call";
         ASSERT_TRUE(server.WaitUntil([&](const auto& calls) { return calls[index].Finished(); }));
-        EXPECT_TRUE(server.Calls(kMatchmakePath).at(index).Cancelled());
-        EXPECT_FALSE(server.Calls(kMatchmakePath).at(index).ClientHalfClosed());
+        EXPECT_TRUE(server.Calls(kDuplexMatchmakePath).at(index).Cancelled());
+        EXPECT_FALSE(server.Calls(kDuplexMatchmakePath).at(index).ClientHalfClosed());
         if (read)
         {
             ASSERT_TRUE(StepUntilDone(*read));
             EXPECT_TRUE(DuplexCall::IsCancellation(read->Exception()));
         }
-        Platform::Task<void> afterwards = stream->Write(RequestFor("late"));
+        Platform::Task<void> afterwards = stream->Write(MatchRequestFor("late"));
         EXPECT_TRUE(afterwards.IsFaulted());
     }
 }
 
 TEST_F(DuplexStreamTest, AReaderOnTheCallThreadGoesOnOffTheMainThread)
 {
-    server.Enqueue(kMatchmakePath, CallScript().Read().Write(Answer("a")).Write(Answer("b")));
-    auto stream = Open(Stream::Continuation::CallThread);
-    Conversation seen;
+    server.Enqueue(kDuplexMatchmakePath, CallScript().Read().Write(MatchAnswer("a")).Write(MatchAnswer("b")));
+    auto stream = Open(DuplexUnderTest::Continuation::CallThread);
+    StreamConversation seen;
     Platform::Task<void> talk = Converse(*stream, seen, {});
     ASSERT_TRUE(StepUntilDone(talk));
     EXPECT_EQ(FailureText(seen.failure), "none");
@@ -334,18 +338,19 @@ TEST_F(DuplexStreamTest, AStreamHeldOverManyKeepAlivePingsStaysOpen)
     settings.PingInterval = std::chrono::seconds(1);
     settings.PingTimeout = std::chrono::milliseconds(1000);
     ChannelSettings::Init(settings);
-    pinged.Enqueue(kMatchmakePath,
-                   CallScript().Read().Delay(std::chrono::milliseconds(5500)).Write(Answer("still-open")));
-    Stream stream(Channel(pinged), kMatchmakePath, {});
+    pinged.Enqueue(
+        kDuplexMatchmakePath,
+        CallScript().Read().Delay(std::chrono::milliseconds(5500)).Write(MatchAnswer("still-open")));
+    DuplexUnderTest stream(Channel(pinged), kDuplexMatchmakePath, {});
     ChannelSettings::Init(previous);
-    Conversation seen;
+    StreamConversation seen;
     Platform::Task<void> talk = Converse(stream, seen, {});
     ASSERT_TRUE(StepUntilDone(talk));
     EXPECT_EQ(FailureText(seen.failure), "none");
     EXPECT_EQ(seen.answers, (std::vector<std::string>{"still-open"}));
     ASSERT_TRUE(pinged.WaitUntil([](const auto& calls) { return calls.size() == 1 && calls[0].Finished(); }));
-    EXPECT_FALSE(pinged.Calls(kMatchmakePath).at(0).Cancelled());
-    EXPECT_EQ(pinged.Calls(kMatchmakePath).at(0).Status(), grpc::StatusCode::OK);
+    EXPECT_FALSE(pinged.Calls(kDuplexMatchmakePath).at(0).Cancelled());
+    EXPECT_EQ(pinged.Calls(kDuplexMatchmakePath).at(0).Status(), grpc::StatusCode::OK);
 }
 
 } // namespace
