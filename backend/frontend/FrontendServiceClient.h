@@ -10,6 +10,7 @@
 #include "definition/leaderboard.pb.h"
 #include "definition/lootbox.pb.h"
 #include "definition/map.pb.h"
+#include "definition/matchmake.pb.h"
 #include "definition/mission.pb.h"
 #include "definition/reward.pb.h"
 #include "definition/shop.pb.h"
@@ -26,11 +27,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace Vantrel::Platform
+{
+class CancellationTokenSource;
+} // namespace Vantrel::Platform
 
 namespace Vantrel::Platform::Services
 {
@@ -42,6 +49,7 @@ namespace Vantrel::Engine
 
 class AuthManager;
 class VTServiceEndpointFactory;
+struct NetworkRoomInfo;
 struct UserData;
 
 // The game's gateway to the frontend service. Every unary member follows one frame, which runs the member's
@@ -271,6 +279,48 @@ private:
     std::chrono::milliseconds _callDeadline = std::chrono::seconds(30);
     std::uint64_t _tokenStoredSubscription = 0;
     std::uint64_t _tokenClearedSubscription = 0;
+
+    // --- streams ---
+public:
+    // The matchmaking and group-wait streams. Each opens a new channel and one duplex stream with the
+    // headers (no deadline, no cancellation on the call), writes its request, reads under `tokenSource`'s
+    // token until the server ends the stream, and hands an answer that names a room (an active answer) to
+    // HandleMatchmakeResponse / HandleTimeAttackResponse; a reserved answer (no room yet) runs `onMatched`.
+    // After its first reserved or active answer a stream half-closes (once) and only reads on. A stream
+    // operation ended by cancellation (CANCELLED, or OperationCanceledException) is a quiet end; any other
+    // failure, a cancellation raised by `onMatched` or the hand-over included, is logged under the stream's
+    // tag and raised. Main thread; the callbacks run there.
+    using OnMatched = std::function<void()>;
+    // Enters a matched room; the default sets the game launcher's network mode to client and starts its
+    // OnEnterRoom(room, IN_GAME) without awaiting it.
+    using RoomEntry = std::function<void(const NetworkRoomInfo& room)>;
+
+    // A lone player's request names the signed-in player; a party leader's (lobby state
+    // GroupLeaderInLobby) names every human of the party's session once (bots and leavers skipped). Latency
+    // checks are answered by writing the same request again.
+    Platform::Task<void> MatchmakeInTask(std::shared_ptr<Platform::CancellationTokenSource> tokenSource,
+                                         OnMatched onMatched);
+    Platform::Task<void> TimeAttackInTask(std::shared_ptr<Platform::CancellationTokenSource> tokenSource,
+                                          OnMatched onMatched, commons::GameMode gameMode,
+                                          std::string mapCreatorId, std::string mapName);
+    // A party member's wait for the leader's match: one empty request, no latency checks; after an active
+    // answer it cancels `tokenSource` itself, which ends the reading. Always completes with none.
+    Platform::Task<std::unique_ptr<frontend::WaitForGroupMatchmakeResponse>>
+    WaitForGroupMatchmake(std::shared_ptr<Platform::CancellationTokenSource> tokenSource,
+                          OnMatched onMatched);
+
+    // An answer without a level (no creator and no level name) closes the matchmaking screen and shows
+    // the join-match error; otherwise the room (main race) is entered. Texts longer than the room's fields
+    // are cut, with a warning.
+    void HandleMatchmakeResponse(const frontend::MatchmakeResponse& answer);
+    // The same for a time attack: a level name is needed (else the loading overlay closes too); the room
+    // is entered in time-attack mode.
+    void HandleTimeAttackResponse(const frontend::MatchmakeResponse& answer);
+    void SetRoomEntry(RoomEntry entry) { _roomEntry = std::move(entry); }
+
+private:
+    RoomEntry _roomEntry;
+    // --- end streams ---
 };
 
 } // namespace Vantrel::Engine

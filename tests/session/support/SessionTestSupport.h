@@ -281,6 +281,7 @@ protected:
         Platform::Net::StartGameArgs args;
         args.Mode = mode;
         args.SessionName = session;
+        args.Region = peerRegion;
         args.Templates = &_templates;
         args.ObjectProvider = _poolInstances ? &NewObjectPool() : _objectProvider;
         if (mode != GameMode::Single)
@@ -302,6 +303,9 @@ protected:
         pool.SetTemplates(&_templates);
         return pool;
     }
+
+    // The region the peers started from here take their session in (none by default).
+    std::string peerRegion;
 
     // A client that has joined the session (steps until it has).
     NetworkRunner& JoinClient(const std::string& session = "room")

@@ -22,9 +22,6 @@ namespace
 
 // Waits are cut into slices so that a client's cancellation, which signals no condition variable, is seen.
 constexpr auto kPollSlice = std::chrono::milliseconds(5);
-// The shortest interval of a client's keep-alive pings the server takes without counting them against it.
-constexpr int kMinPingInterval = 10000;
-
 } // namespace
 
 ScriptedServer::ScriptedServer() : _service(std::make_unique<ScriptedService>(*this))
@@ -45,11 +42,21 @@ std::string ScriptedServer::Url() const
     return (_secure ? "https://" : "http://") + _address;
 }
 
-void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& credentials)
+ScriptedServer::ScriptedServer(std::chrono::milliseconds minimumPingInterval)
+    : _service(std::make_unique<ScriptedService>(*this))
+{
+    Start(grpc::InsecureServerCredentials(), minimumPingInterval);
+}
+
+// `minimumPingInterval`: the shortest interval of a client's keep-alive pings the server takes without
+// counting them against it.
+void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& credentials,
+                           std::chrono::milliseconds minimumPingInterval)
 {
     grpc::ServerBuilder builder;
     builder.AddListeningPort("127.0.0.1:0", credentials, &_port);
-    builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS, kMinPingInterval);
+    builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS,
+                               static_cast<int>(minimumPingInterval.count()));
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
     builder.RegisterService(_service.get());
     _server = builder.BuildAndStart();

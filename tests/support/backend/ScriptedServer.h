@@ -40,7 +40,7 @@ class ScriptedService;
 // default script; a procedure without either answers UNIMPLEMENTED with an empty detail. Every call is
 // recorded: method path, metadata, each request read, how it ended. Thread-safe; the server stops when
 // destroyed. Made with a certificate and key (PEM), it speaks TLS only. It lets clients ping an open
-// connection every 20 s (down to every 10 s) to keep it alive.
+// connection every 20 s (down to every 10 s, or the interval it is made with) to keep it alive.
 //
 //     Testing::ScriptedServer server;
 //     server.Enqueue("/frontend.Sync/Sync", Testing::CallScript().Answer(syncResponse));
@@ -51,6 +51,9 @@ class ScriptedServer
 {
 public:
     ScriptedServer();
+    // A plaintext server that takes keep-alive pings as often as every `minimumPingInterval` (for tests that
+    // shorten the clients' ping interval).
+    explicit ScriptedServer(std::chrono::milliseconds minimumPingInterval);
     // A TLS server presenting `certificatePem` (the chain, leaf first) with `privateKeyPem`.
     ScriptedServer(const std::string& certificatePem, const std::string& privateKeyPem);
     ~ScriptedServer();
@@ -98,7 +101,8 @@ private:
         std::optional<CallScript> fallback;
     };
 
-    void Start(const std::shared_ptr<grpc::ServerCredentials>& credentials);
+    void Start(const std::shared_ptr<grpc::ServerCredentials>& credentials,
+               std::chrono::milliseconds minimumPingInterval = std::chrono::seconds(10));
     grpc::Status Serve(const google::protobuf::MethodDescriptor& method, const std::string& path,
                        grpc::ServerContext& context, const std::string* unaryRequest,
                        ScriptedCall::ReadFunction read, ScriptedCall::WriteFunction write);
