@@ -44,11 +44,8 @@ void RecordingRenderBackend::Execute(const RenderCommand& command, const ShaderG
     switch (command.Kind)
     {
     case RenderCommandKind::GetTemporaryTarget:
-        if (IsLive(command.PropertyId))
-        {
-            _faults.push_back("temporary target made twice (id " + std::to_string(command.PropertyId) + ")");
-        }
-        else
+        // Making a target under an id already made replaces it, as on the GPU backend.
+        if (!IsLive(command.PropertyId))
         {
             _live.push_back(command.PropertyId);
         }

@@ -13,8 +13,9 @@ namespace Vantrel::Platform
 
 // The render backend of the headless build and of tests: it draws nothing and records every camera, every
 // command (targets made and released, values set, draws with their material pass, copies, clears) in order,
-// and the misuse it sees: a temporary target read or written while not made, made twice or released while
-// not made. Temporary targets still made when their camera ends end with it, as on the GPU; they are noted.
+// and the misuse it sees: a temporary target read or written while not made or released while not made (one
+// made again under its id is replaced). Temporary targets still made when their camera ends end with it, as
+// on the GPU; they are noted.
 class RecordingRenderBackend final : public IRenderBackend
 {
 public:
