@@ -3,8 +3,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderingData.h"
+#include "platform/render/ScriptableRenderContext.h"
+#include "platform/render/ShaderGlobals.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/CanvasPainter.h"
+#include "platform/render/gl/GlRenderBackend.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlyphAtlas.h"
 #include "platform/render/gl/TtfFont.h"
@@ -37,6 +43,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& erro
     renderer->_canvases =
         std::make_unique<CanvasPainter>(gl, *renderer->_textures, *renderer->_glyphs, renderer->_font);
     if (!renderer->_world->Initialise(error) || !renderer->_canvases->Initialise(error))
+    {
+        return nullptr;
+    }
+    renderer->_passes = GlRenderBackend::Create(gl, error);
+    if (!renderer->_passes)
     {
         return nullptr;
     }
@@ -114,6 +125,17 @@ void GlRenderer::Render()
         }
         gl.Disable(GL_SCISSOR_TEST);
         _world->Draw(*camera);
+
+        // The pipeline's passes over this camera's picture, at their events after the scene is drawn.
+        Engine* engine = Engine::Current();
+        const GraphicsSettings* graphics = engine != nullptr ? GraphicsSettings::Find(*engine) : nullptr;
+        RenderPipeline* pipeline = graphics != nullptr ? graphics->CurrentPipeline() : nullptr;
+        if (pipeline != nullptr)
+        {
+            _passes->SetCameraRect(x, y, w, h);
+            ScriptableRenderContext context(*_passes, ShaderGlobals::Of(*engine), pipeline->Pool());
+            pipeline->RenderCamera(context, RenderingData::ForSize(w, h, camera));
+        }
 
         gl.Viewport(0, 0, width, height);
         for (Canvas* canvas : canvases)
