@@ -370,7 +370,7 @@ void GlRenderBackend::EndCamera()
 GLuint GlRenderBackend::TextureOf(RenderTargetIdentifier target) const
 {
     const Target* found = target.IsTemporary() ? Find(target.PropertyId()) : nullptr;
-    return found != nullptr && found->Live ? found->Texture : 0;
+    return found != nullptr ? found->Texture : 0;
 }
 
 std::vector<Color32> GlRenderBackend::ReadPixels(RenderTargetIdentifier target, int& width, int& height) const

@@ -34,7 +34,8 @@ public:
     void Execute(const RenderCommand& command, const ShaderGlobals& globals) override;
     void EndCamera() override;
 
-    // The texture of a temporary target that is made (0 otherwise).
+    // The texture a temporary target was last made with (0 when never): what a material sampling a published
+    // target reads, its camera ended or not.
     GLuint TextureOf(RenderTargetIdentifier target) const;
     // A made temporary target's pixels, bottom row first (empty when it is not made).
     std::vector<Color32> ReadPixels(RenderTargetIdentifier target, int& width, int& height) const;

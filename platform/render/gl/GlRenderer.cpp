@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsSettings.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/RenderingData.h"
 #include "platform/render/ScriptableRenderContext.h"
@@ -51,6 +52,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& erro
     {
         return nullptr;
     }
+    GlRenderBackend& passes = *renderer->_passes;
+    renderer->_canvases->SetGlobalTextureSource(
+        [&passes](std::string_view name) -> GLuint
+        {
+            Engine* engine = Engine::Current();
+            const ShaderGlobals* globals = engine != nullptr ? ShaderGlobals::Find(*engine) : nullptr;
+            const RenderTargetIdentifier* texture =
+                globals != nullptr ? globals->FindTexture(Material::PropertyToID(name)) : nullptr;
+            return texture != nullptr ? passes.TextureOf(*texture) : 0;
+        });
     return renderer;
 }
 
