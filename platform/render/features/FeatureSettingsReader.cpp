@@ -50,7 +50,11 @@ void FeatureSettingsReader::ReadInt(const char* field, int& value, int minimum) 
         throw FieldError(field, "must be a whole number (is " + found->dump() + ")");
     }
     const auto read = found->get<long long>();
-    if (read < minimum || read > std::numeric_limits<int>::max())
+    if (read > std::numeric_limits<int>::max())
+    {
+        throw FieldError(field, "is too large (" + std::to_string(read) + ")");
+    }
+    if (read < minimum)
     {
         throw FieldError(field, "must be at least " + std::to_string(minimum) + " (is " +
                                     std::to_string(read) + ")");
