@@ -17,6 +17,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/ConsoleText.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/RenderFeatureRegistry.h"
+#include "platform/render/RenderPipelineAsset.h"
+#include "platform/render/features/StandardRenderFeatures.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -151,6 +155,17 @@ void RaceContent::LoadThemes(Platform::Content::ContentSystem& content)
     {
         throw std::invalid_argument(std::string("data: ") + error.what());
     }
+}
+
+void RaceContent::LoadRenderPipeline(Platform::Engine& engine)
+{
+    const fs::path file = fs::path(Platform::Application::ContentPath()) / "render" / "pipeline.json";
+    const Platform::RenderPipelineAsset asset = Platform::RenderPipelineAsset::Load(file);
+    Platform::RenderFeatureRegistry& registry = Platform::RenderFeatureRegistry::Of(engine);
+    RenderFeatures::RegisterStandardRenderFeatures(registry);
+    std::vector<std::string> errors;
+    std::unique_ptr<Platform::RenderPipeline> pipeline = asset.CreatePipeline(registry, errors);
+    Platform::GraphicsSettings::Of(engine).SetRenderPipeline(std::move(pipeline), std::move(errors));
 }
 
 std::vector<std::string> RaceContent::InstallOfficialLevels()

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace Vantrel::Platform
+{
+class Engine;
+}
+
 namespace Vantrel::Platform::Content
 {
 class ContentSystem;
@@ -40,6 +45,10 @@ public:
     // Lists the themes of <content>/themes and the level objects' materials of <content>/materials with the
     // content system. Throws std::invalid_argument when either folder is missing.
     static void LoadThemes(Platform::Content::ContentSystem& content);
+    // Makes the engine's render pipeline from <content>/render/pipeline.json, the screen blur and grab
+    // features registered; a feature the asset configures out of range stays off, with an error logged.
+    // Throws std::runtime_error or std::invalid_argument when the asset does not read.
+    static void LoadRenderPipeline(Platform::Engine& engine);
     // Copies every built official level into the game's level folder; returns their names in order.
     // Throws std::runtime_error when the built levels are missing or a copy fails.
     static std::vector<std::string> InstallOfficialLevels();

@@ -62,6 +62,7 @@ int ServerProgram::Run()
     {
         RaceContent::LoadData();
         RaceContent::LoadThemes(_content);
+        RaceContent::LoadRenderPipeline(_engine);
         // The start-up download rewrites the official level folder: it ends before a level is installed.
         if (const Engine::DownloadOutcome download = StartupContent::Download(_engine); !download.Succeeded)
         {

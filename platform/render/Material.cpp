@@ -52,6 +52,19 @@ bool Material::HasColor(std::string_view name) const
     return FindColor(PropertyToID(name)) != nullptr;
 }
 
+void Material::SampleTexture(std::string_view name)
+{
+    if (!SamplesTexture(name))
+    {
+        _sampledTextures.emplace_back(name);
+    }
+}
+
+bool Material::SamplesTexture(std::string_view name) const
+{
+    return std::find(_sampledTextures.begin(), _sampledTextures.end(), name) != _sampledTextures.end();
+}
+
 void Material::EnableKeyword(std::string_view keyword)
 {
     if (!IsKeywordEnabled(keyword))

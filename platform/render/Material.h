@@ -63,6 +63,13 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const;
     const std::vector<std::string>& ShaderKeywords() const { return _keywords; }
 
+    // The textures the material's shader samples, by property name. A name the material does not set itself
+    // is read from the engine's global textures (ShaderGlobals), such as a blurred copy of the picture that a
+    // render pass publishes; without one there, the shader samples plain white.
+    void SampleTexture(std::string_view name);
+    bool SamplesTexture(std::string_view name) const;
+    const std::vector<std::string>& SampledTextures() const { return _sampledTextures; }
+
     const std::vector<std::pair<std::string, float>>& Floats() const { return _floats.Entries(); }
     const std::vector<std::pair<std::string, Color>>& Colors() const { return _colors.Entries(); }
 
@@ -75,6 +82,7 @@ private:
     NamedValueList<float> _floats;
     NamedValueList<Color> _colors;
     std::vector<std::string> _keywords;
+    std::vector<std::string> _sampledTextures;
 };
 
 } // namespace Vantrel::Platform

@@ -40,7 +40,7 @@ std::shared_ptr<Material> FieldCodec<std::shared_ptr<Material>>::Read(const nloh
     for (const auto& [key, member] : value.items())
     {
         if (key != "shader" && key != "name" && key != "renderQueue" && key != "floats" && key != "colors" &&
-            key != "keywords")
+            key != "keywords" && key != "textures")
         {
             throw FieldValueError("a material has no member \"" + key + "\"");
         }
@@ -101,6 +101,18 @@ std::shared_ptr<Material> FieldCodec<std::shared_ptr<Material>>::Read(const nloh
                                       FieldValueError::Expected("a keyword", keyword).what());
             }
             material->EnableKeyword(keyword.get<std::string>());
+        }
+    }
+    if (const auto* textures = Member(value, "textures", &nlohmann::json::is_array, "a list"))
+    {
+        for (const auto& texture : *textures)
+        {
+            if (!texture.is_string() || texture.get_ref<const std::string&>().empty())
+            {
+                throw FieldValueError(std::string("\"textures\": ") +
+                                      FieldValueError::Expected("a texture property name", texture).what());
+            }
+            material->SampleTexture(texture.get<std::string>());
         }
     }
     return material;

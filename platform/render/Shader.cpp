@@ -26,4 +26,14 @@ float Shader::GetGlobalFloat(std::string_view name)
     return ShaderGlobals::Of(Engine::Require()).GetFloat(name);
 }
 
+void Shader::SetGlobalTexture(std::string_view name, RenderTargetIdentifier texture)
+{
+    ShaderGlobals::Of(Engine::Require()).SetTexture(name, texture);
+}
+
+RenderTargetIdentifier Shader::GetGlobalTexture(std::string_view name)
+{
+    return ShaderGlobals::Of(Engine::Require()).GetTexture(name);
+}
+
 } // namespace Vantrel::Platform

@@ -60,4 +60,25 @@ bool ShaderGlobals::HasFloat(std::string_view name) const
     return FindFloat(Material::PropertyToID(name)) != nullptr;
 }
 
+void ShaderGlobals::SetTexture(std::string_view name, RenderTargetIdentifier texture)
+{
+    _textures.Set(name, texture);
+}
+
+const RenderTargetIdentifier* ShaderGlobals::FindTexture(int id) const
+{
+    return _textures.Find(id);
+}
+
+RenderTargetIdentifier ShaderGlobals::GetTexture(std::string_view name) const
+{
+    const RenderTargetIdentifier* value = FindTexture(Material::PropertyToID(name));
+    return value != nullptr ? *value : RenderTargetIdentifier();
+}
+
+bool ShaderGlobals::HasTexture(std::string_view name) const
+{
+    return FindTexture(Material::PropertyToID(name)) != nullptr;
+}
+
 } // namespace Vantrel::Platform

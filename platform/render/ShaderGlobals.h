@@ -2,6 +2,7 @@
 
 #include "platform/engine/math/Color.h"
 #include "platform/render/NamedValueList.h"
+#include "platform/render/RenderTargetIdentifier.h"
 
 #include <string>
 #include <string_view>
@@ -11,8 +12,9 @@ namespace Vantrel::Platform
 
 class Engine;
 
-// The global shader values of one engine: colours and floats that every material reads for a name it does
-// not set itself (such as the two runner outline colours). Plain values, kept the same headless. As in a
+// The global shader values of one engine: colours, floats and textures that every material reads for a name
+// it does not set itself (such as the two runner outline colours, or a blurred copy of the picture that a
+// render pass publishes). Plain values, kept the same headless. As in a
 // material, two names that share a property number are refused (std::invalid_argument).
 class ShaderGlobals
 {
@@ -32,13 +34,20 @@ public:
     // 0 for a name never set.
     float GetFloat(std::string_view name) const;
     bool HasFloat(std::string_view name) const;
+    // A texture is a colour target of the render pipeline (RenderTargetIdentifier).
+    void SetTexture(std::string_view name, RenderTargetIdentifier texture);
+    // None for a name never set.
+    RenderTargetIdentifier GetTexture(std::string_view name) const;
+    bool HasTexture(std::string_view name) const;
     // The value under a property number (Material::PropertyToID), or null.
     const Color* FindColor(int id) const;
     const float* FindFloat(int id) const;
+    const RenderTargetIdentifier* FindTexture(int id) const;
 
 private:
     NamedValueList<Color> _colors;
     NamedValueList<float> _floats;
+    NamedValueList<RenderTargetIdentifier> _textures;
 };
 
 } // namespace Vantrel::Platform

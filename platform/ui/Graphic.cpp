@@ -7,6 +7,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIGeneration.h"
 
+#include <utility>
+
 namespace Vantrel::Platform
 {
 
@@ -29,7 +31,7 @@ Graphic::Graphic()
 
 Graphic::Graphic(const Graphic& other)
     : UIBehaviour(other), _color(other._color), _rendererColor(other._rendererColor),
-      _raycastTarget(other._raycastTarget)
+      _raycastTarget(other._raycastTarget), _material(other._material)
 {
     if (RectTransform* rect = GetRectTransform())
     {
@@ -43,6 +45,12 @@ Graphic::~Graphic()
     {
         rect->Parts().graphic = nullptr;
     }
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> material)
+{
+    _material = std::move(material);
+    SetVerticesDirty();
 }
 
 void Graphic::SetColor(const Color& color)

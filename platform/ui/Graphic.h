@@ -3,7 +3,11 @@
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/render/Material.h"
+#include "platform/render/MaterialFieldCodec.h"
 #include "platform/ui/UIBehaviour.h"
+
+#include <memory>
 
 namespace Vantrel::Platform
 {
@@ -22,6 +26,13 @@ public:
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color);
     VANTREL_SETTER_FIELD(Graphic, "color", SetColor);
+    // The material the canvas draws the graphic with; null (the default) draws its colour over its sprite.
+    // A material that samples a texture (Material::SampleTexture) draws the global texture of that name
+    // where the graphic lies on the screen, tinted by its colour.
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material);
+    VANTREL_SETTER_FIELD(Graphic, "material", SetMaterial);
+
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value);
     VANTREL_SETTER_FIELD(Graphic, "raycastTarget", SetRaycastTarget);
@@ -60,6 +71,7 @@ private:
     Color _color = Color::White();
     Color _rendererColor = Color::White();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
     int _depth = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/render/gl/CanvasPainter.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -49,10 +50,13 @@ in vec4 vColor;
 in float vMode;
 uniform sampler2D uImage;
 uniform sampler2D uGlyphs;
+uniform vec2 uTarget;
 out vec4 fragColor;
 void main()
 {
-    if (vMode > 0.5)
+    if (vMode > 1.5)
+        fragColor = vec4(texture(uImage, gl_FragCoord.xy / uTarget).rgb, 1.0) * vColor;
+    else if (vMode > 0.5)
         fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
     else
         fragColor = texture(uImage, vUv) * vColor;
@@ -186,6 +190,19 @@ void CanvasPainter::Triangle(const Frame& frame, const Vector2& a, const Vector2
 void CanvasPainter::PaintImage(const Image& image, const CanvasElement& element, const Frame& frame,
                                const Color& color)
 {
+    // A material sampling a published texture shows it where the image lies on the screen.
+    if (const std::shared_ptr<Material>& material = image.GetMaterial(); material && _globalTextures)
+    {
+        for (const std::string& name : material->SampledTextures())
+        {
+            if (const GLuint published = _globalTextures(name); published != 0)
+            {
+                Begin(published, element);
+                Quad(frame, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, color, 2.0f);
+                return;
+            }
+        }
+    }
     const std::shared_ptr<Sprite>& sprite = image.ActiveSprite();
     const std::shared_ptr<Texture2D> texture = sprite ? sprite->Texture() : nullptr;
     Begin(_textures.Get(texture), element);

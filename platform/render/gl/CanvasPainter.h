@@ -7,7 +7,9 @@
 #include "platform/render/gl/GlShader.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Vantrel::Platform
@@ -36,6 +38,13 @@ public:
     bool Initialise(std::string& error);
     // Draws the canvas's elements over what is there, on a target of the given size.
     void Draw(Canvas& canvas, int targetWidth, int targetHeight);
+
+    // Where images whose material samples a texture find it: the GL texture published under the name (0:
+    // none, the image draws plain).
+    void SetGlobalTextureSource(std::function<GLuint(std::string_view name)> source)
+    {
+        _globalTextures = std::move(source);
+    }
 
     std::size_t LastQuadCount() const { return _quads; }
     std::size_t LastBatchCount() const { return _batches.size(); }
@@ -82,6 +91,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::size_t _quads = 0;
+    std::function<GLuint(std::string_view)> _globalTextures;
 };
 
 } // namespace Vantrel::Platform

@@ -69,7 +69,14 @@ struct GlFunctions
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                             \
     X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                     \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                       \
-    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)
+    X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)                                                 \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                         \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                             \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                                       \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                             \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                   \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                               \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
 
 #define VANTREL_GL_MEMBER(type, name) type name = nullptr;
     VANTREL_GL_FUNCTIONS(VANTREL_GL_MEMBER)

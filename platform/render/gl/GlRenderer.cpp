@@ -3,8 +3,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/GraphicsSettings.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderingData.h"
+#include "platform/render/ScriptableRenderContext.h"
+#include "platform/render/ShaderGlobals.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/CanvasPainter.h"
+#include "platform/render/gl/GlRenderBackend.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlyphAtlas.h"
 #include "platform/render/gl/TtfFont.h"
@@ -40,6 +47,21 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& erro
     {
         return nullptr;
     }
+    renderer->_passes = GlRenderBackend::Create(gl, error);
+    if (!renderer->_passes)
+    {
+        return nullptr;
+    }
+    GlRenderBackend& passes = *renderer->_passes;
+    renderer->_canvases->SetGlobalTextureSource(
+        [&passes](std::string_view name) -> GLuint
+        {
+            Engine* engine = Engine::Current();
+            const ShaderGlobals* globals = engine != nullptr ? ShaderGlobals::Find(*engine) : nullptr;
+            const RenderTargetIdentifier* texture =
+                globals != nullptr ? globals->FindTexture(Material::PropertyToID(name)) : nullptr;
+            return texture != nullptr ? passes.TextureOf(*texture) : 0;
+        });
     return renderer;
 }
 
@@ -114,6 +136,17 @@ void GlRenderer::Render()
         }
         gl.Disable(GL_SCISSOR_TEST);
         _world->Draw(*camera);
+
+        // The pipeline's passes over this camera's picture, at their events after the scene is drawn.
+        Engine* engine = Engine::Current();
+        const GraphicsSettings* graphics = engine != nullptr ? GraphicsSettings::Find(*engine) : nullptr;
+        RenderPipeline* pipeline = graphics != nullptr ? graphics->CurrentPipeline() : nullptr;
+        if (pipeline != nullptr)
+        {
+            _passes->SetCameraRect(x, y, w, h);
+            ScriptableRenderContext context(*_passes, ShaderGlobals::Of(*engine), pipeline->Pool());
+            pipeline->RenderCamera(context, RenderingData::ForSize(w, h, camera));
+        }
 
         gl.Viewport(0, 0, width, height);
         for (Canvas* canvas : canvases)

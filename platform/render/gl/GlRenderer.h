@@ -11,6 +11,7 @@ namespace Vantrel::Platform
 
 class CanvasPainter;
 class Engine;
+class GlRenderBackend;
 class GlTextureCache;
 class GlyphAtlas;
 class TtfFont;
@@ -40,6 +41,8 @@ public:
     const std::shared_ptr<TtfFont>& DefaultFont() const { return _font; }
     WorldPainter& World() { return *_world; }
     CanvasPainter& Canvases() { return *_canvases; }
+    // The backend the render pipeline's passes draw with.
+    GlRenderBackend& Passes() { return *_passes; }
     Window& TargetWindow() { return _window; }
 
 private:
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<GlyphAtlas> _glyphs;
     std::unique_ptr<WorldPainter> _world;
     std::unique_ptr<CanvasPainter> _canvases;
+    std::unique_ptr<GlRenderBackend> _passes;
     int _frames = 0;
 };
 

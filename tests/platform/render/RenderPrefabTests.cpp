@@ -1,5 +1,6 @@
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabError.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabRegistry.h"
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -86,6 +88,9 @@ TEST_F(RenderPrefabTest, BrokenMaterialsAreRefused)
         R"({"colors": {"_Color": [2, 0, 0]}})",
         R"({"keywords": [""]})",
         R"({"texture": "a.png"})",
+        R"({"textures": "_GrapPassTexture"})",
+        R"({"textures": [""]})",
+        R"({"textures": [3]})",
     };
     for (const char* material : materials)
     {
@@ -102,6 +107,25 @@ TEST_F(RenderPrefabTest, BrokenMaterialsAreRefused)
         "look/BadMesh", "look/BadMesh.json",
         R"({"root": {"name": "Bad", "components": [{"class": "MeshRenderer", "fields": {"mesh": "Torus"}}]}})");
     EXPECT_THROW(library.LoadAndRegister(), PrefabError);
+}
+
+TEST_F(RenderPrefabTest, MaterialsNameTheTexturesTheySampleOnceEach)
+{
+    PrefabLibrary library(options);
+    library.Add("look/Panel", "look/Panel.json", R"({"root": {"name": "Panel", "components": [
+        {"class": "MeshRenderer", "fields": {"materials": [{"shader": "Unlit/ScreenTexture",
+            "textures": ["_GrapPassTexture", "_TransparentScreenBlurTexture", "_GrapPassTexture"]}]}}]}})");
+    library.LoadAndRegister();
+    GameObject* panel = PrefabRegistry::Instantiate("look/Panel");
+    ASSERT_NE(panel, nullptr);
+    const Material& material = *panel->GetComponent<MeshRenderer>()->SharedMaterials().front();
+    EXPECT_EQ(material.SampledTextures(),
+              (std::vector<std::string>{"_GrapPassTexture", "_TransparentScreenBlurTexture"}));
+    EXPECT_TRUE(material.SamplesTexture("_TransparentScreenBlurTexture"));
+    EXPECT_FALSE(material.SamplesTexture("_MainTex"));
+    Material copy = material;
+    copy.SampleTexture("_MainTex");
+    EXPECT_FALSE(copy == material) << "the sampled textures are part of the material's value";
 }
 
 } // namespace

@@ -74,3 +74,33 @@ TEST_F(UIPrefabTest, AScreenPrefabUnderACanvasIsLaidOutAndItsButtonClicks)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(UIPrefabTest, AGraphicsMaterialLoadsWithItAndIsSharedByItsInstances)
+{
+    auto classes = std::make_shared<ComponentClassRegistry>();
+    UIComponentClasses::Register(*classes);
+    PrefabLoadOptions options;
+    options.Classes = classes;
+    PrefabLibrary library(options);
+    library.Add("ui/Frosted", "ui/Frosted.json", R"({"root": {"name": "Frosted", "components": [
+        {"class": "RectTransform"},
+        {"class": "Image", "fields": {"material": {"shader": "UI/ScreenTexture",
+                                                  "textures": ["_TransparentScreenBlurTexture"]}}}]}})");
+    library.LoadAndRegister();
+    GameObject* first = PrefabRegistry::Instantiate("ui/Frosted", &Root());
+    GameObject* second = PrefabRegistry::Instantiate("ui/Frosted", &Root());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const std::shared_ptr<Material>& material = first->GetComponent<Image>()->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_TRUE(material->SamplesTexture("_TransparentScreenBlurTexture"));
+    EXPECT_EQ(second->GetComponent<Image>()->GetMaterial(), material);
+    EXPECT_EQ(PrefabRegistry::Instantiate("ui/Dialog", &Root())->GetComponent<Image>()->GetMaterial(),
+              nullptr)
+        << "a graphic without one draws plain";
+}
+
+} // namespace
