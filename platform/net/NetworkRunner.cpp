@@ -225,7 +225,8 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
     std::string error;
     ShutdownReason reason = ShutdownReason::Ok;
     const GameMode mode = _state.Mode();
-    const bool overEnet = started.Transport == nullptr;
+    const bool overEnet = started.Transport == nullptr ||
+                          dynamic_cast<const EnetTransport*>(started.Transport.get()) != nullptr;
     if (mode == GameMode::Client && overEnet && started.Directory)
     {
         const auto timeout = std::chrono::milliseconds(
