@@ -2,8 +2,18 @@
 
 #include "platform/net/SessionDirectoryClient.h"
 
+#include <mutex>
+#include <thread>
+
 namespace Vantrel::Platform::Net
 {
+
+// Where the asking thread leaves the directory's answer.
+struct SessionLookup::Slot
+{
+    std::mutex Mutex;
+    std::optional<SessionDirectoryAnswer> Answer;
+};
 
 SessionLookup::SessionLookup(const SessionDirectoryLink& link, const std::string& name,
                              std::chrono::milliseconds timeout)
@@ -36,24 +46,23 @@ SessionLookup::SessionLookup(const SessionDirectoryLink& link, const std::string
         _answer = std::move(answer);
         return;
     }
-    _pending = std::async(std::launch::async, [client = SessionDirectoryClient(*link.Directory, timeout),
-                                               name] { return client.Find(name); });
-}
-
-SessionLookup::~SessionLookup()
-{
-    if (_pending.valid())
-    {
-        _pending.wait();
-    }
+    _pending = std::make_shared<Slot>();
+    std::thread(
+        [slot = _pending, client = SessionDirectoryClient(*link.Directory, timeout), name]
+        {
+            SessionDirectoryAnswer answer = client.Find(name);
+            const std::lock_guard lock(slot->Mutex);
+            slot->Answer = std::move(answer);
+        })
+        .detach();
 }
 
 std::optional<SessionDirectoryAnswer> SessionLookup::Poll()
 {
-    if (!_answer && _pending.valid() &&
-        _pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    if (!_answer && _pending)
     {
-        _answer = _pending.get();
+        const std::lock_guard lock(_pending->Mutex);
+        _answer = std::move(_pending->Answer);
     }
     return _answer;
 }

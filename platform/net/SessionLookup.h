@@ -4,7 +4,7 @@
 #include "platform/net/SessionDirectoryLink.h"
 
 #include <chrono>
-#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,14 +12,15 @@ namespace Vantrel::Platform::Net
 {
 
 // A client's lookup of a session name before it joins over ENet: a static entry answers at once; otherwise
-// the directory is asked on a thread of its own, within the time-out. Main thread.
+// the directory is asked on a thread of its own, within the time-out. The thread shares only the answer's
+// slot with the lookup and is let go, so a lookup given up (the join's time-out, a shutdown) never holds the
+// main thread while the request runs out its time. Main thread.
 class SessionLookup
 {
 public:
     SessionLookup(const SessionDirectoryLink& link, const std::string& name,
                   std::chrono::milliseconds timeout);
-    // Waits for a lookup still under way (at most its time-out).
-    ~SessionLookup();
+    ~SessionLookup() = default;
     SessionLookup(const SessionLookup&) = delete;
     SessionLookup& operator=(const SessionLookup&) = delete;
 
@@ -30,8 +31,10 @@ public:
     const std::string& Where() const { return _where; }
 
 private:
+    struct Slot;
+
     std::optional<SessionDirectoryAnswer> _answer;
-    std::future<SessionDirectoryAnswer> _pending;
+    std::shared_ptr<Slot> _pending;
     std::string _where;
 };
 
