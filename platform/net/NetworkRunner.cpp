@@ -310,6 +310,11 @@ ShutdownReason NetworkRunner::RegisterSession(std::string& error)
     {
         return ShutdownReason::Ok;
     }
+    if (args.SessionName.empty())
+    {
+        Debug::Log("NetworkRunner: a session without a name is not registered in the session directory");
+        return ShutdownReason::Ok;
+    }
     if (!SessionDirectory::IsValidName(args.SessionName) ||
         !SessionDirectory::IsValidHost(link.AdvertisedHost))
     {

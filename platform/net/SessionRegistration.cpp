@@ -87,14 +87,21 @@ void SessionRegistration::RenewUntilStopped()
     while (!_wake.wait_for(lock, NextWait(last), [this] { return _stopping; }))
     {
         lock.unlock();
+        const bool answeredBefore = last.Answered;
+        const bool heldBefore = last.Is(SessionDirectory::Outcome::Held);
         last = _client.Register(_name, _address, _owner);
-        if (last.Is(SessionDirectory::Outcome::Held))
+        // Said once per change: a directory that stays away does not fill the log.
+        if (last.Is(SessionDirectory::Outcome::Held) && !heldBefore)
         {
             Debug::LogError("Session directory: '" + _name + "' is held by another server now");
         }
-        else if (!last.Answered)
+        else if (!last.Answered && answeredBefore)
         {
             Debug::LogWarning("Session directory: " + last.Error);
+        }
+        else if (last.Answered && !answeredBefore)
+        {
+            Debug::Log("Session directory: '" + _name + "' registered at " + _address.ToString());
         }
         lock.lock();
         if (last.Answered)
