@@ -243,44 +243,119 @@ TEST_F(DirectoryJoinTest, AClientWithoutALinkJoinsItsGivenAddress)
     EXPECT_TRUE(start.GetResult().Ok) << start.GetResult().ErrorMessage;
 }
 
+// A directory on 127.0.0.1 that takes each lookup and holds its answer until released: then it answers with
+// the entry it was given (or none).
+class StalledDirectory
+{
+public:
+    explicit StalledDirectory(std::optional<NetAddress> entry = std::nullopt)
+    {
+        _server.Get("/find",
+                    [this, entry](const httplib::Request&, httplib::Response& response)
+                    {
+                        std::unique_lock lock(_mutex);
+                        _asked = true;
+                        _released.wait(lock, [this] { return _release; });
+                        if (entry)
+                        {
+                            response.set_content(R"({"outcome":"found","host":")" + entry->Host +
+                                                     R"(","port":)" + std::to_string(entry->Port) + "}",
+                                                 "application/json");
+                            return;
+                        }
+                        response.status = 404;
+                        response.set_content(R"({"outcome":"not found"})", "application/json");
+                    });
+        _port = static_cast<std::uint16_t>(_server.bind_to_any_port("127.0.0.1"));
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running())
+        {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    ~StalledDirectory()
+    {
+        Release();
+        _server.stop();
+        _thread.join();
+    }
+
+    NetAddress Address() const { return NetAddress{"127.0.0.1", _port}; }
+    bool Asked()
+    {
+        const std::lock_guard lock(_mutex);
+        return _asked;
+    }
+    void Release()
+    {
+        {
+            const std::lock_guard lock(_mutex);
+            _release = true;
+        }
+        _released.notify_all();
+    }
+
+private:
+    httplib::Server _server;
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _release = false;
+    bool _asked = false;
+    std::uint16_t _port = 0;
+    std::thread _thread;
+};
+
 // A directory that takes the request and never answers does not hold the join past its connect time-out,
 // nor the main thread while its request is still out.
 TEST_F(DirectoryJoinTest, AStalledDirectoryFailsTheJoinWithinTheConnectTimeout)
 {
-    httplib::Server stalled;
-    std::mutex mutex;
-    std::condition_variable released;
-    bool release = false;
-    stalled.Get("/find",
-                [&](const httplib::Request&, httplib::Response& response)
-                {
-                    std::unique_lock lock(mutex);
-                    released.wait(lock, [&] { return release; });
-                    response.status = 404;
-                });
-    const int port = stalled.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    std::thread serving([&] { stalled.listen_after_bind(); });
+    StalledDirectory stalled;
     SessionDirectoryLink link;
-    link.Directory = NetAddress{"127.0.0.1", static_cast<std::uint16_t>(port)};
-
+    link.Directory = stalled.Address();
     Peer* client = nullptr;
     const Task<StartGameResult> start = Join("room-7", link, client);
-    {
-        const std::lock_guard lock(mutex);
-        release = true;
-    }
-    released.notify_all();
-    stalled.stop();
-    serving.join();
-
     ASSERT_TRUE(start.IsCompleted());
     EXPECT_FALSE(start.GetResult().Ok);
     EXPECT_EQ(start.GetResult().Reason, ShutdownReason::ConnectionTimeout);
-    EXPECT_EQ(start.GetResult().ErrorMessage, "the session directory at 127.0.0.1:" + std::to_string(port) +
+    EXPECT_EQ(start.GetResult().ErrorMessage, "the session directory at " + stalled.Address().ToString() +
                                                   " did not answer for the session \"room-7\"");
     EXPECT_EQ(client->callbacks->connectFailures,
               std::vector<NetConnectFailedReason>{NetConnectFailedReason::Timeout});
+}
+
+// A client shut down while its lookup is out ends its start at once; the answer that comes afterwards, naming
+// a live server, joins nothing.
+TEST_F(DirectoryJoinTest, AnAnswerThatComesAfterTheClientShutDownJoinsNothing)
+{
+    const std::uint16_t port = StartServer("room-7", std::nullopt);
+    StalledDirectory stalled(NetAddress{"127.0.0.1", port});
+    SessionDirectoryLink link;
+    link.Directory = stalled.Address();
+    Peer& client = AddPeer(GameMode::Client, 4, "room-7",
+                           [&](StartGameArgs& args)
+                           {
+                               args.Transport = nullptr;
+                               args.Directory = link;
+                           });
+    const Task<StartGameResult> start = _lastStart;
+    for (int i = 0; i < 30000 && !stalled.Asked(); ++i)
+    {
+        poll(nullptr, 0, 1);
+    }
+    ASSERT_TRUE(stalled.Asked());
+    client.runner->Shutdown(false, ShutdownReason::Ok).Forget();
+    Step();
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_FALSE(start.GetResult().Ok);
+    stalled.Release();
+    for (int i = 0; i < 120; ++i)
+    {
+        poll(nullptr, 0, 2);
+        Step();
+    }
+    EXPECT_FALSE(client.runner->IsRunning());
+    EXPECT_EQ(client.callbacks->connected, 0);
+    EXPECT_TRUE(_servers.front()->callbacks->joined.empty());
 }
 
 // A second server under a name a live server holds does not start, and the first keeps its entry.
