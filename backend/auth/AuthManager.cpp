@@ -5,8 +5,8 @@
 #include "match/core/backend/ICloudServicesManager.h"
 #include "match/core/ui/IAnnouncementUI.h"
 #include "match/core/ui/ICommonLoadingUI.h"
-#include "platform/async/OperationCanceledException.h"
 #include "platform/async/AsyncScheduler.h"
+#include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
 #include "platform/services/IAnalytics.h"
@@ -159,7 +159,21 @@ Platform::Task<void> AuthManager::RunStartup()
     {
         Debug::LogWarning(kept->Email + " (" + kept->UserId + ") is signed in; refreshing token");
         RegisterIdTokenChanged();
-        PostLoginActions(*kept).Forget();
+        // The kept user is the manager's user once its token is back: what waits for the start-up (Sync)
+        // must find it then, not an empty user while the refresh still runs.
+        Platform::Task<void> login = PostLoginActions(*kept);
+        try
+        {
+            co_await login;
+        }
+        catch (...)
+        {
+            // Logged where it failed; the start-up ends without a user.
+        }
+        if (alive.expired())
+        {
+            co_return;
+        }
     }
     else
     {

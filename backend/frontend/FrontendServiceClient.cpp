@@ -4,12 +4,15 @@
 #include "backend/account/UserStateExtensions.h"
 #include "backend/auth/AuthManager.h"
 #include "backend/endpoints/VTServiceEndpointFactory.h"
+#include "backend/frontend/FrontendCallException.h"
+#include "backend/frontend/FrontendText.h"
 #include "backend/grpc/AuthenticationException.h"
 #include "backend/grpc/ChannelSettings.h"
 #include "backend/grpc/GrpcUtils.h"
 #include "backend/grpc/RpcException.h"
 #include "backend/grpc/UnaryCall.h"
 #include "framework/debug/DebugPrint.h"
+#include "framework/tools/CompositeFormat.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/backend/UserDataSyncEvent.h"
@@ -24,6 +27,7 @@
 
 #include <grpcpp/channel.h>
 
+#include <span>
 #include <typeindex>
 
 namespace Vantrel::Engine
@@ -34,20 +38,6 @@ using Platform::Debug;
 namespace
 {
 
-std::string Joined(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (const auto& part : parts)
-    {
-        if (!text.empty())
-        {
-            text += ",";
-        }
-        text += part;
-    }
-    return text;
-}
-
 template <class Numbers> std::string JoinedNumbers(const Numbers& numbers)
 {
     std::vector<std::string> parts;
@@ -55,7 +45,7 @@ template <class Numbers> std::string JoinedNumbers(const Numbers& numbers)
     {
         parts.push_back(std::to_string(number));
     }
-    return Joined(parts);
+    return FrontendText::Joined(parts);
 }
 
 // Whether the tagged logger keeps what it is given (a development build's, once set up).
@@ -64,10 +54,52 @@ bool TaggedLogRecords()
     return Core::DebugPrint::HasInstance() && Core::DebugPrint::Instance().IsDebug;
 }
 
-// A member whose answer is none (a cancelled call, or an OK status without a message) has no state.
-template <class Response> const commons::UserState* StateOf(const std::unique_ptr<Response>& response)
+// A member's line written with its values.
+std::string Formatted(const FrontendMember::Line& line, const std::vector<Tools::FormatArgument>& values)
 {
-    return response && response->has_userstate() ? &response->userstate() : nullptr;
+    return line.text == nullptr
+               ? std::string()
+               : Tools::CompositeFormat::Format(line.text, std::span<const Tools::FormatArgument>(values));
+}
+
+// To the member's log: the tagged logger under its tag, else the plain log.
+void WriteLine(const FrontendMember& member, Platform::LogType level, const std::string& text)
+{
+    if (member.logTag == nullptr)
+    {
+        Debug::Write(level, text);
+        return;
+    }
+    switch (level)
+    {
+    case Platform::LogType::Log:
+        Core::DebugPrint::Log(member.logTag, text);
+        break;
+    case Platform::LogType::Warning:
+        Core::DebugPrint::LogWarning(member.logTag, text);
+        break;
+    case Platform::LogType::Error:
+    case Platform::LogType::Exception:
+        Core::DebugPrint::LogError(member.logTag, text);
+        break;
+    }
+}
+
+// The answer's bytes read into `answer`; none for an OK status without a message. Bytes that do not read fail
+// the call as the transport would.
+std::unique_ptr<google::protobuf::Message> Parsed(const std::optional<std::string>& bytes,
+                                                  std::unique_ptr<google::protobuf::Message> answer)
+{
+    if (!bytes)
+    {
+        return nullptr;
+    }
+    if (!answer->ParseFromString(*bytes))
+    {
+        throw RpcException(grpc::StatusCode::INTERNAL,
+                           "the answer does not read as " + answer->GetTypeName());
+    }
+    return answer;
 }
 
 } // namespace
@@ -120,9 +152,10 @@ void FrontendServiceClient::MakeHeaders()
     _headers = Metadata{{"token", _auth.Token()}};
 }
 
-CallOptions FrontendServiceClient::Options()
+CallOptions FrontendServiceClient::Options(Platform::CancellationToken token)
 {
     CallOptions options;
+    options.Cancellation = std::move(token);
     if (const auto& headers = Headers())
     {
         options.Metadata = *headers;
@@ -131,130 +164,17 @@ CallOptions FrontendServiceClient::Options()
     return options;
 }
 
-Platform::Task<std::unique_ptr<frontend::UpdateNicknameResponse>>
-FrontendServiceClient::UpdateNickname(std::string nickname)
+void FrontendServiceClient::LogLine(const FrontendMember& member, const FrontendMember::Line& line,
+                                    const Values& values)
 {
-    if (!_auth.User())
+    if (line.text != nullptr)
     {
-        Debug::LogWarning("user is null; cannot update nickname");
-        co_return nullptr;
-    }
-    const std::string userId = _auth.User()->UserId;
-    _auth.EnsureValidToken();
-    Debug::Log("UpdateNickname in progress: " + userId + " | " + nickname);
-    Platform::Task<std::shared_ptr<grpc::Channel>> opening =
-        GrpcUtils::GetChannel(_frontendServiceAddress, _frontendServiceCert);
-    const auto channel = co_await opening;
-    frontend::UpdateNicknameRequest request;
-    request.set_nickname(nickname);
-    Platform::Task<std::unique_ptr<frontend::UpdateNicknameResponse>> call =
-        UnaryCall::Call<frontend::UpdateNicknameResponse>(channel, "/frontend.UserData/UpdateNickname",
-                                                          request, Options());
-    std::unique_ptr<frontend::UpdateNicknameResponse> response;
-    try
-    {
-        response = co_await call;
-    }
-    catch (const Platform::OperationCanceledException&)
-    {
-        Debug::Log("update nickname was canceled.");
-        co_return nullptr;
-    }
-    catch (const std::exception& error)
-    {
-        Debug::LogError(std::string("update nickname encountered an error: ") + error.what());
-        throw;
-    }
-    if (!response)
-    {
-        Debug::LogError("update nickname task returned with null result");
-        co_return nullptr;
-    }
-    Debug::Log("UpdateNickname succeeded: " + userId + " | " + nickname);
-    co_return response;
-}
-
-Platform::Task<std::unique_ptr<frontend::LookupUserResponse>>
-FrontendServiceClient::LookupUser(std::string userId)
-{
-    _auth.EnsureValidToken();
-    Debug::Log("LookupUser in progress: " + userId);
-    Platform::Task<std::shared_ptr<grpc::Channel>> opening =
-        GrpcUtils::GetChannel(_frontendServiceAddress, _frontendServiceCert);
-    const auto channel = co_await opening;
-    frontend::LookupUserRequest request;
-    request.set_userid(userId);
-    Platform::Task<std::unique_ptr<frontend::LookupUserResponse>> call =
-        UnaryCall::Call<frontend::LookupUserResponse>(channel, "/frontend.UserData/LookupUser", request,
-                                                      Options());
-    auto response = co_await call;
-    Debug::Log("LookupUser succeeded: " +
-               (response ? Commons::MessageText::ToJson(*response) : std::string("null")));
-    co_return response;
-}
-
-Platform::Task<std::unique_ptr<frontend::DeleteUserResponse>> FrontendServiceClient::DeleteUser()
-{
-    _auth.EnsureValidToken();
-    Debug::Log("DeleteUser in progress");
-    Platform::Task<std::shared_ptr<grpc::Channel>> opening =
-        GrpcUtils::GetChannel(_frontendServiceAddress, _frontendServiceCert);
-    const auto channel = co_await opening;
-    frontend::DeleteUserRequest request;
-    Platform::Task<std::unique_ptr<frontend::DeleteUserResponse>> call =
-        UnaryCall::Call<frontend::DeleteUserResponse>(channel, "/frontend.UserData/DeleteUser", request,
-                                                      Options());
-    auto response = co_await call;
-    Debug::Log("DeleteUser succeeded: " +
-               (response ? Commons::MessageText::ToJson(*response) : std::string("null")));
-    co_return response;
-}
-
-void FrontendServiceClient::RequireUser(const char* warning) const
-{
-    if (!_auth.User())
-    {
-        Debug::LogWarning(warning);
-        throw AuthenticationException();
+        WriteLine(member, line.level, Formatted(line, values));
     }
 }
 
-template <class Response, class Request>
-Platform::Task<std::unique_ptr<Response>> FrontendServiceClient::Call(std::string path, Request request,
-                                                                      const ContinuationTexts* texts)
-{
-    Platform::Task<std::shared_ptr<grpc::Channel>> opening =
-        GrpcUtils::GetChannel(_frontendServiceAddress, _frontendServiceCert);
-    const auto channel = co_await opening;
-    Platform::Task<std::unique_ptr<Response>> call =
-        UnaryCall::Call<Response>(channel, std::move(path), request, Options());
-    if (texts == nullptr)
-    {
-        co_return co_await call;
-    }
-    std::unique_ptr<Response> response;
-    try
-    {
-        response = co_await call;
-    }
-    catch (const Platform::OperationCanceledException&)
-    {
-        Debug::Log(texts->canceled);
-        co_return nullptr;
-    }
-    catch (const std::exception& error)
-    {
-        Debug::LogError(std::string(texts->failed) + error.what());
-        throw;
-    }
-    if (!response)
-    {
-        Debug::LogError(texts->empty);
-    }
-    co_return response;
-}
-
-std::shared_ptr<Engine::UserData> FrontendServiceClient::Convert(const commons::UserState* state)
+std::shared_ptr<Engine::UserData> FrontendServiceClient::PublishAccount(const commons::UserState* state,
+                                                                        bool publish)
 {
     if (state == nullptr)
     {
@@ -262,7 +182,110 @@ std::shared_ptr<Engine::UserData> FrontendServiceClient::Convert(const commons::
     }
     std::shared_ptr<Engine::UserData> userData = UserStateExtensions::GetUserData(*state);
     _analytics.SetUserProperty("account_level", std::to_string(userData->AccountLevel()));
+    if (publish)
+    {
+        RefreshUIWithUserData(userData);
+    }
     return userData;
+}
+
+Platform::Task<std::unique_ptr<google::protobuf::Message>>
+FrontendServiceClient::Exchange(const FrontendMember& member, std::string request,
+                                std::unique_ptr<google::protobuf::Message> answer, Values values,
+                                Platform::CancellationToken token)
+{
+    using Member = FrontendMember;
+    if (member.userCheck != Member::UserCheck::None && !_auth.User())
+    {
+        WriteLine(member, Platform::LogType::Warning,
+                  member.userWarning != nullptr ? member.userWarning : "");
+        if (member.userCheck == Member::UserCheck::Fail)
+        {
+            throw AuthenticationException();
+        }
+        co_return nullptr;
+    }
+    _auth.EnsureValidToken();
+    LogLine(member, member.inProgress, values);
+    Platform::Task<std::shared_ptr<grpc::Channel>> opening =
+        GrpcUtils::GetChannel(_frontendServiceAddress, _frontendServiceCert);
+    const auto channel = co_await opening;
+    Platform::Task<std::optional<std::string>> call =
+        UnaryCall::Send(channel, member.path, std::move(request),
+                        Options(member.takesToken ? std::move(token) : Platform::CancellationToken()));
+    const bool continuation = member.wait == Member::Wait::Continuation;
+    std::unique_ptr<google::protobuf::Message> response;
+    // A continuation's failure that it only logs (OnFailure::Nothing).
+    bool failed = false;
+    try
+    {
+        std::optional<std::string> bytes = co_await call;
+        response = Parsed(bytes, std::move(answer));
+    }
+    catch (const Platform::OperationCanceledException&)
+    {
+        if (!continuation)
+        {
+            throw;
+        }
+        LogLine(member, member.canceled, values);
+        if (member.nothing == Member::Nothing::Fails)
+        {
+            throw;
+        }
+        co_return nullptr;
+    }
+    catch (const RpcException& error)
+    {
+        if (member.wait == Member::Wait::Guard)
+        {
+            WriteLine(member, member.failed.level, Formatted(member.failed, values) + error.Detail());
+        }
+        if (!continuation)
+        {
+            throw;
+        }
+        WriteLine(member, member.failed.level, Formatted(member.failed, values) + error.what());
+        if (member.onFailure == Member::OnFailure::Raise)
+        {
+            throw;
+        }
+        failed = true;
+    }
+    catch (const std::exception& error)
+    {
+        if (!continuation)
+        {
+            throw;
+        }
+        WriteLine(member, member.failed.level, Formatted(member.failed, values) + error.what());
+        if (member.onFailure == Member::OnFailure::Raise)
+        {
+            throw;
+        }
+        failed = true;
+    }
+    if (response)
+    {
+        co_return response;
+    }
+    if (!failed && continuation)
+    {
+        LogLine(member, member.empty, values);
+    }
+    if (member.nothing == Member::Nothing::Empty)
+    {
+        co_return nullptr;
+    }
+    if (!failed && member.emptyRaises)
+    {
+        throw FrontendCallException(Formatted(member.empty, values));
+    }
+    if (!failed && member.publishesAccount)
+    {
+        throw UserStateConversionError("the answer carries no userState");
+    }
+    throw FrontendCallException(std::string(member.name) + " has no answer to hand on");
 }
 
 void FrontendServiceClient::RefreshUIWithUserData(const std::shared_ptr<Engine::UserData>& userData)
@@ -313,8 +336,11 @@ Platform::Task<std::shared_ptr<Engine::UserData>> FrontendServiceClient::Sync()
                           "Sync in progress: last updated " + Commons::MessageText::ToJson(_lastUpdated));
     frontend::SyncRequest request;
     *request.mutable_lastupdated() = _lastUpdated;
+    Platform::Task<std::shared_ptr<grpc::Channel>> opening =
+        GrpcUtils::GetChannel(_frontendServiceAddress, _frontendServiceCert);
+    const auto channel = co_await opening;
     Platform::Task<std::unique_ptr<frontend::SyncResponse>> call =
-        Call<frontend::SyncResponse>("/frontend.Sync/Sync", std::move(request), nullptr);
+        UnaryCall::Call<frontend::SyncResponse>(channel, "/frontend.Sync/Sync", request, Options());
     const std::unique_ptr<frontend::SyncResponse> response = co_await call;
     // The answer's text (a whole account) is made only for a logger that records it.
     if (TaggedLogRecords())
@@ -323,118 +349,219 @@ Platform::Task<std::shared_ptr<Engine::UserData>> FrontendServiceClient::Sync()
                               "Sync succeeded: " +
                                   (response ? Commons::MessageText::ToJson(*response) : std::string("null")));
     }
-    std::shared_ptr<Engine::UserData> userData = Convert(StateOf(response));
-    RefreshUIWithUserData(userData);
+    std::shared_ptr<Engine::UserData> userData = PublishAccount(StateOf(response));
     Core::DebugPrint::Log(kLogTag, "Sync --- My RunnerTag: " + userData->RunnerTag());
-    Core::DebugPrint::Log(kLogTag, "Sync --- Friends: " + Joined(userData->FriendRunnerTags));
+    Core::DebugPrint::Log(kLogTag, "Sync --- Friends: " + FrontendText::Joined(userData->FriendRunnerTags));
     co_return userData;
+}
+
+namespace
+{
+
+using Member = FrontendMember;
+constexpr Platform::LogType kError = Platform::LogType::Error;
+
+constexpr Member kUpdateNickname{
+    .name = "UpdateNickname",
+    .path = "/frontend.UserData/UpdateNickname",
+    .userCheck = Member::UserCheck::Empty,
+    .userWarning = "user is null; cannot update nickname",
+    .wait = Member::Wait::Continuation,
+    .inProgress = {"UpdateNickname in progress: {0} | {1}"},
+    .success = {"UpdateNickname succeeded: {0} | {1}"},
+    .canceled = {"update nickname was canceled."},
+    .failed = {"update nickname encountered an error: ", kError},
+    .empty = {"update nickname task returned with null result", kError},
+    .nothing = Member::Nothing::Empty,
+};
+constexpr Member kLookupUser{
+    .name = "LookupUser",
+    .path = "/frontend.UserData/LookupUser",
+    .inProgress = {"LookupUser in progress: {0}"},
+    .success = {"LookupUser succeeded: {0}"},
+    .nothing = Member::Nothing::Empty,
+};
+constexpr Member kDeleteUser{
+    .name = "DeleteUser",
+    .path = "/frontend.UserData/DeleteUser",
+    .inProgress = {"DeleteUser in progress"},
+    .success = {"DeleteUser succeeded: {0}"},
+    .nothing = Member::Nothing::Empty,
+};
+constexpr Member kSelectHero{
+    .name = "SelectHero",
+    .path = "/frontend.Hero/SelectHero",
+    .userCheck = Member::UserCheck::Fail,
+    .userWarning = "user is null; cannot select hero",
+    .publishesAccount = true,
+    .inProgress = {"SelectHero in progress: {0}|{1}"},
+    .success = {"SelectHero succeeded: {0}|{1}"},
+};
+constexpr Member kUnlockHero{
+    .name = "UnlockHero",
+    .path = "/frontend.Hero/UnlockHero",
+    .userCheck = Member::UserCheck::Fail,
+    .userWarning = "user is null; cannot unlock hero",
+    .wait = Member::Wait::Continuation,
+    .publishesAccount = true,
+    .inProgress = {"UnlockHero in progress: {0}"},
+    .success = {"UnlockHero succeeded: {0}"},
+    .canceled = {"hero unlock was canceled."},
+    .failed = {"hero unlock encountered an error: ", kError},
+    .empty = {"hero unlock task returned with null result", kError},
+};
+// Converts always; the caller decides whether the account is published.
+constexpr Member kUpgradeHero{
+    .name = "UpgradeHero",
+    .path = "/frontend.Hero/UpgradeHero",
+    .userCheck = Member::UserCheck::Fail,
+    .userWarning = "user is null; cannot update hero",
+    .wait = Member::Wait::Continuation,
+    .publishesAccount = true,
+    .inProgress = {"UpgradeHero in progress: {0}"},
+    .success = {"UpgradeHero succeeded: {0}"},
+    .canceled = {"hero upgrade was canceled."},
+    .failed = {"hero upgrade encountered an error: ", kError},
+    .empty = {"hero upgrade task returned with null result", kError},
+};
+constexpr Member kUpdateEquippedDeckItems{
+    .name = "UpdateEquippedDeckItems",
+    .path = "/frontend.Deck/UpdateEquippedDeckItems",
+    .userCheck = Member::UserCheck::Fail,
+    .userWarning = "user is null; cannot update equipped items",
+    .wait = Member::Wait::Continuation,
+    .publishesAccount = true,
+    .inProgress = {"UpdateEquippedDeckItems in progress: {0}"},
+    .success = {"UpdateEquippedDeckItems succeeded: {0}"},
+    .canceled = {"update equipped deck items was canceled."},
+    .failed = {"update equipped deck items encountered an error: ", kError},
+    .empty = {"update equipped deck items task returned with null result", kError},
+};
+constexpr Member kUpgradeDeckItem{
+    .name = "UpgradeDeckItem",
+    .path = "/frontend.Deck/UpgradeDeckItem",
+    .userCheck = Member::UserCheck::Fail,
+    .userWarning = "user is null; cannot upgrade deck item",
+    .wait = Member::Wait::Continuation,
+    .publishesAccount = true,
+    .inProgress = {"UpgradeDeckItem in progress: {0}"},
+    .success = {"UpgradeDeckItem succeeded {0}"},
+    .canceled = {"upgrade deck item was canceled."},
+    .failed = {"upgrade deck item encountered an error: ", kError},
+    .empty = {"upgrade deck item task returned with null result", kError},
+};
+
+} // namespace
+
+Platform::Task<std::unique_ptr<frontend::UpdateNicknameResponse>>
+FrontendServiceClient::UpdateNickname(std::string nickname)
+{
+    const Values values{_auth.User() ? _auth.User()->UserId : std::string(), nickname};
+    frontend::UpdateNicknameRequest request;
+    request.set_nickname(nickname);
+    Platform::Task<std::unique_ptr<frontend::UpdateNicknameResponse>> call =
+        Call<frontend::UpdateNicknameResponse>(kUpdateNickname, request, values);
+    std::unique_ptr<frontend::UpdateNicknameResponse> response = co_await call;
+    if (response)
+    {
+        LogLine(kUpdateNickname, kUpdateNickname.success, values);
+    }
+    co_return response;
+}
+
+Platform::Task<std::unique_ptr<frontend::LookupUserResponse>>
+FrontendServiceClient::LookupUser(std::string userId)
+{
+    frontend::LookupUserRequest request;
+    request.set_userid(userId);
+    Platform::Task<std::unique_ptr<frontend::LookupUserResponse>> call =
+        Call<frontend::LookupUserResponse>(kLookupUser, request, {userId});
+    std::unique_ptr<frontend::LookupUserResponse> response = co_await call;
+    LogLine(kLookupUser, kLookupUser.success, {FrontendText::Of(response)});
+    co_return response;
+}
+
+Platform::Task<std::unique_ptr<frontend::DeleteUserResponse>> FrontendServiceClient::DeleteUser()
+{
+    Platform::Task<std::unique_ptr<frontend::DeleteUserResponse>> call =
+        Call<frontend::DeleteUserResponse>(kDeleteUser, frontend::DeleteUserRequest(), {});
+    std::unique_ptr<frontend::DeleteUserResponse> response = co_await call;
+    LogLine(kDeleteUser, kDeleteUser.success, {FrontendText::Of(response)});
+    co_return response;
 }
 
 Platform::Task<std::unique_ptr<frontend::SelectHeroResponse>>
 FrontendServiceClient::SelectHero(std::int32_t heroId, std::int32_t skinId, bool skinOnly)
 {
-    RequireUser("user is null; cannot select hero");
-    _auth.EnsureValidToken();
-    const std::string hero = std::to_string(heroId);
-    const std::string skin = std::to_string(skinId);
-    Debug::Log("SelectHero in progress: " + hero + "|" + skin);
+    const Values values{std::to_string(heroId), std::to_string(skinId)};
     frontend::SelectHeroRequest request;
-    request.set_heroid(hero);
-    request.set_skinid(skin);
+    request.set_heroid(std::to_string(heroId));
+    request.set_skinid(std::to_string(skinId));
     request.set_skinonly(skinOnly);
     Platform::Task<std::unique_ptr<frontend::SelectHeroResponse>> call =
-        Call<frontend::SelectHeroResponse>("/frontend.Hero/SelectHero", std::move(request), nullptr);
+        Call<frontend::SelectHeroResponse>(kSelectHero, request, values);
     std::unique_ptr<frontend::SelectHeroResponse> response = co_await call;
-    RefreshUIWithUserData(Convert(StateOf(response)));
-    Debug::Log("SelectHero succeeded: " + hero + "|" + skin);
+    PublishAccount(StateOf(response));
+    LogLine(kSelectHero, kSelectHero.success, values);
     co_return response;
 }
 
 Platform::Task<std::unique_ptr<frontend::UnlockHeroResponse>>
 FrontendServiceClient::UnlockHero(std::int32_t heroId)
 {
-    static constexpr ContinuationTexts kTexts{
-        "hero unlock was canceled.",
-        "hero unlock encountered an error: ", "hero unlock task returned with null result"};
-    RequireUser("user is null; cannot unlock hero");
-    _auth.EnsureValidToken();
-    const std::string hero = std::to_string(heroId);
-    Debug::Log("UnlockHero in progress: " + hero);
+    const Values values{std::to_string(heroId)};
     frontend::UnlockHeroRequest request;
-    request.set_heroid(hero);
+    request.set_heroid(std::to_string(heroId));
     Platform::Task<std::unique_ptr<frontend::UnlockHeroResponse>> call =
-        Call<frontend::UnlockHeroResponse>("/frontend.Hero/UnlockHero", std::move(request), &kTexts);
+        Call<frontend::UnlockHeroResponse>(kUnlockHero, request, values);
     std::unique_ptr<frontend::UnlockHeroResponse> response = co_await call;
-    RefreshUIWithUserData(Convert(StateOf(response)));
-    Debug::Log("UnlockHero succeeded: " + hero);
+    PublishAccount(StateOf(response));
+    LogLine(kUnlockHero, kUnlockHero.success, values);
     co_return response;
 }
 
 Platform::Task<std::unique_ptr<frontend::UpgradeHeroResponse>>
 FrontendServiceClient::UpgradeHero(std::int32_t heroId, bool refreshUI)
 {
-    static constexpr ContinuationTexts kTexts{
-        "hero upgrade was canceled.",
-        "hero upgrade encountered an error: ", "hero upgrade task returned with null result"};
-    RequireUser("user is null; cannot update hero");
-    _auth.EnsureValidToken();
-    const std::string hero = std::to_string(heroId);
-    Debug::Log("UpgradeHero in progress: " + hero);
+    const Values values{std::to_string(heroId)};
     frontend::UpgradeHeroRequest request;
-    request.set_heroid(hero);
+    request.set_heroid(std::to_string(heroId));
     Platform::Task<std::unique_ptr<frontend::UpgradeHeroResponse>> call =
-        Call<frontend::UpgradeHeroResponse>("/frontend.Hero/UpgradeHero", std::move(request), &kTexts);
+        Call<frontend::UpgradeHeroResponse>(kUpgradeHero, request, values);
     std::unique_ptr<frontend::UpgradeHeroResponse> response = co_await call;
     // Converted either way (a state that does not convert fails the member); the upgrade screen, which
     // passes false, installs the state itself.
-    std::shared_ptr<Engine::UserData> userData = Convert(StateOf(response));
-    if (refreshUI)
-    {
-        RefreshUIWithUserData(userData);
-    }
-    Debug::Log("UpgradeHero succeeded: " + hero);
+    PublishAccount(StateOf(response), refreshUI);
+    LogLine(kUpgradeHero, kUpgradeHero.success, values);
     co_return response;
 }
 
 Platform::Task<std::unique_ptr<frontend::UpdateEquippedDeckItemsResponse>>
 FrontendServiceClient::UpdateEquippedDeckItems(std::vector<std::int32_t> deckItemIds)
 {
-    static constexpr ContinuationTexts kTexts{"update equipped deck items was canceled.",
-                                              "update equipped deck items encountered an error: ",
-                                              "update equipped deck items task returned with null result"};
-    RequireUser("user is null; cannot update equipped items");
-    _auth.EnsureValidToken();
-    Debug::Log("UpdateEquippedDeckItems in progress: " + JoinedNumbers(deckItemIds));
     frontend::UpdateEquippedDeckItemsRequest request;
     request.mutable_deckitemids()->Add(deckItemIds.begin(), deckItemIds.end());
     Platform::Task<std::unique_ptr<frontend::UpdateEquippedDeckItemsResponse>> call =
-        Call<frontend::UpdateEquippedDeckItemsResponse>("/frontend.Deck/UpdateEquippedDeckItems",
-                                                        std::move(request), &kTexts);
+        Call<frontend::UpdateEquippedDeckItemsResponse>(kUpdateEquippedDeckItems, request,
+                                                        {JoinedNumbers(deckItemIds)});
     std::unique_ptr<frontend::UpdateEquippedDeckItemsResponse> response = co_await call;
-    std::shared_ptr<Engine::UserData> userData = Convert(StateOf(response));
-    RefreshUIWithUserData(userData);
-    Debug::Log("UpdateEquippedDeckItems succeeded: " + JoinedNumbers(userData->EquippedDeckItemIds));
+    const std::shared_ptr<Engine::UserData> userData = PublishAccount(StateOf(response));
+    LogLine(kUpdateEquippedDeckItems, kUpdateEquippedDeckItems.success,
+            {JoinedNumbers(userData->EquippedDeckItemIds)});
     co_return response;
 }
 
 Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>>
 FrontendServiceClient::UpgradeDeckItem(std::int32_t deckItemId)
 {
-    static constexpr ContinuationTexts kTexts{
-        "upgrade deck item was canceled.",
-        "upgrade deck item encountered an error: ", "upgrade deck item task returned with null result"};
-    RequireUser("user is null; cannot upgrade deck item");
-    _auth.EnsureValidToken();
-    const std::string item = std::to_string(deckItemId);
-    Debug::Log("UpgradeDeckItem in progress: " + item);
+    const Values values{std::to_string(deckItemId)};
     frontend::UpgradeDeckItemRequest request;
     request.set_deckitemid(deckItemId);
     Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>> call =
-        Call<frontend::UpgradeDeckItemResponse>("/frontend.Deck/UpgradeDeckItem", std::move(request),
-                                                &kTexts);
+        Call<frontend::UpgradeDeckItemResponse>(kUpgradeDeckItem, request, values);
     std::unique_ptr<frontend::UpgradeDeckItemResponse> response = co_await call;
-    RefreshUIWithUserData(Convert(StateOf(response)));
-    Debug::Log("UpgradeDeckItem succeeded " + item);
+    PublishAccount(StateOf(response));
+    LogLine(kUpgradeDeckItem, kUpgradeDeckItem.success, values);
     co_return response;
 }
 

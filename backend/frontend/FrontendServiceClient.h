@@ -1,12 +1,27 @@
 #pragma once
 
+#include "backend/frontend/FrontendMember.h"
 #include "backend/grpc/CallOptions.h"
+#include "backend/shop/IShopService.h"
 #include "definition/deck.pb.h"
+#include "definition/friend.pb.h"
+#include "definition/group.pb.h"
 #include "definition/hero.pb.h"
+#include "definition/leaderboard.pb.h"
+#include "definition/lootbox.pb.h"
+#include "definition/map.pb.h"
+#include "definition/mission.pb.h"
+#include "definition/reward.pb.h"
+#include "definition/shop.pb.h"
 #include "definition/sync.pb.h"
 #include "definition/user_data.pb.h"
+#include "framework/tools/FormatArgument.h"
+#include "match/core/backend/DateTime.h"
+#include "match/core/session/records/MatchType.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
+#include <google/protobuf/message.h>
 #include <google/protobuf/timestamp.pb.h>
 
 #include <chrono>
@@ -29,12 +44,14 @@ class AuthManager;
 class VTServiceEndpointFactory;
 struct UserData;
 
-// The game's gateway to the frontend service. Every unary member follows one frame: a user check where the
-// member has one, a token check that may start a refresh (without waiting for it), a new channel, the
-// request, the call with the cached "token" metadata and a deadline (CallDeadline, 30 s unless set), the
-// answer. A member whose answer carries the account state converts it, sets the analytics user property
-// "account_level" and publishes the account (RefreshUIWithUserData). The cached metadata is made again
-// whenever the sign-in manager stores a token, and dropped when it signs out. Main thread.
+// The game's gateway to the frontend service. Every unary member follows one frame, which runs the member's
+// entry of a member table (FrontendMember): a user check where the member has one, a token check that may
+// start a refresh (without waiting for it), a new channel, the request, the call with the cached "token"
+// metadata and a deadline (CallDeadline, 30 s unless set) and the caller's token where the member takes one,
+// the answer in the member's wait form. A member whose answer carries the account state converts it, sets the
+// analytics user property "account_level" and publishes the account (RefreshUIWithUserData). The cached
+// metadata is made again whenever the sign-in manager stores a token, and dropped when it signs out. Main
+// thread.
 //
 // The admin service's resource call is not offered: a client setting its own gold and cash under a header it
 // writes itself has no place in the game.
@@ -104,25 +121,145 @@ public:
     Platform::Task<std::unique_ptr<frontend::UpgradeDeckItemResponse>>
     UpgradeDeckItem(std::int32_t deckItemId);
 
-private:
-    // The log lines of a member that waits through a continuation.
-    struct ContinuationTexts
-    {
-        const char* canceled;
-        const char* failed;
-        const char* empty;
-    };
+    // --- social ---
+    // The friend members send no user check and wait inside the RPC error guard: a failed call is logged with
+    // the status detail and reaches the caller as the RpcException itself. An OK status without an answer
+    // is an empty result (RespondFriendInvite and RemoveFriend fail, as their account state is missing).
+    Platform::Task<std::unique_ptr<frontend::FriendInviteResponse>> FriendInvite(std::string runnerTag);
+    // Publishes the answer's account state, then logs the friend list.
+    Platform::Task<std::unique_ptr<frontend::RespondFriendInviteResponse>>
+    RespondFriendInvite(std::string runnerTag, bool accept);
+    Platform::Task<std::unique_ptr<frontend::RemoveFriendResponse>> RemoveFriend(std::string runnerTag);
+    // Exactly one status per requested tag, in the request's order (the statuses are paired with the tags by
+    // position): a missing one reads as offline without a room, extra ones are dropped, both logged. An
+    // empty list answers empty without a call.
+    Platform::Task<std::unique_ptr<frontend::ListOnlineStatusesResponse>>
+    ListOnlineStatuses(std::vector<std::string> runnerTags);
+    Platform::Task<std::unique_ptr<frontend::SearchRunnerResponse>> SearchRunner(std::string query);
+    Platform::Task<std::unique_ptr<frontend::ListFriendInvitesResponse>> ListFriendInvites();
 
-    CallOptions Options();
-    // Step 1 of the frame: without a signed-in user, logs the warning and throws AuthenticationException.
-    void RequireUser(const char* warning) const;
-    // The unary call on a new channel; with `texts`, the answer goes through the continuation (a cancelled
-    // or empty answer is none, a failure is logged and raised again).
-    template <class Response, class Request>
-    Platform::Task<std::unique_ptr<Response>> Call(std::string path, Request request,
-                                                   const ContinuationTexts* texts);
-    // Converts the account state (none: an answer without one, which fails) and sets "account_level".
-    std::shared_ptr<Engine::UserData> Convert(const commons::UserState* state);
+    // The party's unary calls. CreateGroup needs a signed-in user (else AuthenticationException, nothing
+    // sent), sends the player uid (AuthManager::Uid) as `udid`, and completes with an empty result for a
+    // cancelled or empty answer; a failed call is logged and raised. The others wait directly: failures reach
+    // the caller unlogged. Nothing in the game calls Kick.
+    Platform::Task<std::unique_ptr<frontend::CreateGroupResponse>> CreateGroup(std::string roomId);
+    Platform::Task<std::unique_ptr<frontend::InviteResponse>> Invite(std::string roomId,
+                                                                     std::string runnerTag);
+    Platform::Task<std::unique_ptr<frontend::RespondInviteResponse>> RespondInvite(std::string roomId,
+                                                                                   bool accept);
+    Platform::Task<std::unique_ptr<frontend::ListInvitesResponse>> ListInvites();
+    Platform::Task<std::unique_ptr<frontend::LeaveGroupResponse>> LeaveGroup();
+    Platform::Task<std::unique_ptr<frontend::KickResponse>> Kick(std::string runnerTag);
+
+    // The own place (below 1: none) and the entries exactly as answered, in the answer's order; the account
+    // is not touched. The token cancels the call (OperationCanceledException).
+    Platform::Task<std::pair<std::int64_t, std::vector<commons::MmrLeaderboardEntry>>>
+    GetMmrLeaderboard(bool friendsOnly, Platform::CancellationToken token = {});
+    // The answer as it came; the account is not touched.
+    Platform::Task<std::unique_ptr<frontend::ClaimMatchLootboxResponse>> ClaimMatchLootbox();
+
+    // The map members. Every MapEntry of a list, search, get or daily-puzzle answer whose creator id or map
+    // name could not stand in a file path (MapUtils::IsSafePathComponent) is dropped with a warning before
+    // the caller sees it. The token cancels the call.
+    //
+    // The single-player record: the match type by name; the attempt post sends -1 and an empty hero id.
+    // Answers the answer's map (none when absent); failures reach the caller unlogged.
+    Platform::Task<std::optional<commons::MapEntry>>
+    PostSingleModeRecord(MatchType matchType, std::string mapKey, float score, std::string heroId,
+                         Platform::CancellationToken token = {});
+    // The caller's own maps after the change; none (no failure) when the call failed, was cancelled or came
+    // back empty, which is logged.
+    Platform::Task<std::optional<std::vector<commons::MapEntry>>>
+    SaveMap(std::string mapName, std::string mapMode, Platform::CancellationToken token = {});
+    Platform::Task<std::optional<std::vector<commons::MapEntry>>>
+    SubmitMap(std::string mapName, Platform::CancellationToken token = {});
+    Platform::Task<std::optional<std::vector<commons::MapEntry>>>
+    DeleteMap(std::string mapName, Platform::CancellationToken token = {});
+    // The map with its leaderboard; none when the answer has no map (not found, no failure). A failed,
+    // cancelled or empty call is logged and fails the member with FrontendCallException.
+    Platform::Task<std::optional<commons::MapEntry>> GetMap(std::string creatorId, std::string mapName,
+                                                            Platform::CancellationToken token = {});
+    // Failures (a cancellation too) reach the caller unlogged.
+    Platform::Task<std::vector<commons::MapEntry>>
+    SearchMap(frontend::SearchCriteria criteria, std::string value, Platform::CancellationToken token = {});
+    // A failed call is logged and raised, a cancelled one raised as OperationCanceledException; an empty
+    // answer fails with FrontendCallException.
+    Platform::Task<std::vector<commons::MapEntry>> ListMyMaps(Platform::CancellationToken token = {});
+    Platform::Task<std::vector<commons::MapEntry>> ListFeaturedMaps(Platform::CancellationToken token = {});
+    Platform::Task<std::vector<commons::MapEntry>> ListCommunityMaps(Platform::CancellationToken token = {});
+    // The map and its expiration in UTC. An answer without either (or whose map is dropped) fails with
+    // FrontendCallException; failures of the call reach the caller unlogged.
+    Platform::Task<std::pair<commons::MapEntry, DateTime>>
+    GetDailyPuzzle(Platform::CancellationToken token = {});
+
+    // Slots 1 to 5 are the daily missions, 6 to 10 the pass missions; any other number fails with
+    // ArgumentOutOfRangeException before sending. Publishes the answer's account state and answers it
+    // converted; an empty answer fails with FrontendCallException "RerollMission task returned with null
+    // result". A failed call is logged and raised, and leaves the held account.
+    Platform::Task<std::shared_ptr<Engine::UserData>> RerollMission(std::int32_t missionNumber);
+    // Claims the tasks for the signed-in user (none: AuthenticationException, nothing sent), publishes the
+    // answer's account state and answers its task claims, without those for tasks that were not asked for
+    // (dropped and logged). A failed call is logged and raised, and leaves the held account.
+    Platform::Task<std::vector<frontend::TaskClaimEntry>> ClaimRewards(std::vector<std::string> taskIds);
+    // --- end social ---
+
+    // --- shop ---
+    // The shop's calls need no signed-in user (the token check still runs) and pass every failure to the
+    // caller as it is.
+    // The catalogue converted (ProductConverter) and installed (CatalogManager) before it is returned; a
+    // failed call or conversion (an id listed twice, a product without start, end or restock time) leaves the
+    // installed table as it was.
+    Platform::Task<IShopService::Catalog> GetCatalog();
+    // The answer's layout (empty when it carries none), stored as the data store's shop layout first.
+    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout();
+    // The granted rewards, in the answer's order. The answer's account state is converted and published
+    // first; a failed call, or a state that does not convert, fails the purchase and leaves the account.
+    Platform::Task<std::vector<frontend::RewardClaimEntry>> Purchase(std::string productId);
+    // --- end shop ---
+
+private:
+    // The values a member's lines are written with.
+    using Values = std::vector<Tools::FormatArgument>;
+
+    // Runs the member's frame (FrontendMember) with this request: the answer, or none where the member's
+    // rules leave none (its empty result). The member outlives the call (a table entry).
+    template <class Response>
+    Platform::Task<std::unique_ptr<Response>> Call(const FrontendMember& member,
+                                                   const google::protobuf::Message& request, Values values,
+                                                   Platform::CancellationToken token = {})
+    {
+        return Typed<Response>(Exchange(member, request.SerializeAsString(), std::make_unique<Response>(),
+                                        std::move(values), std::move(token)));
+    }
+
+    // Converts the answer's account state (none: an answer without one, which fails with
+    // UserStateConversionError), sets "account_level" and, with `publish`, publishes the account.
+    std::shared_ptr<Engine::UserData> PublishAccount(const commons::UserState* state, bool publish = true);
+
+    // The answer's account state; none for an answer without one, or no answer.
+    template <class Response>
+    static const commons::UserState* StateOf(const std::unique_ptr<Response>& response)
+    {
+        return response && response->has_userstate() ? &response->userstate() : nullptr;
+    }
+
+    // Writes one of the member's lines with these values (nothing for a line without text).
+    static void LogLine(const FrontendMember& member, const FrontendMember::Line& line, const Values& values);
+
+    Platform::Task<std::unique_ptr<google::protobuf::Message>>
+    Exchange(const FrontendMember& member, std::string request,
+             std::unique_ptr<google::protobuf::Message> answer, Values values,
+             Platform::CancellationToken token);
+
+    template <class Response>
+    static Platform::Task<std::unique_ptr<Response>>
+    Typed(Platform::Task<std::unique_ptr<google::protobuf::Message>> exchange)
+    {
+        std::unique_ptr<google::protobuf::Message> answer = co_await exchange;
+        co_return std::unique_ptr<Response>(static_cast<Response*>(answer.release()));
+    }
+
+    CallOptions Options(Platform::CancellationToken token = {});
 
     AuthManager& _auth;
     VTServiceEndpointFactory& _endpoints;

@@ -140,13 +140,13 @@ TEST(RecordHelpers, SmallRules)
     }
 }
 
-struct TierCase
+struct RecordTierCase
 {
     double Rating;
     const char* NameKey;
 };
 
-class MmrTierLookup : public RecordHelperTest, public ::testing::WithParamInterface<TierCase>
+class MmrTierLookup : public RecordHelperTest, public ::testing::WithParamInterface<RecordTierCase>
 {
 };
 
@@ -156,12 +156,13 @@ TEST_P(MmrTierLookup, FindsTheTierOfARating)
 }
 
 // Tiers: bronze [0, 1000), silver [1000, 2000), gold [2500, 3000).
-INSTANTIATE_TEST_SUITE_P(Cases, MmrTierLookup,
-                         ::testing::Values(TierCase{-5.0, "tier_bronze"}, TierCase{0.0, "tier_bronze"},
-                                           TierCase{999.99, "tier_bronze"}, TierCase{1000.0, "tier_silver"},
-                                           TierCase{2200.0, "tier_gold"}, // in a gap: the last row
-                                           TierCase{2500.0, "tier_gold"}, TierCase{3000.0, "tier_gold"},
-                                           TierCase{1e9, "tier_gold"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MmrTierLookup,
+    ::testing::Values(RecordTierCase{-5.0, "tier_bronze"}, RecordTierCase{0.0, "tier_bronze"},
+                      RecordTierCase{999.99, "tier_bronze"}, RecordTierCase{1000.0, "tier_silver"},
+                      RecordTierCase{2200.0, "tier_gold"}, // in a gap: the last row
+                      RecordTierCase{2500.0, "tier_gold"}, RecordTierCase{3000.0, "tier_gold"},
+                      RecordTierCase{1e9, "tier_gold"}));
 
 TEST(MmrTiers, AnEmptyListHasNoTier)
 {

@@ -28,7 +28,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-UserLevelData TiledLevel(int chunks)
+UserLevelData DecoderTiledLevel(int chunks)
 {
     UserLevelData level = Testing::FullLevel();
     for (int c = 0; c < chunks; ++c)
@@ -61,7 +61,7 @@ TEST(UserLevelDecoder, EveryLevelFileGivesTheGenericRecords)
     ExpectSameDecoding(UserLevelSerializer::Serialize(Testing::FullLevel()), "the full level");
     ExpectSameDecoding(UserLevelSerializer::Serialize(Testing::FullLevel().GetMetaData()),
                        "the full level's metadata");
-    ExpectSameDecoding(UserLevelSerializer::Serialize(TiledLevel(20)), "a level of 10,000 tiles");
+    ExpectSameDecoding(UserLevelSerializer::Serialize(DecoderTiledLevel(20)), "a level of 10,000 tiles");
     const auto decoded =
         LevelDecodeOutcome::Decoded(UserLevelSerializer::Serialize(Testing::FullLevel()), false);
     ASSERT_TRUE(decoded.Level.has_value());

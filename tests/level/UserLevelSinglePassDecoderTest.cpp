@@ -19,7 +19,7 @@ namespace
 
 using Testing::LevelDecodeOutcome;
 
-UserLevelData TiledLevel(int chunks)
+UserLevelData SinglePassTiledLevel(int chunks)
 {
     UserLevelData level = Testing::FullLevel();
     for (int c = 0; c < chunks; ++c)
@@ -38,7 +38,7 @@ UserLevelData TiledLevel(int chunks)
 TEST(UserLevelSinglePassDecoder, TakesTheWritersFilesAndGivesTheTwoPassRecords)
 {
     const UserLevelSinglePassDecoder decoder;
-    for (const auto& level : {UserLevelData{}, Testing::FullLevel(), TiledLevel(4)})
+    for (const auto& level : {UserLevelData{}, Testing::FullLevel(), SinglePassTiledLevel(4)})
     {
         const auto bytes = UserLevelSerializer::Serialize(level);
         const auto taken = decoder.DecodeLevel(bytes);
@@ -167,7 +167,7 @@ TEST(UserLevelSinglePassDecoder, FilesThatGiveWarningsOrShareObjectsAreLeftToThe
 TEST(UserLevelSinglePassDecoder, RecordsThatBreakTheirKindsRunReadAsTheTwoPassesReadThem)
 {
     using Platform::Serial::NrbfValue;
-    const auto bytes = UserLevelSerializer::Serialize(TiledLevel(2));
+    const auto bytes = UserLevelSerializer::Serialize(SinglePassTiledLevel(2));
     // A tile of one of the two tiled chunks, which come after the full level's own.
     auto tileOf = [](Testing::NrbfDocument& doc, std::size_t chunk, std::size_t tile) -> Testing::ClassObject&
     {

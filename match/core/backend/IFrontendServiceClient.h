@@ -1,10 +1,11 @@
 #pragma once
 
-#include "definition/common.pb.h"
+#include "data/tables/DataTable.h"
+#include "data/tables/DataTypes.h"
+#include "data/tables/ProductData.h"
 #include "definition/matchmake.pb.h"
 #include "platform/async/Task.h"
 
-#include <map>
 #include <string>
 
 namespace Vantrel::Engine
@@ -15,7 +16,8 @@ namespace Vantrel::Engine
 class IFrontendServiceClient
 {
 public:
-    using Catalog = std::map<std::string, commons::Product>;
+    // Product id to the shop's product record, in the order the backend listed them.
+    using Catalog = Data::DataTable<std::string, Data::RecordPtr<Data::ProductData>>;
 
     virtual ~IFrontendServiceClient() = default;
 

@@ -5,6 +5,7 @@
 // folder keep histories of their own.
 
 #include "tests/support/process/NetworkRace.h"
+#include "tests/support/process/OutputLines.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,6 @@ namespace
 {
 
 using namespace Vantrel::Testing::Net;
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-    {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-bool HasLine(const std::string& text, const std::string& line)
-{
-    const std::vector<std::string> lines = Lines(text);
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The runners named on the first line a second of the race (at 0.0 s).
 std::vector<std::string> FirstSecondRunners(const std::string& out)

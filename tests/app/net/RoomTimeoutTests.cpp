@@ -4,6 +4,7 @@
 // nothing.
 
 #include "tests/support/process/NetworkRace.h"
+#include "tests/support/process/OutputLines.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -23,19 +24,6 @@ namespace
 using namespace Vantrel::Testing::Net;
 using Vantrel::Testing::WaitFor;
 namespace Net = Vantrel::Platform::Net;
-
-bool HasLine(const std::string& text, const std::string& wanted)
-{
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line == wanted)
-        {
-            return true;
-        }
-    }
-    return false;
-}
 
 TEST_F(NetworkRace, AServerThatSendsNoRoomEndsTheJoinAfterTheRoomWaitWithItsLineAndStatusThree)
 {

@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
             5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct SetterCase
+struct ManagerSetterCase
 {
     const char* name;
     std::function<void(GameOptionSaveData&)> set;
@@ -262,12 +262,12 @@ struct SetterCase
     std::function<void(const GameOptionSaveData&)> check;
 };
 
-void PrintTo(const SetterCase& c, std::ostream* os)
+void PrintTo(const ManagerSetterCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class OptionSetter : public AccountFixture, public ::testing::WithParamInterface<SetterCase>
+class OptionSetter : public AccountFixture, public ::testing::WithParamInterface<ManagerSetterCase>
 {
 };
 
@@ -291,53 +291,54 @@ TEST_P(OptionSetter, StoresAndSavesByItsRule)
 INSTANTIATE_TEST_SUITE_P(
     Setters, OptionSetter,
     ::testing::Values(
-        SetterCase{"InputTypeIsPlain",
-                   [](GameOptionSaveData& o) { o.SetInputType(4); },
-                   false,
-                   {},
-                   [](const GameOptionSaveData& o) { EXPECT_EQ(o.InputType(), 4); }},
-        SetterCase{"SoundVolumeSetsBothWithoutSaving",
-                   [](GameOptionSaveData& o) { o.SetSoundVolume(40); },
-                   false,
-                   {},
-                   [](const GameOptionSaveData& o)
-                   {
-                       EXPECT_EQ(o.SoundVolume(), 40);
-                       EXPECT_EQ(o.UiSoundVolume(), 40);
-                   }},
-        SetterCase{"MuteSoundMutesBothAndSaves",
-                   [](GameOptionSaveData& o) { o.SetMuteSound(true); },
-                   true,
-                   {},
-                   [](const GameOptionSaveData& o) { EXPECT_TRUE(o.MuteSound() && o.MuteUI()); }},
-        SetterCase{"MuteMusicSaves",
-                   [](GameOptionSaveData& o) { o.SetMuteMusic(true); },
-                   true,
-                   {},
-                   [](const GameOptionSaveData& o) { EXPECT_TRUE(o.MuteMusic()); }},
-        SetterCase{"GlobalVolumeIsPlain",
-                   [](GameOptionSaveData& o) { o.SetGlobalVolume(5); },
-                   false,
-                   {},
-                   [](const GameOptionSaveData& o) { EXPECT_EQ(o.GlobalVolume(), 5); }},
-        SetterCase{"RegionLowerCasedMadeCurrentAndClientsRenewed",
-                   [](GameOptionSaveData& o) { o.SetSelectedRegion("EU-West"); },
-                   true,
-                   {"SetCurrentRegion eu-west", "InitServiceClients"},
-                   [](const GameOptionSaveData& o)
-                   { EXPECT_EQ(o.SelectedRegion(), std::optional<std::string>("eu-west")); }},
-        SetterCase{"LocaleSaves",
-                   [](GameOptionSaveData& o) { o.SetSelectedLocale(Data::LocaleType::KO_KR); },
-                   true,
-                   {},
-                   [](const GameOptionSaveData& o)
-                   { EXPECT_EQ(o.SelectedLocale(), Data::LocaleType::KO_KR); }},
-        SetterCase{"ScreenModeSaves",
-                   [](GameOptionSaveData& o) { o.SetScreenMode(GameOptionSaveData::ScreenMode::Windowed); },
-                   true,
-                   {},
-                   [](const GameOptionSaveData& o)
-                   { EXPECT_EQ(o.GetScreenMode(), GameOptionSaveData::ScreenMode::Windowed); }}),
+        ManagerSetterCase{"InputTypeIsPlain",
+                          [](GameOptionSaveData& o) { o.SetInputType(4); },
+                          false,
+                          {},
+                          [](const GameOptionSaveData& o) { EXPECT_EQ(o.InputType(), 4); }},
+        ManagerSetterCase{"SoundVolumeSetsBothWithoutSaving",
+                          [](GameOptionSaveData& o) { o.SetSoundVolume(40); },
+                          false,
+                          {},
+                          [](const GameOptionSaveData& o)
+                          {
+                              EXPECT_EQ(o.SoundVolume(), 40);
+                              EXPECT_EQ(o.UiSoundVolume(), 40);
+                          }},
+        ManagerSetterCase{"MuteSoundMutesBothAndSaves",
+                          [](GameOptionSaveData& o) { o.SetMuteSound(true); },
+                          true,
+                          {},
+                          [](const GameOptionSaveData& o) { EXPECT_TRUE(o.MuteSound() && o.MuteUI()); }},
+        ManagerSetterCase{"MuteMusicSaves",
+                          [](GameOptionSaveData& o) { o.SetMuteMusic(true); },
+                          true,
+                          {},
+                          [](const GameOptionSaveData& o) { EXPECT_TRUE(o.MuteMusic()); }},
+        ManagerSetterCase{"GlobalVolumeIsPlain",
+                          [](GameOptionSaveData& o) { o.SetGlobalVolume(5); },
+                          false,
+                          {},
+                          [](const GameOptionSaveData& o) { EXPECT_EQ(o.GlobalVolume(), 5); }},
+        ManagerSetterCase{"RegionLowerCasedMadeCurrentAndClientsRenewed",
+                          [](GameOptionSaveData& o) { o.SetSelectedRegion("EU-West"); },
+                          true,
+                          {"SetCurrentRegion eu-west", "InitServiceClients"},
+                          [](const GameOptionSaveData& o)
+                          { EXPECT_EQ(o.SelectedRegion(), std::optional<std::string>("eu-west")); }},
+        ManagerSetterCase{"LocaleSaves",
+                          [](GameOptionSaveData& o) { o.SetSelectedLocale(Data::LocaleType::KO_KR); },
+                          true,
+                          {},
+                          [](const GameOptionSaveData& o)
+                          { EXPECT_EQ(o.SelectedLocale(), Data::LocaleType::KO_KR); }},
+        ManagerSetterCase{"ScreenModeSaves",
+                          [](GameOptionSaveData& o)
+                          { o.SetScreenMode(GameOptionSaveData::ScreenMode::Windowed); },
+                          true,
+                          {},
+                          [](const GameOptionSaveData& o)
+                          { EXPECT_EQ(o.GetScreenMode(), GameOptionSaveData::ScreenMode::Windowed); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavedData, QualityAppliesTheEngineLevelAndRaisesTheEventOnlyOnAChange)

@@ -1,6 +1,7 @@
 #include "AuthFixture.h"
 
 #include "backend/auth/GoogleConfig.h"
+#include "tests/support/async/HeldPool.h"
 
 #include <fstream>
 
@@ -158,6 +159,31 @@ TEST_F(AuthFixture, EnsureValidTokenWithoutAUserSaysSoAndStartsNothing)
 
     EXPECT_TRUE(Logged("No user is currently signed in."));
     EXPECT_EQ(stored, 0);
+}
+
+TEST_F(AuthFixture, ARelaunchEndsItsStartUpOnlyOnceTheKeptUserIsSignedIn)
+{
+    {
+        auto& first = Start();
+        ASSERT_TRUE(StepUntil([&] { return first.UserInitialized(); }));
+        auto signIn = first.AnonymousSignin();
+        ASSERT_TRUE(StepUntil([&] { return first.HasSignedInUser() && !events.empty(); }));
+    }
+    events.clear();
+
+    // The kept user's token refresh is held on the worker threads: the start-up waits for it.
+    Vantrel::Testing::HeldPool held;
+    auto& relaunched = Start();
+    StepFor(std::chrono::milliseconds(200));
+    EXPECT_FALSE(relaunched.UserInitialized());
+    EXPECT_FALSE(relaunched.User().has_value());
+
+    held.Release();
+    ASSERT_TRUE(StepUntil([&] { return relaunched.UserInitialized(); }));
+    // Whoever waited for the start-up finds the user, not an empty one while the refresh ran.
+    ASSERT_TRUE(relaunched.User().has_value());
+    EXPECT_FALSE(relaunched.Token().empty());
+    EXPECT_EQ(events, std::vector<AuthEvent::E>{AuthEvent::E::SignedIn});
 }
 
 TEST_F(AuthFixture, AKeptUsersTokenChangedElsewhereIsTakenWithoutARefresh)

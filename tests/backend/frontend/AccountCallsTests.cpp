@@ -1,4 +1,5 @@
 #include "AccountCallsFixture.h"
+#include "tests/support/backend/HexBytes.h"
 
 #include "backend/account/UserStateConversionError.h"
 #include "backend/grpc/AuthenticationException.h"
@@ -17,24 +18,10 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using Vantrel::Testing::HexBytes;
+
 using Vantrel::Testing::CallScript;
 using Vantrel::Testing::UserStateSamples;
-
-std::string Hex(const std::string& bytes)
-{
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (const unsigned char byte : bytes)
-    {
-        if (!text.empty())
-        {
-            text += ' ';
-        }
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
-}
 
 // ---- member × outcome ------------------------------------------------------------------------------------
 
@@ -412,7 +399,7 @@ TEST_P(AccountRequest, GoesOutAsTheCallerSendsItWithTheToken)
     const auto calls = server.Calls(row.path);
     ASSERT_EQ(calls.size(), 1U);
     ASSERT_EQ(calls[0].RequestCount(), 1U);
-    EXPECT_EQ(Hex(calls[0].Requests()[0]), row.bytes);
+    EXPECT_EQ(HexBytes(calls[0].Requests()[0]), row.bytes);
     const auto token = calls[0].Header("token");
     ASSERT_TRUE(token.has_value());
     EXPECT_TRUE(*token == before || *token == auth->Token()) << *token;
@@ -495,7 +482,7 @@ TEST_F(AccountCallsFixture, EverySyncAsksFromTheEpochAndTheLastAnswerWins)
     ASSERT_EQ(calls.size(), 3U);
     for (const auto& call : calls)
     {
-        EXPECT_EQ(Hex(call.Requests().at(0)), "0A 00");
+        EXPECT_EQ(HexBytes(call.Requests().at(0)), "0A 00");
     }
     // The popup was asked each time, against the account held before (the second answer's MMR fell).
     std::vector<std::string> checks;

@@ -81,14 +81,14 @@ TEST_F(FrontendFixture, AScriptedDelayPastAShortenedDeadlineFailsTheMember)
 // ---- member × outcome
 // ----------------------------------------------------------------------------------------
 
-enum class Member
+enum class FrameMember
 {
     LookupUser,
     DeleteUser,
     UpdateNickname,
 };
 
-enum class Outcome
+enum class FrameOutcome
 {
     Answer,
     ErrorStatus,
@@ -96,7 +96,7 @@ enum class Outcome
     NoUser,
 };
 
-enum class Result
+enum class FrameResult
 {
     Response,
     None,
@@ -106,9 +106,9 @@ enum class Result
 struct FrameRow
 {
     const char* name;
-    Member member;
-    Outcome outcome;
-    Result result;
+    FrameMember member;
+    FrameOutcome outcome;
+    FrameResult result;
     std::size_t sent;
     std::string logLine;
 };
@@ -120,26 +120,26 @@ class FrontendCallFrame : public FrontendFixture, public ::testing::WithParamInt
 TEST_P(FrontendCallFrame, GivesTheMembersResultAndLogLine)
 {
     const auto& row = GetParam();
-    if (row.outcome != Outcome::NoUser)
+    if (row.outcome != FrameOutcome::NoUser)
     {
         SignIn();
     }
-    const char* path = row.member == Member::LookupUser   ? kLookupPath
-                       : row.member == Member::DeleteUser ? kDeletePath
-                                                          : kNicknamePath;
+    const char* path = row.member == FrameMember::LookupUser   ? kLookupPath
+                       : row.member == FrameMember::DeleteUser ? kDeletePath
+                                                               : kNicknamePath;
     CallScript script;
     switch (row.outcome)
     {
-    case Outcome::Answer:
-    case Outcome::NoUser:
-        if (row.member == Member::LookupUser)
+    case FrameOutcome::Answer:
+    case FrameOutcome::NoUser:
+        if (row.member == FrameMember::LookupUser)
         {
             frontend::LookupUserResponse answer;
             answer.set_userid("someone");
             answer.set_runnertag("RUN-1");
             script.Answer(answer);
         }
-        else if (row.member == Member::DeleteUser)
+        else if (row.member == FrameMember::DeleteUser)
         {
             script.Answer(frontend::DeleteUserResponse());
         }
@@ -148,10 +148,10 @@ TEST_P(FrontendCallFrame, GivesTheMembersResultAndLogLine)
             script.Answer(frontend::UpdateNicknameResponse());
         }
         break;
-    case Outcome::ErrorStatus:
+    case FrameOutcome::ErrorStatus:
         script.ReadAll().Fail(grpc::StatusCode::NOT_FOUND, "no such account");
         break;
-    case Outcome::EmptyAnswer:
+    case FrameOutcome::EmptyAnswer:
         script.AnswerNothing();
         break;
     }
@@ -167,28 +167,28 @@ TEST_P(FrontendCallFrame, GivesTheMembersResultAndLogLine)
     };
     switch (row.member)
     {
-    case Member::LookupUser:
+    case FrameMember::LookupUser:
         finish(client->LookupUser("someone"));
         break;
-    case Member::DeleteUser:
+    case FrameMember::DeleteUser:
         finish(client->DeleteUser());
         break;
-    case Member::UpdateNickname:
+    case FrameMember::UpdateNickname:
         finish(client->UpdateNickname("Runner One"));
         break;
     }
 
     switch (row.result)
     {
-    case Result::Response:
+    case FrameResult::Response:
         EXPECT_TRUE(hasResponse);
         EXPECT_FALSE(failure);
         break;
-    case Result::None:
+    case FrameResult::None:
         EXPECT_FALSE(hasResponse);
         EXPECT_FALSE(failure);
         break;
-    case Result::RpcError:
+    case FrameResult::RpcError:
         ASSERT_TRUE(failure);
         try
         {
@@ -203,15 +203,15 @@ TEST_P(FrontendCallFrame, GivesTheMembersResultAndLogLine)
     }
     const auto calls = server.Calls(path);
     EXPECT_EQ(calls.size(), row.sent);
-    if (!calls.empty() && row.member == Member::LookupUser)
+    if (!calls.empty() && row.member == FrameMember::LookupUser)
     {
         EXPECT_EQ(calls[0].Request<frontend::LookupUserRequest>().userid(), "someone");
     }
-    if (!calls.empty() && row.member == Member::UpdateNickname)
+    if (!calls.empty() && row.member == FrameMember::UpdateNickname)
     {
         EXPECT_EQ(calls[0].Request<frontend::UpdateNicknameRequest>().nickname(), "Runner One");
     }
-    if (!calls.empty() && row.member == Member::DeleteUser)
+    if (!calls.empty() && row.member == FrameMember::DeleteUser)
     {
         EXPECT_EQ(calls[0].Requests().at(0), "");
     }
@@ -221,26 +221,26 @@ TEST_P(FrontendCallFrame, GivesTheMembersResultAndLogLine)
 INSTANTIATE_TEST_SUITE_P(
     MembersAndOutcomes, FrontendCallFrame,
     ::testing::Values(
-        FrameRow{"LookupAnswer", Member::LookupUser, Outcome::Answer, Result::Response, 1,
+        FrameRow{"LookupAnswer", FrameMember::LookupUser, FrameOutcome::Answer, FrameResult::Response, 1,
                  R"(LookupUser succeeded: {"userId":"someone","runnerTag":"RUN-1"})"},
-        FrameRow{"LookupError", Member::LookupUser, Outcome::ErrorStatus, Result::RpcError, 1,
+        FrameRow{"LookupError", FrameMember::LookupUser, FrameOutcome::ErrorStatus, FrameResult::RpcError, 1,
                  "LookupUser in progress: someone"},
-        FrameRow{"LookupEmpty", Member::LookupUser, Outcome::EmptyAnswer, Result::None, 1,
+        FrameRow{"LookupEmpty", FrameMember::LookupUser, FrameOutcome::EmptyAnswer, FrameResult::None, 1,
                  "LookupUser succeeded: null"},
-        FrameRow{"LookupNoUser", Member::LookupUser, Outcome::NoUser, Result::Response, 1,
+        FrameRow{"LookupNoUser", FrameMember::LookupUser, FrameOutcome::NoUser, FrameResult::Response, 1,
                  "LookupUser in progress: someone"},
-        FrameRow{"DeleteAnswer", Member::DeleteUser, Outcome::Answer, Result::Response, 1,
+        FrameRow{"DeleteAnswer", FrameMember::DeleteUser, FrameOutcome::Answer, FrameResult::Response, 1,
                  "DeleteUser succeeded: {}"},
-        FrameRow{"DeleteError", Member::DeleteUser, Outcome::ErrorStatus, Result::RpcError, 1,
+        FrameRow{"DeleteError", FrameMember::DeleteUser, FrameOutcome::ErrorStatus, FrameResult::RpcError, 1,
                  "DeleteUser in progress"},
-        FrameRow{"NicknameAnswer", Member::UpdateNickname, Outcome::Answer, Result::Response, 1,
-                 "UpdateNickname succeeded: "},
+        FrameRow{"NicknameAnswer", FrameMember::UpdateNickname, FrameOutcome::Answer, FrameResult::Response,
+                 1, "UpdateNickname succeeded: "},
         FrameRow{
-            "NicknameError", Member::UpdateNickname, Outcome::ErrorStatus, Result::RpcError, 1,
+            "NicknameError", FrameMember::UpdateNickname, FrameOutcome::ErrorStatus, FrameResult::RpcError, 1,
             R"(update nickname encountered an error: Status(StatusCode="NotFound", Detail="no such account"))"},
-        FrameRow{"NicknameEmpty", Member::UpdateNickname, Outcome::EmptyAnswer, Result::None, 1,
-                 "update nickname task returned with null result"},
-        FrameRow{"NicknameNoUser", Member::UpdateNickname, Outcome::NoUser, Result::None, 0,
+        FrameRow{"NicknameEmpty", FrameMember::UpdateNickname, FrameOutcome::EmptyAnswer, FrameResult::None,
+                 1, "update nickname task returned with null result"},
+        FrameRow{"NicknameNoUser", FrameMember::UpdateNickname, FrameOutcome::NoUser, FrameResult::None, 0,
                  "user is null; cannot update nickname"}),
     [](const ::testing::TestParamInfo<FrameRow>& info) { return std::string(info.param.name); });
 

@@ -103,6 +103,18 @@ protected:
     }
 
     bool Logged(const std::string& part) const { return _log.Logged(part); }
+    // Whether a line of this level holding the text was logged.
+    bool LoggedAt(Platform::LogType level, const std::string& part) const
+    {
+        for (const auto& line : _log.Lines())
+        {
+            if (line.Type == level && line.Text.find(part) != std::string::npos)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // Whether the tagged logger recorded exactly this line under this tag since the fixture began.
     bool TaggedLogged(const std::string& tag, const std::string& line) const

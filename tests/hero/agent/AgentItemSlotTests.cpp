@@ -1,4 +1,5 @@
 #include "AgentTestSupport.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "data/tables/ItemData.h"
 #include "match/core/items/ItemManagerEvent.h"
@@ -17,13 +18,14 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 using Item::ItemManagerEvent;
 using Item::ItemSlotState;
 using Item::NetworkedItemSlot;
 
 constexpr std::int32_t kThreeUseItem = 20022; // Common: ready 2 s after the draw, 1.5 s between uses
 constexpr std::int32_t kOneUseItem = 20002;   // Rare: ready 3 s after the draw
-constexpr std::int32_t kStealth = 1015, kSilence = 1021;
 
 // Every item event of the process (host and client share it), in order.
 class ItemEvents final : public Platform::EventListener<ItemManagerEvent>,

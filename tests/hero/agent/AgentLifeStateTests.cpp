@@ -1,4 +1,5 @@
 #include "AgentTestSupport.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "data/tables/EnvConstData.h"
 #include "data/tables/HeroLevelData.h"
@@ -18,7 +19,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr std::int32_t kGroggyBuff = 1017;
+using namespace BuffIds;
 
 template <class E> class Recorder final : public Platform::EventListener<E>
 {
@@ -132,11 +133,11 @@ TEST_F(AgentLifeStateTest, HitPointsAtZeroMakeTheRunnerGroggyWithTheGroggyBuffUn
     EXPECT_EQ(_clientRunner->State(), NetState::Groggy);
     EXPECT_EQ(_clientRunner->MovementState(), ObjectStates::MovementStates::Groggy);
     EXPECT_FLOAT_EQ(_clientRunner->CurrentHp(), 0.0f);
-    ASSERT_TRUE(_clientRunner->HasStatusEffect(kGroggyBuff));
+    ASSERT_TRUE(_clientRunner->HasStatusEffect(kGroggy));
     EXPECT_TRUE(_clientRunnerOnClient->HasNetworkBuff(Data::BuffType::Groggy));
     EXPECT_TRUE(_clientRunnerOnClient->IsActivated()) << "a groggy runner still races";
 
-    const ObjectActionLocalData& groggy = _clientRunner->GetStatusEffect(kGroggyBuff)->Data();
+    const ObjectActionLocalData& groggy = _clientRunner->GetStatusEffect(kGroggy)->Data();
     const int ticks = static_cast<int>(std::ceil(1.5f / _host->DeltaTime()));
     EXPECT_EQ(groggy.EndTick.Raw - groggy.StartTick.Raw, ticks) << "the level row's 1.5 seconds, rounded up";
     EXPECT_EQ(groggy.Target, _clientRunner);

@@ -1,4 +1,5 @@
 #include "AgentTestSupport.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "platform/engine/Transform.h"
 
@@ -9,7 +10,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr std::int32_t kShackle = 1022, kGlide = 1020;
+using namespace BuffIds;
 
 class AgentMovementTest : public AgentPeers
 {

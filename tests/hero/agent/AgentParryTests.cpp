@@ -1,4 +1,5 @@
 #include "AgentTestSupport.h"
+#include "tests/support/match/BuffIds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr std::int32_t kParryBuff = 1018, kSilence = 1021;
+using namespace BuffIds;
 
 // The content set's parry of hero 1: cost 50, gauge up to 100 starting at 100, cool-down 1 second.
 class AgentParryTest : public AgentPeers
@@ -73,8 +74,8 @@ TEST_F(AgentParryTest, AParrySpendsACostStartsTheCoolDownAndAppliesTheHerosParry
     EXPECT_FLOAT_EQ(_runner->ParryGauge.Get(), 50.0f);
     EXPECT_EQ(_runner->MovementState(), ObjectStates::MovementStates::Parrying);
     EXPECT_TRUE(_runner->IsParrying());
-    ASSERT_TRUE(_runner->HasStatusEffect(kParryBuff));
-    const ObjectActionLocalData& parry = _runner->GetStatusEffect(kParryBuff)->Data();
+    ASSERT_TRUE(_runner->HasStatusEffect(kParry));
+    const ObjectActionLocalData& parry = _runner->GetStatusEffect(kParry)->Data();
     EXPECT_EQ(parry.Owner, static_cast<INetworked*>(_runner));
     EXPECT_EQ(parry.Target, static_cast<IAgent*>(_runner));
     EXPECT_EQ(parry.EndTick.Raw - parry.StartTick.Raw,
@@ -105,7 +106,7 @@ TEST_F(AgentParryTest, ASilencedRunnerCannotParry)
     _runner->ApplyEffects(Buffs(*_runner, {kSilence}));
     _runner->UseParry();
     EXPECT_FLOAT_EQ(_runner->ParryGauge.Get(), 100.0f);
-    EXPECT_FALSE(_runner->HasStatusEffect(kParryBuff));
+    EXPECT_FALSE(_runner->HasStatusEffect(kParry));
     EXPECT_NE(_runner->MovementState(), ObjectStates::MovementStates::Parrying);
 }
 

@@ -1,4 +1,5 @@
 #include "AgentTestSupport.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "match/core/skills/BuffEvent.h"
 #include "platform/toolkit/EventBus.h"
@@ -11,10 +12,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 // Buff ids of the content set.
-constexpr std::int32_t kStumble = 1001, kStun = 1002, kShield = 1003, kPulling = 1004, kElectricity = 1007,
-                       kSlow = 1008, kWindBoost = 1010, kJumpStation = 1013, kStealth = 1015, kSilence = 1021,
-                       kShackle = 1022, kBlind = 1023;
 
 class BuffEvents final : public Platform::EventListener<BuffEvent>
 {

@@ -6,6 +6,7 @@
 
 #include "tests/items/kinds/ItemKindSpawns.h"
 #include "tests/items/kinds/ItemTeams.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/Bola.h"
@@ -19,8 +20,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kBolaItem = 20009;
-constexpr std::int32_t kShackle = 1022;
 constexpr const char* kEndVisual = "VP_vfx_bola_hit";
 
 class BolaPeers : public ItemKindSpawns

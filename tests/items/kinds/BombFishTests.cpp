@@ -6,6 +6,7 @@
 
 #include "tests/items/kinds/ItemKindSpawns.h"
 #include "tests/items/kinds/ItemLevelRecords.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "data/tables/BuffType.h"
 #include "hero/movement/HeroMovementController.h"
@@ -22,6 +23,8 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 using Item::BombFish;
 using Item::BombFishLaunch;
 
@@ -32,7 +35,6 @@ constexpr int kOpenLaunchRow = 29043;
 constexpr int kLevel = 21;
 // The same, reaching no runner.
 constexpr int kBlindLevel = 22;
-constexpr std::int32_t kAirborneBuff = 1009;
 
 class BombFishPeers : public ItemKindSpawns
 {
@@ -52,7 +54,7 @@ protected:
                                 {"maximum_move_speed", 18},
                                 {"move_acceleration", 24},
                                 {"rotate_speed", 360},
-                                {"buffs", {{{"buff_id", kAirborneBuff}, {"buff_duration", 1.0}}}}};
+                                {"buffs", {{{"buff_id", kAirborne}, {"buff_duration", 1.0}}}}};
         nlohmann::json blind = level;
         blind["level"] = kBlindLevel;
         blind["search_range_radius"] = 0;
@@ -210,7 +212,7 @@ TEST_F(BombFishPeers, ItChoosesTheBestPlacedRunnerInReachButNeverItsOwnerAndLaun
         EXPECT_TRUE(GoneEverywhere(fish) || On<BombFish>(*_server, fish) == nullptr);
         _server->Despawn(*On<NetworkObject>(*_server, launchId));
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(launchId) && GoneEverywhere(fish); }), 0);
-        ASSERT_GE(StepUntil([&] { return BuffEverywhere(owner, kAirborneBuff, false); }, 60 * 3), 0);
+        ASSERT_GE(StepUntil([&] { return BuffEverywhere(owner, kAirborne, false); }, 60 * 3), 0);
     }
 }
 
@@ -298,15 +300,14 @@ TEST_F(BombFishPeers, TheLaunchsExplosionGivesTheRunnersInItsBoxTheLevelsBuffs)
         EXPECT_EQ(other.HasNetworkBuff(Data::BuffType::Airborne), c.otherHit);
         if (c.ownerHit || c.otherHit)
         {
-            EXPECT_GE(
-                StepUntil([&] { return BuffEverywhere(c.ownerHit ? owner : other, kAirborneBuff, true); }),
-                0);
+            EXPECT_GE(StepUntil([&] { return BuffEverywhere(c.ownerHit ? owner : other, kAirborne, true); }),
+                      0);
         }
         ASSERT_GE(StepUntil(
                       [&]
                       {
-                          return GoneEverywhere(launch) && BuffEverywhere(owner, kAirborneBuff, false) &&
-                                 BuffEverywhere(other, kAirborneBuff, false);
+                          return GoneEverywhere(launch) && BuffEverywhere(owner, kAirborne, false) &&
+                                 BuffEverywhere(other, kAirborne, false);
                       },
                       60 * 4),
                   0);

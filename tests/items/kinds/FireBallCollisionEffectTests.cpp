@@ -6,6 +6,7 @@
 #include "tests/items/kinds/ItemKindSpawns.h"
 #include "tests/items/kinds/ItemLevelRecords.h"
 #include "tests/items/kinds/ItemTeams.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/FireBallCollisionEffect.h"
@@ -21,12 +22,12 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kFireBallItem = 20003;
 constexpr int kBlastRow = 20032;
 // The blast with friendly contacts let through (the content set's row ignores them).
 constexpr int kFriendlyBlastRow = 29321;
-constexpr std::int32_t kStun = 1002;
-constexpr std::int32_t kSlow = 1008;
 // A level of the fire ball's skill whose blast slows, then stuns.
 constexpr int kTwoBuffLevel = 31;
 constexpr float kTwoBuffDamage = 7.0f;
@@ -157,7 +158,7 @@ TEST_F(FireBallBlast, AFireBallThrownIntoTheGroundLeavesTheBlastWhereItStruck)
     ASSERT_GE(StepUntil([&] { return GoneEverywhere(blast); }, 60 * 3), 0);
 }
 
-struct ContactCase
+struct BlastContactCase
 {
     const char* name;
     // The runner at the blast is the user's teammate.
@@ -169,7 +170,7 @@ struct ContactCase
 
 TEST_F(FireBallBlast, EachRunnerInsideIsHitOnceUnlessAlreadyUnderItsBuffAndATeammateBoostsTheUser)
 {
-    const ContactCase cases[] = {
+    const BlastContactCase cases[] = {
         {"an opponent", false, 0.0f, true},
         {"an opponent already stunned, whose stun ends while the blast stays: not even slowed", false, 0.5f,
          false},
@@ -179,7 +180,7 @@ TEST_F(FireBallBlast, EachRunnerInsideIsHitOnceUnlessAlreadyUnderItsBuffAndATeam
     VTNetworkObjectController& victim = Victim();
     ClearAround(victim.transform().Position(), victim.PlayerRef());
     ASSERT_GE(StepUntil([&] { return victim.IsGrounded(); }), 0);
-    for (const ContactCase& c : cases)
+    for (const BlastContactCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         ASSERT_GE(

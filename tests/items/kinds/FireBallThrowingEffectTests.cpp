@@ -14,12 +14,12 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr std::int32_t kFireBallItem = 20003;
+constexpr std::int32_t kThrownFireBall = 20003;
 constexpr std::int32_t kStealthRow = 20021;
 // Added rows: the fire ball with a still end effect, so that the end effect's place can be read.
 constexpr int kBallRow = 29003;
 constexpr int kEndRow = 29032;
-constexpr int kLevel = 21;
+constexpr int kThrowLevel = 21;
 
 class FireBall : public ItemKindSpawns
 {
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ItemKindSpawns::SetUp();
-        AddItemLevels(kFireBallItem, {{{"level", kLevel}, {"move_speed", 14}, {"gravity", -0.5}}});
+        AddItemLevels(kThrownFireBall, {{{"level", kThrowLevel}, {"move_speed", 14}, {"gravity", -0.5}}});
         AddEffectRow(kStealthRow, kEndRow,
                      [](Data::EffectData& row)
                      {
@@ -35,7 +35,7 @@ protected:
                          row.Position = Platform::Vector3();
                          row.LifeTime = 5.0f;
                      });
-        AddEffectRow(kFireBallItem, kBallRow, [](Data::EffectData& row) { row.EndEffectId = kEndRow; });
+        AddEffectRow(kThrownFireBall, kBallRow, [](Data::EffectData& row) { row.EndEffectId = kEndRow; });
     }
 
     // The end effects on the host.
@@ -58,7 +58,7 @@ TEST_F(FireBall, EveryPeerThrowsItOnAnArcThatLosesTheGravityEachTick)
 {
     Start();
     const Platform::Net::NetworkId ball =
-        SpawnAt(kFireBallItem, FirstClient(), Platform::Vector3(0.0f, 90.0f, 0.0f), kLevel, kBallRow);
+        SpawnAt(kThrownFireBall, FirstClient(), Platform::Vector3(0.0f, 90.0f, 0.0f), kThrowLevel, kBallRow);
     ASSERT_GE(StepUntil([&] { return OnEveryPeer<FireBallThrowingEffect>(ball); }), 0);
     const FireBallThrowingEffect& onHost = *On<FireBallThrowingEffect>(*_server, ball);
     EXPECT_FLOAT_EQ(onHost.Downforce().y, -0.5f);
@@ -83,7 +83,7 @@ TEST_F(FireBall, EveryPeerThrowsItOnAnArcThatLosesTheGravityEachTick)
     }
 }
 
-struct EndCase
+struct ThrowEndCase
 {
     const char* name;
     bool atARunner;
@@ -92,13 +92,13 @@ struct EndCase
 
 TEST_F(FireBall, WhateverEndsItTheHostSpawnsItsEndEffectOnceWhereItWas)
 {
-    const EndCase cases[] = {{"a runner", true, 3.0f}, {"its lifetime, in the air", false, 0.5f}};
+    const ThrowEndCase cases[] = {{"a runner", true, 3.0f}, {"its lifetime, in the air", false, 0.5f}};
     Start();
     float x = 0.0f;
-    for (const EndCase& c : cases)
+    for (const ThrowEndCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        AddEffectRow(kFireBallItem, kBallRow,
+        AddEffectRow(kThrownFireBall, kBallRow,
                      [&](Data::EffectData& row)
                      {
                          row.EndEffectId = kEndRow;
@@ -111,7 +111,8 @@ TEST_F(FireBall, WhateverEndsItTheHostSpawnsItsEndEffectOnceWhereItWas)
             IAgent& victim = OtherThan(FirstClient());
             at = victim.AgentTransform().Position() + Platform::Vector3(0.0f, 1.0f, 0.0f);
         }
-        const Platform::Net::NetworkId ball = SpawnAt(kFireBallItem, FirstClient(), at, kLevel, kBallRow);
+        const Platform::Net::NetworkId ball =
+            SpawnAt(kThrownFireBall, FirstClient(), at, kThrowLevel, kBallRow);
         Platform::Vector3 last = at;
         Platform::Vector3 velocity;
         ASSERT_GE(StepUntil(
@@ -133,7 +134,7 @@ TEST_F(FireBall, WhateverEndsItTheHostSpawnsItsEndEffectOnceWhereItWas)
         const Stealth& end = *ends.front();
         EXPECT_EQ(end.Object()->InputAuthority(), FirstClient()) << "with the ball's input authority";
         EXPECT_EQ(end.ItemId(), 0);
-        EXPECT_EQ(end.NetworkData.Get().SkillLevel, kLevel);
+        EXPECT_EQ(end.NetworkData.Get().SkillLevel, kThrowLevel);
         // Where the ball was at its end: within the one tick it may have flown since it was last seen.
         EXPECT_LT((end.transform().Position() - last).Magnitude(),
                   velocity.Magnitude() * _server->DeltaTime() * 1.5f + 1e-3f);

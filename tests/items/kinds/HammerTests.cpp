@@ -4,6 +4,7 @@
 
 #include "tests/items/kinds/ItemKindPeers.h"
 #include "tests/items/kinds/ItemTeams.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/Hammer.h"
@@ -16,8 +17,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kHammerItem = 20008;
-constexpr std::int32_t kStun = 1002;
 constexpr const char* kHitVisual = "VP_vfx_hammer_hit";
 
 class HammerPeers : public ItemKindPeers

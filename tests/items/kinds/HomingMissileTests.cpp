@@ -6,6 +6,7 @@
 
 #include "tests/items/kinds/ItemKindSpawns.h"
 #include "tests/items/kinds/ItemLevelRecords.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "data/tables/BuffType.h"
 #include "hero/movement/HeroMovementController.h"
@@ -18,9 +19,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kMissileItem = 20002;
-constexpr std::int32_t kStealthBuff = 1015;
-constexpr std::int32_t kAirborneBuff = 1009;
 // Added: the missile's row placed without an offset, sparing friends or not.
 constexpr int kMissileRow = 29002;
 
@@ -82,7 +83,7 @@ TEST_F(Missile, ItHomesOnTheFirstRunnerThatCanBeTargetedAndFindsOneOnceItCan)
         for (std::size_t i : c.hidden)
         {
             VTNetworkObjectController& runner = RunnerOnHost(others[i]->PlayerRef());
-            runner.ApplyEffects({Buff(runner, kStealthBuff, 1.5f)});
+            runner.ApplyEffects({Buff(runner, kStealth, 1.5f)});
         }
         const Platform::Net::NetworkId missile =
             SpawnAt(kMissileItem, user, Platform::Vector3(x, 120.0f, 0.0f), 1);
@@ -215,14 +216,14 @@ TEST_F(Missile, ItsExplosionGivesTheRunnersInsideItsBoxTheLevelsBuffs)
         if (c.ownerHit || c.otherHit)
         {
             const VTNetworkObjectController& hit = c.ownerHit ? owner : other;
-            EXPECT_GE(StepUntil([&] { return BuffEverywhere(hit, kAirborneBuff, true); }), 0)
+            EXPECT_GE(StepUntil([&] { return BuffEverywhere(hit, kAirborne, true); }), 0)
                 << "every peer sees the buff";
         }
         ASSERT_GE(StepUntil(
                       [&]
                       {
-                          return GoneEverywhere(missile) && BuffEverywhere(owner, kAirborneBuff, false) &&
-                                 BuffEverywhere(other, kAirborneBuff, false);
+                          return GoneEverywhere(missile) && BuffEverywhere(owner, kAirborne, false) &&
+                                 BuffEverywhere(other, kAirborne, false);
                       },
                       60 * 4),
                   0);

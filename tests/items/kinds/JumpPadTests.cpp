@@ -30,7 +30,7 @@ constexpr int kShortRow = 29015;
 constexpr float kShortLife = 1.0f;
 // Added: a level whose buff lasts longer.
 constexpr int kLongBuffLevel = 21;
-constexpr float kFloorTop = 0.5f;
+constexpr float kPadFloorTop = 0.5f;
 constexpr float kZ = 0.0f;
 constexpr const char* kDisappearVisual = "VP_vfx_jump_pad_disappear";
 
@@ -60,7 +60,7 @@ protected:
         return v;
     }
     // Where the pad rests on the floor.
-    static float RestingY() { return kFloorTop + Row().Scale.y * 0.5f; }
+    static float RestingY() { return kPadFloorTop + Row().Scale.y * 0.5f; }
     int Ticks(float seconds) const
     {
         return static_cast<int>(std::ceil(seconds * static_cast<float>(_server->TickRate()) - 1e-4f));

@@ -3,6 +3,7 @@
 // runner who comes in later is silenced when his contact arrives.
 
 #include "tests/items/kinds/ItemKindPeers.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/MassSilence.h"
@@ -12,8 +13,9 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kMassSilenceItem = 20023;
-constexpr std::int32_t kSilence = 1021;
 constexpr float kFarAway = 30.0f;
 
 using MassSilencePeers = ItemKindPeers;

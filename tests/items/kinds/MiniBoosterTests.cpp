@@ -16,7 +16,7 @@ constexpr float kBoostSpeed = 12.0f;
 
 using MiniBoosterPeers = ItemKindPeers;
 
-struct FacingCase
+struct BoosterFacingCase
 {
     const char* name;
     float facing;
@@ -24,11 +24,11 @@ struct FacingCase
 
 TEST_F(MiniBoosterPeers, TheUserIsPushedAlongHisFacingByTheLevelsSpeed)
 {
-    const FacingCase cases[] = {{"facing +x", 1.0f}, {"facing -x", -1.0f}};
+    const BoosterFacingCase cases[] = {{"facing +x", 1.0f}, {"facing -x", -1.0f}};
     Start();
     VTNetworkObjectController& user = RunnerOnHost(FirstClient());
     HeroMovementController& movement = *user.NetworkCC();
-    for (const FacingCase& c : cases)
+    for (const BoosterFacingCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         movement.transform().SetRotation(

@@ -4,6 +4,7 @@
 // its life, and a row without a lifetime is a logged data error played at normal speed.
 
 #include "tests/items/kinds/ItemKindPeers.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "items/kinds/Shield.h"
 #include "items/kinds/Stealth.h"
@@ -15,13 +16,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kShieldItem = 20017;
 constexpr std::int32_t kArmourItem = 20020;
 constexpr std::int32_t kStealthItem = 20021;
-constexpr std::int32_t kShieldBuff = 1003;
-constexpr std::int32_t kArmourBuff = 1006;
-constexpr std::int32_t kStealthBuff = 1015;
-constexpr std::int32_t kStun = 1002;
 
 using ProtectionItems = ItemKindPeers;
 
@@ -36,9 +35,9 @@ struct OwnerBuffCase
 TEST_F(ProtectionItems, EachItemGivesItsUserTheLevelsOwnerBuffOnEveryPeer)
 {
     const OwnerBuffCase cases[] = {
-        {"shield", kShieldItem, kShieldBuff, Data::BuffType::Shield},
-        {"super armour", kArmourItem, kArmourBuff, Data::BuffType::SuperArmor},
-        {"stealth", kStealthItem, kStealthBuff, Data::BuffType::Stealth},
+        {"shield", kShieldItem, kShield, Data::BuffType::Shield},
+        {"super armour", kArmourItem, kSuperArmor, Data::BuffType::SuperArmor},
+        {"stealth", kStealthItem, kStealth, Data::BuffType::Stealth},
     };
     Start();
     VTNetworkObjectController& user = RunnerOnHost(FirstClient());
@@ -69,7 +68,7 @@ TEST_F(ProtectionItems, TheOtherRunnersGetNoOwnerBuff)
     Start();
     SpawnItemEffect(kStealthItem, FirstClient());
     VTNetworkObjectController& user = RunnerOnHost(FirstClient());
-    ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kStealthBuff, true); }), 0);
+    ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kStealth, true); }), 0);
     for (IAgent* agent : AgentManager::AllAgents())
     {
         if (agent->PlayerRef() != FirstClient())
@@ -85,8 +84,8 @@ TEST_F(ProtectionItems, AShieldThatBlocksAStunGoesAndEveryPeerShowsItsBreak)
     Start();
     VTNetworkObjectController& user = RunnerOnHost(FirstClient());
     const Platform::Net::NetworkId shield = SpawnItemEffect(kShieldItem, FirstClient());
-    ASSERT_GE(
-        StepUntil([&] { return OnEveryPeer<Shield>(shield) && BuffEverywhere(user, kShieldBuff, true); }), 0);
+    ASSERT_GE(StepUntil([&] { return OnEveryPeer<Shield>(shield) && BuffEverywhere(user, kShield, true); }),
+              0);
     for (NetworkRunner* peer : Peers())
     {
         EXPECT_TRUE(On<Shield>(*peer, shield)->ModelShown());
@@ -97,7 +96,7 @@ TEST_F(ProtectionItems, AShieldThatBlocksAStunGoesAndEveryPeerShowsItsBreak)
     ASSERT_GE(StepUntil([&] { return GoneEverywhere(shield); }), 0);
     EXPECT_EQ(user.GetStatusEffect(Data::BuffType::Stun), nullptr) << "the shield blocked the stun";
     EXPECT_EQ(ShownVisuals("VP_vfx_shield_break"), static_cast<int>(Peers().size()));
-    ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kShieldBuff, false); }), 0);
+    ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kShield, false); }), 0);
 }
 
 TEST_F(ProtectionItems, AShieldWithoutASkillRowGivesNoBuffAndStaysALook)
@@ -184,7 +183,7 @@ TEST_F(ProtectionItems, TheArmourPlaysItsAnimationOnceOverItsLife)
         }
         EXPECT_EQ(Logged("has no lifetime"), c.logged);
         // The end of the armour status takes the armour with it.
-        RunnerOnHost(FirstClient()).RemoveStatusEffect(kArmourBuff);
+        RunnerOnHost(FirstClient()).RemoveStatusEffect(kSuperArmor);
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(armour); }), 0);
     }
 }

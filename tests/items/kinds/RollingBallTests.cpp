@@ -4,6 +4,7 @@
 // its explosion hits every runner in its box, its user too, each with its own buffs and one damage.
 
 #include "tests/items/kinds/ItemKindSpawns.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "data/tables/BuffType.h"
 #include "items/kinds/RollingBall.h"
@@ -19,10 +20,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 using Item::RollingBall;
 
 constexpr std::int32_t kBallItem = 20005;
-constexpr std::int32_t kStumbleBuff = 1001;
 
 class RollingBallPeers : public ItemKindSpawns
 {
@@ -248,13 +250,13 @@ TEST_F(RollingBallPeers, ItsExplosionHitsEveryRunnerInItsBoxItsUserTooWithOneDam
         EXPECT_EQ(other.HasNetworkBuff(Data::BuffType::Stumble), c.otherInside);
         EXPECT_NEAR(ownerHp - owner.CurrentHp(), damage, 1e-3f) << "one damage";
         EXPECT_NEAR(otherHp - other.CurrentHp(), c.otherInside ? damage : 0.0f, 1e-3f);
-        EXPECT_GE(StepUntil([&] { return BuffEverywhere(owner, kStumbleBuff, true); }), 0)
+        EXPECT_GE(StepUntil([&] { return BuffEverywhere(owner, kStumble, true); }), 0)
             << "every peer sees the buff";
         ASSERT_GE(StepUntil(
                       [&]
                       {
-                          return GoneEverywhere(ball) && BuffEverywhere(owner, kStumbleBuff, false) &&
-                                 BuffEverywhere(other, kStumbleBuff, false);
+                          return GoneEverywhere(ball) && BuffEverywhere(owner, kStumble, false) &&
+                                 BuffEverywhere(other, kStumble, false);
                       },
                       60 * 4),
                   0);

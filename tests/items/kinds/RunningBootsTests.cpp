@@ -3,6 +3,7 @@
 // early, an unlisted status does not; however they end, exactly the bonus given is taken back.
 
 #include "tests/items/kinds/ItemKindPeers.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/RunningBoots.h"
@@ -14,11 +15,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kBootsItem = 20012;
 constexpr float kCap = 4.0f;
 constexpr float kPerSecond = 2.0f;
-constexpr std::int32_t kStun = 1002;
-constexpr std::int32_t kSlow = 1008;
 
 using RunningBootsPeers = ItemKindPeers;
 

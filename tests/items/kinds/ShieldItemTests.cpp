@@ -5,6 +5,7 @@
 // opposing runner once while he stays inside, again after he left and came back.
 
 #include "tests/items/kinds/ItemKindPeers.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "hero/movement/HeroMovementController.h"
 #include "items/kinds/SlimeShield.h"
@@ -19,12 +20,10 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 constexpr std::int32_t kSpeedShieldItem = 20018;
 constexpr std::int32_t kSlimeShieldItem = 20019;
-constexpr std::int32_t kSpeedShieldBuff = 1011;
-constexpr std::int32_t kSlimeShieldBuff = 1016;
-constexpr std::int32_t kSlow = 1008;
-constexpr std::int32_t kStun = 1002;
 constexpr int kExplosionRow = 20192;
 constexpr float kBoostSpeed = 12.0f;
 constexpr float kApart = 8.0f;
@@ -130,12 +129,10 @@ TEST_F(ShieldItems, ASpeedShieldPushesItsUserAlongHisFacingOnlyWhenItBlocked)
     {
         SCOPED_TRACE(c.name);
         const Platform::Net::NetworkId shield = SpawnItemEffect(kSpeedShieldItem, FirstClient());
-        ASSERT_GE(StepUntil(
-                      [&] {
-                          return OnEveryPeer<SpeedShield>(shield) &&
-                                 BuffEverywhere(user, kSpeedShieldBuff, true);
-                      }),
-                  0);
+        ASSERT_GE(
+            StepUntil(
+                [&] { return OnEveryPeer<SpeedShield>(shield) && BuffEverywhere(user, kSpeedShield, true); }),
+            0);
         EXPECT_NE(user.GetStatusEffect(Data::BuffType::SpeedShield), nullptr);
         for (NetworkRunner* peer : Peers())
         {
@@ -152,7 +149,7 @@ TEST_F(ShieldItems, ASpeedShieldPushesItsUserAlongHisFacingOnlyWhenItBlocked)
         }
         else
         {
-            user.RemoveStatusEffect(kSpeedShieldBuff);
+            user.RemoveStatusEffect(kSpeedShield);
         }
         const Platform::Vector3 velocity = movement.Velocity.Get();
         if (c.blocked)
@@ -164,7 +161,7 @@ TEST_F(ShieldItems, ASpeedShieldPushesItsUserAlongHisFacingOnlyWhenItBlocked)
             EXPECT_FLOAT_EQ(std::hypot(velocity.x, velocity.y, velocity.z), 0.0f);
         }
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(shield); }), 0);
-        ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kSpeedShieldBuff, false); }), 0);
+        ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kSpeedShield, false); }), 0);
         // The block's visual plays at the user where the status lives.
         EXPECT_EQ(ShownVisuals("VP_vfx_speed_shield_break"), breaks);
     }
@@ -205,12 +202,10 @@ TEST_F(ShieldItems, EveryEndOfASlimeShieldLeavesAnExplosionOnEveryPeer)
         SCOPED_TRACE(c.name);
         const Platform::Net::NetworkId shell = SpawnItemEffect(
             kSlimeShieldItem, FirstClient(), 1, c.end == SlimeEnd::OwnLifetime ? kShortLivedRow : 0);
-        ASSERT_GE(StepUntil(
-                      [&] {
-                          return OnEveryPeer<SlimeShield>(shell) &&
-                                 BuffEverywhere(user, kSlimeShieldBuff, true);
-                      }),
-                  0);
+        ASSERT_GE(
+            StepUntil(
+                [&] { return OnEveryPeer<SlimeShield>(shell) && BuffEverywhere(user, kSlimeShield, true); }),
+            0);
         EXPECT_NE(user.GetStatusEffect(Data::BuffType::SlimeShield), nullptr);
         EXPECT_TRUE(Explosions(*_server).empty());
         switch (c.end)
@@ -219,7 +214,7 @@ TEST_F(ShieldItems, EveryEndOfASlimeShieldLeavesAnExplosionOnEveryPeer)
             bot.NetworkCC()->Teleport(user.transform().Position());
             break;
         case SlimeEnd::StatusEnds:
-            user.RemoveStatusEffect(kSlimeShieldBuff);
+            user.RemoveStatusEffect(kSlimeShield);
             break;
         case SlimeEnd::LevelObject:
             On<SlimeShield>(*_server, shell)->OnDestruction();
@@ -231,7 +226,7 @@ TEST_F(ShieldItems, EveryEndOfASlimeShieldLeavesAnExplosionOnEveryPeer)
         // A shell that outlives nothing but its own lifetime leaves the status to run out by itself.
         EXPECT_EQ(user.GetStatusEffect(Data::BuffType::SlimeShield) == nullptr,
                   c.end != SlimeEnd::OwnLifetime);
-        user.RemoveStatusEffect(kSlimeShieldBuff);
+        user.RemoveStatusEffect(kSlimeShield);
         ASSERT_EQ(Explosions(*_server).size(), 1u) << "the host spawned one explosion";
         ASSERT_GE(StepUntil([&] { return ExplosionEverywhere(); }), 0);
         EXPECT_FALSE(Holds(user, kSlow)) << "the user is never hit by his own explosion";
@@ -239,7 +234,7 @@ TEST_F(ShieldItems, EveryEndOfASlimeShieldLeavesAnExplosionOnEveryPeer)
         ASSERT_GE(StepUntil([&] { return Explosions(*_server).empty(); }), 0);
         bot.NetworkCC()->Teleport(away);
         bot.RemoveStatusEffect(kSlow);
-        ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kSlimeShieldBuff, false); }), 0);
+        ASSERT_GE(StepUntil([&] { return BuffEverywhere(user, kSlimeShield, false); }), 0);
     }
 }
 
@@ -258,7 +253,7 @@ TEST_F(ShieldItems, AnExplosionHitsARunnerOnceWhileHeStaysAndAgainWhenHeComesBac
     SetApart(user);
     const Platform::Net::NetworkId shell = SpawnItemEffect(kSlimeShieldItem, FirstClient(), 1, kShellRow);
     ASSERT_GE(StepUntil([&] { return OnEveryPeer<SlimeShield>(shell); }), 0);
-    user.RemoveStatusEffect(kSlimeShieldBuff);
+    user.RemoveStatusEffect(kSlimeShield);
     ASSERT_GE(StepUntil([&] { return ExplosionEverywhere(); }), 0);
     SlimeShieldExplosionEffect& explosion = *Explosions(*_server).front();
     const Platform::Vector3 centre = explosion.transform().Position();

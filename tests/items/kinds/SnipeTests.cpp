@@ -5,6 +5,7 @@
 // level's buffs and damage; a target that died is not shot, and no target ends it at once.
 
 #include "tests/items/kinds/ItemKindSpawns.h"
+#include "tests/support/match/BuffIds.h"
 
 #include "data/tables/BuffType.h"
 #include "data/tables/EffectUIData.h"
@@ -21,11 +22,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 using Item::Snipe;
 
 constexpr std::int32_t kSnipeItem = 20006;
-constexpr std::int32_t kStealthBuff = 1015;
-constexpr std::int32_t kStunBuff = 1002;
 // Added: the sniper's row ending before its shot delay (1.5 s).
 constexpr int kShortLivedRow = 29006;
 
@@ -115,7 +116,7 @@ TEST_F(SnipePeers, ItTargetsTheBestPlacedRunnerOtherThanItsUserThatCanBeTargeted
         for (std::size_t i : c.hidden)
         {
             VTNetworkObjectController& runner = RunnerOnHost(agents[i]->PlayerRef());
-            runner.ApplyEffects({Buff(runner, kStealthBuff, 1.0f)});
+            runner.ApplyEffects({Buff(runner, kStealth, 1.0f)});
         }
         const Platform::Net::NetworkId shot = SpawnItemEffect(kSnipeItem, user);
         const Snipe* onHost = On<Snipe>(*_server, shot);
@@ -239,7 +240,7 @@ TEST_F(SnipePeers, TheShotHitsEveryRunnerInItsBoxAtTheTargetsHeadUnlessTheTarget
         const std::int32_t spawnedAt = _server->Tick().Raw;
         const Platform::Net::NetworkId shot = SpawnItemEffect(kSnipeItem, user, 1, row);
         ASSERT_EQ(On<Snipe>(*_server, shot)->TargetPlayerRef.Get(), target.PlayerRef());
-        EXPECT_EQ(On<Snipe>(*_server, shot)->CachedBuffs().count(kStunBuff), 1u);
+        EXPECT_EQ(On<Snipe>(*_server, shot)->CachedBuffs().count(kStun), 1u);
         if (c.targetDies)
         {
             Step(10);
@@ -275,7 +276,7 @@ TEST_F(SnipePeers, TheShotHitsEveryRunnerInItsBoxAtTheTargetsHeadUnlessTheTarget
         for (std::size_t i = 0; i < 3; ++i)
         {
             runners[i]->SetCurrentHp(before[i]);
-            ASSERT_GE(StepUntil([&] { return BuffEverywhere(*runners[i], kStunBuff, false); }, 60 * 4), 0);
+            ASSERT_GE(StepUntil([&] { return BuffEverywhere(*runners[i], kStun, false); }, 60 * 4), 0);
         }
     }
 }

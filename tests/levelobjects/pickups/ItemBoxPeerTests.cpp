@@ -10,17 +10,17 @@ namespace
 using LevelObjects::ItemBox;
 using LevelObjects::ItemBoxState;
 
-struct Setup
+struct ItemBoxSetup
 {
     const char* name;
     GameMode authority;
     int clients;
 };
 
-const Setup kSetups[] = {{"host and two clients", GameMode::Host, 2},
-                         {"server and three clients", GameMode::Server, 3}};
+const ItemBoxSetup kItemBoxSetups[] = {{"host and two clients", GameMode::Host, 2},
+                                       {"server and three clients", GameMode::Server, 3}};
 
-class ItemBoxPeerTest : public LevelObjectsFixture, public ::testing::WithParamInterface<Setup>
+class ItemBoxPeerTest : public LevelObjectsFixture, public ::testing::WithParamInterface<ItemBoxSetup>
 {
 protected:
     void SetUp() override
@@ -144,8 +144,8 @@ TEST_P(ItemBoxPeerTest, ATouchOnAClientsCopyChangesNothingUntilTheServersCallArr
     EXPECT_FALSE(RunnerOf(client.LocalPlayer()).FullItem());
 }
 
-INSTANTIATE_TEST_SUITE_P(Peers, ItemBoxPeerTest, ::testing::ValuesIn(kSetups),
-                         [](const ::testing::TestParamInfo<Setup>& info) {
+INSTANTIATE_TEST_SUITE_P(Peers, ItemBoxPeerTest, ::testing::ValuesIn(kItemBoxSetups),
+                         [](const ::testing::TestParamInfo<ItemBoxSetup>& info) {
                              return info.param.authority == GameMode::Host ? std::string("Host")
                                                                            : std::string("Server");
                          });

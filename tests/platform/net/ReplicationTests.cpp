@@ -12,11 +12,13 @@ namespace
 {
 
 // A networked transform that drifts by steps finer than the state's resolution and turns a little each tick.
-class Drifter : public Cloneable<Drifter, NetworkTransform>
+class ReplicatedDrifter : public Cloneable<ReplicatedDrifter, NetworkTransform>
 {
 public:
-    Drifter() = default;
-    Drifter(const Drifter& other) : Cloneable<Drifter, NetworkTransform>(other) {}
+    ReplicatedDrifter() = default;
+    ReplicatedDrifter(const ReplicatedDrifter& other) : Cloneable<ReplicatedDrifter, NetworkTransform>(other)
+    {
+    }
 
     void FixedUpdateNetwork() override
     {
@@ -53,8 +55,8 @@ protected:
         LoopbackSession::SetUp();
         GameObject& drifterTemplate = GameObject::Create("DrifterTemplate");
         drifterTemplate.SetActive(false);
-        drifterTemplate.AddComponent<NetworkObject>("Drifter");
-        drifterTemplate.AddComponent<Drifter>();
+        drifterTemplate.AddComponent<NetworkObject>("ReplicatedDrifter");
+        drifterTemplate.AddComponent<ReplicatedDrifter>();
         _templates.Register(*drifterTemplate.GetComponent<NetworkObject>());
         _drifter = drifterTemplate.GetComponent<NetworkObject>();
     }
@@ -70,7 +72,7 @@ TEST_F(ReplicationTest, TheAuthorityKeepsTheRoundedTransformSoClientsHoldItBitFo
     Peer& client = JoinClient();
     NetworkObject* object = host.runner->Spawn(*_drifter, Vector3(1.00049f, -2.2222f, 0.3f),
                                                Quaternion::Euler(10.0f, 20.0f, 30.0f));
-    Drifter& origin = *object->GetComponent<Drifter>();
+    ReplicatedDrifter& origin = *object->GetComponent<ReplicatedDrifter>();
     origin.moving = true;
     for (int frame = 0; frame < 90; ++frame)
     {
@@ -85,7 +87,7 @@ TEST_F(ReplicationTest, TheAuthorityKeepsTheRoundedTransformSoClientsHoldItBitFo
     Step(30);
     NetworkObject* copy = nullptr;
     ASSERT_TRUE(client.runner->TryFindObject(object->Id(), copy));
-    const auto& follower = *copy->GetComponent<Drifter>();
+    const auto& follower = *copy->GetComponent<ReplicatedDrifter>();
     EXPECT_TRUE(SameBits(follower.NetworkedPosition(), object->transform().Position()));
     EXPECT_TRUE(SameBits(follower.NetworkedRotation(), object->transform().Rotation()));
     EXPECT_TRUE(SameBits(copy->transform().Position(), object->transform().Position()));

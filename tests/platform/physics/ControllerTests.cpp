@@ -13,10 +13,10 @@ namespace
 
 constexpr float kSkin = 0.08f;
 // Where the feet of a controller standing on a floor at y = 0 are (the skin plus the contact offset).
-constexpr float kStandingY = kSkin;
-constexpr float kTolerance = 0.005f;
+constexpr float kControllerStandingY = kSkin;
+constexpr float kControllerTolerance = 0.005f;
 
-class HitLog : public Behaviour, public IControllerColliderHitHandler
+class ControllerHitLog : public Behaviour, public IControllerColliderHitHandler
 {
 public:
     void OnControllerColliderHit(const ControllerColliderHit& hit) override { hits.push_back(hit); }
@@ -45,7 +45,7 @@ TEST_P(WallTest, StopsASkinWidthFromTheWallAndReportsSides)
     AddFloor();
     BoxCollider& wall = AddBox("Wall", {5.0f, 2.0f, 0.0f}, {1.0f, 4.0f, 6.0f});
     CharacterController& controller = AddController("Runner", {0.0f, 0.2f, 0.0f});
-    auto& log = controller.gameObject().AddComponent<HitLog>();
+    auto& log = controller.gameObject().AddComponent<ControllerHitLog>();
     Settle(controller);
 
     CollisionFlags last = CollisionFlags::None;
@@ -56,8 +56,8 @@ TEST_P(WallTest, StopsASkinWidthFromTheWallAndReportsSides)
     EXPECT_TRUE(HasFlags(last, CollisionFlags::Sides)) << c.name;
     EXPECT_TRUE(HasFlags(last, CollisionFlags::Below)) << c.name;
     // The capsule's right side stops a skin width before the wall's face at x = 4.5.
-    EXPECT_NEAR(Feet(controller).x + 0.5f, 4.5f - kSkin, kTolerance) << c.name;
-    EXPECT_NEAR(Feet(controller).y, kStandingY, kTolerance) << c.name;
+    EXPECT_NEAR(Feet(controller).x + 0.5f, 4.5f - kSkin, kControllerTolerance) << c.name;
+    EXPECT_NEAR(Feet(controller).y, kControllerStandingY, kControllerTolerance) << c.name;
 
     auto wallHit = std::find_if(log.hits.begin(), log.hits.end(),
                                 [&wall](const ControllerColliderHit& h) { return h.collider == &wall; });
@@ -88,7 +88,7 @@ TEST_F(ControllerTest, SlidesAlongAWallItMeetsAtAnAngle)
     Settle(controller);
     controller.Move({2.0f, -0.1f, 1.0f});
     // Blocked along x, the z part of the move is kept.
-    EXPECT_NEAR(Feet(controller).x, 4.5f - kSkin - 0.5f, kTolerance);
+    EXPECT_NEAR(Feet(controller).x, 4.5f - kSkin - 0.5f, kControllerTolerance);
     EXPECT_NEAR(Feet(controller).z, 0.0f, 0.01f);
 }
 
@@ -109,14 +109,14 @@ TEST_F(ControllerTest, FallingOntoTheFloorReportsBelowAndIsGrounded)
     EXPECT_TRUE(std::all_of(flags.begin(), flags.end() - 1,
                             [](CollisionFlags f) { return f == CollisionFlags::None; }));
     EXPECT_TRUE(controller.IsGrounded());
-    EXPECT_NEAR(Feet(controller).y, kStandingY, kTolerance);
+    EXPECT_NEAR(Feet(controller).y, kControllerStandingY, kControllerTolerance);
 
     // Standing still under gravity stays grounded without sinking.
     for (int i = 0; i < 10; ++i)
     {
         EXPECT_EQ(controller.Move({0.0f, -0.01f, 0.0f}), CollisionFlags::Below);
     }
-    EXPECT_NEAR(Feet(controller).y, kStandingY, kTolerance);
+    EXPECT_NEAR(Feet(controller).y, kControllerStandingY, kControllerTolerance);
     // Moving up leaves the ground.
     EXPECT_EQ(controller.Move({0.0f, 0.5f, 0.0f}), CollisionFlags::None);
     EXPECT_FALSE(controller.IsGrounded());
@@ -130,12 +130,12 @@ TEST_F(ControllerTest, MovingIntoACeilingReportsAbove)
     Settle(controller);
 
     EXPECT_EQ(controller.Move({0.0f, 1.0f, 0.0f}), CollisionFlags::Above);
-    EXPECT_NEAR(Feet(controller).y + 2.0f, 2.5f - kSkin, kTolerance);
+    EXPECT_NEAR(Feet(controller).y + 2.0f, 2.5f - kSkin, kControllerTolerance);
     // A jump forward under the ceiling keeps the forward part.
     const float x = Feet(controller).x;
     const CollisionFlags flags = controller.Move({0.5f, 1.0f, 0.0f});
     EXPECT_TRUE(HasFlags(flags, CollisionFlags::Above));
-    EXPECT_NEAR(Feet(controller).x, x + 0.5f, kTolerance);
+    EXPECT_NEAR(Feet(controller).x, x + 0.5f, kControllerTolerance);
 }
 
 // ---- slopes
@@ -239,7 +239,7 @@ TEST_P(StepTest, StepsUnderTheStepOffsetAreClimbed)
     }
     if (c.climbed)
     {
-        EXPECT_NEAR(Feet(controller).y, c.height + kStandingY, 0.01f);
+        EXPECT_NEAR(Feet(controller).y, c.height + kControllerStandingY, 0.01f);
         EXPECT_NEAR(Feet(controller).x, 4.0f, 0.02f);
         EXPECT_EQ(last, CollisionFlags::Below);
     }
@@ -247,8 +247,8 @@ TEST_P(StepTest, StepsUnderTheStepOffsetAreClimbed)
     {
         // The grown capsule's lower sphere (centre at its feet + 0.58) rests against the step's edge or face.
         const float reach = 0.5f + kSkin;
-        const float below = std::max(kStandingY + 0.5f - c.height, 0.0f);
-        EXPECT_NEAR(Feet(controller).y, kStandingY, 0.01f);
+        const float below = std::max(kControllerStandingY + 0.5f - c.height, 0.0f);
+        EXPECT_NEAR(Feet(controller).y, kControllerStandingY, 0.01f);
         EXPECT_NEAR(Feet(controller).x, 2.0f - std::sqrt(reach * reach - below * below), 0.01f);
         EXPECT_EQ(last, CollisionFlags::Sides | CollisionFlags::Below);
     }
@@ -282,7 +282,7 @@ TEST_F(ControllerTest, OneWayPlatformIgnoredForOneControllerStillStopsAnother)
     EXPECT_EQ(passingFlags, CollisionFlags::None);
     EXPECT_NEAR(Feet(passing).y, 4.0f, 1e-3f);
     EXPECT_EQ(blockedFlags, CollisionFlags::Above);
-    EXPECT_NEAR(Feet(blocked).y + 2.0f, 2.75f - kSkin, kTolerance);
+    EXPECT_NEAR(Feet(blocked).y + 2.0f, 2.75f - kSkin, kControllerTolerance);
 
     // Collisions restored: the runner that passed lands on the platform.
     Physics::IgnoreCollision(platform, passing, false);
@@ -291,7 +291,7 @@ TEST_F(ControllerTest, OneWayPlatformIgnoredForOneControllerStillStopsAnother)
         passing.Move({0.0f, -0.2f, 0.0f});
     }
     EXPECT_TRUE(passing.IsGrounded());
-    EXPECT_NEAR(Feet(passing).y, 3.25f + kStandingY, kTolerance);
+    EXPECT_NEAR(Feet(passing).y, 3.25f + kControllerStandingY, kControllerTolerance);
 }
 
 TEST_F(ControllerTest, ControllersBlockEachOtherUnlessTheirLayersDoNotCollide)
@@ -303,7 +303,7 @@ TEST_F(ControllerTest, ControllersBlockEachOtherUnlessTheirLayersDoNotCollide)
     Settle(walking);
     EXPECT_TRUE(HasFlags(walking.Move({2.0f, -0.1f, 0.0f}), CollisionFlags::Sides));
     // Both keep their skin: 2 x skin between the capsules.
-    EXPECT_NEAR(Feet(standing).x - Feet(walking).x, 1.0f + 2.0f * kSkin, kTolerance);
+    EXPECT_NEAR(Feet(standing).x - Feet(walking).x, 1.0f + 2.0f * kSkin, kControllerTolerance);
 
     const int player = LayerMask::NameToLayer("Player");
     Physics::IgnoreLayerCollision(player, player);
@@ -342,7 +342,7 @@ TEST_F(ControllerTest, SwitchedOffWhileThePositionIsWrittenDirectly)
     EXPECT_NEAR(Feet(controller).x, 0.0f, 1e-4f);
 
     // Teleported past the wall, then switched on again: it moves on from there.
-    controller.transform().SetPosition({7.0f, kStandingY, 0.0f});
+    controller.transform().SetPosition({7.0f, kControllerStandingY, 0.0f});
     controller.SetEnabled(true);
     EXPECT_TRUE(Physics::Raycast({10.0f, 1.0f, 0.0f}, Vector3::Left(), 5.0f));
     EXPECT_EQ(controller.Move({1.0f, -0.05f, 0.0f}), CollisionFlags::Below);
@@ -352,7 +352,7 @@ TEST_F(ControllerTest, SwitchedOffWhileThePositionIsWrittenDirectly)
     controller.transform().SetPosition({-4.0f, 1.0f, 0.0f});
     controller.Move({0.0f, -2.0f, 0.0f});
     EXPECT_NEAR(Feet(controller).x, -4.0f, 1e-4f);
-    EXPECT_NEAR(Feet(controller).y, kStandingY, kTolerance);
+    EXPECT_NEAR(Feet(controller).y, kControllerStandingY, kControllerTolerance);
 }
 
 TEST_F(ControllerTest, ScaleAndCenterShapeTheCapsule)
@@ -365,7 +365,7 @@ TEST_F(ControllerTest, ScaleAndCenterShapeTheCapsule)
     Physics::SyncTransforms();
     controller.Move({0.0f, -5.0f, 0.0f});
     // Centre at feet + (0, 0.5, 0) after scaling; the capsule reaches 1 below it.
-    EXPECT_NEAR(Feet(controller).y + 0.5f - 1.0f, kSkin, kTolerance);
+    EXPECT_NEAR(Feet(controller).y + 0.5f - 1.0f, kSkin, kControllerTolerance);
 }
 
 TEST_F(ControllerTest, RecoversFromOverlapsAndIgnoresTinyMoves)
@@ -373,7 +373,7 @@ TEST_F(ControllerTest, RecoversFromOverlapsAndIgnoresTinyMoves)
     AddFloor();
     CharacterController& controller = AddController("Runner", {0.0f, -0.3f, 0.0f}); // sunk into the floor
     EXPECT_TRUE(HasFlags(controller.Move({0.0f, -0.01f, 0.0f}), CollisionFlags::Below));
-    EXPECT_NEAR(Feet(controller).y, kStandingY, kTolerance);
+    EXPECT_NEAR(Feet(controller).y, kControllerStandingY, kControllerTolerance);
 
     const Vector3 before = Feet(controller);
     EXPECT_EQ(controller.Move({0.0005f, 0.0f, 0.0f}), CollisionFlags::None);

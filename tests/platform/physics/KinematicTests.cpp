@@ -10,7 +10,7 @@ namespace Vantrel::Platform::Testing
 namespace
 {
 
-constexpr float kSkin = 0.08f;
+constexpr float kKinematicSkin = 0.08f;
 
 using KinematicTest = PhysicsLevel;
 
@@ -46,7 +46,7 @@ TEST_P(LiftTest, RisingPlatformCarriesTheControllerUp)
         EXPECT_GE(Feet(controller).y, top - 1e-3f)
             << c.name << ", tick " << tick << ": fell into the platform";
         EXPECT_TRUE(HasFlags(controller.Move({0.0f, -0.02f, 0.0f}), CollisionFlags::Below)) << c.name << tick;
-        EXPECT_NEAR(Feet(controller).y, top + kSkin, 0.01f) << c.name << ", tick " << tick;
+        EXPECT_NEAR(Feet(controller).y, top + kKinematicSkin, 0.01f) << c.name << ", tick " << tick;
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(KinematicTest, PlatformMovedWithItsRidersKeepsThemStanding)
     }
     const Vector3 top = platform.transform().Position() + Vector3(0.0f, 0.25f, 0.0f);
     EXPECT_NEAR(Feet(rider).x, top.x, 1e-3f);
-    EXPECT_NEAR(Feet(rider).y, top.y + kSkin, 0.01f);
+    EXPECT_NEAR(Feet(rider).y, top.y + kKinematicSkin, 0.01f);
 }
 
 // ---- pushers

@@ -5,6 +5,8 @@
 #include "platform/render/CameraProjection.h"
 #include "platform/render/Display.h"
 
+#include "tests/platform/render/ExpectNearVector.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,12 +16,7 @@ namespace Vantrel::Platform
 namespace
 {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using Testing::ExpectNear;
 
 class CameraProjectionTest : public ::testing::Test
 {

@@ -4,6 +4,8 @@
 #include "platform/render/Display.h"
 #include "platform/render/Screen.h"
 
+#include "tests/platform/render/ExpectNearVector.h"
+
 #include <gtest/gtest.h>
 
 namespace Vantrel::Platform
@@ -11,12 +13,7 @@ namespace Vantrel::Platform
 namespace
 {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using Testing::ExpectNear;
 
 class CameraTest : public ::testing::Test
 {

@@ -34,7 +34,7 @@ protected:
     {
         Platform::Application::SetPersistentDataPath((_root / "data").string());
         Platform::Application::SetContentPath(VANTREL_CONTENT_DIR);
-        Engine::StartupPrefabs::Load(*_content, Engine::StartupPrefabs::Folder());
+        Vantrel::Engine::StartupPrefabs::Load(*_content, Vantrel::Engine::StartupPrefabs::Folder());
     }
     ~WorldPrefabsTest() override
     {
@@ -57,21 +57,23 @@ protected:
 
 TEST_F(WorldPrefabsTest, EveryTemplateOfTheWorldSpawnComesFromTheShippedDataPrefabsWithItsComponent)
 {
-    const Engine::WorldTemplates templates = Engine::WorldPrefabs::Register(_table, VANTREL_CONTENT_DIR);
-    EXPECT_TRUE(Carries<Engine::GameManager>(templates.GameManager));
-    EXPECT_TRUE(Carries<Engine::GamePhaseManager>(templates.GamePhaseManager));
-    EXPECT_TRUE(Carries<Engine::TeamManager>(templates.TeamManager));
-    EXPECT_TRUE(Carries<Engine::VTHeroSpawner>(templates.HeroSpawner));
-    EXPECT_TRUE(Carries<Engine::Player>(templates.Player));
-    EXPECT_TRUE(Carries<Engine::Bot>(templates.Bot));
+    const Vantrel::Engine::WorldTemplates templates =
+        Vantrel::Engine::WorldPrefabs::Register(_table, VANTREL_CONTENT_DIR);
+    EXPECT_TRUE(Carries<Vantrel::Engine::GameManager>(templates.GameManager));
+    EXPECT_TRUE(Carries<Vantrel::Engine::GamePhaseManager>(templates.GamePhaseManager));
+    EXPECT_TRUE(Carries<Vantrel::Engine::TeamManager>(templates.TeamManager));
+    EXPECT_TRUE(Carries<Vantrel::Engine::VTHeroSpawner>(templates.HeroSpawner));
+    EXPECT_TRUE(Carries<Vantrel::Engine::Player>(templates.Player));
+    EXPECT_TRUE(Carries<Vantrel::Engine::Bot>(templates.Bot));
     ASSERT_NE(templates.ItemObjectSpawner, nullptr);
     // The world spawn's objects are known by their names.
     EXPECT_EQ(templates.ItemObjectSpawner->gameObject().Name().rfind("ItemObjectSpawner", 0), 0u);
     EXPECT_EQ(templates.HeroSpawner->gameObject().Name().rfind("HeroSpawner", 0), 0u);
     // Registered under their addresses: a session's peers spawn them by id.
     for (const char* address :
-         {Engine::WorldPrefabs::PlayerAddress, Engine::WorldPrefabs::BotAddress,
-          Engine::WorldPrefabs::HeroSpawnerAddress, Engine::WorldPrefabs::ItemSpawnerAddress})
+         {Vantrel::Engine::WorldPrefabs::PlayerAddress, Vantrel::Engine::WorldPrefabs::BotAddress,
+          Vantrel::Engine::WorldPrefabs::HeroSpawnerAddress,
+          Vantrel::Engine::WorldPrefabs::ItemSpawnerAddress})
     {
         SCOPED_TRACE(address);
         Platform::Net::NetworkPrefabId id;
@@ -79,7 +81,7 @@ TEST_F(WorldPrefabsTest, EveryTemplateOfTheWorldSpawnComesFromTheShippedDataPref
         EXPECT_NE(_table.TryGetTemplate(id), nullptr);
     }
     // A second registration finds the same templates.
-    EXPECT_EQ(Engine::WorldPrefabs::Register(_table, VANTREL_CONTENT_DIR).Player, templates.Player);
+    EXPECT_EQ(Vantrel::Engine::WorldPrefabs::Register(_table, VANTREL_CONTENT_DIR).Player, templates.Player);
 }
 
 } // namespace

@@ -64,7 +64,7 @@ class PlainScreen : public TestScreen
 {
 };
 
-constexpr const char* kCatalog = R"({"locations":[
+constexpr const char* kTitleCatalog = R"({"locations":[
     {"address":"ui/Title","provider":"prefab"},
     {"address":"ui/Cached","provider":"prefab"},
     {"address":"ui/Plain","provider":"prefab"},
@@ -82,7 +82,7 @@ protected:
         ScreenLog().clear();
         WriteWholeFile(ContentRoot() / "Android/fonts/main.json", R"({"name":"main"})");
         WriteWholeFile(ContentRoot() / "Android/fonts/custom.json", R"({"name":"custom"})");
-        StartContent(kCatalog);
+        StartContent(kTitleCatalog);
         Register<TitleScreen>("ui/Title", "Title");
         Register<CachedScreen>("ui/Cached", "Cached");
         Register<PlainScreen>("ui/Plain", "Plain");

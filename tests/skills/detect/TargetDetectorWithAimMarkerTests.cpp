@@ -26,7 +26,7 @@ using Platform::GameObject;
 using Platform::Vector2;
 using Platform::Vector3;
 
-class FacingRight final : public Ability, public IObjectOrientation
+class FacingRightOfMarker final : public Ability, public IObjectOrientation
 {
 public:
     Vector3 ModelDirection() const override { return Vector3(1.0f, 0.0f, 0.0f); }
@@ -47,7 +47,7 @@ public:
     Vector3 Overridden;
 };
 
-constexpr int kTargetLayer = 8;
+constexpr int kMarkedLayer = 8;
 
 class AimMarkerTest : public ::testing::Test
 {
@@ -59,10 +59,10 @@ protected:
         markerTemplate.AddComponent<RecordingMarker>();
         GameObject& character = GameObject::Create("Character");
         character.SetActive(false);
-        character.AddComponent<FacingRight>();
+        character.AddComponent<FacingRightOfMarker>();
         character.AddComponent<VTObject>();
         detector = &character.AddComponent<TargetDetectorWithAimMarker>();
-        detector->TargetsMask = 1 << kTargetLayer;
+        detector->TargetsMask = 1 << kMarkedLayer;
         detector->AimMarkerTemplate = &markerTemplate;
         near = &Candidate(Vector3(5, 0, 0));
         far = &Candidate(Vector3(10, 0, 1.5f));
@@ -76,7 +76,7 @@ protected:
         object.transform().SetPosition(at);
         auto& model = object.AddComponent<VTObject>();
         object.AddComponent<Platform::SphereCollider>().SetRadius(0.2f);
-        object.SetLayer(kTargetLayer);
+        object.SetLayer(kMarkedLayer);
         return model;
     }
     void Step(int frames = 1)

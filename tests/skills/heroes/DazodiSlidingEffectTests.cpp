@@ -8,8 +8,8 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr int kSkill = 601;
-constexpr int kRow = 601;
+constexpr int kDazodiSkill = 601;
+constexpr int kDazodiRow = 601;
 
 class DazodiTest : public HeroSkillPeers
 {
@@ -18,7 +18,7 @@ protected:
     {
         HeroSkillPeers::SetUp();
         AddLevels(
-            kSkill,
+            kDazodiSkill,
             {{{"level", 50}, {"target_damage", 2}, {"buffs", {{{"buff_id", 1001}, {"buff_duration", 0.5}}}}},
              {{"level", 51}, {"buffs", {{{"owner_buff_id", 4242}, {"owner_buff_duration", 1}}}}}});
         _kind = &KindTemplate<DazodiSlidingEffect>("Effect/DazodiSlidingEffect");
@@ -26,7 +26,7 @@ protected:
     }
     DazodiSlidingEffect& Slide(int level = 1)
     {
-        return Cast<DazodiSlidingEffect>(*_kind, kRow, kSkill, level);
+        return Cast<DazodiSlidingEffect>(*_kind, kDazodiRow, kDazodiSkill, level);
     }
 
     NetworkObject* _kind = nullptr;

@@ -37,7 +37,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-struct KindCase
+struct PrefabKindCase
 {
     int row;
     std::function<bool(Platform::GameObject&)> carriesKind;
@@ -80,7 +80,7 @@ TEST(HeroSkillPrefabsTest, EveryHeroSkillRowIsAShippedPrefabWithItsKindAndItsVis
         addresses.insert(prefab->Address());
     }
     const Data::AnimationDataAsset animations = *Data::AnimationDataAsset::Load(VANTREL_ANIMATION_DATA_ASSET);
-    const std::vector<KindCase> kinds{
+    const std::vector<PrefabKindCase> kinds{
         {101, [](Platform::GameObject& o) { return o.GetComponent<VuvaActiveSkillA>() != nullptr; }},
         {102, [](Platform::GameObject& o) { return o.GetComponent<VuvaActiveSkillB>() != nullptr; }},
         {201,
@@ -109,7 +109,7 @@ TEST(HeroSkillPrefabsTest, EveryHeroSkillRowIsAShippedPrefabWithItsKindAndItsVis
              return hook != nullptr && o.GetComponentInChildren<Platform::LineRenderer>(true) != nullptr;
          }},
     };
-    for (const KindCase& kind : kinds)
+    for (const PrefabKindCase& kind : kinds)
     {
         const Data::EffectData& row = *animations.EffectData[kind.row];
         ASSERT_TRUE(addresses.contains(row.EffectPath)) << row.EffectPath;

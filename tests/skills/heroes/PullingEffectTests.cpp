@@ -12,8 +12,8 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr int kSkill = 801;
-constexpr int kRow = 801;
+constexpr int kPullingSkill = 801;
+constexpr int kPullingRow = 801;
 
 class PullingTest : public HeroSkillPeers
 {
@@ -21,14 +21,17 @@ protected:
     void SetUp() override
     {
         HeroSkillPeers::SetUp();
-        AddLevels(kSkill, {{{"level", 50},
-                            {"target_damage", 5},
-                            {"buffs", {{{"buff_id", 1004}, {"buff_duration", 0.8}}}}}});
+        AddLevels(kPullingSkill, {{{"level", 50},
+                                   {"target_damage", 5},
+                                   {"buffs", {{{"buff_id", 1004}, {"buff_duration", 0.8}}}}}});
         _kind = &KindTemplate<PullingEffect>("Effect/PullingEffect", true);
         SpawnRunners();
         caster->transform().SetEulerAngles(Platform::Vector3(0.0f, 90.0f, 0.0f)); // facing +x
     }
-    PullingEffect& Hook(int level = 1) { return Cast<PullingEffect>(*_kind, kRow, kSkill, level); }
+    PullingEffect& Hook(int level = 1)
+    {
+        return Cast<PullingEffect>(*_kind, kPullingRow, kPullingSkill, level);
+    }
     static void Place(TestAgent& agent, Platform::Vector3 position, int rank)
     {
         agent.transform().SetPosition(position);

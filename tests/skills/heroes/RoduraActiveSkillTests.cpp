@@ -15,7 +15,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr int kSkill = 701;
+constexpr int kRoduraSkill = 701;
 constexpr int kCaster = 701;
 constexpr int kShortRow = 9702; // an eruption living 0.3 s
 
@@ -38,20 +38,20 @@ protected:
     void SetUp() override
     {
         HeroSkillPeers::SetUp();
-        AddLevels(kSkill, {{{"level", 50},
-                            {"effect_create_count", 3},
-                            {"effect_spawn_pos", "2,4,6"},
-                            {"stun_Times", "0.5,1,1.5"},
-                            {"explosion_size", "1,2,3"},
-                            {"effect_create_delay_time", "0.1,0.2,0.3"},
-                            {"target_damage", 4},
-                            {"buffs", {{{"buff_id", 1002}, {"buff_duration", 9}}}}},
-                           {{"level", 51},
-                            {"effect_create_count", 5},
-                            {"effect_spawn_pos", "2,4"},
-                            {"stun_Times", "1,1"},
-                            {"explosion_size", "1,1"},
-                            {"effect_create_delay_time", "0,0"}}});
+        AddLevels(kRoduraSkill, {{{"level", 50},
+                                  {"effect_create_count", 3},
+                                  {"effect_spawn_pos", "2,4,6"},
+                                  {"stun_Times", "0.5,1,1.5"},
+                                  {"explosion_size", "1,2,3"},
+                                  {"effect_create_delay_time", "0.1,0.2,0.3"},
+                                  {"target_damage", 4},
+                                  {"buffs", {{{"buff_id", 1002}, {"buff_duration", 9}}}}},
+                                 {{"level", 51},
+                                  {"effect_create_count", 5},
+                                  {"effect_spawn_pos", "2,4"},
+                                  {"stun_Times", "1,1"},
+                                  {"explosion_size", "1,1"},
+                                  {"effect_create_delay_time", "0,0"}}});
         AddEffectRow(702, kShortRow, [](Data::EffectData& row) { row.LifeTime = 0.3f; });
         AddEffectRow(701, 9701, [](Data::EffectData& row) { row.EndEffectId = kShortRow; });
         _caster = &KindTemplate<RoduraActiveSkill>("Effect/RoduraActiveSkill");
@@ -80,7 +80,7 @@ protected:
     }
     RoduraActiveSkill& CastFire(int level, int row = kCaster)
     {
-        return Cast<RoduraActiveSkill>(*_caster, row, kSkill, level);
+        return Cast<RoduraActiveSkill>(*_caster, row, kRoduraSkill, level);
     }
     // The eruptions live on the host, in spawn order.
     std::vector<RoduraFireEffect*> Eruptions(NetworkRunner& peer) const

@@ -12,7 +12,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr int kSkill = 201;
+constexpr int kRuzaviSkill = 201;
 
 class GhostPool final : public Core::INetworkObjectPoolManager
 {
@@ -31,15 +31,15 @@ protected:
     void SetUp() override
     {
         HeroSkillPeers::SetUp();
-        AddLevels(kSkill, {{{"level", 50},
-                            {"ghost_count", 3},
-                            {"ghost_spawn_delay", 0},
-                            {"homing_time", 0},
-                            {"homing_move_speed", 9},
-                            {"move_speed", 12},
-                            {"rotate_speed", 240},
-                            {"target_damage", 8},
-                            {"buffs", {{{"buff_id", 1002}, {"buff_duration", 0.8}}}}}});
+        AddLevels(kRuzaviSkill, {{{"level", 50},
+                                  {"ghost_count", 3},
+                                  {"ghost_spawn_delay", 0},
+                                  {"homing_time", 0},
+                                  {"homing_move_speed", 9},
+                                  {"move_speed", 12},
+                                  {"rotate_speed", 240},
+                                  {"target_damage", 8},
+                                  {"buffs", {{{"buff_id", 1002}, {"buff_duration", 0.8}}}}}});
         _ring = &MakeTemplate<RuzaviActiveSkillEffect>(
             "Effect/RuzaviActiveSkillEffect",
             [](Platform::GameObject& root)
@@ -121,7 +121,7 @@ TEST_P(RuzaviSendTest, GhostsGoToTheOtherTargetableRunnersByRegistryPosition)
     {
         EXPECT_EQ(std::find(expected.begin(), expected.end(), rival->NetworkId()), expected.end());
     }
-    Cast<RuzaviSkillRootEffect>(*_root, 202, kSkill, 50);
+    Cast<RuzaviSkillRootEffect>(*_root, 202, kRuzaviSkill, 50);
     ASSERT_GE(StepUntil([&] { return Ghosts().size() == expected.size(); }, 60), 0);
     Step(5);
     std::vector<Platform::Net::NetworkId> sent;
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, RuzaviSendTest,
 TEST_F(RuzaviTest, AGhostWaitsAQuarterSecondThenHitsOnceAndFliesStraightAfterHoming)
 {
     RuzaviGhostEffect& ghost = Cast<RuzaviGhostEffect>(
-        *_ghost, 203, kSkill, 50, [&](RuzaviGhostEffect& g) { g.TargetId = rival->NetworkId(); });
+        *_ghost, 203, kRuzaviSkill, 50, [&](RuzaviGhostEffect& g) { g.TargetId = rival->NetworkId(); });
     EXPECT_FALSE(ghost.IsActivated());
     const float hp = rival->CurrentHp();
     Step(TicksOf(*host, 0.25f) + 1);
@@ -167,7 +167,7 @@ TEST_F(RuzaviTest, AGhostWaitsAQuarterSecondThenHitsOnceAndFliesStraightAfterHom
 
 TEST_F(RuzaviTest, TheRingStrikesEachEnemyOnceAndEndsWhenItsGhostsAreUsedUp)
 {
-    RuzaviActiveSkillEffect& ring = Cast<RuzaviActiveSkillEffect>(*_ring, 201, kSkill, 50);
+    RuzaviActiveSkillEffect& ring = Cast<RuzaviActiveSkillEffect>(*_ring, 201, kRuzaviSkill, 50);
     EXPECT_EQ(ring.FigureCount(), 3u);
     const Platform::Net::NetworkId id = ring.GetComponent<NetworkObject>()->Id();
     Step();
@@ -190,14 +190,14 @@ TEST_F(RuzaviTest, TheRingStrikesEachEnemyOnceAndEndsWhenItsGhostsAreUsedUp)
 
 TEST_F(RuzaviTest, ARingStillOutWhenTheSessionsShutDownGoesWithoutReadingItsGoneState)
 {
-    Cast<RuzaviActiveSkillEffect>(*_ring, 201, kSkill, 50);
+    Cast<RuzaviActiveSkillEffect>(*_ring, 201, kRuzaviSkill, 50);
     Step();
     ExpectAShutdownWithoutErrorsFrom("RuzaviActiveSkillEffect");
 }
 
 TEST_F(RuzaviTest, TwoEnemiesOnTheLastGhostAreBothStruckAndTheRingLivesOn)
 {
-    RuzaviActiveSkillEffect& ring = Cast<RuzaviActiveSkillEffect>(*_ring, 201, kSkill, 50);
+    RuzaviActiveSkillEffect& ring = Cast<RuzaviActiveSkillEffect>(*_ring, 201, kRuzaviSkill, 50);
     const Platform::Net::NetworkId id = ring.GetComponent<NetworkObject>()->Id();
     Step();
     ring.UpdateRemainedGhostCount(caster->PlayerRef());

@@ -13,8 +13,8 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr int kSkill = 501;
-constexpr int kRow = 501;
+constexpr int kVovoSkill = 501;
+constexpr int kVovoRow = 501;
 
 class SettablePhases final : public Core::IGamePhaseManager
 {
@@ -38,11 +38,11 @@ protected:
     void SetUp() override
     {
         HeroSkillPeers::SetUp();
-        AddLevels(kSkill, {{{"level", 50}, {"hit_range_radius", 3.5}},
-                           {{"level", 51}, {"hit_range_radius", 7}},
-                           {{"level", 52},
-                            {"additional_rank_ground_max_speed", "0.5,1,,1.5,2"},
-                            {"additional_rank_air_max_speed", "0.25"}}});
+        AddLevels(kVovoSkill, {{{"level", 50}, {"hit_range_radius", 3.5}},
+                               {{"level", 51}, {"hit_range_radius", 7}},
+                               {{"level", 52},
+                                {"additional_rank_ground_max_speed", "0.5,1,,1.5,2"},
+                                {"additional_rank_air_max_speed", "0.25"}}});
         _kind = &MakeTemplate<VovoActiveSkillEffect>(
             "Effect/VovoActiveSkillEffect",
             [](Platform::GameObject& root)
@@ -65,7 +65,7 @@ protected:
     }
     VovoActiveSkillEffect& Sprint(int level = 1)
     {
-        return Cast<VovoActiveSkillEffect>(*_kind, kRow, kSkill, level);
+        return Cast<VovoActiveSkillEffect>(*_kind, kVovoRow, kVovoSkill, level);
     }
     float GroundBonus() const
     {
@@ -200,21 +200,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"TestRoom", GamePhase::ReadyCamera, SceneType::TEST_ROOM, false}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
-struct DestructionCase
+struct VovoDestructionCase
 {
     const char* name;
     Data::DestructionType kind;
     bool broken; // in the last quarter second
 };
 
-class VovoDestructionTest : public VovoTest, public ::testing::WithParamInterface<DestructionCase>
+class VovoDestructionTest : public VovoTest, public ::testing::WithParamInterface<VovoDestructionCase>
 {
 };
 
 // Level 1 names destruction type "B", which breaks kind A only, and only in the sprint's last 0.25 s.
 TEST_P(VovoDestructionTest, LevelObjectsBreakOnlyInTheLastQuarterSecondAndOnlyTheKindsTheRowDestroys)
 {
-    const DestructionCase& c = GetParam();
+    const VovoDestructionCase& c = GetParam();
     Platform::GameObject& object = Platform::GameObject::Create("Box");
     auto& box = object.AddComponent<DestructibleDouble>();
     box.row = Data::DataManager::Instance().SkillDestructionData().Find(c.kind)->get();
@@ -233,11 +233,11 @@ TEST_P(VovoDestructionTest, LevelObjectsBreakOnlyInTheLastQuarterSecondAndOnlyTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, VovoDestructionTest,
-                         ::testing::Values(DestructionCase{"A", Data::DestructionType::A, true},
-                                           DestructionCase{"B", Data::DestructionType::B, false},
-                                           DestructionCase{"C", Data::DestructionType::C, false},
-                                           DestructionCase{"D", Data::DestructionType::D, false}),
-                         [](const ::testing::TestParamInfo<DestructionCase>& info)
+                         ::testing::Values(VovoDestructionCase{"A", Data::DestructionType::A, true},
+                                           VovoDestructionCase{"B", Data::DestructionType::B, false},
+                                           VovoDestructionCase{"C", Data::DestructionType::C, false},
+                                           VovoDestructionCase{"D", Data::DestructionType::D, false}),
+                         [](const ::testing::TestParamInfo<VovoDestructionCase>& info)
                          { return std::string(info.param.name); });
 
 } // namespace

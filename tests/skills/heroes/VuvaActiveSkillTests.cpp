@@ -8,7 +8,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr int kSkill = 101;
+constexpr int kVuvaSkill = 101;
 
 // Vuva's effects taken from each peer's pool, as in a match.
 class VuvaTest : public HeroSkillPeers
@@ -19,19 +19,19 @@ protected:
     void SetUp() override
     {
         HeroSkillPeers::SetUp();
-        AddLevels(kSkill, {{{"level", 50}, {"target_damage", 7}},
-                           {{"level", 51},
-                            {"target_damage", 0},
-                            {"buffs",
-                             {{{"owner_buff_id", 1006}, {"owner_buff_duration", 0.5}},
-                              {{"buff_id", 1005}, {"buff_duration", 0.5}}}}}});
+        AddLevels(kVuvaSkill, {{{"level", 50}, {"target_damage", 7}},
+                               {{"level", 51},
+                                {"target_damage", 0},
+                                {"buffs",
+                                 {{{"owner_buff_id", 1006}, {"owner_buff_duration", 0.5}},
+                                  {{"buff_id", 1005}, {"buff_duration", 0.5}}}}}});
         AddEffectRow(102, 9102, [](Data::EffectData& row) { row.IgnoreOwner = false; });
         _a = &KindTemplate<VuvaActiveSkillA>("Effect/VuvaActiveSkillA");
         _b = &KindTemplate<VuvaActiveSkillB>("Effect/VuvaActiveSkillB");
         SpawnRunners();
     }
-    VuvaActiveSkillA& CastA(int level = 1) { return Cast<VuvaActiveSkillA>(*_a, 101, kSkill, level); }
-    VuvaActiveSkillB& CastB(int level = 1) { return Cast<VuvaActiveSkillB>(*_b, 102, kSkill, level); }
+    VuvaActiveSkillA& CastA(int level = 1) { return Cast<VuvaActiveSkillA>(*_a, 101, kVuvaSkill, level); }
+    VuvaActiveSkillB& CastB(int level = 1) { return Cast<VuvaActiveSkillB>(*_b, 102, kVuvaSkill, level); }
 
     NetworkObject* _a = nullptr;
     NetworkObject* _b = nullptr;
@@ -130,7 +130,7 @@ TEST_F(VuvaTest, FriendsAreShovedOnlyWhenTheRowDoesNotIgnoreThem)
     Step();
     Touch(shove, *rival);
     EXPECT_TRUE(BuffIds(*rival).empty()) << "the row ignores friends";
-    VuvaActiveSkillB& open = Cast<VuvaActiveSkillB>(*_b, 9102, kSkill);
+    VuvaActiveSkillB& open = Cast<VuvaActiveSkillB>(*_b, 9102, kVuvaSkill);
     Step();
     Touch(open, *rival);
     EXPECT_EQ(BuffIds(*rival), (std::vector<std::int32_t>{1005}));

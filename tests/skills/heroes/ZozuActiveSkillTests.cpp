@@ -9,8 +9,8 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr int kSkill = 401;
-constexpr int kRow = 401;
+constexpr int kZozuSkill = 401;
+constexpr int kZozuRow = 401;
 
 class ZozuTest : public HeroSkillPeers
 {
@@ -18,14 +18,14 @@ protected:
     void SetUp() override
     {
         HeroSkillPeers::SetUp();
-        AddLevels(kSkill, {{{"level", 50},
-                            {"hit_range_radius", 5},
-                            {"target_damage", 3},
-                            {"buffs",
-                             {{{"buff_id", 1014}, {"buff_duration", 1.5}},
-                              {{"buff_id", 1014}, {"buff_duration", 3}},
-                              {{"buff_id", 1008}, {"buff_duration", 1}}}}},
-                           {{"level", 51}, {"target_damage", 4}}});
+        AddLevels(kZozuSkill, {{{"level", 50},
+                                {"hit_range_radius", 5},
+                                {"target_damage", 3},
+                                {"buffs",
+                                 {{{"buff_id", 1014}, {"buff_duration", 1.5}},
+                                  {{"buff_id", 1014}, {"buff_duration", 3}},
+                                  {{"buff_id", 1008}, {"buff_duration", 1}}}}},
+                               {{"level", 51}, {"target_damage", 4}}});
         _kind = &MakeTemplate<ZozuActiveSkill>(
             "Effect/ZozuActiveSkill",
             [](Platform::GameObject& root)
@@ -39,7 +39,10 @@ protected:
             });
         SpawnRunners();
     }
-    ZozuActiveSkill& Charm(int level = 1) { return Cast<ZozuActiveSkill>(*_kind, kRow, kSkill, level); }
+    ZozuActiveSkill& Charm(int level = 1)
+    {
+        return Cast<ZozuActiveSkill>(*_kind, kZozuRow, kZozuSkill, level);
+    }
 
     NetworkObject* _kind = nullptr;
 };

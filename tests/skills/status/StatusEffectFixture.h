@@ -6,13 +6,12 @@
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
 #include "tests/hero/agent/AgentTestSupport.h"
+#include "tests/support/match/BuffIds.h"
 
 namespace Vantrel::Engine::Testing
 {
 
-constexpr std::int32_t kStumble = 1001, kStun = 1002, kShield = 1003, kKnockBack = 1005, kSuperArmor = 1006,
-                       kSlow = 1008, kSpeedShield = 1011, kCountShield = 1012, kSlimeShield = 1016,
-                       kGroggy = 1017, kParry = 1018, kGlide = 1020, kSilence = 1021;
+using namespace BuffIds;
 
 // A networked shield object of a type: counts what the status effects ask of it.
 class ShieldDouble final : public Platform::Cloneable<ShieldDouble>, public Item::IShieldObject

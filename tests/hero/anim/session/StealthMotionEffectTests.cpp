@@ -6,6 +6,7 @@
 #include "hero/anim/TurnStateMachineBehaviour.h"
 #include "tests/hero/anim/AnimTestSupport.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
+#include "tests/support/match/BuffIds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,11 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
+using namespace BuffIds;
+
 using Platform::Net::GameMode;
 using Platform::Net::NetworkRunner;
 using Platform::Net::PlayerRef;
-
-constexpr int kStealthBuff = 1015;
 
 class StealthMotionEffectTest : public RunnerSession
 {
@@ -73,7 +74,7 @@ protected:
     void Stealth(PlayerRef owner)
     {
         VTHeroController& runner = *RunnerOf(*host, owner);
-        const Data::BuffData* stealth = Data::DataManager::Instance().Buffs().Find(kStealthBuff)->get();
+        const Data::BuffData* stealth = Data::DataManager::Instance().Buffs().Find(kStealth)->get();
         ObjectActionData action;
         action.OwnerId = runner.Object()->Id();
         action.TargetId = runner.Object()->Id();

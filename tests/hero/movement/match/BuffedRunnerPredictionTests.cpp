@@ -12,6 +12,7 @@
 #include "skills/status/StatusEffectRegistry.h"
 #include "tests/hero/movement/match/RunnerTick.h"
 #include "tests/hero/movement/match/SteeringPlayer.h"
+#include "tests/support/match/BuffIds.h"
 #include "tests/support/match/MatchFixture.h"
 #include "tests/support/match/TickLog.h"
 
@@ -27,6 +28,8 @@ namespace Vantrel::Engine::Testing
 {
 namespace
 {
+
+using namespace BuffIds;
 
 using Platform::Vector3;
 
@@ -46,8 +49,6 @@ std::ostream& operator<<(std::ostream& out, const BuffCase& c)
     return out << c.name;
 }
 
-constexpr std::int32_t kWindBoost = 1010; // ground and air caps +3
-constexpr std::int32_t kSlow = 1008;      // ground and air caps -4
 constexpr float kBuffSeconds = 3.0f;
 constexpr int kTicksPerSecond = 60;
 

@@ -35,7 +35,7 @@ constexpr std::size_t kMaxRecords = 64;
 constexpr int kSetupFrames = 120;
 constexpr float kFrame = 1.0f / 60.0f;
 
-void Require(bool condition)
+void RequireRunner(bool condition)
 {
     if (!condition)
     {
@@ -174,14 +174,14 @@ struct Session
         Step();
         NetworkObject* spawned =
             server->Spawn(*templateObject, std::nullopt, std::nullopt, PlayerRef::FromRaw(1));
-        Require(spawned != nullptr && spawned->StateWordCount() == TargetWords());
+        RequireRunner(spawned != nullptr && spawned->StateWordCount() == TargetWords());
         toServer = std::make_unique<RawPeer>(network->CreateTransport());
         std::string error;
-        Require(toServer->Transport().Connect(TransportEndpoint{"eu", "room", {}}, error) ==
-                ShutdownReason::Ok);
+        RequireRunner(toServer->Transport().Connect(TransportEndpoint{"eu", "room", {}}, error) ==
+                      ShutdownReason::Ok);
         toClient = std::make_unique<RawPeer>(network->CreateTransport());
-        Require(toClient->Transport().Listen(TransportEndpoint{"eu", "fake", {}}, 4, error) ==
-                ShutdownReason::Ok);
+        RequireRunner(toClient->Transport().Listen(TransportEndpoint{"eu", "fake", {}}, 4, error) ==
+                      ShutdownReason::Ok);
         client = StartRunner(GameMode::Client, "fake");
         bool helloSent = false;
         for (int frame = 0; frame < kSetupFrames; ++frame)
@@ -219,7 +219,7 @@ RunnerFuzzOutcome FeedRunners(const std::uint8_t* data, std::size_t size)
 {
     RunnerFuzzOutcome outcome;
     Session session;
-    Require(session.SetUp());
+    RequireRunner(session.SetUp());
     std::size_t at = 0;
     while (at + 3 <= size && static_cast<std::size_t>(outcome.messages) < kMaxRecords)
     {
@@ -245,8 +245,8 @@ RunnerFuzzOutcome FeedRunners(const std::uint8_t* data, std::size_t size)
     outcome.clientRunning = session.client->IsRunning();
     outcome.senderDropped = session.toServer->disconnected;
     // Nothing a client sends ends the server's session; a dropped sender is no player any more.
-    Require(outcome.serverRunning);
-    Require(!outcome.senderDropped || session.server->ActivePlayers().empty());
+    RequireRunner(outcome.serverRunning);
+    RequireRunner(!outcome.senderDropped || session.server->ActivePlayers().empty());
     return outcome;
 }
 

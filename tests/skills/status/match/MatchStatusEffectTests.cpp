@@ -3,6 +3,7 @@
 // removal takes both away again; a live buff keeps off what it blocks on every peer; a hit by another runner
 // gives the attacker its hit action once per peer; a peer without state authority applies nothing.
 
+#include "tests/support/match/BuffIds.h"
 #include "tests/support/match/MatchFixture.h"
 
 #include "data/tables/BuffData.h"
@@ -15,8 +16,7 @@ namespace Vantrel::Engine::Testing
 namespace
 {
 
-constexpr std::int32_t kStumble = 1001, kStun = 1002, kShield = 1003, kKnockBack = 1005, kSuperArmor = 1006,
-                       kSlow = 1008, kParry = 1018;
+using namespace BuffIds;
 
 class HitActions final : public Platform::EventListener<UI::HitActionEvent>
 {
