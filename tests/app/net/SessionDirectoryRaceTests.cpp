@@ -3,6 +3,7 @@
 // the entry goes when the server ends; a name the directory does not hold fails the join with its line.
 
 #include "tests/support/process/NetworkRace.h"
+#include "tests/support/process/OutputLines.h"
 
 #include "platform/net/SessionDirectoryClient.h"
 #include "platform/net/SessionDirectoryServer.h"
@@ -49,11 +50,6 @@ protected:
 
     std::unique_ptr<SessionDirectoryServer> _directory;
 };
-
-bool HasLine(const std::string& text, const std::string& line)
-{
-    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
-}
 
 TEST_F(DirectoryRace, AClientGivenOnlyTheSessionsNameFindsTheServerThroughTheDirectoryAndRaces)
 {

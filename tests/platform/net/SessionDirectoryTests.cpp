@@ -19,7 +19,7 @@ namespace
 using namespace std::chrono_literals;
 using Outcome = SessionDirectory::Outcome;
 
-constexpr auto kLease = 10s;
+constexpr auto kDirectoryLease = 10s;
 
 // The directory served on 127.0.0.1 with a clock the test moves, and a client of it.
 class SessionDirectoryTest : public ::testing::Test
@@ -28,7 +28,7 @@ protected:
     SessionDirectoryTest()
     {
         SessionDirectoryServer::Options options;
-        options.Lease = kLease;
+        options.Lease = kDirectoryLease;
         options.Now = [this] { return Clock::time_point(Clock::duration(_elapsed.load())); };
         _server = std::make_unique<SessionDirectoryServer>(options);
     }
@@ -50,7 +50,7 @@ protected:
 
 // One step of a case: a server (owner "a" or "b") registers or removes the name, or the clock moves on; the
 // directory's outcome, and what a lookup finds afterwards.
-struct Step
+struct DirectoryStep
 {
     enum Kind
     {
@@ -69,20 +69,21 @@ struct Step
 struct DirectoryCase
 {
     const char* Name;
-    std::vector<Step> Steps;
+    std::vector<DirectoryStep> Steps;
 };
 
-Step Reg(const char* owner, std::uint16_t port, Outcome outcome, std::optional<std::uint16_t> found)
+DirectoryStep Registers(const char* owner, std::uint16_t port, Outcome outcome,
+                        std::optional<std::uint16_t> found)
 {
-    return Step{Step::Register, owner, port, {}, outcome, found};
+    return DirectoryStep{DirectoryStep::Register, owner, port, {}, outcome, found};
 }
-Step Rem(const char* owner, Outcome outcome, std::optional<std::uint16_t> found)
+DirectoryStep Removes(const char* owner, Outcome outcome, std::optional<std::uint16_t> found)
 {
-    return Step{Step::Remove, owner, 0, {}, outcome, found};
+    return DirectoryStep{DirectoryStep::Remove, owner, 0, {}, outcome, found};
 }
-Step Wait(std::chrono::milliseconds waited, std::optional<std::uint16_t> found)
+DirectoryStep Waits(std::chrono::milliseconds waited, std::optional<std::uint16_t> found)
 {
-    return Step{Step::Wait, "", 0, waited, std::nullopt, found};
+    return DirectoryStep{DirectoryStep::Wait, "", 0, waited, std::nullopt, found};
 }
 
 class SessionDirectoryCaseTest : public SessionDirectoryTest,
@@ -94,24 +95,24 @@ TEST_P(SessionDirectoryCaseTest, OutcomesAndLookupsFollowTheLeases)
 {
     const SessionDirectoryClient client = Client();
     int index = 0;
-    for (const Step& step : GetParam().Steps)
+    for (const DirectoryStep& step : GetParam().Steps)
     {
         SCOPED_TRACE("step " + std::to_string(index++));
-        if (step.Action == Step::Wait)
+        if (step.Action == DirectoryStep::Wait)
         {
             Advance(step.Waited);
         }
         else
         {
             const SessionDirectoryAnswer answer =
-                step.Action == Step::Register
+                step.Action == DirectoryStep::Register
                     ? client.Register("room-1", NetAddress{"127.0.0.1", step.Port}, step.Owner)
                     : client.Remove("room-1", step.Owner);
             ASSERT_TRUE(answer.Answered) << answer.Error;
             EXPECT_EQ(answer.Outcome, *step.Expected);
-            if (step.Action == Step::Register)
+            if (step.Action == DirectoryStep::Register)
             {
-                EXPECT_EQ(answer.Lease, kLease);
+                EXPECT_EQ(answer.Lease, kDirectoryLease);
             }
         }
         const SessionDirectoryAnswer found = client.Find("room-1");
@@ -133,28 +134,33 @@ TEST_P(SessionDirectoryCaseTest, OutcomesAndLookupsFollowTheLeases)
 INSTANTIATE_TEST_SUITE_P(
     Directory, SessionDirectoryCaseTest,
     ::testing::Values(
-        DirectoryCase{"Registration", {Reg("a", 4000, Outcome::Registered, 4000)}},
+        DirectoryCase{"Registration", {Registers("a", 4000, Outcome::Registered, 4000)}},
         DirectoryCase{"RenewalKeepsTheNamePastItsFirstLease",
-                      {Reg("a", 4000, Outcome::Registered, 4000), Wait(8s, 4000),
-                       Reg("a", 4000, Outcome::Renewed, 4000), Wait(8s, 4000), Wait(3s, std::nullopt)}},
-        DirectoryCase{"RenewalTakesTheNewAddress",
-                      {Reg("a", 4000, Outcome::Registered, 4000), Reg("a", 4001, Outcome::Renewed, 4001)}},
+                      {Registers("a", 4000, Outcome::Registered, 4000), Waits(8s, 4000),
+                       Registers("a", 4000, Outcome::Renewed, 4000), Waits(8s, 4000),
+                       Waits(3s, std::nullopt)}},
+        DirectoryCase{
+            "RenewalTakesTheNewAddress",
+            {Registers("a", 4000, Outcome::Registered, 4000), Registers("a", 4001, Outcome::Renewed, 4001)}},
         DirectoryCase{"AnEntryNotRenewedLapsesAndItsNameIsFree",
-                      {Reg("a", 4000, Outcome::Registered, 4000), Wait(9999ms, 4000), Wait(1ms, std::nullopt),
-                       Reg("b", 5000, Outcome::Registered, 5000), Reg("a", 4000, Outcome::Held, 5000)}},
+                      {Registers("a", 4000, Outcome::Registered, 4000), Waits(9999ms, 4000),
+                       Waits(1ms, std::nullopt), Registers("b", 5000, Outcome::Registered, 5000),
+                       Registers("a", 4000, Outcome::Held, 5000)}},
         DirectoryCase{"AServerThatLapsedRegistersAnew",
-                      {Reg("a", 4000, Outcome::Registered, 4000), Wait(11s, std::nullopt),
-                       Reg("a", 4000, Outcome::Registered, 4000)}},
-        DirectoryCase{"RemovalFreesTheName",
-                      {Reg("a", 4000, Outcome::Registered, 4000), Rem("a", Outcome::Removed, std::nullopt),
-                       Rem("a", Outcome::NotFound, std::nullopt), Reg("b", 5000, Outcome::Registered, 5000)}},
+                      {Registers("a", 4000, Outcome::Registered, 4000), Waits(11s, std::nullopt),
+                       Registers("a", 4000, Outcome::Registered, 4000)}},
+        DirectoryCase{
+            "RemovalFreesTheName",
+            {Registers("a", 4000, Outcome::Registered, 4000), Removes("a", Outcome::Removed, std::nullopt),
+             Removes("a", Outcome::NotFound, std::nullopt), Registers("b", 5000, Outcome::Registered, 5000)}},
         DirectoryCase{"AHeldNameIsRefusedToAnotherServer",
-                      {Reg("a", 4000, Outcome::Registered, 4000), Reg("b", 5000, Outcome::Held, 4000),
-                       Rem("b", Outcome::Held, 4000), Wait(8s, 4000), Reg("a", 4000, Outcome::Renewed, 4000),
-                       Wait(8s, 4000), Reg("b", 5000, Outcome::Held, 4000)}},
+                      {Registers("a", 4000, Outcome::Registered, 4000),
+                       Registers("b", 5000, Outcome::Held, 4000), Removes("b", Outcome::Held, 4000),
+                       Waits(8s, 4000), Registers("a", 4000, Outcome::Renewed, 4000), Waits(8s, 4000),
+                       Registers("b", 5000, Outcome::Held, 4000)}},
         DirectoryCase{"ALapsedEntryCannotBeRemoved",
-                      {Reg("a", 4000, Outcome::Registered, 4000), Wait(10s, std::nullopt),
-                       Rem("a", Outcome::NotFound, std::nullopt)}}),
+                      {Registers("a", 4000, Outcome::Registered, 4000), Waits(10s, std::nullopt),
+                       Removes("a", Outcome::NotFound, std::nullopt)}}),
     [](const ::testing::TestParamInfo<DirectoryCase>& info) { return std::string(info.param.Name); });
 
 // Requests the directory does not take are answered 400 and change nothing.
@@ -210,7 +216,7 @@ TEST_F(SessionDirectoryTest, RequestsThatDoNotReadAreRefusedAndChangeNothing)
 // A full directory refuses a new name and still renews the ones it holds.
 TEST(SessionDirectoryTableTest, AFullDirectoryRefusesNewNamesButRenewsItsOwn)
 {
-    SessionDirectory directory(kLease, 2);
+    SessionDirectory directory(kDirectoryLease, 2);
     const auto now = SessionDirectory::Clock::time_point(1h);
     const NetAddress address{"127.0.0.1", 4000};
     EXPECT_EQ(directory.Register("one", address, "a", now), Outcome::Registered);
