@@ -98,6 +98,9 @@ CommandLineCheck ProgramCommandLine()
         {"-port", Form::Text, "the port the dedicated server listens on (default 27015)"},
         {"-listen-address", Form::Text, "the address the dedicated server listens on (default 0.0.0.0)"},
         {"-players", Form::Text, "the user ids of the players the dedicated server expects, comma-separated"},
+        {"-session-directory", Form::Text,
+         "the session directory's address as host:port, in place of the deployment's (a dedicated server "
+         "registers its session there; a client without -connect finds its -session there)"},
     };
     if constexpr (!kHeadless)
     {
@@ -113,7 +116,7 @@ CommandLineCheck ProgramCommandLine()
                                 ? "The dedicated match server: serves one match of an official level to the "
                                   "players it expects, then exits."
                                 : "The game's client: a single-player race against three bots, or a "
-                                  "dedicated server's match joined with -connect.",
+                                  "dedicated server's match joined with -connect (or by its -session name).",
                             std::move(options), {"-P"});
 }
 
@@ -175,9 +178,12 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
     }
     else
     {
-        DebugPrint::SetProcessName(
-            race.Connect ? "client-" + race.Uid.value_or(Vantrel::App::LocalAccount::LocalUserId)
-                         : std::string("client"));
+        std::string sessionName;
+        const bool joins =
+            race.Connect || (CommandLineUtils::TryGetArg(sessionName, {"-session"}) && !sessionName.empty());
+        DebugPrint::SetProcessName(joins ? "client-" +
+                                               race.Uid.value_or(Vantrel::App::LocalAccount::LocalUserId)
+                                         : std::string("client"));
     }
     DebugPrint::Instance().Init(false);
     DebugPrint::Log(std::string(CommandLineUtils::IsHeadlessMode() ? "Dedicated server" : "Client") +

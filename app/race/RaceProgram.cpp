@@ -10,6 +10,7 @@
 #include "app/race/RaceWindow.h"
 #include "app/race/StartupContent.h"
 #include "app/race/WindowlessPilot.h"
+#include "app/server/DeploymentSessions.h"
 #include "data/tables/EnumTraits.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "level/LocalMapServices.h"
@@ -94,8 +95,15 @@ int RaceProgram::Run()
             throw std::runtime_error("the content download failed: " + download.Reason());
         }
         const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
-        if (_options.Connect)
+        if (JoinsAMatch())
         {
+            // A server given by its session name is looked up where the deployment says.
+            if (std::string error;
+                !_options.Connect &&
+                !DeploymentSessions::Apply(DeploymentSessions::FileIn(RaceContent::BuiltFolder()), error))
+            {
+                throw std::runtime_error(error);
+            }
             // The server names the level: every official level is at hand.
             return Join();
         }
@@ -121,12 +129,35 @@ int RaceProgram::Run()
     return Play(_options.Level, seed, level->ModeType);
 }
 
+bool RaceProgram::JoinsAMatch() const
+{
+    std::string sessionName;
+    return _options.Connect ||
+           (Core::CommandLineUtils::TryGetArg(sessionName, {"-session"}) && !sessionName.empty());
+}
+
+std::string RaceProgram::ServerText() const
+{
+    if (_options.Connect)
+    {
+        return "the server at " + _options.Connect->ToString();
+    }
+    std::string sessionName;
+    Core::CommandLineUtils::TryGetArg(sessionName, {"-session"});
+    return "the server of the session '" + sessionName + "'";
+}
+
 int RaceProgram::Join()
 {
     const std::int32_t seed = _options.Seed.value_or(static_cast<std::int32_t>(std::random_device()()));
     const std::string uid = _options.Uid.value_or(LocalAccount::LocalUserId);
     LocalSignIn signIn(uid);
-    _out << "Joining the match at " << _options.Connect->ToString() << " as " << uid << "\n" << std::flush;
+    std::string sessionName;
+    Core::CommandLineUtils::TryGetArg(sessionName, {"-session"});
+    _out << "Joining the match "
+         << (_options.Connect ? "at " + _options.Connect->ToString() : "of the session '" + sessionName + "'")
+         << " as " << uid << "\n"
+         << std::flush;
     return Play({}, seed, Engine::Data::ModeType::Main);
 }
 
@@ -134,8 +165,8 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
 {
     Platform::Random::Of(_engine).InitState(seed);
     // In a joined match the player races under the user id the server expects.
-    LocalAccount account(_options.Connect ? _options.Uid.value_or(LocalAccount::LocalUserId)
-                                          : std::string("Player"));
+    const bool joined = JoinsAMatch();
+    LocalAccount account(joined ? _options.Uid.value_or(LocalAccount::LocalUserId) : std::string("Player"));
     // A single-player time attack posts its record to the frontend: kept locally until its client comes.
     LocalRecordBook records;
     RaceContent::UseLocalMapServices();
@@ -149,9 +180,8 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     std::string sessionName;
     Core::CommandLineUtils::TryGetArg(sessionName, {"-session"});
     Platform::Task<void> start =
-        _options.Connect
-            ? session.Join(*_options.Connect, sessionName, _options.Uid.value_or(LocalAccount::LocalUserId))
-            : session.Start(level, mode, seed);
+        joined ? session.Join(_options.Connect, sessionName, _options.Uid.value_or(LocalAccount::LocalUserId))
+               : session.Start(level, mode, seed);
     Platform::InputSystem& input = Platform::InputSystem::Of(_engine);
     Platform::Ref<WindowlessPilot> pilot;
     std::unique_ptr<RaceWindow> window;
@@ -196,15 +226,14 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
             _err << "The race was left before its result\n";
             return Unfinished;
         }
-        if (_options.Connect && start.IsCompleted() && !IsConnected())
+        if (joined && start.IsCompleted() && !IsConnected())
         {
-            _err << "The connection to the server at " << _options.Connect->ToString()
-                 << " was lost before the race's result\n";
+            _err << "The connection to " << ServerText() << " was lost before the race's result\n";
             return Unfinished;
         }
         // A player, and a joined match, race in real time; the windowless single-player race runs as fast
         // as it can once loaded.
-        if (window || !monitor.IsRacing() || _options.Connect)
+        if (window || !monitor.IsRacing() || joined)
         {
             const auto due = begin + std::chrono::duration<double>(gameTime);
             std::this_thread::sleep_until(due);

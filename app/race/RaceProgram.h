@@ -21,8 +21,9 @@ namespace Vantrel::App
 
 // The client's main job: a single-player race against three bots on a level, through the game's own
 // single-player path, windowless (the local runner driven by the bot rules through the keyboard, the race
-// printed) until the match gives its result; or, with a server to connect to, the same race as a client
-// of a dedicated server's match, in real time.
+// printed) until the match gives its result; or, with a server to connect to (-connect, or a -session name
+// looked up in the session directory), the same race as a client of a dedicated server's match, in real
+// time.
 class RaceProgram
 {
 public:
@@ -36,6 +37,11 @@ public:
     int Run();
 
 private:
+    // A dedicated server's match is joined: at the -connect address, or, without one, the -session name's
+    // server found through the deployment's session directory.
+    bool JoinsAMatch() const;
+    // The server joined, for messages: "the server at <address>" or "the server of the session '<name>'".
+    std::string ServerText() const;
     // Joins the dedicated server's match under the user id of the options (the local account's by default).
     int Join();
     // Game-time frames, paced to real time while the match loads (its waits are bounded in seconds), as

@@ -80,11 +80,16 @@ Platform::Task<void> RaceSession::Start(std::string levelName, Engine::Data::Mod
     session->StartSingleGameWithBot();
 }
 
-Platform::Task<void> RaceSession::Join(Platform::Net::NetAddress server, std::string sessionName,
-                                       std::string uid)
+Platform::Task<void> RaceSession::Join(std::optional<Platform::Net::NetAddress> server,
+                                       std::string sessionName, std::string uid)
 {
     Engine::NetworkConnectionSettings& settings = Engine::NetworkConnectionSettings::Instance();
-    settings.SetAddress(server);
+    if (server)
+    {
+        settings.SetAddress(*server);
+    }
+    const std::string where =
+        server ? "the server at " + server->ToString() : "the server of the session '" + sessionName + "'";
     // The server checks the user id as the connection comes, before it makes the player anything.
     settings.SetConnectionToken(std::vector<std::uint8_t>(uid.begin(), uid.end()));
     const auto begin = std::chrono::steady_clock::now();
@@ -110,12 +115,11 @@ Platform::Task<void> RaceSession::Join(Platform::Net::NetAddress server, std::st
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (waited >= GameLauncher::RoomNameWaitSeconds)
     {
-        throw std::runtime_error("the server at " + server.ToString() + " sent no room within " +
+        throw std::runtime_error(where + " sent no room within " +
                                  std::to_string(static_cast<int>(GameLauncher::RoomNameWaitSeconds)) +
                                  " seconds");
     }
-    throw std::runtime_error("the connection to the server at " + server.ToString() +
-                             " ended before its room arrived");
+    throw std::runtime_error("the connection to " + where + " ended before its room arrived");
 }
 
 } // namespace Vantrel::App

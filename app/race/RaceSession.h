@@ -5,6 +5,7 @@
 #include "platform/net/NetAddress.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Vantrel::Engine
@@ -35,11 +36,14 @@ public:
     // or has no player record within StartSeconds of game time.
     Platform::Task<void> Start(std::string levelName, Engine::Data::ModeType mode, std::int32_t seed);
 
-    // Joins the dedicated server at `server` (its session named `sessionName`) as a client and switches to
-    // the match scene, handing the server `uid` with the join; ends once the session shows its room. Throws
-    // std::runtime_error, naming the cause, when no server answers, the host name does not resolve, the
-    // server refuses the join (with its reason), or the room does not come within the launcher's wait.
-    Platform::Task<void> Join(Platform::Net::NetAddress server, std::string sessionName, std::string uid);
+    // Joins the dedicated server at `server` (its session named `sessionName`; without an address, the
+    // server the session directory of the connection settings gives for the name) as a client and switches
+    // to the match scene, handing the server `uid` with the join; ends once the session shows its room.
+    // Throws std::runtime_error, naming the cause, when no server answers, the host name does not resolve,
+    // the name is not found, the server refuses the join (with its reason), or the room does not come
+    // within the launcher's wait.
+    Platform::Task<void> Join(std::optional<Platform::Net::NetAddress> server, std::string sessionName,
+                              std::string uid);
 
 private:
     Engine::GameSceneManager* _scenes = nullptr;

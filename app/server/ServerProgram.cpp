@@ -6,6 +6,7 @@
 #include "app/race/RaceSession.h"
 #include "app/race/StartupContent.h"
 #include "app/server/DedicatedServerConfig.h"
+#include "app/server/DeploymentSessions.h"
 #include "app/server/ExpectedPlayersGuard.h"
 #include "app/server/LocalOrchestrator.h"
 #include "data/tables/EnumTraits.h"
@@ -81,6 +82,12 @@ int ServerProgram::Run()
             throw std::runtime_error("there is no official level '" + Shown(_config.MapName()) + "'");
         }
         mode = RaceContent::ReadInstalled(_config.MapName())->ModeType;
+        // The session is registered in the deployment's session directory while it runs.
+        if (std::string error;
+            !DeploymentSessions::Apply(DeploymentSessions::FileIn(RaceContent::BuiltFolder()), error))
+        {
+            throw std::runtime_error(error);
+        }
     }
     catch (const std::exception& error)
     {

@@ -1,6 +1,7 @@
 #include "backend/endpoints/DeploymentSettings.h"
 
 #include "backend/grpc/ChannelAddress.h"
+#include "platform/net/SessionDirectory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,6 +51,49 @@ std::string_view Authority(std::string_view member, std::string_view url, std::s
     return origin;
 }
 
+// The optional session members: the directory's URL and the static entries.
+void ReadSessions(const nlohmann::json& document, Platform::Net::SessionDirectoryLink& sessions)
+{
+    if (const auto found = document.find("SessionDirectoryAddr"); found != document.end())
+    {
+        if (!found->is_string())
+        {
+            Refuse("SessionDirectoryAddr", "is not a text");
+        }
+        const std::string& url = found->get_ref<const std::string&>();
+        std::string_view path;
+        Authority("SessionDirectoryAddr", url, path);
+        const ChannelAddress address = ChannelAddress::Parse(url.substr(0, url.size() - path.size()));
+        if (address.IsSecure() || !path.empty() || url.rfind("http://", 0) != 0)
+        {
+            Refuse("SessionDirectoryAddr", "must be a plaintext URL to this machine, \"http://host:port\"");
+        }
+        sessions.Directory =
+            Platform::Net::NetAddress{address.Host(), static_cast<std::uint16_t>(address.Port())};
+    }
+    if (const auto found = document.find("StaticSessions"); found != document.end())
+    {
+        if (!found->is_object())
+        {
+            Refuse("StaticSessions", "is not an object");
+        }
+        for (const auto& [name, value] : found->items())
+        {
+            const auto address = value.is_string()
+                                     ? Platform::Net::NetAddress::Parse(value.get_ref<const std::string&>())
+                                     : std::nullopt;
+            if (!Platform::Net::SessionDirectory::IsValidName(name) || !address || address->Port == 0 ||
+                !Platform::Net::SessionDirectory::IsValidHost(address->Host) ||
+                value.get_ref<const std::string&>().find(':') == std::string::npos)
+            {
+                Refuse("StaticSessions",
+                       "has an entry \"" + name + "\" that is no session name with a \"host:port\"");
+            }
+            sessions.StaticEntries[name] = *address;
+        }
+    }
+}
+
 } // namespace
 
 std::shared_ptr<DeploymentSettings> DeploymentSettings::Parse(std::string_view text)
@@ -73,6 +117,7 @@ std::shared_ptr<DeploymentSettings> DeploymentSettings::Parse(std::string_view t
     settings->OrchestratorAddr = Text(document, "OrchestratorAddr");
     settings->ServerStatusUrl = Text(document, "ServerStatusUrl");
     settings->StorageBase = Text(document, "StorageBase");
+    ReadSessions(document, settings->Sessions);
 
     for (const auto& [member, url] :
          {std::pair<std::string_view, const std::string&>{"FrontendAddr", settings->FrontendAddr},

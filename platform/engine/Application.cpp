@@ -152,6 +152,22 @@ void Application::SetFocused(bool focused)
     engine.GetWorld().BroadcastApplicationFocus(focused);
 }
 
+bool Application::IsPaused()
+{
+    return StateOrNull() ? StateOrNull()->paused : false;
+}
+
+void Application::SetPaused(bool paused)
+{
+    Engine& engine = Engine::Require();
+    if (engine.App().paused == paused)
+    {
+        return;
+    }
+    engine.App().paused = paused;
+    engine.GetWorld().BroadcastApplicationPause(paused);
+}
+
 bool Application::IsPlaying()
 {
     return Engine::Current() != nullptr;

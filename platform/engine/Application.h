@@ -38,6 +38,12 @@ public:
     // Called by the platform layer: on a change, OnApplicationFocus runs on every active, enabled behaviour.
     static void SetFocused(bool focused);
 
+    // Whether the application is paused (its window minimised); false when it starts.
+    static bool IsPaused();
+    // Called by the platform layer (the window, on minimise and restore): on a change, OnApplicationPause
+    // runs on every active, enabled behaviour; setting the state it already has does nothing.
+    static void SetPaused(bool paused);
+
     // How the machine can reach the internet now (its network interfaces), unless a stand-in is set.
     static NetworkReachability InternetReachability();
     // A fixed answer of InternetReachability for the current engine (none: ask the machine again).

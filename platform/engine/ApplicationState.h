@@ -20,6 +20,7 @@ public:
     std::string contentPath;
     std::string version;
     bool focused = true;
+    bool paused = false;
     bool quitRequested = false;
     int exitCode = 0;
     // Stand-ins for the machine (tests): a fixed reachability and an opener of web addresses.

@@ -15,7 +15,8 @@ namespace Vantrel::Platform
 // - Update and LateUpdate every frame while active and enabled (see Engine::Step).
 // - OnDestroy when it (or its object) is removed at the end of the frame, after OnDisable, if it was awake.
 // - OnApplicationQuit on every awake behaviour when Application::Quit is called; OnApplicationFocus on every
-//   active and enabled behaviour when the focus changes.
+//   active and enabled behaviour when the focus changes; OnApplicationPause on every active and enabled
+//   behaviour when the application is paused (true: the window was minimised) or resumed (false).
 // Exceptions thrown by a callback are reported through Debug::LogException and do not stop the frame.
 class Behaviour : public Component
 {
@@ -41,6 +42,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
 
 private:
     friend class World;

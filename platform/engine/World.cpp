@@ -528,6 +528,16 @@ void World::BroadcastApplicationQuit()
 
 void World::BroadcastApplicationFocus(bool hasFocus)
 {
+    ForEachEnabledBehaviour([hasFocus](Behaviour& behaviour) { behaviour.OnApplicationFocus(hasFocus); });
+}
+
+void World::BroadcastApplicationPause(bool paused)
+{
+    ForEachEnabledBehaviour([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void World::ForEachEnabledBehaviour(const std::function<void(Behaviour&)>& call)
+{
     std::vector<Ref<Behaviour>> targets;
     for (Behaviour* behaviour : _updates)
     {
@@ -541,7 +551,7 @@ void World::BroadcastApplicationFocus(bool hasFocus)
         Behaviour* behaviour = ref.Get();
         if (behaviour != nullptr && behaviour->_enableCalled)
         {
-            Guarded(*behaviour, [behaviour, hasFocus] { behaviour->OnApplicationFocus(hasFocus); });
+            Guarded(*behaviour, [behaviour, &call] { call(*behaviour); });
         }
     }
 }

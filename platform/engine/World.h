@@ -72,6 +72,7 @@ public:
     void CompactUpdateList();
     void BroadcastApplicationQuit();
     void BroadcastApplicationFocus(bool hasFocus);
+    void BroadcastApplicationPause(bool paused);
 
     // ---- queries
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
@@ -98,6 +99,8 @@ private:
     GameObject& CloneTree(const GameObject& original, Transform* parent, CloneMap& map,
                           std::vector<Component*>& copies);
     template <class Fn> void Guarded(Behaviour& behaviour, Fn&& fn);
+    // Calls `call` on every behaviour that is active and enabled now (and still is when its turn comes).
+    void ForEachEnabledBehaviour(const std::function<void(Behaviour&)>& call);
 
     Engine& _engine;
     std::vector<std::unique_ptr<GameObject>> _objects;

@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Vantrel::Platform::Net
 {
@@ -30,6 +31,8 @@ using Message = WireProtocol::MessageType;
 constexpr int kMaxTicksPerFrame = 10;
 // Connections beyond the player maximum are still taken, so that a full session can say so.
 constexpr int kSpareConnections = 8;
+// How long a dedicated server waits for each answer of the session directory.
+constexpr std::chrono::milliseconds kDirectoryTimeout{2000};
 
 } // namespace
 
@@ -222,13 +225,25 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
     std::string error;
     ShutdownReason reason = ShutdownReason::Ok;
     const GameMode mode = _state.Mode();
-    if (mode == GameMode::Client)
+    const bool overEnet = started.Transport == nullptr ||
+                          dynamic_cast<const EnetTransport*>(started.Transport.get()) != nullptr;
+    if (mode == GameMode::Client && overEnet && started.Directory)
+    {
+        const auto timeout = std::chrono::milliseconds(
+            static_cast<std::int64_t>(std::max(0.0, started.ConnectTimeoutSeconds) * 1000.0));
+        _lookup = std::make_unique<SessionLookup>(*started.Directory, started.SessionName, timeout);
+    }
+    else if (mode == GameMode::Client)
     {
         reason = StartClient(error);
     }
     else if (mode != GameMode::Single)
     {
         reason = StartServer(error);
+        if (reason == ShutdownReason::Ok && mode == GameMode::Server && overEnet && started.Directory)
+        {
+            reason = RegisterSession(error);
+        }
     }
     if (reason != ShutdownReason::Ok)
     {
@@ -241,6 +256,7 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
             _sceneLoadedSubscription = 0;
         }
         _state.CloseTransport();
+        _registration.reset();
         _state.Session()._valid = false;
         return Task<StartGameResult>::FromResult(StartGameResult{false, reason, error});
     }
@@ -248,7 +264,13 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
     {
         _state.SetStarting(true);
         _startSource.emplace();
-        return _startSource->GetTask();
+        Task<StartGameResult> joined = _startSource->GetTask();
+        if (_lookup)
+        {
+            // A static entry answers at once.
+            FinishLookup();
+        }
+        return joined;
     }
 
     _state.SetRunning(true);
@@ -278,6 +300,79 @@ ShutdownReason NetworkRunner::StartClient(std::string& error)
     _state.SetTransport(args.Transport ? args.Transport : std::make_shared<EnetTransport>());
     TransportEndpoint endpoint{_state.Session().Region(), _state.Session().Name(), args.Address};
     return _state.Transport()->Connect(endpoint, error);
+}
+
+ShutdownReason NetworkRunner::RegisterSession(std::string& error)
+{
+    const StartGameArgs& args = _state.Args();
+    const SessionDirectoryLink& link = *args.Directory;
+    if (!link.Directory)
+    {
+        return ShutdownReason::Ok;
+    }
+    if (args.SessionName.empty())
+    {
+        Debug::Log("NetworkRunner: a session without a name is not registered in the session directory");
+        return ShutdownReason::Ok;
+    }
+    if (!SessionDirectory::IsValidName(args.SessionName) ||
+        !SessionDirectory::IsValidHost(link.AdvertisedHost))
+    {
+        Debug::LogWarning("NetworkRunner: the session \"" + args.SessionName + "\" at host \"" +
+                          link.AdvertisedHost + "\" is not one the session directory takes: not registered");
+        return ShutdownReason::Ok;
+    }
+    const auto* enet = dynamic_cast<const EnetTransport*>(_state.Transport());
+    const std::uint16_t port =
+        enet != nullptr && enet->BoundPort() != 0 ? enet->BoundPort() : args.Address.Port;
+    _registration =
+        std::make_unique<SessionRegistration>(SessionDirectoryClient(*link.Directory, kDirectoryTimeout),
+                                              args.SessionName, NetAddress{link.AdvertisedHost, port});
+    if (_registration->First().Is(SessionDirectory::Outcome::Held))
+    {
+        _registration.reset();
+        error = "the session directory at " + link.Directory->ToString() + " holds the session name \"" +
+                args.SessionName + "\" for another server";
+        return ShutdownReason::ServerInRoom;
+    }
+    return ShutdownReason::Ok;
+}
+
+void NetworkRunner::FinishLookup()
+{
+    const std::optional<SessionDirectoryAnswer> answer = _lookup->Poll();
+    const std::string name = _state.Args().SessionName;
+    if (!answer)
+    {
+        if (_state.LocalTime() - _startedAt > _state.Args().ConnectTimeoutSeconds)
+        {
+            FailConnect(NetConnectFailedReason::Timeout, ShutdownReason::ConnectionTimeout,
+                        _lookup->Where() + " did not answer for the session \"" + name + "\"");
+        }
+        return;
+    }
+    const std::string where = _lookup->Where();
+    _lookup.reset();
+    if (!answer->Answered)
+    {
+        FailConnect(NetConnectFailedReason::Timeout, ShutdownReason::ConnectionTimeout, answer->Error);
+        return;
+    }
+    if (!answer->Is(SessionDirectory::Outcome::Found) || !answer->Address)
+    {
+        FailConnect(NetConnectFailedReason::WrongSession, ShutdownReason::GameNotFound,
+                    "no session named \"" + name + "\" in " + where);
+        return;
+    }
+    Debug::Log("NetworkRunner: the session \"" + name + "\" is at " + answer->Address->ToString() + " (" +
+               where + ")");
+    _state.SetAddress(*answer->Address);
+    std::string error;
+    const ShutdownReason reason = StartClient(error);
+    if (reason != ShutdownReason::Ok)
+    {
+        FailConnect(NetConnectFailedReason::Timeout, reason, error);
+    }
 }
 
 void NetworkRunner::InitializeSceneManager()
@@ -385,6 +480,8 @@ void NetworkRunner::DoShutdown(bool destroyGameObject, ShutdownReason reason, bo
 
 void NetworkRunner::ResetSession()
 {
+    _lookup.reset();
+    _registration.reset();
     _state.Reset();
     _accumulator = 0.0;
     _server.Clear();
@@ -451,6 +548,10 @@ void NetworkRunner::Step()
     else if (_state.IsRunning() && _state.Mode() == GameMode::Client)
     {
         _client.Update(dt);
+    }
+    else if (_lookup && _state.IsStarting())
+    {
+        FinishLookup();
     }
     else if (_state.IsStarting() && _state.LocalTime() - _startedAt > _state.Args().ConnectTimeoutSeconds)
     {

@@ -43,6 +43,8 @@
 #include "platform/net/ServerReceiver.h"
 #include "platform/net/ServerSide.h"
 #include "platform/net/SessionInfo.h"
+#include "platform/net/SessionLookup.h"
+#include "platform/net/SessionRegistration.h"
 #include "platform/net/ShutdownReason.h"
 #include "platform/net/SnapshotApplier.h"
 #include "platform/net/SnapshotSender.h"
@@ -285,6 +287,10 @@ private:
     // ---- lifecycle
     ShutdownReason StartServer(std::string& error);
     ShutdownReason StartClient(std::string& error);
+    // A dedicated server's registration in the session directory; not Ok when another server holds the name.
+    ShutdownReason RegisterSession(std::string& error);
+    // Joins once the session name's lookup has answered.
+    void FinishLookup();
     void DoShutdown(bool destroyGameObject, ShutdownReason reason, bool notifyPeers);
     void ResetSession();
 
@@ -311,6 +317,10 @@ private:
     HookHandle _stepHook;
     HookHandle _renderHook;
     std::uint64_t _sceneLoadedSubscription = 0;
+    // a client's lookup of its session's address, until it answers
+    std::unique_ptr<SessionLookup> _lookup;
+    // a dedicated server's entry in the session directory while its session runs
+    std::unique_ptr<SessionRegistration> _registration;
 
     // the parts; the two sides and the spawner and router refer to each other, so each takes the others by
     // reference before they are all built

@@ -28,6 +28,8 @@ public:
     const StartGameArgs& Args() const { return _args; }
     // Takes the arguments of a new session: its mode and tick rate come from them.
     void Configure(StartGameArgs args);
+    // A client's server, once its session name has been looked up.
+    void SetAddress(const NetAddress& address) { _args.Address = address; }
     GameMode Mode() const { return _mode; }
     int TickRate() const { return _tickRate; }
     float DeltaTime() const { return _deltaTime; }

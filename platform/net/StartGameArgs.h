@@ -3,9 +3,11 @@
 #include "platform/net/FloodLimits.h"
 #include "platform/net/GameMode.h"
 #include "platform/net/NetAddress.h"
+#include "platform/net/SessionDirectoryLink.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,12 @@ struct StartGameArgs
     NetAddress Address;
     // Where the session's traffic goes; none: ENet over UDP.
     std::shared_ptr<INetTransport> Transport;
+    // ENet only. Client: the session's name is looked up through it (a static entry, else the directory)
+    // within the connect time-out and joined at the address found; an unknown or lapsed name fails the join
+    // as a failed connect does (GameNotFound). None: Address as given. Dedicated server: the session is
+    // registered in the directory with the advertised host and the bound port while it runs; a name another
+    // live server holds is refused (ServerInRoom).
+    std::optional<SessionDirectoryLink> Directory;
     // Handed to the server's connect-request listeners.
     std::vector<std::uint8_t> ConnectionToken;
     // The template table; none: NetworkPrefabTable::Global().

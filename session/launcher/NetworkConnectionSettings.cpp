@@ -24,10 +24,26 @@ std::shared_ptr<Platform::Net::INetTransport> NetworkConnectionSettings::CreateT
     return _loopback ? _loopback->CreateTransport() : nullptr;
 }
 
+std::optional<Platform::Net::SessionDirectoryLink>
+NetworkConnectionSettings::DirectoryFor(Platform::Net::GameMode mode) const
+{
+    switch (mode)
+    {
+    case Platform::Net::GameMode::Server:
+        return _directory;
+    case Platform::Net::GameMode::Client:
+        return _addressGiven ? std::nullopt : _directory;
+    default:
+        return std::nullopt;
+    }
+}
+
 void NetworkConnectionSettings::Reset()
 {
     _fixedRegion.clear();
     _address = {};
+    _addressGiven = false;
+    _directory.reset();
     _loopback.reset();
     _templates = nullptr;
     _connectTimeout = 10.0;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "framework/core/PlainSingleton.h"
+#include "platform/net/GameMode.h"
 #include "platform/net/NetAddress.h"
+#include "platform/net/SessionDirectoryLink.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +24,8 @@ namespace Vantrel::Engine
 {
 
 // The process-wide connection settings of the networking service: the fixed region (kept in lower case from
-// one session to the next) and where a session is reached, an ENet address and port or, in tests and tools,
-// an in-memory loopback network.
+// one session to the next) and where a session is reached, an ENet address and port (given, or looked up by
+// the session's name in the session directory) or, in tests and tools, an in-memory loopback network.
 class NetworkConnectionSettings : public Core::PlainSingleton<NetworkConnectionSettings>
 {
 public:
@@ -30,9 +33,25 @@ public:
     // Stored in lower case.
     void SetFixedRegion(std::string_view region);
 
-    // ENet: the server to connect to (client) or the port to listen on (host, server).
+    // ENet: the server to connect to (client) or the port to listen on (host, server). A client given an
+    // address joins it and looks nothing up.
     const Platform::Net::NetAddress& Address() const { return _address; }
-    void SetAddress(const Platform::Net::NetAddress& address) { _address = address; }
+    void SetAddress(const Platform::Net::NetAddress& address)
+    {
+        _address = address;
+        _addressGiven = true;
+    }
+
+    // ENet: where sessions are registered and looked up by name (the deployment's session directory and
+    // static entries); none by default.
+    const std::optional<Platform::Net::SessionDirectoryLink>& SessionDirectory() const { return _directory; }
+    void SetSessionDirectory(std::optional<Platform::Net::SessionDirectoryLink> directory)
+    {
+        _directory = std::move(directory);
+    }
+    // What a session of the mode takes of the directory: a dedicated server registers in it; a client looks
+    // its session up in it unless it was given an address; nothing for the other modes.
+    std::optional<Platform::Net::SessionDirectoryLink> DirectoryFor(Platform::Net::GameMode mode) const;
 
     // When set, sessions run over this network instead of ENet.
     void SetLoopback(std::shared_ptr<Platform::Net::LoopbackNetwork> network)
@@ -67,6 +86,8 @@ public:
 private:
     std::string _fixedRegion;
     Platform::Net::NetAddress _address;
+    bool _addressGiven = false;
+    std::optional<Platform::Net::SessionDirectoryLink> _directory;
     std::shared_ptr<Platform::Net::LoopbackNetwork> _loopback;
     Platform::Net::NetworkPrefabTable* _templates = nullptr;
     double _connectTimeout = 10.0;

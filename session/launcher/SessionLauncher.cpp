@@ -160,6 +160,7 @@ Platform::Task<bool> SessionLauncher::Launch(SessionLauncherArgs args)
     start.PlayerCount = 4;
     start.Region = settings.FixedRegion();
     start.Address = settings.Address();
+    start.Directory = settings.DirectoryFor(start.Mode);
     start.Transport = settings.CreateTransport();
     start.Templates = settings.Templates();
     start.ConnectTimeoutSeconds = settings.ConnectTimeoutSeconds();

@@ -1,5 +1,7 @@
 #include "platform/render/gl/Window.h"
 
+#include "platform/engine/Application.h"
+
 #include <SDL.h>
 
 namespace Vantrel::Platform
@@ -108,6 +110,19 @@ void Window::PollEvents()
         {
             SDL_GL_GetDrawableSize(_window, &_width, &_height);
             _display->SetResolution(_width, _height, _display->FullScreenMode());
+        }
+        else if (event.type == SDL_WINDOWEVENT && Application::IsPlaying())
+        {
+            // A minimised window pauses the application; shown again (restored or maximised), it resumes.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            {
+                Application::SetPaused(true);
+            }
+            else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                     event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            {
+                Application::SetPaused(false);
+            }
         }
         if (_watch)
         {

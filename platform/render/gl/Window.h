@@ -36,8 +36,9 @@ public:
     std::string GlDescription() const;
 
     // Handles the queued events: window size changes update the display, a quit request (or the window
-    // destroyed from outside) sets QuitRequested(), every event goes to the handler (the input backend, the
-    // debug GUI).
+    // destroyed from outside) sets QuitRequested(), minimising pauses the running engine's application and
+    // restoring (or maximising) resumes it (Application::SetPaused), every event goes to the handler (the
+    // input backend, the debug GUI).
     void PollEvents();
     void SetEventHandler(EventHandler handler) { _handler = std::move(handler); }
     void AddEventHandler(EventHandler handler);

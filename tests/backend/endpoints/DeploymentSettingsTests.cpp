@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +27,9 @@ TEST(ShippedDeploymentTest, PointsAtTheLocalServicesAndItsCertificatesReadAsX509
     const auto deployment = DeploymentSettings::Parse(ReadContent("deployment/deployment.json"));
     EXPECT_EQ(deployment->FrontendAddr, "http://127.0.0.1:8100");
     EXPECT_EQ(deployment->OrchestratorAddr, "http://127.0.0.1:8300");
+    ASSERT_TRUE(deployment->Sessions.Directory);
+    EXPECT_EQ(*deployment->Sessions.Directory, (Platform::Net::NetAddress{"127.0.0.1", 8400}));
+    EXPECT_TRUE(deployment->Sessions.StaticEntries.empty());
 
     // The record's certificate keys name the shipped files (content/cert/<key's folder and file>).
     const StageTable table = StageTable::BuiltIn(*deployment);
@@ -59,6 +63,30 @@ std::string Deployment(const std::string& frontend, const std::string& orchestra
 {
     return R"({"FrontendAddr":")" + frontend + R"(","OrchestratorAddr":")" + orchestrator +
            R"(","ServerStatusUrl":")" + status + R"(","StorageBase":")" + storage + R"("})";
+}
+
+// A deployment of the texts above with further members.
+std::string WithSessions(const std::string& members)
+{
+    std::string text =
+        Deployment("https://frontend.example.com:8100", "https://orchestrator.example.com:8300",
+                   "https://static.example.com/assets/server_status.json", "https://storage.example.com");
+    text.insert(text.size() - 1, "," + members);
+    return text;
+}
+
+TEST(DeploymentSessionsTest, TheDirectoryAndTheStaticEntriesAreOptionalAndReadAsAddresses)
+{
+    const auto without = DeploymentSettings::Parse(WithSessions(R"("Other":1)"));
+    EXPECT_FALSE(without->Sessions.Directory);
+    EXPECT_TRUE(without->Sessions.StaticEntries.empty());
+
+    const auto with = DeploymentSettings::Parse(WithSessions(
+        R"("SessionDirectoryAddr":"http://localhost:9400","StaticSessions":{"room-1":"10.0.0.5:27015","b":"h:1"})"));
+    ASSERT_TRUE(with->Sessions.Directory);
+    EXPECT_EQ(*with->Sessions.Directory, (Platform::Net::NetAddress{"localhost", 9400}));
+    EXPECT_EQ(with->Sessions.StaticEntries, (std::map<std::string, Platform::Net::NetAddress>{
+                                                {"room-1", {"10.0.0.5", 27015}}, {"b", {"h", 1}}}));
 }
 
 TEST_P(DeploymentRefused, NamesTheMember)
@@ -113,7 +141,31 @@ INSTANTIATE_TEST_SUITE_P(
             Deployment(kFrontend, kOrchestrator, kStatus, "https://storage.example.com/bucket"),
             "\"StorageBase\""},
         RefusedDeploymentRow{"StorageNoUrl", Deployment(kFrontend, kOrchestrator, kStatus, "storage"),
-                             "\"StorageBase\""}),
+                             "\"StorageBase\""},
+        RefusedDeploymentRow{"DirectoryNotAText", WithSessions(R"("SessionDirectoryAddr":8400)"),
+                             "\"SessionDirectoryAddr\" is not a text"},
+        RefusedDeploymentRow{"DirectoryElsewhere",
+                             WithSessions(R"("SessionDirectoryAddr":"http://directory.example.com:8400")"),
+                             "\"SessionDirectoryAddr\""},
+        RefusedDeploymentRow{"DirectoryOverTls",
+                             WithSessions(R"("SessionDirectoryAddr":"https://127.0.0.1:8400")"),
+                             "\"SessionDirectoryAddr\" must be a plaintext URL"},
+        RefusedDeploymentRow{"DirectoryWithAPath",
+                             WithSessions(R"("SessionDirectoryAddr":"http://127.0.0.1:8400/find")"),
+                             "\"SessionDirectoryAddr\""},
+        RefusedDeploymentRow{"StaticSessionsNotAnObject", WithSessions(R"("StaticSessions":["a"])"),
+                             "\"StaticSessions\" is not an object"},
+        RefusedDeploymentRow{"StaticEntryWithoutAPort",
+                             WithSessions(R"("StaticSessions":{"room":"127.0.0.1"})"), "\"room\""},
+        RefusedDeploymentRow{"StaticEntryPortZero",
+                             WithSessions(R"("StaticSessions":{"room":"127.0.0.1:0"})"), "\"room\""},
+        RefusedDeploymentRow{"StaticEntryNotAText", WithSessions(R"("StaticSessions":{"room":27015})"),
+                             "\"room\""},
+        RefusedDeploymentRow{"StaticEntryNameWithASpace",
+                             WithSessions(R"("StaticSessions":{"the room":"127.0.0.1:27015"})"),
+                             "\"the room\""},
+        RefusedDeploymentRow{"StaticEntryHostWithASlash",
+                             WithSessions(R"("StaticSessions":{"room":"a/b:27015"})"), "\"room\""}),
     [](const ::testing::TestParamInfo<RefusedDeploymentRow>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,6 +30,7 @@ public:
     std::function<void()> onAwake;
     std::function<void()> onUpdate;
     std::function<void()> onDestroy;
+    std::function<void()> onPause;
     int updates = 0;
 
 protected:
@@ -66,6 +67,14 @@ protected:
     void OnApplicationFocus(bool focus) override
     {
         Write(focus ? "OnApplicationFocus(true)" : "OnApplicationFocus(false)");
+    }
+    void OnApplicationPause(bool paused) override
+    {
+        Write(paused ? "OnApplicationPause(true)" : "OnApplicationPause(false)");
+        if (onPause)
+        {
+            onPause();
+        }
     }
 
 private:

@@ -386,6 +386,48 @@ TEST_F(GameObjectTest, QuitAndFocusReachBehaviours)
     (void)recorder;
 }
 
+// Pausing reaches the behaviours that are active and enabled once per change; a repeated state, or a resume
+// without a pause, reaches none.
+TEST_F(GameObjectTest, PauseAndResumeReachEnabledBehavioursOncePerChange)
+{
+    GameObject& object = GameObject::Create("App");
+    AddRecorder(object, "a");
+    Recorder& disabled = AddRecorder(object, "d");
+    disabled.SetEnabled(false);
+    GameObject& inactive = GameObject::Create("Inactive");
+    AddRecorder(inactive, "i");
+    inactive.SetActive(false);
+    Take();
+
+    EXPECT_FALSE(Application::IsPaused());
+    Application::SetPaused(false);
+    EXPECT_THAT(Take(), ElementsAre());
+    Application::SetPaused(true);
+    Application::SetPaused(true);
+    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_THAT(Take(), ElementsAre("a.OnApplicationPause(true)"));
+    // A behaviour enabled while paused hears the resume.
+    disabled.SetEnabled(true);
+    Take();
+    Application::SetPaused(false);
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_THAT(Take(), ElementsAre("a.OnApplicationPause(false)", "d.OnApplicationPause(false)"));
+}
+
+// A behaviour that throws on the pause does not keep the others from hearing it, and the state still changes.
+TEST_F(GameObjectTest, APauseHandlerThatThrowsIsLoggedAndTheOthersStillHearIt)
+{
+    GameObject& object = GameObject::Create("App");
+    Recorder& first = AddRecorder(object, "a");
+    AddRecorder(object, "b");
+    first.onPause = [] { throw std::runtime_error("pause failed"); };
+    Take();
+    Application::SetPaused(true);
+    EXPECT_THAT(Take(), ElementsAre("a.OnApplicationPause(true)", "b.OnApplicationPause(true)"));
+    EXPECT_TRUE(logs.Contains(LogType::Exception, "pause failed"));
+    EXPECT_TRUE(Application::IsPaused());
+}
+
 TEST_F(GameObjectTest, ExceptionInUpdateIsLoggedAndFrameContinues)
 {
     Recorder& a = AddRecorder(GameObject::Create("A"), "a");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Vantrel::App
+{
+
+// Where this deployment's match servers are found by session name, taken into the process's connection
+// settings: the session directory and the static entries of the content set's deployment file
+// (<content>/deployment/deployment.json), the directory's address replaced by "-session-directory
+// <host:port>" when the command line gives one. A dedicated server registers its session there; a client
+// that is given no -connect address looks its session up there.
+class DeploymentSessions
+{
+public:
+    DeploymentSessions() = delete;
+
+    // The deployment file of a content folder.
+    static std::filesystem::path FileIn(const std::filesystem::path& content);
+
+    // Applies the file's session settings (none when the file is absent). False, with the reason, when the
+    // file is there and refused, or the command line's directory is no "host:port"; nothing is applied then.
+    static bool Apply(const std::filesystem::path& file, std::string& error);
+};
+
+} // namespace Vantrel::App
