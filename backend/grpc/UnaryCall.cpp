@@ -19,6 +19,8 @@ namespace Vantrel::Engine
 namespace
 {
 
+constexpr float kLetGoSeconds = 0.1f;
+
 // Everything one call needs until it completes. The completion callback holds it; the cancellation
 // callback only looks at it.
 struct CallState
@@ -102,10 +104,22 @@ Platform::Task<std::optional<std::string>> UnaryCall::Send(std::shared_ptr<grpc:
     state->request = grpc::ByteBuffer(&slice, 1);
 
     auto task = state->source.GetTask();
-    state->stub->UnaryCall(
-        &state->context, method, grpc::StubOptions(), &state->request, &state->response,
-        [state](grpc::Status status)
-        { state->scheduler->Post([state, status = std::move(status)] { Complete(*state, status); }); });
+    // The completion hands the call to the main thread and keeps no hold of it: gRPC's thread may still be on
+    // its way out of the completion, and ending the call's channel (often the process's last) under it trips
+    // gRPC, so the call is let go of a moment after it ended, on the main thread.
+    state->stub->UnaryCall(&state->context, method, grpc::StubOptions(), &state->request, &state->response,
+                           [state](grpc::Status status) mutable
+                           {
+                               Platform::AsyncScheduler* scheduler = state->scheduler;
+                               scheduler->Post(
+                                   [state = std::move(state), status = std::move(status)]() mutable
+                                   {
+                                       Complete(*state, status);
+                                       Platform::AsyncScheduler* main = state->scheduler;
+                                       main->ScheduleCallback(kLetGoSeconds, Platform::DelayType::Realtime,
+                                                              [state = std::move(state)] {});
+                                   });
+                           });
     if (state->token.CanBeCanceled())
     {
         std::weak_ptr<CallState> watched = state;
