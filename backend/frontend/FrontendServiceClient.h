@@ -18,7 +18,6 @@
 #include "definition/user_data.pb.h"
 #include "framework/tools/FormatArgument.h"
 #include "match/core/backend/DateTime.h"
-#include "match/core/backend/IFrontendServiceClient.h"
 #include "match/core/session/records/MatchType.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
@@ -64,7 +63,7 @@ struct UserData;
 //
 // The admin service's resource call is not offered: a client setting its own gold and cash under a header it
 // writes itself has no place in the game.
-class FrontendServiceClient final : public IFrontendServiceClient
+class FrontendServiceClient
 {
 public:
     using Metadata = std::vector<std::pair<std::string, std::string>>;
@@ -74,8 +73,7 @@ public:
     static constexpr const char* FrontendServiceAddressDefault = "http://127.0.0.1:8100";
     static constexpr const char* FrontendServiceCertDefault = "Assets/Cert/kalyx-prod/kalyx-frontend.txt";
 
-    // Runs Init and registers the client as the process's IFrontendServiceClient (until it is destroyed).
-    // The manager, the factory and the analytics outlive the client.
+    // Runs Init. The manager, the factory and the analytics outlive the client.
     FrontendServiceClient(AuthManager& auth, VTServiceEndpointFactory& endpoints,
                           Platform::Services::IAnalytics& analytics);
     ~FrontendServiceClient();
@@ -84,7 +82,7 @@ public:
 
     // Takes the address and certificate of the current stage, sets the Sync time back to the epoch and
     // writes the connection settings (idle 30 days, pings every 20 s, 10 s for their answer).
-    void Init() override;
+    void Init();
 
     // The cached metadata, made first when none is cached; none while there is no token.
     const std::optional<Metadata>& Headers();
@@ -107,7 +105,7 @@ public:
     // account state (always from the epoch) and publishes it. Fails with AuthenticationException ("User is
     // null", nothing sent) when start-up ended without a user, with the call's failure, or with the
     // conversion's (an answer without the account state or its profile); the held account then stays.
-    Platform::Task<std::shared_ptr<Engine::UserData>> Sync() override;
+    Platform::Task<std::shared_ptr<Engine::UserData>> Sync();
 
     // With no signed-in user: completes at once with none, sending nothing. A cancelled or empty answer is
     // none too; a failure is raised.
@@ -219,9 +217,9 @@ public:
     // The catalogue converted (ProductConverter) and installed (CatalogManager) before it is returned; a
     // failed call or conversion (an id listed twice, a product without start, end or restock time) leaves the
     // installed table as it was.
-    Platform::Task<IShopService::Catalog> GetCatalog() override;
+    Platform::Task<IShopService::Catalog> GetCatalog();
     // The answer's layout (empty when it carries none), stored as the data store's shop layout first.
-    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout() override;
+    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout();
     // The granted rewards, in the answer's order. The answer's account state is converted and published
     // first; a failed call, or a state that does not convert, fails the purchase and leaves the account.
     Platform::Task<std::vector<frontend::RewardClaimEntry>> Purchase(std::string productId);
@@ -314,10 +312,10 @@ public:
     // An answer without a level (no creator and no level name) closes the matchmaking screen and shows
     // the join-match error; otherwise the room (main race) is entered. Texts longer than the room's fields
     // are cut, with a warning.
-    void HandleMatchmakeResponse(const frontend::MatchmakeResponse& answer) override;
+    void HandleMatchmakeResponse(const frontend::MatchmakeResponse& answer);
     // The same for a time attack: a level name is needed (else the loading overlay closes too); the room
     // is entered in time-attack mode.
-    void HandleTimeAttackResponse(const frontend::MatchmakeResponse& answer) override;
+    void HandleTimeAttackResponse(const frontend::MatchmakeResponse& answer);
     void SetRoomEntry(RoomEntry entry) { _roomEntry = std::move(entry); }
 
 private:

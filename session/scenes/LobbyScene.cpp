@@ -53,7 +53,7 @@ std::string ElapsedText(const std::string& stopwatch)
     return std::to_string(watch ? watch->ElapsedMilliseconds() : 0) + "ms";
 }
 
-template <class Result> [[maybe_unused]] Platform::Task<void> WithoutResult(Platform::Task<Result> request)
+[[maybe_unused]] Platform::Task<void> WithoutResult(Platform::Task<IFrontendServiceClient::Catalog> request)
 {
     (void)co_await request;
 }
@@ -106,9 +106,9 @@ Platform::Task<void> LobbyScene::RunLoad()
     {
         if (IFrontendServiceClient* client = IFrontendServiceClient::Instance())
         {
-            _userDataSyncTask = WithoutResult(client->Sync());
+            _userDataSyncTask = client->Sync();
             _getCatalogTask = WithoutResult(client->GetCatalog());
-            _getLayoutTask = WithoutResult(client->GetLayout());
+            _getLayoutTask = client->GetLayout();
         }
         else
         {

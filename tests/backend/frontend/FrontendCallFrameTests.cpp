@@ -25,18 +25,6 @@ TEST_F(FrontendFixture, InitTakesTheStagesEndpointAndSetsTheSyncTimeAndConnectio
     EXPECT_TRUE(Logged("using frontend service address: " + server.Url()));
 }
 
-TEST_F(FrontendFixture, TheClientIsTheProcesssFrontendClientWhileItLives)
-{
-    EXPECT_EQ(IFrontendServiceClient::Instance(), client.get());
-    // A newer client takes the place; the older one going leaves it there.
-    auto newer = std::make_unique<FrontendServiceClient>(*auth, *endpoints, analytics);
-    EXPECT_EQ(IFrontendServiceClient::Instance(), newer.get());
-    client.reset();
-    EXPECT_EQ(IFrontendServiceClient::Instance(), newer.get());
-    newer.reset();
-    EXPECT_EQ(IFrontendServiceClient::Instance(), nullptr);
-}
-
 TEST_F(FrontendFixture, TheTokenHeaderFollowsTheSignInTheRefreshAndTheSignOut)
 {
     server.SetDefault(kLookupPath, CallScript().Answer(frontend::LookupUserResponse()));

@@ -42,12 +42,12 @@ public:
         Record("GetCatalog");
         return catalog->GetTask();
     }
-    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout() override
+    Platform::Task<void> GetLayout() override
     {
         Record("GetLayout");
-        return Answered<std::shared_ptr<const frontend::Layout>>(layout->GetTask());
+        return layout->GetTask();
     }
-    Platform::Task<std::shared_ptr<UserData>> Sync() override
+    Platform::Task<void> Sync() override
     {
         // A fresh answer per request: a repeated load asks again.
         sync = std::make_shared<TaskCompletionSource<void>>();
@@ -56,17 +56,10 @@ public:
             sync->TrySetResult();
         }
         Record("Sync");
-        return Answered<std::shared_ptr<UserData>>(sync->GetTask());
+        return sync->GetTask();
     }
     void HandleMatchmakeResponse(const frontend::MatchmakeResponse&) override {}
     void HandleTimeAttackResponse(const frontend::MatchmakeResponse&) override {}
-
-    // The test settles a request without an answer: the lobby only waits for it.
-    template <class Answer> static Platform::Task<Answer> Answered(Platform::Task<void> settled)
-    {
-        co_await settled;
-        co_return Answer{};
-    }
 
     void Record(const char* call)
     {
