@@ -31,6 +31,22 @@ bool Material::HasFloat(std::string_view name) const
     return FindFloat(PropertyToID(name)) != nullptr;
 }
 
+void Material::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture)
+{
+    _textures.Set(name, texture);
+}
+
+std::shared_ptr<Texture2D> Material::GetTexture(std::string_view name) const
+{
+    const std::shared_ptr<Texture2D>* texture = _textures.Find(name);
+    return texture != nullptr ? *texture : nullptr;
+}
+
+bool Material::HasTexture(std::string_view name) const
+{
+    return _textures.Find(name) != nullptr;
+}
+
 void Material::SetColor(std::string_view name, const Color& value)
 {
     _colors.Set(name, value);

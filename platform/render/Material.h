@@ -3,6 +3,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/render/NamedValueList.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,8 @@
 
 namespace Vantrel::Platform
 {
+
+class Texture2D;
 
 // The look a renderer draws with: a shader name, named float and colour values, enabled keywords and a
 // render queue. A plain value: copying one gives an independent material. Renderers share a material
@@ -55,6 +58,15 @@ public:
     // The value under a property number, or null.
     const float* FindFloat(int id) const;
     const Color* FindColor(int id) const;
+    // The material's own textures by property name (a ramp baked for it, say). Reading a name the material
+    // does not set gives null.
+    void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
+    std::shared_ptr<Texture2D> GetTexture(std::string_view name) const;
+    bool HasTexture(std::string_view name) const;
+    const std::vector<std::pair<std::string, std::shared_ptr<Texture2D>>>& Textures() const
+    {
+        return _textures.Entries();
+    }
     // Whether the material has a float or a colour of that name.
     bool HasProperty(std::string_view name) const { return HasFloat(name) || HasColor(name); }
 
@@ -81,6 +93,7 @@ private:
     int _renderQueue = -1;
     NamedValueList<float> _floats;
     NamedValueList<Color> _colors;
+    NamedValueList<std::shared_ptr<Texture2D>> _textures;
     std::vector<std::string> _keywords;
     std::vector<std::string> _sampledTextures;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/PrimitiveMeshes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <utility>
@@ -162,13 +163,31 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool merge
         }
         vertexCount += entry.mesh->Vertices().size();
     }
-    std::vector<Vector3> vertices;
-    std::vector<Vector3> normals;
-    std::vector<Vector2> uv;
+    // Merging into this mesh's own buffers keeps their capacity, so a mesh that is baked again and again
+    // (a trail's ghost) stops allocating once it has held its largest merge. A mesh that is one of its own
+    // entries is merged through fresh buffers instead.
+    const bool mergesItself =
+        std::any_of(entries.begin(), entries.end(),
+                    [this](const CombineInstance& entry) { return entry.mesh.get() == this; });
+    std::vector<Vector3> freshVertices;
+    std::vector<Vector3> freshNormals;
+    std::vector<Vector2> freshUv;
+    std::vector<std::vector<std::uint32_t>> freshSubMeshes;
+    std::vector<Vector3>& vertices = mergesItself ? freshVertices : _vertices;
+    std::vector<Vector3>& normals = mergesItself ? freshNormals : _normals;
+    std::vector<Vector2>& uv = mergesItself ? freshUv : _uv;
+    std::vector<std::vector<std::uint32_t>>& subMeshes = mergesItself ? freshSubMeshes : _subMeshes;
+    vertices.clear();
+    normals.clear();
+    uv.clear();
     vertices.reserve(vertexCount);
     normals.reserve(vertexCount);
     uv.reserve(vertexCount);
-    std::vector<std::vector<std::uint32_t>> subMeshes(mergeSubMeshes ? 1 : entries.size());
+    subMeshes.resize(mergeSubMeshes ? 1 : entries.size());
+    for (auto& subMesh : subMeshes)
+    {
+        subMesh.clear();
+    }
     for (std::size_t i = 0; i < entries.size(); ++i)
     {
         const CombineInstance& entry = entries[i];
@@ -188,10 +207,13 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool merge
             target.push_back(base + index);
         }
     }
-    _vertices = std::move(vertices);
-    _normals = std::move(normals);
-    _uv = std::move(uv);
-    _subMeshes = std::move(subMeshes);
+    if (mergesItself)
+    {
+        _vertices = std::move(freshVertices);
+        _normals = std::move(freshNormals);
+        _uv = std::move(freshUv);
+        _subMeshes = std::move(freshSubMeshes);
+    }
     Changed();
 }
 

@@ -82,13 +82,14 @@ void ParticleSystem::Simulate(float seconds)
     {
         return;
     }
+    const float rate = _emissionEnabled ? std::max(0.0f, _rateOverTime * _rateOverTimeMultiplier) : 0.0f;
     float emitting = step;
     if (!_looping)
     {
         emitting = std::max(0.0f, std::min(step, _duration - _time));
     }
     _time += step;
-    _pendingEmission += emitting * std::max(0.0f, _rateOverTime);
+    _pendingEmission += emitting * rate;
     const float whole = std::floor(_pendingEmission);
     _pendingEmission -= whole;
     for (int i = 0; i < static_cast<int>(whole) && static_cast<int>(_ages.size()) < _maxParticles; ++i)

@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/render/ParticleSystemStopBehavior.h"
 
 #include <vector>
@@ -23,7 +24,10 @@ public:
         : Cloneable(other), _duration(other._duration), _looping(other._looping),
           _playOnAwake(other._playOnAwake), _startLifetime(other._startLifetime),
           _rateOverTime(other._rateOverTime), _maxParticles(other._maxParticles),
-          _simulationSpeed(other._simulationSpeed)
+          _simulationSpeed(other._simulationSpeed), _emissionEnabled(other._emissionEnabled),
+          _rateOverTimeMultiplier(other._rateOverTimeMultiplier),
+          _velocityOverLifetimeEnabled(other._velocityOverLifetimeEnabled),
+          _velocityOverLifetime(other._velocityOverLifetime)
     {
     }
 
@@ -54,6 +58,20 @@ public:
     float SimulationSpeed() const { return _simulationSpeed; }
     void SetSimulationSpeed(float speed) { _simulationSpeed = speed < 0.0f ? 0.0f : speed; }
 
+    // The emission module: while it is off no particle is given off; while on, RateOverTime times the
+    // multiplier particles a second.
+    bool EmissionEnabled() const { return _emissionEnabled; }
+    void SetEmissionEnabled(bool enabled) { _emissionEnabled = enabled; }
+    float RateOverTimeMultiplier() const { return _rateOverTimeMultiplier; }
+    void SetRateOverTimeMultiplier(float multiplier) { _rateOverTimeMultiplier = multiplier; }
+    // The velocity-over-lifetime module: a constant drift of the live particles (units a second, in the
+    // system's space) while the module is on. Particles are counted, not placed, so the drift is kept for a
+    // renderer that draws them.
+    bool VelocityOverLifetimeEnabled() const { return _velocityOverLifetimeEnabled; }
+    void SetVelocityOverLifetimeEnabled(bool enabled) { _velocityOverLifetimeEnabled = enabled; }
+    const Vector3& VelocityOverLifetime() const { return _velocityOverLifetime; }
+    void SetVelocityOverLifetime(const Vector3& velocity) { _velocityOverLifetime = velocity; }
+
     // Moves the system on by `seconds` of scaled time (the frame does this by itself).
     void Simulate(float seconds);
 
@@ -78,6 +96,14 @@ private:
     VANTREL_FIELD(ParticleSystem, _maxParticles);
     float _simulationSpeed = 1.0f;
     VANTREL_FIELD(ParticleSystem, _simulationSpeed);
+    bool _emissionEnabled = true;
+    VANTREL_FIELD(ParticleSystem, _emissionEnabled);
+    float _rateOverTimeMultiplier = 1.0f;
+    VANTREL_FIELD(ParticleSystem, _rateOverTimeMultiplier);
+    bool _velocityOverLifetimeEnabled = false;
+    VANTREL_FIELD(ParticleSystem, _velocityOverLifetimeEnabled);
+    Vector3 _velocityOverLifetime;
+    VANTREL_FIELD(ParticleSystem, _velocityOverLifetime);
 
     bool _playing = false;
     bool _emitting = false;

@@ -3,6 +3,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Color32.h"
 #include "platform/render/TextureFormat.h"
+#include "platform/render/TextureWrapMode.h"
 
 #include <cstdint>
 #include <span>
@@ -26,6 +27,9 @@ public:
     int Height() const { return _height; }
     TextureFormat Format() const { return _format; }
     bool MipChain() const { return _mipChain; }
+    // Clamp unless set: the pictures of screens and models are drawn within their edges.
+    TextureWrapMode WrapMode() const { return _wrapMode; }
+    void SetWrapMode(TextureWrapMode mode) { _wrapMode = mode; }
 
     // Replaces size and pixels with a decoded PNG or JPEG picture (the format becomes RGBA32). False, with
     // the texture unchanged, when the bytes are not such a picture.
@@ -56,6 +60,7 @@ private:
     int _height;
     TextureFormat _format;
     bool _mipChain;
+    TextureWrapMode _wrapMode = TextureWrapMode::Clamp;
     std::vector<Color32> _pixels;
     std::uint64_t _version = 0;
 };

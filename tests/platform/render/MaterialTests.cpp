@@ -9,6 +9,7 @@
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/ShaderPropertyNames.h"
 #include "platform/render/SurfaceLook.h"
+#include "platform/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,23 @@ TEST(MaterialTest, KeepsNamedValuesKeywordsAndItsQueue)
     ShaderGlobals globals;
     globals.SetColor("_hZxo", Color::Red());
     EXPECT_THROW(globals.SetColor("_PtPa", Color::Blue()), std::invalid_argument);
+}
+
+// A material's own textures (a ramp baked for it) are kept by name beside its values and copied with it.
+TEST(MaterialTest, KeepsItsOwnTexturesByName)
+{
+    Material material("Standard", "Ramp");
+    EXPECT_FALSE(material.HasTexture("_RampTex"));
+    EXPECT_EQ(material.GetTexture("_RampTex"), nullptr);
+    auto ramp = std::make_shared<Texture2D>(4, 1);
+    material.SetTexture("_RampTex", ramp);
+    material.SetTexture("_RampTex", ramp);
+    EXPECT_EQ(material.Textures().size(), 1u);
+    EXPECT_EQ(material.GetTexture("_RampTex"), ramp);
+    EXPECT_FALSE(material.HasTexture("_MainTex"));
+    const Material copy = material;
+    EXPECT_EQ(copy.GetTexture("_RampTex"), ramp);
+    EXPECT_EQ(ramp->WrapMode(), TextureWrapMode::Clamp) << "textures are clamped unless told to repeat";
 }
 
 class RendererMaterialTest : public ::testing::Test

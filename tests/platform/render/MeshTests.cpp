@@ -65,6 +65,28 @@ TEST(MeshTest, CombiningMovesEveryEntryByItsMatrixIntoOneSubMesh)
     EXPECT_EQ(triangles[cube->GetTriangles(0).size()], cube->GetTriangles(0)[0] + n);
 }
 
+// A ghost's mesh is baked again at every placement: a second, smaller merge replaces the first entirely, and
+// a mesh may be merged from itself.
+TEST(MeshTest, CombiningAgainReplacesTheLastMergeAndAMeshMayMergeItself)
+{
+    auto cube = Cube();
+    Mesh merged;
+    merged.CombineMeshes(
+        {CombineInstance{cube, 0, Matrix4x4::Identity()}, CombineInstance{cube, 0, Matrix4x4::Identity()}},
+        false);
+    merged.CombineMeshes({CombineInstance{cube, 0, Matrix4x4::Translate(Vector3(0, 0, 3))}});
+    ASSERT_EQ(merged.SubMeshCount(), 1u);
+    EXPECT_EQ(merged.Vertices().size(), cube->Vertices().size());
+    EXPECT_EQ(merged.GetTriangles(0), cube->GetTriangles(0));
+    EXPECT_EQ(merged.Vertices()[0], cube->Vertices()[0] + Vector3(0, 0, 3));
+
+    auto self = std::make_shared<Mesh>(*cube);
+    self->CombineMeshes({CombineInstance{self, 0, Matrix4x4::Identity()},
+                         CombineInstance{self, 0, Matrix4x4::Translate(Vector3(1, 0, 0))}});
+    EXPECT_EQ(self->Vertices().size(), cube->Vertices().size() * 2);
+    EXPECT_EQ(self->Vertices()[cube->Vertices().size()], cube->Vertices()[0] + Vector3(1, 0, 0));
+}
+
 TEST(MeshTest, CombiningWithoutMergingKeepsOneSubMeshPerEntry)
 {
     auto cube = Cube();

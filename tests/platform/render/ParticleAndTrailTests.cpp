@@ -57,6 +57,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ParticleCase{"SpeedZeroStandsStill", true, 0.0f, 3.0f, 0, true}),
     [](const ::testing::TestParamInfo<ParticleCase>& info) { return std::string(info.param.name); });
 
+// The emission module gates and scales the rate; the drift module is kept as set, off until switched on.
+TEST(ParticleSystemTest, EmissionModuleGatesAndScalesTheRate)
+{
+    Engine engine;
+    ParticleSystem& particles = GameObject::Create("Lines").AddComponent<ParticleSystem>();
+    particles.SetRateOverTime(1.0f);
+    particles.SetStartLifetime(100.0f);
+    particles.SetRateOverTimeMultiplier(15.0f);
+    particles.Simulate(1.0f);
+    EXPECT_EQ(particles.ParticleCount(), 15);
+    particles.SetEmissionEnabled(false);
+    particles.Simulate(1.0f);
+    EXPECT_EQ(particles.ParticleCount(), 15) << "no emission while the module is off";
+    particles.SetEmissionEnabled(true);
+    particles.SetRateOverTimeMultiplier(0.0f);
+    particles.Simulate(1.0f);
+    EXPECT_EQ(particles.ParticleCount(), 15);
+
+    EXPECT_FALSE(particles.VelocityOverLifetimeEnabled());
+    particles.SetVelocityOverLifetime(Vector3(-0.5f, 0.25f, 0.0f));
+    particles.SetVelocityOverLifetimeEnabled(true);
+    const ParticleSystem& copy = GameObject::Instantiate(particles);
+    EXPECT_TRUE(copy.VelocityOverLifetimeEnabled()) << "copies keep the modules";
+    EXPECT_EQ(copy.VelocityOverLifetime(), Vector3(-0.5f, 0.25f, 0.0f));
+    EXPECT_EQ(copy.RateOverTimeMultiplier(), 0.0f);
+}
+
 TEST(ParticleSystemTest, StopAndClearActOnTheSystemsBelowUnlessToldOtherwise)
 {
     Engine engine;
