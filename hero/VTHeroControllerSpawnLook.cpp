@@ -5,6 +5,7 @@
 #include "framework/core/IEffectPoolManager.h"
 #include "framework/core/VT.h"
 #include "framework/tools/NetworkExtensions.h"
+#include "hero/ui/IAfterimageTrail.h"
 #include "hero/ui/IOffScreenCharacterIndicator.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +40,10 @@ void VTHeroController::SetUpTrail(bool own)
     trail->Transform().SetParent(&animator->transform(), false);
     trail->Transform().SetLocalPosition(Platform::Vector3());
     trail->Transform().SetLocalScale(Platform::Vector3(0.5f, 0.5f, 0.5f));
+    if (auto* afterimages = trail->GetComponent<IAfterimageTrail>())
+    {
+        afterimages->SetTrailTarget(animator->transform());
+    }
     trail->SetActive(false);
     _trailEffect = trail;
     animator->Rebind();

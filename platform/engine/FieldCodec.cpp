@@ -99,6 +99,46 @@ Color FieldCodec<Color>::Read(const nlohmann::json& value, const PrefabReadConte
                  n.size() == 4 ? static_cast<float>(n[3]) : 1.0f);
 }
 
+AnimationCurve FieldCodec<AnimationCurve>::Read(const nlohmann::json& value, const PrefabReadContext&)
+{
+    const std::string what = "a curve (a number, or a list of keys [time, value] or [time, value, in, out])";
+    if (value.is_number())
+    {
+        return AnimationCurve::Constant(0.0f, 1.0f, value.get<float>());
+    }
+    if (!value.is_array())
+    {
+        throw FieldValueError::Expected(what, value);
+    }
+    AnimationCurve curve;
+    std::vector<bool> smooth;
+    for (const auto& key : value)
+    {
+        if (!key.is_array() || (key.size() != 2 && key.size() != 4))
+        {
+            throw FieldValueError::Expected(what, value);
+        }
+        const auto n = ReadNumberList(key, key.size());
+        const Keyframe frame = n.size() == 4 ? Keyframe(static_cast<float>(n[0]), static_cast<float>(n[1]),
+                                                        static_cast<float>(n[2]), static_cast<float>(n[3]))
+                                             : Keyframe(static_cast<float>(n[0]), static_cast<float>(n[1]));
+        const int index = curve.AddKey(frame);
+        if (index < 0)
+        {
+            throw FieldValueError::Expected(what + " with keys at different times", value);
+        }
+        smooth.insert(smooth.begin() + index, n.size() == 2);
+    }
+    for (std::size_t i = 0; i < smooth.size(); ++i)
+    {
+        if (smooth[i])
+        {
+            curve.SmoothTangents(static_cast<int>(i), 0.0f);
+        }
+    }
+    return curve;
+}
+
 PrefabReferenceText PrefabReferenceText::Read(const nlohmann::json& value, bool allowComponent)
 {
     const std::string what = allowComponent ? "a component reference {\"object\": path, \"component\": class}"

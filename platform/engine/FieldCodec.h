@@ -7,6 +7,7 @@
 #include "platform/engine/PrefabBuildContext.h"
 #include "platform/engine/PrefabReadContext.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector2.h"
@@ -34,7 +35,7 @@ namespace Vantrel::Platform
 //   static T Make(const Stored&, const PrefabBuildContext&);     the value for one instance
 //   static void Offset(Stored&, const PrefabIndexOffset&);       for references into nested prefabs
 // Supported: bool, integers, floats, enums (by name when they have FieldEnumNames, else by number),
-// std::string, the vector, quaternion and colour types, asset addresses, references to objects
+// std::string, the vector, quaternion and colour types, curves, asset addresses, references to objects
 // (Ref<GameObject>, GameObject*) and components (Ref<T>, T*) of the same prefab, and std::vector of any of
 // these.
 template <class T> struct FieldCodec;
@@ -194,6 +195,13 @@ template <> struct FieldCodec<Quaternion> : PlainFieldCodec<Quaternion>
 template <> struct FieldCodec<Color> : PlainFieldCodec<Color>
 {
     static Color Read(const nlohmann::json& value, const PrefabReadContext&);
+};
+
+// A curve: a list of keys, each [time, value] (its tangents follow its neighbours, as a hand-drawn smooth
+// key does) or [time, value, inTangent, outTangent]; times must differ. A single number is a flat curve.
+template <> struct FieldCodec<AnimationCurve> : PlainFieldCodec<AnimationCurve>
+{
+    static AnimationCurve Read(const nlohmann::json& value, const PrefabReadContext&);
 };
 
 // An asset address: a text, checked against the content of its kind ("" or null is no asset).

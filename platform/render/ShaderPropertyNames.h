@@ -39,6 +39,9 @@ struct ShaderPropertyNames
     // Floats 1/0, flat tints, the first that is on wins: a hit blink (white), a life-orb blink (green), a
     // mana-orb blink (blue), candy (pink, a super-armour look).
     static constexpr std::string_view HitBlink = "_HitBlink";
+    // Float 0..1, any shader: how far a fading copy (a trail's afterimage) has faded; the alpha is scaled by
+    // 1 - value, drawn see-through while above 0.
+    static constexpr std::string_view Fade = "_Fade";
     static constexpr std::string_view GetLifeOrb = "_GetLifeOrb";
     static constexpr std::string_view GetManaOrb = "_GetManaOrb";
     static constexpr std::string_view Candy = "_Candy";

@@ -4,6 +4,8 @@
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/ShaderPropertyNames.h"
 
+#include <algorithm>
+
 namespace Vantrel::Platform
 {
 
@@ -33,6 +35,7 @@ constexpr int kHitBlink = Id(Names::HitBlink);
 constexpr int kLifeOrb = Id(Names::GetLifeOrb);
 constexpr int kManaOrb = Id(Names::GetManaOrb);
 constexpr int kCandy = Id(Names::Candy);
+constexpr int kFade = Id(Names::Fade);
 
 // A material's own value first, then the engine's global one.
 class Values
@@ -120,6 +123,11 @@ SurfaceLook SurfaceLook::Of(const Material* material, const ShaderGlobals* globa
     if (material->ShaderName() == kCharacterShader)
     {
         AddCharacterLook(*material, values, look);
+    }
+    if (const float fade = std::clamp(values.FloatOr(kFade, 0.0f), 0.0f, 1.0f); fade > 0.0f)
+    {
+        look.base.a *= 1.0f - fade;
+        look.transparent = true;
     }
     if (!look.transparent)
     {

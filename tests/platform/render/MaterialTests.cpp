@@ -286,6 +286,16 @@ TEST(SurfaceLookTest, StandardValuesAndTheirFallbacks)
     // The runner names mean nothing to the standard shader.
     opaque.SetFloat(Names::HitBlink, 1.0f);
     EXPECT_EQ(SurfaceLook::Of(&opaque, nullptr).tint.a, 0.0f);
+
+    // A fading copy turns see-through on any shader and is gone at 1.
+    opaque.SetFloat(Names::Fade, 0.25f);
+    look = SurfaceLook::Of(&opaque, nullptr);
+    EXPECT_TRUE(look.transparent);
+    EXPECT_FLOAT_EQ(look.base.a, 0.3f * 0.75f);
+    opaque.SetFloat(Names::Fade, 1.5f);
+    EXPECT_FLOAT_EQ(SurfaceLook::Of(&opaque, nullptr).base.a, 0.0f);
+    opaque.SetFloat(Names::Fade, 0.0f);
+    EXPECT_FALSE(SurfaceLook::Of(&opaque, nullptr).transparent);
 }
 
 } // namespace
