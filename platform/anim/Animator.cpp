@@ -5,6 +5,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 #include <cmath>
 #include <cstdint>
@@ -202,10 +203,28 @@ void Animator::Enter(int layer, int state, float normalizedTime)
     current.time = normalizedTime;
     current.fresh = true;
     ++_stateChanges;
+    SetClipObjects(layer, state);
     const AnimatorStateInfo info = Info(layer);
     for (auto& behaviour : _behaviours[static_cast<std::size_t>(layer)][static_cast<std::size_t>(state)])
     {
         behaviour->OnStateEnter(*this, info, layer);
+    }
+}
+
+void Animator::SetClipObjects(int layer, int state)
+{
+    const AnimatorState& entered =
+        _controller->Layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
+    if (!entered.clip)
+    {
+        return;
+    }
+    for (const auto& [path, active] : entered.clip->activeObjects)
+    {
+        if (Transform* object = transform().Find(path); object != nullptr)
+        {
+            object->gameObject().SetActive(active);
+        }
     }
 }
 

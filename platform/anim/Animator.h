@@ -157,6 +157,8 @@ private:
     void Initialize();
     void CreateBehaviours();
     void Enter(int layer, int state, float normalizedTime);
+    // Switches the objects the entered state's clip names on or off.
+    void SetClipObjects(int layer, int state);
     void Exit(int layer);
     AnimatorStateInfo Info(int layer) const;
     void FireEvents(int layer, float from, float to, bool inclusive);

@@ -315,6 +315,23 @@ AnimatorController::FromJson(std::string_view json, std::string& error,
                 event.intParameter = static_cast<int>(OptionalFloat(e, "int", 0.0f, name));
                 clip->events.push_back(std::move(event));
             }
+            if (const auto objects = c.find("activeObjects"); objects != c.end())
+            {
+                if (!objects->is_object())
+                {
+                    throw Invalid("clip '" + name +
+                                  "': \"activeObjects\" must map object paths to true or false");
+                }
+                for (const auto& [path, active] : objects->items())
+                {
+                    if (!active.is_boolean() || path.empty())
+                    {
+                        throw Invalid("clip '" + name +
+                                      "': \"activeObjects\" must map object paths to true or false");
+                    }
+                    clip->activeObjects.emplace_back(path, active.get<bool>());
+                }
+            }
             std::stable_sort(clip->events.begin(), clip->events.end(),
                              [](const AnimationEvent& a, const AnimationEvent& b)
                              { return a.time < b.time; });

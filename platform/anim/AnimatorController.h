@@ -55,7 +55,8 @@ public:
     //   {"name": "...",
     //    "parameters": [{"name": "Speed", "type": "Float"|"Int"|"Bool"|"Trigger", "default": 0}],
     //    "clips": [{"name": "open", "length": 0.5, "loop": false,
-    //               "events": [{"time": 0.5, "function": "OnOpened", "string": "", "float": 0, "int": 0}]}],
+    //               "events": [{"time": 0.5, "function": "OnOpened", "string": "", "float": 0, "int": 0}],
+    //               "activeObjects": {"Path/Below/Animator": true}}],
     //    "layers": [{"name": "Base Layer", "defaultState": "Idle",
     //                "states": [{"name": "Idle", "clip": "idle", "speed": 1, "behaviours": ["..."],
     //                            "transitions": [{"to": "Run", "hasExitTime": false, "exitTime": 1, "offset":

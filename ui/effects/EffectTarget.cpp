@@ -16,7 +16,9 @@ void EffectTarget::OnTriggerEnter(Platform::Collider& other)
     {
         return;
     }
-    Platform::GameObject::Instantiate(*effect, transform().Position(), Platform::Quaternion::Identity());
+    // The template may be kept switched off inside the zone's own prefab; its copy plays.
+    Platform::GameObject::Instantiate(*effect, transform().Position(), Platform::Quaternion::Identity())
+        .SetActive(true);
 }
 
 } // namespace Vantrel::Effects

@@ -11,7 +11,8 @@ namespace Vantrel::Effects
 {
 
 // Spawns an effect where `target` touches this object's trigger: a new copy of effectTemplate at this
-// object's position, unrotated, at the scene's root. Contacts of any other object do nothing.
+// object's position, unrotated, at the scene's root, switched on (the template may be kept off inside the
+// zone's prefab). Contacts of any other object do nothing.
 class EffectTarget : public Platform::Cloneable<EffectTarget>, public Platform::ITriggerHandler
 {
 public:

@@ -197,6 +197,37 @@ TEST_F(AnimatorTest, HandlerThatSwitchesStateEndsTheOldStatesEvents)
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
+// A runner's trail object follows the state its clip is played in, as a clip's activity curve would set it.
+TEST_F(AnimatorTest, EnteringAStateSwitchesTheObjectsItsClipNames)
+{
+    std::string error;
+    auto controller = AnimatorController::FromJson(R"({"name": "Runner",
+        "parameters": [{"name": "TrailEffect", "type": "Bool"}],
+        "clips": [{"name": "off", "loop": true, "activeObjects": {"Model/Trail": false}},
+                  {"name": "on", "loop": true, "activeObjects": {"Model/Trail": true, "Missing": true}}],
+        "layers": [{"name": "Trail", "defaultState": "TrailOff", "states": [
+            {"name": "TrailOff", "clip": "off", "transitions": [{"to": "TrailOn",
+                "conditions": [{"parameter": "TrailEffect", "mode": "If"}]}]},
+            {"name": "TrailOn", "clip": "on", "transitions": [{"to": "TrailOff",
+                "conditions": [{"parameter": "TrailEffect", "mode": "IfNot"}]}]}]}]})",
+                                                   error);
+    ASSERT_NE(controller, nullptr) << error;
+    GameObject& model = GameObject::Create("Model", &object.transform());
+    GameObject& trail = GameObject::Create("Trail", &model.transform());
+    Animator& animator = object.AddComponent<Animator>();
+    animator.SetController(controller);
+    Step();
+    EXPECT_FALSE(trail.ActiveSelf()) << "the default state's clip switches it off";
+    animator.SetBool("TrailEffect", true);
+    Step();
+    Step();
+    EXPECT_TRUE(trail.ActiveSelf());
+    animator.SetBool("TrailEffect", false);
+    Step();
+    Step();
+    EXPECT_FALSE(trail.ActiveSelf());
+}
+
 TEST_F(AnimatorTest, StateBehavioursEnterUpdateExit)
 {
     auto controller = OverlayController();
@@ -368,6 +399,8 @@ TEST(AnimatorControllerJson, RefusesBrokenDescriptions)
             "conditions": [{"parameter": "nope", "mode": "If"}]}]}]}]})",
         R"({"name": "x", "layers": [{"name": "L", "states": [{"name": "S", "behaviours": ["Unknown"]}]}]})",
         R"({"name": "x", "layers": [{"name": "L", "states": [{"name": "S"}, {"name": "S"}]}]})",
+        R"({"name": "x", "clips": [{"name": "c", "activeObjects": {"Trail": 1}}]})",
+        R"({"name": "x", "clips": [{"name": "c", "activeObjects": ["Trail"]}]})",
     };
     for (const char* text : cases)
     {
