@@ -268,12 +268,27 @@ void World::RefreshActivation(GameObject& top)
     {
         return;
     }
-    std::vector<GameObject*> changed;
-    Propagate(top, ParentActive(top), changed);
-    if (!changed.empty())
+    if (_activationDepth == _activationLists.size())
     {
-        Dispatch(changed);
+        _activationLists.emplace_back();
     }
+    std::vector<GameObject*>& changed = _activationLists[_activationDepth];
+    changed.clear();
+    ++_activationDepth;
+    try
+    {
+        Propagate(top, ParentActive(top), changed);
+        if (!changed.empty())
+        {
+            Dispatch(changed);
+        }
+    }
+    catch (...)
+    {
+        --_activationDepth;
+        throw;
+    }
+    --_activationDepth;
 }
 
 void World::Dispatch(const std::vector<GameObject*>& changed)

@@ -5,6 +5,7 @@
 #include "platform/engine/Ref.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -111,6 +112,11 @@ private:
     std::vector<Ref<Object>> _destroyQueue;
     std::vector<Delayed> _delayed;
     std::vector<std::vector<Ref<GameObject>>> _holds;
+    // The objects an activation change reaches, one list per nesting level (a callback may switch other
+    // objects on or off): kept with their capacity, so switching an object on or off does not allocate once
+    // warm. A deque, so a deeper level never moves the lists of the levels above it.
+    std::deque<std::vector<GameObject*>> _activationLists;
+    std::size_t _activationDepth = 0;
     const GameObject* _constructing = nullptr;
     int _lastInstanceId = 0;
     std::uint64_t _lastSequence = 0;

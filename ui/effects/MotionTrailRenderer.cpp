@@ -84,7 +84,17 @@ void MotionTrailRenderer::WriteValue(float value)
     {
         return;
     }
-    for (Platform::Material* material : renderer->GetMaterials())
+    // The ghost's own copies of its materials, taken once: they stay while the renderer keeps its materials.
+    bool current = _materials.size() == renderer->SharedMaterials().size();
+    for (std::size_t i = 0; current && i < _materials.size(); ++i)
+    {
+        current = renderer->MaterialForDrawing(i) == _materials[i];
+    }
+    if (!current)
+    {
+        _materials = renderer->GetMaterials();
+    }
+    for (Platform::Material* material : _materials)
     {
         material->SetFloat(ValueName, value);
     }

@@ -16,6 +16,11 @@
 #include <string>
 #include <vector>
 
+namespace Vantrel::Platform
+{
+class Material;
+}
+
 namespace Vantrel::Effects
 {
 
@@ -64,6 +69,7 @@ private:
     std::vector<Platform::Ref<Platform::MeshRenderer>> _sources;
     const Platform::Transform* _sourcesOf = nullptr;
     std::vector<Platform::CombineInstance> _entries;
+    std::vector<Platform::Material*> _materials;
     // The built-in meshes the model's renderers draw, made once per ghost (one per primitive type).
     std::array<std::shared_ptr<const Platform::Mesh>, 4> _primitives;
     Platform::Vector3 _placedAt;
