@@ -1,6 +1,7 @@
 #include "platform/ui/UIComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIGradient.h"
+#include "platform/ui/UIParticle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
 namespace Vantrel::Platform
@@ -38,6 +41,9 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<Slider, Selectable>("Slider");
     registry.Register<LayoutElement>("LayoutElement");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
+    registry.Register<AspectRatioFitter>("AspectRatioFitter");
+    registry.Register<UIGradient>("UIGradient");
+    registry.Register<UIParticle>("UIParticle");
     registry.Register<HorizontalLayoutGroup, LayoutGroup, HorizontalOrVerticalLayoutGroup>(
         "HorizontalLayoutGroup");
     registry.Register<VerticalLayoutGroup, LayoutGroup, HorizontalOrVerticalLayoutGroup>(

@@ -1,6 +1,8 @@
 #include "ui/effects/EffectComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "platform/toolkit/RemovalFeedback.h"
+#include "platform/toolkit/TextAlphaFeedback.h"
 #include "ui/effects/DeadzoneEdgeGlowController.h"
 #include "ui/effects/EffectTarget.h"
 #include "ui/effects/FXController.h"
@@ -33,6 +35,8 @@ void EffectComponentClasses::Register(Platform::ComponentClassRegistry& registry
     registry.Register<DeadzoneEdgeGlowController>("DeadzoneEdgeGlowController");
     registry.Register<TEMP_SpeedConcentrationLine>("TEMP_SpeedConcentrationLine");
     registry.Register<TEMP_SpeedConcentrationLine_Particle>("TEMP_SpeedConcentrationLine_Particle");
+    registry.Register<Platform::TextAlphaFeedback>("TextAlphaFeedback");
+    registry.Register<Platform::RemovalFeedback>("RemovalFeedback");
 }
 
 } // namespace Vantrel::Effects

@@ -15,6 +15,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIGradient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,10 +167,16 @@ void CanvasPainter::Quad(const Frame& frame, float s0, float t0, float s1, float
     const Vector2 b = frame.At(s1, t0);
     const Vector2 c = frame.At(s1, t1);
     const Vector2 d = frame.At(s0, t1);
-    const Vertex va{a.x, a.y, u0, v0, color.r, color.g, color.b, color.a, mode};
-    const Vertex vb{b.x, b.y, u1, v0, color.r, color.g, color.b, color.a, mode};
-    const Vertex vc{c.x, c.y, u1, v1, color.r, color.g, color.b, color.a, mode};
-    const Vertex vd{d.x, d.y, u0, v1, color.r, color.g, color.b, color.a, mode};
+    const auto corner = [&](float s, float t)
+    { return _gradient != nullptr ? color * _gradient->ColorAt(s, t) : color; };
+    const Color ca = corner(s0, t0);
+    const Color cb = corner(s1, t0);
+    const Color cc = corner(s1, t1);
+    const Color cd = corner(s0, t1);
+    const Vertex va{a.x, a.y, u0, v0, ca.r, ca.g, ca.b, ca.a, mode};
+    const Vertex vb{b.x, b.y, u1, v0, cb.r, cb.g, cb.b, cb.a, mode};
+    const Vertex vc{c.x, c.y, u1, v1, cc.r, cc.g, cc.b, cc.a, mode};
+    const Vertex vd{d.x, d.y, u0, v1, cd.r, cd.g, cd.b, cd.a, mode};
     _vertices.insert(_vertices.end(), {va, vb, vc, va, vc, vd});
     _batches.back().count += 6;
     ++_quads;
@@ -498,7 +505,10 @@ void CanvasPainter::Draw(Canvas& canvas, int targetWidth, int targetHeight)
                           element.corners[1] - element.corners[0]};
         if (const auto* image = dynamic_cast<const Image*>(graphic))
         {
+            const UIGradient* gradient = image->GetComponent<UIGradient>();
+            _gradient = gradient != nullptr && gradient->IsActiveAndEnabled() ? gradient : nullptr;
             PaintImage(*image, element, frame, color);
+            _gradient = nullptr;
         }
         else if (const auto* text = dynamic_cast<const Text*>(graphic))
         {

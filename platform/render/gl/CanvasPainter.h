@@ -26,6 +26,8 @@ struct CanvasElement;
 // Draws the draw lists of root canvases: images (simple, sliced, filled), texts (rich-text runs through the
 // glyph atlas) and plain graphics, in the list's order, confined to their masks' rectangles and faded by
 // their canvas groups. Quads are batched by texture and clip.
+class UIGradient;
+
 class CanvasPainter
 {
 public:
@@ -91,6 +93,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::size_t _quads = 0;
+    // The gradient of the image being painted, blended into its quads' corners; null when it has none.
+    const UIGradient* _gradient = nullptr;
     std::function<GLuint(std::string_view)> _globalTextures;
 };
 

@@ -1,0 +1,14 @@
+#include "platform/ui/UIParticle.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace Vantrel::Platform
+{
+
+std::vector<ParticleSystem*> UIParticle::Particles() const
+{
+    return GetComponentsInChildren<ParticleSystem>(true);
+}
+
+} // namespace Vantrel::Platform
