@@ -5,6 +5,7 @@
 #include "ui/hud/ItemUI.h"
 #include "ui/hud/RacePositionPlayerUI.h"
 #include "ui/hud/RacePositionUI.h"
+#include "ui/hud/RespawnEffectComponent.h"
 #include "ui/hud/TopBarUI.h"
 
 namespace Vantrel::UI
@@ -17,6 +18,7 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RacePositionUI>("RacePositionUI");
     registry.Register<RacePositionPlayerUI>("RacePositionPlayerUI");
     registry.Register<ItemUI>("ItemUI");
+    registry.Register<RespawnEffectComponent>("RespawnEffectComponent");
 }
 
 } // namespace Vantrel::UI
