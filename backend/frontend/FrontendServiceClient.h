@@ -355,6 +355,8 @@ public:
     // written at once. Main thread.
     void SetPingType(frontend::ClientNotificationType type);
     frontend::ClientNotificationType PingType() const { return _currentPingType.load(); }
+    // Whether a ping loop is waiting for its next ping (and SetPingType would cut the wait short).
+    bool PingWaiting() const { return _delayTokenSource && !_delayTokenSource->IsCancellationRequested(); }
     // The ping loop on an open presence call: waits PING_DEFAULT_DELAY on the unscaled frame clock (cut short
     // by SetPingType), then writes the current state, until `token` is cancelled or a write fails (logged;
     // the loop then ends without failure). Main thread.

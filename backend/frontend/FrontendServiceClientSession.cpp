@@ -153,6 +153,8 @@ Platform::Task<void> FrontendServiceClient::PingServerAsync(std::shared_ptr<Sess
             {
                 cutShort = true;
             }
+            // The wait is over either way: nothing is left to cut short until the next one.
+            _delayTokenSource.reset();
             if (cutShort)
             {
                 Core::DebugPrint::Log(kPingTag, "PingServerAsync delay was canceled.");

@@ -81,6 +81,7 @@ Platform::Task<void> OnlineSessionManager::ConnectSessionStream()
         session = Platform::Task<void>::FromException(
             std::make_exception_ptr(std::runtime_error("the frontend service client is not available")));
     }
+    _session = session;
     const std::weak_ptr<bool> alive = _alive;
     co_await session.Completion();
     const std::exception_ptr failure = session.Exception();

@@ -61,6 +61,8 @@ public:
     bool SessionPause() const { return _sessionPause; }
     int SessionConnectCount() const { return _sessionConnectCount; }
     std::size_t QueuedNotifications() const { return _sessionActionQueue->Count(); }
+    // Whether the last stream opened is still running (its ping loop or its reader).
+    bool SessionRunning() const { return _session.IsValid() && !_session.IsCompleted(); }
 
 protected:
     void OnEnable() override;
@@ -83,6 +85,7 @@ private:
     int _sessionConnectCount = 0;
     std::shared_ptr<Platform::CancellationTokenSource> _sessionCancellationToken;
     std::shared_ptr<Platform::CancellationTokenSource> _sessionStreamToken;
+    Platform::Task<void> _session;
     // Shared with the reader's callback, which may still run on its thread while the manager goes.
     std::shared_ptr<SessionActionQueue> _sessionActionQueue = std::make_shared<SessionActionQueue>();
     // Expires with the manager: a connect that outlives it does not touch it when its stream ends.
