@@ -346,8 +346,8 @@ public:
     // main thread under `pingToken`'s token; the reader reads on the call's own thread under `streamToken`'s
     // token, logs every notification and hands it to `onNotificationReceived` there. Ends once both have
     // ended, on the main thread, with the call released. The client never half-closes. The server's end and
-    // the reader's cancellation are a normal end; any other failure (of the set-up, or the reader's) is
-    // logged and fails the task.
+    // the reader's cancellation are a normal end; any other failure (of the set-up, or the reader's, which
+    // also stops the ping loop) is logged and fails the task. The client outlives its streams.
     Platform::Task<void> SessionStream(std::shared_ptr<Platform::CancellationTokenSource> pingToken,
                                        std::shared_ptr<Platform::CancellationTokenSource> streamToken,
                                        NotificationReceived onNotificationReceived);
@@ -369,9 +369,12 @@ public:
     static std::string NotificationTypeName(frontend::ServerNotificationType type);
 
 private:
+    // Reads until the server ends the stream or `token` is cancelled; a failure stops the ping loop
+    // (`pingStop`) before it is raised.
     static Platform::Task<void> ReadSession(std::shared_ptr<SessionCall> call,
                                             Platform::CancellationToken token,
-                                            NotificationReceived onNotificationReceived);
+                                            NotificationReceived onNotificationReceived,
+                                            std::shared_ptr<Platform::CancellationTokenSource> pingStop);
 
     std::atomic<frontend::ClientNotificationType> _currentPingType{frontend::PING_ONLINE};
     // The pending wait of the ping loop, cut short by SetPingType. Main thread.

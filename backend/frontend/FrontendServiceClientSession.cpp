@@ -101,9 +101,13 @@ FrontendServiceClient::SessionStream(std::shared_ptr<Platform::CancellationToken
         // The reader's completions stay on gRPC's thread; the ping loop goes back to the main thread itself.
         call = std::make_shared<SessionCall>(channel, kSessionStreamPath, Headers().value_or(Metadata()),
                                              SessionCall::Continuation::CallThread);
+        // A reader that fails leaves the call open when the failure is its own (a notification that does not
+        // read): the ping loop is then stopped too, or it would keep the stream's task from ever ending.
+        auto pingStop = std::make_shared<Platform::CancellationTokenSource>(
+            Platform::CancellationTokenSource::CreateLinkedTokenSource(std::vector{pingToken->Token()}));
         std::vector<Platform::Task<void>> loops;
-        loops.push_back(PingServerAsync(call, pingToken->Token()));
-        loops.push_back(ReadSession(call, streamToken->Token(), std::move(onNotificationReceived)));
+        loops.push_back(PingServerAsync(call, pingStop->Token()));
+        loops.push_back(ReadSession(call, streamToken->Token(), std::move(onNotificationReceived), pingStop));
         Platform::Task<void> both = Platform::WhenAll(std::move(loops));
         co_await both;
     }
@@ -179,9 +183,10 @@ Platform::Task<void> FrontendServiceClient::PingServerAsync(std::shared_ptr<Sess
     }
 }
 
-Platform::Task<void> FrontendServiceClient::ReadSession(std::shared_ptr<SessionCall> call,
-                                                        Platform::CancellationToken token,
-                                                        NotificationReceived onNotificationReceived)
+Platform::Task<void>
+FrontendServiceClient::ReadSession(std::shared_ptr<SessionCall> call, Platform::CancellationToken token,
+                                   NotificationReceived onNotificationReceived,
+                                   std::shared_ptr<Platform::CancellationTokenSource> pingStop)
 {
     try
     {
@@ -208,11 +213,13 @@ Platform::Task<void> FrontendServiceClient::ReadSession(std::shared_ptr<SessionC
     catch (const RpcException& e)
     {
         Debug::LogError("RPC failed: " + e.Detail());
+        pingStop->Cancel();
         throw;
     }
     catch (const std::exception& e)
     {
         Debug::LogError(std::string("Unexpected error: ") + e.what());
+        pingStop->Cancel();
         throw;
     }
 }

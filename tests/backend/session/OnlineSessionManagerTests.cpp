@@ -36,8 +36,8 @@ TEST_P(SessionEnds, DecideTheReconnections)
     const SessionEndRow& row = GetParam();
     server.SetDefault(kSessionPath, CallScript().Finish(grpc::Status(row.code, row.detail)));
     Connect();
-    // Each stream's reader meets the end at once; its ping loop ends at its first write, 20 s on, and a
-    // retry opens the next stream at once.
+    // Each stream's reader meets the end at once. A failed reader stops its ping loop, and a retry opens the
+    // next stream; after the server's normal end the ping loop ends at its first write, 20 s on.
     for (std::size_t opened = 1; opened <= row.streamsOpened; ++opened)
     {
         SCOPED_TRACE("stream " + std::to_string(opened));
@@ -51,7 +51,7 @@ TEST_P(SessionEnds, DecideTheReconnections)
     EXPECT_EQ(manager->SessionEnable(), row.enabledAfter);
     EXPECT_EQ(manager->SessionConnectCount(), row.failuresCounted);
     EXPECT_TRUE(Logged(row.logLine)) << row.logLine;
-    // Every stream's ping loop ended at its write on the ended call.
+    // Every stream's ping loop ended without writing a ping that was read.
     EXPECT_TRUE(Logged("Error sending ping: "));
 }
 
@@ -64,6 +64,32 @@ INSTANTIATE_TEST_SUITE_P(
                       SessionEndRow{"TheServerCancels", grpc::StatusCode::CANCELLED, "presence stopped", 3,
                                     false, 3, "RPC failed: presence stopped"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PresenceFixture, ANotificationThatDoesNotReadFailsTheStreamWhichIsOpenedAgain)
+{
+    // The server keeps each stream open: only the reader's own failure can end it.
+    server.SetDefault(kSessionPath, CallScript().WriteBytes("\xff\xff\xff").ReadAll());
+    Connect();
+    ASSERT_TRUE(Pump([&] { return SessionCalls().size() == 3u && !manager->SessionRunning(); }));
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(SessionCalls().size(), 3u);
+    EXPECT_FALSE(manager->SessionEnable());
+    EXPECT_EQ(manager->SessionConnectCount(), 3);
+    EXPECT_TRUE(Logged("RPC failed: the answer does not read as frontend.SessionResponse"));
+    // Each failed stream's call was let go of: none is left running on the server.
+    EXPECT_TRUE(server.WaitUntil(
+        [](const auto& calls)
+        {
+            for (const auto& call : calls)
+            {
+                if (!call.Finished() || !call.Cancelled())
+                {
+                    return false;
+                }
+            }
+            return calls.size() == 3;
+        }));
+}
 
 TEST_F(PresenceFixture, ADisconnectResetsTheFailuresSoThatTheNextConnectOpensAgain)
 {

@@ -153,19 +153,22 @@ protected:
         }
         return pings;
     }
-    // Runs frames without moving the clock until call `index` has `count` pings and its ping loop waits
-    // again.
+    // Runs frames without moving the clock until the server has call `index` with `count` pings and the ping
+    // loop waits again.
     bool UntilPinged(std::size_t count, std::size_t index = 0)
     {
-        return Pump([&] { return Pings(index).size() >= count && client->PingWaiting(); });
+        return Pump(
+            [&] {
+                return SessionCalls().size() > index && Pings(index).size() >= count && client->PingWaiting();
+            });
     }
 
-    // Stream `opened` (counted from 1), which the server ends at once: waits until it is open with its ping
-    // loop waiting and the server has ended it, gives the client's reader a moment to see the end, then
-    // moves the clock to the loop's first ping, which is written on the ended stream.
+    // Stream `opened` (counted from 1), which the server ends at once: waits until it is open and the server
+    // has ended it, gives the client's reader a moment to see the end, then moves the clock past the ping
+    // loop's wait (a loop still waiting writes its ping on the ended stream).
     bool RunOutEndedStream(std::size_t opened)
     {
-        if (!Pump([&] { return SessionCalls().size() == opened && client->PingWaiting(); }) ||
+        if (!Pump([&] { return SessionCalls().size() >= opened; }) ||
             !server.WaitUntil([&](const auto& calls)
                               { return calls.size() >= opened && calls[opened - 1].Finished(); }))
         {
