@@ -50,7 +50,7 @@ TEST_P(SessionEnds, DecideTheReconnections)
     EXPECT_EQ(SessionCalls().size(), row.streamsOpened);
     EXPECT_EQ(manager->SessionEnable(), row.enabledAfter);
     EXPECT_EQ(manager->SessionConnectCount(), row.failuresCounted);
-    EXPECT_TRUE(Logged(row.logLine)) << row.logLine;
+    EXPECT_TRUE(LoggedAt(Platform::LogType::Error, row.logLine)) << row.logLine;
     // Every stream's ping loop ended without writing a ping that was read.
     EXPECT_TRUE(Logged("Error sending ping: "));
 }
