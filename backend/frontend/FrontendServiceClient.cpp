@@ -112,10 +112,15 @@ FrontendServiceClient::FrontendServiceClient(AuthManager& auth, VTServiceEndpoin
     // The headers go with the token: a signed-out player's calls carry none.
     _tokenClearedSubscription = _auth.TokenCleared().Subscribe([this] { _headers.reset(); });
     Init();
+    IFrontendServiceClient::SetInstance(this);
 }
 
 FrontendServiceClient::~FrontendServiceClient()
 {
+    if (IFrontendServiceClient::Instance() == this)
+    {
+        IFrontendServiceClient::SetInstance(nullptr);
+    }
     _auth.TokenStored().Unsubscribe(_tokenStoredSubscription);
     _auth.TokenCleared().Unsubscribe(_tokenClearedSubscription);
 }

@@ -2,6 +2,7 @@
 
 #include "backend/frontend/FrontendMember.h"
 #include "backend/grpc/CallOptions.h"
+#include "backend/grpc/DuplexStream.h"
 #include "backend/shop/IShopService.h"
 #include "definition/deck.pb.h"
 #include "definition/friend.pb.h"
@@ -13,18 +14,22 @@
 #include "definition/matchmake.pb.h"
 #include "definition/mission.pb.h"
 #include "definition/reward.pb.h"
+#include "definition/session.pb.h"
 #include "definition/shop.pb.h"
 #include "definition/sync.pb.h"
 #include "definition/user_data.pb.h"
 #include "framework/tools/FormatArgument.h"
 #include "match/core/backend/DateTime.h"
+#include "match/core/backend/IFrontendServiceClient.h"
 #include "match/core/session/records/MatchType.h"
 #include "platform/async/CancellationToken.h"
+#include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 
 #include <google/protobuf/message.h>
 #include <google/protobuf/timestamp.pb.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -63,7 +68,7 @@ struct UserData;
 //
 // The admin service's resource call is not offered: a client setting its own gold and cash under a header it
 // writes itself has no place in the game.
-class FrontendServiceClient
+class FrontendServiceClient final : public IFrontendServiceClient
 {
 public:
     using Metadata = std::vector<std::pair<std::string, std::string>>;
@@ -73,7 +78,8 @@ public:
     static constexpr const char* FrontendServiceAddressDefault = "http://127.0.0.1:8100";
     static constexpr const char* FrontendServiceCertDefault = "Assets/Cert/kalyx-prod/kalyx-frontend.txt";
 
-    // Runs Init. The manager, the factory and the analytics outlive the client.
+    // Runs Init and registers the client as the process's IFrontendServiceClient (until it is destroyed).
+    // The manager, the factory and the analytics outlive the client.
     FrontendServiceClient(AuthManager& auth, VTServiceEndpointFactory& endpoints,
                           Platform::Services::IAnalytics& analytics);
     ~FrontendServiceClient();
@@ -82,7 +88,7 @@ public:
 
     // Takes the address and certificate of the current stage, sets the Sync time back to the epoch and
     // writes the connection settings (idle 30 days, pings every 20 s, 10 s for their answer).
-    void Init();
+    void Init() override;
 
     // The cached metadata, made first when none is cached; none while there is no token.
     const std::optional<Metadata>& Headers();
@@ -105,7 +111,7 @@ public:
     // account state (always from the epoch) and publishes it. Fails with AuthenticationException ("User is
     // null", nothing sent) when start-up ended without a user, with the call's failure, or with the
     // conversion's (an answer without the account state or its profile); the held account then stays.
-    Platform::Task<std::shared_ptr<Engine::UserData>> Sync();
+    Platform::Task<std::shared_ptr<Engine::UserData>> Sync() override;
 
     // With no signed-in user: completes at once with none, sending nothing. A cancelled or empty answer is
     // none too; a failure is raised.
@@ -217,9 +223,9 @@ public:
     // The catalogue converted (ProductConverter) and installed (CatalogManager) before it is returned; a
     // failed call or conversion (an id listed twice, a product without start, end or restock time) leaves the
     // installed table as it was.
-    Platform::Task<IShopService::Catalog> GetCatalog();
+    Platform::Task<IShopService::Catalog> GetCatalog() override;
     // The answer's layout (empty when it carries none), stored as the data store's shop layout first.
-    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout();
+    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout() override;
     // The granted rewards, in the answer's order. The answer's account state is converted and published
     // first; a failed call, or a state that does not convert, fails the purchase and leaves the account.
     Platform::Task<std::vector<frontend::RewardClaimEntry>> Purchase(std::string productId);
@@ -312,15 +318,68 @@ public:
     // An answer without a level (no creator and no level name) closes the matchmaking screen and shows
     // the join-match error; otherwise the room (main race) is entered. Texts longer than the room's fields
     // are cut, with a warning.
-    void HandleMatchmakeResponse(const frontend::MatchmakeResponse& answer);
+    void HandleMatchmakeResponse(const frontend::MatchmakeResponse& answer) override;
     // The same for a time attack: a level name is needed (else the loading overlay closes too); the room
     // is entered in time-attack mode.
-    void HandleTimeAttackResponse(const frontend::MatchmakeResponse& answer);
+    void HandleTimeAttackResponse(const frontend::MatchmakeResponse& answer) override;
     void SetRoomEntry(RoomEntry entry) { _roomEntry = std::move(entry); }
 
 private:
     RoomEntry _roomEntry;
     // --- end streams ---
+
+    // --- presence ---
+public:
+    using SessionCall = DuplexStream<frontend::SessionRequest, frontend::SessionResponse>;
+    // A notification of the presence stream: its type and its text. Called on the stream's reading thread.
+    using NotificationReceived =
+        std::function<void(frontend::ServerNotificationType type, const std::string& message)>;
+
+    static constexpr const char* kSessionStreamTag = "SessionStream";
+    static constexpr const char* kPingTag = "PingServerAsync";
+    // How long the ping loop waits between two pings (milliseconds), whatever the state.
+    static constexpr int PING_DEFAULT_DELAY = 20000;
+    static constexpr int PING_ONLINE_DELAY = 20000;
+
+    // The presence stream: a new channel and one duplex call "/frontend.Session/SessionStream" with the
+    // headers (no deadline, no cancellation on the call), after the token check. The ping loop runs on the
+    // main thread under `pingToken`'s token; the reader reads on the call's own thread under `streamToken`'s
+    // token, logs every notification and hands it to `onNotificationReceived` there. Ends once both have
+    // ended, on the main thread, with the call released. The client never half-closes. The server's end and
+    // the reader's cancellation are a normal end; any other failure (of the set-up, or the reader's, which
+    // also stops the ping loop) is logged and fails the task. The client outlives its streams.
+    Platform::Task<void> SessionStream(std::shared_ptr<Platform::CancellationTokenSource> pingToken,
+                                       std::shared_ptr<Platform::CancellationTokenSource> streamToken,
+                                       NotificationReceived onNotificationReceived);
+    // Makes `type` the state of the next ping and cuts the ping loop's pending wait short, so that it is
+    // written at once. Main thread.
+    void SetPingType(frontend::ClientNotificationType type);
+    frontend::ClientNotificationType PingType() const { return _currentPingType.load(); }
+    // Whether a ping loop is waiting for its next ping (and SetPingType would cut the wait short).
+    bool PingWaiting() const { return _delayTokenSource && !_delayTokenSource->IsCancellationRequested(); }
+    // The ping loop on an open presence call: waits PING_DEFAULT_DELAY on the unscaled frame clock (cut short
+    // by SetPingType), then writes the current state, until `token` is cancelled or a write fails (logged;
+    // the loop then ends without failure). Main thread.
+    Platform::Task<void> PingServerAsync(std::shared_ptr<SessionCall> call,
+                                         Platform::CancellationToken token);
+
+    // The names the log gives the presence states and the notification kinds ("PingOnline",
+    // "ServerNotificationFriend"); the number for a value without a name.
+    static std::string PingTypeName(frontend::ClientNotificationType type);
+    static std::string NotificationTypeName(frontend::ServerNotificationType type);
+
+private:
+    // Reads until the server ends the stream or `token` is cancelled; a failure stops the ping loop
+    // (`pingStop`) before it is raised.
+    static Platform::Task<void> ReadSession(std::shared_ptr<SessionCall> call,
+                                            Platform::CancellationToken token,
+                                            NotificationReceived onNotificationReceived,
+                                            std::shared_ptr<Platform::CancellationTokenSource> pingStop);
+
+    std::atomic<frontend::ClientNotificationType> _currentPingType{frontend::PING_ONLINE};
+    // The pending wait of the ping loop, cut short by SetPingType. Main thread.
+    std::unique_ptr<Platform::CancellationTokenSource> _delayTokenSource;
+    // --- end presence ---
 };
 
 } // namespace Vantrel::Engine

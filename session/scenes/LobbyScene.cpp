@@ -53,19 +53,15 @@ std::string ElapsedText(const std::string& stopwatch)
     return std::to_string(watch ? watch->ElapsedMilliseconds() : 0) + "ms";
 }
 
-[[maybe_unused]] Platform::Task<void> WithoutResult(Platform::Task<IFrontendServiceClient::Catalog> request)
+template <class Result> Platform::Task<Result> Unavailable()
 {
-    (void)co_await request;
-}
-
-[[maybe_unused]] Platform::Task<void> Unavailable()
-{
-    return Platform::Task<void>::FromException(
+    return Platform::Task<Result>::FromException(
         std::make_exception_ptr(std::runtime_error("the frontend service client is not available")));
 }
 
-// The request's own outcome once it has ended, a time-out when it runs longer than the limit.
-Platform::Task<void> WithinLimit(Platform::Task<void> request, float seconds)
+// The request's own outcome once it has ended, a time-out when it runs longer than the limit. The request is
+// only looked at, never awaited while it runs: this wait ends at the limit whatever the request does.
+template <class Result> Platform::Task<void> WithinLimit(Platform::Task<Result> request, float seconds)
 {
     if (!request.IsValid())
     {
@@ -74,7 +70,7 @@ Platform::Task<void> WithinLimit(Platform::Task<void> request, float seconds)
     Platform::Task<void> ended =
         Platform::WaitUntil([request] { return request.IsCompleted(); }, {}, seconds);
     co_await ended;
-    co_await request;
+    request.GetResult();
 }
 
 std::string LobbyErrorText()
@@ -107,14 +103,14 @@ Platform::Task<void> LobbyScene::RunLoad()
         if (IFrontendServiceClient* client = IFrontendServiceClient::Instance())
         {
             _userDataSyncTask = client->Sync();
-            _getCatalogTask = WithoutResult(client->GetCatalog());
+            _getCatalogTask = client->GetCatalog();
             _getLayoutTask = client->GetLayout();
         }
         else
         {
-            _userDataSyncTask = Unavailable();
-            _getCatalogTask = Unavailable();
-            _getLayoutTask = Unavailable();
+            _userDataSyncTask = Unavailable<std::shared_ptr<UserData>>();
+            _getCatalogTask = Unavailable<IFrontendServiceClient::Catalog>();
+            _getLayoutTask = Unavailable<std::shared_ptr<const frontend::Layout>>();
         }
     }
     Tools::StopwatchUtils::StartStopwatch(kLoadStopwatch);
@@ -221,10 +217,9 @@ Platform::Routine LobbyScene::SwitchScene()
 Platform::Task<void> LobbyScene::AwaitBackendRequests()
 {
     std::vector<Platform::Task<void>> requests;
-    for (const Platform::Task<void>& request : {_userDataSyncTask, _getCatalogTask, _getLayoutTask})
-    {
-        requests.push_back(WithinLimit(request, kRequestTimeLimitSeconds));
-    }
+    requests.push_back(WithinLimit(_userDataSyncTask, kRequestTimeLimitSeconds));
+    requests.push_back(WithinLimit(_getCatalogTask, kRequestTimeLimitSeconds));
+    requests.push_back(WithinLimit(_getLayoutTask, kRequestTimeLimitSeconds));
     Platform::Task<void> all = Platform::WhenAll(std::move(requests));
     co_await all;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "match/core/backend/IFrontendServiceClient.h"
 #include "session/scenes/GameSceneBase.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vantrel::Engine
 {
@@ -45,9 +47,10 @@ private:
     // Waits for the three requests, each under its time limit.
     Platform::Task<void> AwaitBackendRequests();
 
-    Platform::Task<void> _userDataSyncTask;
-    Platform::Task<void> _getCatalogTask;
-    Platform::Task<void> _getLayoutTask;
+    // The requests' own tasks, held as they are: a request that is never answered leaves no waiting frame.
+    Platform::Task<std::shared_ptr<UserData>> _userDataSyncTask;
+    Platform::Task<IFrontendServiceClient::Catalog> _getCatalogTask;
+    Platform::Task<std::shared_ptr<const frontend::Layout>> _getLayoutTask;
     int _loadRepeats = 0;
     bool _failurePopupShown = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/async/Task.h"
+
 namespace Vantrel::UI
 {
 
@@ -11,6 +13,13 @@ public:
 
     // Drops the party: party off, name and search text emptied, runner, invite and request tables emptied.
     virtual void Clear() = 0;
+
+    // The reloads the backend's presence notifications ask for (started without being awaited):
+    // the pending friend requests, the pending party invites (each with a toast for the first new one when
+    // `showToast`), and the friends with their states (which syncs the account first).
+    virtual Platform::Task<void> AsyncRequestsData(bool showToast) = 0;
+    virtual Platform::Task<void> AsyncInvitesData(bool showToast) = 0;
+    virtual Platform::Task<void> AsyncRunnerData() = 0;
 
     static IGroupRunnerManager* Instance() { return Slot(); }
     static void SetInstance(IGroupRunnerManager* instance) { Slot() = instance; }

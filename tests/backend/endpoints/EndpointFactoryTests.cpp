@@ -227,8 +227,14 @@ public:
     explicit RecordingFrontend(std::vector<std::string>& order) : _order(order) {}
     void Init() override { _order.push_back("frontend"); }
     Platform::Task<Catalog> GetCatalog() override { return Platform::Task<Catalog>::FromResult(Catalog{}); }
-    Platform::Task<void> GetLayout() override { return Platform::Task<void>::CompletedTask(); }
-    Platform::Task<void> Sync() override { return Platform::Task<void>::CompletedTask(); }
+    Platform::Task<std::shared_ptr<const frontend::Layout>> GetLayout() override
+    {
+        return Platform::Task<std::shared_ptr<const frontend::Layout>>::FromResult(nullptr);
+    }
+    Platform::Task<std::shared_ptr<UserData>> Sync() override
+    {
+        return Platform::Task<std::shared_ptr<UserData>>::FromResult(nullptr);
+    }
     void HandleMatchmakeResponse(const frontend::MatchmakeResponse&) override {}
     void HandleTimeAttackResponse(const frontend::MatchmakeResponse&) override {}
 

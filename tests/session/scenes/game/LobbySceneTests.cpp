@@ -98,13 +98,12 @@ TEST_P(LobbyRequests, AFailedOrSilentRequestShowsTheLobbyErrorAndNothingIsRefres
     EXPECT_EQ(Count("GroupRunnerManager.Clear"), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backend, LobbyRequests,
-                         ::testing::Values(RequestCase{"SyncFails", 0, -1},
-                                           RequestCase{"CatalogFails", 1, -1},
-                                           RequestCase{"LayoutFails", 2, -1},
-                                           RequestCase{"SyncNeverAnswers", -1, 0},
-                                           RequestCase{"LayoutNeverAnswers", -1, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Backend, LobbyRequests,
+    ::testing::Values(RequestCase{"SyncFails", 0, -1}, RequestCase{"CatalogFails", 1, -1},
+                      RequestCase{"LayoutFails", 2, -1}, RequestCase{"SyncNeverAnswers", -1, 0},
+                      RequestCase{"CatalogNeverAnswers", -1, 1}, RequestCase{"LayoutNeverAnswers", -1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyEntry, LeftOverRunnersAreDespawnedOneEveryTenthOfASecondAndEachIsLogged)
 {
@@ -118,7 +117,7 @@ TEST_F(LobbyEntry, LeftOverRunnersAreDespawnedOneEveryTenthOfASecondAndEachIsLog
     ASSERT_EQ(AgentManager::AllAgents().size(), 3u);
     _frontend.answerSync = true;
     _frontend.catalog->TrySetResult({});
-    _frontend.layout->TrySetResult();
+    _frontend.layout->TrySetResult(nullptr);
 
     std::vector<float> despawnTimes;
     std::size_t registered = 3;
@@ -153,7 +152,7 @@ TEST_F(LobbyEntry, AFailedScreenLoadRunsTheLoadAgainAtMostTwiceThenShowsTheLobby
     StartContent({"ui/TopFrameUI"});
     _frontend.answerSync = true;
     _frontend.catalog->TrySetResult({});
-    _frontend.layout->TrySetResult();
+    _frontend.layout->TrySetResult(nullptr);
     auto lobby = std::make_shared<LobbyScene>("LobbyScene", Screens({"ui/TopFrameUI", "ui/MissingUI"}));
     _finishedBefore = _services->finished;
     Core::SceneLoadingHandler::LoadScene("Lobby", lobby);
@@ -186,7 +185,7 @@ TEST_F(LobbyEntry, AScreenLoadThatSucceedsOnARepeatShowsNoError)
                                        });
     _frontend.answerSync = true;
     _frontend.catalog->TrySetResult({});
-    _frontend.layout->TrySetResult();
+    _frontend.layout->TrySetResult(nullptr);
     auto lobby = std::make_shared<LobbyScene>("LobbyScene", Screens({"ui/FlakyUI"}));
     ASSERT_GE(Switch("Lobby", lobby), 0);
 
@@ -237,7 +236,7 @@ TEST_F(LobbyEntry, TheSparePooledObjectsOfASessionStillRunningAreDespawnedWhenTh
         }
         _frontend.answerSync = true;
         _frontend.catalog->TrySetResult({});
-        _frontend.layout->TrySetResult();
+        _frontend.layout->TrySetResult(nullptr);
 
         ASSERT_GE(Switch("Lobby", std::make_shared<LobbyScene>("LobbyScene", SceneHandlerContents{})), 0);
         for (std::size_t i = 1; i < spares.size(); ++i)
@@ -277,7 +276,7 @@ TEST_F(LobbyEntry, TheLobbyScreenIsBoundToTheLauncherAndOpened)
     Step();
     _frontend.answerSync = true;
     _frontend.catalog->TrySetResult({});
-    _frontend.layout->TrySetResult();
+    _frontend.layout->TrySetResult(nullptr);
     auto lobby = std::make_shared<LobbyScene>("LobbyScene", Screens({"ui/LobbyUI"}));
     lobby->SetGameLauncher(&launcher);
 
@@ -307,7 +306,7 @@ TEST_P(LobbyNickname, IsAskedForWhenTheAccountHasNone)
     _account.account.SetNickname(GetParam().nickname);
     _frontend.answerSync = true;
     _frontend.catalog->TrySetResult({});
-    _frontend.layout->TrySetResult();
+    _frontend.layout->TrySetResult(nullptr);
     ASSERT_GE(Switch("Lobby", std::make_shared<LobbyScene>("LobbyScene", SceneHandlerContents{})), 0);
     EXPECT_EQ(Count("EnterNickNameUI.Open"), GetParam().asked ? 1u : 0u);
     EXPECT_EQ(Count("EnterNickNameUI.Open(action)"), 0u);

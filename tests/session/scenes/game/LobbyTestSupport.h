@@ -37,23 +37,26 @@ using Lines = std::vector<std::string>;
 class FakeFrontend final : public IFrontendServiceClient
 {
 public:
+    using Account = std::shared_ptr<UserData>;
+    using Layout = std::shared_ptr<const frontend::Layout>;
+
     Platform::Task<Catalog> GetCatalog() override
     {
         Record("GetCatalog");
         return catalog->GetTask();
     }
-    Platform::Task<void> GetLayout() override
+    Platform::Task<Layout> GetLayout() override
     {
         Record("GetLayout");
         return layout->GetTask();
     }
-    Platform::Task<void> Sync() override
+    Platform::Task<Account> Sync() override
     {
         // A fresh answer per request: a repeated load asks again.
-        sync = std::make_shared<TaskCompletionSource<void>>();
+        sync = std::make_shared<TaskCompletionSource<Account>>();
         if (answerSync)
         {
-            sync->TrySetResult();
+            sync->TrySetResult(nullptr);
         }
         Record("Sync");
         return sync->GetTask();
@@ -71,18 +74,18 @@ public:
     }
     void AnswerAll()
     {
-        sync->TrySetResult();
+        sync->TrySetResult(nullptr);
         catalog->TrySetResult({});
-        layout->TrySetResult();
+        layout->TrySetResult(nullptr);
     }
 
     std::shared_ptr<Lines> calls;
     bool answerSync = false;
     float firstCallTime = -1.0f;
-    std::shared_ptr<TaskCompletionSource<void>> sync = std::make_shared<TaskCompletionSource<void>>();
+    std::shared_ptr<TaskCompletionSource<Account>> sync = std::make_shared<TaskCompletionSource<Account>>();
     std::shared_ptr<TaskCompletionSource<Catalog>> catalog =
         std::make_shared<TaskCompletionSource<Catalog>>();
-    std::shared_ptr<TaskCompletionSource<void>> layout = std::make_shared<TaskCompletionSource<void>>();
+    std::shared_ptr<TaskCompletionSource<Layout>> layout = std::make_shared<TaskCompletionSource<Layout>>();
 };
 
 class FakeTopFrame final : public UI::ITopFrameUI
@@ -117,6 +120,14 @@ class FakeParty final : public UI::IGroupRunnerManager
 {
 public:
     void Clear() override { calls->push_back("GroupRunnerManager.Clear"); }
+    Platform::Task<void> AsyncRequestsData(bool) override { return Reload("AsyncRequestsData"); }
+    Platform::Task<void> AsyncInvitesData(bool) override { return Reload("AsyncInvitesData"); }
+    Platform::Task<void> AsyncRunnerData() override { return Reload("AsyncRunnerData"); }
+    Platform::Task<void> Reload(const char* call)
+    {
+        calls->push_back(std::string("GroupRunnerManager.") + call);
+        return Platform::Task<void>::CompletedTask();
+    }
     std::shared_ptr<Lines> calls;
 };
 
