@@ -45,6 +45,7 @@
 #include "tests/support/content/ShippedControllers.h"
 #include "tests/support/ui/FrontendClientSeam.h"
 #include "tests/support/ui/WidgetDriver.h"
+#include "ui/AnnouncementUI.h"
 
 #include <filesystem>
 #include <fstream>
@@ -135,13 +136,13 @@ protected:
     }
 
     // What the title's loading asks of the content system: the game's fonts (one of each kind, in a catalog
-    // of their own) and the built content the start-up download reads (the data assets and the official
-    // levels, in the build's own catalog).
+    // of their own) and the built content: the data assets and official levels the start-up download reads
+    // and the common sprite atlas the scenes load, in the build's own catalog.
     void ServeTitleContent()
     {
         const std::filesystem::path runtime = content->RuntimePath();
         const std::filesystem::path built = VANTREL_BUILT_CONTENT_DIR;
-        for (const char* folder : {"data", "levels"})
+        for (const char* folder : {"data", "levels", "atlases"})
         {
             std::filesystem::copy(built / folder, runtime / folder,
                                   std::filesystem::copy_options::recursive |
@@ -212,6 +213,10 @@ protected:
         }
         ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
         ASSERT_TRUE(SwitchTo(Engine::SceneType::LOBBY));
+        // A notice here is a load that failed (the network-error or the lobby-error notice).
+        const UI::AnnouncementUI* notice = ScreenManager().GetUI<UI::AnnouncementUI>();
+        ASSERT_TRUE(notice == nullptr || !ScreenManager().IsOpenedUI<UI::AnnouncementUI>())
+            << "the lobby opened with a notice";
     }
 
     // The driver over the current scene's screens: paths start at its UI root ("Top/AnnouncementUI/...").
