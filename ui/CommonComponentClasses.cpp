@@ -3,8 +3,13 @@
 #include "framework/tools/SystemType.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/AnnouncementUI.h"
+#include "ui/AtlasIconInspector.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
+#include "ui/MmrTierIcon.h"
+#include "ui/ToggleSwitch.h"
+#include "ui/VTButton.h"
+#include "ui/VTToggle.h"
 
 namespace Vantrel::UI
 {
@@ -24,6 +29,11 @@ void CommonComponentClasses::Register(Platform::ComponentClassRegistry& registry
     RegisterScreen<AnnouncementUI>(registry, "AnnouncementUI");
     RegisterScreen<CommonDialogUI>(registry, "CommonDialogUI");
     RegisterScreen<CommonLoadingUI>(registry, "CommonLoadingUI");
+    registry.Register<VTButton>("VTButton");
+    registry.Register<VTToggle>("VTToggle");
+    registry.Register<ToggleSwitch>("ToggleSwitch");
+    registry.Register<MmrTierIcon>("MmrTierIcon");
+    registry.Register<AtlasIconInspector>("AtlasIconInspector");
 }
 
 } // namespace Vantrel::UI
