@@ -10,6 +10,7 @@
 #include "ui/ToggleSwitch.h"
 #include "ui/VTButton.h"
 #include "ui/VTToggle.h"
+#include "ui/shop/PowerUpSlotUI.h"
 
 namespace Vantrel::UI
 {
@@ -34,6 +35,7 @@ void CommonComponentClasses::Register(Platform::ComponentClassRegistry& registry
     registry.Register<ToggleSwitch>("ToggleSwitch");
     registry.Register<MmrTierIcon>("MmrTierIcon");
     registry.Register<AtlasIconInspector>("AtlasIconInspector");
+    registry.Register<PowerUpSlotUI>("PowerUpSlotUI");
 }
 
 } // namespace Vantrel::UI
