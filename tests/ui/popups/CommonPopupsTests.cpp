@@ -3,6 +3,8 @@
 
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "data/localization/LocalizationKey.h"
+#include "data/localization/LocalizationManager.h"
 #include "framework/tools/AnnouncementPopup.h"
 #include "match/core/ui/IAnnouncementUI.h"
 #include "match/core/ui/ICommonDialogUI.h"
@@ -68,6 +70,32 @@ TEST_F(CommonPopups, ASecondNoticeReplacesTheTextAndTheActionAndOneCloseRunsOnly
     ASSERT_NE(notice, nullptr);
     notice->OnClose();
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(CommonPopups, TheDefaultFontNoticeShowsItsOwnTextAndTheMaintenanceNoticeTheServersAnnouncement)
+{
+    EnterLobby();
+    constexpr const char* kDefaultText = "Top/AnnouncementUI/Panel/DefaultMessage";
+    EXPECT_FALSE(Screens().Shown(kDefaultText));
+    UI::AnnouncementUI::OpenDefaultFont("before the fonts", [this] { calls.push_back("closed"); }).Forget();
+    Step();
+    EXPECT_TRUE(Screens().Shown(kDefaultText));
+    EXPECT_EQ(Screens().Text(kDefaultText), "before the fonts");
+    StepSeconds(1.2f);
+    Screens().Click(kNoticeClose);
+    EXPECT_EQ(calls, (std::vector<std::string>{"closed"}));
+
+    UI::AnnouncementUI* notice = ScreenManager().OpenUI<UI::AnnouncementUI>();
+    ASSERT_NE(notice, nullptr);
+    notice->OnOpenMaintenance().Forget();
+    Step();
+    const std::string announcement =
+        Engine::Data::LocalizationManager::Instance().Get(Engine::Data::LocalizationKey::SERVER_ANNOUNCEMENT);
+    EXPECT_EQ(Screens().Text(kNoticeText), announcement);
+    EXPECT_FALSE(announcement.empty());
+    StepSeconds(1.2f);
+    Screens().Click(kNoticeClose);
+    EXPECT_EQ(calls.size(), 1u) << "the maintenance notice has no action";
 }
 
 TEST_F(CommonPopups, TheNoticeTaskEndsAfterTheEnableTimeOfGameTimeWhetherOrNotItIsClosed)
@@ -229,6 +257,7 @@ TEST_F(CommonPopups, OpeningsInASceneWithoutThePopupsShowNothingAndRunNothing)
     EXPECT_TRUE(UI::AnnouncementUI::OpenDefaultFont("nor this", [this] { calls.push_back("closed"); })
                     .IsCompletedSuccessfully());
     UI::CommonDialogUI::Open("no dialog here", [this] { calls.push_back("confirmed"); }, {});
+    EXPECT_TRUE(TaggedLogged("CommonDialogUI", "no dialog in this scene; not shown: no dialog here"));
     UI::CommonLoadingUI::Open();
     UI::CommonLoadingUI::Close();
     Step(10);
