@@ -2,6 +2,7 @@
 
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationManager.h"
+#include "framework/tools/AnnouncementPopup.h"
 #include "framework/ui/UIManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/tools/AnnouncementPopup.h"
 #include "framework/ui/IBaseUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/async/Task.h"
