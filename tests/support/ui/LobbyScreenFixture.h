@@ -203,15 +203,19 @@ protected:
         _driver.reset();
         return ended;
     }
-    // The lobby with the account manager and the frontend client in place, entered from the title.
-    void EnterLobby()
+    // The lobby with the account manager and the frontend client in place, entered from the title (or, with
+    // fromTitle false, as the first scene).
+    void EnterLobby(bool fromTitle = true)
     {
         if (!_accounts)
         {
             _accounts = std::make_unique<Engine::UserDataManager>();
             _seam = std::make_unique<FrontendClientSeam>(*client);
         }
-        ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
+        if (fromTitle)
+        {
+            ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
+        }
         ASSERT_TRUE(SwitchTo(Engine::SceneType::LOBBY));
         // A notice here is a load that failed (the network-error or the lobby-error notice).
         const UI::AnnouncementUI* notice = ScreenManager().GetUI<UI::AnnouncementUI>();

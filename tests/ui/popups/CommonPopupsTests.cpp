@@ -213,6 +213,20 @@ TEST_F(CommonPopups, TheCacheKeepsOneOfEachPopupAcrossSceneSwitches)
     EXPECT_EQ(Screens().Text(kNoticeText), "still here");
 }
 
+TEST_F(CommonPopups, ALobbyThatMadeThePopupsItselfLeavesThemToTheCacheWhenItGoes)
+{
+    EnterLobby(false);
+    const UI::CommonDialogUI* dialog = ScreenManager().GetUI<UI::CommonDialogUI>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(SwitchTo(Engine::SceneType::LOBBY));
+    ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
+    EXPECT_EQ(ScreenManager().GetUI<UI::CommonDialogUI>(), dialog);
+    EXPECT_EQ(Platform::Object::FindObjectsOfType<UI::CommonDialogUI>(true).size(), 1u);
+    UI::CommonDialogUI::Open("still asking", {}, {});
+    Step();
+    EXPECT_EQ(Screens().Text(kDialogText), "still asking");
+}
+
 TEST_F(CommonPopups, TheLowerLayersSeamsReachThePopups)
 {
     EnterLobby();
