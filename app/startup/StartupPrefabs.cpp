@@ -39,6 +39,7 @@
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
 #include "ui/effects/EffectComponentClasses.h"
+#include "ui/CommonComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
 
 #include <stdexcept>
@@ -93,6 +94,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     ItemKindPrefabs::RegisterComponentClasses(*classes);
     UI::HudComponentClasses::Register(*classes);
     Effects::EffectComponentClasses::Register(*classes);
+    UI::CommonComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");
