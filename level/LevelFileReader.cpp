@@ -1,7 +1,9 @@
 #include "level/LevelFileReader.h"
 
 #include "level/LevelFileError.h"
+#include "level/LevelLimitCheck.h"
 #include "level/MapUtils.h"
+#include "level/UserLevelFormatError.h"
 #include "level/UserLevelSerializer.h"
 
 #include <fstream>
@@ -54,7 +56,20 @@ std::vector<std::uint8_t> LevelFileReader::ReadBytes(const fs::path& file)
 
 std::optional<UserLevelData> LevelFileReader::Read(const fs::path& file, std::vector<std::string>& warnings)
 {
-    return UserLevelSerializer::DeserializeLevel(ReadBytes(file), warnings);
+    const std::size_t before = warnings.size();
+    std::optional<UserLevelData> level = UserLevelSerializer::DeserializeLevel(ReadBytes(file), warnings);
+    for (std::size_t i = before; i < warnings.size(); ++i)
+    {
+        if (warnings[i].starts_with(UserLevelSerializer::UnknownMemberWarning))
+        {
+            throw UserLevelFormatError(warnings[i]);
+        }
+    }
+    if (level)
+    {
+        LevelLimitCheck::Check(*level);
+    }
+    return level;
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -23,8 +23,9 @@ public:
     // be read in full.
     static std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
     // The level the file holds, with the decoder's warnings; nothing when it holds another record. Throws
-    // LevelFileError as ReadBytes does, and the decoder's Serial::NrbfError or UserLevelFormatError for bytes
-    // that do not read.
+    // LevelFileError as ReadBytes does, the decoder's Serial::NrbfError or UserLevelFormatError for bytes
+    // that do not read, UserLevelFormatError for a record member the reader does not know (a misspelt list
+    // must not read as an empty one), and LevelLimitError for a level outside LevelLimits.
     static std::optional<UserLevelData> Read(const std::filesystem::path& file,
                                              std::vector<std::string>& warnings);
 };
