@@ -12,8 +12,8 @@ namespace Vantrel::Engine::UserLevelEditor
 {
 
 // Reads a level data file from disk, as the game reads every level file: a regular file of at most
-// MapUtils::MAX_BYTES bytes, read whole (no more than the size it had when it was checked), then decoded by
-// UserLevelSerializer::DeserializeLevel.
+// MapUtils::MAX_BYTES bytes, read to its end whatever size it states (a file of the kernel's states none),
+// then decoded by UserLevelSerializer::DeserializeLevel and held against LevelLimits.
 class LevelFileReader
 {
 public:
