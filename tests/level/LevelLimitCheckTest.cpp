@@ -107,9 +107,9 @@ TEST(HostileLevelFiles, AreRefusedAtReadNamingTheRecordTheMemberAndTheValue)
     }
 }
 
-TEST(HostileLevelFiles, TheirBaseRaceAndAPlainTeleportPairRead)
+TEST(HostileLevelFiles, TheirBaseRaceAPlainTeleportPairAndARaceAtTheBudgetRead)
 {
-    for (const char* fixture : {"base", "teleport-pair"})
+    for (const char* fixture : {"base", "teleport-pair", "at-budget"})
     {
         std::vector<std::string> warnings;
         const auto level = LevelFileReader::Read(HostileLevel(fixture), warnings);
@@ -117,6 +117,19 @@ TEST(HostileLevelFiles, TheirBaseRaceAndAPlainTeleportPairRead)
         EXPECT_TRUE(warnings.empty()) << fixture;
         EXPECT_EQ(level->SpawnPointSaves->size(), 1u) << fixture;
     }
+    std::vector<std::string> warnings;
+    const auto atBudget = LevelFileReader::Read(HostileLevel("at-budget"), warnings);
+    std::size_t tiles = 0;
+    for (const ChunkSave& chunk : *atBudget->ChunkSaves)
+    {
+        tiles += chunk.TileSaves->size();
+    }
+    EXPECT_EQ(tiles, LevelLimits::MaxTiles);
+    EXPECT_EQ(atBudget->ProjectileShooterSaves->size(), LevelLimits::MaxShooters);
+    EXPECT_EQ(atBudget->CheckPointSaves->size(), LevelLimits::MaxCheckPoints);
+    EXPECT_EQ(atBudget->BotTriggerSaves->size() + atBudget->TriggerAreaSaves->size() +
+                  atBudget->TutorialTriggerSaves->size(),
+              LevelLimits::MaxTriggers);
 }
 
 template <class T> struct IsRecordList : std::false_type

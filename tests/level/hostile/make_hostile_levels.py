@@ -109,7 +109,43 @@ def teleports(pairs):
     return level
 
 
+def at_budget():
+    """A race holding every total at the most a level may hold (level/LevelLimits.h): 20,000 tiles (a ground
+    800 cells long and 25 deep), 2,000 level objects, of them 100 shooters, 500 triggers and 200 checkpoints.
+    The objects the runners need lie along the ground; the others stand above or below the course."""
+    level = base()
+    chunks = {}
+    for x in range(800):
+        for y in range(0, -25, -1):
+            chunks.setdefault((x // 25, y // 20), []).append({"ID": 1, "Grid": [x, y], "TileType": "Block"})
+    level["ChunkSaves"] = [{"ChunkGrid": [cx, cy], "TileSaves": t} for (cx, cy), t in sorted(chunks.items())]
+
+    def row(count, y, make=lambda grid: {"Grid": grid}, start=3, span=780):
+        return [make([start + i * span // count, y]) for i in range(count)]
+
+    level["GoalAreaSaves"] = [{"Grid": [790, 1]}]
+    level["CheckPointSaves"] = row(200, 1, lambda g: {"CheckPointSize": 15, "Grid": g}, start=20)
+    level["BotTriggerSaves"] = row(400, 1, lambda g: {
+        "BotTriggerType": "Right", "BotDifficultyType": "All", "Cooldown": 1.0, "Delay": 0.0,
+        "DelayRandomSize": 0.0, "Probability": 1.0, "Grid": g})
+    level["TriggerAreaSaves"] = row(50, 40, lambda g: {"TriggerID": 1, "Width": 2, "Height": 2, "Duration": 2.0,
+                                                       "Grid": g})
+    level["TutorialTriggerSaves"] = row(50, 44, lambda g: {"TriggerID": 1, "TriggerWidth": 2, "TriggerHeight": 2,
+                                                           "TriggerNumber": 1, "Grid": g})
+    level["ProjectileShooterSaves"] = row(100, 30, lambda g: shooter(Angle=90.0, Grid=g))
+    level["ItemBoxSaves"] = row(300, 3)
+    level["ManaOrbSaves"] = row(200, 12)
+    level["LifeOrbSaves"] = row(200, 13)
+    level["BoxObstacleSaves"] = row(100, 50)
+    level["BlinkingBlockSaves"] = row(100, 52, lambda g: {"DurationOn": 2.0, "DurationOff": 2.0, "Grid": g})
+    level["TouchDropBlockSaves"] = row(100, 54, lambda g: {"Duration": 2.0, "RespawnTime": 2.0, "Grid": g})
+    level["SoundBlockSaves"] = row(98, 56, lambda g: {"PitchLevel": 28, "Grid": g})
+    level["DeathBlockSaves"] = row(100, -40)
+    return level
+
+
 FIXTURES["tiles-200000"] = tiles_200000
+FIXTURES["at-budget"] = at_budget
 
 
 def main():
