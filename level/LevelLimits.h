@@ -31,12 +31,13 @@ public:
 
     // The level's totals. Tiles, decorations, wires and climbs are counted over the whole level; the objects
     // are every record of the interaction lists (spawn points to lasers); the triggers are the bot triggers,
-    // the trigger areas and the tutorial triggers. Each total is ten times the editor's own limit (2,000
-    // blocks, 200 interactions, 300 decorations) or more, and within what a match steps in its frame: a level
-    // at every total (the tests' hostile level "at-budget") takes the dedicated server 2.4 ms a frame with
-    // four racing bots, of the 16.7 ms a tick has, and 0.2 s to build (bench_match's BM_DedicatedServerTick
-    // and BM_LoadLevelIntoMatch with VANTREL_BENCH_LEVEL_FILE naming it; 0.11 ms and 5 ms on the largest
-    // official level).
+    // the trigger areas and the tutorial triggers. Tiles, decorations and objects are ten times the editor's
+    // own limits (2,000 blocks, 300 decorations, 200 interactions); the costliest objects (shooters,
+    // triggers, checkpoints) have totals of their own. All are within what a match steps in its frame: a
+    // level at every total (the tests' hostile level "at-budget") takes the dedicated server 2.4 ms a frame
+    // with four racing bots, of the 16.7 ms a tick has, and 0.2 s to build (bench_match's
+    // BM_DedicatedServerTick and BM_LoadLevelIntoMatch with VANTREL_BENCH_LEVEL_FILE naming it; 0.11 ms and 5
+    // ms on the largest official level).
     static constexpr std::size_t MaxTiles = 20'000;
     static constexpr std::size_t MaxDecorations = 3'000;
     static constexpr std::size_t MaxWiresAndClimbs = 20'000;
