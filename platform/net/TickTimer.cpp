@@ -2,7 +2,9 @@
 
 #include "platform/net/NetworkRunner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Vantrel::Platform::Net
@@ -22,11 +24,9 @@ TickTimer TickTimer::CreateFromSeconds(const NetworkRunner& runner, float second
 
 TickTimer TickTimer::CreateFromTicks(const NetworkRunner& runner, int ticks)
 {
-    const std::int32_t now = runner.Tick().Raw;
-    const std::int32_t wait = ticks > 0 ? ticks : 0;
-    const std::int32_t target = wait > std::numeric_limits<std::int32_t>::max() - now
-                                    ? std::numeric_limits<std::int32_t>::max()
-                                    : now + wait;
+    const std::int64_t wait = ticks > 0 ? ticks : 0;
+    const auto target = static_cast<std::int32_t>(
+        std::min<std::int64_t>(runner.Tick().Raw + wait, std::numeric_limits<std::int32_t>::max()));
     return TickTimer(Tick(target > 0 ? target : 1));
 }
 
