@@ -119,6 +119,7 @@ TEST(HostileLevelFiles, TheirBaseRaceAPlainTeleportPairAndARaceAtTheBudgetRead)
     }
     std::vector<std::string> warnings;
     const auto atBudget = LevelFileReader::Read(HostileLevel("at-budget"), warnings);
+    ASSERT_TRUE(atBudget.has_value());
     std::size_t tiles = 0;
     for (const ChunkSave& chunk : *atBudget->ChunkSaves)
     {
