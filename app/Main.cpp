@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -232,6 +233,9 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
 
 int main(int argc, char** argv)
 {
+    // A write past the file-size limit fails with its error, which the writer reports, rather than killing
+    // the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     CommandLineUtils::SetArgs(argc, argv);
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     // One rule for every option of the program, the client's race options included.

@@ -4,8 +4,10 @@
 #include "level/UserLevelDecoder.h"
 #include "level/UserLevelFormatError.h"
 #include "level/UserLevelSerializerAccess.h"
+#include "platform/engine/ConsoleText.h"
 #include "platform/serial/NrbfWriter.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -417,6 +419,17 @@ private:
         for (const auto& field : schema.Fields)
         {
             indices.push_back(def.MemberIndex(field.Info.Name));
+        }
+        // A member the record does not have is skipped, but never silently: a misspelt list name would
+        // otherwise read as an empty list.
+        for (std::size_t m = 0; m < def.Members.size(); ++m)
+        {
+            if (std::find(indices.begin(), indices.end(), static_cast<int>(m)) == indices.end())
+            {
+                _warnings.push_back(std::string(UserLevelSerializer::UnknownMemberWarning) +
+                                    Platform::ConsoleText::EscapeControls(def.Members[m].Name) + " of " +
+                                    schema.ClassName + ", which this reader does not know");
+            }
         }
         return _indices.emplace(&def, std::move(indices)).first->second;
     }

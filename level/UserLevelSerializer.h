@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -19,10 +20,10 @@ namespace Vantrel::Engine::UserLevelEditor
 // lists as the platform's generic list class).
 //
 // Reading binds classes by full name without looking at library versions, matches members by name in any
-// order and skips members it does not know. A member the stream lacks keeps zero, false or nothing (not the
-// value of a new record): a file without DeadZoneOn reads false, a missing list reads as absent. A list
-// element that is null, or whose enum value is out of range, is dropped with a warning; the same fault in the
-// root record fails the read.
+// order and skips members it does not know, with a warning (UnknownMemberWarning) for each. A member the
+// stream lacks keeps zero, false or nothing (not the value of a new record): a file without DeadZoneOn reads
+// false, a missing list reads as absent. A list element that is null, or whose enum value is out of range, is
+// dropped with a warning; the same fault in the root record fails the read.
 //
 // Results: the record; nothing when the stream's root is another record; Serial::NrbfError for a damaged
 // stream (the message names the offset); UserLevelFormatError for a stream whose objects do not make a
@@ -39,6 +40,8 @@ public:
     // Shared references could make a small stream stand for a huge level; readers count the records they
     // make against this.
     static constexpr std::size_t MaxRecords = 2'000'000;
+    // How the warning of a record member the reader does not know (and skips) begins.
+    static constexpr std::string_view UnknownMemberWarning = "skipped the member ";
 
     static std::vector<std::uint8_t> Serialize(const UserLevelData& level);
     static std::vector<std::uint8_t> Serialize(const UserLevelMetaData& meta);

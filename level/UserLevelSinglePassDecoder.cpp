@@ -9,6 +9,7 @@
 #include "platform/serial/ClassDefinition.h"
 #include "platform/serial/RecordType.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -525,7 +526,14 @@ private:
                 DeclineLevelStream();
             }
         }
-        return _layouts.Add(id, LevelStreamLayout::Of(std::move(def)));
+        LevelStreamLayout layout = LevelStreamLayout::Of(std::move(def));
+        // A record class with a member the record does not have reads with a warning: the document's way.
+        if (layout.Binding.Record >= 0 &&
+            std::find(layout.FieldOf.begin(), layout.FieldOf.end(), -1) != layout.FieldOf.end())
+        {
+            DeclineLevelStream();
+        }
+        return _layouts.Add(id, std::move(layout));
     }
 
     static bool IsClassRecord(std::uint8_t type)

@@ -189,7 +189,8 @@ std::vector<std::string> RaceContent::InstallOfficialLevels()
     {
         const fs::path target = InstalledPath(name);
         fs::create_directories(target.parent_path());
-        Platform::AtomicFile::Copy(folder / (name + ".km"), target);
+        // Written only when it differs: a read-only data folder holding the current levels starts.
+        Platform::AtomicFile::CopyIfChanged(folder / (name + ".km"), target);
     }
     return names;
 }

@@ -8,6 +8,7 @@
 #include "levelobjects/platform/RiderLookup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Physics.h"
+#include <cstdint>
 
 namespace Vantrel::Engine
 {
@@ -49,7 +50,8 @@ void OneWayPlatform::SetUserData(const UserLevelEditor::UserOneWayPlatformSave& 
     if (Platform::BoxCollider* area = _triggerCollider.Get())
     {
         const Platform::Vector3 size = area->Size();
-        area->SetSize(Platform::Vector3(static_cast<float>(save.Length + 2), size.y, size.z));
+        area->SetSize(Platform::Vector3(static_cast<float>(static_cast<std::int64_t>(save.Length) + 2),
+                                        size.y, size.z));
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "level/LevelLimits.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Vantrel::Engine
@@ -29,6 +31,7 @@ public:
     static constexpr Shape kOneWayPlatform{2, 1.0f};
     static constexpr Shape kJumpSpring{2, 1.0f};
     static constexpr Shape kMovingPlatform{4, 2.0f};
+    static constexpr int kMostCells = static_cast<int>(UserLevelEditor::LevelLimits::MaxLength);
 
     PlatformBody() = default;
     // A copy starts unrecorded: its pieces are its own object's.
@@ -42,7 +45,9 @@ public:
     // Rebuilds the body for `length` cells.
     void Build(int length);
 
-    int MiddleCount(int length) const { return length - _shape.EndPieces; }
+    // Lengths beyond what a level may hold (LevelLimits::MaxLength) build the longest body a level holds: the
+    // pieces made are bounded whatever the length asked for.
+    int MiddleCount(int length) const { return std::clamp(length, 0, kMostCells) - _shape.EndPieces; }
     const std::vector<Platform::Ref<Platform::Transform>>& ShownPieces() const { return _shown; }
     const std::vector<Platform::Ref<Platform::Transform>>& SparePieces() const { return _spare; }
     const Platform::Vector3& BodyPosition() const { return _bodyPosition; }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Vantrel::Engine
 {
@@ -27,8 +28,8 @@ const LoneRail kLoneRail;
 
 float Distance(const Platform::Vector2Int& a, const Platform::Vector2Int& b)
 {
-    const auto dx = static_cast<float>(b.x - a.x);
-    const auto dy = static_cast<float>(b.y - a.y);
+    const auto dx = static_cast<float>(static_cast<std::int64_t>(b.x) - a.x);
+    const auto dy = static_cast<float>(static_cast<std::int64_t>(b.y) - a.y);
     return std::sqrt(dx * dx + dy * dy);
 }
 
@@ -39,8 +40,9 @@ void InteractionRail::SetUserData(const UserLevelEditor::UserInteractionRailSave
     _startGrid = save.Grid ? Platform::Vector2Int(*save.Grid) : Platform::Vector2Int();
     _nextGrid = save.TargetGrid ? Platform::Vector2Int(*save.TargetGrid) : _startGrid;
     _patrolTime = Distance(_startGrid, _nextGrid) * (1.0f / PatrolSpeed);
-    const Platform::Vector3 offset(static_cast<float>(_nextGrid.x - _startGrid.x),
-                                   static_cast<float>(_nextGrid.y - _startGrid.y), 0.0f);
+    const Platform::Vector3 offset(static_cast<float>(static_cast<std::int64_t>(_nextGrid.x) - _startGrid.x),
+                                   static_cast<float>(static_cast<std::int64_t>(_nextGrid.y) - _startGrid.y),
+                                   0.0f);
     if (Platform::LineRenderer* line = _railLine.Get())
     {
         std::vector<Platform::Vector3> points = line->Positions();
@@ -67,7 +69,9 @@ const IRailNetwork& InteractionRail::Network() const
 
 Platform::Vector2Int InteractionRail::GetCenter() const
 {
-    return Platform::Vector2Int((_startGrid.x + _nextGrid.x) / 2, (_startGrid.y + _nextGrid.y) / 2);
+    return Platform::Vector2Int(
+        static_cast<int>((static_cast<std::int64_t>(_startGrid.x) + _nextGrid.x) / 2),
+        static_cast<int>((static_cast<std::int64_t>(_startGrid.y) + _nextGrid.y) / 2));
 }
 
 bool InteractionRail::IsOnRail(const Platform::Vector2Int& cell) const
@@ -209,8 +213,9 @@ Platform::Vector3 InteractionRail::GetTargetPosition(const RailObjectInfo& info,
         u = 1.0f - u;
     }
     u = std::clamp(u, 0.0f, 1.0f);
-    return Platform::Vector3(origin.x + u * static_cast<float>(_nextGrid.x - _startGrid.x),
-                             origin.y + u * static_cast<float>(_nextGrid.y - _startGrid.y), origin.z);
+    return Platform::Vector3(
+        origin.x + u * static_cast<float>(static_cast<std::int64_t>(_nextGrid.x) - _startGrid.x),
+        origin.y + u * static_cast<float>(static_cast<std::int64_t>(_nextGrid.y) - _startGrid.y), origin.z);
 }
 
 } // namespace Vantrel::Engine

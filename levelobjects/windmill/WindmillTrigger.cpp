@@ -1,5 +1,6 @@
 #include "levelobjects/windmill/WindmillTrigger.h"
 
+#include "level/LevelLimits.h"
 #include "levelobjects/windmill/Windmill.h"
 #include "platform/async/Routines.h"
 #include "platform/engine/GameObject.h"
@@ -8,6 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vantrel::Engine::LevelObjects
@@ -72,7 +74,9 @@ void WindmillTrigger::SetWidth(int width)
     {
         return;
     }
-    const int copies = std::max(0, width / MaxSingleVisualWidth);
+    // The visual copies are bounded by the widest windmill a level holds, whatever the width asked for.
+    constexpr int kMostWidth = static_cast<int>(UserLevelEditor::LevelLimits::MaxLength);
+    const int copies = std::clamp(width, 0, kMostWidth) / MaxSingleVisualWidth;
     Platform::Vector3 scale = parent->LocalScale();
     scale.x = 1.0f / static_cast<float>(copies + 1);
     parent->SetLocalScale(scale);

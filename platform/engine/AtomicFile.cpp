@@ -1,9 +1,11 @@
 #include "platform/engine/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -230,6 +232,71 @@ void AtomicFile::Write(const std::filesystem::path& target, std::string_view tex
     AtomicFile file(target);
     file.Append(text);
     file.Commit();
+}
+
+namespace
+{
+
+// The content of a regular file, or nothing when it is missing, not regular or not readable.
+std::optional<std::vector<std::uint8_t>> ContentOf(const std::filesystem::path& path)
+{
+    const int input = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (input < 0)
+    {
+        return std::nullopt;
+    }
+    struct Closer
+    {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{input};
+    struct stat info
+    {
+    };
+    if (::fstat(input, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> content(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    while (filled < content.size())
+    {
+        const ssize_t n = ::read(input, content.data() + filled, content.size() - filled);
+        if (n < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (n <= 0)
+        {
+            return std::nullopt;
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    return content;
+}
+
+} // namespace
+
+bool AtomicFile::WriteIfChanged(const std::filesystem::path& target, std::span<const std::uint8_t> bytes)
+{
+    const std::optional<std::vector<std::uint8_t>> current = ContentOf(target);
+    if (current && std::equal(current->begin(), current->end(), bytes.begin(), bytes.end()))
+    {
+        return false;
+    }
+    Write(target, bytes);
+    return true;
+}
+
+bool AtomicFile::CopyIfChanged(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    const std::optional<std::vector<std::uint8_t>> content = ContentOf(source);
+    if (!content)
+    {
+        Copy(source, target); // names the failure
+        return true;
+    }
+    return WriteIfChanged(target, *content);
 }
 
 void AtomicFile::Copy(const std::filesystem::path& source, const std::filesystem::path& target)

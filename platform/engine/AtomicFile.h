@@ -42,6 +42,10 @@ public:
     static void Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
     static void Write(const std::filesystem::path& target, std::string_view text);
     static void Copy(const std::filesystem::path& source, const std::filesystem::path& target);
+    // As Write and Copy, but a target that already holds the bytes is left as it is (nothing is written, so a
+    // read-only folder holding current files is no failure); true when the target was written.
+    static bool WriteIfChanged(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+    static bool CopyIfChanged(const std::filesystem::path& source, const std::filesystem::path& target);
 
     // Whether a name is one of the temporary files writes make beside their targets (a write in progress, or
     // left by a killed writer): folder sweeps leave them alone.

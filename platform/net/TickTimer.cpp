@@ -2,7 +2,10 @@
 
 #include "platform/net/NetworkRunner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Vantrel::Platform::Net
 {
@@ -10,12 +13,20 @@ namespace Vantrel::Platform::Net
 TickTimer TickTimer::CreateFromSeconds(const NetworkRunner& runner, float seconds)
 {
     const double ticks = std::ceil(static_cast<double>(seconds) / static_cast<double>(runner.DeltaTime()));
-    return CreateFromTicks(runner, ticks > 0.0 ? static_cast<int>(ticks) : 0);
+    constexpr double most = std::numeric_limits<int>::max();
+    // NaN compares false both ways and counts as no wait; a wait past the last tick waits for the last one.
+    if (!(ticks > 0.0))
+    {
+        return CreateFromTicks(runner, 0);
+    }
+    return CreateFromTicks(runner, ticks >= most ? std::numeric_limits<int>::max() : static_cast<int>(ticks));
 }
 
 TickTimer TickTimer::CreateFromTicks(const NetworkRunner& runner, int ticks)
 {
-    const std::int32_t target = runner.Tick().Raw + (ticks > 0 ? ticks : 0);
+    const std::int64_t wait = ticks > 0 ? ticks : 0;
+    const auto target = static_cast<std::int32_t>(
+        std::min<std::int64_t>(runner.Tick().Raw + wait, std::numeric_limits<std::int32_t>::max()));
     return TickTimer(Tick(target > 0 ? target : 1));
 }
 

@@ -20,7 +20,9 @@ public:
 
     // The unset timer.
     static constexpr TickTimer None() { return TickTimer(); }
-    // Expires ceil(seconds / tick duration) ticks after the runner's current tick (at once for 0 seconds).
+    // Expires ceil(seconds / tick duration) ticks after the runner's current tick (at once for 0 seconds, a
+    // negative or a NaN count). A wait past the last tick a timer holds (an infinite one among them) expires
+    // at that last tick.
     static TickTimer CreateFromSeconds(const NetworkRunner& runner, float seconds);
     static TickTimer CreateFromTicks(const NetworkRunner& runner, int ticks);
     static constexpr TickTimer FromTargetTick(Tick target) { return TickTimer(target); }

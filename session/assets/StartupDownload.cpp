@@ -283,7 +283,7 @@ Platform::Routine StartupDownload::LoadOfficialLevelData(float inProgressCount, 
             try
             {
                 const std::string path = pathOf(meta.Result()->Data.Name, ".kmmeta");
-                AtomicFile::Write(path, UserLevelSerializer::Serialize(meta.Result()->Data));
+                AtomicFile::WriteIfChanged(path, UserLevelSerializer::Serialize(meta.Result()->Data));
                 written.insert(path);
             }
             catch (const std::exception& error)
@@ -310,7 +310,7 @@ Platform::Routine StartupDownload::LoadOfficialLevelData(float inProgressCount, 
             try
             {
                 const std::string path = pathOf(levelName, ".km");
-                AtomicFile::Write(path, UserLevelSerializer::Serialize(data.Result()->Data));
+                AtomicFile::WriteIfChanged(path, UserLevelSerializer::Serialize(data.Result()->Data));
                 written.insert(path);
             }
             catch (const std::exception& error)
@@ -337,9 +337,9 @@ Platform::Routine StartupDownload::LoadOfficialLevelData(float inProgressCount, 
             {
                 std::string path = pathOf(levelName, ".png");
                 std::vector<std::uint8_t> png = thumbnail.Result()->EncodeToPNG();
-                thumbnailWrites.emplace_back(path,
-                                             Platform::RunOnThreadPool([path, png = std::move(png)]
-                                                                       { AtomicFile::Write(path, png); }));
+                thumbnailWrites.emplace_back(
+                    path, Platform::RunOnThreadPool([path, png = std::move(png)]
+                                                    { AtomicFile::WriteIfChanged(path, png); }));
             }
             catch (const std::exception& error)
             {

@@ -15,7 +15,8 @@ class UserLevelDataWrapper
 public:
     UserLevelEditor::UserLevelData Data;
 
-    // Throws when the bytes are not a level data file.
+    // Throws when the bytes are not a level data file, hold a record member the reader does not know, or a
+    // level outside the game's limits (LevelLimitCheck).
     static std::shared_ptr<UserLevelDataWrapper> FromContentBytes(std::span<const std::uint8_t> bytes);
 };
 

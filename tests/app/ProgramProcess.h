@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -19,6 +21,7 @@ namespace Vantrel::Testing
 struct ProgramOutcome
 {
     int status = -1;
+    int signal = 0; // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -29,9 +32,11 @@ inline std::string ReadWholeFile(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// fileSizeLimit, when given, is the child's limit on the size of the files it writes (RLIMIT_FSIZE).
 inline ProgramOutcome RunProgram(const char* program, const std::vector<std::string>& arguments,
                                  const std::filesystem::path& home,
-                                 const std::vector<std::pair<std::string, std::string>>& environment = {})
+                                 const std::vector<std::pair<std::string, std::string>>& environment = {},
+                                 std::optional<rlim_t> fileSizeLimit = std::nullopt)
 {
     const std::filesystem::path out = home / "stdout";
     const std::filesystem::path err = home / "stderr";
@@ -52,6 +57,14 @@ inline ProgramOutcome RunProgram(const char* program, const std::vector<std::str
         {
             ::setenv(name.c_str(), value.c_str(), 1);
         }
+        if (fileSizeLimit)
+        {
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            {
+                ::_exit(127);
+            }
+        }
         ::unsetenv("DISPLAY");
         ::unsetenv("WAYLAND_DISPLAY");
         std::vector<char*> argv{const_cast<char*>(program)};
@@ -68,6 +81,10 @@ inline ProgramOutcome RunProgram(const char* program, const std::vector<std::str
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
     {
         outcome.status = WEXITSTATUS(status);
+    }
+    else if (WIFSIGNALED(status))
+    {
+        outcome.signal = WTERMSIG(status);
     }
     outcome.out = ReadWholeFile(out);
     outcome.err = ReadWholeFile(err);

@@ -63,6 +63,7 @@ TEST_F(LevelFileReaderTest, RefusesWhatIsNoLevelFileOnDiskNamingTheFileAndTheRea
         {_folder / "pipe.km", "is not a regular file"},
         {big, "is larger than the level size limit (" + std::to_string(MapUtils::MAX_BYTES) + " bytes)"},
         {_folder / "line\x1b[2J.km", "does not exist"},
+        {"/proc/self/mem", "cannot be read (Input/output error)"},
     };
     for (const Case& c : cases)
     {
@@ -77,6 +78,15 @@ TEST_F(LevelFileReaderTest, RefusesWhatIsNoLevelFileOnDiskNamingTheFileAndTheRea
             EXPECT_EQ(std::string(error.what()), "the level file " + shown + " " + c.reason);
         }
     }
+}
+
+TEST_F(LevelFileReaderTest, ReadsAFileOfTheKernelToItsEndThoughItStatesNoSize)
+{
+    ASSERT_EQ(fs::file_size("/proc/self/status"), 0u);
+    const std::vector<std::uint8_t> bytes = LevelFileReader::ReadBytes("/proc/self/status");
+    EXPECT_TRUE(std::string(bytes.begin(), bytes.end()).starts_with("Name:"));
+    std::vector<std::string> warnings;
+    EXPECT_THROW((void)LevelFileReader::Read("/proc/self/status", warnings), Platform::Serial::NrbfError);
 }
 
 TEST_F(LevelFileReaderTest, ReadsALevelBackWholeAndPassesTheDecodersRefusalOn)

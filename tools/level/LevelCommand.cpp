@@ -1,5 +1,7 @@
 #include "tools/level/LevelCommand.h"
 
+#include "level/LevelLimitCheck.h"
+#include "level/LevelLimitError.h"
 #include "level/MapUtils.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/engine/Application.h"
@@ -76,6 +78,19 @@ int Print(const std::vector<std::filesystem::path>& paths, bool strict, std::str
     else
     {
         text = LevelText::PrintFile(level, warnings);
+    }
+    // A level the game would refuse (LevelLimits) is printed with a warning, so that --strict refuses it too.
+    std::vector<std::string> quiet;
+    if (const auto read = Engine::UserLevelEditor::UserLevelSerializer::DeserializeLevel(level, quiet))
+    {
+        try
+        {
+            Engine::UserLevelEditor::LevelLimitCheck::Check(*read);
+        }
+        catch (const Engine::UserLevelEditor::LevelLimitError& refused)
+        {
+            warnings.push_back(std::string("the game refuses this level: ") + refused.what());
+        }
     }
     for (const std::string& warning : warnings)
     {

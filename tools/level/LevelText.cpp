@@ -243,7 +243,10 @@ void LevelText::RequireReadsBack(const UserLevelData& level, std::span<const std
     {
         throw LevelTextError("the level file would read back with a warning: " + warnings.front());
     }
-    if (!read || !(*read == level))
+    // A level holding a NaN, which the text may hold, is never equal to itself: it is compared as written
+    // again.
+    if (!read || (!(*read == level) && UserLevelSerializer::Serialize(*read) !=
+                                           std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
     {
         throw LevelTextError("the level file would not read back as the same level");
     }

@@ -1,6 +1,9 @@
 // libFuzzer entry: a level or metadata file of any bytes either reads (then writes and reads back to the same
-// bytes) or fails with the stream's error or the level format's error.
+// bytes, and a level is taken or refused by the game's limits) or fails with the stream's error or the level
+// format's error.
 
+#include "level/LevelLimitCheck.h"
+#include "level/LevelLimitError.h"
 #include "level/UserLevelFormatError.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/serial/NrbfError.h"
@@ -8,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <type_traits>
 
 using namespace Vantrel::Engine::UserLevelEditor;
 
@@ -30,6 +34,16 @@ template <class Read, class Record> void Check(Read read, std::span<const std::u
     }
     if (!record)
         return;
+    if constexpr (std::is_same_v<Record, UserLevelData>)
+    {
+        try
+        {
+            LevelLimitCheck::Check(*record);
+        }
+        catch (const LevelLimitError&)
+        {
+        }
+    }
     // A record read from any stream writes a stream that reads back to a record writing the same bytes.
     const auto written = UserLevelSerializer::Serialize(*record);
     const auto again = read(written);

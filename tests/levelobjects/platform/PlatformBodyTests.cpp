@@ -1,5 +1,7 @@
 #include "tests/levelobjects/platform/RideTestSupport.h"
 
+#include <cstdint>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -24,12 +26,21 @@ TEST_F(PlatformBodyTest, EveryKindBuildsItsBodyOfLengthCellsFromItsRecordedPlace
     // Belts mirror their body (Left: scale −1, shifted the other way); moving platforms have 2-unit pieces
     // but shift their body by half a unit per cell.
     const Case cases[] = {
-        {"belt-right", 2, 0, -0.5f, 1.0f, 1.0f}, {"belt-right", 5, 3, -2.0f, 4.0f, 1.0f},
-        {"belt-left", 2, 0, -0.5f, 1.0f, -1.0f}, {"belt-left", 5, 3, 1.0f, 4.0f, -1.0f},
-        {"oneway", 4, 2, -1.5f, 3.0f, 1.0f},     {"oneway", 1, 0, 0.0f, 0.0f, 1.0f},
-        {"spring", 3, 1, -1.0f, 2.0f, 1.0f},     {"spring", 0, 0, 0.5f, -1.0f, 1.0f},
-        {"moving", 4, 0, -1.0f, 2.0f, 1.0f},     {"moving", 5, 1, -1.5f, 4.0f, 1.0f},
+        {"belt-right", 2, 0, -0.5f, 1.0f, 1.0f},
+        {"belt-right", 5, 3, -2.0f, 4.0f, 1.0f},
+        {"belt-left", 2, 0, -0.5f, 1.0f, -1.0f},
+        {"belt-left", 5, 3, 1.0f, 4.0f, -1.0f},
+        {"oneway", 4, 2, -1.5f, 3.0f, 1.0f},
+        {"oneway", 1, 0, 0.0f, 0.0f, 1.0f},
+        {"spring", 3, 1, -1.0f, 2.0f, 1.0f},
+        {"spring", 0, 0, 0.5f, -1.0f, 1.0f},
+        {"moving", 4, 0, -1.0f, 2.0f, 1.0f},
+        {"moving", 5, 1, -1.5f, 4.0f, 1.0f},
         {"moving", 8, 4, -3.0f, 10.0f, 1.0f},
+        // Lengths no level holds build the longest body one holds (63 cells), never one piece per cell.
+        {"oneway", INT32_MAX, 61, -31.0f, 62.0f, 1.0f},
+        {"spring", INT32_MIN, 0, 0.5f, -1.0f, 1.0f},
+        {"moving", INT32_MAX, 59, -30.5f, 120.0f, 1.0f},
     };
     for (const Case& c : cases)
     {
@@ -56,7 +67,8 @@ TEST_F(PlatformBodyTest, EveryKindBuildsItsBodyOfLengthCellsFromItsRecordedPlace
             body = &platform.Body();
             drawn = &platform.transform().GetChild(1);
             scaled = &platform.transform().GetChild(0);
-            EXPECT_EQ(platform.PassArea()->Size().x, static_cast<float>(c.length + 2));
+            EXPECT_EQ(platform.PassArea()->Size().x,
+                      static_cast<float>(static_cast<std::int64_t>(c.length) + 2));
         }
         else if (kind == "spring")
         {

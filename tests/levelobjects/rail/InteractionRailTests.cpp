@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <cstdint>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -61,9 +63,15 @@ TEST_F(InteractionRailTest, APassLastsTheRailsLengthAtFourCellsASecondAndTheCent
         Grid center;
     };
     const Case cases[] = {
-        {{0, 0}, {3, 4}, 1.25f, {1, 2}},   {{0, 0}, {4, 0}, 1.0f, {2, 0}},
-        {{-3, 1}, {0, 1}, 0.75f, {-1, 1}}, {{-3, -3}, {0, 0}, 1.0607f, {-1, -1}},
-        {{5, 5}, {5, 5}, 0.0f, {5, 5}},    {{0, 7}, {0, -2}, 2.25f, {0, 2}},
+        {{0, 0}, {3, 4}, 1.25f, {1, 2}},
+        {{0, 0}, {4, 0}, 1.0f, {2, 0}},
+        {{-3, 1}, {0, 1}, 0.75f, {-1, 1}},
+        {{-3, -3}, {0, 0}, 1.0607f, {-1, -1}},
+        {{5, 5}, {5, 5}, 0.0f, {5, 5}},
+        {{0, 7}, {0, -2}, 2.25f, {0, 2}},
+        // Ends no level holds: their sums and differences are taken without overflowing.
+        {{INT32_MIN, 0}, {INT32_MAX, 0}, 1073741824.0f, {0, 0}},
+        {{INT32_MAX, INT32_MAX}, {INT32_MAX - 2, INT32_MAX}, 0.5f, {INT32_MAX - 1, INT32_MAX}},
     };
     for (const Case& c : cases)
     {

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <cstdint>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -78,7 +80,9 @@ TEST_F(WindmillAreaTest, TheAreaSharesItsWidthBetweenThePresetAndOneCopyPerEight
         int copies;
         float parentScale;
     };
-    const Case cases[] = {{6, 0, 1.0f}, {7, 0, 1.0f}, {8, 1, 0.5f}, {15, 1, 0.5f}, {16, 2, 1.0f / 3.0f}};
+    // Widths no level holds make the copies of the widest one a level holds (63 cells), never one per cell.
+    const Case cases[] = {{6, 0, 1.0f},         {7, 0, 1.0f},           {8, 1, 0.5f},        {15, 1, 0.5f},
+                          {16, 2, 1.0f / 3.0f}, {INT32_MAX, 7, 0.125f}, {INT32_MIN, 0, 1.0f}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.width);

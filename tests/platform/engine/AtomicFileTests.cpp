@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -107,6 +108,54 @@ TEST_F(AtomicFileTest, ItsTemporaryFilesAreKnownByNameAndNoTargetIs)
     {
         EXPECT_FALSE(AtomicFile::IsTemporaryName(_folder / name)) << name;
     }
+}
+
+TEST_F(AtomicFileTest, ATargetThatHoldsTheBytesAlreadyIsLeftUntouched)
+{
+    const auto inode = [](const fs::path& path)
+    {
+        struct stat info
+        {
+        };
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const std::string level = "level bytes";
+    const std::vector<std::uint8_t> bytes(level.begin(), level.end());
+    const fs::path target = _folder / "level.km";
+    const fs::path source = _folder / "source.km";
+    AtomicFile::Write(source, level);
+
+    const struct
+    {
+        const char* name;
+        bool (*write)(const fs::path& source, const fs::path& target, std::span<const std::uint8_t> bytes);
+    } writers[] = {
+        {"WriteIfChanged", [](const fs::path&, const fs::path& to, std::span<const std::uint8_t> b)
+         { return AtomicFile::WriteIfChanged(to, b); }},
+        {"CopyIfChanged", [](const fs::path& from, const fs::path& to, std::span<const std::uint8_t>)
+         { return AtomicFile::CopyIfChanged(from, to); }},
+    };
+    for (const auto& writer : writers)
+    {
+        SCOPED_TRACE(writer.name);
+        fs::remove(target);
+        EXPECT_TRUE(writer.write(source, target, bytes)) << "a missing target is written";
+        EXPECT_EQ(Read(target), level);
+        const auto written = inode(target);
+        EXPECT_FALSE(writer.write(source, target, bytes));
+        EXPECT_EQ(inode(target), written) << "the same bytes are not written again";
+
+        AtomicFile::Write(target, std::string_view("level bytez"));
+        const auto stale = inode(target);
+        EXPECT_TRUE(writer.write(source, target, bytes))
+            << "a target of other bytes of the same size is written";
+        EXPECT_EQ(Read(target), level);
+        EXPECT_NE(inode(target), stale);
+        AtomicFile::Write(target, std::string_view("level"));
+        EXPECT_TRUE(writer.write(source, target, bytes)) << "a shorter target is written";
+        EXPECT_EQ(Read(target), level);
+    }
+    EXPECT_THROW(AtomicFile::CopyIfChanged(_folder / "missing", target), fs::filesystem_error);
 }
 
 TEST_F(AtomicFileTest, RefusesTargetsThatAreNotRegularFiles)

@@ -7,6 +7,7 @@
 #include "platform/net/WireProtocol.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Vantrel::Platform::Net::Testing
 {
@@ -451,6 +452,38 @@ TEST_F(LifecycleTest, TickTimersCountSimulationTicks)
     NetworkObject* object = runner.Spawn(*_template);
     object->GetComponent<Probe>()->Timer = TickTimer::CreateFromTicks(runner, 3);
     EXPECT_EQ(object->GetComponent<Probe>()->Timer.Get().RemainingTicks(runner), 3);
+}
+
+TEST_F(LifecycleTest, TickTimersOfWaitsNoTickCountsHoldEndAtTheLastTickOrAtOnce)
+{
+    Peer& single = AddPeer(GameMode::Single);
+    Step(5);
+    NetworkRunner& runner = *single.runner;
+    constexpr std::int32_t kLastTick = std::numeric_limits<std::int32_t>::max();
+    const struct
+    {
+        float seconds;
+        bool atOnce;
+    } cases[] = {
+        {std::numeric_limits<float>::infinity(), false},
+        {std::numeric_limits<float>::max(), false},
+        {3.0e9f, false},
+        {-std::numeric_limits<float>::infinity(), true},
+        {std::numeric_limits<float>::quiet_NaN(), true},
+        {-1.0f, true},
+    };
+    for (const auto& row : cases)
+    {
+        const TickTimer timer = TickTimer::CreateFromSeconds(runner, row.seconds);
+        EXPECT_TRUE(timer.IsRunning()) << row.seconds;
+        EXPECT_EQ(timer.Expired(runner), row.atOnce) << row.seconds;
+        if (!row.atOnce)
+        {
+            EXPECT_EQ(timer.TargetTick().Raw, kLastTick) << row.seconds;
+        }
+    }
+    EXPECT_EQ(TickTimer::CreateFromTicks(runner, std::numeric_limits<int>::max()).TargetTick().Raw, kLastTick)
+        << "the runner's tick plus the wait does not wrap round";
 }
 
 TEST_F(LifecycleTest, AClientThatFastForwardsKeepsItsInputsInOrder)

@@ -18,6 +18,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <sys/stat.h>
+
 namespace Vantrel::Engine::Testing
 {
 namespace
@@ -25,9 +28,11 @@ namespace
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using UserLevelEditor::Grid;
 using UserLevelEditor::UserLevelData;
 using UserLevelEditor::UserLevelMetaData;
 using UserLevelEditor::UserLevelSerializer;
+using UserLevelEditor::UserProjectileShooterSave;
 
 struct Report
 {
@@ -305,6 +310,60 @@ TEST_F(StartupDownloadTest, FailuresAreCollectedAndTheSequenceEndsWithAFailedOut
     EXPECT_TRUE(manager.LastDownloadOutcome().Succeeded) << manager.LastDownloadOutcome().Reason();
     EXPECT_NE(Data::DataManager::Instance().Heroes().Find(7), nullptr);
     EXPECT_FALSE(std::filesystem::exists(Official("Retired.km")));
+}
+
+TEST_F(StartupDownloadTest, AnOfficialLevelOutsideTheGamesLimitsFailsTheDownloadNamingItsRecord)
+{
+    UserLevelData level;
+    level.Name = "Harbor";
+    UserProjectileShooterSave shooter;
+    shooter.Grid = Grid(3, 3);
+    shooter.Duration = std::numeric_limits<float>::quiet_NaN();
+    level.ProjectileShooterSaves->push_back(shooter);
+    WriteWholeFile(ContentRoot() / "Android/levels/harbor.km", AsText(UserLevelSerializer::Serialize(level)));
+
+    AssetManager& manager = CreateManager();
+    RunDownload(manager);
+    EXPECT_EQ(finished, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(
+        failures[0].Reason(),
+        HasSubstr(
+            "ProjectileShooterSaves[0] (UserProjectileShooterSave): Duration is NaN, not a finite number"));
+    EXPECT_FALSE(std::filesystem::exists(Official("Harbor.km"))) << "nothing of the refused level is written";
+    EXPECT_TRUE(std::filesystem::exists(Official("Canyon.km")));
+}
+
+TEST_F(StartupDownloadTest, ASecondDownloadLeavesTheOfficialFilesThatHoldTheirBytesAsTheyAre)
+{
+    const auto inode = [](const std::filesystem::path& path)
+    {
+        struct stat info
+        {
+        };
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    AssetManager& manager = CreateManager();
+    RunDownload(manager);
+    ASSERT_EQ(finished, 1);
+    const std::vector<std::filesystem::path> files = {Official("Canyon.km"), Official("Canyon.kmmeta"),
+                                                      Official("Canyon.png"), Official("Harbor.km")};
+    std::vector<ino_t> before;
+    for (const auto& file : files)
+    {
+        before.push_back(inode(file));
+        ASSERT_NE(before.back(), 0u) << file;
+    }
+    WriteWholeFile(Official("Harbor.km"), "a level file of other bytes");
+    before[3] = inode(files[3]);
+    RunDownload(manager);
+    ASSERT_EQ(finished, 2);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(inode(files[i]), before[i]) << files[i] << " was written again";
+    }
+    EXPECT_NE(inode(files[3]), before[3]) << "a file of other bytes is written";
+    EXPECT_EQ(ReadWholeFile(Official("Harbor.km")), LevelBytes("Harbor", 2));
 }
 
 // Processes that share a data folder write the same official files at once: one's sweep must not take the

@@ -130,6 +130,47 @@ TEST_F(LevelCommandTest, PrintReadsOnlyRegularFilesWithinTheGamesLimit)
     EXPECT_NE(_err.str().find("is not a regular file"), std::string::npos) << _err.str();
 }
 
+TEST_F(LevelCommandTest, WhatPrintWritesBuildsTheSameBytesAndStrictPrintRefusesWhatTheGameRefuses)
+{
+    const struct
+    {
+        const char* name;
+        const char* records;
+        std::string refusal;
+    } cases[] = {
+        {"nan", R"("ProjectileShooterSaves": [{"Duration": "NaN", "Grid": [4, 4]}])",
+         "ProjectileShooterSaves[0] (UserProjectileShooterSave): Duration is NaN, not a finite number"},
+        {"infinite", R"("LaserSaves": [{"StartAngle": "-Infinity", "Grid": [4, 4]}])",
+         "LaserSaves[0] (UserLaserSave): StartAngle is -Infinity, not a finite number"},
+        {"long", R"("ConveyorBeltSaves": [{"Length": 100000000, "Grid": [4, 1]}])",
+         "ConveyorBeltSaves[0] (UserConveyorBeltSave): Length is 100000000, outside 0 to 63"},
+    };
+    for (const auto& c : cases)
+    {
+        const auto first = _folder / (std::string(c.name) + ".km");
+        const auto again = _folder / (std::string(c.name) + "-again.km");
+        ASSERT_EQ(
+            Run({"build", Write(std::string(c.name) + ".json", std::string("{") + c.records + "}").string(),
+                 first.string()}),
+            0)
+            << c.name << ": " << _err.str();
+        ASSERT_EQ(Run({"print", first.string()}), 0) << c.name << ": " << _err.str();
+        EXPECT_NE(_err.str().find("warning: the game refuses this level: " + c.refusal), std::string::npos)
+            << c.name << ": " << _err.str();
+        const std::string printed = _out.str();
+        ASSERT_EQ(
+            Run({"build", Write(std::string(c.name) + "-printed.json", printed).string(), again.string()}), 0)
+            << c.name << ": " << _err.str();
+        std::ifstream a(first, std::ios::binary);
+        std::ifstream b(again, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
+                  std::string(std::istreambuf_iterator<char>(b), {}))
+            << c.name << ": what print writes builds the same file";
+        EXPECT_EQ(Run({"print", "--strict", first.string()}), 1) << c.name;
+        EXPECT_TRUE(_out.str().empty()) << c.name;
+    }
+}
+
 TEST_F(LevelCommandTest, PrintShowsTheReadersWarningsAndFailsOnThemWhenStrict)
 {
     const auto path = WriteBytes("damaged.km", DamagedTileList());
