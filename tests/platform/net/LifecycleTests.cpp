@@ -356,6 +356,30 @@ TEST_F(LifecycleTest, AHelloNamingNoRegionOrTheServersInAnyCaseIsWelcomed)
     }
 }
 
+TEST_F(LifecycleTest, AReservedReferenceIsNeverGivenToAConnectionThatJoins)
+{
+    Peer& server = AddPeer(GameMode::Server);
+    Step();
+    // The references a bot holds: the lowest free one and one further up.
+    server.runner->ReservePlayer(PlayerRef::FromRaw(1));
+    server.runner->ReservePlayer(PlayerRef::FromRaw(3));
+    std::vector<std::int32_t> given;
+    for (int i = 0; i < 3; ++i)
+    {
+        Peer& client = JoinClient();
+        ASSERT_TRUE(client.runner->IsRunning());
+        given.push_back(client.runner->LocalPlayer().RawValue());
+    }
+    EXPECT_EQ(given, (std::vector<std::int32_t>{2, 4, 5}));
+    // A reference that comes free is given again; a reserved one stays kept.
+    const PlayerRef leaving = PlayerRef::FromRaw(2);
+    server.runner->Disconnect(leaving);
+    ASSERT_GE(StepUntil([&] { return !server.runner->IsPlayerValid(leaving); }), 0);
+    Peer& late = JoinClient();
+    ASSERT_TRUE(late.runner->IsRunning());
+    EXPECT_EQ(late.runner->LocalPlayer(), leaving);
+}
+
 TEST_F(LifecycleTest, JoiningASessionThatDoesNotExistFailsAtOnce)
 {
     Peer& client = AddPeer(GameMode::Client, 4, "nowhere");
