@@ -284,10 +284,11 @@ void EnetTransport::LetGoOfStalledHandshakes()
         open.emplace_back(it->second.Since, i);
     }
     std::sort(open.begin(), open.end(), std::greater<>());
+    const std::size_t cap = std::max<std::size_t>(1, _options.MaxHalfOpen);
     for (std::size_t n = 0; n < open.size(); ++n)
     {
         const auto [since, index] = open[n];
-        if (n >= _options.MaxHalfOpen || now - since > limit)
+        if (n >= cap || now - since > limit)
         {
             // Forgotten without a word: a handshake that never completed has nothing to be told.
             enet_peer_reset(&_host->peers[index]);

@@ -1,7 +1,8 @@
 // What a dedicated server lets in and what it tells its operator, with the real programs and rogue peers as
-// processes on 127.0.0.1: a listen that fails ends the server at once with its reason and status 1, and
+// processes on 127.0.0.1: a listen that fails ends the server at once with its reason and status 1;
 // connections that never name an expected player, or that name one and vanish, leave the match to the
-// expected players and the bots.
+// expected players and the bots; and a server whose expected players never come plays no match of bots
+// alone but gives up with status 3.
 
 #include "tests/support/process/NetworkRace.h"
 #include "tests/support/process/OutputLines.h"
@@ -168,6 +169,27 @@ TEST_F(ServerAdmissionRace, SpareConnectionsThatComeAndGoLeaveTheMatchToTheExpec
     EXPECT_EQ(count(R"(\| \S+\s+\| bot )"), 2) << table;
     EXPECT_EQ(count(R"(\| human)"), 2) << table;
     EXPECT_EQ(ResultText(alice.Out()), table) << alice.Shown();
+}
+
+TEST_F(ServerAdmissionRace, AServerWhoseExpectedPlayersNeverComeGivesUpWithStatusThreeAndPlaysNoMatch)
+{
+    Program& server = ServerListeningOn("127.0.0.1", "alice,bob");
+    ASSERT_TRUE(WaitUntilServing(server)) << server.Shown();
+    // Only spare connections come: one that never says hello and one under a user id nobody expects.
+    Program& mute = Rogue("mute", "mute", "x", 6.0);
+    Program& mallory = Rogue("mallory", "silent", "mallory", 6.0);
+    ASSERT_TRUE(Until([&] { return !server.Running(); })) << server.Shown();
+    EXPECT_EQ(server.Process().ExitCode(), 3) << server.Shown();
+    EXPECT_TRUE(HasLine(server.Out(),
+                        "The match did not begin its countdown within 120 seconds (phase None): "
+                        "given up"))
+        << server.Shown();
+    EXPECT_EQ(server.Out().find("phase Countdown"), std::string::npos) << "no match of bots alone\n"
+                                                                       << server.Shown();
+    EXPECT_EQ(ResultText(server.Out()), "") << server.Shown();
+    EXPECT_TRUE(HasLine(mute.Out(), "DROPPED")) << mute.Shown();
+    EXPECT_TRUE(HasLine(mallory.Out(), "REFUSED the user id 'mallory' is not one this server expects"))
+        << mallory.Shown();
 }
 
 } // namespace
