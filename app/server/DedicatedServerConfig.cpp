@@ -43,27 +43,6 @@ bool IsUserId(const std::string& value)
                         [](unsigned char c) { return c <= 0x20 || c >= 0x7F || c == ',' || c == ':'; });
 }
 
-bool HasControls(const std::string& value)
-{
-    return std::any_of(value.begin(), value.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
-}
-
-// A name the server hands to its clients and logs: no control characters.
-void ReadName(const char* option, std::string& value)
-{
-    std::string given;
-    if (CommandLineUtils::TryGetArg(given, {option}))
-    {
-        if (HasControls(given))
-        {
-            throw std::invalid_argument(std::string(option) +
-                                        " takes a name without control characters, not \"" + Shown(given) +
-                                        "\"");
-        }
-        value = given;
-    }
-}
-
 void ReadText(const char* option, std::string& value)
 {
     std::string given;
@@ -137,13 +116,13 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
 {
     DedicatedServerConfig config;
     ReadBool("-verbose", config.Verbose);
-    ReadName("-session", config.Session);
+    ReadText("-session", config.Session);
     std::string stage;
     if (CommandLineUtils::TryGetArg(stage, {"-stage"}))
     {
         config.DeploymentStage = ParseStage(stage);
     }
-    ReadName("-region", config.ServerRegion);
+    ReadText("-region", config.ServerRegion);
     ReadText("-mapCreatorId", config.LevelCreatorId);
     ReadText("-mapName", config.LevelName);
     ReadText("-orchestrator-address", config.OrchestratorAddress);

@@ -86,9 +86,6 @@ TEST_F(DedicatedServerOptions, AValueTheConfigurationCannotTakeStopsTheServerBef
         {{"-players", "uid a"}, "without spaces, commas or colons, not \"uid a\""},
         {{"-players", "uid:a"}, "without spaces, commas or colons, not \"uid:a\""},
         {{"-players", std::string(65, 'u')}, "-players takes user ids of at most 64 printable bytes"},
-        {{"-session", "room\x1b]0;x"},
-         "-session takes a name without control characters, not \"room\\x1B]0;x\""},
-        {{"-region", "eu\n"}, "-region takes a name without control characters, not \"eu\\x0A\""},
     };
     for (const Case& c : cases)
     {
