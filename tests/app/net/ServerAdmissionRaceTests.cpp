@@ -54,12 +54,25 @@ private:
 class ServerAdmissionRace : public NetworkRace
 {
 protected:
-    Program& ServerListeningOn(const std::string& address, const std::string& players = "alice")
+    Program& ServerListeningOn(const std::string& address, const std::string& players = "alice",
+                               const std::vector<std::string>& more = {})
     {
-        return Start("server", VANTREL_SERVER_PROGRAM,
-                     {"-port", std::to_string(_port), "-listen-address", address, "-session", "net-race",
-                      "-mapName", "first-steps", "-players", players, "-enable-bots", "true",
-                      "-quit-wait-seconds", "20"});
+        std::vector<std::string> arguments{"-port",
+                                           std::to_string(_port),
+                                           "-listen-address",
+                                           address,
+                                           "-session",
+                                           "net-race",
+                                           "-mapName",
+                                           "first-steps",
+                                           "-players",
+                                           players,
+                                           "-enable-bots",
+                                           "true",
+                                           "-quit-wait-seconds",
+                                           "20"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return Start("server", VANTREL_SERVER_PROGRAM, arguments);
     }
     // A rogue peer (see rogue/RoguePeer.cpp) in the folder `name`.
     Program& Rogue(const std::string& name, const std::string& mode, const std::string& uid, double seconds)
@@ -168,6 +181,19 @@ TEST_F(ServerAdmissionRace, SpareConnectionsThatComeAndGoLeaveTheMatchToTheExpec
     EXPECT_EQ(count(R"(\| bob\s+\| human)"), 1) << table;
     EXPECT_EQ(count(R"(\| \S+\s+\| bot )"), 2) << table;
     EXPECT_EQ(count(R"(\| human)"), 2) << table;
+    EXPECT_EQ(ResultText(alice.Out()), table) << alice.Shown();
+}
+
+TEST_F(ServerAdmissionRace, AServerOfARegionTakesTheClientThatConnectsToItsAddress)
+{
+    Program& server = ServerListeningOn("127.0.0.1", "alice", {"-region", "eu"});
+    ASSERT_TRUE(WaitUntilServing(server)) << server.Shown();
+    Program& alice = Client("alice");
+    ASSERT_TRUE(AllEnd()) << server.Shown() << alice.Shown();
+    EXPECT_EQ(server.Process().ExitCode(), 0) << server.Shown();
+    EXPECT_EQ(alice.Process().ExitCode(), 0) << alice.Shown();
+    const std::string table = ResultText(server.Out());
+    EXPECT_NE(table.find("| alice "), std::string::npos) << server.Shown();
     EXPECT_EQ(ResultText(alice.Out()), table) << alice.Shown();
 }
 
