@@ -8,11 +8,17 @@
 namespace Vantrel::Engine
 {
 
+std::string LobbyChoiceCheck::SceneRefusal(SceneType scene)
+{
+    return scene == SceneType::LOBBY || scene == SceneType::GAME_LOBBY ? std::string()
+                                                                       : "the scene takes no lobby choices";
+}
+
 std::string LobbyChoiceCheck::Refusal(std::int32_t heroId, std::int32_t skinId, SceneType scene)
 {
-    if (scene != SceneType::LOBBY && scene != SceneType::GAME_LOBBY)
+    if (std::string refusal = SceneRefusal(scene); !refusal.empty())
     {
-        return "the scene takes no lobby choices";
+        return refusal;
     }
     const Data::DataManager& data = Data::DataManager::Instance();
     if (data.GetHero(heroId) == nullptr)

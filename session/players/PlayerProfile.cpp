@@ -368,6 +368,15 @@ void Player::OnLobbyDeckUpdateCall(const std::optional<DeckArray>& deckItems)
                                    "Failed to update deck... PlayerName : " + PlayerName());
         return;
     }
+    IGameSceneManager* scenes = IGameSceneManager::Instance();
+    if (const std::string refusal =
+            LobbyChoiceCheck::SceneRefusal(scenes != nullptr ? scenes->SceneType() : SceneType::NONE);
+        !refusal.empty())
+    {
+        Core::DebugPrint::LogError("RPC_LobbyDeckUpdate",
+                                   "Lobby deck of " + PlayerRef().ToString() + " refused: " + refusal);
+        return;
+    }
     Profile.DeckItems.CopyFrom(*deckItems);
 }
 

@@ -328,9 +328,20 @@ TEST_F(PlayerProfileTest, ALobbyChoiceOfNoRealRunnerOrSkinOrOutsideALobbyLeavesT
         EXPECT_TRUE(Logged(c.why));
         EXPECT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 2 && p.SkinID() == 202; }));
     }
+    // A deck is a lobby choice as well: in a level it stays the one the runner entered with.
+    const std::vector<DeckItemNetworkStruct> before = record.DeckItems();
+    own.RPC_LobbyDeckUpdate(std::vector<DeckItemNetworkStruct>{{20003, true, 1, 1, 1}});
+    Flush(own);
+    EXPECT_TRUE(
+        Logged("Lobby deck of " + own.PlayerRef().ToString() + " refused: the scene takes no lobby choices"));
+    EXPECT_EQ(record.DeckItems(), before);
+
     _scenes.scene = SceneType::GAME_LOBBY;
     own.RPC_LobbyHeroUpdate(7, 703);
     EXPECT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 7 && p.SkinID() == 703; }));
+    own.RPC_LobbyDeckUpdate(std::vector<DeckItemNetworkStruct>{{20003, true, 1, 1, 1}});
+    Flush(own);
+    EXPECT_EQ(record.DeckItems()[0].ItemId, 20003);
 }
 
 TEST_F(PlayerProfileTest, TheRecordKeepsItsWireLayoutRoundTripTimeAndThousandths)
