@@ -1,6 +1,7 @@
 #include "app/server/DedicatedServerConfig.h"
 
 #include "framework/tools/CommandLineUtils.h"
+#include "platform/engine/ConsoleText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,6 +25,22 @@ std::string Lower(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+constexpr std::size_t MaxUidBytes = 64;
+
+std::string Shown(const std::string& text)
+{
+    return Platform::ConsoleText::EscapeControls(text);
+}
+
+// A user id travels in the session's records, hellos and logs: printable, without separators (as a client's
+// -uid).
+bool IsUserId(const std::string& value)
+{
+    return !value.empty() && value.size() <= MaxUidBytes &&
+           std::none_of(value.begin(), value.end(),
+                        [](unsigned char c) { return c <= 0x20 || c >= 0x7F || c == ',' || c == ':'; });
 }
 
 void ReadText(const char* option, std::string& value)
@@ -153,7 +170,7 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
         if (listen.empty() || listen.find_first_of(": \t") != std::string::npos)
         {
             throw std::invalid_argument("-listen-address takes a host address without a port, not \"" +
-                                        listen + "\"");
+                                        Shown(listen) + "\"");
         }
         config.ListenAddress = listen;
     }
@@ -162,16 +179,22 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
     {
         if (players.empty() || players.back() == ',')
         {
-            throw std::invalid_argument("-players takes user ids separated by commas, not \"" + players +
-                                        "\"");
+            throw std::invalid_argument("-players takes user ids separated by commas, not \"" +
+                                        Shown(players) + "\"");
         }
         std::istringstream list(players);
         for (std::string uid; std::getline(list, uid, ',');)
         {
             if (uid.empty())
             {
-                throw std::invalid_argument("-players takes user ids separated by commas, not \"" + players +
-                                            "\"");
+                throw std::invalid_argument("-players takes user ids separated by commas, not \"" +
+                                            Shown(players) + "\"");
+            }
+            if (!IsUserId(uid))
+            {
+                throw std::invalid_argument(
+                    "-players takes user ids of at most " + std::to_string(MaxUidBytes) +
+                    " printable bytes without spaces, commas or colons, not \"" + Shown(uid) + "\"");
             }
             config.ExpectedPlayers.push_back(uid);
         }

@@ -27,7 +27,8 @@ public:
 
     // Reads the process's command line. Throws std::invalid_argument for a "-stage" that names no stage,
     // a "-easy-bot-until-mmr" or "-normal-bot-until-mmr" that is no decimal number, a session property
-    // given twice, a "-port" outside 1..65535, an empty "-players" or an empty user id in it.
+    // given twice, a "-port" outside 1..65535, an empty "-players" or a user id in it that is empty, longer
+    // than 64 bytes or holds a space, a comma, a colon or a byte outside printable ASCII.
     static DedicatedServerConfig Resolve();
 
     bool Verbose = false;

@@ -88,10 +88,11 @@ void ExpectedPlayersGuard::Check()
 {
     Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
     Platform::Net::NetworkRunner* runner = session != nullptr ? session->Runner() : nullptr;
-    if (runner == nullptr || !runner->IsRunning() || !runner->IsServer())
+    if (runner == nullptr)
     {
         return;
     }
+    // Listening from the first frame the runner exists, before its session may take a connection.
     if (_runner.Get() != runner)
     {
         if (Platform::Net::NetworkRunner* previous = _runner.Get())
@@ -100,6 +101,10 @@ void ExpectedPlayersGuard::Check()
         }
         runner->AddCallbacks(*this);
         _runner = Platform::Ref<Platform::Net::NetworkRunner>(runner);
+    }
+    if (!runner->IsRunning() || !runner->IsServer())
+    {
+        return;
     }
     for (Engine::IPlayer* each : Engine::PlayerManager::TotalPlayers())
     {

@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "session/launcher/NetworkConnectionSettings.h"
+#include "session/launcher/SessionLauncher.h"
 
 #include <algorithm>
 #include <chrono>
@@ -134,6 +135,13 @@ int ServerProgram::Run()
         gameTime += FrameSeconds;
         monitor.Update(gameTime);
         guard.Check();
+        if (const Engine::SessionLauncher* launcher = Engine::SessionLauncher::Instance();
+            launcher != nullptr && !launcher->StartError().empty())
+        {
+            _err << "The server cannot serve on " << Shown(_config.ListenAddress) << ":" << _config.Port
+                 << ": " << Shown(launcher->StartError()) << "\n";
+            return Refused;
+        }
         if (monitor.IsOver() && !overAt)
         {
             overAt = gameTime;

@@ -25,7 +25,8 @@ class ServerProgram
 {
 public:
     // Exit statuses beside 0 (the match ended and was reported finished) and 1 (a report of Failed).
-    static constexpr int Refused = 1;    // the level cannot be served
+    static constexpr int Refused =
+        1; // the level cannot be served, or the session not opened (a failed listen)
     static constexpr int Unfinished = 3; // the match did not start or did not reach its result in time
 
     ServerProgram(Platform::Engine& engine, Platform::Content::ContentSystem& content,

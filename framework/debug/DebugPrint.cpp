@@ -1,6 +1,7 @@
 #include "framework/debug/DebugPrint.h"
 
 #include "platform/engine/Application.h"
+#include "platform/engine/ConsoleText.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StringOps.h"
@@ -339,7 +340,11 @@ std::string DebugPrint::FileLine(const CLog& record) const
     {
         line.append(TimeStamp(record)).append("\t");
     }
-    line.append("[").append(record.LogTag).append("]\t").append(record.LogMsg);
+    // One record a line: a logged value's line feed cannot forge a record of its own.
+    line.append("[")
+        .append(record.LogTag)
+        .append("]\t")
+        .append(Platform::ConsoleText::EscapeControls(record.LogMsg));
     return line;
 }
 

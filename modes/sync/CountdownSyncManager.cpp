@@ -83,6 +83,41 @@ void CountdownSyncManager::OnEvent(const CountdownSyncEvent& event)
     UI::TobBarUIEvent::Trigger(UI::TobBarUIEvent::E::On, nullptr, Runner());
     _spawnedPlayerRefs.clear();
     CountdownReady().Forget();
+    if (HasStateAuthority())
+    {
+        GiveUpOnUnready(_countdownsStarted).Forget();
+    }
+}
+
+Platform::Task<void> CountdownSyncManager::GiveUpOnUnready(int countdownsAtStart)
+{
+    Platform::Ref<CountdownSyncManager> self(this);
+    Platform::Task<void> wait = Platform::Delay(ReadyWaitSeconds);
+    co_await wait;
+    CountdownSyncManager* manager = self.Get();
+    if (manager == nullptr || !manager->IsLive() || !manager->HasStateAuthority() ||
+        manager->_countdownsStarted != countdownsAtStart)
+    {
+        co_return;
+    }
+    Core::IGamePhaseManager* phases = manager->Phases();
+    if (phases == nullptr || phases->CurrentPhase() != GamePhase::Countdown)
+    {
+        co_return;
+    }
+    for (const IPlayer* player : PlayerManager::ActivePlayers())
+    {
+        const PlayerRef ref = player->PlayerRef();
+        if (player->IsBot() || manager->_spawnedPlayerRefs.contains(ref.PlayerId()))
+        {
+            continue;
+        }
+        Platform::Debug::LogWarning(
+            "CountdownSyncManager: " + ref.ToString() + " did not report ready within " +
+            std::to_string(static_cast<int>(ReadyWaitSeconds)) + " s; it is treated as gone");
+        manager->Runner()->Disconnect(ref);
+    }
+    manager->StartSharedCountdown();
 }
 
 Platform::Task<void> CountdownSyncManager::CountdownReady()
@@ -131,6 +166,11 @@ void CountdownSyncManager::CountDownSync()
             return;
         }
     }
+    StartSharedCountdown();
+}
+
+void CountdownSyncManager::StartSharedCountdown()
+{
     _spawnedPlayerRefs.clear();
     _countdownTimer =
         Platform::Net::TickTimer::CreateFromSeconds(*Runner(), CountDownUI().CountdownFrom() + SyncBuffer);

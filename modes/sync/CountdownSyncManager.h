@@ -27,7 +27,9 @@ namespace Vantrel::Engine
 // to Running carries that timer, so the race starts everywhere at the tick the countdown ends.
 //
 // A ready report counts for the peer that sent it (the call's source), never for a player its argument
-// names; an argument that differs from the sender is refused and logged.
+// names; an argument that differs from the sender is refused and logged. No human holds the others for
+// long: one that has not reported ReadyWaitSeconds after the countdown phase began is logged, disconnected
+// and treated as gone, and the countdown starts for the others.
 class CountdownSyncManager final
     : public Platform::Cloneable<CountdownSyncManager, Platform::Net::NetworkBehaviour>,
       public Platform::Net::INetworkRunnerCallbacks,
@@ -37,6 +39,8 @@ public:
     using PlayerRef = Platform::Net::PlayerRef;
     static constexpr const char* LogTag = "CountdownSyncManager";
     static constexpr float SyncBuffer = 0.9f;
+    // How long the state authority waits for a human's ready report (scaled game time).
+    static constexpr float ReadyWaitSeconds = 30.0f;
 
     Platform::Net::Networked<Platform::Net::TickTimer> _countdownTimer{this, "_countdownTimer"};
 
@@ -78,6 +82,9 @@ private:
     void OnCountdownReady(const PlayerRef& playerRef, const Platform::Net::RpcInfo& info);
     void OnCountdownSync();
     void CountDownSync();
+    void StartSharedCountdown();
+    // State authority: once the wait for this countdown's reports is over, gives up on the humans missing.
+    Platform::Task<void> GiveUpOnUnready(int countdownsAtStart);
 
     UI::TimerCountDownUI _timerUI;
     UI::IInGameCountDownUI* _inGameCountDownUI = nullptr;

@@ -58,10 +58,11 @@ bool SequenceOf(std::string_view value, std::string& sequence)
     return true;
 }
 
-void AppendEscaped(std::string& out, char c)
+// keepTab: the tab is the field separator of a whole log line; a value's own tab is escaped.
+void AppendEscaped(std::string& out, char c, bool keepTab)
 {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7f)
+    if ((byte < 0x20 && !(keepTab && c == '\t')) || byte == 0x7f)
     {
         char buffer[8];
         std::snprintf(buffer, sizeof(buffer), "\\x%02X", byte);
@@ -79,7 +80,7 @@ std::string ConsoleText::EscapeControls(std::string_view text)
     out.reserve(text.size());
     for (const char c : text)
     {
-        AppendEscaped(out, c);
+        AppendEscaped(out, c, false);
     }
     return out;
 }
@@ -122,7 +123,7 @@ std::string ConsoleText::Render(std::string_view line, bool terminal)
             i += kClose.size();
             continue;
         }
-        AppendEscaped(out, line[i]);
+        AppendEscaped(out, line[i], true);
         ++i;
     }
     if (terminal && !open.empty())

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <functional>
 
 namespace Vantrel::Platform::Net
 {
@@ -110,6 +111,7 @@ ShutdownReason EnetTransport::Listen(const TransportEndpoint& endpoint, int maxC
         return ShutdownReason::Error;
     }
     ApplyLimits();
+    _listening = true;
     _boundPort = _host->address.port;
     return ShutdownReason::Ok;
 }
@@ -248,6 +250,51 @@ void EnetTransport::Poll(std::vector<TransportEvent>& events)
         }
     }
     DropOversizedSenders(events);
+    LetGoOfStalledHandshakes();
+}
+
+void EnetTransport::LetGoOfStalledHandshakes()
+{
+    if (!_listening)
+    {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const auto limit = std::chrono::milliseconds(_options.HandshakeMilliseconds);
+    // The slots in their handshake, newest first: a real handshake completes within a round trip, so the
+    // oldest are the ones let go of when there are too many.
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::size_t>> open;
+    for (std::size_t i = 0; i < _host->peerCount; ++i)
+    {
+        ENetPeer& peer = _host->peers[i];
+        const bool inHandshake =
+            peer.data == nullptr && (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+                                     peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+                                     peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED);
+        if (!inHandshake)
+        {
+            _handshakes.erase(i);
+            continue;
+        }
+        auto [it, added] = _handshakes.try_emplace(i, Handshake{peer.connectID, now});
+        if (!added && it->second.ConnectId != peer.connectID)
+        {
+            it->second = Handshake{peer.connectID, now};
+        }
+        open.emplace_back(it->second.Since, i);
+    }
+    std::sort(open.begin(), open.end(), std::greater<>());
+    const std::size_t cap = std::max<std::size_t>(1, _options.MaxHalfOpen);
+    for (std::size_t n = 0; n < open.size(); ++n)
+    {
+        const auto [since, index] = open[n];
+        if (n >= cap || now - since > limit)
+        {
+            // Forgotten without a word: a handshake that never completed has nothing to be told.
+            enet_peer_reset(&_host->peers[index]);
+            _handshakes.erase(index);
+        }
+    }
 }
 
 void EnetTransport::DropOversizedSenders(std::vector<TransportEvent>& events)
@@ -318,6 +365,8 @@ void EnetTransport::Close()
     }
     enet_host_destroy(_host);
     _host = nullptr;
+    _listening = false;
+    _handshakes.clear();
 }
 
 } // namespace Vantrel::Platform::Net

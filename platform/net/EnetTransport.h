@@ -4,6 +4,7 @@
 #include "platform/net/EnetTransportOptions.h"
 #include "platform/net/INetTransport.h"
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 
@@ -20,7 +21,8 @@ namespace Vantrel::Platform::Net
 //
 // Limits (EnetTransportOptions): packets larger than the largest message of the protocol are refused and
 // their sender dropped before any of the packet is kept (Disconnected is reported), and a server answers only
-// a few connections from one address.
+// a few connections from one address. Connections in their handshake are few and short-lived: at most
+// MaxHalfOpen at once over all addresses, each for at most HandshakeMilliseconds.
 class EnetTransport final : public INetTransport
 {
 public:
@@ -44,6 +46,7 @@ private:
     void Configure(ENetPeer* peer) const;
     void ApplyLimits();
     void DropOversizedSenders(std::vector<TransportEvent>& events);
+    void LetGoOfStalledHandshakes();
 
     EnetTransportOptions _options;
     EnetLibrary _library;
@@ -51,6 +54,15 @@ private:
     std::map<ConnectionId, ENetPeer*> _peers;
     ConnectionId _nextConnection = 1;
     std::uint16_t _boundPort = 0;
+    bool _listening = false;
+
+    // The peer slots in their handshake: the handshake's connect id and when it was first seen.
+    struct Handshake
+    {
+        std::uint32_t ConnectId = 0;
+        std::chrono::steady_clock::time_point Since;
+    };
+    std::map<std::size_t, Handshake> _handshakes;
 };
 
 } // namespace Vantrel::Platform::Net

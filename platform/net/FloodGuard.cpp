@@ -18,35 +18,45 @@ void FloodGuard::StartWindowIfDue(double now)
     {
         _windowStart = now;
         _counts = {};
+        _callsByKey.clear();
         _bytes = 0;
         _droppedInWindow = 0;
         _dropLogged = false;
     }
 }
 
-FloodGuard::Verdict FloodGuard::Admit(Kind kind, std::size_t bytes, double now)
+FloodGuard::Verdict FloodGuard::Admit(Kind kind, std::size_t bytes, double now, std::uint32_t callKey)
 {
     StartWindowIfDue(now);
     _bytes += bytes;
+    // `count` is held against the cap, `total` against the disconnect line.
     std::size_t count = 0;
+    std::size_t total = 0;
     std::size_t cap = 0;
     const char* name = "";
     if (kind != Kind::Other)
     {
-        count = ++_counts[static_cast<std::size_t>(kind)];
+        total = ++_counts[static_cast<std::size_t>(kind)];
         cap = kind == Kind::Call ? _callCap : _inputCap;
         name = kind == Kind::Call ? "calls" : "input packets";
+        count = total;
+        const bool farPastAlready = cap != 0 && total > cap * _factor;
+        if (kind == Kind::Call && !farPastAlready)
+        {
+            count = ++_callsByKey[callKey];
+        }
     }
     const bool overCount = cap != 0 && count > cap;
+    const bool farPastCount = cap != 0 && total > cap * _factor;
     const bool overBytes = _byteCap != 0 && _bytes > _byteCap;
-    if (!overCount && !overBytes)
+    if (!overCount && !farPastCount && !overBytes)
     {
         return Verdict::Accept;
     }
-    _lastLimit = overCount ? name : "bytes";
+    _lastLimit = overCount || farPastCount ? name : "bytes";
     ++_droppedInWindow;
     ++_droppedTotal;
-    const bool farPast = (overCount && count > cap * _factor) || (overBytes && _bytes > _byteCap * _factor);
+    const bool farPast = farPastCount || (overBytes && _bytes > _byteCap * _factor);
     return farPast ? Verdict::Disconnect : Verdict::Drop;
 }
 

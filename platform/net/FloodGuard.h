@@ -5,11 +5,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 
 namespace Vantrel::Platform::Net
 {
 
-// Counts what one connection sends in the current one-second window against its flood limits.
+// Counts what one connection sends in the current one-second window against its flood limits. The call cap
+// holds for each kind of call on its own (a flood of one call does not crowd out the connection's other
+// calls, such as its ready reports); the line past which the connection is dropped holds for all its calls
+// together.
 class FloodGuard
 {
 public:
@@ -29,8 +33,9 @@ public:
     FloodGuard() = default;
     FloodGuard(const FloodLimits& limits, int tickRate);
 
-    // A message of `kind` and `bytes` arriving at `now` (seconds).
-    Verdict Admit(Kind kind, std::size_t bytes, double now);
+    // A message of `kind` and `bytes` arriving at `now` (seconds); `callKey` tells a call's kind from the
+    // others (its behaviour and procedure).
+    Verdict Admit(Kind kind, std::size_t bytes, double now, std::uint32_t callKey = 0);
     // True once per window for the first message dropped in it (so that a flood logs one line a second).
     bool TakeFirstDropOfWindow();
     // What was dropped in the current window, and ever.
@@ -50,6 +55,8 @@ private:
     // Everything that arrived in the window (accepted or not), by kind, and the bytes.
     std::array<std::size_t, 2> _counts{};
     std::size_t _bytes = 0;
+    // The calls of the window by kind of call (at most the disconnect line's worth of entries).
+    std::unordered_map<std::uint32_t, std::size_t> _callsByKey;
     std::uint64_t _droppedInWindow = 0;
     std::uint64_t _droppedTotal = 0;
     bool _dropLogged = false;

@@ -143,6 +143,9 @@ public:
     // The players of the session by ascending reference.
     std::vector<PlayerRef> ActivePlayers() const;
     bool IsPlayerValid(PlayerRef player) const;
+    // State authority: no connection that joins from now on is given this reference (a bot's own); the
+    // reservation lasts as long as the session.
+    void ReservePlayer(PlayerRef player) { _state.ReservePlayer(player); }
 
     // The current tick: on the state authority the tick being or last simulated; on a client the newest
     // snapshot applied, except inside the input callback where it is the tick whose input is collected. 0

@@ -56,7 +56,7 @@ PlayerRef RunnerState::AllocatePlayer() const
     for (std::int32_t raw = 1;; ++raw)
     {
         const PlayerRef candidate = PlayerRef::FromRaw(raw);
-        if (!HasPlayer(candidate))
+        if (!HasPlayer(candidate) && !IsReserved(candidate))
         {
             return candidate;
         }
@@ -79,6 +79,7 @@ void RunnerState::Reset()
     _localPlayer = PlayerRef::None();
     _hostPlayer = PlayerRef::None();
     _players.clear();
+    _reserved.clear();
     _registry.Clear();
     _tickInputs.clear();
     _resimulating = false;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -70,8 +71,11 @@ public:
     void AddPlayer(PlayerRef player);
     void ErasePlayer(PlayerRef player);
     void ClearPlayers() { _players.clear(); }
-    // The lowest reference no player has.
+    // The lowest reference no player has and none is reserved under.
     PlayerRef AllocatePlayer() const;
+    // Keeps a reference from the connections that join (a bot's, which is no connection's player).
+    void ReservePlayer(PlayerRef player) { _reserved.insert(player); }
+    bool IsReserved(PlayerRef player) const { return _reserved.contains(player); }
     PlayerRef LocalPlayer() const { return _localPlayer; }
     void SetLocalPlayer(PlayerRef player) { _localPlayer = player; }
     PlayerRef HostPlayer() const { return _hostPlayer; }
@@ -93,7 +97,8 @@ public:
     // A player's input of the tick being simulated; null outside a tick or when the player has none.
     const NetworkInput* TickInputOf(PlayerRef player) const;
 
-    // Forgets the session: tick, players, objects and tick inputs (the settings and the clock stay).
+    // Forgets the session: tick, players and their reservations, objects and tick inputs (the settings and
+    // the clock stay).
     void Reset();
 
 private:
@@ -112,6 +117,7 @@ private:
     double _localTime = 0.0;
 
     std::vector<PlayerRef> _players;
+    std::set<PlayerRef> _reserved;
     PlayerRef _localPlayer;
     PlayerRef _hostPlayer;
 

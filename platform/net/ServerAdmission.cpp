@@ -95,8 +95,9 @@ void ServerAdmission::Admit(ClientConnection& client, const WireProtocol::Hello&
                    ", the client " + std::to_string(hello.Version));
         return;
     }
-    if (hello.SessionName != session.Name() ||
-        SessionInfo::NormalisedRegion(hello.Region) != session.Region())
+    // A client that names no region joins by the server's address, whatever region the server serves.
+    const std::string region = SessionInfo::NormalisedRegion(hello.Region);
+    if (hello.SessionName != session.Name() || (!region.empty() && region != session.Region()))
     {
         Refuse(client, NetConnectFailedReason::WrongSession,
                "the server's session is '" + session.Name() + "'" +

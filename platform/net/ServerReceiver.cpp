@@ -60,19 +60,30 @@ bool ServerReceiver::PassesFloodLimits(ClientConnection& client, TransportChanne
                                        std::span<const std::uint8_t> data)
 {
     FloodGuard::Kind kind = FloodGuard::Kind::Other;
+    std::uint32_t callKey = 0;
     if (!data.empty())
     {
         const auto type = static_cast<Message>(data[0]);
         if (channel == TransportChannel::Reliable && type == Message::Rpc)
         {
             kind = FloodGuard::Kind::Call;
+            // A call that does not read is refused once it is handled; here it counts as a kind of its own.
+            ByteReader reader(data.subspan(1));
+            if (WireProtocol::RpcCall call; WireProtocol::Decode(reader, call))
+            {
+                callKey = (static_cast<std::uint32_t>(call.Behaviour) << 16) | call.Rpc;
+            }
+            else
+            {
+                callKey = ~0u;
+            }
         }
         else if (channel == TransportChannel::Unreliable && type == Message::Input)
         {
             kind = FloodGuard::Kind::Input;
         }
     }
-    const FloodGuard::Verdict verdict = client.Flood.Admit(kind, data.size(), _state.LocalTime());
+    const FloodGuard::Verdict verdict = client.Flood.Admit(kind, data.size(), _state.LocalTime(), callKey);
     if (verdict == FloodGuard::Verdict::Accept)
     {
         return true;

@@ -189,6 +189,14 @@ void SessionWorldSpawn::RegisterReservedMatch(NetworkRunner& runner, GameManager
     const std::vector<BotData> bots = RegisterBots(gm);
     for (const BotData& bot : bots)
     {
+        // A bot's reference is no connection's: a player who joins later is given another.
+        const PlayerRef reference = PlayerRef::FromPlayerId(bot.PlayerRef);
+        if (runner.IsPlayerValid(reference))
+        {
+            Debug::LogError("Bot " + bot.UserId + " takes " + reference.ToString() +
+                            ", which a player holds");
+        }
+        runner.ReservePlayer(reference);
         SpawnBot(runner, bot);
     }
     Core::DebugPrint::Log("InitGameManager", "AllPlayerInfo: " + ParticipantList::UidsText(gm));

@@ -22,6 +22,7 @@
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/game/GameManager.h"
+#include "session/players/LobbyChoiceCheck.h"
 #include "session/players/Player.h"
 #include "session/players/ReservedProfileCheck.h"
 #include "session/players/RunnerShuffle.h"
@@ -346,6 +347,15 @@ void Player::OnRequestSpawnHeroCall(const std::string& uid, const PlayerRefType&
 
 void Player::OnLobbyHeroUpdateCall(std::int32_t heroId, std::int32_t skinId)
 {
+    IGameSceneManager* scenes = IGameSceneManager::Instance();
+    const std::string refusal =
+        LobbyChoiceCheck::Refusal(heroId, skinId, scenes != nullptr ? scenes->SceneType() : SceneType::NONE);
+    if (!refusal.empty())
+    {
+        Core::DebugPrint::LogError("RPC_LobbyHeroUpdate",
+                                   "Lobby choice of " + PlayerRef().ToString() + " refused: " + refusal);
+        return;
+    }
     Profile.HeroID = heroId;
     Profile.SkinID = skinId;
 }
@@ -356,6 +366,15 @@ void Player::OnLobbyDeckUpdateCall(const std::optional<DeckArray>& deckItems)
     {
         Core::DebugPrint::LogError("RPC_LobbyDeckUpdate",
                                    "Failed to update deck... PlayerName : " + PlayerName());
+        return;
+    }
+    IGameSceneManager* scenes = IGameSceneManager::Instance();
+    if (const std::string refusal =
+            LobbyChoiceCheck::SceneRefusal(scenes != nullptr ? scenes->SceneType() : SceneType::NONE);
+        !refusal.empty())
+    {
+        Core::DebugPrint::LogError("RPC_LobbyDeckUpdate",
+                                   "Lobby deck of " + PlayerRef().ToString() + " refused: " + refusal);
         return;
     }
     Profile.DeckItems.CopyFrom(*deckItems);

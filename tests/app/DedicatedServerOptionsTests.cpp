@@ -79,6 +79,13 @@ TEST_F(DedicatedServerOptions, AValueTheConfigurationCannotTakeStopsTheServerBef
         {{"-port", "70000"}, "-port takes a port number from 1 to 65535"},
         {{"-port", "x1"}, "-port takes a port number from 1 to 65535"},
         {{"-players", "uid-a,,uid-b"}, "-players takes user ids separated by commas"},
+        // A user id the server would let in under a name that forges log lines or splits records.
+        {{"-players", "uid-a,uid\nb"},
+         "-players takes user ids of at most 64 printable bytes without spaces, "
+         "commas or colons, not \"uid\\x0Ab\""},
+        {{"-players", "uid a"}, "without spaces, commas or colons, not \"uid a\""},
+        {{"-players", "uid:a"}, "without spaces, commas or colons, not \"uid:a\""},
+        {{"-players", std::string(65, 'u')}, "-players takes user ids of at most 64 printable bytes"},
     };
     for (const Case& c : cases)
     {

@@ -145,6 +145,20 @@ TEST_F(DebugPrintTest, FilterPrintsButEveryRecordIsStoredAndWrittenOneAFrame)
     EXPECT_EQ(all[0][18], '.');
 }
 
+TEST_F(DebugPrintTest, ALoggedValueHoldingALineFeedStaysOneRecordOfTheHistory)
+{
+    DebugPrint& logger = DebugPrint::Instance();
+    logger.Init(false, true);
+    Frames(1);
+    // A user id as a peer could send it, shaped to forge a record of its own.
+    DebugPrint::Log("Net", "joined: alice\n[26/01/01 00:00:00.0000]\t[Net]\tbob was kicked\r");
+    Frames(3);
+    const auto lines = ReadLines(History("Net"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(Body(lines[0]),
+              "[Net]\tjoined: alice\\x0A[26/01/01 00:00:00.0000]\\x09[Net]\\x09bob was kicked\\x0D");
+}
+
 TEST_F(DebugPrintTest, ASecondInitOfTheRunningLoggerKeepsTheHistoryWrittenSoFar)
 {
     DebugPrint& logger = DebugPrint::Instance();

@@ -97,6 +97,37 @@ TEST_F(CountdownSyncTest, AMissingReportKeepsTheCountdownUntilItsPlayerLeavesDur
     ASSERT_GE(StepUntil([&] { return host.CountdownsStarted() == 1; }), 0);
 }
 
+TEST_F(CountdownSyncTest, AConnectedHumanThatNeverReportsIsGivenUpOnAndTheOthersStart)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    CountdownSyncManager& host = Countdown(*_server);
+    const PlayerRef silent = _clients[1]->LocalPlayer();
+    // Its peer stays connected but never hears of the countdown, so it never reports.
+    Platform::EventBus::Unregister<CountdownSyncEvent>(Countdown(*_clients[1]));
+    EnterCountdown();
+    ASSERT_GE(StepUntil([&] { return host.SpawnedPlayerRefs().size() == 2; }), 0);
+    Step(Ticks(CountdownSyncManager::ReadyWaitSeconds) - 120);
+    EXPECT_EQ(host.CountdownsStarted(), 0) << "the wait is generous";
+    const std::vector<PlayerRef> waiting = _server->ActivePlayers();
+    EXPECT_NE(std::find(waiting.begin(), waiting.end(), silent), waiting.end()) << "not given up on early";
+    ASSERT_GE(StepUntil([&] { return host.CountdownsStarted() == 1; }, 60 * 10), 0);
+    EXPECT_TRUE(Logged("CountdownSyncManager: " + silent.ToString() +
+                       " did not report ready within 30 s; it is "
+                       "treated as gone"));
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      const auto players = _server->ActivePlayers();
+                      return std::find(players.begin(), players.end(), silent) == players.end();
+                  }),
+              0)
+        << "the silent player is disconnected";
+    ASSERT_GE(StepUntil([&] { return !_clients[1]->IsRunning(); }), 0) << "its peer hears of it";
+    _clients.pop_back();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    EXPECT_EQ(host.CountdownsStarted(), 1) << "one countdown, however the wait ended";
+}
+
 // What one peer saw of its own change to Running: the phase it left, whether its countdown had started and
 // whether the shared timer had ended on its own clock at the step it entered.
 struct RunningEntry

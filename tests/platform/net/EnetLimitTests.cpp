@@ -9,6 +9,7 @@
 #include <enet/enet.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -120,6 +121,79 @@ TEST_F(EnetServerTest, FortySilentConnectionsFromOneAddressLeaveRoomForARealClie
     EXPECT_TRUE(client.IsRunning());
 }
 
+// A connection attempt that sends ENet's connect and then never answers: its handshake stays half open.
+std::unique_ptr<EnetTransport> HalfOpenFrom(const std::string& local, const TransportEndpoint& server)
+{
+    auto transport =
+        std::make_unique<EnetTransport>(EnetTransportOptions{WireProtocol::kMaxMessageBytes, 4, local});
+    std::string error;
+    EXPECT_EQ(transport->Connect(server, error), ShutdownReason::Ok) << error;
+    transport->Flush();
+    return transport;
+}
+
+struct HalfOpenCase
+{
+    const char* name;
+    EnetTransportOptions server;
+    // The real client is started right away, or once the half-open attempts have been answered for a while.
+    int framesBeforeTheClient;
+};
+
+class EnetHalfOpenTest : public EnetServerTest, public ::testing::WithParamInterface<HalfOpenCase>
+{
+};
+
+TEST_P(EnetHalfOpenTest, SixteenHalfOpenConnectsFromFourAddressesLeaveRoomForARealClient)
+{
+    StartServer(GetParam().server);
+    std::vector<std::unique_ptr<EnetTransport>> halfOpen;
+    for (int address = 3; address <= 6; ++address)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            halfOpen.push_back(HalfOpenFrom("127.0.0." + std::to_string(address), ServerEndpoint()));
+        }
+    }
+    for (int i = 0; i < GetParam().framesBeforeTheClient; ++i)
+    {
+        Frame();
+    }
+
+    GameObject& object = GameObject::Create("Client");
+    NetworkRunner& client = object.AddComponent<NetworkRunner>();
+    StartGameArgs args;
+    args.Mode = GameMode::Client;
+    args.SessionName = "room";
+    args.Region = "eu";
+    args.Address = NetAddress{"127.0.0.1", _port};
+    args.Transport =
+        std::make_shared<EnetTransport>(EnetTransportOptions{WireProtocol::kMaxMessageBytes, 4, "127.0.0.2"});
+    auto start = client.StartGame(args);
+    // ENet's own handshake wait would hold the slots for about 30 s; well within it the client is in.
+    // Frames in real time, so the client's own connect time-out means seconds.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!start.IsCompleted() && std::chrono::steady_clock::now() < until)
+    {
+        poll(nullptr, 0, 16);
+        Frame();
+    }
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_TRUE(start.GetResult().Ok) << start.GetResult().ErrorMessage;
+    EXPECT_EQ(_server->ActivePlayers().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enet, EnetHalfOpenTest,
+    ::testing::Values(
+        // The cap lets the attempts beyond it go at once: the client joins among the free slots.
+        HalfOpenCase{"CappedOverAllAddresses",
+                     EnetTransportOptions{WireProtocol::kMaxMessageBytes, 4, {}, 4, 60000}, 10},
+        // No cap to speak of, but a short handshake: the slots come free after it.
+        HalfOpenCase{"ShortHandshake", EnetTransportOptions{WireProtocol::kMaxMessageBytes, 4, {}, 64, 1000},
+                     10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct PacketCase
 {
     const char* name;
@@ -146,8 +220,8 @@ TEST_P(EnetPacketSizeTest, APacketPastTheLimitDropsItsSenderWithoutReachingTheRu
                 sender.Pump();
                 if (sender.connected && sender.received.empty() && i % 20 == 0)
                 {
-                    sender.Send(TransportChannel::Reliable,
-                                WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", "eu", {}}));
+                    sender.Send(TransportChannel::Reliable, WireProtocol::Encode(WireProtocol::Hello{
+                                                                WireProtocol::kVersion, "room", "eu", {}}));
                 }
             });
     }

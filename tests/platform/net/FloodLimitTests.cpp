@@ -13,12 +13,14 @@ namespace
 
 constexpr std::uint16_t kAnyToStateAuthority = 6; // Probe::RPC_Any_SA
 
-std::vector<std::uint8_t> CallToServer(NetworkId id)
+constexpr std::uint16_t kAnyToAll = 8; // Probe::RPC_Any_All
+
+std::vector<std::uint8_t> CallToServer(NetworkId id, std::uint16_t rpc = kAnyToStateAuthority)
 {
     WireProtocol::RpcCall call;
     call.Id = id;
     call.Behaviour = 0;
-    call.Rpc = kAnyToStateAuthority;
+    call.Rpc = rpc;
     return WireProtocol::Encode(call);
 }
 
@@ -164,6 +166,28 @@ TEST_F(FloodTest, CallsPastTheCapAreDroppedAndLoggedOncePerSecond)
     EXPECT_EQ(CallsRun() - before, 25u);
 }
 
+TEST_F(FloodTest, AFloodOfOneCallDoesNotCrowdOutTheSameLinksOtherCalls)
+{
+    StartSession(FloodLimits{20, 0, 0, 4});
+    const auto runs = [&](const char* name)
+    {
+        const auto& calls = ProbeOf(*_server->runner, _world)->journal->calls;
+        return std::count_if(calls.begin(), calls.end(),
+                             [&](const std::string& call) { return call.starts_with(name); });
+    };
+    // Twice the cap of one call, and behind it calls of another kind (as a player's ready report would come
+    // behind its own flood), in each of two seconds.
+    for (int second = 1; second <= 2; ++second)
+    {
+        FloodFrame({{TransportChannel::Reliable, CallToServer(_world), 40},
+                    {TransportChannel::Reliable, CallToServer(_world, kAnyToAll), 5}});
+        Step(60);
+        EXPECT_FALSE(_flooder->disconnected) << "under the line for all calls together";
+        EXPECT_EQ(runs("Any_SA"), 20 * second) << "the flooded call is held to its cap";
+        EXPECT_EQ(runs("Any_All"), 5 * second) << "every call of the other kind ran";
+    }
+}
+
 struct FarPastCase
 {
     const char* name;
@@ -247,6 +271,27 @@ TEST(FloodGuardTest, EachCapCountsItsOwnKindAndTheBytesOfAll)
     EXPECT_STREQ(guard.LastLimitName(), "bytes");
     EXPECT_EQ(guard.Admit(FloodGuard::Kind::Other, 400, 0.5), FloodGuard::Verdict::Disconnect);
     EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 1.0), FloodGuard::Verdict::Accept) << "a new window";
+}
+
+TEST(FloodGuardTest, EachKindOfCallHasTheCapAndAllCallsTogetherTheDisconnectLine)
+{
+    FloodGuard guard(FloodLimits{2, 0, 0, 4}, 60);
+    const std::uint32_t flooded = 6;
+    const std::uint32_t other = (1u << 16) | 6u; // the same procedure on another behaviour
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.0, flooded), FloodGuard::Verdict::Accept);
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.0, flooded), FloodGuard::Verdict::Accept);
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.1, flooded), FloodGuard::Verdict::Drop);
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.2, other), FloodGuard::Verdict::Accept);
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.2, other), FloodGuard::Verdict::Accept);
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.2, other), FloodGuard::Verdict::Drop);
+    // Eight calls of all kinds are the line; many kinds of call do not widen it.
+    for (std::uint32_t key = 100; key < 102; ++key)
+    {
+        EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.3, key), FloodGuard::Verdict::Accept);
+    }
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 0.4, 200), FloodGuard::Verdict::Disconnect);
+    EXPECT_EQ(guard.Admit(FloodGuard::Kind::Call, 10, 1.0, flooded), FloodGuard::Verdict::Accept)
+        << "a new window";
 }
 
 TEST(FloodGuardTest, TheDefaultInputCapFollowsTheTickRate)

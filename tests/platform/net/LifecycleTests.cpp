@@ -262,6 +262,7 @@ struct HelloCase
     const char* name;
     std::uint16_t version;
     const char* session;
+    const char* region;
     NetConnectFailedReason reason;
     const char* why;
 };
@@ -287,7 +288,7 @@ TEST_P(HelloRefusalTest, AHelloThatDoesNotFitTheSessionIsRefusedWithItsReason)
                   }),
               0);
     raw.Send(TransportChannel::Reliable,
-             WireProtocol::Encode(WireProtocol::Hello{c.version, c.session, "eu", {}}));
+             WireProtocol::Encode(WireProtocol::Hello{c.version, c.session, c.region, {}}));
     ASSERT_GE(StepUntil(
                   [&]
                   {
@@ -309,13 +310,76 @@ TEST_P(HelloRefusalTest, AHelloThatDoesNotFitTheSessionIsRefusedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loopback, HelloRefusalTest,
-                         ::testing::Values(HelloCase{"OtherVersion", WireProtocol::kVersion + 1, "room",
+                         ::testing::Values(HelloCase{"OtherVersion", WireProtocol::kVersion + 1, "room", "eu",
                                                      NetConnectFailedReason::ProtocolVersion,
                                                      "the server speaks protocol version 4, the client 5"},
-                                           HelloCase{"OtherSession", WireProtocol::kVersion, "other",
+                                           HelloCase{"OtherSession", WireProtocol::kVersion, "other", "eu",
+                                                     NetConnectFailedReason::WrongSession,
+                                                     "the server's session is 'room' in region 'eu'"},
+                                           HelloCase{"OtherRegion", WireProtocol::kVersion, "room", "us",
                                                      NetConnectFailedReason::WrongSession,
                                                      "the server's session is 'room' in region 'eu'"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A client joining by the server's address names no region (it has none to choose from): it is let in
+// whatever region the server serves; a region it does name is read without regard to case.
+TEST_F(LifecycleTest, AHelloNamingNoRegionOrTheServersInAnyCaseIsWelcomed)
+{
+    AddPeer(GameMode::Server);
+    Step();
+    for (const char* region : {"", "EU", "eu"})
+    {
+        SCOPED_TRACE(std::string("region '") + region + "'");
+        RawPeer raw(_network->CreateTransport());
+        std::string error;
+        ASSERT_EQ(raw.Transport().Connect(TransportEndpoint{"eu", "room", {}}, error), ShutdownReason::Ok);
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          raw.Pump();
+                          return raw.connected;
+                      }),
+                  0);
+        raw.Send(TransportChannel::Reliable,
+                 WireProtocol::Encode(WireProtocol::Hello{WireProtocol::kVersion, "room", region, {}}));
+        ASSERT_GE(StepUntil(
+                      [&]
+                      {
+                          raw.Pump();
+                          return raw.Saw(WireProtocol::MessageType::Welcome) ||
+                                 raw.Saw(WireProtocol::MessageType::Refused);
+                      }),
+                  0);
+        EXPECT_TRUE(raw.Saw(WireProtocol::MessageType::Welcome));
+        EXPECT_FALSE(raw.Saw(WireProtocol::MessageType::Refused));
+        raw.Transport().Close();
+        Step();
+    }
+}
+
+TEST_F(LifecycleTest, AReservedReferenceIsNeverGivenToAConnectionThatJoins)
+{
+    Peer& server = AddPeer(GameMode::Server);
+    Step();
+    // The references a bot holds: the lowest free one and one further up.
+    server.runner->ReservePlayer(PlayerRef::FromRaw(1));
+    server.runner->ReservePlayer(PlayerRef::FromRaw(3));
+    std::vector<std::int32_t> given;
+    for (int i = 0; i < 3; ++i)
+    {
+        Peer& client = JoinClient();
+        ASSERT_TRUE(client.runner->IsRunning());
+        given.push_back(client.runner->LocalPlayer().RawValue());
+    }
+    EXPECT_EQ(given, (std::vector<std::int32_t>{2, 4, 5}));
+    // A reference that comes free is given again; a reserved one stays kept.
+    const PlayerRef leaving = PlayerRef::FromRaw(2);
+    server.runner->Disconnect(leaving);
+    ASSERT_GE(StepUntil([&] { return !server.runner->IsPlayerValid(leaving); }), 0);
+    Peer& late = JoinClient();
+    ASSERT_TRUE(late.runner->IsRunning());
+    EXPECT_EQ(late.runner->LocalPlayer(), leaving);
+}
 
 TEST_F(LifecycleTest, JoiningASessionThatDoesNotExistFailsAtOnce)
 {

@@ -297,6 +297,53 @@ TEST_F(PlayerProfileTest, LobbyChoicesChangeTheRecordAndAnnounceTheRunnerInTheLo
     EXPECT_EQ(deck[5].ItemId, 6);
 }
 
+TEST_F(PlayerProfileTest, ALobbyChoiceOfNoRealRunnerOrSkinOrOutsideALobbyLeavesTheRecordAsItWas)
+{
+    StartSession(GameMode::Host, 1);
+    _launcher.state = LobbySessionState::HostInLobby;
+    Player& record = SpawnRecord(*_clients[0]);
+    ASSERT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 2 && p.SkinID() == 202; }));
+    Player& own = Copy(*_clients[0], record);
+    struct LobbyChoiceCase
+    {
+        std::int32_t hero;
+        std::int32_t skin;
+        SceneType scene;
+        const char* why;
+    };
+    const std::vector<LobbyChoiceCase> refused = {
+        {99, 9901, SceneType::LOBBY, "runner 99 does not exist"},
+        {-7, 702, SceneType::GAME_LOBBY, "runner -7 does not exist"},
+        {7, 801, SceneType::LOBBY, "skin 801 is not one of runner 7's"},
+        {7, 0, SceneType::GAME_LOBBY, "skin 0 is not one of runner 7's"},
+        // A sound choice, but in a level: the runner is already in play there.
+        {7, 702, SceneType::IN_GAME, "the scene takes no lobby choices"},
+    };
+    for (const LobbyChoiceCase& c : refused)
+    {
+        SCOPED_TRACE(c.why);
+        _scenes.scene = c.scene;
+        own.RPC_LobbyHeroUpdate(c.hero, c.skin);
+        Flush(own);
+        EXPECT_TRUE(Logged(c.why));
+        EXPECT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 2 && p.SkinID() == 202; }));
+    }
+    // A deck is a lobby choice as well: in a level it stays the one the runner entered with.
+    const std::vector<DeckItemNetworkStruct> before = record.DeckItems();
+    own.RPC_LobbyDeckUpdate(std::vector<DeckItemNetworkStruct>{{20003, true, 1, 1, 1}});
+    Flush(own);
+    EXPECT_TRUE(
+        Logged("Lobby deck of " + own.PlayerRef().ToString() + " refused: the scene takes no lobby choices"));
+    EXPECT_EQ(record.DeckItems(), before);
+
+    _scenes.scene = SceneType::GAME_LOBBY;
+    own.RPC_LobbyHeroUpdate(7, 703);
+    EXPECT_TRUE(EveryCopy(record, [](const Player& p) { return p.HeroID() == 7 && p.SkinID() == 703; }));
+    own.RPC_LobbyDeckUpdate(std::vector<DeckItemNetworkStruct>{{20003, true, 1, 1, 1}});
+    Flush(own);
+    EXPECT_EQ(record.DeckItems()[0].ItemId, 20003);
+}
+
 TEST_F(PlayerProfileTest, TheRecordKeepsItsWireLayoutRoundTripTimeAndThousandths)
 {
     StartSession(GameMode::Server, 1);
