@@ -38,8 +38,8 @@
 #include "session/game/SessionPrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
-#include "ui/effects/EffectComponentClasses.h"
 #include "ui/CommonComponentClasses.h"
+#include "ui/effects/EffectComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
 
 #include <stdexcept>

@@ -43,7 +43,6 @@
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "tests/support/content/ShippedControllers.h"
-#include "tests/support/ui/FrontendClientSeam.h"
 #include "tests/support/ui/WidgetDriver.h"
 #include "ui/AnnouncementUI.h"
 
@@ -210,7 +209,6 @@ protected:
         if (!_accounts)
         {
             _accounts = std::make_unique<Engine::UserDataManager>();
-            _seam = std::make_unique<FrontendClientSeam>(*client);
         }
         if (fromTitle)
         {
@@ -242,7 +240,6 @@ protected:
 private:
     std::unique_ptr<Engine::Testing::ShippedControllers> _controllers;
     std::unique_ptr<Engine::UserDataManager> _accounts;
-    std::unique_ptr<FrontendClientSeam> _seam;
     std::unique_ptr<WidgetDriver> _driver;
 };
 
