@@ -129,7 +129,6 @@ protected:
     {
         _driver.reset();
         Core::SceneLoadingHandler::SetServices(nullptr);
-        _seam.reset();
         _accounts.reset();
         _controllers.reset();
     }
