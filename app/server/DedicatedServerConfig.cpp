@@ -110,6 +110,8 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
     ReadText("-mapName", config.LevelName);
     ReadText("-orchestrator-address", config.OrchestratorAddress);
     ReadText("-orchestrator-cert", config.OrchestratorCert);
+    ReadText("-server-id", config.Server);
+    ReadText("-host-id", config.Host);
     ReadText("-server-type", config.Type);
     ReadBool("-enable-bots", config.Bots);
     ReadBool("-report-objects", config.ReportObjects);

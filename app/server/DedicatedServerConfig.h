@@ -38,6 +38,9 @@ public:
     std::string LevelName;
     std::string OrchestratorAddress;
     std::string OrchestratorCert;
+    // "-server-id" and "-host-id": this process's identity towards the orchestrator.
+    std::string Server;
+    std::string Host;
     std::string FrontendCert;
     std::string FrontendAddress;
     std::string Type;
@@ -65,6 +68,9 @@ public:
     std::string FrontendServiceCert() const override { return FrontendCert; }
     std::string OrchestratorServiceAddress() const override { return OrchestratorAddress; }
     std::string OrchestratorServiceCert() const override { return OrchestratorCert; }
+    std::string ServerId() const override { return Server; }
+    std::string HostId() const override { return Host; }
+    bool VerboseTransport() const override { return Verbose; }
 
     // "[DedicatedServerConfig]: SessionName=<name>, Region=<region>, SessionProperties=<name>=<value>, ...]"
     std::string ToString() const;
