@@ -178,7 +178,36 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
             config.ExpectedPlayers.push_back(uid);
         }
     }
+    if (CommandLineUtils::IsHeadlessMode())
+    {
+        config.CheckServingMode();
+    }
     return config;
+}
+
+void DedicatedServerConfig::CheckServingMode()
+{
+    if (IsStandalone())
+    {
+        if (!OrchestratorAddress.empty())
+        {
+            throw std::invalid_argument(
+                "-orchestrator-address has no place beside -players: a server given its "
+                "players serves them without an orchestrator");
+        }
+        return;
+    }
+    if (Server.empty())
+    {
+        throw std::invalid_argument("-server-id is needed: without -players the server stands by for the "
+                                    "orchestrator, which knows it by its id");
+    }
+    if (!Session.empty() && Session != Server)
+    {
+        throw std::invalid_argument("-session \"" + Session + "\" differs from -server-id \"" + Server +
+                                    "\": an orchestrated server's session is named by its id");
+    }
+    Session = Server;
 }
 
 std::string DedicatedServerConfig::ToString() const

@@ -27,7 +27,8 @@ public:
 
     // Reads the process's command line. Throws std::invalid_argument for a "-stage" that names no stage,
     // a "-easy-bot-until-mmr" or "-normal-bot-until-mmr" that is no decimal number, a session property
-    // given twice, a "-port" outside 1..65535, an empty "-players" or an empty user id in it.
+    // given twice, a "-port" outside 1..65535, an empty "-players" or an empty user id in it; in the
+    // dedicated server, a serving mode CheckServingMode refuses.
     static DedicatedServerConfig Resolve();
 
     bool Verbose = false;
@@ -71,6 +72,14 @@ public:
     std::string ServerId() const override { return Server; }
     std::string HostId() const override { return Host; }
     bool VerboseTransport() const override { return Verbose; }
+
+    // "-players" selects the standalone server, which takes its reservation from its own command line;
+    // without it the server stands by for the orchestrator.
+    bool IsStandalone() const { return !ExpectedPlayers.empty(); }
+    // The dedicated server's choice between the two: refuses (std::invalid_argument, naming the option)
+    // "-orchestrator-address" beside "-players", and, without "-players", a missing "-server-id" or a
+    // "-session" other than it; names an orchestrated server's session by its id.
+    void CheckServingMode();
 
     // "[DedicatedServerConfig]: SessionName=<name>, Region=<region>, SessionProperties=<name>=<value>, ...]"
     std::string ToString() const;

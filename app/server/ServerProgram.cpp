@@ -9,6 +9,7 @@
 #include "app/server/DeploymentSessions.h"
 #include "app/server/ExpectedPlayersGuard.h"
 #include "app/server/LocalOrchestrator.h"
+#include "backend/orchestrator/OrchestratorServiceClient.h"
 #include "data/tables/EnumTraits.h"
 #include "level/UserLevelData.h"
 #include "match/core/session/records/NetworkRoomInfo.h"
@@ -52,7 +53,7 @@ ServerProgram::ServerProgram(Platform::Engine& engine, Platform::Content::Conten
 
 int ServerProgram::Run()
 {
-    if (_config.MapName().empty())
+    if (_config.IsStandalone() && _config.MapName().empty())
     {
         // Only a reservation names a level, and the stand-in's comes from the command line.
         _err << "No level to serve: -mapName names none, so the server has nothing to do\n";
@@ -70,6 +71,17 @@ int ServerProgram::Run()
             throw std::runtime_error("the content download failed: " + download.Reason());
         }
         const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
+        // The session is registered in the deployment's session directory while it runs.
+        if (std::string error;
+            !DeploymentSessions::Apply(DeploymentSessions::FileIn(RaceContent::BuiltFolder()), error))
+        {
+            throw std::runtime_error(error);
+        }
+        if (!_config.IsStandalone())
+        {
+            // The reservation names the level; the level scene checks and loads it as any other.
+            return RunOrchestrated();
+        }
         const std::string creator = _config.MapCreatorId();
         if (!creator.empty() && creator != Engine::NetworkRoomInfo::OfficialCreatorId)
         {
@@ -82,12 +94,6 @@ int ServerProgram::Run()
             throw std::runtime_error("there is no official level '" + Shown(_config.MapName()) + "'");
         }
         mode = RaceContent::ReadInstalled(_config.MapName())->ModeType;
-        // The session is registered in the deployment's session directory while it runs.
-        if (std::string error;
-            !DeploymentSessions::Apply(DeploymentSessions::FileIn(RaceContent::BuiltFolder()), error))
-        {
-            throw std::runtime_error(error);
-        }
     }
     catch (const std::exception& error)
     {
@@ -142,6 +148,93 @@ int ServerProgram::Run()
         {
             _err << "The match was given up: "
                  << (monitor.IsRacing() ? "it did not reach its result" : "its players did not all join")
+                 << "\n";
+            return Unfinished;
+        }
+        if (overAt && gameTime - *overAt > quitLimit)
+        {
+            _err << "The match ended, but the server did not quit within " << static_cast<int>(quitLimit)
+                 << " seconds\n";
+            return Unfinished;
+        }
+    }
+    return Platform::Application::ExitCode();
+}
+
+int ServerProgram::RunOrchestrated()
+{
+    _out << "Dedicated server " << Shown(_config.ServerId()) << " on port " << _config.Port
+         << ", standing by for the orchestrator" << (_config.BotsEnabled() ? ", bots in the empty seats" : "")
+         << "\n"
+         << std::flush;
+    RaceContent::UseLocalMapServices();
+    Engine::NetworkConnectionSettings::Instance().SetAddress(
+        Platform::Net::NetAddress{_config.ListenAddress, _config.Port});
+    Platform::GameObject& orchestratorObject = Platform::GameObject::Create("OrchestratorServiceClient");
+    Platform::Object::DontDestroyOnLoad(&orchestratorObject);
+    Engine::OrchestratorServiceClient& orchestrator =
+        orchestratorObject.AddComponent<Engine::OrchestratorServiceClient>();
+    RaceSession session;
+    // Nobody is let in before the reservation names its players.
+    ExpectedPlayersGuard guard({}, _err);
+    std::optional<RaceMonitor> monitor;
+    std::optional<LevelObjectReport> objects;
+    if (_config.ReportObjects)
+    {
+        objects.emplace(_out);
+    }
+
+    const float quitLimit =
+        Engine::InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine() + QuitMarginSeconds;
+    const auto begin = std::chrono::steady_clock::now();
+    float gameTime = 0.0f;
+    std::optional<float> reservedAt;
+    std::optional<float> overAt;
+    while (!Platform::Application::IsQuitRequested())
+    {
+        std::this_thread::sleep_until(begin + std::chrono::duration<double>(gameTime));
+        _engine.Step(FrameSeconds);
+        gameTime += FrameSeconds;
+        if (!reservedAt && orchestrator.Players() != nullptr)
+        {
+            reservedAt = gameTime;
+            std::vector<std::string> uids;
+            std::string shown;
+            for (const commons::PlayerEntry& player : *orchestrator.Players())
+            {
+                uids.push_back(player.userid());
+                shown += (shown.empty() ? "" : ", ") + Shown(player.userid());
+            }
+            guard.Expect(uids);
+            Engine::Data::ModeType mode = Engine::Data::ModeType::Main;
+            if (orchestrator.MapCreatorId() == Engine::NetworkRoomInfo::OfficialCreatorId)
+            {
+                if (const auto level = RaceContent::ReadInstalled(orchestrator.MapName()))
+                {
+                    mode = level->ModeType;
+                }
+            }
+            _out << "Reserved for level " << Shown(orchestrator.MapName()) << " ("
+                 << Engine::Data::EnumName(mode) << "), expecting " << (shown.empty() ? "no players" : shown)
+                 << "\n"
+                 << std::flush;
+            // The wait for the players to join counts from the reservation.
+            monitor.emplace(_out, mode);
+        }
+        guard.Check();
+        if (!monitor)
+        {
+            continue;
+        }
+        monitor->Update(gameTime - *reservedAt);
+        if (monitor->IsOver() && !overAt)
+        {
+            overAt = gameTime;
+        }
+        if (monitor->IsTimedOut())
+        {
+            _err << "The match was given up: "
+                 << (monitor->IsRacing() ? "it did not reach its result" : "its players did not all join")
                  << "\n";
             return Unfinished;
         }

@@ -49,7 +49,7 @@ public:
     static constexpr const char* LifecyclePath = "/orchestrator.Orchestrator/ReportDedicatedServerLifecycle";
     static constexpr const char* ReportPath = "/orchestrator.Orchestrator/ReportMatchResult";
     // Until Init runs: the local services' orchestrator and the development certificate.
-    static constexpr const char* OrchestratorServiceAddressDefault = "http://127.0.0.1:8200";
+    static constexpr const char* OrchestratorServiceAddressDefault = "http://127.0.0.1:8300";
     static constexpr const char* OrchestratorServiceCertDefault =
         "Assets/Cert/kalyx-prod/kalyx-orchestrator.txt";
     static constexpr float LifecycleTickSeconds = 1.0f;
