@@ -77,28 +77,31 @@ int ServerProgram::Run()
         {
             throw std::runtime_error(error);
         }
-        if (!_config.IsStandalone())
+        // An orchestrated server's reservation names the level: the level scene checks it.
+        if (_config.IsStandalone())
         {
-            // The reservation names the level; the level scene checks and loads it as any other.
-            return RunOrchestrated();
+            const std::string creator = _config.MapCreatorId();
+            if (!creator.empty() && creator != Engine::NetworkRoomInfo::OfficialCreatorId)
+            {
+                throw std::runtime_error("-mapCreatorId '" + Shown(creator) +
+                                         "' names no official levels (only '" +
+                                         Engine::NetworkRoomInfo::OfficialCreatorId + "' does)");
+            }
+            if (std::find(official.begin(), official.end(), _config.MapName()) == official.end())
+            {
+                throw std::runtime_error("there is no official level '" + Shown(_config.MapName()) + "'");
+            }
+            mode = RaceContent::ReadInstalled(_config.MapName())->ModeType;
         }
-        const std::string creator = _config.MapCreatorId();
-        if (!creator.empty() && creator != Engine::NetworkRoomInfo::OfficialCreatorId)
-        {
-            throw std::runtime_error("-mapCreatorId '" + Shown(creator) +
-                                     "' names no official levels (only '" +
-                                     Engine::NetworkRoomInfo::OfficialCreatorId + "' does)");
-        }
-        if (std::find(official.begin(), official.end(), _config.MapName()) == official.end())
-        {
-            throw std::runtime_error("there is no official level '" + Shown(_config.MapName()) + "'");
-        }
-        mode = RaceContent::ReadInstalled(_config.MapName())->ModeType;
     }
     catch (const std::exception& error)
     {
         _err << "The server cannot start: " << error.what() << "\n";
         return Refused;
+    }
+    if (!_config.IsStandalone())
+    {
+        return RunOrchestrated();
     }
     std::string players;
     for (const std::string& uid : _config.ExpectedPlayers)
@@ -207,12 +210,16 @@ int ServerProgram::RunOrchestrated()
             }
             guard.Expect(uids);
             Engine::Data::ModeType mode = Engine::Data::ModeType::Main;
-            if (orchestrator.MapCreatorId() == Engine::NetworkRoomInfo::OfficialCreatorId)
+            try
             {
-                if (const auto level = RaceContent::ReadInstalled(orchestrator.MapName()))
+                if (orchestrator.MapCreatorId() == Engine::NetworkRoomInfo::OfficialCreatorId)
                 {
-                    mode = level->ModeType;
+                    mode = RaceContent::ReadInstalled(orchestrator.MapName())->ModeType;
                 }
+            }
+            catch (const std::exception&)
+            {
+                // A level that is not there: the level scene fails the match and reports it.
             }
             _out << "Reserved for level " << Shown(orchestrator.MapName()) << " ("
                  << Engine::Data::EnumName(mode) << "), expecting " << (shown.empty() ? "no players" : shown)

@@ -159,6 +159,11 @@ bool OrchestratorServiceClient::HoldsReservation() const
 
 void OrchestratorServiceClient::Update()
 {
+    FrameStep();
+}
+
+void OrchestratorServiceClient::FrameStep()
+{
     if (!Core::CommandLineUtils::IsHeadlessMode())
     {
         return;

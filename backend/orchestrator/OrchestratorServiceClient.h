@@ -85,6 +85,9 @@ public:
     // a write fails or the client goes.
     Platform::Task<void> ReportDedicatedServerLifecycleInTask();
 
+    // The frame loop's step (Update runs it once a frame).
+    void FrameStep();
+
     // The room description a reservation makes.
     static NetworkRoomInfo RoomOf(const orchestrator::StandbyResponse& response);
     // The snapshot the stream writes now.

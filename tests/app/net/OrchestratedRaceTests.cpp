@@ -172,8 +172,8 @@ protected:
 
 TEST_F(OrchestratedRace, TwoServersEachRaceTheClientsReservedForThemAndReportTheirLifecycleAndResultOnce)
 {
-    reservations["srv-a"] = {"first-steps", {"alice:dev-a", "bob:dev-b"}};
-    reservations["srv-b"] = {"first-steps", {"carol:dev-c", "dave:dev-d"}};
+    reservations["srv-a"] = {"first-steps", {"alice-a", "bob-b"}};
+    reservations["srv-b"] = {"first-steps", {"carol-c", "dave-d"}};
     const std::uint16_t secondPort = FreeUdpPort();
     ASSERT_NE(secondPort, 0);
     Program& a = OrchestratedServer("srv-a", _port);
@@ -187,13 +187,13 @@ TEST_F(OrchestratedRace, TwoServersEachRaceTheClientsReservedForThemAndReportThe
         << a.Shown() << b.Shown();
     EXPECT_EQ(*DirectoryClient().Find("srv-b").Address, (NetAddress{"127.0.0.1", secondPort}));
 
-    Program& mallory = ClientByName("srv-a", "mallory:dev-m");
+    Program& mallory = ClientByName("srv-a", "mallory-m");
     ASSERT_TRUE(Until([&] { return !mallory.Running(); })) << mallory.Shown();
     EXPECT_NE(mallory.Process().ExitCode(), 0) << "an unreserved uid is turned away\n" << mallory.Shown();
 
     std::vector<Program*> clients = {
-        &ClientByName("srv-a", "alice:dev-a"), &ClientByName("srv-a", "bob:dev-b"),
-        &ClientByName("srv-b", "carol:dev-c"), &ClientByName("srv-b", "dave:dev-d")};
+        &ClientByName("srv-a", "alice-a"), &ClientByName("srv-a", "bob-b"),
+        &ClientByName("srv-b", "carol-c"), &ClientByName("srv-b", "dave-d")};
     ASSERT_TRUE(AllEnd()) << a.Shown() << b.Shown();
     EXPECT_EQ(a.Process().ExitCode(), 0) << a.Shown();
     EXPECT_EQ(b.Process().ExitCode(), 0) << b.Shown();
@@ -263,7 +263,7 @@ TEST_P(OrchestratedFailure,
                                                     return grpc::Status::CANCELLED;
                                                 }));
     }
-    reservations["srv-x"] = {"no-such-level", {"alice:dev-a"}};
+    reservations["srv-x"] = {"no-such-level", {"alice-a"}};
     Program& server = OrchestratedServer("srv-x", _port);
     ASSERT_TRUE(Until([&] { return !server.Running(); })) << server.Shown();
     EXPECT_EQ(server.Process().ExitCode(), 1) << server.Shown();
