@@ -72,7 +72,9 @@ protected:
                                                   orchestrator::StandbyResponse answer;
                                                   answer.set_lifecycle(orchestrator::READY);
                                                   const auto found = reservations.find(request.serverid());
-                                                  if (found != reservations.end())
+                                                  // A server is reserved once it has reported itself ready.
+                                                  if (found != reservations.end() &&
+                                                      HasReported(request.serverid(), orchestrator::READY))
                                                   {
                                                       answer.set_lifecycle(orchestrator::RESERVED);
                                                       answer.set_serverid(request.serverid());
@@ -134,6 +136,11 @@ protected:
                       "--windowless", "--seed", "5"});
     }
 
+    bool HasReported(const std::string& serverId, orchestrator::DedicatedServerLifecycle state) const
+    {
+        const std::vector<orchestrator::DedicatedServerLifecycle> states = StatesOf(serverId);
+        return std::find(states.begin(), states.end(), state) != states.end();
+    }
     // The states one server wrote on its lifecycle stream, over all its runs, in order.
     std::vector<orchestrator::DedicatedServerLifecycle> StatesOf(const std::string& serverId) const
     {
@@ -186,14 +193,21 @@ TEST_F(OrchestratedRace, TwoServersEachRaceTheClientsReservedForThemAndReportThe
         }))
         << a.Shown() << b.Shown();
     EXPECT_EQ(*DirectoryClient().Find("srv-b").Address, (NetAddress{"127.0.0.1", secondPort}));
+    // The players come once the orchestrator has reserved their server (after its Ready).
+    ASSERT_TRUE(Until(
+        [&]
+        {
+            return a.Out().find("Reserved for level first-steps") != std::string::npos &&
+                   b.Out().find("Reserved for level first-steps") != std::string::npos;
+        }))
+        << a.Shown() << b.Shown();
 
     Program& mallory = ClientByName("srv-a", "mallory-m");
     ASSERT_TRUE(Until([&] { return !mallory.Running(); })) << mallory.Shown();
     EXPECT_NE(mallory.Process().ExitCode(), 0) << "an unreserved uid is turned away\n" << mallory.Shown();
 
-    std::vector<Program*> clients = {
-        &ClientByName("srv-a", "alice-a"), &ClientByName("srv-a", "bob-b"),
-        &ClientByName("srv-b", "carol-c"), &ClientByName("srv-b", "dave-d")};
+    std::vector<Program*> clients = {&ClientByName("srv-a", "alice-a"), &ClientByName("srv-a", "bob-b"),
+                                     &ClientByName("srv-b", "carol-c"), &ClientByName("srv-b", "dave-d")};
     ASSERT_TRUE(AllEnd()) << a.Shown() << b.Shown();
     EXPECT_EQ(a.Process().ExitCode(), 0) << a.Shown();
     EXPECT_EQ(b.Process().ExitCode(), 0) << b.Shown();
