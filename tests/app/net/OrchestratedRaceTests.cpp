@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -64,33 +65,34 @@ protected:
     {
         NetworkRace::SetUp();
         _directory = std::make_unique<SessionDirectoryServer>(SessionDirectoryServer::Options{});
-        orchestrator.SetDefault(kStandby, CallScript::Handle(
-                                              [this](ScriptedCall& call)
-                                              {
-                                                  orchestrator::StandbyRequest request;
-                                                  call.Read(request);
-                                                  orchestrator::StandbyResponse answer;
-                                                  answer.set_lifecycle(orchestrator::READY);
-                                                  const auto found = reservations.find(request.serverid());
-                                                  // A server is reserved once it has reported itself ready.
-                                                  if (found != reservations.end() &&
-                                                      HasReported(request.serverid(), orchestrator::READY))
-                                                  {
-                                                      answer.set_lifecycle(orchestrator::RESERVED);
-                                                      answer.set_serverid(request.serverid());
-                                                      answer.set_matchmakeid("mm-" + request.serverid());
-                                                      answer.set_region("eu");
-                                                      answer.set_mapcreatorid("Vantrel");
-                                                      answer.set_mapname(found->second.level);
-                                                      answer.set_matchmode(commons::MAIN);
-                                                      for (const std::string& uid : found->second.uids)
-                                                      {
-                                                          *answer.add_players() = ReservedPlayer(uid);
-                                                      }
-                                                  }
-                                                  call.Write(answer);
-                                                  return grpc::Status::OK;
-                                              }));
+        orchestrator.SetDefault(
+            kStandby, CallScript::Handle(
+                          [this](ScriptedCall& call)
+                          {
+                              orchestrator::StandbyRequest request;
+                              call.Read(request);
+                              orchestrator::StandbyResponse answer;
+                              answer.set_lifecycle(orchestrator::READY);
+                              const auto found = reservations.find(request.serverid());
+                              // A server is reserved once it has reported itself ready.
+                              if (found != reservations.end() &&
+                                  (!reserveOnceReady || HasReported(request.serverid(), orchestrator::READY)))
+                              {
+                                  answer.set_lifecycle(orchestrator::RESERVED);
+                                  answer.set_serverid(request.serverid());
+                                  answer.set_matchmakeid("mm-" + request.serverid());
+                                  answer.set_region("eu");
+                                  answer.set_mapcreatorid("Vantrel");
+                                  answer.set_mapname(found->second.level);
+                                  answer.set_matchmode(commons::MAIN);
+                                  for (const std::string& uid : found->second.uids)
+                                  {
+                                      *answer.add_players() = ReservedPlayer(uid);
+                                  }
+                              }
+                              call.Write(answer);
+                              return grpc::Status::OK;
+                          }));
         orchestrator.SetDefault(kLifecycle, CallScript().Answer(orchestrator::Response()));
         orchestrator.SetDefault(kReport, CallScript::Handle(
                                              [](ScriptedCall& call)
@@ -174,6 +176,8 @@ protected:
 
     ScriptedServer orchestrator;
     std::map<std::string, Reservation> reservations;
+    // Whether a server is reserved only once its Ready has been written (set before the servers start).
+    std::atomic<bool> reserveOnceReady{true};
     std::unique_ptr<SessionDirectoryServer> _directory;
 };
 
@@ -270,6 +274,8 @@ TEST_P(OrchestratedFailure,
     const FailingReservationCase& c = GetParam();
     if (c.lifecycleWritesFail)
     {
+        // Its Ready never gets through: it is reserved all the same.
+        reserveOnceReady = false;
         orchestrator.SetDefault(kLifecycle, CallScript::Handle(
                                                 [](ScriptedCall& call)
                                                 {
