@@ -177,6 +177,16 @@ int ServerProgram::RunOrchestrated()
     Platform::Object::DontDestroyOnLoad(&orchestratorObject);
     Engine::OrchestratorServiceClient& orchestrator =
         orchestratorObject.AddComponent<Engine::OrchestratorServiceClient>();
+    if (_config.OrchestratorAddress.empty())
+    {
+        // The deployment's orchestrator, where the command line names none.
+        if (const std::string deployed = DeploymentSessions::OrchestratorAddress(
+                DeploymentSessions::FileIn(RaceContent::BuiltFolder()));
+            !deployed.empty())
+        {
+            orchestrator.SetAddress(deployed);
+        }
+    }
     RaceSession session;
     // Nobody is let in before the reservation names its players.
     ExpectedPlayersGuard guard({}, _err);

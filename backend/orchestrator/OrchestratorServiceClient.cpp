@@ -131,6 +131,12 @@ void OrchestratorServiceClient::Init()
     ChannelSettings::Init(settings);
 }
 
+void OrchestratorServiceClient::SetAddress(const std::string& address)
+{
+    _orchestratorServiceAddress = address;
+    Platform::Debug::Log("using orchestrator service address: " + address);
+}
+
 void OrchestratorServiceClient::SetServerId(const std::string& serverId)
 {
     _serverId = serverId;

@@ -62,6 +62,10 @@ public:
     // connection settings (idle 30 days, pings every 20 s, 20 s for their answer).
     void Init() override;
 
+    // Takes another orchestrator address (the deployment's, where neither the configuration nor an endpoint
+    // factory names one).
+    void SetAddress(const std::string& address);
+
     // ILifecycleReporter
     void UpdateLifecycle(Lifecycle lifecycle) override;
     bool ShouldReportUpdatedLifecycle() const override { return _shouldReportUpdatedLifecycle; }

@@ -5,13 +5,17 @@
 //                              records), the three lifecycle snapshots of a match (Ready, Active,
 //                              Terminated), the reservation's room description and the final answer's
 //                              result entries merged into the players' results (target under 1 ms in all).
-//   BM_OrchestratorFrameStep   the client's frame step when nothing has changed (target under 1 µs).
+//   BM_OrchestratorFrameStep   the client's frame step when nothing has changed: a client that knows its
+//                              id, holds its reservation, has written its Ready on a live lifecycle stream to
+//                              a scripted orchestrator on 127.0.0.1 (target under 1 µs).
 
 #include "backend/orchestrator/MatchReport.h"
 #include "backend/orchestrator/OrchestratorServiceClient.h"
+#include "match/core/backend/IDedicatedServerConfig.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "modes/records/GamePlayDataManager.h"
 #include "modes/sync/RaceResultBook.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +25,15 @@
 #include "platform/net/NetworkRunner.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
+#include "tests/support/backend/ScriptedServer.h"
+#include "tests/support/backend/TestCertificate.h"
 #include "tests/support/match/MatchParticipant.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -66,8 +78,13 @@ orchestrator::StandbyResponse Reservation()
 class BenchMatch
 {
 public:
-    BenchMatch()
+    // `content`: a content system of the match's engine (for the certificate of its orchestrator calls).
+    explicit BenchMatch(std::optional<Vantrel::Platform::Content::ContentSettings> content = std::nullopt)
     {
+        if (content)
+        {
+            _content.emplace(*content);
+        }
         Debug::SetSink([](LogType, std::string_view) {});
         NetworkObject& gameTemplate = Game::SessionPrefabs::RegisterGameManager(_table, VANTREL_CONTENT_DIR);
         GameObject& participant = GameObject::Create("Participant");
@@ -151,6 +168,7 @@ public:
 
 private:
     Vantrel::Platform::Engine _engine;
+    std::optional<Vantrel::Platform::Content::ContentSystem> _content;
     NetworkPrefabTable _table;
     std::shared_ptr<LoopbackNetwork> _network;
     NetworkRunner* _runner = nullptr;
@@ -200,16 +218,80 @@ void BM_OrchestratorMatchWork(benchmark::State& state)
 }
 BENCHMARK(BM_OrchestratorMatchWork)->Unit(benchmark::kMicrosecond);
 
+// The server's identity and the scripted orchestrator's address and certificate.
+class BenchServerConfig final : public Game::IDedicatedServerConfig
+{
+public:
+    std::string SessionName() const override { return "srv-bench"; }
+    Game::Stage Stage() const override { return Game::Stage::Prod; }
+    std::string Region() const override { return {}; }
+    std::string MapCreatorId() const override { return {}; }
+    std::string MapName() const override { return {}; }
+    std::string ServerType() const override { return {}; }
+    bool BotsEnabled() const override { return false; }
+    bool DifficultyAsNickname() const override { return false; }
+    std::string OrchestratorServiceAddress() const override { return address; }
+    std::string OrchestratorServiceCert() const override { return "Assets/Cert/bench/orchestrator.txt"; }
+    std::string ServerId() const override { return "srv-bench"; }
+
+    std::string address;
+};
+
 void BM_OrchestratorFrameStep(benchmark::State& state)
 {
-    BenchMatch match;
-    Game::OrchestratorServiceClient& client = match.Client();
-    for (auto _ : state)
+    std::random_device random;
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("vantrel-orchestrator-bench-" + std::to_string(random()));
+    std::filesystem::create_directories(root / "content");
+    std::ofstream(root / "content/orchestrator.txt")
+        << Vantrel::Testing::TestCertificate::Generate().CertificatePem();
+    std::ofstream(root / "content/catalog.json")
+        << R"({"locations":[{"address":"Assets/Cert/bench/orchestrator.txt","internalId":"orchestrator.txt"}]})";
+    Vantrel::Testing::ScriptedServer orchestratorServer;
+    orchestratorServer.SetDefault("/orchestrator.Orchestrator/ReportDedicatedServerLifecycle",
+                                  Vantrel::Testing::CallScript().Answer(orchestrator::Response()));
+    BenchServerConfig config;
+    config.address = orchestratorServer.Url();
+    Game::IDedicatedServerConfig::SetInstance(&config);
+    Vantrel::Platform::Content::ContentSettings settings;
+    settings.RuntimePath = (root / "content").string();
+    settings.BuiltInCatalog = "catalog.json";
+    settings.CacheFolder = (root / "cache").string();
     {
-        client.FrameStep();
-        benchmark::ClobberMemory();
+        BenchMatch match(settings);
+        Game::OrchestratorServiceClient& client = match.Client();
+        client.UpdateLifecycle(Game::OrchestratorServiceClient::Lifecycle::Ready);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while ((client.ShouldReportUpdatedLifecycle() || client.IsReporting()) &&
+               std::chrono::steady_clock::now() < until)
+        {
+            match.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (client.ShouldReportUpdatedLifecycle())
+        {
+            state.SkipWithError("the Ready snapshot was not written");
+        }
+        else
+        {
+            for (auto _ : state)
+            {
+                client.FrameStep();
+                benchmark::ClobberMemory();
+            }
+        }
+        Vantrel::Platform::Object::Destroy(&client.gameObject());
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            match.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
+    Game::IDedicatedServerConfig::SetInstance(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
 }
+
 BENCHMARK(BM_OrchestratorFrameStep);
 
 } // namespace
