@@ -127,6 +127,8 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
     ReadText("-mapName", config.LevelName);
     ReadText("-orchestrator-address", config.OrchestratorAddress);
     ReadText("-orchestrator-cert", config.OrchestratorCert);
+    ReadText("-server-id", config.Server);
+    ReadText("-host-id", config.Host);
     ReadText("-server-type", config.Type);
     ReadBool("-enable-bots", config.Bots);
     ReadBool("-report-objects", config.ReportObjects);
@@ -199,7 +201,36 @@ DedicatedServerConfig DedicatedServerConfig::Resolve()
             config.ExpectedPlayers.push_back(uid);
         }
     }
+    if (CommandLineUtils::IsHeadlessMode())
+    {
+        config.CheckServingMode();
+    }
     return config;
+}
+
+void DedicatedServerConfig::CheckServingMode()
+{
+    if (IsStandalone())
+    {
+        if (!OrchestratorAddress.empty())
+        {
+            throw std::invalid_argument(
+                "-orchestrator-address has no place beside -players: a server given its "
+                "players serves them without an orchestrator");
+        }
+        return;
+    }
+    if (Server.empty())
+    {
+        throw std::invalid_argument("-server-id is needed: without -players the server stands by for the "
+                                    "orchestrator, which knows it by its id");
+    }
+    if (!Session.empty() && Session != Server)
+    {
+        throw std::invalid_argument("-session \"" + Session + "\" differs from -server-id \"" + Server +
+                                    "\": an orchestrated server's session is named by its id");
+    }
+    Session = Server;
 }
 
 std::string DedicatedServerConfig::ToString() const

@@ -28,7 +28,8 @@ public:
     // Reads the process's command line. Throws std::invalid_argument for a "-stage" that names no stage,
     // a "-easy-bot-until-mmr" or "-normal-bot-until-mmr" that is no decimal number, a session property
     // given twice, a "-port" outside 1..65535, an empty "-players" or a user id in it that is empty, longer
-    // than 64 bytes or holds a space, a comma, a colon or a byte outside printable ASCII.
+    // than 64 bytes or holds a space, a comma, a colon or a byte outside printable ASCII; in the dedicated
+    // server, a serving mode CheckServingMode refuses.
     static DedicatedServerConfig Resolve();
 
     bool Verbose = false;
@@ -39,6 +40,9 @@ public:
     std::string LevelName;
     std::string OrchestratorAddress;
     std::string OrchestratorCert;
+    // "-server-id" and "-host-id": this process's identity towards the orchestrator.
+    std::string Server;
+    std::string Host;
     std::string FrontendCert;
     std::string FrontendAddress;
     std::string Type;
@@ -66,6 +70,17 @@ public:
     std::string FrontendServiceCert() const override { return FrontendCert; }
     std::string OrchestratorServiceAddress() const override { return OrchestratorAddress; }
     std::string OrchestratorServiceCert() const override { return OrchestratorCert; }
+    std::string ServerId() const override { return Server; }
+    std::string HostId() const override { return Host; }
+    bool VerboseTransport() const override { return Verbose; }
+
+    // "-players" selects the standalone server, which takes its reservation from its own command line;
+    // without it the server stands by for the orchestrator.
+    bool IsStandalone() const { return !ExpectedPlayers.empty(); }
+    // The dedicated server's choice between the two: refuses (std::invalid_argument, naming the option)
+    // "-orchestrator-address" beside "-players", and, without "-players", a missing "-server-id" or a
+    // "-session" other than it; names an orchestrated server's session by its id.
+    void CheckServingMode();
 
     // "[DedicatedServerConfig]: SessionName=<name>, Region=<region>, SessionProperties=<name>=<value>, ...]"
     std::string ToString() const;

@@ -57,4 +57,22 @@ bool DeploymentSessions::Apply(const std::filesystem::path& file, std::string& e
     return true;
 }
 
+std::string DeploymentSessions::OrchestratorAddress(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        return {};
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try
+    {
+        return Engine::DeploymentSettings::Parse(text)->OrchestratorAddr;
+    }
+    catch (const std::invalid_argument&)
+    {
+        return {};
+    }
+}
+
 } // namespace Vantrel::App

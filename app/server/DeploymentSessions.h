@@ -22,6 +22,9 @@ public:
     // Applies the file's session settings (none when the file is absent). False, with the reason, when the
     // file is there and refused, or the command line's directory is no "host:port"; nothing is applied then.
     static bool Apply(const std::filesystem::path& file, std::string& error);
+
+    // The orchestrator's address the file names; empty when the file is absent, refused or names none.
+    static std::string OrchestratorAddress(const std::filesystem::path& file);
 };
 
 } // namespace Vantrel::App

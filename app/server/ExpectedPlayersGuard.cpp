@@ -84,6 +84,11 @@ void ExpectedPlayersGuard::OnPlayerLeft(Platform::Net::NetworkRunner&, Platform:
     _refused.erase(player);
 }
 
+void ExpectedPlayersGuard::Expect(const std::vector<std::string>& expected)
+{
+    _expected = std::set<std::string>(expected.begin(), expected.end());
+}
+
 void ExpectedPlayersGuard::Check()
 {
     Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();

@@ -32,6 +32,9 @@ public:
     ExpectedPlayersGuard(const ExpectedPlayersGuard&) = delete;
     ExpectedPlayersGuard& operator=(const ExpectedPlayersGuard&) = delete;
 
+    // The players a reservation names take the place of those expected so far.
+    void Expect(const std::vector<std::string>& expected);
+
     // Once a frame: listens to the session's runner once there is one, and checks the players' records.
     void Check();
 

@@ -9,6 +9,7 @@
 #include "app/server/DeploymentSessions.h"
 #include "app/server/ExpectedPlayersGuard.h"
 #include "app/server/LocalOrchestrator.h"
+#include "backend/orchestrator/OrchestratorServiceClient.h"
 #include "data/tables/EnumTraits.h"
 #include "level/UserLevelData.h"
 #include "match/core/session/records/NetworkRoomInfo.h"
@@ -53,7 +54,7 @@ ServerProgram::ServerProgram(Platform::Engine& engine, Platform::Content::Conten
 
 int ServerProgram::Run()
 {
-    if (_config.MapName().empty())
+    if (_config.IsStandalone() && _config.MapName().empty())
     {
         // Only a reservation names a level, and the stand-in's comes from the command line.
         _err << "No level to serve: -mapName names none, so the server has nothing to do\n";
@@ -71,29 +72,37 @@ int ServerProgram::Run()
             throw std::runtime_error("the content download failed: " + download.Reason());
         }
         const std::vector<std::string> official = RaceContent::InstallOfficialLevels();
-        const std::string creator = _config.MapCreatorId();
-        if (!creator.empty() && creator != Engine::NetworkRoomInfo::OfficialCreatorId)
-        {
-            throw std::runtime_error("-mapCreatorId '" + Shown(creator) +
-                                     "' names no official levels (only '" +
-                                     Engine::NetworkRoomInfo::OfficialCreatorId + "' does)");
-        }
-        if (std::find(official.begin(), official.end(), _config.MapName()) == official.end())
-        {
-            throw std::runtime_error("there is no official level '" + Shown(_config.MapName()) + "'");
-        }
-        mode = RaceContent::ReadInstalled(_config.MapName())->ModeType;
         // The session is registered in the deployment's session directory while it runs.
         if (std::string error;
             !DeploymentSessions::Apply(DeploymentSessions::FileIn(RaceContent::BuiltFolder()), error))
         {
             throw std::runtime_error(error);
         }
+        // An orchestrated server's reservation names the level: the level scene checks it.
+        if (_config.IsStandalone())
+        {
+            const std::string creator = _config.MapCreatorId();
+            if (!creator.empty() && creator != Engine::NetworkRoomInfo::OfficialCreatorId)
+            {
+                throw std::runtime_error("-mapCreatorId '" + Shown(creator) +
+                                         "' names no official levels (only '" +
+                                         Engine::NetworkRoomInfo::OfficialCreatorId + "' does)");
+            }
+            if (std::find(official.begin(), official.end(), _config.MapName()) == official.end())
+            {
+                throw std::runtime_error("there is no official level '" + Shown(_config.MapName()) + "'");
+            }
+            mode = RaceContent::ReadInstalled(_config.MapName())->ModeType;
+        }
     }
     catch (const std::exception& error)
     {
         _err << "The server cannot start: " << error.what() << "\n";
         return Refused;
+    }
+    if (!_config.IsStandalone())
+    {
+        return RunOrchestrated();
     }
     std::string players;
     for (const std::string& uid : _config.ExpectedPlayers)
@@ -150,6 +159,107 @@ int ServerProgram::Run()
         {
             _err << "The match was given up: "
                  << (monitor.IsRacing() ? "it did not reach its result" : "its players did not all join")
+                 << "\n";
+            return Unfinished;
+        }
+        if (overAt && gameTime - *overAt > quitLimit)
+        {
+            _err << "The match ended, but the server did not quit within " << static_cast<int>(quitLimit)
+                 << " seconds\n";
+            return Unfinished;
+        }
+    }
+    return Platform::Application::ExitCode();
+}
+
+int ServerProgram::RunOrchestrated()
+{
+    _out << "Dedicated server " << Shown(_config.ServerId()) << " on port " << _config.Port
+         << ", standing by for the orchestrator" << (_config.BotsEnabled() ? ", bots in the empty seats" : "")
+         << "\n"
+         << std::flush;
+    RaceContent::UseLocalMapServices();
+    Engine::NetworkConnectionSettings::Instance().SetAddress(
+        Platform::Net::NetAddress{_config.ListenAddress, _config.Port});
+    Platform::GameObject& orchestratorObject = Platform::GameObject::Create("OrchestratorServiceClient");
+    Platform::Object::DontDestroyOnLoad(&orchestratorObject);
+    Engine::OrchestratorServiceClient& orchestrator =
+        orchestratorObject.AddComponent<Engine::OrchestratorServiceClient>();
+    if (_config.OrchestratorAddress.empty())
+    {
+        // The deployment's orchestrator, where the command line names none.
+        if (const std::string deployed = DeploymentSessions::OrchestratorAddress(
+                DeploymentSessions::FileIn(RaceContent::BuiltFolder()));
+            !deployed.empty())
+        {
+            orchestrator.SetAddress(deployed);
+        }
+    }
+    RaceSession session;
+    // Nobody is let in before the reservation names its players.
+    ExpectedPlayersGuard guard({}, _err);
+    std::optional<RaceMonitor> monitor;
+    std::optional<LevelObjectReport> objects;
+    if (_config.ReportObjects)
+    {
+        objects.emplace(_out);
+    }
+
+    const float quitLimit =
+        Engine::InGameRaceResultSyncManager::QuitWaitSecondsFromCommandLine() + QuitMarginSeconds;
+    const auto begin = std::chrono::steady_clock::now();
+    float gameTime = 0.0f;
+    std::optional<float> reservedAt;
+    std::optional<float> overAt;
+    while (!Platform::Application::IsQuitRequested())
+    {
+        std::this_thread::sleep_until(begin + std::chrono::duration<double>(gameTime));
+        _engine.Step(FrameSeconds);
+        gameTime += FrameSeconds;
+        if (!reservedAt && orchestrator.Players() != nullptr)
+        {
+            reservedAt = gameTime;
+            std::vector<std::string> uids;
+            std::string shown;
+            for (const commons::PlayerEntry& player : *orchestrator.Players())
+            {
+                uids.push_back(player.userid());
+                shown += (shown.empty() ? "" : ", ") + Shown(player.userid());
+            }
+            guard.Expect(uids);
+            Engine::Data::ModeType mode = Engine::Data::ModeType::Main;
+            try
+            {
+                if (orchestrator.MapCreatorId() == Engine::NetworkRoomInfo::OfficialCreatorId)
+                {
+                    mode = RaceContent::ReadInstalled(orchestrator.MapName())->ModeType;
+                }
+            }
+            catch (const std::exception&)
+            {
+                // A level that is not there: the level scene fails the match and reports it.
+            }
+            _out << "Reserved for level " << Shown(orchestrator.MapName()) << " ("
+                 << Engine::Data::EnumName(mode) << "), expecting " << (shown.empty() ? "no players" : shown)
+                 << "\n"
+                 << std::flush;
+            // The wait for the players to join counts from the reservation.
+            monitor.emplace(_out, mode);
+        }
+        guard.Check();
+        if (!monitor)
+        {
+            continue;
+        }
+        monitor->Update(gameTime - *reservedAt);
+        if (monitor->IsOver() && !overAt)
+        {
+            overAt = gameTime;
+        }
+        if (monitor->IsTimedOut())
+        {
+            _err << "The match was given up: "
+                 << (monitor->IsRacing() ? "it did not reach its result" : "its players did not all join")
                  << "\n";
             return Unfinished;
         }

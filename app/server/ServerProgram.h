@@ -16,11 +16,14 @@ namespace Vantrel::App
 
 class DedicatedServerConfig;
 
-// The dedicated server's job: checks the official level its configuration names, opens the networked
-// session as the dedicated server over ENet on its port, takes its reservation from the local orchestrator
-// stand-in (the level and the expected players; bots fill the empty seats when bots are enabled), runs the
-// match in real time, prints it as the client prints its race (phases, a line per second, the result
-// table) and ends when the match quits the process.
+// The dedicated server's job: opens the networked session as the dedicated server over ENet on its port,
+// takes its reservation (the level and the expected players; bots fill the empty seats when bots are
+// enabled), runs the match in real time, prints it as the client prints its race (phases, a line per second,
+// the result table) and ends when the match quits the process, with the quit's status. Given "-players", it
+// is its own orchestrator (LocalOrchestrator): it checks the official level "-mapName" names first and
+// reserves itself for those players. Else the orchestrator client stands by under "-server-id" until the
+// orchestrator reserves it; the session is named by the server id, and the wait for the players counts
+// from the reservation.
 class ServerProgram
 {
 public:
@@ -35,6 +38,8 @@ public:
     int Run();
 
 private:
+    int RunOrchestrated();
+
     Platform::Engine& _engine;
     Platform::Content::ContentSystem& _content;
     const DedicatedServerConfig& _config;

@@ -1,6 +1,7 @@
 #include "framework/tools/UtilsDedicatedServer.h"
 
 #include "framework/tools/ILifecycleReporter.h"
+#include "platform/async/TimeoutException.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -13,6 +14,11 @@ namespace Vantrel::Tools::Utils
 using Platform::Task;
 
 Task<void> QuitAfterReporting(Core::DedicatedServerLifecycle lifecycle)
+{
+    return QuitAfterReporting(lifecycle, QuitReportWaitSeconds);
+}
+
+Task<void> QuitAfterReporting(Core::DedicatedServerLifecycle lifecycle, float waitSeconds)
 {
     Platform::Debug::Log("QuitAfterReporting begin: " + Core::LifecycleName(lifecycle));
     Platform::Ref<Core::ILifecycleReporter> reporter(
@@ -27,8 +33,20 @@ Task<void> QuitAfterReporting(Core::DedicatedServerLifecycle lifecycle)
                 Core::ILifecycleReporter* client = reporter.Get();
                 return client == nullptr ||
                        (!client->ShouldReportUpdatedLifecycle() && !client->IsReporting());
-            });
-        co_await reported;
+            },
+            {}, Platform::TimeLimit(waitSeconds, Platform::DelayType::Realtime));
+        try
+        {
+            co_await reported;
+        }
+        catch (const Platform::TimeoutException&)
+        {
+            // An orchestrator that never takes the report does not keep the server: it quits all the same.
+            Platform::Debug::LogWarning("QuitAfterReporting: the report of " +
+                                        Core::LifecycleName(lifecycle) + " did not get through within " +
+                                        std::to_string(static_cast<int>(waitSeconds)) +
+                                        " s; quitting without it");
+        }
     }
     else
     {

@@ -193,12 +193,22 @@ Platform::Routine LevelScenePreload::Run(Result& level)
     }
     if (read.IsFaulted())
     {
-        Platform::Debug::LogError("Reading map file " + mapPath +
-                                  " failed: " + DescribeFailure(read.Exception()));
-        level = nullptr;
+        // A match without its level cannot be played: a dedicated server fails it (and reports so), a
+        // client leaves it, as when the download fails.
+        Platform::Routine toLobby =
+            Abort("Reading map file " + mapPath + " failed: " + DescribeFailure(read.Exception()));
+        co_yield std::move(toLobby);
         co_return;
     }
-    level = read.GetResult();
+    std::shared_ptr<UserLevelEditor::UserLevelData> readLevel = read.GetResult();
+    if (readLevel == nullptr)
+    {
+        // No file at the path (an official level this installation does not have) reads as no level.
+        Platform::Routine toLobby = Abort("The map file " + mapPath + " holds no level");
+        co_yield std::move(toLobby);
+        co_return;
+    }
+    level = std::move(readLevel);
 }
 
 } // namespace Vantrel::Engine

@@ -46,13 +46,15 @@ TEST_F(DedicatedServerOptions, TheConfigurationTakesTheGivenValuesAndKeepsTheDef
         std::vector<std::string> logged;
     };
     const std::vector<Case> cases = {
-        {{}, {"SessionName=, Region=, SessionProperties=]", "port 27015, expected players: none"}},
-        {{"-session", "room7", "-region", "eu", "-Pmode", "3", "-Plabel", "night", "-Pcount", "12.5"},
+        {{"-players", "u0"},
+         {"SessionName=, Region=, SessionProperties=]", "port 27015, expected players: u0"}},
+        {{"-players", "u0", "-session", "room7", "-region", "eu", "-Pmode", "3", "-Plabel", "night",
+          "-Pcount", "12.5"},
          {"SessionName=room7, Region=eu, SessionProperties=mode=3, label=night, count=12.5, ]"}},
         {{"-port", "4100", "-players", "uid-a,uid-b", "-stage", "prod", "-verbose", "TRUE"},
          {"port 4100, expected players: uid-a, uid-b"}},
         // In last place an option has no value and keeps its default.
-        {{"-session", "room7", "-mapName"}, {"SessionName=room7,"}},
+        {{"-players", "u0", "-session", "room7", "-mapName"}, {"SessionName=room7,"}},
     };
     for (const Case& c : cases)
     {

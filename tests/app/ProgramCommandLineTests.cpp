@@ -142,10 +142,13 @@ TEST_F(ProgramTest, MalformedValuesAreRefusedAndATrailingOptionIsAbsent)
         {VANTREL_SERVER_PROGRAM, {"-normal-bot-until-mmr", "12,5"}, 2, "not \"12,5\""},
         {VANTREL_SERVER_PROGRAM, {"-quit-wait-seconds", "soon"}, 2, "-quit-wait-seconds takes a number"},
         {VANTREL_CLIENT_PROGRAM, {"-screenshot", ""}, 2, "-screenshot takes a value that is not empty"},
-        {VANTREL_SERVER_PROGRAM, {"-easy-bot-until-mmr", "1500.5", "-session", "room7"}, 0, ""},
-        {VANTREL_SERVER_PROGRAM, {"-quit-wait-seconds", "30", "-session", "room7"}, 0, ""},
+        {VANTREL_SERVER_PROGRAM,
+         {"-easy-bot-until-mmr", "1500.5", "-session", "room7", "-players", "u1"},
+         0,
+         ""},
+        {VANTREL_SERVER_PROGRAM, {"-quit-wait-seconds", "30", "-session", "room7", "-players", "u1"}, 0, ""},
         // In last place an option has no value: it is absent, not malformed.
-        {VANTREL_SERVER_PROGRAM, {"-session", "room7", "-easy-bot-until-mmr"}, 0, ""},
+        {VANTREL_SERVER_PROGRAM, {"-session", "room7", "-players", "u1", "-easy-bot-until-mmr"}, 0, ""},
     };
     for (const Case& c : cases)
     {
@@ -176,8 +179,15 @@ TEST_F(ProgramTest, TheClientAndTheServerTakeTheirOptionsByOneRule)
         {VANTREL_CLIENT_PROGRAM, {"--level", "no-such-level", "-uid"}, 1, "vantrel: -uid"},
         {VANTREL_CLIENT_PROGRAM, {"--level", "no-such-level", "-connect"}, 1, "vantrel: -connect"},
         {VANTREL_CLIENT_PROGRAM, {"--level", "no-such-level", "--level"}, 1, "vantrel: --level"},
-        {VANTREL_SERVER_PROGRAM, {"-session", "a", "-mapName"}, 0, "vantrel-server: -mapName"},
-        {VANTREL_SERVER_PROGRAM, {"-session", "a", "-players"}, 0, "vantrel-server: -players"},
+        {VANTREL_SERVER_PROGRAM,
+         {"-players", "u1", "-session", "a", "-mapName"},
+         0,
+         "vantrel-server: -mapName"},
+        // Without its players the server is the orchestrator's, which needs its id.
+        {VANTREL_SERVER_PROGRAM,
+         {"-session", "a", "-players"},
+         2,
+         "vantrel-server: -players in last place has no value and is taken as absent"},
         // A malformed value of a known option stops the program with status 2.
         {VANTREL_SERVER_PROGRAM,
          {"-enable-bots", "maybe"},
@@ -221,7 +231,10 @@ TEST_F(ProgramTest, TheClientAndTheServerTakeTheirOptionsByOneRule)
          2,
          "vantrel: --level takes a value that is not empty, not \"\""},
         // Well-formed values run.
-        {VANTREL_SERVER_PROGRAM, {"-enable-bots", "TRUE", "-load-wait-seconds", "0", "-session", "a"}, 0, ""},
+        {VANTREL_SERVER_PROGRAM,
+         {"-enable-bots", "TRUE", "-load-wait-seconds", "0", "-session", "a", "-players", "u1"},
+         0,
+         ""},
     };
     for (const Case& c : cases)
     {
@@ -273,7 +286,7 @@ TEST_F(ProgramTest, UnknownOptionsWarnOnceAndControlCharactersAreEscaped)
     const Outcome outcome = Run(VANTREL_SERVER_PROGRAM, {"-bogus", "1", "-session",
                                                          "a\x1b]0;owned\x07"
                                                          "b",
-                                                         "-bogus", "2", "-Pmode", "3"});
+                                                         "-bogus", "2", "-Pmode", "3", "-players", "u1"});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     std::size_t warnings = 0;
     for (std::size_t at = outcome.err.find("unknown option"); at != std::string::npos;
@@ -307,13 +320,13 @@ TEST_F(ProgramTest, ThePrefabsOfTheContentFolderAreLoadedAtStartUpAndABrokenOneS
     fs::create_directories(prefabs / "fx");
     std::ofstream(prefabs / "fx" / "Spark.json") << R"({"root": {"name": "Spark"}})";
     _environment = {{"VANTREL_CONTENT_DIR", (_home / "content").string()}};
-    const Outcome good = Run(VANTREL_SERVER_PROGRAM, {});
+    const Outcome good = Run(VANTREL_SERVER_PROGRAM, {"-players", "u1"});
     ASSERT_EQ(good.status, 0) << good.err;
     EXPECT_NE(good.err.find("Loaded 1 prefab descriptions from " + prefabs.string()), std::string::npos)
         << good.err;
 
     std::ofstream(prefabs / "fx" / "Broken.json") << R"({"root": {"name": "Broken", "colour": "red"}})";
-    const Outcome broken = Run(VANTREL_SERVER_PROGRAM, {});
+    const Outcome broken = Run(VANTREL_SERVER_PROGRAM, {"-players", "u1"});
     EXPECT_EQ(broken.status, 1);
     EXPECT_NE(broken.err.find("Start-up stopped: " + (prefabs / "fx" / "Broken.json").string() +
                               ": object \"Broken\": unknown key \"colour\""),
@@ -347,7 +360,10 @@ TEST_F(ProgramTest, EachProgramStartsInItsOwnFlavour)
         {
             EXPECT_EQ(help.out.find(windowOption) != std::string::npos, flavour.window) << windowOption;
         }
-        const Outcome start = Run(flavour.program, {});
+        // The server is given its players, so that it does not wait for an orchestrator.
+        const Outcome start =
+            Run(flavour.program,
+                flavour.window ? std::vector<std::string>{} : std::vector<std::string>{"-players", "u1"});
         EXPECT_EQ(start.status, 1) << start.err;
         // The start-up line, on whichever stream the log writes it to.
         const std::string console = start.out + start.err;

@@ -31,6 +31,12 @@ public:
     virtual std::string FrontendServiceCert() const { return {}; }
     virtual std::string OrchestratorServiceAddress() const { return {}; }
     virtual std::string OrchestratorServiceCert() const { return {}; }
+    // The id of this server process ("-server-id") and of the host that runs it ("-host-id"); empty where
+    // the command line gives none.
+    virtual std::string ServerId() const { return {}; }
+    virtual std::string HostId() const { return {}; }
+    // "-verbose": the backend transport logs everything it does.
+    virtual bool VerboseTransport() const { return false; }
 
     static IDedicatedServerConfig* Instance() { return Slot(); }
     static void SetInstance(IDedicatedServerConfig* config) { Slot() = config; }

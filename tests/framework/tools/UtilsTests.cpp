@@ -30,6 +30,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -574,5 +575,37 @@ TEST(UtilsQuitTest, AFailedReportQuitsWithAFailureStatusAndEveryOtherWithZero)
         ASSERT_TRUE(quit.IsCompleted());
         EXPECT_TRUE(Vantrel::Platform::Application::IsQuitRequested());
         EXPECT_EQ(Vantrel::Platform::Application::ExitCode(), status);
+    }
+}
+
+TEST(UtilsQuitTest, AReportThatNeverGetsThroughIsGivenUpAfterTheBoundKeepingTheStatusOfItsState)
+{
+    using Vantrel::Core::DedicatedServerLifecycle;
+    for (const auto& [lifecycle, status] :
+         {std::pair{DedicatedServerLifecycle::Failed, 1}, std::pair{DedicatedServerLifecycle::Terminated, 0}})
+    {
+        SCOPED_TRACE(Vantrel::Core::LifecycleName(lifecycle));
+        Engine engine;
+        std::vector<std::string> lines;
+        auto previousSink = Vantrel::Platform::Debug::SetSink(
+            [&](Vantrel::Platform::LogType, std::string_view m) { lines.emplace_back(m); });
+        // No orchestrator takes the report: it stays pending for ever.
+        GameObject::Create("Orchestrator").AddComponent<FakeOrchestratorClient>();
+        Task<void> quit = Utils::QuitAfterReporting(lifecycle, 0.3f);
+        int frames = 0;
+        while (!quit.IsCompleted() && frames < 1000)
+        {
+            engine.Step(0.016f);
+            ++frames;
+        }
+        ASSERT_TRUE(quit.IsCompleted());
+        EXPECT_GE(frames, 18) << "not before the bound's 0.3 s";
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& line)
+                                { return line.find("quitting without it") != std::string::npos; }));
+        EXPECT_EQ(lines.back(), "QuitAfterReporting end");
+        EXPECT_TRUE(Vantrel::Platform::Application::IsQuitRequested());
+        EXPECT_EQ(Vantrel::Platform::Application::ExitCode(), status);
+        Vantrel::Platform::Debug::SetSink(previousSink);
     }
 }

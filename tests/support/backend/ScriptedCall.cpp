@@ -68,6 +68,11 @@ void ScriptedCall::WaitForCancel()
     _server.WaitWhileRunning(_context, std::chrono::steady_clock::time_point::max());
 }
 
+void ScriptedCall::Cancel()
+{
+    _context.TryCancel();
+}
+
 bool ScriptedCall::IsCancelled() const
 {
     return _context.IsCancelled();

@@ -55,6 +55,9 @@ public:
     // Waits until the client cancels the call or the server shuts down.
     void WaitForCancel();
     bool IsCancelled() const;
+    // Cancels the call from the server's side (a reset of its stream): the client sees CANCELLED at once,
+    // where a status the handler returns early may reach a client that has not half-closed only later.
+    void Cancel();
 
 private:
     ScriptedServer& _server;

@@ -88,8 +88,9 @@ public:
     void SetRoundWin(bool v) override { Write(RoundWinFlag, v); }
     std::int32_t DeathTime() const override { return Read(DeathTick, 0); }
     void SetDeathTime(std::int32_t v) override { Write(DeathTick, v); }
-    double AliveTime() const override { return 0; }
-    void SetAliveTime(double) override {}
+    // Kept on the peer that sets it (the state authority's match report reads it).
+    double AliveTime() const override { return _aliveTime; }
+    void SetAliveTime(double v) override { _aliveTime = v; }
     std::shared_ptr<PlayerPlayData> PlayData() const override { return _playData; }
     void SetPlayData(std::shared_ptr<PlayerPlayData> v) override { _playData = std::move(v); }
     void ResetReady() override {}
@@ -113,6 +114,7 @@ private:
     }
 
     bool _bot = false;
+    double _aliveTime = 0.0;
     Platform::Net::PlayerRef _ref;
     Platform::Vector3 _lastPosition;
     std::shared_ptr<PlayerPlayData> _playData = std::make_shared<PlayerPlayData>();

@@ -233,6 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Rooms, RefusedRooms,
                                            RefusedCase{"SeparatorInMap", "maker7", "a/../../b", false},
                                            RefusedCase{"SeparatorInCreator", "../maker7", "Hill", false},
                                            RefusedCase{"DownloadFails", "maker7", "Hill", false},
+                                           // An official level this installation does not have.
+                                           RefusedCase{"OfficialLevelMissing", "Vantrel", "no-such-level",
+                                                       false},
                                            // No name within 60 s.
                                            RefusedCase{"NoMapName", "maker7", nullptr, false}),
                          [](const auto& info) { return std::string(info.param.name); });
