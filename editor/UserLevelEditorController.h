@@ -1,0 +1,205 @@
+#pragma once
+
+#include "editor/EditorConfig.h"
+#include "editor/IUserLevelEditorUI.h"
+#include "editor/grid/EditorGrid.h"
+#include "editor/grid/TileType.h"
+#include "editor/grid/UserEditorCameraMode.h"
+#include "editor/grid/UserEditorGameMode.h"
+#include "editor/grid/UserEditorPlayMode.h"
+#include "editor/grid/UserLevelEditorMode.h"
+#include "editor/kinds/AnyLevelSave.h"
+#include "editor/registry/EditorRegistries.h"
+#include "level/UserLevelData.h"
+#include "level/UserLevelDataFlag.h"
+#include "level/UserThemeData.h"
+#include "match/core/editor/IUserLevelEditorController.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <vector>
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// The level editor's controller: the grid and its registries, the theme's brushes and kinds, block and
+// level-object placement, the level load and the snapshot of the level as a record. Its operations are kept
+// in files by concern (UserLevelEditorController*.cpp).
+class UserLevelEditorController : public Editor::IUserLevelEditorController
+{
+public:
+    // The scene's settings of the editor: cell size, the new level's floor row and the sub-points of the
+    // spawn point per game mode.
+    struct Settings
+    {
+        Platform::Vector2 CellSize{1.0f, 1.0f};
+        Platform::Vector2Int FloorStartGrid{-10, -1};
+        Platform::Vector2Int FloorEndGrid{10, -1};
+        std::array<std::array<Platform::Vector2Int, 4>, 3> ModeSubPoints{};
+    };
+
+    UserLevelEditorController(EditorConfig config, Settings settings, IUserLevelEditorUI* ui = nullptr);
+    ~UserLevelEditorController() override;
+
+    UserLevelEditorController(const UserLevelEditorController&) = delete;
+    UserLevelEditorController& operator=(const UserLevelEditorController&) = delete;
+
+    // --- grid, counters and limits
+    const EditorGrid& GridGeometry() const { return _grid; }
+    const EditorRegistries& Registries() const { return _registries; }
+    std::int32_t GetTotalBlockCount() const { return _registries.GetTotalBlockCount(); }
+    std::int32_t GetLimitTileCount() const { return _config.IntegerOrZero("level_editor_block_limit"); }
+    std::int32_t GetLimitInteractionCount() const
+    {
+        return _config.IntegerOrZero("level_editor_interaction_limit");
+    }
+    bool CheckMapLimit(Platform::Vector2Int cell) const { return _grid.CheckMapLimit(cell); }
+    void UpdateBlockText();
+
+    // --- theme
+    // Takes the theme after checking it: every brush list has its empty-pattern entry and names styles of its
+    // brush, no kind or decoration id appears twice. Throws std::invalid_argument naming the entry; the theme
+    // in use stays then. Empties the level.
+    void SetTheme(std::shared_ptr<const UserThemeData> theme);
+    const UserThemeData* Theme() const { return _theme.get(); }
+    std::int32_t GetLoadCount() const override;
+
+    // --- blocks
+    void SetTileType(TileType type) { _tileType = type; }
+    // Checks the map and block limits (refusing with the HUD's popups) and places the shape. False when
+    // refused.
+    bool ConfirmBlockPlacement(TileType type, Platform::Vector2Int start, Platform::Vector2Int end);
+    void ConfirmTilePlacement(Platform::Vector2Int start, Platform::Vector2Int end);
+    void ConfirmRampPlacement(Platform::Vector2Int start, Platform::Vector2Int end);
+    void ConfirmEavePlacement(Platform::Vector2Int start, Platform::Vector2Int end);
+    void ConfirmWirePlacement(Platform::Vector2Int start, Platform::Vector2Int end);
+    void ConfirmClimbPlacement(Platform::Vector2Int start, Platform::Vector2Int end);
+
+    std::vector<Platform::Vector2Int> GetCellsOnArea(Platform::Vector2Int start,
+                                                     Platform::Vector2Int direction,
+                                                     Platform::Vector2Int size) const;
+    // (diagonal cells, filled cells) of a ramp (an eave) drag.
+    std::pair<std::vector<Platform::Vector2Int>, std::vector<Platform::Vector2Int>>
+    GetRampCellsOnArea(Platform::Vector2Int start, Platform::Vector2Int direction,
+                       Platform::Vector2Int size) const;
+    std::pair<std::vector<Platform::Vector2Int>, std::vector<Platform::Vector2Int>>
+    GetEaveCellsOnArea(Platform::Vector2Int start, Platform::Vector2Int direction,
+                       Platform::Vector2Int size) const;
+    std::vector<Platform::Vector2Int> GetRepaintCells(Platform::Vector2Int start,
+                                                      Platform::Vector2Int direction,
+                                                      Platform::Vector2Int size) const;
+    std::vector<Platform::Vector2Int>
+    GetRepaintingTileCells(std::span<const Platform::Vector2Int> cells) const;
+
+    // Each throws std::out_of_range naming the value for a style index outside the brush or a shape without a
+    // name, and std::invalid_argument when the cell holds a piece of the same registry.
+    void InstantiateTileByID(std::int32_t id, Platform::Vector2Int grid, TileBlockType type);
+    void InstantiateWireByID(std::int32_t id, Platform::Vector2Int grid);
+    void InstantiateClimbByID(std::int32_t id, Platform::Vector2Int grid, ClimbDirection direction);
+    void RepaintTargetCells(std::span<const Platform::Vector2Int> cells);
+    void ClearBlockInfoOnCell(Platform::Vector2Int cell);
+    void ClearBlockInfoBySize(Platform::Vector2Int cell, Platform::Vector2Int size);
+    void ClearBlockInfoByInteraction(Platform::Vector2Int cell, const InteractionLevelPlacement& placement);
+    void ClearAllBlocks();
+    static bool IsGridOnTilePlacementArea(TileType type, Platform::Vector2Int targetGrid,
+                                          Platform::Vector2Int targetSize, Platform::Vector2Int start,
+                                          Platform::Vector2Int range, Platform::Vector2Int direction);
+
+    // --- level objects
+    // A placement of the kind at the cell, registered; null for a kind without a placement. Throws
+    // std::invalid_argument when the cell already holds one.
+    InteractionLevelPlacement* CreateInteractionPlacement(InteractionType type, Platform::Vector2Int grid);
+    // Applies the record to the placement (its cell and values).
+    void SetPlacementData(InteractionLevelPlacement& placement, const AnyLevelSave& record);
+    // Removes the object starting at the cell from every table; rails stay unless `removeRails`.
+    bool ClearInteractionInfoOnCell(Platform::Vector2Int cell, bool removeRails);
+    void ClearAllInteractions();
+    std::vector<Platform::Vector2Int> TryGetInteractionsInfosOnArea(Platform::Vector2Int grid,
+                                                                    Platform::Vector2Int size) const;
+    // The record a new placement of the kind receives (the panel's last values).
+    const AnyLevelSave* PreviewRecord(InteractionType type) const;
+    void SetPreviewRecord(const AnyLevelSave& record);
+
+    // --- links
+    // The object at the cell rides the rail under it. Throws std::invalid_argument when the cell holds no
+    // object or no rail covers it.
+    void SetRailConnection(Platform::Vector2Int grid, const InteractionLevelPlacement& rider,
+                           RailObjectMode mode);
+    // One link per ordered pair of placements: a second link of the same start and end is the first.
+    void SetPathBlockerConnection(const InteractionLevelPlacement& start,
+                                  const InteractionLevelPlacement& end);
+    void SetTeleportAreaConnection(const InteractionLevelPlacement& start,
+                                   const InteractionLevelPlacement& end);
+
+    // --- decorations
+    // Throws std::out_of_range for a decoration id the theme lacks, std::invalid_argument for a taken cell.
+    void CreateDecorationPlacement(std::int32_t id, Platform::Vector2Int grid, float angle);
+    void ClearAllDecorations() { _registries.Decorations.clear(); }
+
+    // --- modes
+    UserLevelEditorMode EditorMode() const { return _editorMode; }
+    UserEditorPlayMode PlayMode() const { return _playMode; }
+    UserEditorGameMode GameMode() const { return _gameMode; }
+    UserEditorCameraMode CameraMode() const { return _cameraMode; }
+    std::int32_t ThemeID() const { return _themeID; }
+    void SetEditorMode(UserLevelEditorMode mode);
+    void SetGameMode(UserEditorGameMode mode);
+    void SetCameraMode(UserEditorCameraMode mode);
+    // The permanent spawn point, or null.
+    InteractionLevelPlacement* SpawnPoint() const;
+
+    // --- load and snapshot
+    // Rebuilds the level from a record: throws (std::out_of_range for a mode outside the editor's tables, an
+    // index or enum value outside its range; std::invalid_argument for a required list absent, two records on
+    // one cell, a link whose cell holds no object) naming the record; what was built before stays.
+    void LoadLevelFromData(const UserLevelData& level);
+    // A new level: the configured theme's record, the floor row, the spawn point and, in time attack, the
+    // goal area. Throws std::runtime_error when "level_editor_theme_id" is not set.
+    UserLevelData NewLevelRecord() const;
+    void InitializeLevel();
+    void ResetLevel();
+    Platform::Vector2Int GetMapCenter() const;
+    UserLevelData GetUserLevelDataSaved(Platform::Vector2Int centre) const;
+
+private:
+    struct LoadContext;
+
+    std::optional<std::int32_t>
+    MatchTileStyle(TileBlockType type, Platform::Vector2Int cell,
+                   const std::set<Platform::Vector2Int, CellOrder>& occupied) const;
+    std::optional<std::int32_t>
+    MatchWireStyle(Platform::Vector2Int cell,
+                   const std::set<Platform::Vector2Int, CellOrder>& occupied) const;
+    std::optional<std::int32_t>
+    MatchClimbStyle(ClimbDirection direction, Platform::Vector2Int cell,
+                    const std::set<Platform::Vector2Int, CellOrder>& occupied) const;
+    void InstantiateTilesByPatterns(TileBlockType type, std::span<const Platform::Vector2Int> cells,
+                                    const std::set<Platform::Vector2Int, CellOrder>& occupied);
+    void ClearInteractionInfosByTiles(TileType type, Platform::Vector2Int start, Platform::Vector2Int range,
+                                      Platform::Vector2Int direction);
+    void ApplyRecordToPlacement(InteractionLevelPlacement& placement, const AnyLevelSave& record);
+    template <class Record> void LoadInteractionList(const UserLevelData& level);
+    void LoadLinks(const UserLevelData& level);
+    void CheckTheme() const;
+
+    EditorConfig _config;
+    Settings _settings;
+    IUserLevelEditorUI* _ui;
+    EditorGrid _grid;
+    EditorRegistries _registries;
+    std::shared_ptr<const UserThemeData> _theme;
+    std::map<InteractionType, AnyLevelSave> _previewRecords;
+    TileType _tileType = TileType::Block;
+    UserLevelEditorMode _editorMode = UserLevelEditorMode::Select;
+    UserEditorPlayMode _playMode = UserEditorPlayMode::Editor;
+    UserEditorGameMode _gameMode = UserEditorGameMode::TimeAttack;
+    UserEditorCameraMode _cameraMode = UserEditorCameraMode::Share;
+    UserLevelDataFlag _flagData = UserLevelDataFlag::None;
+    std::int32_t _themeID = 0;
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor
