@@ -1,7 +1,9 @@
 #include "editor/grid/EditorGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -15,10 +17,12 @@ Platform::Vector3 EditorGrid::GetCellCenter(Platform::Vector2Int cell, Platform:
 Platform::Vector2Int EditorGrid::GetGridOnWorldPosition(Platform::Vector3 world,
                                                         Platform::Vector2Int size) const
 {
+    // The object's half size is taken in cells, so a one-cell object starts at the cell under the point
+    // whatever the cell size.
     const auto axis = [](float p, float s, int count)
     {
         return static_cast<int>(std::floor(p / s)) -
-               static_cast<int>(std::floor(s * static_cast<float>(count) / 2.0f));
+               static_cast<int>(std::floor(static_cast<float>(count) / 2.0f));
     };
     return {axis(world.x, _cellSize.x, size.x), axis(world.y, _cellSize.y, size.y)};
 }
@@ -69,8 +73,11 @@ PlacementRange EditorGrid::GetPlacementRange(Platform::Vector2Int start, Platfor
     range.Direction = {end.x < start.x ? -1 : 1, end.y < start.y ? -1 : 1};
     // Distances in 64 bits: two cells at the ends of the integer range stay exact.
     const auto distance = [](int a, int b) { return static_cast<long long>(b) - static_cast<long long>(a); };
-    range.Size = {static_cast<int>(std::llabs(distance(start.x, end.x)) / sx),
-                  static_cast<int>(std::llabs(distance(start.y, end.y)) / sy)};
+    const auto steps = [](long long cells, int size) {
+        return static_cast<int>(
+            std::min<long long>(std::llabs(cells) / size, std::numeric_limits<int>::max()));
+    };
+    range.Size = {steps(distance(start.x, end.x), sx), steps(distance(start.y, end.y), sy)};
     return range;
 }
 
