@@ -161,6 +161,9 @@ public:
     // goal area. Throws std::runtime_error when "level_editor_theme_id" is not set.
     UserLevelData NewLevelRecord() const;
     void InitializeLevel();
+    // Starts a new level in the configured theme id: the floor row, the spawn point and, in time attack, the
+    // goal area, in the Select tool. Throws std::runtime_error when "level_editor_theme_id" is not set.
+    void StartNewLevel();
     void ResetLevel();
     Platform::Vector2Int GetMapCenter() const;
     UserLevelData GetUserLevelDataSaved(Platform::Vector2Int centre) const;

@@ -338,6 +338,18 @@ void UserLevelEditorController::InitializeLevel()
     SetCameraMode(_cameraMode);
 }
 
+void UserLevelEditorController::StartNewLevel()
+{
+    const UserLevelData record = NewLevelRecord();
+    _themeID = record.ThemeID;
+    if (_ui != nullptr)
+    {
+        _ui->OnSetThemeID(_themeID);
+    }
+    ResetLevel();
+    SetEditorMode(UserLevelEditorMode::Select);
+}
+
 void UserLevelEditorController::ResetLevel()
 {
     ClearAllDecorations();
