@@ -4,6 +4,7 @@
 #include "editor/grid/UserEditorGameMode.h"
 #include "editor/grid/UserEditorPlayMode.h"
 #include "editor/grid/UserLevelEditorMode.h"
+#include "platform/engine/math/Vector3.h"
 
 #include <cstdint>
 
@@ -28,6 +29,8 @@ public:
     virtual void OnSetPlayMode(UserEditorPlayMode mode) = 0;
     virtual void OnSetGameMode(UserEditorGameMode mode) = 0;
     virtual void OnSetCameraMode(UserEditorCameraMode mode) = 0;
+    // Whether a screen point (pixels, origin bottom-left) lies on one of the HUD's elements.
+    virtual bool IsPointerOverHud(Platform::Vector3 screenPosition) const = 0;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -13,7 +13,8 @@ namespace Vantrel::Engine::UserLevelEditor
 
 UserLevelEditorController::UserLevelEditorController(EditorConfig config, Settings settings,
                                                      IUserLevelEditorUI* ui)
-    : _config(std::move(config)), _settings(settings), _ui(ui)
+    : _config(std::move(config)), _settings(settings), _ui(ui),
+      _camera(_settings.ZoomLevelValues, _settings.CameraMoveSpeeds, _settings.ScreenSize)
 {
     _grid = EditorGrid(_settings.CellSize, {_config.IntegerOrZero("level_editor_map_width_limit"),
                                             _config.IntegerOrZero("level_editor_map_height_limit")});

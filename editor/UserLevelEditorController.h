@@ -8,6 +8,8 @@
 #include "editor/grid/UserEditorGameMode.h"
 #include "editor/grid/UserEditorPlayMode.h"
 #include "editor/grid/UserLevelEditorMode.h"
+#include "editor/input/EditorCamera.h"
+#include "editor/input/EditorPointerInput.h"
 #include "editor/kinds/AnyLevelSave.h"
 #include "editor/registry/EditorRegistries.h"
 #include "level/UserLevelData.h"
@@ -40,6 +42,9 @@ public:
         Platform::Vector2Int FloorStartGrid{-10, -1};
         Platform::Vector2Int FloorEndGrid{10, -1};
         std::array<std::array<Platform::Vector2Int, 4>, 3> ModeSubPoints{};
+        std::vector<float> ZoomLevelValues{6.0f, 9.0f, 14.0f};
+        std::vector<float> CameraMoveSpeeds{0.0125f, 0.01875f, 0.029f};
+        Platform::Vector2 ScreenSize{1280.0f, 720.0f};
     };
 
     UserLevelEditorController(EditorConfig config, Settings settings, IUserLevelEditorUI* ui = nullptr);
@@ -152,6 +157,43 @@ public:
     // The permanent spawn point, or null.
     InteractionLevelPlacement* SpawnPoint() const;
 
+    // --- pointer input and camera
+    // One editing frame: the zoom blend advances, then the frame's pointer input reaches the camera and the
+    // current tool. Nothing happens while play-testing.
+    void Update(float deltaTime, const PointerFrame& frame);
+    void Update(float deltaTime) { Update(deltaTime, PointerFrame::FromInput()); }
+    void HandleCameraControl(UserEditorInputMode mode, Platform::Vector3 position);
+    void HandleInputControl(UserEditorInputMode mode, Platform::Vector3 position);
+    Platform::Vector2Int GetGridOnScreenPosition(Platform::Vector3 screen,
+                                                 Platform::Vector2Int size = {1, 1}) const;
+    EditorCamera& Camera() { return _camera; }
+    const EditorCamera& Camera() const { return _camera; }
+    const EditorPointerInput& PointerInput() const { return _pointerInput; }
+    bool IsGridHelperVisible() const { return _gridHelperVisible; }
+    bool IsDragging() const { return _isDragging; }
+    void SetInteractionType(InteractionType type) { _interactionType = type; }
+
+    // --- tools
+    void HandleTileControl(UserEditorInputMode mode, Platform::Vector3 position);
+    void HandleEraserControl(UserEditorInputMode mode, Platform::Vector3 position);
+    void HandleInteractionControl(UserEditorInputMode mode, Platform::Vector3 position);
+    // Clears the blocks, then the objects (rails included), then the decorations of the dragged rectangle.
+    void ConfirmEraser(Platform::Vector2Int start, Platform::Vector2Int end);
+    // A row (or grid) of objects one footprint apart from a towards b; false when refused.
+    bool CreateInteractionPlacements(InteractionType type, Platform::Vector2Int a, Platform::Vector2Int b,
+                                     Platform::Vector2Int size);
+    // One object stretched over the rectangle from start to end; false when refused.
+    bool CreateAreaInteraction(InteractionType type, Platform::Vector2Int start, Platform::Vector2Int end);
+    // Removes the objects overlapping the rectangle; a rail's rider anchored elsewhere than `cell` stays.
+    void ClearInteractionInfosBySize(Platform::Vector2Int cell, Platform::Vector2Int size, bool removeRails);
+    void ClearDecorationBySize(Platform::Vector2Int cell, Platform::Vector2Int size);
+    // True when the rectangle holds the anchor of a spawn point, goal area or rail.
+    bool IsPermanentObjectOverlapped(Platform::Vector2Int cell, Platform::Vector2Int size) const;
+    // The cell when nothing is anchored there, else the first cell on the rings of radius 3 to 15 around it
+    // where the size's rectangle overlaps nothing; the cell itself when none is free.
+    Platform::Vector2Int GetAvailableInteractionCell(Platform::Vector2Int cell,
+                                                     Platform::Vector2Int size) const;
+
     // --- load and snapshot
     // Rebuilds the level from a record: throws (std::out_of_range for a mode outside the editor's tables, an
     // index or enum value outside its range; std::invalid_argument for a required list absent, two records on
@@ -203,6 +245,16 @@ private:
     UserEditorCameraMode _cameraMode = UserEditorCameraMode::Share;
     UserLevelDataFlag _flagData = UserLevelDataFlag::None;
     std::int32_t _themeID = 0;
+    EditorCamera _camera;
+    EditorPointerInput _pointerInput{_camera};
+    bool _gridHelperVisible = false;
+    bool _isDragging = false;
+    bool _isDragPlacementMode = false;
+    Platform::Vector2Int _startGrid{0, 0};
+    Platform::Vector2Int _endGrid{0, 0};
+    Platform::Vector3 _prevPos;
+    bool _isCameraDragging = false;
+    InteractionType _interactionType = InteractionType::BoxObstacle;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -91,14 +91,34 @@ bool UserLevelEditorController::ClearInteractionInfoOnCell(Platform::Vector2Int 
         return false;
     }
     const InteractionLevelPlacement* placement = found->second.LevelPlacement.get();
+    // The level's first spawn point stays, and so does the goal area of a time-attack level.
+    if (placement == SpawnPoint() ||
+        (found->second.Type == InteractionType::GoalArea && _gameMode == UserEditorGameMode::TimeAttack))
+    {
+        return false;
+    }
     if (found->second.Type == InteractionType::Rail)
     {
         if (!removeRails)
         {
             return false;
         }
+        // The object riding the rail goes with it.
+        std::vector<Platform::Vector2Int> riders;
+        for (const auto& [rider, link] : _registries.RailConnections)
+        {
+            if (link.Rail == placement)
+            {
+                riders.push_back(rider->Grid());
+            }
+        }
         std::erase_if(_registries.RailConnections,
                       [&](const auto& entry) { return entry.second.Rail == placement; });
+        for (const Platform::Vector2Int rider : riders)
+        {
+            ClearInteractionInfoOnCell(rider, false);
+        }
+        found = _registries.Interactions.find(cell);
     }
     _registries.RailConnections.erase(placement);
     EraseLinksOf(_registries.PathBlockerConnections, placement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/IUserLevelEditorUI.h"
+#include "platform/engine/math/Rect.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,8 @@ public:
     std::int32_t ThemeId = -1;
     bool WaitingVisible = false;
     std::vector<std::string> Popups;
+    // The HUD's elements on the screen.
+    std::vector<Platform::Rect> HudRects;
 
     void SetBlockCount(std::int32_t current, std::int32_t max) override
     {
@@ -34,6 +37,17 @@ public:
     void OnSetPlayMode(Engine::UserLevelEditor::UserEditorPlayMode) override {}
     void OnSetGameMode(Engine::UserLevelEditor::UserEditorGameMode) override {}
     void OnSetCameraMode(Engine::UserLevelEditor::UserEditorCameraMode) override {}
+    bool IsPointerOverHud(Platform::Vector3 position) const override
+    {
+        for (const Platform::Rect& rect : HudRects)
+        {
+            if (rect.Contains(Platform::Vector2(position.x, position.y)))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 } // namespace Vantrel::Tests::Editor
