@@ -172,6 +172,8 @@ public:
     bool IsGridHelperVisible() const { return _gridHelperVisible; }
     bool IsDragging() const { return _isDragging; }
     void SetInteractionType(InteractionType type) { _interactionType = type; }
+    // The object under the pointer while hovering in the object tool, or null.
+    const InteractionLevelPlacement* CursorPlacement() const { return _cursorPlacement; }
 
     // --- tools
     void HandleTileControl(UserEditorInputMode mode, Platform::Vector3 position);
@@ -255,6 +257,7 @@ private:
     Platform::Vector3 _prevPos;
     bool _isCameraDragging = false;
     InteractionType _interactionType = InteractionType::BoxObstacle;
+    const InteractionLevelPlacement* _cursorPlacement = nullptr;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -29,7 +29,7 @@ void UserLevelEditorController::Update(float deltaTime, const PointerFrame& fram
         return;
     }
     _camera.StepZoomBlend(deltaTime);
-    const std::vector<PointerDispatch> dispatches = _pointerInput.Process(frame, deltaTime);
+    const std::vector<PointerDispatch>& dispatches = _pointerInput.Process(frame, deltaTime);
     if (_pointerInput.GestureCancelledThisFrame())
     {
         // Two fingers cancel a drag without placing anything.
@@ -250,6 +250,9 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         break;
     }
     case UserEditorInputMode::OnDrag:
+        // Hover: the object under the pointer is the cursor's (its select pop plays as the pointer enters
+        // it).
+        _cursorPlacement = _registries.FindInteractionCovering(cell);
         if (_isDragPlacementMode)
         {
             _endGrid = cell;

@@ -28,9 +28,10 @@ void EditorPointerInput::StartCameraInputDelay()
     _inputDelayLeft = CameraInputDelay;
 }
 
-std::vector<PointerDispatch> EditorPointerInput::Process(const PointerFrame& frame, float deltaTime)
+const std::vector<PointerDispatch>& EditorPointerInput::Process(const PointerFrame& frame, float deltaTime)
 {
-    std::vector<PointerDispatch> out;
+    std::vector<PointerDispatch>& out = _dispatches;
+    out.clear();
     _gestureThisFrame = false;
     if (_inputDelayRunning)
     {

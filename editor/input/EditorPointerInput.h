@@ -23,8 +23,9 @@ public:
 
     explicit EditorPointerInput(EditorCamera& camera) : _camera(&camera) {}
 
-    // The frame's dispatches in order. Also starts zoom blends on the camera.
-    std::vector<PointerDispatch> Process(const PointerFrame& frame, float deltaTime);
+    // The frame's dispatches in order, valid until the next frame (the list is reused: a frame allocates
+    // nothing). Also starts zoom blends on the camera.
+    const std::vector<PointerDispatch>& Process(const PointerFrame& frame, float deltaTime);
 
     bool IsTouchCaptureOn() const { return _isTouchCaptureOn; }
     bool IsOnCameraInputDelay() const { return _isOnCameraInputDelay; }
@@ -49,6 +50,7 @@ private:
     float _zoomDistanceThreshold = 32.0f;
     float _startZoomDistance = 0.0f;
     bool _gestureThisFrame = false;
+    std::vector<PointerDispatch> _dispatches;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

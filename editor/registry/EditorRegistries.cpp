@@ -11,7 +11,10 @@ InteractionLevelPlacement* EditorRegistries::FindInteractionCovering(Platform::V
     }
     for (const auto& [start, info] : Interactions)
     {
-        if (info.LevelPlacement->HasGridOnPlacement(cell))
+        const InteractionLevelPlacement& placement = *info.LevelPlacement;
+        const bool onSpawn = info.Type == InteractionType::SpawnPoint &&
+                             placement.HasGridOnSpawnPlacement(cell, placement.SpawnGridSize());
+        if (onSpawn || placement.HasGridOnPlacement(cell))
         {
             return info.LevelPlacement.get();
         }
