@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -204,6 +205,14 @@ public:
     // A new level: the configured theme's record, the floor row, the spawn point and, in time attack, the
     // goal area. Throws std::runtime_error when "level_editor_theme_id" is not set.
     UserLevelData NewLevelRecord() const;
+    // The theme id the level at the path is edited in: the configured one ("level_editor_theme_id", which
+    // must be set even when the file exists), or the file's own. Throws std::runtime_error without the
+    // configured id, and the level reader's errors for a file that does not read.
+    std::int32_t ThemeIdForLevel(const std::filesystem::path& file) const;
+    // Loads the level file at the path, or starts a new level when there is none; the HUD's waiting popup
+    // stands while it runs and is hidden in every outcome. Throws std::runtime_error "Level data is null"
+    // for a file of another record, and the load's refusals.
+    void LoadLevel(const std::filesystem::path& file);
     void InitializeLevel();
     // Starts a new level in the configured theme id: the floor row, the spawn point and, in time attack, the
     // goal area, in the Select tool. Throws std::runtime_error when "level_editor_theme_id" is not set.

@@ -6,6 +6,7 @@
 #include "editor/kinds/InteractionKindTemplates.h"
 #include "editor/kinds/KindTraits.h"
 #include "editor/kinds/KindValues.h"
+#include "level/LevelFileReader.h"
 
 #include <stdexcept>
 
@@ -336,6 +337,64 @@ void UserLevelEditorController::InitializeLevel()
     }
     SetGameMode(_gameMode);
     SetCameraMode(_cameraMode);
+}
+
+std::int32_t UserLevelEditorController::ThemeIdForLevel(const std::filesystem::path& file) const
+{
+    const auto configured = _config.Integer("level_editor_theme_id");
+    if (!configured)
+    {
+        throw std::runtime_error("Level editor theme id is not set");
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+    {
+        return *configured;
+    }
+    std::vector<std::string> warnings;
+    const auto level = LevelFileReader::Read(file, warnings);
+    return level ? level->ThemeID : *configured;
+}
+
+void UserLevelEditorController::LoadLevel(const std::filesystem::path& file)
+{
+    struct WaitingPopup
+    {
+        IUserLevelEditorUI* Ui;
+        explicit WaitingPopup(IUserLevelEditorUI* ui) : Ui(ui)
+        {
+            if (Ui != nullptr)
+            {
+                Ui->SetWaitingPopupVisible(true);
+            }
+        }
+        ~WaitingPopup()
+        {
+            if (Ui != nullptr)
+            {
+                Ui->SetWaitingPopupVisible(false);
+            }
+        }
+        WaitingPopup(const WaitingPopup&) = delete;
+        WaitingPopup& operator=(const WaitingPopup&) = delete;
+    } waiting(_ui);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+    {
+        StartNewLevel();
+        return;
+    }
+    std::vector<std::string> warnings;
+    const auto level = LevelFileReader::Read(file, warnings);
+    if (!level)
+    {
+        throw std::runtime_error("Level data is null");
+    }
+    ClearAllDecorations();
+    ClearAllInteractions();
+    ClearAllBlocks();
+    LoadLevelFromData(*level);
+    SetEditorMode(UserLevelEditorMode::Select);
 }
 
 void UserLevelEditorController::StartNewLevel()

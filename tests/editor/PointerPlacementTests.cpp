@@ -25,10 +25,7 @@ struct PointerBench
     EditorTestBench Bench;
     EditorPointerDriver Driver{Engine, *Bench};
 
-    PointerBench()
-    {
-        Bench->StartNewLevel();
-    }
+    PointerBench() { Bench->StartNewLevel(); }
     UserLevelEditorController& Editor() { return *Bench; }
     std::string Objects() const
     {
@@ -56,11 +53,23 @@ TEST(EditorPointerPlacement, TapsRowsAndAreasPlaceObjectsByMouseAndByTouch)
     const Case cases[] = {
         {"a tap places one object", InteractionType::Switch, {4, 3}, {4, 3}, false, "Switch(4,3) "},
         {"a touch tap places one object", InteractionType::Switch, {4, 3}, {4, 3}, true, "Switch(4,3) "},
-        {"a drag of a single kind places one at the press", InteractionType::Laser, {4, 3}, {7, 3}, false,
+        {"a drag of a single kind places one at the press",
+         InteractionType::Laser,
+         {4, 3},
+         {7, 3},
+         false,
          "Laser(4,3) "},
-        {"a row of boxes", InteractionType::BoxObstacle, {6, 3}, {3, 3}, false,
+        {"a row of boxes",
+         InteractionType::BoxObstacle,
+         {6, 3},
+         {3, 3},
+         false,
          "BoxObstacle(3,3) BoxObstacle(4,3) BoxObstacle(5,3) BoxObstacle(6,3) "},
-        {"a grid of orbs by touch", InteractionType::ManaOrb, {3, 4}, {4, 3}, true,
+        {"a grid of orbs by touch",
+         InteractionType::ManaOrb,
+         {3, 4},
+         {4, 3},
+         true,
          "ManaOrb(3,3) ManaOrb(4,3) ManaOrb(3,4) ManaOrb(4,4) "},
         {"an area spans the drag", InteractionType::TriggerArea, {6, 5}, {3, 3}, false, "TriggerArea(3,3) "},
     };
@@ -85,7 +94,8 @@ TEST(EditorPointerPlacement, TapsRowsAndAreasPlaceObjectsByMouseAndByTouch)
     area.Editor().SetEditorMode(UserLevelEditorMode::Interaction);
     area.Editor().SetInteractionType(InteractionType::TriggerArea);
     area.Driver.MouseDrag({6, 5}, {3, 3});
-    const auto record = std::get<TriggerAreaLevelSave>(area.Editor().Registries().Interactions.at({3, 3}).LevelPlacement->GetData());
+    const auto record = std::get<TriggerAreaLevelSave>(
+        area.Editor().Registries().Interactions.at({3, 3}).LevelPlacement->GetData());
     EXPECT_EQ(record.Width, 4);
     EXPECT_EQ(record.Height, 3);
 }
@@ -106,7 +116,11 @@ TEST(EditorPointerPlacement, RefusalsByRangeLimitAndPermanentObjects)
         {"a tap at the object limit", InteractionType::Switch, {4, 3}, {4, 3}, 2, "limit"},
         {"a row past the limit", InteractionType::BoxObstacle, {3, 3}, {6, 3}, 5, "limit"},
         {"a row over the spawn point", InteractionType::BoxObstacle, {-2, 0}, {2, 0}, 300, nullptr},
-        {"a tap whose footprint holds the spawn point's anchor", InteractionType::GoalArea, {0, 1}, {0, 1}, 300,
+        {"a tap whose footprint holds the spawn point's anchor",
+         InteractionType::GoalArea,
+         {0, 1},
+         {0, 1},
+         300,
          nullptr},
     };
     for (const auto& c : cases)
@@ -151,7 +165,8 @@ TEST(EditorPointerPlacement, ErasingEachKindLeavesNoRegistrationBehind)
         ASSERT_NE(DumpRegistries(bench.Editor().Registries()), empty) << type;
         bench.Editor().SetEditorMode(UserLevelEditorMode::Eraser);
         bench.Driver.MouseDrag({5, 5}, {7, 7});
-        EXPECT_EQ(DumpRegistries(bench.Editor().Registries()), empty) << Vantrel::Engine::Data::EnumToString(kind);
+        EXPECT_EQ(DumpRegistries(bench.Editor().Registries()), empty)
+            << Vantrel::Engine::Data::EnumToString(kind);
         EXPECT_TRUE(bench.Editor().Registries().TriggerAreas.empty());
         EXPECT_TRUE(bench.Editor().Registries().CheckPoints.empty());
     }
@@ -167,7 +182,8 @@ TEST(EditorPointerPlacement, AnEraserTapErasesTheTappedCellAndNotTheGestureBefor
               "tile (-3, -1) 1 Block\ntile (-2, -1) 1 Block\ntile (-1, -1) 1 Block\ntile (0, -1) 1 Block\n"
               "tile (1, -1) 1 Block\ntile (2, -1) 1 Block\ntile (3, -1) 1 Block\ntile (5, -1) 1 Block\n"
               "object (0, 0) SpawnPoint\nobject (1, 0) GoalArea\n");
-    // The spawn point and the time-attack goal area stay under the eraser; blocks, objects and decorations go.
+    // The spawn point and the time-attack goal area stay under the eraser; blocks, objects and decorations
+    // go.
     bench.Editor().CreateDecorationPlacement(2, {-2, 0}, 0.0f); // 2 x 2
     bench.Editor().CreateInteractionPlacement(InteractionType::ItemBox, {-1, 2});
     bench.Driver.MouseDrag({2, 3}, {-1, -1});
