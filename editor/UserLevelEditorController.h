@@ -197,6 +197,27 @@ public:
     Platform::Vector2Int GetAvailableInteractionCell(Platform::Vector2Int cell,
                                                      Platform::Vector2Int size) const;
 
+    // --- selection, moving, rotating and duplicating
+    static constexpr float MaxGestureCaptureDuration = 0.4f;
+    void HandleSelectControl(UserEditorInputMode mode, Platform::Vector3 position);
+    // Selects the object under the screen point; false when there is none.
+    bool SelectInteractionOnScreenPosition(Platform::Vector3 position);
+    void SelectInteraction(InteractionLevelPlacement& placement);
+    void UnselectInteraction();
+    InteractionLevelPlacement* SelectedInteraction() const { return _selected; }
+    bool IsPendingPlacement() const { return _pendingPlacement; }
+    // Moves the placement to the cell at release: refused (and left where it was) outside the map limit, with
+    // the range popup, or onto a permanent object; dropped on an object of its own linking kind it links to
+    // it instead; otherwise the objects and blocks under its new footprint go and it is re-keyed there.
+    bool ReplaceTargetGrid(Platform::Vector2Int target, InteractionLevelPlacement& placement);
+    // One press of rotate: the selection turns at once; a pending placement is placed turned.
+    void RotateSelect();
+    // Places the pending single placement (once: it then becomes the selection), or applies the kind's
+    // preview record to the selection.
+    void ConfirmInteractionPlacement();
+    // A selected checkpoint gets a copy one cell to its right, next after it in race order.
+    void DuplicateInteraction();
+
     // --- load and snapshot
     // Rebuilds the level from a record: throws (std::out_of_range for a mode outside the editor's tables, an
     // index or enum value outside its range; std::invalid_argument for a required list absent, two records on
@@ -267,6 +288,20 @@ private:
     bool _isCameraDragging = false;
     InteractionType _interactionType = InteractionType::BoxObstacle;
     const InteractionLevelPlacement* _cursorPlacement = nullptr;
+    float _frameTime = 0.0f;
+    bool _isGestureCaptureOn = false;
+    float _gestureCaptureDuration = 0.0f;
+    Platform::Vector2Int _interactionDragStart{0, 0};
+    InteractionLevelPlacement* _captureTarget = nullptr;
+    bool _isReplacementMode = false;
+    InteractionLevelPlacement* _replaceTarget = nullptr;
+    InteractionLevelPlacement* _selected = nullptr;
+    bool _pendingPlacement = false;
+    float _interactionAngle = 0.0f;
+
+    void HandleInteractionTouchOn(Platform::Vector2Int cell, Platform::Vector3 position);
+    void HandleInteractionDrag(Platform::Vector2Int cell, Platform::Vector3 position);
+    void HandleInteractionTouchOff(Platform::Vector2Int cell);
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -28,6 +28,7 @@ void UserLevelEditorController::Update(float deltaTime, const PointerFrame& fram
     {
         return;
     }
+    _frameTime = deltaTime;
     _camera.StepZoomBlend(deltaTime);
     const std::vector<PointerDispatch>& dispatches = _pointerInput.Process(frame, deltaTime);
     if (_pointerInput.GestureCancelledThisFrame())
@@ -102,6 +103,9 @@ void UserLevelEditorController::HandleInputControl(UserEditorInputMode mode, Pla
         break;
     case UserLevelEditorMode::Interaction:
         HandleInteractionControl(mode, position);
+        break;
+    case UserLevelEditorMode::Select:
+        HandleSelectControl(mode, position);
         break;
     default:
         break;
@@ -200,9 +204,14 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
     {
     case UserEditorInputMode::TouchOn:
     {
+        if (_selected != nullptr || _pendingPlacement)
+        {
+            UnselectInteraction();
+        }
         if (_registries.FindInteractionCovering(cell) != nullptr)
         {
-            return; // a press on an object selects or moves it
+            HandleInteractionTouchOn(cell, position); // a long press selects it, a drag moves it
+            return;
         }
         _startGrid = GetGridOnScreenPosition(position, size);
         if (!_grid.CheckMapLimit(_startGrid) || !_grid.CheckMapLimit(_startGrid + size))
@@ -250,15 +259,15 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         break;
     }
     case UserEditorInputMode::OnDrag:
-        // Hover: the object under the pointer is the cursor's (its select pop plays as the pointer enters
-        // it).
-        _cursorPlacement = _registries.FindInteractionCovering(cell);
+        // Hover (the object under the pointer is the cursor's), a press held or dragged on an object.
+        HandleInteractionDrag(cell, position);
         if (_isDragPlacementMode)
         {
             _endGrid = cell;
         }
         break;
     case UserEditorInputMode::TouchOff:
+        HandleInteractionTouchOff(cell);
         if (_isDragPlacementMode)
         {
             _isDragPlacementMode = false;

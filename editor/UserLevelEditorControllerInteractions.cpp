@@ -120,6 +120,14 @@ bool UserLevelEditorController::ClearInteractionInfoOnCell(Platform::Vector2Int 
         }
         found = _registries.Interactions.find(cell);
     }
+    if (_selected == placement)
+    {
+        _selected = nullptr;
+    }
+    if (_cursorPlacement == placement)
+    {
+        _cursorPlacement = nullptr;
+    }
     _registries.RailConnections.erase(placement);
     EraseLinksOf(_registries.PathBlockerConnections, placement);
     EraseLinksOf(_registries.TeleportAreaConnections, placement);
@@ -136,6 +144,10 @@ bool UserLevelEditorController::ClearInteractionInfoOnCell(Platform::Vector2Int 
 
 void UserLevelEditorController::ClearAllInteractions()
 {
+    _selected = nullptr;
+    _cursorPlacement = nullptr;
+    _captureTarget = nullptr;
+    _replaceTarget = nullptr;
     _registries.RailConnections.clear();
     _registries.PathBlockerConnections.clear();
     _registries.TeleportAreaConnections.clear();
