@@ -5,6 +5,8 @@
 #include "editor/brush/UserTileBrush.h"
 #include "editor/brush/UserWireBrush.h"
 #include "editor/kinds/InteractionKindTemplates.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
+#include "platform/toolkit/EventBus.h"
 
 #include <stdexcept>
 
@@ -29,10 +31,12 @@ UserLevelEditorController::UserLevelEditorController(EditorConfig config, Settin
     {
         Editor::IUserLevelEditorController::SetInstance(this);
     }
+    Platform::EventBus::Register<UserLevelEditorEvent>(*this);
 }
 
 UserLevelEditorController::~UserLevelEditorController()
 {
+    Platform::EventBus::Unregister<UserLevelEditorEvent>(*this);
     if (Editor::IUserLevelEditorController::Instance() == this)
     {
         Editor::IUserLevelEditorController::SetInstance(nullptr);
@@ -134,6 +138,46 @@ void UserLevelEditorController::SetGameMode(UserEditorGameMode mode)
     if (_ui != nullptr)
     {
         _ui->OnSetGameMode(mode);
+    }
+}
+
+void UserLevelEditorController::SetPlayMode(UserEditorPlayMode mode)
+{
+    SetEditorMode(UserLevelEditorMode::Select);
+    _playMode = mode;
+    if (_ui != nullptr)
+    {
+        _ui->OnSetPlayMode(mode);
+    }
+    _isDragging = false;
+    _isDragPlacementMode = false;
+    _isGestureCaptureOn = false;
+    _isReplacementMode = false;
+    _replaceTarget = nullptr;
+    _captureTarget = nullptr;
+    if (mode == UserEditorPlayMode::Game)
+    {
+        UnselectInteraction();
+        _gridHelperVisible = false;
+        if (_playTest != nullptr)
+        {
+            _playTest->SetControllable(true);
+        }
+        GamePhaseChangedEvent::Trigger(GamePhase::Running);
+        return;
+    }
+    if (_playTest != nullptr)
+    {
+        _playTest->RespawnTestCharacters();
+    }
+    GamePhaseChangedEvent::Trigger(GamePhase::RoundResult);
+}
+
+void UserLevelEditorController::OnEvent(const UserLevelEditorEvent& event)
+{
+    if (event.EventType == UserLevelEditorEvent::E::Respawn && _playTest != nullptr)
+    {
+        _playTest->RespawnTestCharacters();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/EditorConfig.h"
+#include "editor/IEditorPlayTest.h"
 #include "editor/IUserLevelEditorUI.h"
 #include "editor/grid/EditorGrid.h"
 #include "editor/grid/TileType.h"
@@ -16,6 +17,8 @@
 #include "level/UserLevelDataFlag.h"
 #include "level/UserThemeData.h"
 #include "match/core/editor/IUserLevelEditorController.h"
+#include "match/core/editor/UserLevelEditorEvent.h"
+#include "platform/toolkit/EventListener.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +35,8 @@ namespace Vantrel::Engine::UserLevelEditor
 // The level editor's controller: the grid and its registries, the theme's brushes and kinds, block and
 // level-object placement, the level load and the snapshot of the level as a record. Its operations are kept
 // in files by concern (UserLevelEditorController*.cpp).
-class UserLevelEditorController : public Editor::IUserLevelEditorController
+class UserLevelEditorController : public Editor::IUserLevelEditorController,
+                                  public Platform::EventListener<UserLevelEditorEvent>
 {
 public:
     // The scene's settings of the editor: cell size, the new level's floor row and the sub-points of the
@@ -155,6 +159,12 @@ public:
     void SetEditorMode(UserLevelEditorMode mode);
     void SetGameMode(UserEditorGameMode mode);
     void SetCameraMode(UserEditorCameraMode mode);
+    // Play-testing (Game) or editing (Editor): the Select tool either way; the runners take input or are
+    // respawned held; the level's objects hear Running when play starts and RoundResult when editing resumes.
+    void SetPlayMode(UserEditorPlayMode mode);
+    void SetPlayTest(IEditorPlayTest* playTest) { _playTest = playTest; }
+    // A respawn request respawns the play-test's runners.
+    void OnEvent(const UserLevelEditorEvent& event) override;
     // The permanent spawn point, or null.
     InteractionLevelPlacement* SpawnPoint() const;
 
@@ -298,6 +308,7 @@ private:
     InteractionLevelPlacement* _selected = nullptr;
     bool _pendingPlacement = false;
     float _interactionAngle = 0.0f;
+    IEditorPlayTest* _playTest = nullptr;
 
     void HandleInteractionTouchOn(Platform::Vector2Int cell, Platform::Vector3 position);
     void HandleInteractionDrag(Platform::Vector2Int cell, Platform::Vector3 position);

@@ -1,0 +1,61 @@
+#include "match/core/modes/GamePhaseChangedEvent.h"
+#include "platform/toolkit/EventBus.h"
+#include "tests/support/editor/EditorPointerDriver.h"
+#include "tests/support/editor/EditorTestBench.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using namespace Vantrel::Engine::UserLevelEditor;
+using Vantrel::Engine::GamePhase;
+using Vantrel::Engine::GamePhaseChangedEvent;
+using Vantrel::Tests::Editor::EditorPointerDriver;
+using Vantrel::Tests::Editor::EditorTestBench;
+
+// What the play-test's runners and the level's objects were told, in order.
+struct PlayTestLog : IEditorPlayTest, Vantrel::Platform::EventListener<GamePhaseChangedEvent>
+{
+    std::string Log;
+
+    PlayTestLog() { Vantrel::Platform::EventBus::Register<GamePhaseChangedEvent>(*this); }
+    ~PlayTestLog() override { Vantrel::Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this); }
+    void SetControllable(bool controllable) override { Log += controllable ? "control " : "hold "; }
+    void RespawnTestCharacters() override { Log += "respawn "; }
+    void OnEvent(const GamePhaseChangedEvent& e) override
+    {
+        Log += e.Phase == GamePhase::Running       ? "Running "
+               : e.Phase == GamePhase::RoundResult ? "RoundResult "
+                                                   : "? ";
+    }
+};
+
+TEST(EditorPlayTest, PlayStartsTheRunnersAndTheObjectsAndEditingRespawnsThem)
+{
+    Vantrel::Platform::Engine engine;
+    EditorTestBench bench;
+    PlayTestLog log;
+    bench->SetPlayTest(&log);
+    bench->StartNewLevel();
+    bench->SetEditorMode(UserLevelEditorMode::Tile);
+    EditorPointerDriver driver(engine, *bench);
+
+    bench->SetPlayMode(UserEditorPlayMode::Game);
+    EXPECT_EQ(bench->EditorMode(), UserLevelEditorMode::Select);
+    bench->SetEditorMode(UserLevelEditorMode::Tile);
+    const int blocks = bench->GetTotalBlockCount();
+    driver.MouseTap({6, 6}); // no editing while playing
+    EXPECT_EQ(bench->GetTotalBlockCount(), blocks);
+    Vantrel::Engine::UserLevelEditor::UserLevelEditorEvent::Trigger(UserLevelEditorEvent::E::Respawn);
+    bench->SetPlayMode(UserEditorPlayMode::Editor);
+    EXPECT_EQ(bench->EditorMode(), UserLevelEditorMode::Select);
+    EXPECT_EQ(log.Log, "control Running respawn respawn RoundResult ");
+    bench->SetEditorMode(UserLevelEditorMode::Tile);
+    driver.MouseTap({6, 6});
+    EXPECT_EQ(bench->GetTotalBlockCount(), blocks + 1);
+}
+
+} // namespace
