@@ -1,6 +1,7 @@
 // The editing frame: pointer input to the camera and the tools, and the tile, eraser and object tools.
 #include "editor/UserLevelEditorController.h"
 
+#include "editor/EditorHistoryHooks.h"
 #include "editor/kinds/InteractionKindTemplates.h"
 
 #include <algorithm>
@@ -142,6 +143,7 @@ void UserLevelEditorController::HandleTileControl(UserEditorInputMode mode, Plat
         if (_isDragging)
         {
             _isDragging = false;
+            EditorHistoryHooks::RecordBlockPlacement(_tileType, _startGrid, _endGrid);
             ConfirmBlockPlacement(_tileType, _startGrid, _endGrid);
         }
         break;
@@ -173,6 +175,7 @@ void UserLevelEditorController::HandleEraserControl(UserEditorInputMode mode, Pl
         if (_isDragging)
         {
             _isDragging = false;
+            EditorHistoryHooks::RecordEraseArea(_startGrid, _endGrid);
             ConfirmEraser(_startGrid, _endGrid);
         }
         break;
@@ -241,6 +244,8 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
             return;
         }
         ClearInteractionInfoOnCell(_startGrid, false);
+        EditorHistoryHooks::RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid,
+                                                       _startGrid, size);
         InteractionLevelPlacement* placement = CreateInteractionPlacement(_interactionType, _startGrid);
         AnyLevelSave record = *PreviewRecord(_interactionType);
         std::visit([&](auto& r) { r.Grid = _startGrid; }, record);
@@ -271,6 +276,11 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         if (_isDragPlacementMode)
         {
             _isDragPlacementMode = false;
+            if (kindTemplate->DragType != InteractionDragType::Rail)
+            {
+                EditorHistoryHooks::RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid,
+                                                               _endGrid, size);
+            }
             if (kindTemplate->DragType == InteractionDragType::Multiple)
             {
                 CreateInteractionPlacements(_interactionType, _startGrid, _endGrid, size);

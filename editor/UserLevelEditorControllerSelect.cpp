@@ -1,6 +1,7 @@
 // The select mode: a long press selects, a drag moves; rotating, confirming and duplicating the selection.
 #include "editor/UserLevelEditorController.h"
 
+#include "editor/EditorHistoryHooks.h"
 #include "editor/kinds/InteractionKindTemplates.h"
 
 #include <cmath>
@@ -197,6 +198,7 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
             }
         },
         record);
+    EditorHistoryHooks::RecordInteractionReplace(record, origin, target, placement.Template().Size);
     // The objects and blocks under the moved footprint go.
     const Cell from = placement.GetStartPoint(target);
     for (const Cell other : TryGetInteractionsInfosOnArea(from, placement.GetSize()))
@@ -317,6 +319,7 @@ void UserLevelEditorController::DuplicateInteraction()
     std::erase(order, copy);
     const auto source = std::find(order.begin(), order.end(), _selected);
     order.insert(source == order.end() ? order.end() : source + 1, copy);
+    EditorHistoryHooks::UpdateCheckPointPath();
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor
