@@ -18,6 +18,7 @@
 #include "level/UserThemeData.h"
 #include "match/core/editor/IUserLevelEditorController.h"
 #include "match/core/editor/UserLevelEditorEvent.h"
+#include "platform/engine/math/Color.h"
 #include "platform/toolkit/EventListener.h"
 
 #include <array>
@@ -50,6 +51,8 @@ public:
         std::vector<float> ZoomLevelValues{6.0f, 9.0f, 14.0f};
         std::vector<float> CameraMoveSpeeds{0.0125f, 0.01875f, 0.029f};
         Platform::Vector2 ScreenSize{1280.0f, 720.0f};
+        float LimitDrawLength = 2.0f;
+        Platform::Color LimitDrawColor{1.0f, 0.35f, 0.2f, 1.0f};
     };
 
     UserLevelEditorController(EditorConfig config, Settings settings, IUserLevelEditorUI* ui = nullptr);
@@ -174,6 +177,8 @@ public:
     void Update(float deltaTime, const PointerFrame& frame);
     void Update(float deltaTime) { Update(deltaTime, PointerFrame::FromInput()); }
     void HandleCameraControl(UserEditorInputMode mode, Platform::Vector3 position);
+    // The map limit as a wire box of 2w x 2h world units around the origin, on the current engine's shapes.
+    void DrawMapLimitRange() const;
     void HandleInputControl(UserEditorInputMode mode, Platform::Vector3 position);
     Platform::Vector2Int GetGridOnScreenPosition(Platform::Vector3 screen,
                                                  Platform::Vector2Int size = {1, 1}) const;

@@ -3,6 +3,8 @@
 
 #include "editor/EditorHistoryHooks.h"
 #include "editor/kinds/InteractionKindTemplates.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/ShapeList.h"
 
 #include <algorithm>
 
@@ -31,6 +33,7 @@ void UserLevelEditorController::Update(float deltaTime, const PointerFrame& fram
     }
     _frameTime = deltaTime;
     _camera.StepZoomBlend(deltaTime);
+    DrawMapLimitRange();
     const std::vector<PointerDispatch>& dispatches = _pointerInput.Process(frame, deltaTime);
     if (_pointerInput.GestureCancelledThisFrame())
     {
@@ -54,6 +57,19 @@ void UserLevelEditorController::Update(float deltaTime, const PointerFrame& fram
             }
         }
     }
+}
+
+void UserLevelEditorController::DrawMapLimitRange() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr)
+    {
+        return;
+    }
+    const Platform::Vector2Int limit = _grid.MapLimit();
+    Platform::ShapeList::Of(*engine).DrawWireBox(
+        {0.0f, 0.0f, 0.0f}, {2.0f * static_cast<float>(limit.x), 2.0f * static_cast<float>(limit.y), 0.0f},
+        Platform::Quaternion::Identity(), _settings.LimitDrawColor, _settings.LimitDrawLength);
 }
 
 void UserLevelEditorController::HandleCameraControl(UserEditorInputMode mode, Platform::Vector3 position)

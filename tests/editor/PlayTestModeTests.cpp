@@ -1,4 +1,5 @@
 #include "match/core/modes/GamePhaseChangedEvent.h"
+#include "platform/render/ShapeList.h"
 #include "platform/toolkit/EventBus.h"
 #include "tests/support/editor/EditorPointerDriver.h"
 #include "tests/support/editor/EditorTestBench.h"
@@ -56,6 +57,22 @@ TEST(EditorPlayTest, PlayStartsTheRunnersAndTheObjectsAndEditingRespawnsThem)
     bench->SetEditorMode(UserLevelEditorMode::Tile);
     driver.MouseTap({6, 6});
     EXPECT_EQ(bench->GetTotalBlockCount(), blocks + 1);
+}
+
+TEST(EditorPlayTest, EveryEditingFrameDrawsTheMapLimit)
+{
+    Vantrel::Platform::Engine engine;
+    EditorTestBench bench; // a limit of 50 x 25 cells
+    EditorPointerDriver driver(engine, *bench);
+    driver.Frame();
+    const auto& shapes = Vantrel::Platform::ShapeList::Of(engine).Shapes();
+    ASSERT_EQ(shapes.size(), 4u);
+    EXPECT_EQ(shapes[0].Start, Vantrel::Platform::Vector3(-50, -25, 0));
+    EXPECT_EQ(shapes[1].End, Vantrel::Platform::Vector3(50, 25, 0));
+    bench->SetPlayMode(UserEditorPlayMode::Game);
+    driver.Frame();
+    Vantrel::Platform::ShapeList::Of(engine).DrawLine({0, 0, 0}, {1, 0, 0}, {1, 1, 1, 1});
+    EXPECT_EQ(Vantrel::Platform::ShapeList::Of(engine).Shapes().size(), 1u) << "no box while playing";
 }
 
 } // namespace
