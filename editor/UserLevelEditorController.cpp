@@ -6,6 +6,7 @@
 #include "editor/brush/UserWireBrush.h"
 #include "editor/kinds/InteractionKindTemplates.h"
 #include "match/core/modes/GamePhaseChangedEvent.h"
+#include "platform/render/PointerCursor.h"
 #include "platform/toolkit/EventBus.h"
 
 #include <stdexcept>
@@ -36,6 +37,7 @@ UserLevelEditorController::UserLevelEditorController(EditorConfig config, Settin
 
 UserLevelEditorController::~UserLevelEditorController()
 {
+    Platform::PointerCursor::Set(Platform::CursorShape::Default);
     Platform::EventBus::Unregister<UserLevelEditorEvent>(*this);
     if (Editor::IUserLevelEditorController::Instance() == this)
     {
@@ -116,6 +118,9 @@ std::int32_t UserLevelEditorController::GetLoadCount() const
 void UserLevelEditorController::SetEditorMode(UserLevelEditorMode mode)
 {
     _editorMode = mode;
+    // The select tool picks objects up; every other tool works on cells.
+    Platform::PointerCursor::Set(mode == UserLevelEditorMode::Select ? Platform::CursorShape::Hand
+                                                                     : Platform::CursorShape::Crosshair);
     if (_ui != nullptr)
     {
         _ui->OnSetEditorMode(mode);
@@ -157,6 +162,7 @@ void UserLevelEditorController::SetPlayMode(UserEditorPlayMode mode)
     _captureTarget = nullptr;
     if (mode == UserEditorPlayMode::Game)
     {
+        Platform::PointerCursor::Set(Platform::CursorShape::Default);
         UnselectInteraction();
         _gridHelperVisible = false;
         if (_playTest != nullptr)

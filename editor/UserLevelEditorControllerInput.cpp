@@ -260,6 +260,10 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
             return;
         }
         ClearInteractionInfoOnCell(_startGrid, false);
+        if (_registries.Interactions.contains(_startGrid))
+        {
+            return; // one object per anchor: what stays there keeps it
+        }
         EditorHistoryHooks::RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid,
                                                        _startGrid, size);
         InteractionLevelPlacement* placement = CreateInteractionPlacement(_interactionType, _startGrid);

@@ -1,4 +1,6 @@
 #include "match/core/modes/GamePhaseChangedEvent.h"
+#include "platform/render/Display.h"
+#include "platform/render/PointerCursor.h"
 #include "platform/render/ShapeList.h"
 #include "platform/toolkit/EventBus.h"
 #include "tests/support/editor/EditorPointerDriver.h"
@@ -57,6 +59,25 @@ TEST(EditorPlayTest, PlayStartsTheRunnersAndTheObjectsAndEditingRespawnsThem)
     bench->SetEditorMode(UserLevelEditorMode::Tile);
     driver.MouseTap({6, 6});
     EXPECT_EQ(bench->GetTotalBlockCount(), blocks + 1);
+}
+
+TEST(EditorPlayTest, TheCursorFollowsTheToolAndIsTheArrowWhilePlayingAndAfterTheEditor)
+{
+    Vantrel::Platform::Display display;
+    using Vantrel::Platform::CursorShape;
+    using Vantrel::Platform::PointerCursor;
+    {
+        EditorTestBench bench;
+        bench->SetEditorMode(UserLevelEditorMode::Tile);
+        EXPECT_EQ(PointerCursor::Current(), CursorShape::Crosshair);
+        bench->SetEditorMode(UserLevelEditorMode::Select);
+        EXPECT_EQ(PointerCursor::Current(), CursorShape::Hand);
+        bench->SetPlayMode(UserEditorPlayMode::Game);
+        EXPECT_EQ(PointerCursor::Current(), CursorShape::Default);
+        bench->SetPlayMode(UserEditorPlayMode::Editor);
+        EXPECT_EQ(PointerCursor::Current(), CursorShape::Hand);
+    }
+    EXPECT_EQ(PointerCursor::Current(), CursorShape::Default);
 }
 
 TEST(EditorPlayTest, EveryEditingFrameDrawsTheMapLimit)
