@@ -172,6 +172,41 @@ TEST(EditorPointerPlacement, ErasingEachKindLeavesNoRegistrationBehind)
     }
 }
 
+TEST(EditorPointerPlacement, ApplyingARecordTwiceLeavesOneRegistrationAndNewObjectsTakeThePanelsLastValues)
+{
+    for (int type = 0; type < static_cast<int>(InteractionType::MAX); ++type)
+    {
+        const auto kind = static_cast<InteractionType>(type);
+        if (!InteractionKindTemplates::IsPlaceable(kind) || kind == InteractionType::SpawnPoint ||
+            kind == InteractionType::GoalArea)
+        {
+            continue;
+        }
+        PointerBench bench;
+        InteractionLevelPlacement* placed = bench.Editor().CreateInteractionPlacement(kind, {6, 6});
+        AnyLevelSave record = *bench.Editor().PreviewRecord(kind);
+        std::visit([](auto& r) { r.Grid = {6, 6}; }, record);
+        bench.Editor().SetPlacementData(*placed, record);
+        const std::string once = DumpRegistries(bench.Editor().Registries());
+        const auto triggers = bench.Editor().Registries().TriggerAreas.size();
+        bench.Editor().SetPlacementData(*placed, record);
+        EXPECT_EQ(DumpRegistries(bench.Editor().Registries()), once) << type;
+        EXPECT_EQ(bench.Editor().Registries().TriggerAreas.size(), triggers) << type;
+        EXPECT_EQ(placed->GetData(), record) << type;
+    }
+    PointerBench panel;
+    JumpSpringLevelSave spring;
+    spring.Length = 5;
+    spring.Velocity = 30.0f;
+    panel.Editor().SetPreviewRecord(spring);
+    panel.Editor().SetEditorMode(UserLevelEditorMode::Interaction);
+    panel.Editor().SetInteractionType(InteractionType::JumpSpring);
+    panel.Driver.MouseTap({6, 6});
+    const AnyLevelSave placed = panel.Editor().Registries().Interactions.at({6, 6}).LevelPlacement->GetData();
+    EXPECT_EQ(std::get<JumpSpringLevelSave>(placed).Length, 5);
+    EXPECT_EQ(std::get<JumpSpringLevelSave>(placed).Velocity, 30.0f);
+}
+
 TEST(EditorPointerPlacement, AnEraserTapErasesTheTappedCellAndNotTheGestureBefore)
 {
     PointerBench bench;
