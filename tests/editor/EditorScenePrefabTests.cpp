@@ -44,7 +44,8 @@ TEST(EditorScenePrefab, TheEditorWorldCarriesTheControllerWithItsSceneSettingsAn
     PrefabLoadOptions options;
     options.Classes = classes;
     PrefabLibrary library(options);
-    library.Add("scenes/LevelEditorWorld", "scenes/LevelEditorWorld.json", ShippedPrefabText("scenes/LevelEditorWorld"));
+    library.Add("scenes/LevelEditorWorld", "scenes/LevelEditorWorld.json",
+                ShippedPrefabText("scenes/LevelEditorWorld"));
     library.LoadAndRegister();
 
     GameObject* world = PrefabRegistry::Instantiate("scenes/LevelEditorWorld");
