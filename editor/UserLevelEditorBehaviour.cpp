@@ -23,7 +23,8 @@ void UserLevelEditorBehaviour::Awake()
     _settings.FloorEndGrid = _floorEndGrid;
     _settings.LimitDrawLength = _limitDrawLength;
     _settings.LimitDrawColor = _limitDrawColor;
-    _settings.ScreenSize = {static_cast<float>(Platform::Screen::Width()), static_cast<float>(Platform::Screen::Height())};
+    _settings.ScreenSize = {static_cast<float>(Platform::Screen::Width()),
+                            static_cast<float>(Platform::Screen::Height())};
     _controller = std::make_unique<UserLevelEditorController>(EditorConfig(std::move(values)), _settings);
     if (Platform::Camera* camera = _editorCamera.Get())
     {
