@@ -87,9 +87,47 @@ const nlohmann::json& List(const nlohmann::json& object, const char* name, const
     return list;
 }
 
+// The pattern lists of a brush: an object of lists of {"Pattern": bits, "ID": style index}, under the brush's
+// name followed by "Patterns"; a theme without it has no lists.
+void ReadPatternLists(const nlohmann::json& document, const std::string& name, UserBrush& brush)
+{
+    const std::string member = name + "Patterns";
+    auto found = document.find(member);
+    if (found == document.end() || found->is_null())
+    {
+        return;
+    }
+    if (!found->is_object())
+    {
+        Refuse(member, "not an object");
+    }
+    for (const auto& [listName, list] : found->items())
+    {
+        const std::string where = member + "." + listName;
+        if (!list.is_array())
+        {
+            Refuse(where, "not a list");
+        }
+        std::vector<UserBrushPattern>& entries = brush.PatternLists[listName];
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const std::string at = where + "[" + std::to_string(i) + "]";
+            if (!list[i].is_object())
+            {
+                Refuse(at, "not an object");
+            }
+            UserBrushPattern entry;
+            entry.Pattern = Integer(Member(list[i], "Pattern", at), at + ".Pattern");
+            entry.ID = Integer(Member(list[i], "ID", at), at + ".ID");
+            entries.push_back(entry);
+        }
+    }
+}
+
 UserBrush ReadBrush(const nlohmann::json& document, const char* name)
 {
     UserBrush brush;
+    ReadPatternLists(document, name, brush);
     const nlohmann::json& styles = List(document, name, "document");
     for (std::size_t i = 0; i < styles.size(); ++i)
     {

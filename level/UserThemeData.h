@@ -18,7 +18,9 @@ namespace Vantrel::Engine::UserLevelEditor
 // wire and climb brushes, the path-blocker line, and the entries of the level-object kinds and decorations.
 //
 // Its JSON form: {"BackgroundObjectReference": "<address>", "TileBrush": [{"Name": "...",
-// "TargetObjectReference": "<address>"}, ...], "WireBrush": [...], "ClimbBrush": [...],
+// "TargetObjectReference": "<address>"}, ...], "TileBrushPatterns": {"TilesByPatterns": [{"Pattern": <bits>,
+// "ID": <style index>}, ...], ...}, "WireBrush": [...], "WireBrushPatterns": {...}, "ClimbBrush": [...],
+// "ClimbBrushPatterns": {...},
 // "PathBlockerLineReference": "<address>", "InteractionData": [{"Type": <kind number>, "IconPath": "...",
 // "PrefabReference": "<address>", "EffectIds": [...], "SoundIds": [...]}, ...], "DecorationData": [{"ID": n,
 // "Size": [x, y], "IconPath": "...", "PrefabReference": "<address>"}, ...]}.

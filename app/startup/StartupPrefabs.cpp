@@ -2,6 +2,7 @@
 
 #include "app/startup/MatchSceneClasses.h"
 #include "app/startup/WorldPrefabs.h"
+#include "editor/EditorComponentClasses.h"
 #include "hero/RunnerPrefabs.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
 #include "items/ItemComponentClasses.h"
@@ -95,6 +96,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::HudComponentClasses::Register(*classes);
     Effects::EffectComponentClasses::Register(*classes);
     UI::CommonComponentClasses::Register(*classes);
+    Engine::UserLevelEditor::EditorComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

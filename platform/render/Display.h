@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Event.h"
+#include "platform/render/CursorShape.h"
 #include "platform/render/FullScreenMode.h"
 #include "platform/render/Resolution.h"
 #include "platform/render/SleepTimeout.h"
@@ -46,6 +47,10 @@ public:
     float Dpi() const { return _dpi; }
     void SetDpi(float dpi) { _dpi = dpi; }
 
+    // The pointer cursor's shape; a window backend shows it.
+    CursorShape Cursor() const { return _cursor; }
+    void SetCursor(CursorShape shape) { _cursor = shape; }
+
     // (width, height) after a change of the rendering size.
     Event<int, int>& ResolutionChanged() { return _resolutionChanged; }
 
@@ -57,6 +62,7 @@ private:
     Platform::FullScreenMode _mode = Platform::FullScreenMode::FullScreenWindow;
     int _sleepTimeout = SleepTimeout::SystemSetting;
     float _dpi = kDefaultDpi;
+    CursorShape _cursor = CursorShape::Default;
     Event<int, int> _resolutionChanged;
 };
 

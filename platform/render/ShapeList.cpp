@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace Vantrel::Platform
 {
@@ -65,6 +66,39 @@ void ShapeList::DrawCircle(const Vector3& center, const Vector3& normal, float r
     shape.Normal = normal;
     shape.Radius = radius;
     _shapes.push_back(shape);
+}
+
+void ShapeList::DrawWireBox(const Vector3& center, const Vector3& size, const Quaternion& rotation,
+                            const Color& colour, float lineWidth)
+{
+    const bool finiteRotation = std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
+                                std::isfinite(rotation.z) && std::isfinite(rotation.w);
+    if (!Finite(center) || !Finite(size) || !finiteRotation || size.x < 0.0f || size.y < 0.0f ||
+        size.z < 0.0f)
+    {
+        return;
+    }
+    const Vector3 half{size.x / 2.0f, size.y / 2.0f, size.z / 2.0f};
+    const auto corner = [&](float sx, float sy, float sz)
+    { return center + rotation * Vector3(sx * half.x, sy * half.y, sz * half.z); };
+    const auto rectangle = [&](float sz)
+    {
+        DrawLine(corner(-1, -1, sz), corner(1, -1, sz), colour, lineWidth);
+        DrawLine(corner(1, -1, sz), corner(1, 1, sz), colour, lineWidth);
+        DrawLine(corner(1, 1, sz), corner(-1, 1, sz), colour, lineWidth);
+        DrawLine(corner(-1, 1, sz), corner(-1, -1, sz), colour, lineWidth);
+    };
+    if (size.z == 0.0f)
+    {
+        rectangle(0.0f);
+        return;
+    }
+    rectangle(-1.0f);
+    rectangle(1.0f);
+    for (const auto& [sx, sy] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+    {
+        DrawLine(corner(sx, sy, -1), corner(sx, sy, 1), colour, lineWidth);
+    }
 }
 
 void ShapeList::DrawLine(const Vector3& start, const Vector3& end, const Color& colour, float lineWidth)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/Shape.h"
 
@@ -33,6 +34,11 @@ public:
     void DrawCircle(const Vector3& center, const Vector3& normal, float radius, const Color& colour,
                     float lineWidth = 1.0f);
     void DrawLine(const Vector3& start, const Vector3& end, const Color& colour, float lineWidth = 1.0f);
+    // The edges of a box of `size` around `center`, turned by `rotation`, as lines: twelve, or the four of
+    // its rectangle when the box has no depth. A size below zero or values that are not finite record
+    // nothing.
+    void DrawWireBox(const Vector3& center, const Vector3& size, const Quaternion& rotation,
+                     const Color& colour, float lineWidth = 1.0f);
     // A filled sector from the direction `from` turned by `angle` degrees about `normal` (counter-clockwise
     // when looking down the normal for a positive angle). A zero direction, a radius that is not positive or
     // values that are not finite record nothing.

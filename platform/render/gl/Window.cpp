@@ -61,6 +61,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 Window::~Window()
 {
     _display.reset();
+    if (_cursor != nullptr)
+    {
+        SDL_FreeCursor(static_cast<SDL_Cursor*>(_cursor));
+    }
     if (_context != nullptr)
     {
         SDL_GL_DeleteContext(_context);
@@ -145,7 +149,47 @@ void Window::Present()
     {
         return;
     }
+    ApplyCursor();
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::ApplyCursor()
+{
+    const CursorShape wanted = _display->Cursor();
+    if (wanted == _cursorShape)
+    {
+        return;
+    }
+    SDL_SystemCursor system = SDL_SYSTEM_CURSOR_ARROW;
+    switch (wanted)
+    {
+    case CursorShape::Crosshair:
+        system = SDL_SYSTEM_CURSOR_CROSSHAIR;
+        break;
+    case CursorShape::Hand:
+        system = SDL_SYSTEM_CURSOR_HAND;
+        break;
+    case CursorShape::Move:
+        system = SDL_SYSTEM_CURSOR_SIZEALL;
+        break;
+    case CursorShape::No:
+        system = SDL_SYSTEM_CURSOR_NO;
+        break;
+    default:
+        break;
+    }
+    SDL_Cursor* cursor = SDL_CreateSystemCursor(system);
+    if (cursor == nullptr)
+    {
+        return; // the system has no such cursor: the current one stays
+    }
+    SDL_SetCursor(cursor);
+    if (_cursor != nullptr)
+    {
+        SDL_FreeCursor(static_cast<SDL_Cursor*>(_cursor));
+    }
+    _cursor = cursor;
+    _cursorShape = wanted;
 }
 
 } // namespace Vantrel::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/CursorShape.h"
 #include "platform/render/Display.h"
 #include "platform/render/gl/GlFunctions.h"
 #include "platform/render/gl/WindowOptions.h"
@@ -53,8 +54,14 @@ public:
 private:
     Window() = default;
 
+    // Shows the display's cursor shape when it changed since the last frame.
+    void ApplyCursor();
+
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    // The SDL cursor shown (SDL_Cursor, freed with the window) and the shape it is.
+    void* _cursor = nullptr;
+    CursorShape _cursorShape = CursorShape::Default;
     GlFunctions _gl;
     std::unique_ptr<Platform::Display> _display;
     std::unique_ptr<X11WindowWatch> _watch;

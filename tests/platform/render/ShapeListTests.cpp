@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/math/Color.h"
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/ShapeList.h"
 
@@ -34,6 +35,37 @@ TEST(ShapeListTest, RecordsTheFramesCirclesLinesAndArcsInOrderAndDropsThemInTheN
     EXPECT_EQ(shapes.Shapes().size(), 3u) << "a frame that records nothing leaves the last shapes";
     shapes.DrawLine({0, 0, 0}, {1, 1, 0}, Color(1, 1, 1, 1));
     EXPECT_EQ(shapes.Shapes().size(), 1u) << "the first record of a new frame starts a new list";
+}
+
+TEST(ShapeListTest, AWireBoxIsTheLinesOfItsEdges)
+{
+    Engine engine;
+    ShapeList& shapes = ShapeList::Of(engine);
+    shapes.DrawWireBox({1, 2, 0}, {4, 2, 0}, Quaternion::Identity(), Color(1, 0, 0, 1), 3.0f);
+    ASSERT_EQ(shapes.Shapes().size(), 4u) << "a box without depth is its rectangle";
+    const Vector3 corners[] = {{-1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {-1, 3, 0}};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(shapes.Shapes()[i].Kind, ShapeKind::Line);
+        EXPECT_EQ(shapes.Shapes()[i].Start, corners[i]) << i;
+        EXPECT_EQ(shapes.Shapes()[i].End, corners[(i + 1) % 4]) << i;
+        EXPECT_EQ(shapes.Shapes()[i].LineWidth, 3.0f);
+    }
+    engine.Step(1.0f / 60.0f);
+    shapes.DrawWireBox({0, 0, 0}, {2, 2, 2}, Quaternion::Euler(0, 0, 90), Color(1, 1, 1, 1));
+    ASSERT_EQ(shapes.Shapes().size(), 12u);
+    for (const Shape& edge : shapes.Shapes())
+    {
+        const Vector3 d = edge.End - edge.Start;
+        EXPECT_NEAR(d.Magnitude(), 2.0f, 1e-4f) << "every edge of a cube of side 2";
+        EXPECT_NEAR(std::abs(edge.Start.x), 1.0f, 1e-4f);
+    }
+    engine.Step(1.0f / 60.0f);
+    shapes.DrawLine({0, 0, 0}, {1, 0, 0}, Color(1, 1, 1, 1));
+    shapes.DrawWireBox({0, 0, 0}, {-1, 1, 1}, Quaternion::Identity(), Color(1, 1, 1, 1));
+    shapes.DrawWireBox({kNaN, 0, 0}, {1, 1, 1}, Quaternion::Identity(), Color(1, 1, 1, 1));
+    shapes.DrawWireBox({0, 0, 0}, {1, 1, 1}, Quaternion(kNaN, 0, 0, 1), Color(1, 1, 1, 1));
+    EXPECT_EQ(shapes.Shapes().size(), 1u) << "a negative size or values that are not finite record nothing";
 }
 
 TEST(ShapeListTest, RefusesShapesWithoutSizeOrWithValuesThatAreNotFinite)
