@@ -2,9 +2,12 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/toolkit/ProgressBar.h"
+#include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/ItemUI.h"
 #include "ui/hud/RacePositionPlayerUI.h"
 #include "ui/hud/RacePositionUI.h"
+#include "ui/hud/RoundTimerUI.h"
+#include "ui/hud/SpectatorUI.h"
 #include "ui/hud/TopBarUI.h"
 
 namespace Vantrel::UI
@@ -17,6 +20,9 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RacePositionUI>("RacePositionUI");
     registry.Register<RacePositionPlayerUI>("RacePositionPlayerUI");
     registry.Register<ItemUI>("ItemUI");
+    registry.Register<RoundTimerUI>("RoundTimerUI");
+    registry.Register<SpectatorUI>("SpectatorUI");
+    registry.Register<InGameRoundResultUI>("InGameRoundResultUI");
 }
 
 } // namespace Vantrel::UI

@@ -7,9 +7,12 @@
 #include "tests/support/ui/WidgetDriver.h"
 
 #include "data/tables/BuffData.h"
+#include "data/tables/CharacterSkinData.h"
+#include "data/tables/DataManager.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemRarityData.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 #include "items/ItemManager.h"
 #include "match/core/items/NetworkedItemSlot.h"
 #include "match/core/skills/effects/ObjectActionData.h"
@@ -21,7 +24,9 @@
 #include "session/scenes/LevelSpawnableSceneBase.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
+#include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/RacePositionUI.h"
+#include "ui/hud/RoundTimerUI.h"
 
 #include <cmath>
 #include <map>
@@ -396,6 +401,190 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Watched::Client, Watched::Host),
                        ::testing::Values(ModeCase{"Main", Data::ModeType::Main, true, false},
                                          ModeCase{"TimeAttack", Data::ModeType::TimeAttack, false, false},
+                                         ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
+    [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
+    { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+
+// The round timer follows the mode on the watched peer: hidden in the main mode; in the crown-chaser mode
+// the round's length with two decimals through the countdown, then whole seconds counting down once the
+// race runs.
+class HudTimerModes : public HudModes
+{
+};
+
+TEST_P(HudTimerModes, TheRoundTimerFollowsTheMode)
+{
+    const ModeCase& c = std::get<1>(GetParam());
+    StartMatch(GameMode::Host, 1, 0, c.mode);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    const std::string time = "RoundTimerUI/Panel/Time";
+    const float roundTime = Data::DataManager::Instance().GetGamePlayConsts("crownchaser_round_time", 0.0f);
+    ASSERT_GT(roundTime, 2.0f);
+    if (c.mode == Data::ModeType::Main)
+    {
+        EXPECT_FALSE(_hud->Shown(time));
+        ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+        Step(30);
+        EXPECT_FALSE(_hud->Shown(time)) << "an On alone does not bring back a timer Off has hidden";
+        return;
+    }
+    ASSERT_GE(
+        StepUntil([&] { return _hud->Text(time) == Tools::CompositeFormat::Format("{0:F2}", roundTime); }), 0)
+        << _hud->Text(time);
+    EXPECT_TRUE(_hud->Shown(time));
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string whole = std::to_string(static_cast<int>(std::ceil(roundTime)));
+    ASSERT_GE(StepUntil([&] { return _hud->Text(time) == whole; }), 0) << _hud->Text(time);
+    const std::string next = std::to_string(static_cast<int>(std::ceil(roundTime)) - 1);
+    const int frames = StepUntil([&] { return _hud->Text(time) == next; });
+    EXPECT_GE(frames, 0) << _hud->Text(time);
+    EXPECT_LE(frames, 70) << "one second of frames";
+    EXPECT_EQ(_hud->Get<UI::RoundTimerUI>("RoundTimerUI").CurrentAction(),
+              UI::RoundTimerUI::Action::Decrease);
+}
+
+// Time attack played alone (a second player turns its timer off): the time left before the time-out counts
+// down from the time-attack clock, which the match manager keeps as the round's elapsed time; the runner's
+// despawn stops it at "0.00", and the time-attack respawn starts it again.
+class HudTimeAttack : public HudMatchBase
+{
+protected:
+    Watched Which() const override { return Watched::Host; }
+};
+
+TEST_F(HudTimeAttack, TheTimerCountsTheTimeLeftAndTheRunnersDespawnStopsIt)
+{
+    StartMatch(GameMode::Host, 0, 0, Data::ModeType::TimeAttack);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string time = "RoundTimerUI/Panel/Time";
+    const float timeout = Data::DataManager::Instance().GetGamePlayConsts("timeattack_timeout", 0.0f);
+    ASSERT_GT(timeout, 10.0f);
+    Step(10);
+    ASSERT_TRUE(_hud->Shown(time));
+    const float first = std::stof(_hud->Text(time));
+    Step(60);
+    const float second = std::stof(_hud->Text(time));
+    EXPECT_LT(second, timeout);
+    EXPECT_NEAR(first - second, 1.0f, 0.1f) << "a second of frames";
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NEAR(manager->RoundElapsedTime, timeout - second, 0.05f);
+
+    Kill(WatchedPlayer());
+    ASSERT_GE(StepUntil([&] { return _hud->Text(time) == "0.00"; }), 0) << _hud->Text(time);
+    EXPECT_EQ(_hud->Get<UI::RoundTimerUI>("RoundTimerUI").CurrentAction(), UI::RoundTimerUI::Action::None);
+    ASSERT_GE(StepUntil([&] { return _hud->Text(time) != "0.00"; }), 0) << "the respawn starts it again";
+    EXPECT_GT(std::stof(_hud->Text(time)), 0.0f);
+}
+
+// The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
+// death shows it, and its next spawn hides it again.
+TEST_P(HudMatch, TheSpectatorOverlayShowsWhileTheWatchedRunnerIsDead)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string overlay = "SpectatorUI/Banner/Label";
+    EXPECT_FALSE(_hud->Shown(overlay));
+    const PlayerRef other = _clients.back()->LocalPlayer() == WatchedPlayer()
+                                ? _clients.front()->LocalPlayer()
+                                : _clients.back()->LocalPlayer();
+    Kill(other);
+    Step(30);
+    EXPECT_FALSE(_hud->Shown(overlay));
+    Kill(WatchedPlayer());
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(overlay); }), 0);
+    // The round ends with a third runner's win; the next round spawns the watched runner again.
+    PlayerRef survivor;
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        if (agent->PlayerRef() != WatchedPlayer() && agent->PlayerRef() != other)
+        {
+            survivor = agent->PlayerRef();
+        }
+    }
+    KillAllBut({survivor});
+    ASSERT_GE(StepUntil([&] { return Phases(*_server).CurrentRound() >= 2 && !_hud->Shown(overlay); }), 0)
+        << "the next spawn hides the overlay";
+}
+
+// After a round the watched peer shows the winner's picture for the round's exit time, from the winner's
+// skin, and then hides it and clears the state authority's round-result record; the results the other
+// peers' managers hand to the process's view do not show on this peer's.
+TEST_P(HudMatch, TheRoundWinnerShowsForItsExitTimeThenTheRecordClears)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    auto atlas = std::make_shared<Platform::SpriteAtlas>("HudRoundAtlas");
+    auto texture = std::make_shared<Platform::Texture2D>(8, 8);
+    for (const auto& [heroId, skins] : Data::DataManager::Instance().CharacterSkinData())
+    {
+        for (const auto& skin : *skins)
+        {
+            auto sprite = Platform::Sprite::Create(texture, Platform::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+            sprite->SetName(skin->RunnerBgPath);
+            atlas->Add(sprite);
+        }
+    }
+    Core::AtlasManager::Instance().AddCommonAtlas(atlas);
+    LoadHud();
+    LoadAndStart();
+    const std::string panel = "InGameRoundResultUI/Panel";
+    EXPECT_FALSE(_hud->Shown(panel));
+    const PlayerRef winner = WatchedPlayer();
+    // The winner wears its runner's first skin, set on the state authority.
+    std::int32_t skinId = 0;
+    {
+        IPlayer* onServer = PlayerManager::Get(winner);
+        ASSERT_NE(onServer, nullptr);
+        const auto* skins = Data::DataManager::Instance().CharacterSkinData().Find(onServer->HeroID());
+        ASSERT_NE(skins, nullptr);
+        skinId = (*skins)->front()->ID;
+        onServer->SetSkinID(skinId);
+    }
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      const Platform::Net::RunnerScope scope(WatchedPeer());
+                      const IPlayer* copy = PlayerManager::Get(winner);
+                      return copy != nullptr && copy->SkinID() == skinId;
+                  }),
+              0);
+    PlayRound(winner);
+    auto& view = _hud->Get<UI::InGameRoundResultUI>("InGameRoundResultUI");
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(panel); }), 0);
+    EXPECT_EQ(view.ShownCount(), 1) << "only the watched peer's own result";
+    const IPlayer* record = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        record = PlayerManager::Get(winner);
+    }
+    ASSERT_NE(record, nullptr);
+    const auto* skin = Data::DataManager::Instance().GetSkin(record->SkinID(), record->HeroID());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(_hud->SpriteName(panel + "/Picture"), skin->RunnerBgPath);
+    for (int point = 1; point <= 3; ++point)
+    {
+        EXPECT_FALSE(_hud->Shown(panel + "/Point" + std::to_string(point)));
+    }
+    const float exitTime = RoundResults(*_server).Data.Get().ExitTime;
+    ASSERT_GT(exitTime, 0.0f);
+    const int frames = StepUntil([&] { return !_hud->Shown(panel); });
+    ASSERT_GE(frames, 0);
+    EXPECT_NEAR(frames / 60.0f, exitTime, 0.25f);
+    EXPECT_FALSE(view.IsWaiting());
+    EXPECT_GE(StepUntil([&] { return RoundResults(*_server).Data.Get().ExitTime == 0.0f; }), 0);
+    EXPECT_EQ(view.ShownCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HudTimerModes,
+    ::testing::Combine(::testing::Values(Watched::Client, Watched::Host),
+                       ::testing::Values(ModeCase{"Main", Data::ModeType::Main, true, false},
                                          ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
     [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
     { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
