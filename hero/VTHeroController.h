@@ -128,7 +128,7 @@ public:
     // made controllable and the race timer counts up. Does not use the despawned runner.
     static Platform::Task<void> DelayRespawned(Platform::Net::PlayerRef player, std::int32_t heroId,
                                                std::int32_t skinId, float time,
-                                               const Platform::Net::NetworkRunner* source);
+                                               const Platform::Net::NetworkRunner* source = nullptr);
 
     // Fever time has begun for this runner (FeverTimeDelay after the event); the movement's fever caps
     // apply while it holds. Cleared by the spawn.

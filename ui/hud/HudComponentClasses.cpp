@@ -6,6 +6,7 @@
 #include "ui/hud/ItemUI.h"
 #include "ui/hud/RacePositionPlayerUI.h"
 #include "ui/hud/RacePositionUI.h"
+#include "ui/hud/RestartUI.h"
 #include "ui/hud/RoundTimerUI.h"
 #include "ui/hud/SpectatorUI.h"
 #include "ui/hud/TopBarUI.h"
@@ -23,6 +24,7 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RoundTimerUI>("RoundTimerUI");
     registry.Register<SpectatorUI>("SpectatorUI");
     registry.Register<InGameRoundResultUI>("InGameRoundResultUI");
+    registry.Register<RestartUI>("RestartUI");
 }
 
 } // namespace Vantrel::UI

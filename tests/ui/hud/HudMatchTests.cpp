@@ -6,6 +6,8 @@
 #include "tests/support/match/MatchFixture.h"
 #include "tests/support/ui/WidgetDriver.h"
 
+#include "data/localization/LocalizationKey.h"
+#include "data/localization/LocalizationKeyExtension.h"
 #include "data/tables/BuffData.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
@@ -20,12 +22,14 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
 #include "session/scenes/EngineScenes.h"
 #include "session/scenes/LevelSpawnableSceneBase.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
 #include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/RacePositionUI.h"
+#include "ui/hud/RestartUI.h"
 #include "ui/hud/RoundTimerUI.h"
 
 #include <cmath>
@@ -479,6 +483,53 @@ TEST_F(HudTimeAttack, TheTimerCountsTheTimeLeftAndTheRunnersDespawnStopsIt)
     EXPECT_EQ(_hud->Get<UI::RoundTimerUI>("RoundTimerUI").CurrentAction(), UI::RoundTimerUI::Action::None);
     ASSERT_GE(StepUntil([&] { return _hud->Text(time) != "0.00"; }), 0) << "the respawn starts it again";
     EXPECT_GT(std::stof(_hud->Text(time)), 0.0f);
+}
+
+// In time attack the watched peer's restart button kills its own runner on the state authority (through the
+// runner's own call to it), rests for a second and a half, and the time-attack respawn brings the runner
+// back; the result hides the button.
+TEST_P(HudMatch, TheRestartButtonKillsTheWatchedRunnerAndTheRespawnBringsItBack)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::TimeAttack);
+    LoadHud();
+    const std::string button = "RestartUI/Button";
+    EXPECT_FALSE(_hud->Shown(button)) << "hidden when made";
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    Step(2);
+    ASSERT_TRUE(_hud->Shown(button));
+    EXPECT_EQ(_hud->Text(button + "/Label"),
+              Data::LocalizationKeyExtension::Get(Data::LocalizationKey::UI_RESTART));
+    const auto serverRunner = [&]() -> VTHeroController*
+    {
+        for (VTHeroController* r : Platform::Object::FindObjectsOfType<VTHeroController>())
+        {
+            if (r->Runner() == _server && r->PlayerRef() == WatchedPlayer() &&
+                !r->gameObject().IsDestroyRequested())
+            {
+                return r;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(serverRunner(), nullptr);
+    const auto before = serverRunner()->NetworkId();
+    _hud->Click(button);
+    auto& restart = _hud->Get<Platform::Button>(button);
+    EXPECT_FALSE(restart.IsInteractable());
+    ASSERT_GE(StepUntil([&] { return serverRunner() == nullptr || serverRunner()->NetworkId() != before; }),
+              0)
+        << "the runner died on the state authority";
+    const int rest = StepUntil([&] { return restart.IsInteractable(); });
+    ASSERT_GE(rest, 0);
+    EXPECT_NEAR((rest + 2) / 60.0f, UI::RestartUI::kRestSeconds, 0.1f);
+    ASSERT_GE(StepUntil([&] { return serverRunner() != nullptr && serverRunner()->NetworkId() != before; }),
+              0)
+        << "the time-attack respawn";
+    EXPECT_TRUE(_hud->Shown(button));
+    Phases(*_server).ChangeState(GamePhase::GameResult);
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult), 0);
+    EXPECT_GE(StepUntil([&] { return !_hud->Shown(button); }), 0);
 }
 
 // The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
