@@ -2,6 +2,8 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/toolkit/ProgressBar.h"
+#include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/ItemUI.h"
 #include "ui/hud/RacePositionPlayerUI.h"
@@ -25,6 +27,8 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<SpectatorUI>("SpectatorUI");
     registry.Register<InGameRoundResultUI>("InGameRoundResultUI");
     registry.Register<RestartUI>("RestartUI");
+    registry.Register<DirectionGuideUI>("DirectionGuideUI");
+    registry.Register<InGameOutroUI>("InGameOutroUI");
 }
 
 } // namespace Vantrel::UI

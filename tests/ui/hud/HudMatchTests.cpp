@@ -11,6 +11,7 @@
 #include "data/tables/BuffData.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemRarityData.h"
 #include "framework/display/AtlasManager.h"
@@ -27,6 +28,8 @@
 #include "session/scenes/LevelSpawnableSceneBase.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
+#include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameOutroUIEvent.h"
 #include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/RacePositionUI.h"
 #include "ui/hud/RestartUI.h"
@@ -530,6 +533,60 @@ TEST_P(HudMatch, TheRestartButtonKillsTheWatchedRunnerAndTheRespawnBringsItBack)
     Phases(*_server).ChangeState(GamePhase::GameResult);
     ASSERT_GE(StepUntilEntered(GamePhase::GameResult), 0);
     EXPECT_GE(StepUntil([&] { return !_hud->Shown(button); }), 0);
+}
+
+// The direction guide stays hidden through the countdown, shows once the race runs and hides itself after its
+// duration.
+TEST_P(HudMatch, TheDirectionGuideShowsAfterTheCountdownAndHidesAfterItsDuration)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    const std::string guide = "DirectionGuideUI/Guide";
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    int countdownFrames = 0;
+    while (Phases(*_server).CurrentPhase() == GamePhase::Countdown && countdownFrames < 60 * 30)
+    {
+        EXPECT_FALSE(_hud->Shown(guide)) << "frame " << countdownFrames << " of the countdown";
+        Step();
+        ++countdownFrames;
+    }
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(guide); }, 60), 0);
+    const float duration = _hud->Get<UI::DirectionGuideUI>(guide).Duration();
+    const int shown = StepUntil([&] { return !_hud->Shown(guide); });
+    ASSERT_GE(shown, 0);
+    EXPECT_NEAR(shown / 60.0f, duration, 0.1f);
+}
+
+// The outro panel opens with the first-ranked player's name and runner name on an On of its own peer, not on
+// another peer's, and closes on Off.
+TEST_P(HudMatch, TheOutroShowsTheFirstRankedPlayersNames)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string panel = "InGameOutroUI/Panel";
+    EXPECT_FALSE(_hud->Shown(panel));
+    NetworkRunner& other = &WatchedPeer() == _server ? *_clients.front() : *_server;
+    UI::InGameOutroUIEvent::Trigger(UI::InGameOutroUIEvent::E::On, &other);
+    EXPECT_FALSE(_hud->Shown(panel));
+    UI::InGameOutroUIEvent::Trigger(UI::InGameOutroUIEvent::E::On, &WatchedPeer());
+    ASSERT_TRUE(_hud->Shown(panel));
+    const IPlayer* first = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        const auto ranked = PlayerManager::RankOrderedPlayers(Data::ModeType::Main);
+        ASSERT_TRUE(ranked && !ranked->empty());
+        first = ranked->front();
+    }
+    EXPECT_EQ(_hud->Text(panel + "/UserName"), first->PlayerName());
+    const auto* hero = Data::DataManager::Instance().GetHero(first->HeroID());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(_hud->Text(panel + "/CharacterName"), hero->FullName());
+    EXPECT_FALSE(hero->FullName().empty());
+    UI::InGameOutroUIEvent::Trigger(UI::InGameOutroUIEvent::E::Off, &WatchedPeer());
+    EXPECT_FALSE(_hud->Shown(panel));
 }
 
 // The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
