@@ -2,6 +2,8 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/toolkit/ProgressBar.h"
+#include "ui/hud/ActiveSkillUI.h"
+#include "ui/hud/ActiveSkillUIController.h"
 #include "ui/hud/DirectionGuideUI.h"
 #include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameRoundResultUI.h"
@@ -27,6 +29,8 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<SpectatorUI>("SpectatorUI");
     registry.Register<InGameRoundResultUI>("InGameRoundResultUI");
     registry.Register<RestartUI>("RestartUI");
+    registry.Register<ActiveSkillUI>("ActiveSkillUI");
+    registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
     registry.Register<DirectionGuideUI>("DirectionGuideUI");
     registry.Register<InGameOutroUI>("InGameOutroUI");
 }

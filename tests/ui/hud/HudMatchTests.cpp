@@ -14,10 +14,15 @@
 #include "data/tables/HeroData.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemRarityData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/StatType.h"
 #include "framework/display/AtlasManager.h"
 #include "framework/tools/CompositeFormat.h"
 #include "items/ItemManager.h"
 #include "match/core/items/NetworkedItemSlot.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/ISkillManager.h"
 #include "match/core/skills/effects/ObjectActionData.h"
 #include "platform/net/RunnerScope.h"
 #include "platform/render/Sprite.h"
@@ -26,8 +31,10 @@
 #include "platform/ui/Button.h"
 #include "session/scenes/EngineScenes.h"
 #include "session/scenes/LevelSpawnableSceneBase.h"
+#include "skills/SkillManager.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
+#include "ui/hud/ActiveSkillUI.h"
 #include "ui/hud/DirectionGuideUI.h"
 #include "ui/hud/InGameOutroUIEvent.h"
 #include "ui/hud/InGameRoundResultUI.h"
@@ -587,6 +594,61 @@ TEST_P(HudMatch, TheOutroShowsTheFirstRankedPlayersNames)
     EXPECT_FALSE(hero->FullName().empty());
     UI::InGameOutroUIEvent::Trigger(UI::InGameOutroUIEvent::E::Off, &WatchedPeer());
     EXPECT_FALSE(_hud->Shown(panel));
+}
+
+// The skill button is bound to the watched runner's own chain; the countdown shows the recharge look at 0;
+// the recharge the race's start begins shows the ring and percentage from the owner's stats, and its end
+// gives exactly one ready look and sound.
+TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
+{
+    // The skill manager the runners record their skills and cool-downs with.
+    SkillManager::Instance();
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    const std::string button = "ControlButtons/SIX_BUTTONS/ActiveSkillUI/SkillButtons/Skill1ButtonUI";
+    auto& skill = _hud->Get<UI::ActiveSkillUI>(button);
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    ASSERT_GE(StepUntil([&] { return !skill.Chain().empty(); }), 0) << "the chain arrives with the runner";
+    const IPlayer* watched = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        watched = PlayerManager::Get(WatchedPlayer());
+    }
+    ASSERT_NE(watched, nullptr);
+    const auto* hero = Data::DataManager::Instance().GetHero(watched->HeroID());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(skill.Owner(), WatchedPlayer());
+    EXPECT_EQ(skill.Chain().front()->ID, hero->SkillId);
+    Step(2);
+    EXPECT_TRUE(_hud->Shown(button + "/Percent"));
+    EXPECT_EQ(_hud->Text(button + "/Percent"), "0");
+    EXPECT_FLOAT_EQ(_hud->Fill(button + "/Ring"), 0.0f);
+    EXPECT_FALSE(_hud->Shown(button + "/Icon"));
+
+    // The race's start starts the skill's recharge.
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Percent"); }), 0);
+    Step(30);
+    float total = 0.0f;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        const StatsStorage* stats = StatsManager::Instance().Get(WatchedPlayer());
+        ASSERT_NE(stats, nullptr);
+        total = stats->GetValue(Data::StatType::SkillCost) / stats->GetValue(Data::StatType::SkillRecovery);
+    }
+    ASSERT_GT(total, 0.0f);
+    const float fill = _hud->Fill(button + "/Ring");
+    EXPECT_GT(fill, 0.0f);
+    EXPECT_LT(fill, 1.0f);
+    EXPECT_NEAR(std::stoi(_hud->Text(button + "/Percent")) / 100.0f, fill, 0.02f)
+        << "the percentage is the part of the recharge done";
+    const int frames =
+        StepUntil([&] { return _hud->Shown(button + "/Icon"); }, static_cast<int>(total * 60) + 120);
+    ASSERT_GE(frames, 0);
+    EXPECT_NEAR((frames + 30) / 60.0f, total, 0.3f);
+    Step(30);
+    EXPECT_EQ(skill.CooldownEnds(), 1);
 }
 
 // The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
