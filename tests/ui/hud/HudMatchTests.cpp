@@ -651,6 +651,50 @@ TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
     EXPECT_EQ(skill.CooldownEnds(), 1);
 }
 
+// Stats that give the recharge no positive total time divide nothing: the ring is empty and the percentage
+// 0, whatever is left of the recharge, and the stats' return brings the ring back.
+TEST_P(HudMatch, ASkillRechargeWithoutAPositiveTotalShowsAnEmptyRingAtZero)
+{
+    SkillManager::Instance();
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    const std::string button = "ControlButtons/SIX_BUTTONS/ActiveSkillUI/SkillButtons/Skill1ButtonUI";
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    Step(30);
+    ASSERT_TRUE(_hud->Shown(button + "/Percent")) << "the race's start began a recharge";
+    StatsStorage* stats = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        stats = StatsManager::Instance().Get(WatchedPlayer());
+    }
+    ASSERT_NE(stats, nullptr);
+    const float cost = stats->GetValue(Data::StatType::SkillCost);
+    const float recovery = stats->GetValue(Data::StatType::SkillRecovery);
+    struct Broken
+    {
+        const char* what;
+        float cost;
+        float recovery;
+    };
+    for (const Broken& broken :
+         {Broken{"no recovery", cost, 0.0f}, Broken{"no cost", 0.0f, recovery},
+          Broken{"a negative cost", -cost, recovery}, Broken{"a negative recovery", cost, -recovery}})
+    {
+        SCOPED_TRACE(broken.what);
+        stats->SetValue(Data::StatType::SkillCost, broken.cost);
+        stats->SetValue(Data::StatType::SkillRecovery, broken.recovery);
+        Step(2);
+        ASSERT_TRUE(_hud->Shown(button + "/Percent"));
+        EXPECT_EQ(_hud->Text(button + "/Percent"), "0");
+        EXPECT_EQ(_hud->Fill(button + "/Ring"), 0.0f);
+    }
+    stats->SetValue(Data::StatType::SkillCost, cost);
+    stats->SetValue(Data::StatType::SkillRecovery, recovery);
+    Step(2);
+    EXPECT_GT(_hud->Fill(button + "/Ring"), 0.0f);
+}
+
 // The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
 // death shows it, and its next spawn hides it again.
 TEST_P(HudMatch, TheSpectatorOverlayShowsWhileTheWatchedRunnerIsDead)
