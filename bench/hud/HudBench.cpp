@@ -6,7 +6,7 @@
 //   from
 //                       markers put out of place before each run (target under 10 us).
 //   BM_HudClientFrame   a client frame with the HUD shown, less the same frame with the HUD's objects
-//                       switched off, over alternating frames (target under 0.2 ms); also the heap
+//                       switched off, over alternating pairs of frames (target under 0.2 ms); also the heap
 //                       allocations the HUD adds to a frame once warm (target none). The objects a widget
 //                       has hidden itself (a timer the mode has no use for, the restart button outside time
 //                       attack) stay hidden.
@@ -138,11 +138,12 @@ void BM_HudClientFrame(benchmark::State& state)
     double allocationsWith = 0;
     double allocationsWithout = 0;
     int pairs = 0;
+    // Two frames a side: the match's own work (its network sends among it) runs on a cycle of two frames.
     const auto frame = [&race](double& allocations)
     {
         const std::size_t before = Vantrel::Bench::AllocationCounter::Count();
         const auto start = std::chrono::steady_clock::now();
-        race.Match().Step();
+        race.Match().Step(2);
         const Seconds took(std::chrono::steady_clock::now() - start);
         allocations += static_cast<double>(Vantrel::Bench::AllocationCounter::Count() - before);
         return took;
@@ -167,9 +168,9 @@ void BM_HudClientFrame(benchmark::State& state)
     }
     if (pairs > 0)
     {
-        state.counters["hud_us"] = (with - without).count() * 1e6 / pairs;
-        state.counters["frame_with_hud_us"] = with.count() * 1e6 / pairs;
-        state.counters["hud_allocations_per_frame"] = (allocationsWith - allocationsWithout) / pairs;
+        state.counters["hud_us"] = (with - without).count() * 1e6 / (2 * pairs);
+        state.counters["frame_with_hud_us"] = with.count() * 1e6 / (2 * pairs);
+        state.counters["hud_allocations_per_frame"] = (allocationsWith - allocationsWithout) / (2 * pairs);
     }
     ReportProblems(race, state);
 }
