@@ -4,6 +4,7 @@
 #include "platform/toolkit/ProgressBar.h"
 #include "ui/hud/ActiveSkillUI.h"
 #include "ui/hud/ActiveSkillUIController.h"
+#include "ui/hud/BuffUI.h"
 #include "ui/hud/DirectionGuideUI.h"
 #include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameRoundResultUI.h"
@@ -30,6 +31,7 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<InGameRoundResultUI>("InGameRoundResultUI");
     registry.Register<RestartUI>("RestartUI");
     registry.Register<ActiveSkillUI>("ActiveSkillUI");
+    registry.Register<BuffUI>("BuffUI");
     registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
     registry.Register<DirectionGuideUI>("DirectionGuideUI");
     registry.Register<InGameOutroUI>("InGameOutroUI");
