@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/toolkit/ProgressBar.h"
+#include "platform/toolkit/TouchJoystick.h"
 #include "ui/hud/ActiveSkillUI.h"
 #include "ui/hud/ActiveSkillUIController.h"
 #include "ui/hud/BuffUI.h"
@@ -15,6 +16,8 @@
 #include "ui/hud/RoundTimerUI.h"
 #include "ui/hud/SpectatorUI.h"
 #include "ui/hud/TopBarUI.h"
+#include "ui/hud/TouchAutoHideFourWayStick.h"
+#include "ui/hud/TouchAutoHideJoystick.h"
 
 namespace Vantrel::UI
 {
@@ -32,6 +35,8 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RestartUI>("RestartUI");
     registry.Register<ActiveSkillUI>("ActiveSkillUI");
     registry.Register<BuffUI>("BuffUI");
+    registry.Register<TouchAutoHideJoystick, Platform::TouchJoystick>("TouchAutoHideJoystick");
+    registry.Register<TouchAutoHideFourWayStick, Platform::TouchJoystick>("TouchAutoHideFourWayStick");
     registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
     registry.Register<DirectionGuideUI>("DirectionGuideUI");
     registry.Register<InGameOutroUI>("InGameOutroUI");

@@ -41,6 +41,8 @@
 #include "ui/hud/RacePositionUI.h"
 #include "ui/hud/RestartUI.h"
 #include "ui/hud/RoundTimerUI.h"
+#include "ui/hud/TouchAutoHideFourWayStick.h"
+#include "ui/hud/TouchAutoHideJoystick.h"
 
 #include <cmath>
 #include <map>
@@ -693,6 +695,85 @@ TEST_P(HudMatch, ASkillRechargeWithoutAPositiveTotalShowsAnEmptyRingAtZero)
     stats->SetValue(Data::StatType::SkillRecovery, recovery);
     Step(2);
     EXPECT_GT(_hud->Fill(button + "/Ring"), 0.0f);
+}
+
+// The touch sticks of the joystick layouts: hidden until touched, shown at the touch, reporting their value
+// every frame from the first touch on (zero after the release) until Clear stops them; the four-way stick
+// locks each drag to the axis the finger first moved along.
+TEST_P(HudMatch, TheTouchSticksShowAtTheTouchReportEachFrameAndTheFourWayStickLocksItsAxis)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string sets = "ControlButtons/";
+    _hud->Get<Platform::Transform>(sets + "SIX_BUTTONS").gameObject().SetActive(false);
+    _hud->Get<Platform::Transform>(sets + "JOYSTICK").gameObject().SetActive(true);
+    Step();
+    const std::string area = sets + "JOYSTICK/Joystick";
+    auto& joystick = _hud->Get<UI::TouchAutoHideJoystick>(area);
+    std::vector<Platform::Vector2> values;
+    int releases = 0;
+    joystick.ValueChanged().Subscribe([&](Platform::Vector2 v) { values.push_back(v); });
+    joystick.PointerReleased().Subscribe([&] { ++releases; });
+    EXPECT_FALSE(_hud->Shown(area + "/Background")) << "hidden until touched";
+    EXPECT_FALSE(_hud->Shown(area + "/Knob"));
+    Step(5);
+    EXPECT_TRUE(values.empty()) << "silent until touched";
+
+    const Platform::Vector2 touch = _hud->ScreenCenter(area) + Platform::Vector2(-80.0f, 30.0f);
+    _hud->PressAt(touch);
+    EXPECT_TRUE(_hud->Shown(area + "/Background"));
+    const Platform::Vector2 background = _hud->ScreenCenter(area + "/Background");
+    EXPECT_NEAR(background.x, touch.x, 1.0f) << "centred on the touch";
+    EXPECT_NEAR(background.y, touch.y, 1.0f);
+    for (int i = 1; i <= 4; ++i)
+    {
+        _hud->MovePointerTo(touch + Platform::Vector2(15.0f * static_cast<float>(i), 0.0f));
+    }
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.back().x, 0.6f, 0.02f);
+    EXPECT_NEAR(values.back().y, 0.0f, 0.02f);
+    _hud->ReleasePointer();
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(_hud->Shown(area + "/Background")) << "fades out on release";
+    values.clear();
+    Step(3);
+    ASSERT_EQ(values.size(), 3u) << "one value a frame after the release too";
+    EXPECT_EQ(values.back(), Platform::Vector2{});
+    joystick.Clear();
+    EXPECT_EQ(releases, 2) << "Clear releases the runner's movement";
+    values.clear();
+    Step(3);
+    EXPECT_TRUE(values.empty()) << "Clear stops the values until the next touch";
+
+    // The four-way stick: the first movement picks the axis for the whole drag.
+    _hud->Get<Platform::Transform>(sets + "JOYSTICK").gameObject().SetActive(false);
+    _hud->Get<Platform::Transform>(sets + "JOYSTICK_AUTORUN").gameObject().SetActive(true);
+    Step();
+    const std::string fourWayArea = sets + "JOYSTICK_AUTORUN/FourWayStick";
+    auto& fourWay = _hud->Get<UI::TouchAutoHideFourWayStick>(fourWayArea);
+    struct Drag
+    {
+        const char* what;
+        Platform::Vector2 first;
+        Platform::Vector2 then;
+        Platform::Vector2 value;
+    };
+    for (const Drag& drag : {Drag{"upwards first", {5, 20}, {80, 40}, {0.0f, 0.4f}},
+                             Drag{"sideways first", {20, 5}, {50, 90}, {0.5f, 0.0f}},
+                             Drag{"equal offsets lock vertically", {10, 10}, {60, -30}, {0.0f, -0.3f}}})
+    {
+        SCOPED_TRACE(drag.what);
+        const Platform::Vector2 start = _hud->ScreenCenter(fourWayArea);
+        _hud->PressAt(start);
+        _hud->MovePointerTo(start + drag.first);
+        _hud->MovePointerTo(start + drag.then);
+        EXPECT_NEAR(fourWay.Value().x, drag.value.x, 0.02f);
+        EXPECT_NEAR(fourWay.Value().y, drag.value.y, 0.02f);
+        _hud->ReleasePointer();
+        EXPECT_FALSE(fourWay.IsDirectionSet()) << "the lock ends with the drag";
+    }
 }
 
 // The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
