@@ -7,6 +7,7 @@
 #include "ui/hud/ActiveSkillUIController.h"
 #include "ui/hud/BuffUI.h"
 #include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameCountDown_CharacterSlotUI.h"
 #include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/ItemUI.h"
@@ -35,6 +36,7 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RestartUI>("RestartUI");
     registry.Register<ActiveSkillUI>("ActiveSkillUI");
     registry.Register<BuffUI>("BuffUI");
+    registry.Register<InGameCountDown_CharacterSlotUI>("InGameCountDown_CharacterSlotUI");
     registry.Register<TouchAutoHideJoystick, Platform::TouchJoystick>("TouchAutoHideJoystick");
     registry.Register<TouchAutoHideFourWayStick, Platform::TouchJoystick>("TouchAutoHideFourWayStick");
     registry.Register<ActiveSkillUIController>("ActiveSkillUIController");

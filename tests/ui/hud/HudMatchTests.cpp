@@ -36,6 +36,7 @@
 #include "skills/status/StatusEffectRegistry.h"
 #include "ui/hud/ActiveSkillUI.h"
 #include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameCountDown_CharacterSlotUI.h"
 #include "ui/hud/InGameOutroUIEvent.h"
 #include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/RacePositionUI.h"
@@ -774,6 +775,60 @@ TEST_P(HudMatch, TheTouchSticksShowAtTheTouchReportEachFrameAndTheFourWayStickLo
         _hud->ReleasePointer();
         EXPECT_FALSE(fourWay.IsDirectionSet()) << "the lock ends with the drag";
     }
+}
+
+// A countdown slot shows a player's runner portrait and background from the hero table and the name as plain
+// text; a player whose hero the tables lack changes nothing.
+TEST_P(HudMatch, ACountdownSlotShowsThePlayersRunnerAndName)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    auto atlas = std::make_shared<Platform::SpriteAtlas>("HudSlotAtlas");
+    auto texture = std::make_shared<Platform::Texture2D>(8, 8);
+    for (const auto& [id, hero] : Data::DataManager::Instance().Heroes())
+    {
+        for (const std::string& name :
+             {hero->IngameCountdown_PortraitPath, hero->IngameCountdown_PortraitBgPath})
+        {
+            auto sprite = Platform::Sprite::Create(texture, Platform::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+            sprite->SetName(name);
+            atlas->Add(sprite);
+        }
+    }
+    Core::AtlasManager::Instance().AddCommonAtlas(atlas);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    Platform::GameObject* slot = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        auto handle = _content->System().InstantiateAsync(
+            Platform::Content::ContentReference("ui/hud/InGameCountDown_CharacterSlotUI"));
+        slot = handle.WaitForCompletion().Get();
+    }
+    ASSERT_NE(slot, nullptr);
+    slot->transform().SetParent(&_hud->Get<Platform::Transform>("HUD"), false);
+    auto& view = *slot->GetComponent<UI::InGameCountDown_CharacterSlotUI>();
+    const std::string at = "HUD/" + slot->Name();
+    IPlayer* player = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        player = PlayerManager::Get(WatchedPlayer());
+    }
+    ASSERT_NE(player, nullptr);
+    const auto* hero = Data::DataManager::Instance().GetHero(player->HeroID());
+    ASSERT_NE(hero, nullptr);
+    view.Set(*player);
+    EXPECT_EQ(_hud->SpriteName(at + "/Portrait"), hero->IngameCountdown_PortraitPath);
+    EXPECT_EQ(_hud->SpriteName(at + "/Background"), hero->IngameCountdown_PortraitBgPath);
+    EXPECT_EQ(_hud->Text(at + "/Name"), player->PlayerName());
+    EXPECT_FALSE(_hud->Get<Platform::Text>(at + "/Name").SupportRichText());
+
+    const std::int32_t heroId = player->HeroID();
+    player->SetHeroID(999999);
+    view.Set(*player);
+    EXPECT_EQ(_hud->SpriteName(at + "/Portrait"), hero->IngameCountdown_PortraitPath) << "nothing changes";
+    EXPECT_EQ(_hud->Text(at + "/Name"), player->PlayerName());
+    player->SetHeroID(heroId);
 }
 
 // The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
