@@ -90,9 +90,13 @@ Platform::Task<void> VTHero::CreateSkills(int skillId)
         InitializeAnimationEvent(handler);
         handler->Initialize(*this);
     }
-    UI::ActiveSkillUIEvent::Trigger(ButtonOf(GameplayAction::UseSkill),
-                                    UI::ActiveSkillUIEvent::E::ClearSkillData, PlayerRef(), PlayerID(),
-                                    nullptr);
+    {
+        INetworked* owner = Networked();
+        Platform::Net::NetworkObject* netObject = owner == nullptr ? nullptr : owner->NetObject();
+        UI::ActiveSkillUIEvent::Trigger(ButtonOf(GameplayAction::UseSkill),
+                                        UI::ActiveSkillUIEvent::E::ClearSkillData, PlayerRef(), PlayerID(),
+                                        nullptr, netObject == nullptr ? nullptr : netObject->Runner());
+    }
 
     int currentId = skillId;
     Platform::Task<void> chain = Platform::WaitUntil(
@@ -147,10 +151,10 @@ bool VTHero::CreateSkillStep(int& currentId)
     if (netObject->HasInputAuthority())
     {
         UI::ActiveSkillUIEvent::Trigger(ButtonOf(GameplayAction::UseSkill), UI::ActiveSkillUIEvent::E::Init,
-                                        PlayerRef(), PlayerID(), skill.get());
+                                        PlayerRef(), PlayerID(), skill.get(), netObject->Runner());
         UI::ActiveSkillUIEvent::Trigger(ButtonOf(GameplayAction::UseSkill),
                                         UI::ActiveSkillUIEvent::E::RefreshBindingKey, PlayerRef(), PlayerID(),
-                                        skill.get());
+                                        skill.get(), netObject->Runner());
     }
     currentId = skill->NextId;
     return currentId == 0;

@@ -294,7 +294,7 @@ void VTHeroController::Spawned()
     {
         LocalRef() = this;
         Platform::EventBus::Register<UI::HitActionEvent>(*this);
-        UI::SpectatorUIEvent::Trigger(UI::SpectatorUIEvent::E::Off);
+        UI::SpectatorUIEvent::Trigger(UI::SpectatorUIEvent::E::Off, Runner());
     }
     if (Platform::GameObject* canvas = _canvas.Get())
     {
@@ -418,7 +418,7 @@ void VTHeroController::Despawned(Platform::Net::NetworkRunner& runner, bool hasS
             }
             if (phases != nullptr && phases->CurrentPhase() != GamePhase::GameResult)
             {
-                UI::SpectatorUIEvent::Trigger(UI::SpectatorUIEvent::E::Dead);
+                UI::SpectatorUIEvent::Trigger(UI::SpectatorUIEvent::E::Dead, &runner);
             }
         }
         Platform::EventBus::Unregister<UI::HitActionEvent>(*this);
@@ -427,7 +427,7 @@ void VTHeroController::Despawned(Platform::Net::NetworkRunner& runner, bool hasS
     {
         LocalRef() = nullptr;
     }
-    UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::SetTimer, 0.0f);
+    UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::SetTimer, 0.0f, &runner);
     if (state == NetState::Dead)
     {
         if (mode == Data::ModeType::Main && AgentManager::AllAgents().size() == 2)
@@ -436,7 +436,8 @@ void VTHeroController::Despawned(Platform::Net::NetworkRunner& runner, bool hasS
         }
         else if (mode == Data::ModeType::TimeAttack && record != nullptr)
         {
-            Platform::Task<void> respawn = DelayRespawned(player, record->HeroID(), record->SkinID(), 1.0f);
+            Platform::Task<void> respawn =
+                DelayRespawned(player, record->HeroID(), record->SkinID(), 1.0f, &runner);
             (void)respawn;
         }
     }

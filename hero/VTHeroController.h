@@ -127,7 +127,8 @@ public:
     // Time attack: `time` seconds after a death a new runner is asked for the player, and 0.1 s later it is
     // made controllable and the race timer counts up. Does not use the despawned runner.
     static Platform::Task<void> DelayRespawned(Platform::Net::PlayerRef player, std::int32_t heroId,
-                                               std::int32_t skinId, float time);
+                                               std::int32_t skinId, float time,
+                                               const Platform::Net::NetworkRunner* source = nullptr);
 
     // Fever time has begun for this runner (FeverTimeDelay after the event); the movement's fever caps
     // apply while it holds. Cleared by the spawn.

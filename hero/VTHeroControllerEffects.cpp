@@ -205,8 +205,10 @@ void VTHeroController::ShowHitAction()
 }
 
 Platform::Task<void> VTHeroController::DelayRespawned(Platform::Net::PlayerRef player, std::int32_t heroId,
-                                                      std::int32_t skinId, float time)
+                                                      std::int32_t skinId, float time,
+                                                      const Platform::Net::NetworkRunner* source)
 {
+    // The source is only compared with a HUD's peer, never used: the runner may be gone after the wait.
     Platform::Task<void> first = Platform::Delay(time);
     co_await first;
     VTHeroSpawnEvent::Trigger(VTHeroSpawnEvent::E::Spawn, heroId, skinId, player, nullptr);
@@ -215,7 +217,7 @@ Platform::Task<void> VTHeroController::DelayRespawned(Platform::Net::PlayerRef p
     if (IAgent* agent = AgentManager::Get(player))
     {
         agent->SetControllable(true);
-        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::StartIncreaseTimer, 0.0f);
+        UI::RoundTimerUIEvent::Trigger(UI::RoundTimerUIEvent::E::StartIncreaseTimer, 0.0f, source);
     }
 }
 

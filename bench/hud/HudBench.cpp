@@ -6,8 +6,12 @@
 //   from
 //                       markers put out of place before each run (target under 10 us).
 //   BM_HudClientFrame   a client frame with the HUD shown, less the same frame with the HUD's objects
-//                       switched off, over alternating frames (target under 0.2 ms).
+//                       switched off, over alternating pairs of frames (target under 0.2 ms); also the heap
+//                       allocations the HUD adds to a frame once warm (target none). The objects a widget
+//                       has hidden itself (a timer the mode has no use for, the restart button outside time
+//                       attack) stay hidden.
 
+#include "AllocationCounter.h"
 #include "RacingMatch.h"
 
 #include "framework/ui/UIManager.h"
@@ -121,27 +125,41 @@ void BM_HudClientFrame(benchmark::State& state)
     const std::vector<Platform::GameObject*> hud = LoadHud(race);
     race.Race();
     race.Match().Step(kWarmUpFrames);
+    std::vector<Platform::GameObject*> shown;
+    for (Platform::GameObject* object : hud)
+    {
+        if (object->ActiveSelf())
+        {
+            shown.push_back(object);
+        }
+    }
     Seconds with{};
     Seconds without{};
+    double allocationsWith = 0;
+    double allocationsWithout = 0;
     int pairs = 0;
-    const auto frame = [&race]
+    // Two frames a side: the match's own work (its network sends among it) runs on a cycle of two frames.
+    const auto frame = [&race](double& allocations)
     {
+        const std::size_t before = Vantrel::Bench::AllocationCounter::Count();
         const auto start = std::chrono::steady_clock::now();
-        race.Match().Step();
-        return Seconds(std::chrono::steady_clock::now() - start);
+        race.Match().Step(2);
+        const Seconds took(std::chrono::steady_clock::now() - start);
+        allocations += static_cast<double>(Vantrel::Bench::AllocationCounter::Count() - before);
+        return took;
     };
     for (auto _ : state)
     {
-        with += frame();
+        with += frame(allocationsWith);
         state.PauseTiming();
-        for (Platform::GameObject* object : hud)
+        for (Platform::GameObject* object : shown)
         {
             object->SetActive(false);
         }
         state.ResumeTiming();
-        without += frame();
+        without += frame(allocationsWithout);
         state.PauseTiming();
-        for (Platform::GameObject* object : hud)
+        for (Platform::GameObject* object : shown)
         {
             object->SetActive(true);
         }
@@ -150,8 +168,9 @@ void BM_HudClientFrame(benchmark::State& state)
     }
     if (pairs > 0)
     {
-        state.counters["hud_us"] = (with - without).count() * 1e6 / pairs;
-        state.counters["frame_with_hud_us"] = with.count() * 1e6 / pairs;
+        state.counters["hud_us"] = (with - without).count() * 1e6 / (2 * pairs);
+        state.counters["frame_with_hud_us"] = with.count() * 1e6 / (2 * pairs);
+        state.counters["hud_allocations_per_frame"] = (allocationsWith - allocationsWithout) / (2 * pairs);
     }
     ReportProblems(race, state);
 }

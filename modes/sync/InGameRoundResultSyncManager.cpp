@@ -65,7 +65,7 @@ void InGameRoundResultSyncManager::ShowUI()
     if (UI::IInGameRoundResultUI* ui = UI::IInGameRoundResultUI::Instance())
     {
         const InGameRoundResultData data = Data.Get();
-        ui->Set(data.PlayerRef, data.ExitTime);
+        ui->Set(data.PlayerRef, data.ExitTime, Runner());
     }
 }
 

@@ -2,16 +2,66 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+
+#include <algorithm>
 
 namespace Vantrel::Platform
 {
 
 TouchJoystick::TouchJoystick(const TouchJoystick& other)
-    : Cloneable(other), MaxRange(other.MaxRange), _knob(other._knob)
+    : Cloneable(other), MaxRange(other.MaxRange), Horizontal(other.Horizontal), Vertical(other.Vertical),
+      PressedOpacity(other.PressedOpacity), _knob(other._knob)
 {
+}
+
+void TouchJoystick::SetOpacityGroup(CanvasGroup* group)
+{
+    _opacityGroup = Ref<CanvasGroup>(group);
+    _releasedOpacity = group != nullptr ? group->Alpha() : 1.0f;
+    _targetOpacity = _releasedOpacity;
+}
+
+void TouchJoystick::HandleOpacity()
+{
+    if (CanvasGroup* group = _opacityGroup.Get(); group != nullptr && group->Alpha() != _targetOpacity)
+    {
+        group->SetAlpha(_targetOpacity);
+    }
+}
+
+float TouchJoystick::EvaluateAxis(float offset, bool on) const
+{
+    if (!on)
+    {
+        return 0.0f;
+    }
+    const float range = MaxRange > 0.0f ? MaxRange : 1.0f;
+    return std::clamp(offset / range, -1.0f, 1.0f);
+}
+
+void TouchJoystick::RaiseValueEvents()
+{
+    _magnitude = _value.Magnitude();
+    _normalizedValue = _magnitude > 0.00001f ? _value / _magnitude : Vector2{};
+    if (Horizontal || Vertical)
+    {
+        _onValue.Invoke(_value);
+        _onNormalizedValue.Invoke(_normalizedValue);
+        _onMagnitude.Invoke(_magnitude);
+    }
+}
+
+void TouchJoystick::EndDrag()
+{
+    ResetKnob();
+    _targetOpacity = _releasedOpacity;
+    HandleOpacity();
+    _onPointerUp.Invoke();
 }
 
 void TouchJoystick::Start()
@@ -54,7 +104,15 @@ void TouchJoystick::MoveKnobTo(const Vector3& worldPoint)
     {
         offset = offset.Normalized() * range;
     }
-    _value = offset / range;
+    _value = {EvaluateAxis(offset.x, Horizontal), EvaluateAxis(offset.y, Vertical)};
+    if (!Horizontal)
+    {
+        offset.x = 0.0f;
+    }
+    if (!Vertical)
+    {
+        offset.y = 0.0f;
+    }
     PlaceKnob({_neutralPosition.x + offset.x, _neutralPosition.y + offset.y, _neutralPosition.z});
 }
 
@@ -82,6 +140,9 @@ void TouchJoystick::OnPointerDown(PointerEventData& eventData)
     {
         MoveKnobTo(world);
     }
+    _targetOpacity = PressedOpacity;
+    HandleOpacity();
+    _onPointerDown.Invoke();
 }
 
 void TouchJoystick::OnDrag(PointerEventData& eventData)
@@ -90,6 +151,7 @@ void TouchJoystick::OnDrag(PointerEventData& eventData)
     {
         Initialize();
     }
+    _onDrag.Invoke();
     if (Vector3 world; ConvertToWorldPoint(eventData, world))
     {
         MoveKnobTo(world);
@@ -99,7 +161,7 @@ void TouchJoystick::OnDrag(PointerEventData& eventData)
 void TouchJoystick::OnPointerUp(PointerEventData& eventData)
 {
     (void)eventData;
-    ResetKnob();
+    EndDrag();
 }
 
 } // namespace Vantrel::Platform

@@ -33,6 +33,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<CanvasScaler>("CanvasScaler");
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
     registry.Register<CanvasGroup>("CanvasGroup");
+    registry.Register<GraphicRaycaster, BaseRaycaster>("GraphicRaycaster");
     registry.Register<Image, Graphic>("Image");
     registry.Register<Text, Graphic>("Text");
     registry.Register<Mask>("Mask");

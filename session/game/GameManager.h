@@ -86,6 +86,8 @@ public:
     float GetTimeAttackScore() const override;
     void ResetStats();
 
+    // Seconds of the running time-attack round, as the round timer last read the time-attack clock.
+    float RoundElapsedTime = 0.0f;
     Clock::time_point RoundStartTime{};
     Clock::time_point MatchStartTime{};
     Clock::time_point MatchEndTime{};

@@ -2,11 +2,24 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/toolkit/ProgressBar.h"
+#include "platform/toolkit/TouchJoystick.h"
+#include "ui/hud/ActiveSkillUI.h"
+#include "ui/hud/ActiveSkillUIController.h"
+#include "ui/hud/BuffUI.h"
+#include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameCountDown_CharacterSlotUI.h"
+#include "ui/hud/InGameOutroUI.h"
+#include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/ItemUI.h"
 #include "ui/hud/RacePositionPlayerUI.h"
 #include "ui/hud/RacePositionUI.h"
 #include "ui/hud/RespawnEffectComponent.h"
+#include "ui/hud/RestartUI.h"
+#include "ui/hud/RoundTimerUI.h"
+#include "ui/hud/SpectatorUI.h"
 #include "ui/hud/TopBarUI.h"
+#include "ui/hud/TouchAutoHideFourWayStick.h"
+#include "ui/hud/TouchAutoHideJoystick.h"
 
 namespace Vantrel::UI
 {
@@ -19,6 +32,18 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RacePositionPlayerUI>("RacePositionPlayerUI");
     registry.Register<ItemUI>("ItemUI");
     registry.Register<RespawnEffectComponent>("RespawnEffectComponent");
+    registry.Register<RoundTimerUI>("RoundTimerUI");
+    registry.Register<SpectatorUI>("SpectatorUI");
+    registry.Register<InGameRoundResultUI>("InGameRoundResultUI");
+    registry.Register<RestartUI>("RestartUI");
+    registry.Register<ActiveSkillUI>("ActiveSkillUI");
+    registry.Register<BuffUI>("BuffUI");
+    registry.Register<InGameCountDown_CharacterSlotUI>("InGameCountDown_CharacterSlotUI");
+    registry.Register<TouchAutoHideJoystick, Platform::TouchJoystick>("TouchAutoHideJoystick");
+    registry.Register<TouchAutoHideFourWayStick, Platform::TouchJoystick>("TouchAutoHideFourWayStick");
+    registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
+    registry.Register<DirectionGuideUI>("DirectionGuideUI");
+    registry.Register<InGameOutroUI>("InGameOutroUI");
 }
 
 } // namespace Vantrel::UI

@@ -1,6 +1,8 @@
 #include "tests/support/match/MatchFixture.h"
 #include "tests/support/match/PeerEventLog.h"
 
+#include "data/localization/LocalizationKey.h"
+#include "data/localization/LocalizationKeyExtension.h"
 #include "framework/debugtools/VTFPSCounter.h"
 #include "framework/display/CameraManager.h"
 #include "hero/camera/CameraFollowerEvent.h"
@@ -114,8 +116,8 @@ TEST_F(PhaseEventTest, EveryPeerRaisesEachPhaseEventOncePerPhaseChangeOverAWhole
         {"direction guide after each countdown", [&](auto* p) { return _guide.Count(p); }, 2},
         {"runner switching counts down with each countdown",
          [&](auto* p) { return _switching.Count(p, UI::RunnerSwitchingEvent::E::StartCountDown); }, 2},
-        {"spectator overlay off at the result",
-         [&](auto* p) { return _spectator.Count(p, UI::SpectatorUIEvent::E::Off); }, 1},
+        {"spectator overlay off at each spawn of the own runner and at the result",
+         [&](auto* p) { return _spectator.Count(p, UI::SpectatorUIEvent::E::Off); }, 3},
         {"round timer off at the result",
          [&](auto* p) { return _roundTimer.Count(p, UI::RoundTimerUIEvent::E::Off); }, 1},
         {"world texts hidden at the result",
@@ -241,7 +243,8 @@ TEST_F(PhaseEventTest, ATimeAttackShowsItsRestartButtonWhileItRunsAndTheResultHi
     LoadAndStart();
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
     EXPECT_TRUE(restart.IsShown());
-    EXPECT_EQ(restart.ButtonText(), UI::RestartUI::ButtonLabel);
+    EXPECT_EQ(restart.ButtonText(), Data::LocalizationKeyExtension::Get(Data::LocalizationKey::UI_RESTART));
+    EXPECT_FALSE(restart.ButtonText().empty());
     for (NetworkRunner* peer : Peers())
     {
         EXPECT_EQ(_roundTimer.Count(peer, UI::RoundTimerUIEvent::E::StartIncreaseTimer), 1);

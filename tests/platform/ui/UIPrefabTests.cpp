@@ -35,6 +35,25 @@ constexpr const char* kDialog = R"({"root": {
   }]
 }})";
 
+// A screen with a canvas and a raycaster of its own, as a HUD screen that is not placed under a canvas.
+constexpr const char* kOwnCanvasScreen = R"({"root": {
+  "name": "Restart",
+  "components": [
+    {"class": "RectTransform", "fields": {"sizeDelta": [1920, 1080], "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]}},
+    {"class": "Canvas", "fields": {"sortingOrder": 3}},
+    {"class": "GraphicRaycaster"}
+  ],
+  "children": [{
+    "name": "Press",
+    "components": [
+      {"class": "RectTransform", "fields": {"anchoredPosition": [300, 200], "sizeDelta": [160, 60],
+                                            "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]}},
+      {"class": "Image", "fields": {"color": [1, 0, 0], "raycastTarget": true}},
+      {"class": "Button"}
+    ]
+  }]
+}})";
+
 class UIPrefabTest : public UiTest
 {
 protected:
@@ -46,6 +65,7 @@ protected:
         options.Classes = classes;
         PrefabLibrary library(options);
         library.Add("ui/Dialog", "ui/Dialog.json", kDialog);
+        library.Add("ui/Restart", "ui/Restart.json", kOwnCanvasScreen);
         library.LoadAndRegister();
     }
 };
@@ -70,6 +90,19 @@ TEST_F(UIPrefabTest, AScreenPrefabUnderACanvasIsLaidOutAndItsButtonClicks)
     button.OnClick().AddListener([&clicks] { ++clicks; });
     Step();
     Click(ScreenCenter(ok));
+    EXPECT_EQ(clicks, 1);
+}
+
+// Made outside every canvas, the screen's own canvas and raycaster take the press.
+TEST_F(UIPrefabTest, AScreenWithItsOwnCanvasAndRaycasterClicksOutsideEveryCanvas)
+{
+    GameObject* screen = PrefabRegistry::Instantiate("ui/Restart", nullptr);
+    ASSERT_NE(screen, nullptr);
+    GameObject& press = screen->Transform().Find("Press")->gameObject();
+    int clicks = 0;
+    press.GetComponent<Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+    Step();
+    Click(ScreenCenter(press));
     EXPECT_EQ(clicks, 1);
 }
 

@@ -180,7 +180,10 @@ public:
     RecordingRoundResultUI(const RecordingRoundResultUI&) = delete;
     RecordingRoundResultUI& operator=(const RecordingRoundResultUI&) = delete;
 
-    void Set(Platform::Net::PlayerRef winner, float) override { shown.push_back(winner); }
+    void Set(Platform::Net::PlayerRef winner, float, const Platform::Net::NetworkRunner*) override
+    {
+        shown.push_back(winner);
+    }
 
     std::vector<Platform::Net::PlayerRef> shown;
 };

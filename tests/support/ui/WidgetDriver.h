@@ -174,6 +174,24 @@ public:
         _step();
     }
 
+    // A held press, as a finger's: down at a point, moved, and up, each followed by one frame.
+    void PressAt(const Platform::Vector2& at)
+    {
+        _input.MoveMouse(at);
+        _input.PressMouseButton(0);
+        _step();
+    }
+    void MovePointerTo(const Platform::Vector2& at)
+    {
+        _input.MoveMouse(at);
+        _step();
+    }
+    void ReleasePointer()
+    {
+        _input.ReleaseMouseButton(0);
+        _step();
+    }
+
 private:
     Platform::InputSystem& _input;
     Platform::Ref<Platform::Transform> _root;

@@ -6,22 +6,44 @@
 #include "tests/support/match/MatchFixture.h"
 #include "tests/support/ui/WidgetDriver.h"
 
+#include "data/localization/LocalizationKey.h"
+#include "data/localization/LocalizationKeyExtension.h"
 #include "data/tables/BuffData.h"
+#include "data/tables/CharacterSkinData.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemRarityData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/StatType.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 #include "items/ItemManager.h"
 #include "match/core/items/NetworkedItemSlot.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/modes/StatsManager.h"
+#include "match/core/skills/ISkillManager.h"
 #include "match/core/skills/effects/ObjectActionData.h"
 #include "platform/net/RunnerScope.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
 #include "session/scenes/EngineScenes.h"
 #include "session/scenes/LevelSpawnableSceneBase.h"
+#include "skills/SkillManager.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
+#include "ui/hud/ActiveSkillUI.h"
+#include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameCountDown_CharacterSlotUI.h"
+#include "ui/hud/InGameOutroUIEvent.h"
+#include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/RacePositionUI.h"
+#include "ui/hud/RestartUI.h"
+#include "ui/hud/RoundTimerUI.h"
+#include "ui/hud/TouchAutoHideFourWayStick.h"
+#include "ui/hud/TouchAutoHideJoystick.h"
 
 #include <cmath>
 #include <map>
@@ -396,6 +418,523 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Watched::Client, Watched::Host),
                        ::testing::Values(ModeCase{"Main", Data::ModeType::Main, true, false},
                                          ModeCase{"TimeAttack", Data::ModeType::TimeAttack, false, false},
+                                         ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
+    [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
+    { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+
+// The round timer follows the mode on the watched peer: hidden in the main mode; in the crown-chaser mode
+// the round's length with two decimals through the countdown, then whole seconds counting down once the
+// race runs.
+class HudTimerModes : public HudModes
+{
+};
+
+TEST_P(HudTimerModes, TheRoundTimerFollowsTheMode)
+{
+    const ModeCase& c = std::get<1>(GetParam());
+    StartMatch(GameMode::Host, 1, 0, c.mode);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    const std::string time = "RoundTimerUI/Panel/Time";
+    const float roundTime = Data::DataManager::Instance().GetGamePlayConsts("crownchaser_round_time", 0.0f);
+    ASSERT_GT(roundTime, 2.0f);
+    if (c.mode == Data::ModeType::Main)
+    {
+        EXPECT_FALSE(_hud->Shown(time));
+        ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+        Step(30);
+        EXPECT_FALSE(_hud->Shown(time)) << "an On alone does not bring back a timer Off has hidden";
+        return;
+    }
+    ASSERT_GE(
+        StepUntil([&] { return _hud->Text(time) == Tools::CompositeFormat::Format("{0:F2}", roundTime); }), 0)
+        << _hud->Text(time);
+    EXPECT_TRUE(_hud->Shown(time));
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string whole = std::to_string(static_cast<int>(std::ceil(roundTime)));
+    ASSERT_GE(StepUntil([&] { return _hud->Text(time) == whole; }), 0) << _hud->Text(time);
+    const std::string next = std::to_string(static_cast<int>(std::ceil(roundTime)) - 1);
+    const int frames = StepUntil([&] { return _hud->Text(time) == next; });
+    EXPECT_GE(frames, 0) << _hud->Text(time);
+    EXPECT_LE(frames, 70) << "one second of frames";
+    EXPECT_EQ(_hud->Get<UI::RoundTimerUI>("RoundTimerUI").CurrentAction(),
+              UI::RoundTimerUI::Action::Decrease);
+}
+
+// Time attack played alone (a second player turns its timer off): the time left before the time-out counts
+// down from the time-attack clock, which the match manager keeps as the round's elapsed time; the runner's
+// despawn stops it at "0.00", and the time-attack respawn starts it again.
+class HudTimeAttack : public HudMatchBase
+{
+protected:
+    Watched Which() const override { return Watched::Host; }
+};
+
+TEST_F(HudTimeAttack, TheTimerCountsTheTimeLeftAndTheRunnersDespawnStopsIt)
+{
+    StartMatch(GameMode::Host, 0, 0, Data::ModeType::TimeAttack);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string time = "RoundTimerUI/Panel/Time";
+    const float timeout = Data::DataManager::Instance().GetGamePlayConsts("timeattack_timeout", 0.0f);
+    ASSERT_GT(timeout, 10.0f);
+    Step(10);
+    ASSERT_TRUE(_hud->Shown(time));
+    const float first = std::stof(_hud->Text(time));
+    Step(60);
+    const float second = std::stof(_hud->Text(time));
+    EXPECT_LT(second, timeout);
+    EXPECT_NEAR(first - second, 1.0f, 0.1f) << "a second of frames";
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NEAR(manager->RoundElapsedTime, timeout - second, 0.05f);
+
+    Kill(WatchedPlayer());
+    ASSERT_GE(StepUntil([&] { return _hud->Text(time) == "0.00"; }), 0) << _hud->Text(time);
+    EXPECT_EQ(_hud->Get<UI::RoundTimerUI>("RoundTimerUI").CurrentAction(), UI::RoundTimerUI::Action::None);
+    ASSERT_GE(StepUntil([&] { return _hud->Text(time) != "0.00"; }), 0) << "the respawn starts it again";
+    EXPECT_GT(std::stof(_hud->Text(time)), 0.0f);
+}
+
+// In time attack the watched peer's restart button kills its own runner on the state authority (through the
+// runner's own call to it), rests for a second and a half, and the time-attack respawn brings the runner
+// back; the result hides the button.
+TEST_P(HudMatch, TheRestartButtonKillsTheWatchedRunnerAndTheRespawnBringsItBack)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::TimeAttack);
+    LoadHud();
+    const std::string button = "RestartUI/Button";
+    EXPECT_FALSE(_hud->Shown(button)) << "hidden when made";
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    Step(2);
+    ASSERT_TRUE(_hud->Shown(button));
+    EXPECT_EQ(_hud->Text(button + "/Label"),
+              Data::LocalizationKeyExtension::Get(Data::LocalizationKey::UI_RESTART));
+    const auto serverRunner = [&]() -> VTHeroController*
+    {
+        for (VTHeroController* r : Platform::Object::FindObjectsOfType<VTHeroController>())
+        {
+            if (r->Runner() == _server && r->PlayerRef() == WatchedPlayer() &&
+                !r->gameObject().IsDestroyRequested())
+            {
+                return r;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(serverRunner(), nullptr);
+    const auto before = serverRunner()->NetworkId();
+    _hud->Click(button);
+    auto& restart = _hud->Get<Platform::Button>(button);
+    EXPECT_FALSE(restart.IsInteractable());
+    ASSERT_GE(StepUntil([&] { return serverRunner() == nullptr || serverRunner()->NetworkId() != before; }),
+              0)
+        << "the runner died on the state authority";
+    const int rest = StepUntil([&] { return restart.IsInteractable(); });
+    ASSERT_GE(rest, 0);
+    EXPECT_NEAR((rest + 2) / 60.0f, UI::RestartUI::kRestSeconds, 0.1f);
+    ASSERT_GE(StepUntil([&] { return serverRunner() != nullptr && serverRunner()->NetworkId() != before; }),
+              0)
+        << "the time-attack respawn";
+    EXPECT_TRUE(_hud->Shown(button));
+    Phases(*_server).ChangeState(GamePhase::GameResult);
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult), 0);
+    EXPECT_GE(StepUntil([&] { return !_hud->Shown(button); }), 0);
+}
+
+// The direction guide stays hidden through the countdown, shows once the race runs and hides itself after its
+// duration.
+TEST_P(HudMatch, TheDirectionGuideShowsAfterTheCountdownAndHidesAfterItsDuration)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    const std::string guide = "DirectionGuideUI/Guide";
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    int countdownFrames = 0;
+    while (Phases(*_server).CurrentPhase() == GamePhase::Countdown && countdownFrames < 60 * 30)
+    {
+        EXPECT_FALSE(_hud->Shown(guide)) << "frame " << countdownFrames << " of the countdown";
+        Step();
+        ++countdownFrames;
+    }
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(guide); }, 60), 0);
+    const float duration = _hud->Get<UI::DirectionGuideUI>(guide).Duration();
+    const int shown = StepUntil([&] { return !_hud->Shown(guide); });
+    ASSERT_GE(shown, 0);
+    EXPECT_NEAR(shown / 60.0f, duration, 0.1f);
+}
+
+// The outro panel opens with the first-ranked player's name and runner name on an On of its own peer, not on
+// another peer's, and closes on Off.
+TEST_P(HudMatch, TheOutroShowsTheFirstRankedPlayersNames)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string panel = "InGameOutroUI/Panel";
+    EXPECT_FALSE(_hud->Shown(panel));
+    NetworkRunner& other = &WatchedPeer() == _server ? *_clients.front() : *_server;
+    UI::InGameOutroUIEvent::Trigger(UI::InGameOutroUIEvent::E::On, &other);
+    EXPECT_FALSE(_hud->Shown(panel));
+    UI::InGameOutroUIEvent::Trigger(UI::InGameOutroUIEvent::E::On, &WatchedPeer());
+    ASSERT_TRUE(_hud->Shown(panel));
+    const IPlayer* first = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        const auto ranked = PlayerManager::RankOrderedPlayers(Data::ModeType::Main);
+        ASSERT_TRUE(ranked && !ranked->empty());
+        first = ranked->front();
+    }
+    EXPECT_EQ(_hud->Text(panel + "/UserName"), first->PlayerName());
+    const auto* hero = Data::DataManager::Instance().GetHero(first->HeroID());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(_hud->Text(panel + "/CharacterName"), hero->FullName());
+    EXPECT_FALSE(hero->FullName().empty());
+    UI::InGameOutroUIEvent::Trigger(UI::InGameOutroUIEvent::E::Off, &WatchedPeer());
+    EXPECT_FALSE(_hud->Shown(panel));
+}
+
+// The skill button is bound to the watched runner's own chain; the countdown shows the recharge look at 0;
+// the recharge the race's start begins shows the ring and percentage from the owner's stats, and its end
+// gives exactly one ready look and sound.
+TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
+{
+    // The skill manager the runners record their skills and cool-downs with.
+    SkillManager::Instance();
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    const std::string button = "ControlButtons/SIX_BUTTONS/ActiveSkillUI/SkillButtons/Skill1ButtonUI";
+    auto& skill = _hud->Get<UI::ActiveSkillUI>(button);
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    ASSERT_GE(StepUntil([&] { return !skill.Chain().empty(); }), 0) << "the chain arrives with the runner";
+    const IPlayer* watched = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        watched = PlayerManager::Get(WatchedPlayer());
+    }
+    ASSERT_NE(watched, nullptr);
+    const auto* hero = Data::DataManager::Instance().GetHero(watched->HeroID());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(skill.Owner(), WatchedPlayer());
+    EXPECT_EQ(skill.Chain().front()->ID, hero->SkillId);
+    Step(2);
+    EXPECT_TRUE(_hud->Shown(button + "/Percent"));
+    EXPECT_EQ(_hud->Text(button + "/Percent"), "0");
+    EXPECT_FLOAT_EQ(_hud->Fill(button + "/Ring"), 0.0f);
+    EXPECT_FALSE(_hud->Shown(button + "/Icon"));
+
+    // The race's start starts the skill's recharge.
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Percent"); }), 0);
+    Step(30);
+    float total = 0.0f;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        const StatsStorage* stats = StatsManager::Instance().Get(WatchedPlayer());
+        ASSERT_NE(stats, nullptr);
+        total = stats->GetValue(Data::StatType::SkillCost) / stats->GetValue(Data::StatType::SkillRecovery);
+    }
+    ASSERT_GT(total, 0.0f);
+    const float fill = _hud->Fill(button + "/Ring");
+    EXPECT_GT(fill, 0.0f);
+    EXPECT_LT(fill, 1.0f);
+    EXPECT_NEAR(std::stoi(_hud->Text(button + "/Percent")) / 100.0f, fill, 0.02f)
+        << "the percentage is the part of the recharge done";
+    const int frames =
+        StepUntil([&] { return _hud->Shown(button + "/Icon"); }, static_cast<int>(total * 60) + 120);
+    ASSERT_GE(frames, 0);
+    EXPECT_NEAR((frames + 30) / 60.0f, total, 0.3f);
+    Step(30);
+    EXPECT_EQ(skill.CooldownEnds(), 1);
+}
+
+// Stats that give the recharge no positive total time divide nothing: the ring is empty and the percentage
+// 0, whatever is left of the recharge, and the stats' return brings the ring back.
+TEST_P(HudMatch, ASkillRechargeWithoutAPositiveTotalShowsAnEmptyRingAtZero)
+{
+    SkillManager::Instance();
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    const std::string button = "ControlButtons/SIX_BUTTONS/ActiveSkillUI/SkillButtons/Skill1ButtonUI";
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    Step(30);
+    ASSERT_TRUE(_hud->Shown(button + "/Percent")) << "the race's start began a recharge";
+    StatsStorage* stats = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        stats = StatsManager::Instance().Get(WatchedPlayer());
+    }
+    ASSERT_NE(stats, nullptr);
+    const float cost = stats->GetValue(Data::StatType::SkillCost);
+    const float recovery = stats->GetValue(Data::StatType::SkillRecovery);
+    struct Broken
+    {
+        const char* what;
+        float cost;
+        float recovery;
+    };
+    for (const Broken& broken :
+         {Broken{"no recovery", cost, 0.0f}, Broken{"no cost", 0.0f, recovery},
+          Broken{"a negative cost", -cost, recovery}, Broken{"a negative recovery", cost, -recovery}})
+    {
+        SCOPED_TRACE(broken.what);
+        stats->SetValue(Data::StatType::SkillCost, broken.cost);
+        stats->SetValue(Data::StatType::SkillRecovery, broken.recovery);
+        Step(2);
+        ASSERT_TRUE(_hud->Shown(button + "/Percent"));
+        EXPECT_EQ(_hud->Text(button + "/Percent"), "0");
+        EXPECT_EQ(_hud->Fill(button + "/Ring"), 0.0f);
+    }
+    stats->SetValue(Data::StatType::SkillCost, cost);
+    stats->SetValue(Data::StatType::SkillRecovery, recovery);
+    Step(2);
+    EXPECT_GT(_hud->Fill(button + "/Ring"), 0.0f);
+}
+
+// The touch sticks of the joystick layouts: hidden until touched, shown at the touch, reporting their value
+// every frame from the first touch on (zero after the release) until Clear stops them; the four-way stick
+// locks each drag to the axis the finger first moved along.
+TEST_P(HudMatch, TheTouchSticksShowAtTheTouchReportEachFrameAndTheFourWayStickLocksItsAxis)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string sets = "ControlButtons/";
+    _hud->Get<Platform::Transform>(sets + "SIX_BUTTONS").gameObject().SetActive(false);
+    _hud->Get<Platform::Transform>(sets + "JOYSTICK").gameObject().SetActive(true);
+    Step();
+    const std::string area = sets + "JOYSTICK/Joystick";
+    auto& joystick = _hud->Get<UI::TouchAutoHideJoystick>(area);
+    std::vector<Platform::Vector2> values;
+    int releases = 0;
+    joystick.ValueChanged().Subscribe([&](Platform::Vector2 v) { values.push_back(v); });
+    joystick.PointerReleased().Subscribe([&] { ++releases; });
+    EXPECT_FALSE(_hud->Shown(area + "/Background")) << "hidden until touched";
+    EXPECT_FALSE(_hud->Shown(area + "/Knob"));
+    Step(5);
+    EXPECT_TRUE(values.empty()) << "silent until touched";
+
+    const Platform::Vector2 touch = _hud->ScreenCenter(area) + Platform::Vector2(-80.0f, 30.0f);
+    _hud->PressAt(touch);
+    EXPECT_TRUE(_hud->Shown(area + "/Background"));
+    const Platform::Vector2 background = _hud->ScreenCenter(area + "/Background");
+    EXPECT_NEAR(background.x, touch.x, 1.0f) << "centred on the touch";
+    EXPECT_NEAR(background.y, touch.y, 1.0f);
+    for (int i = 1; i <= 4; ++i)
+    {
+        _hud->MovePointerTo(touch + Platform::Vector2(15.0f * static_cast<float>(i), 0.0f));
+    }
+    ASSERT_FALSE(values.empty());
+    EXPECT_NEAR(values.back().x, 0.6f, 0.02f);
+    EXPECT_NEAR(values.back().y, 0.0f, 0.02f);
+    _hud->ReleasePointer();
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(_hud->Shown(area + "/Background")) << "fades out on release";
+    values.clear();
+    Step(3);
+    ASSERT_EQ(values.size(), 3u) << "one value a frame after the release too";
+    EXPECT_EQ(values.back(), Platform::Vector2{});
+    joystick.Clear();
+    EXPECT_EQ(releases, 2) << "Clear releases the runner's movement";
+    values.clear();
+    Step(3);
+    EXPECT_TRUE(values.empty()) << "Clear stops the values until the next touch";
+
+    // The four-way stick: the first movement picks the axis for the whole drag.
+    _hud->Get<Platform::Transform>(sets + "JOYSTICK").gameObject().SetActive(false);
+    _hud->Get<Platform::Transform>(sets + "JOYSTICK_AUTORUN").gameObject().SetActive(true);
+    Step();
+    const std::string fourWayArea = sets + "JOYSTICK_AUTORUN/FourWayStick";
+    auto& fourWay = _hud->Get<UI::TouchAutoHideFourWayStick>(fourWayArea);
+    struct Drag
+    {
+        const char* what;
+        Platform::Vector2 first;
+        Platform::Vector2 then;
+        Platform::Vector2 value;
+    };
+    for (const Drag& drag : {Drag{"upwards first", {5, 20}, {80, 40}, {0.0f, 0.4f}},
+                             Drag{"sideways first", {20, 5}, {50, 90}, {0.5f, 0.0f}},
+                             Drag{"equal offsets lock vertically", {10, 10}, {60, -30}, {0.0f, -0.3f}}})
+    {
+        SCOPED_TRACE(drag.what);
+        const Platform::Vector2 start = _hud->ScreenCenter(fourWayArea);
+        _hud->PressAt(start);
+        _hud->MovePointerTo(start + drag.first);
+        _hud->MovePointerTo(start + drag.then);
+        EXPECT_NEAR(fourWay.Value().x, drag.value.x, 0.02f);
+        EXPECT_NEAR(fourWay.Value().y, drag.value.y, 0.02f);
+        _hud->ReleasePointer();
+        EXPECT_FALSE(fourWay.IsDirectionSet()) << "the lock ends with the drag";
+    }
+}
+
+// A countdown slot shows a player's runner portrait and background from the hero table and the name as plain
+// text; a player whose hero the tables lack changes nothing.
+TEST_P(HudMatch, ACountdownSlotShowsThePlayersRunnerAndName)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    auto atlas = std::make_shared<Platform::SpriteAtlas>("HudSlotAtlas");
+    auto texture = std::make_shared<Platform::Texture2D>(8, 8);
+    for (const auto& [id, hero] : Data::DataManager::Instance().Heroes())
+    {
+        for (const std::string& name :
+             {hero->IngameCountdown_PortraitPath, hero->IngameCountdown_PortraitBgPath})
+        {
+            auto sprite = Platform::Sprite::Create(texture, Platform::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+            sprite->SetName(name);
+            atlas->Add(sprite);
+        }
+    }
+    Core::AtlasManager::Instance().AddCommonAtlas(atlas);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
+    Platform::GameObject* slot = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        auto handle = _content->System().InstantiateAsync(
+            Platform::Content::ContentReference("ui/hud/InGameCountDown_CharacterSlotUI"));
+        slot = handle.WaitForCompletion().Get();
+    }
+    ASSERT_NE(slot, nullptr);
+    slot->transform().SetParent(&_hud->Get<Platform::Transform>("HUD"), false);
+    auto& view = *slot->GetComponent<UI::InGameCountDown_CharacterSlotUI>();
+    const std::string at = "HUD/" + slot->Name();
+    IPlayer* player = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        player = PlayerManager::Get(WatchedPlayer());
+    }
+    ASSERT_NE(player, nullptr);
+    const auto* hero = Data::DataManager::Instance().GetHero(player->HeroID());
+    ASSERT_NE(hero, nullptr);
+    view.Set(*player);
+    EXPECT_EQ(_hud->SpriteName(at + "/Portrait"), hero->IngameCountdown_PortraitPath);
+    EXPECT_EQ(_hud->SpriteName(at + "/Background"), hero->IngameCountdown_PortraitBgPath);
+    EXPECT_EQ(_hud->Text(at + "/Name"), player->PlayerName());
+    EXPECT_FALSE(_hud->Get<Platform::Text>(at + "/Name").SupportRichText());
+
+    const std::int32_t heroId = player->HeroID();
+    player->SetHeroID(999999);
+    view.Set(*player);
+    EXPECT_EQ(_hud->SpriteName(at + "/Portrait"), hero->IngameCountdown_PortraitPath) << "nothing changes";
+    EXPECT_EQ(_hud->Text(at + "/Name"), player->PlayerName());
+    player->SetHeroID(heroId);
+}
+
+// The overlay follows the watched runner only: another runner's death leaves it off, the watched runner's own
+// death shows it, and its next spawn hides it again.
+TEST_P(HudMatch, TheSpectatorOverlayShowsWhileTheWatchedRunnerIsDead)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string overlay = "SpectatorUI/Banner/Label";
+    EXPECT_FALSE(_hud->Shown(overlay));
+    const PlayerRef other = _clients.back()->LocalPlayer() == WatchedPlayer()
+                                ? _clients.front()->LocalPlayer()
+                                : _clients.back()->LocalPlayer();
+    Kill(other);
+    Step(30);
+    EXPECT_FALSE(_hud->Shown(overlay));
+    Kill(WatchedPlayer());
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(overlay); }), 0);
+    // The round ends with a third runner's win; the next round spawns the watched runner again.
+    PlayerRef survivor;
+    for (IAgent* agent : AgentManager::AllAgents())
+    {
+        if (agent->PlayerRef() != WatchedPlayer() && agent->PlayerRef() != other)
+        {
+            survivor = agent->PlayerRef();
+        }
+    }
+    KillAllBut({survivor});
+    ASSERT_GE(StepUntil([&] { return Phases(*_server).CurrentRound() >= 2 && !_hud->Shown(overlay); }), 0)
+        << "the next spawn hides the overlay";
+}
+
+// After a round the watched peer shows the winner's picture for the round's exit time, from the winner's
+// skin, and then hides it and clears the state authority's round-result record; the results the other
+// peers' managers hand to the process's view do not show on this peer's.
+TEST_P(HudMatch, TheRoundWinnerShowsForItsExitTimeThenTheRecordClears)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    auto atlas = std::make_shared<Platform::SpriteAtlas>("HudRoundAtlas");
+    auto texture = std::make_shared<Platform::Texture2D>(8, 8);
+    for (const auto& [heroId, skins] : Data::DataManager::Instance().CharacterSkinData())
+    {
+        for (const auto& skin : *skins)
+        {
+            auto sprite = Platform::Sprite::Create(texture, Platform::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+            sprite->SetName(skin->RunnerBgPath);
+            atlas->Add(sprite);
+        }
+    }
+    Core::AtlasManager::Instance().AddCommonAtlas(atlas);
+    LoadHud();
+    LoadAndStart();
+    const std::string panel = "InGameRoundResultUI/Panel";
+    EXPECT_FALSE(_hud->Shown(panel));
+    const PlayerRef winner = WatchedPlayer();
+    // The winner wears its runner's first skin, set on the state authority.
+    std::int32_t skinId = 0;
+    {
+        IPlayer* onServer = PlayerManager::Get(winner);
+        ASSERT_NE(onServer, nullptr);
+        const auto* skins = Data::DataManager::Instance().CharacterSkinData().Find(onServer->HeroID());
+        ASSERT_NE(skins, nullptr);
+        skinId = (*skins)->front()->ID;
+        onServer->SetSkinID(skinId);
+    }
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      const Platform::Net::RunnerScope scope(WatchedPeer());
+                      const IPlayer* copy = PlayerManager::Get(winner);
+                      return copy != nullptr && copy->SkinID() == skinId;
+                  }),
+              0);
+    PlayRound(winner);
+    auto& view = _hud->Get<UI::InGameRoundResultUI>("InGameRoundResultUI");
+    ASSERT_GE(StepUntil([&] { return _hud->Shown(panel); }), 0);
+    EXPECT_EQ(view.ShownCount(), 1) << "only the watched peer's own result";
+    const IPlayer* record = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(WatchedPeer());
+        record = PlayerManager::Get(winner);
+    }
+    ASSERT_NE(record, nullptr);
+    const auto* skin = Data::DataManager::Instance().GetSkin(record->SkinID(), record->HeroID());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(_hud->SpriteName(panel + "/Picture"), skin->RunnerBgPath);
+    for (int point = 1; point <= 3; ++point)
+    {
+        EXPECT_FALSE(_hud->Shown(panel + "/Point" + std::to_string(point)));
+    }
+    const float exitTime = RoundResults(*_server).Data.Get().ExitTime;
+    ASSERT_GT(exitTime, 0.0f);
+    const int frames = StepUntil([&] { return !_hud->Shown(panel); });
+    ASSERT_GE(frames, 0);
+    EXPECT_NEAR(frames / 60.0f, exitTime, 0.25f);
+    EXPECT_FALSE(view.IsWaiting());
+    EXPECT_GE(StepUntil([&] { return RoundResults(*_server).Data.Get().ExitTime == 0.0f; }), 0);
+    EXPECT_EQ(view.ShownCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, HudTimerModes,
+    ::testing::Combine(::testing::Values(Watched::Client, Watched::Host),
+                       ::testing::Values(ModeCase{"Main", Data::ModeType::Main, true, false},
                                          ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
     [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
     { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });

@@ -13,16 +13,20 @@ class NetworkRunner;
 namespace Vantrel::UI
 {
 
-// Tells the runner-switching screen that the offered runners were rolled again: all of them (ResetRunner)
-// or the one of the selected slot (ResetRunnerSlot); or that the race countdown began (StartCountDown, with
-// the countdown's shared timer and the peer whose countdown it is).
+// Tells the runner-switching screen and its slots that a slot's toggle was turned on (SelectRunner, with the
+// slot) or off (UnSelectRunner); that the offered runners were rolled again: all of them (ResetRunner) or the
+// one of a slot (ResetRunnerSlot); or that the race countdown began (StartCountDown, with the countdown's
+// shared timer and the peer whose countdown it is). Each trigger writes only its own fields; the others keep
+// what the previous raise left.
 struct RunnerSwitchingEvent : Platform::BusEvent<RunnerSwitchingEvent>
 {
     enum class E : std::int32_t
     {
-        ResetRunner = 0,
-        ResetRunnerSlot = 1,
-        StartCountDown = 2,
+        SelectRunner = 0,
+        UnSelectRunner = 1,
+        ResetRunner = 2,
+        ResetRunnerSlot = 3,
+        StartCountDown = 4,
     };
 
     E EventType{};
@@ -35,6 +39,21 @@ struct RunnerSwitchingEvent : Platform::BusEvent<RunnerSwitchingEvent>
         RunnerSwitchingEvent& e = Instance();
         e.EventType = eventType;
         e.SelectedSlotIdx = selectedSlotIdx;
+        e.Source = nullptr;
+        Raise();
+    }
+    static void Trigger(E eventType)
+    {
+        RunnerSwitchingEvent& e = Instance();
+        e.EventType = eventType;
+        e.Source = nullptr;
+        Raise();
+    }
+    static void Trigger(E eventType, Platform::Net::TickTimer countdownTimer)
+    {
+        RunnerSwitchingEvent& e = Instance();
+        e.EventType = eventType;
+        e.CountdownTimer = countdownTimer;
         e.Source = nullptr;
         Raise();
     }

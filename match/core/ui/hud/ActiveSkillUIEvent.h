@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+}
 namespace Vantrel::Engine::Data
 {
 struct SkillData;
@@ -33,11 +37,15 @@ struct ActiveSkillUIEvent : Platform::BusEvent<ActiveSkillUIEvent>
     std::string Guid;
     // The skill bound to the button (null for none); valid while the data tables are.
     const Engine::Data::SkillData* SkillData = nullptr;
+    // The peer whose runner raised it (null: any); a HUD of another peer of the same process ignores it.
+    const Platform::Net::NetworkRunner* Source = nullptr;
 
     static void Trigger(std::int32_t button, E eventType, Platform::Net::PlayerRef playerRef,
-                        std::string guid, const Engine::Data::SkillData* skillData)
+                        std::string guid, const Engine::Data::SkillData* skillData,
+                        const Platform::Net::NetworkRunner* source = nullptr)
     {
         ActiveSkillUIEvent& e = Instance();
+        e.Source = source;
         e.Button = button;
         e.EventType = eventType;
         e.PlayerRef = playerRef;
@@ -49,6 +57,7 @@ struct ActiveSkillUIEvent : Platform::BusEvent<ActiveSkillUIEvent>
     {
         ActiveSkillUIEvent& e = Instance();
         e.EventType = eventType;
+        e.Source = nullptr;
         Raise();
     }
 };
