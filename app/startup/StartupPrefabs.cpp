@@ -39,6 +39,7 @@
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
 #include "ui/hud/HudComponentClasses.h"
+#include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
 #include <system_error>
@@ -91,6 +92,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
     ItemKindPrefabs::RegisterComponentClasses(*classes);
     UI::HudComponentClasses::Register(*classes);
+    UI::TitleComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

@@ -1,0 +1,14 @@
+#include "ui/title/TitleComponentClasses.h"
+
+#include "platform/engine/ComponentClassRegistry.h"
+#include "ui/title/AgreementUI.h"
+
+namespace Vantrel::UI
+{
+
+void TitleComponentClasses::Register(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<AgreementUI>("AgreementUI");
+}
+
+} // namespace Vantrel::UI
