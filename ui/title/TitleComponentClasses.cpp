@@ -1,6 +1,7 @@
 #include "ui/title/TitleComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/lobby/EnterNickNameUI.h"
 #include "ui/title/AgreementUI.h"
 
 namespace Vantrel::UI
@@ -9,6 +10,7 @@ namespace Vantrel::UI
 void TitleComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<AgreementUI>("AgreementUI");
+    registry.Register<Lobby::EnterNickNameUI>("EnterNickNameUI");
 }
 
 } // namespace Vantrel::UI
