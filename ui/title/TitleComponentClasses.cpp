@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/lobby/EnterNickNameUI.h"
 #include "ui/title/AgreementUI.h"
+#include "ui/title/PatchUI.h"
 
 namespace Vantrel::UI
 {
@@ -10,6 +11,7 @@ namespace Vantrel::UI
 void TitleComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<AgreementUI>("AgreementUI");
+    registry.Register<PatchUI>("PatchUI");
     registry.Register<Lobby::EnterNickNameUI>("EnterNickNameUI");
 }
 
