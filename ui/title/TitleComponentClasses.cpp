@@ -3,7 +3,11 @@
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/lobby/EnterNickNameUI.h"
 #include "ui/title/AgreementUI.h"
+#include "ui/title/EnableButtonInteractableOnCheckboxListTrue.h"
+#include "ui/title/OpenTOS.h"
+#include "ui/title/OpenUrl.h"
 #include "ui/title/PatchUI.h"
+#include "ui/title/TextLinkHandler.h"
 
 namespace Vantrel::UI
 {
@@ -12,6 +16,11 @@ void TitleComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<AgreementUI>("AgreementUI");
     registry.Register<PatchUI>("PatchUI");
+    registry.Register<EnableButtonInteractableOnCheckboxListTrue>(
+        "EnableButtonInteractableOnCheckboxListTrue");
+    registry.Register<OpenTOS>("OpenTOS");
+    registry.Register<OpenUrl>("OpenUrl");
+    registry.Register<TextLinkHandler>("TextLinkHandler");
     registry.Register<Lobby::EnterNickNameUI>("EnterNickNameUI");
 }
 
