@@ -4,10 +4,12 @@
 #include "ui/lobby/EnterNickNameUI.h"
 #include "ui/title/AgreementUI.h"
 #include "ui/title/EnableButtonInteractableOnCheckboxListTrue.h"
+#include "ui/title/GoogleSigninHandler.h"
 #include "ui/title/OpenTOS.h"
 #include "ui/title/OpenUrl.h"
 #include "ui/title/PatchUI.h"
 #include "ui/title/TextLinkHandler.h"
+#include "ui/title/TitleUI.h"
 
 namespace Vantrel::UI
 {
@@ -16,6 +18,8 @@ void TitleComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<AgreementUI>("AgreementUI");
     registry.Register<PatchUI>("PatchUI");
+    registry.Register<TitleUI>("TitleUI");
+    registry.Register<GoogleSigninHandler>("GoogleSigninHandler");
     registry.Register<EnableButtonInteractableOnCheckboxListTrue>(
         "EnableButtonInteractableOnCheckboxListTrue");
     registry.Register<OpenTOS>("OpenTOS");
