@@ -38,6 +38,7 @@
 #include "session/game/SessionPrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
+#include "ui/CommonComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
@@ -92,6 +93,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
     ItemKindPrefabs::RegisterComponentClasses(*classes);
     UI::HudComponentClasses::Register(*classes);
+    UI::CommonComponentClasses::Register(*classes);
     UI::TitleComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.

@@ -1,6 +1,7 @@
 #include "framework/tools/UtilsKeys.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -25,7 +26,31 @@ std::string FormatKeyTime(std::chrono::system_clock::time_point utcNow)
 
 std::string GenerateUniqueHashKey(int digits)
 {
-    return GenerateUniqueHashKey(digits, std::chrono::system_clock::now());
+    if (digits < 0 || digits > kMaxUniqueHashKeyDigits)
+    {
+        throw std::out_of_range("Index and length must refer to a location within the string. (Parameter "
+                                "'length')");
+    }
+    std::string key;
+    key.reserve(static_cast<std::size_t>(digits));
+    unsigned char pool[kMaxUniqueHashKeyDigits * 2];
+    while (key.size() < static_cast<std::size_t>(digits))
+    {
+        if (RAND_bytes(pool, static_cast<int>(sizeof(pool))) != 1)
+        {
+            throw std::runtime_error("the cryptographic random source failed");
+        }
+        for (const unsigned char byte : pool)
+        {
+            // 250 is the largest multiple of 10 within a byte: the bytes above it are dropped, so that every
+            // digit is equally likely.
+            if (byte < 250 && key.size() < static_cast<std::size_t>(digits))
+            {
+                key.push_back(static_cast<char>('0' + byte % 10));
+            }
+        }
+    }
+    return key;
 }
 
 std::string GenerateUniqueHashKey(int digits, std::chrono::system_clock::time_point utcNow)

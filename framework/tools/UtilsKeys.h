@@ -8,9 +8,17 @@
 namespace Vantrel::Tools::Utils
 {
 
-// The first `digits` characters of the hash text of the current UTC time written as yyyyMMddHHmmssfff.
-// std::out_of_range when digits is negative or longer than the hash text.
+// The longest key GenerateUniqueHashKey(digits) makes.
+inline constexpr int kMaxUniqueHashKeyDigits = 64;
+
+// `digits` decimal digits, each drawn from the cryptographic random source, uniform over 0-9 and independent
+// of the others and of the time (room and party names: two made in the same millisecond differ as any two
+// do). std::out_of_range when digits is negative or above kMaxUniqueHashKeyDigits; std::runtime_error when
+// the random source fails.
 std::string GenerateUniqueHashKey(int digits);
+// The first `digits` characters of the hash text of the UTC time written as yyyyMMddHHmmssfff: the same
+// for every call within one millisecond and skewed towards low leading digits, so never a name.
+// std::out_of_range when digits is negative or longer than the hash text.
 std::string GenerateUniqueHashKey(int digits, std::chrono::system_clock::time_point utcNow);
 // The UTC time as yyyyMMddHHmmssfff.
 std::string FormatKeyTime(std::chrono::system_clock::time_point utcNow);

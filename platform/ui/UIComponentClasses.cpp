@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<RectTransform>("RectTransform");
     registry.Register<Canvas>("Canvas");
     registry.Register<CanvasScaler>("CanvasScaler");
+    registry.Register<GraphicRaycaster>("GraphicRaycaster");
     registry.Register<CanvasGroup>("CanvasGroup");
     registry.Register<Image, Graphic>("Image");
     registry.Register<Text, Graphic>("Text");

@@ -5,6 +5,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/tools/StopwatchUtils.h"
 #include "framework/tools/UtilsFailure.h"
+#include "framework/ui/UICache.h"
 #include "match/core/session/SessionRunnerLookup.h"
 #include "platform/async/WhenAll.h"
 #include "platform/content/ContentSystem.h"
@@ -19,6 +20,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace Vantrel::Engine
@@ -38,6 +40,22 @@ GameSceneBase::GameSceneBase(std::string name, SceneHandlerContents contents)
 }
 
 GameSceneBase::~GameSceneBase() = default;
+
+void GameSceneBase::DropCopySuffix(Platform::GameObject& object)
+{
+    constexpr std::string_view copySuffix = "(Clone)";
+    if (std::string_view name = object.Name(); name.ends_with(copySuffix))
+    {
+        object.SetName(std::string(name.substr(0, name.size() - copySuffix.size())));
+    }
+}
+
+bool GameSceneBase::IsCachedScreen(const UIObjectAssetData& record)
+{
+    const Tools::SystemType* screenClass = record.UIClassType.Type();
+    return screenClass != nullptr && Core::UICache::HasInstance() &&
+           Core::UICache::Instance().IsCachedUI(screenClass->Index());
+}
 
 // ---- the handler's turns ----------------------------------------------------------------------------------
 

@@ -80,6 +80,11 @@ public:
     static std::vector<Platform::Net::NetworkObject*> FindNetworkObjects(Platform::Scene scene);
     // The session runner among the objects of the loaded scenes (the persistent scene included), or null.
     static Platform::Net::NetworkRunner* FindSessionRunner();
+    // The record names a screen class the cross-scene screen cache holds already: the scene skips it.
+    static bool IsCachedScreen(const UIObjectAssetData& record);
+    // A UI object made from its template keeps the template's name, without the copy's "(Clone)", so that
+    // screens find their parts by path.
+    static void DropCopySuffix(Platform::GameObject& object);
 
     // ---- what the asset lists
     const std::vector<UIObjectAssetData>& UIObjectAssetDataList() const { return _contents.UIObjects; }

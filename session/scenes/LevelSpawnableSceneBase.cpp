@@ -47,11 +47,7 @@ Platform::Task<Platform::Ref<Platform::GameObject>> LoadUIObject(UIObjectAssetDa
 
 void LevelSpawnableSceneBase::PlaceUIObject(const UIObjectAssetData& record, Platform::GameObject& object)
 {
-    constexpr std::string_view copySuffix = "(Clone)";
-    if (std::string_view name = object.Name(); name.ends_with(copySuffix))
-    {
-        object.SetName(std::string(name.substr(0, name.size() - copySuffix.size())));
-    }
+    DropCopySuffix(object);
     Core::UIManager& ui = Core::UIManager::Instance();
     if (auto* uiObject = object.GetComponent<IUIObject>())
     {
@@ -98,13 +94,22 @@ Platform::Task<void> LevelSpawnableSceneBase::LoadUIObjects()
     std::vector<Platform::Task<Platform::Ref<Platform::GameObject>>> loads;
     for (const UIObjectAssetData& record : UIObjectAssetDataList())
     {
-        loads.push_back(LoadUIObject(record));
+        if (!IsCachedScreen(record))
+        {
+            loads.push_back(LoadUIObject(record));
+        }
     }
     auto all = Platform::WhenAll(std::move(loads));
     std::vector<Platform::Ref<Platform::GameObject>> instances = co_await all;
     for (Platform::Ref<Platform::GameObject>& instance : instances)
     {
-        MutableUIObjectInstances().push_back(std::move(instance));
+        // A cached screen belongs to the screen cache and outlives the scene.
+        const Platform::GameObject* object = instance.Get();
+        const Core::IBaseUI* screen = object != nullptr ? object->GetComponent<Core::IBaseUI>() : nullptr;
+        if (screen == nullptr || !screen->IsCache())
+        {
+            MutableUIObjectInstances().push_back(std::move(instance));
+        }
     }
 }
 

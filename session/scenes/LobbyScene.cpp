@@ -145,7 +145,10 @@ Platform::Task<void> LobbyScene::LoadUIObjects()
     std::vector<Platform::Task<void>> loads;
     for (const UIObjectAssetData& record : UIObjectAssetDataList())
     {
-        loads.push_back(LoadUIObject(record));
+        if (!IsCachedScreen(record))
+        {
+            loads.push_back(LoadUIObject(record));
+        }
     }
     Platform::Task<void> all = Platform::WhenAll(std::move(loads));
     co_await all;
@@ -185,9 +188,15 @@ Platform::Task<void> LobbyScene::LoadUIObject(UIObjectAssetData record)
         }
         co_return;
     }
+    DropCopySuffix(*instance);
     ui.AddUI(*instance);
-    MutableUIObjectInstances().push_back(Platform::Ref<Platform::GameObject>(instance));
-    if (auto* screen = instance->GetComponent<Core::IBaseUI>())
+    Core::IBaseUI* screen = instance->GetComponent<Core::IBaseUI>();
+    // A cached screen belongs to the screen cache and outlives the scene; the others go with it.
+    if (screen == nullptr || !screen->IsCache())
+    {
+        MutableUIObjectInstances().push_back(Platform::Ref<Platform::GameObject>(instance));
+    }
+    if (screen != nullptr)
     {
         screen->OnLoad(record.UILayerType, *instance);
     }

@@ -73,9 +73,7 @@ Platform::Task<void> TitleScene::LoadUIObjects()
 
 Platform::Task<void> TitleScene::LoadScreen(UIObjectAssetData record)
 {
-    const Tools::SystemType* screenClass = record.UIClassType.Type();
-    if (screenClass != nullptr && Core::UICache::HasInstance() &&
-        Core::UICache::Instance().IsCachedUI(screenClass->Index()))
+    if (IsCachedScreen(record))
     {
         co_return;
     }
@@ -110,6 +108,7 @@ Platform::Task<void> TitleScene::LoadScreen(UIObjectAssetData record)
             }
         }
         Core::UIManager::Instance().AddUI(*object);
+        DropCopySuffix(*object);
         if (screen != nullptr && !screen->IsCache())
         {
             MutableUIObjectInstances().push_back(instance);

@@ -1,5 +1,7 @@
 #include "tools/import/ContentReferenceCheck.h"
 
+#include "tools/import/ContentSpriteNames.h"
+
 #include "data/localization/LocalizationKey.h"
 #include "data/tables/AccountLevelData.h"
 #include "data/tables/AdvertisementData.h"
@@ -44,6 +46,7 @@
 #include "data/tables/TileInfoData.h"
 #include "data/tables/WelcomeAttendanceData.h"
 #include "platform/engine/StringOps.h"
+#include "platform/render/SpriteAtlas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -748,6 +751,24 @@ private:
 std::vector<std::string> ContentReferenceCheck::Check(const ImportedContent& content)
 {
     return Checker(content).Run();
+}
+
+std::vector<std::string>
+ContentReferenceCheck::CheckSprites(const ImportedContent& content,
+                                    const std::vector<std::shared_ptr<const Platform::SpriteAtlas>>& atlases)
+{
+    std::vector<std::string> problems;
+    for (const ContentSpriteNames::Use& use : ContentSpriteNames::Collect(content))
+    {
+        const bool held = std::any_of(atlases.begin(), atlases.end(),
+                                      [&](const auto& atlas) { return atlas && atlas->Contains(use.Name); });
+        if (!held)
+        {
+            problems.push_back(use.Where + " names the sprite \"" + use.Name +
+                               "\", which no sprite atlas holds");
+        }
+    }
+    return problems;
 }
 
 const std::vector<int>& ContentReferenceCheck::RequiredSoundIds()

@@ -2,8 +2,14 @@
 
 #include "tools/import/ImportedContent.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace Vantrel::Platform
+{
+class SpriteAtlas;
+}
 
 namespace Vantrel::Tools::Import
 {
@@ -18,6 +24,11 @@ class ContentReferenceCheck
 {
 public:
     static std::vector<std::string> Check(const ImportedContent& content);
+    // Every sprite name of the content set (ContentSpriteNames) is held by one of the atlases: one line per
+    // name no atlas holds, with where it stands.
+    static std::vector<std::string>
+    CheckSprites(const ImportedContent& content,
+                 const std::vector<std::shared_ptr<const Platform::SpriteAtlas>>& atlases);
 
     // The fixed ids and names the game reads directly.
     static const std::vector<int>& RequiredSoundIds();

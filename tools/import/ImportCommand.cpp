@@ -3,13 +3,18 @@
 #include "tools/import/AssetWriter.h"
 #include "tools/import/ContentImporter.h"
 #include "tools/import/ContentReferenceCheck.h"
+#include "tools/import/ContentSpriteNames.h"
 #include "tools/import/ImportException.h"
+#include "tools/import/PlaceholderAtlas.h"
 #include "tools/import/WorkbookLoader.h"
 
 #include "platform/engine/Application.h"
+#include "platform/render/SpriteAtlas.h"
 
 #include <filesystem>
+#include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,8 +25,10 @@ namespace
 {
 
 constexpr const char* kUsage =
-    "usage: vantrel-import --out <folder> [--require-all-sheets] [--check-references] <source>...\n"
+    "usage: vantrel-import --out <folder> [--atlas <folder>] [--require-all-sheets] [--check-references]\n"
+    "                      <source>...\n"
     "  a source is an .xlsx workbook, a .csv sheet or a folder of .csv sheets\n"
+    "  --atlas writes the common placeholder sprite atlas of every sprite name the sheets and the game name\n"
     "       vantrel-import --help | --version\n";
 
 int Usage(std::ostream& err)
@@ -41,11 +48,27 @@ std::string Describe(const std::vector<std::filesystem::path>& sources)
     return text;
 }
 
+// The atlas as the game reads it back from its description, so the sprite check sees what the game will.
+std::shared_ptr<const Platform::SpriteAtlas> ReadBack(const PlaceholderAtlas::Picture& picture)
+{
+    nlohmann::ordered_json description = picture.Description;
+    description.erase("texture");
+    std::string error;
+    std::shared_ptr<const Platform::SpriteAtlas> atlas = Platform::SpriteAtlas::FromDescription(
+        description.dump(), std::make_shared<Platform::Texture2D>(picture.Texture), error);
+    if (!atlas)
+    {
+        throw ImportException("the placeholder sprite atlas does not read back: " + error);
+    }
+    return atlas;
+}
+
 } // namespace
 
 int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     std::filesystem::path folder;
+    std::filesystem::path atlasFolder;
     std::vector<std::filesystem::path> sources;
     ContentImporter::Options options;
     bool checkReferences = false;
@@ -68,6 +91,10 @@ int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& 
         if (argument == "--out" && i + 1 < arguments.size())
         {
             folder = arguments[++i];
+        }
+        else if (argument == "--atlas" && i + 1 < arguments.size())
+        {
+            atlasFolder = arguments[++i];
         }
         else if (argument == "--require-all-sheets")
         {
@@ -96,9 +123,23 @@ int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& 
         const std::vector<Sheet> sheets = WorkbookLoader::Load(sources);
         const ImportedContent content = ContentImporter::Import(sheets, options);
         ContentImporter::CheckConversion(content);
+        std::optional<PlaceholderAtlas::Picture> atlas;
+        std::vector<std::shared_ptr<const Platform::SpriteAtlas>> atlases;
+        if (!atlasFolder.empty())
+        {
+            atlas = PlaceholderAtlas::Draw(ContentSpriteNames::Distinct(content));
+            atlases.push_back(ReadBack(*atlas));
+        }
         if (checkReferences)
         {
-            const std::vector<std::string> problems = ContentReferenceCheck::Check(content);
+            std::vector<std::string> problems = ContentReferenceCheck::Check(content);
+            if (atlas)
+            {
+                for (std::string& problem : ContentReferenceCheck::CheckSprites(content, atlases))
+                {
+                    problems.push_back(std::move(problem));
+                }
+            }
             if (!problems.empty())
             {
                 for (const std::string& problem : problems)
@@ -110,6 +151,10 @@ int ImportCommand::Run(const std::vector<std::string>& arguments, std::ostream& 
             }
         }
         AssetWriter::Write(content, folder);
+        if (atlas)
+        {
+            PlaceholderAtlas::Write(*atlas, atlasFolder);
+        }
         out << "vantrel-import: " << sheets.size() << " sheet(s) imported into " << folder.string() << '\n';
         return 0;
     }

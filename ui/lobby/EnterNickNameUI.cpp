@@ -6,9 +6,9 @@
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/backend/UserData.h"
-#include "match/core/ui/ICommonLoadingUI.h"
 #include "match/core/ui/lobby/ILobbyUI.h"
 #include "platform/engine/GameObject.h"
+#include "ui/CommonLoadingUI.h"
 #include "ui/lobby/NicknameRules.h"
 
 namespace Vantrel::UI::Lobby
@@ -174,6 +174,7 @@ void EnterNickNameUI::OnClickEnter()
     {
         lobby->Refresh();
     }
+    CommonLoadingUI::Open();
     _entering = EnterAsync(input->GetText());
 }
 
@@ -208,10 +209,7 @@ Platform::Task<void> EnterNickNameUI::EnterAsync(std::string name)
         co_return;
     }
     StoreNickname(name);
-    if (Engine::ICommonLoadingUI* loading = Engine::ICommonLoadingUI::Instance())
-    {
-        loading->Close();
-    }
+    CommonLoadingUI::Close();
     if (Core::UIManager::HasInstance())
     {
         Core::UIManager::Instance().CloseUI<EnterNickNameUI>();

@@ -5,7 +5,6 @@
 #include "framework/tools/AnnouncementPopup.h"
 #include "framework/tools/UtilsFailure.h"
 #include "framework/tools/UtilsText.h"
-#include "match/core/ui/ICommonLoadingUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/services/SecureRandom.h"
 #include "platform/ui/Button.h"
+#include "ui/CommonLoadingUI.h"
 #include "ui/title/AgreementRecord.h"
 #include "ui/title/GameAgreementServices.h"
 
@@ -54,10 +54,7 @@ private:
 
 void CloseLoading()
 {
-    if (Engine::ICommonLoadingUI* loading = Engine::ICommonLoadingUI::Instance())
-    {
-        loading->Close();
-    }
+    CommonLoadingUI::Close();
 }
 } // namespace
 
@@ -126,6 +123,7 @@ void AgreementUI::OnClickClose()
 Platform::Task<void> AgreementUI::OnClickCloseAsync()
 {
     const std::weak_ptr<int> alive = _alive;
+    CommonLoadingUI::Open();
     std::exception_ptr failure;
     try
     {

@@ -21,6 +21,7 @@
 #include "platform/services/IAnalytics.h"
 #include "platform/toolkit/EventBus.h"
 #include "session/assets/AssetManager.h"
+#include "ui/CommonLoadingUI.h"
 #include "ui/lobby/IRegionsUI.h"
 #include "ui/title/FrontendAccountSync.h"
 
@@ -320,6 +321,7 @@ void TitleUI::OnGoogleSignin()
     {
         google->SetActive(true);
     }
+    CommonLoadingUI::Open();
     if (GoogleSigninHandler* handler = _googleSigninHandler.Get())
     {
         handler->SignIn(Auth());

@@ -104,3 +104,43 @@ TEST_F(UIPrefabTest, AGraphicsMaterialLoadsWithItAndIsSharedByItsInstances)
 }
 
 } // namespace
+
+namespace
+{
+
+// A screen that carries its own canvas and raycaster, made outside every other canvas (as a cached popup
+// hangs under a plain layer object): its button takes the click that lands on it.
+TEST_F(UIPrefabTest, AScreenWithItsOwnCanvasAndRaycasterTakesClicksOutsideOtherCanvases)
+{
+    auto classes = std::make_shared<ComponentClassRegistry>();
+    UIComponentClasses::Register(*classes);
+    PrefabLoadOptions options;
+    options.Classes = classes;
+    PrefabLibrary library(options);
+    library.Add("ui/OwnCanvas", "ui/OwnCanvas.json", R"({"root": {"name": "OwnCanvas", "components": [
+        {"class": "RectTransform"},
+        {"class": "Canvas", "fields": {"sortingOrder": 5}},
+        {"class": "GraphicRaycaster"}],
+      "children": [{"name": "Button", "components": [
+        {"class": "RectTransform", "fields": {"sizeDelta": [200, 80], "anchorMin": [0.5, 0.5],
+                                              "anchorMax": [0.5, 0.5]}},
+        {"class": "Image"},
+        {"class": "Button", "fields": {"targetGraphic": {"object": "Button"}}}]}]}})");
+    library.LoadAndRegister();
+    // The shared canvas goes, so that only the screen's own raycaster can take the click.
+    Object::Destroy(canvas.gameObject());
+    Step();
+
+    GameObject& layer = GameObject::Create("Top");
+    GameObject* screen = PrefabRegistry::Instantiate("ui/OwnCanvas", &layer.Transform());
+    ASSERT_NE(screen, nullptr);
+    GameObject& button = screen->Transform().Find("Button")->gameObject();
+    int clicks = 0;
+    button.GetComponent<Button>()->OnClick().AddListener([&clicks] { ++clicks; });
+    Step();
+    Canvas::ForceUpdateCanvases();
+    Click(ScreenCenter(button));
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

@@ -60,6 +60,14 @@ struct LobbySessionEvent : Platform::BusEvent<LobbySessionEvent>
         e.RoomInfo = roomInfo;
         Raise();
     }
+    // The mode of a map change.
+    static void Trigger(E eventType, Engine::Data::ModeType gameMode)
+    {
+        LobbySessionEvent& e = Instance();
+        e.EventType = eventType;
+        e.ModeType = gameMode;
+        Raise();
+    }
     static void Trigger(E eventType, bool hasInputAuthority, Platform::Net::PlayerRef playerRef,
                         const LobbyPlayerInfo& joinedPlayerInfo, std::int32_t skinId)
     {

@@ -1,0 +1,245 @@
+#pragma once
+
+// The lobby as a player reaches it, for the screen tests: the game's scene handlers registered from the
+// content set's scene data files (the lobby's screen list included), the shipped prefabs and animator
+// controllers served by the content system, a UI root with its three layers in every scene, the real loading
+// sequence switching scenes, the sign-in manager over the local guest and the frontend client over gRPC to
+// the scripted server on 127.0.0.1 (Sync, the catalogue and the layout answered by default), the content
+// set's tables and texts, a virtual clock (every frame is 16 ms of game time) and a widget driver over the
+// screens of the current scene.
+//
+//   class MyScreenTest : public Vantrel::Testing::LobbyScreenFixture {};
+//   TEST_F(MyScreenTest, ...)
+//   {
+//       EnterLobby();
+//       UI::AnnouncementUI::Open("hello").Forget();
+//       Step();
+//       EXPECT_EQ(Screens().Text("AnnouncementUI/Panel/Message"), "hello");
+//   }
+//
+// Needs VANTREL_CONTENT_DIR (the source content), VANTREL_BUILT_CONTENT_DIR (the built content),
+// VANTREL_GAME_DATA_ASSET and VANTREL_LOCALIZATION_ASSET defined by the test folder (see
+// tests/ui/popups/CMakeLists.txt).
+
+#include "app/startup/GameSceneHandlers.h"
+#include "app/startup/StartupPrefabs.h"
+#include "backend/account/UserDataManager.h"
+#include "data/localization/LocalizationDataAsset.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/tables/DataManager.h"
+#include "data/tables/GameDataAsset.h"
+#include "framework/scene/ISceneLoadingServices.h"
+#include "framework/scene/SceneLoadingHandler.h"
+#include "framework/ui/UICache.h"
+#include "framework/ui/UIManager.h"
+#include "platform/content/ContentPrefabs.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/physics/LayerMask.h"
+#include "session/scenes/EngineScenes.h"
+#include "session/scenes/GameSceneManager.h"
+#include "tests/backend/frontend/FrontendFixture.h"
+#include "tests/support/backend/CallScript.h"
+#include "tests/support/backend/UserStateSamples.h"
+#include "tests/support/content/ShippedControllers.h"
+#include "tests/support/ui/FrontendClientSeam.h"
+#include "tests/support/ui/WidgetDriver.h"
+#include "ui/AnnouncementUI.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Vantrel::Testing
+{
+
+// The loading sequence's view of the session in the out-of-game scenes: no game manager, no session; counts
+// the switches that reached their end.
+class LobbySceneServices final : public Core::ISceneLoadingServices
+{
+public:
+    bool HasGameManager() const override { return false; }
+    bool IsSessionServer() const override { return false; }
+    Platform::Task<void> PreUnloadLoadingScene() override
+    {
+        ++finished;
+        return Platform::Task<void>::CompletedTask();
+    }
+    int finished = 0;
+};
+
+class LobbyScreenFixture : public Engine::Testing::FrontendFixture
+{
+public:
+    static constexpr const char* kSyncCall = "/frontend.Sync/Sync";
+    static constexpr const char* kCatalogCall = "/frontend.Shop/GetCatalog";
+    static constexpr const char* kLayoutCall = "/frontend.Shop/GetLayout";
+
+protected:
+    LobbyScreenFixture()
+    {
+        auto tables = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
+        Engine::Data::DataManager::Instance().ConvertToData(*tables);
+        auto texts = Engine::Data::LocalizationDataAsset::Load(VANTREL_LOCALIZATION_ASSET);
+        Engine::Data::LocalizationManager::Instance().ConvertToData(*texts);
+
+        _controllers = std::make_unique<Engine::Testing::ShippedControllers>(*content, VANTREL_CONTENT_DIR);
+        Platform::Content::ContentPrefabs::Options options;
+        options.Classes = Engine::StartupPrefabs::ComponentClasses();
+        options.LayerByName = [](std::string_view name) -> std::optional<int>
+        {
+            const int layer = Platform::LayerMask::NameToLayer(name);
+            return layer < 0 ? std::nullopt : std::optional<int>(layer);
+        };
+        Platform::Content::ContentPrefabs::LoadFolder(
+            *content, std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs", options);
+
+        ServeTitleContent();
+
+        frontend::SyncResponse synced;
+        *synced.mutable_userstate() = UserStateSamples::Accepted();
+        server.SetDefault(kSyncCall, CallScript().Answer(synced));
+        server.SetDefault(kCatalogCall, CallScript().Answer(frontend::GetCatalogResponse{}));
+        server.SetDefault(kLayoutCall, CallScript().Answer(frontend::GetLayoutResponse{}));
+        SignIn();
+
+        Platform::GameObject& scenes = Platform::GameObject::Create("GameSceneManager");
+        Platform::Object::DontDestroyOnLoad(scenes);
+        sceneManager = &scenes.AddComponent<Engine::GameSceneManager>();
+        // Not the process start: no start-up check runs.
+        sceneManager->SetStartSceneType(Engine::SceneType::LOBBY);
+        Engine::GameSceneHandlers::Register(*sceneManager, VANTREL_CONTENT_DIR);
+        // Every out-of-game scene gets its UI root with the three layers; the match scene keeps its builder.
+        std::map<std::string, Platform::SceneManager::Builder> builders;
+        for (const char* name : {"TitleScene", "Lobby", "GameLobby", "TestRoom", "LevelEditor"})
+        {
+            builders[name] = [](Platform::Scene) { BuildUIRoot(); };
+        }
+        Engine::EngineScenes::Register(builders);
+        services = std::make_shared<LobbySceneServices>();
+        Core::SceneLoadingHandler::SetServices(services);
+    }
+
+    ~LobbyScreenFixture() override
+    {
+        _driver.reset();
+        Core::SceneLoadingHandler::SetServices(nullptr);
+        _seam.reset();
+        _accounts.reset();
+        _controllers.reset();
+    }
+
+    // What the title's loading asks of the content system: the game's fonts (one of each kind, in a catalog
+    // of their own) and the built content: the data assets and official levels the start-up download reads
+    // and the common sprite atlas the scenes load, in the build's own catalog.
+    void ServeTitleContent()
+    {
+        const std::filesystem::path runtime = content->RuntimePath();
+        const std::filesystem::path built = VANTREL_BUILT_CONTENT_DIR;
+        for (const char* folder : {"data", "levels", "atlases"})
+        {
+            std::filesystem::copy(built / folder, runtime / folder,
+                                  std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+        }
+        std::filesystem::copy_file(built / "catalog_vantrel.json", runtime / "built_catalog.json",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(runtime / "fonts");
+        std::ofstream(runtime / "fonts/main.json") << R"({"name":"main"})";
+        std::ofstream(runtime / "fonts/custom.json") << R"({"name":"custom"})";
+        std::ofstream(runtime / "fonts_catalog.json")
+            << R"({"locations":[{"address":"fonts/main","labels":["font"],"internalId":"fonts/main.json"},)"
+            << R"({"address":"fonts/custom","labels":["custom_font"],"internalId":"fonts/custom.json"}]})";
+        for (const char* catalog : {"built_catalog.json", "fonts_catalog.json"})
+        {
+            auto loaded = content->LoadContentCatalogAsync((runtime / catalog).string());
+            loaded.WaitForCompletion();
+            if (!loaded.Succeeded())
+            {
+                throw std::runtime_error(std::string("the catalog ") + catalog + " does not load");
+            }
+        }
+    }
+
+    // The UI root of a scene: a screen manager and its layers "Top", "Center" and "Bottom".
+    static void BuildUIRoot()
+    {
+        Platform::GameObject& root = Platform::GameObject::Create("UIRoot");
+        root.SetActive(false);
+        auto& ui = root.AddComponent<Core::UIManager>();
+        for (const auto& [layer, name] :
+             {std::pair{Core::UILayerType::Top, "Top"}, std::pair{Core::UILayerType::Center, "Center"},
+              std::pair{Core::UILayerType::Bottom, "Bottom"}})
+        {
+            ui.SetUILayer(layer, Platform::GameObject::Create(name, &root.transform()).transform());
+        }
+        root.SetActive(true);
+    }
+
+    // One frame of 16 ms.
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            engine.Step(kFrameSeconds);
+        }
+    }
+    // Steps the game time, in whole frames.
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }
+
+    // Switches to the scene of the type through the loading sequence; false when the switch did not end.
+    bool SwitchTo(Engine::SceneType type)
+    {
+        const int before = services->finished;
+        sceneManager->SetGameScene(type, "");
+        const bool ended = StepUntilTrue([&] { return services->finished > before; });
+        Step();
+        _driver.reset();
+        return ended;
+    }
+    // The lobby with the account manager and the frontend client in place, entered from the title.
+    void EnterLobby()
+    {
+        if (!_accounts)
+        {
+            _accounts = std::make_unique<Engine::UserDataManager>();
+            _seam = std::make_unique<FrontendClientSeam>(*client);
+        }
+        ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
+        ASSERT_TRUE(SwitchTo(Engine::SceneType::LOBBY));
+        // A notice here is a load that failed (the network-error or the lobby-error notice).
+        const UI::AnnouncementUI* notice = ScreenManager().GetUI<UI::AnnouncementUI>();
+        ASSERT_TRUE(notice == nullptr || !ScreenManager().IsOpenedUI<UI::AnnouncementUI>())
+            << "the lobby opened with a notice";
+    }
+
+    // The driver over the current scene's screens: paths start at its UI root ("Top/AnnouncementUI/...").
+    WidgetDriver& Screens()
+    {
+        if (!_driver)
+        {
+            _driver = std::make_unique<WidgetDriver>(engine, ScreenManager().gameObject().transform(),
+                                                     [this] { Step(); });
+        }
+        return *_driver;
+    }
+    Core::UIManager& ScreenManager() { return Core::UIManager::Instance(); }
+
+    static constexpr float kFrameSeconds = 0.016f;
+    Engine::GameSceneManager* sceneManager = nullptr;
+    std::shared_ptr<LobbySceneServices> services;
+
+private:
+    std::unique_ptr<Engine::Testing::ShippedControllers> _controllers;
+    std::unique_ptr<Engine::UserDataManager> _accounts;
+    std::unique_ptr<FrontendClientSeam> _seam;
+    std::unique_ptr<WidgetDriver> _driver;
+};
+
+} // namespace Vantrel::Testing
