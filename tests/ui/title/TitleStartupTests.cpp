@@ -227,5 +227,34 @@ TEST_F(TitleStartupFixture, AFailedFirstLaunchSignInShowsTheButtonsAndANoticeAnd
     title = nullptr; // the refusing manager goes first
 }
 
+TEST_F(TitleStartupFixture, ARefreshPastItsDeadlineStillDownloads)
+{
+    SignIn();
+    Platform::PlayerPrefs::SetInt(TitleUI::LaunchedOnceKey, 1700000000);
+    client->SetCallDeadline(300ms);
+    frontend::SyncResponse synced;
+    *synced.mutable_userstate() = Vantrel::Testing::UserStateSamples::Accepted();
+    server.SetDefault(kTitleSyncPath, CallScript().Delay(5s).Answer(synced));
+    OpenTitle(*auth);
+    ASSERT_TRUE(StepUntilTrue([&] { return SentEvent("start_download"); }));
+    EXPECT_TRUE(Logged("Sync Error occured : "));
+    EXPECT_EQ(driver->Text("TitleUI/LoadingText"), TitleUI::CheckingFilesText);
+}
+
+TEST_F(TitleStartupFixture, GoogleSignInWithoutGoogleLeavesTheButtonsAsTheyWere)
+{
+    Platform::PlayerPrefs::SetInt(TitleUI::LaunchedOnceKey, 1700000000);
+    OpenTitle(*auth);
+    ASSERT_TRUE(StepUntilTrue([&] { return Shown("PlayButton"); }));
+    driver->Click("TitleUI/GoogleSignin/GoogleButton");
+    StepFor(100ms);
+    EXPECT_TRUE(SentEvent("google_signin"));
+    EXPECT_TRUE(Shown("GoogleSignin"));
+    EXPECT_TRUE(Shown("PlayButton"));
+    EXPECT_FALSE(auth->HasSignedInUser());
+    EXPECT_EQ(SignInNotices(), 0) << "the sign-in manager reports a failed Google sign-in itself";
+    EXPECT_TRUE(server.Calls().empty());
+}
+
 } // namespace
 } // namespace Vantrel::UI
