@@ -19,10 +19,10 @@ namespace Vantrel::Platform
 
 // A one-line (or multi-line) text entry. Selecting it (a click, or Select()) focuses it; while focused it
 // takes the frame's typed text from Input: characters are checked against the content type and the
-// character limit (counted in UTF-16 units, as typed names are measured) and appended, "\b" deletes the last character, Return submits a
-// single-line field (submit and end-edit events, then the field loses focus) or starts a new line, and
-// Escape ends the edit and restores the text it had when focused. Its text component shows the text (stars
-// for passwords); the placeholder shows while the text is empty.
+// character limit (counted in UTF-16 units, as typed names are measured) and appended, "\b" deletes the last
+// character, Return submits a single-line field (submit and end-edit events, then the field loses focus) or
+// starts a new line, and Escape ends the edit and restores the text it had when focused. Its text component
+// shows the text (stars for passwords); the placeholder shows while the text is empty.
 class InputField : public Cloneable<InputField, Selectable>,
                    public IUpdateSelectedHandler,
                    public IPointerClickHandler,

@@ -3,9 +3,9 @@
 // manager; the region chooser, the tutorials and the scene switch are the neighbours' seams, recorded.
 #include "backend/account/UserDataManager.h"
 #include "data/tables/DataManager.h"
-#include "framework/debug/DebugPrint.h"
 #include "data/tables/GameConfigData.h"
 #include "data/tables/GameDataAsset.h"
+#include "framework/debug/DebugPrint.h"
 #include "match/core/session/IGameSceneManager.h"
 #include "match/core/tutorial/ITutorialInvoker.h"
 #include "platform/engine/Application.h"
