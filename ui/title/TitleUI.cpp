@@ -475,6 +475,9 @@ void TitleUI::UpdateDownloadProgress(float finished, float total, float percenta
 
 void TitleUI::FinishDownload()
 {
+    // One start, one finish: a later download (the lobby's, say) does not settle the region and switch
+    // scenes a second time.
+    StopListeningToDownload();
     DebugPrint::Log(kLogTag, "FinishDownload");
     if (!Headless())
     {
