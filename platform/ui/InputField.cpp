@@ -7,6 +7,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UnicodeText.h"
 #include "platform/ui/Utf8.h"
 
 namespace Vantrel::Platform
@@ -128,9 +129,23 @@ bool InputField::Accepts(ContentType type, const std::string& text, int position
 
 void InputField::Set(std::string text, bool sendCallback)
 {
-    if (_characterLimit > 0 && Utf8::Length(text) > static_cast<std::size_t>(_characterLimit))
+    if (_characterLimit > 0 && UnicodeText::Utf16Length(text) > static_cast<std::size_t>(_characterLimit))
     {
-        text.resize(Utf8::Offset(text, static_cast<std::size_t>(_characterLimit)));
+        // Keep the characters that fit whole: a pair of units is not split.
+        std::size_t units = 0;
+        std::size_t position = 0;
+        std::size_t kept = 0;
+        char32_t c = 0;
+        while (Utf8::Next(text, position, c))
+        {
+            units += c > 0xFFFF ? 2 : 1;
+            if (units > static_cast<std::size_t>(_characterLimit))
+            {
+                break;
+            }
+            kept = position;
+        }
+        text.resize(kept);
     }
     if (text == _text)
     {
@@ -171,7 +186,8 @@ void InputField::Append(char32_t c)
     {
         return;
     }
-    if (_characterLimit > 0 && Utf8::Length(_text) >= static_cast<std::size_t>(_characterLimit))
+    if (_characterLimit > 0 &&
+        UnicodeText::Utf16Length(_text) + (c > 0xFFFF ? 2 : 1) > static_cast<std::size_t>(_characterLimit))
     {
         return;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/IPointerClickHandler.h"
 #include "platform/ui/ISubmitHandler.h"
 #include "platform/ui/IUpdateSelectedHandler.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIEvent.h"
 
 #include <functional>
@@ -14,15 +17,12 @@
 namespace Vantrel::Platform
 {
 
-class Graphic;
-class Text;
-
 // A one-line (or multi-line) text entry. Selecting it (a click, or Select()) focuses it; while focused it
 // takes the frame's typed text from Input: characters are checked against the content type and the
-// character limit (counted in code points) and appended, "\b" deletes the last character, Return submits a
-// single-line field (submit and end-edit events, then the field loses focus) or starts a new line, and
-// Escape ends the edit and restores the text it had when focused. Its text component shows the text (stars
-// for passwords); the placeholder shows while the text is empty.
+// character limit (counted in UTF-16 units, as typed names are measured) and appended, "\b" deletes the last
+// character, Return submits a single-line field (submit and end-edit events, then the field loses focus) or
+// starts a new line, and Escape ends the edit and restores the text it had when focused. Its text component
+// shows the text (stars for passwords); the placeholder shows while the text is empty.
 class InputField : public Cloneable<InputField, Selectable>,
                    public IUpdateSelectedHandler,
                    public IPointerClickHandler,
@@ -60,11 +60,14 @@ public:
 
     Text* TextComponent() const { return _textComponent.Get(); }
     void SetTextComponent(Text* text);
+    VANTREL_SETTER_FIELD(InputField, "textComponent", SetTextComponent);
     Graphic* Placeholder() const { return _placeholder.Get(); }
     void SetPlaceholder(Graphic* placeholder);
+    VANTREL_SETTER_FIELD(InputField, "placeholder", SetPlaceholder);
     // 0: no limit.
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
+    VANTREL_SETTER_FIELD(InputField, "characterLimit", SetCharacterLimit);
     Platform::InputField::ContentType GetContentType() const { return _contentType; }
     void SetContentType(ContentType type);
     Platform::InputField::LineType GetLineType() const { return _lineType; }

@@ -55,6 +55,10 @@ struct Style
     std::vector<std::pair<float, bool>> monospace;
     int bold = 0;
     int italic = 0;
+    // The open link (-1: none), its id, and how many links the text opened so far.
+    int link = -1;
+    std::string linkId;
+    int linkCount = 0;
 
     TextRun Run() const
     {
@@ -71,6 +75,8 @@ struct Style
         }
         run.bold = bold > 0;
         run.italic = italic > 0;
+        run.link = link;
+        run.linkId = linkId;
         return run;
     }
 };
@@ -129,6 +135,12 @@ bool ApplyTag(std::string_view tag, Style& style)
             style.italic = std::max(0, style.italic - 1);
             return true;
         }
+        if (key == "link")
+        {
+            style.link = -1;
+            style.linkId.clear();
+            return true;
+        }
         return false;
     }
     if (key == "color" && hasValue)
@@ -150,6 +162,17 @@ bool ApplyTag(std::string_view tag, Style& style)
             return false;
         }
         style.monospace.emplace_back(amount, inEm);
+        return true;
+    }
+    if (key == "link" && hasValue)
+    {
+        const std::string_view id = Unquote(value);
+        if (id.empty())
+        {
+            return false;
+        }
+        style.link = style.linkCount++;
+        style.linkId.assign(id);
         return true;
     }
     if (key == "b" && !hasValue)

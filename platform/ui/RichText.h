@@ -14,6 +14,8 @@ namespace Vantrel::Platform
 //   <color=name> and <color=#RRGGBB> (also #RGB, #RGBA, #RRGGBBAA; the value may be quoted) ... </color>
 //   <mspace=Nem> (N times the font size) or <mspace=N> / <mspace=Npx> (pixels) ... </mspace>
 //   <b> ... </b>, <i> ... </i>
+//   <link=id> or <link="id"> ... </link>: a link whose id the text's reader acts on (an address, say); links
+//   do not nest, so a link tag inside a link starts a new link, and </link> ends the one that is open
 // Tags nest; a closing tag ends the innermost open tag of its kind, and a closing tag with nothing open is
 // dropped. A tag that is not one of these (or has a value that does not read) stays in the text as written.
 // Numbers are read in the invariant form (a decimal point).

@@ -20,6 +20,10 @@ struct TextRun
     bool monospaceInEm = true;
     bool bold = false;
     bool italic = false;
+    // Set by a link tag: the link's number among the text's links (in order of their opening tags, from 0)
+    // and its id; -1 and empty outside a link.
+    int link = -1;
+    std::string linkId;
 
     // The advance a monospace tag gives at the font size, or 0.
     float MonospaceAdvance(float fontSize) const { return monospaceInEm ? monospace * fontSize : monospace; }
@@ -27,7 +31,7 @@ struct TextRun
     {
         return hasColor == other.hasColor && (!hasColor || color == other.color) &&
                monospace == other.monospace && monospaceInEm == other.monospaceInEm && bold == other.bold &&
-               italic == other.italic;
+               italic == other.italic && link == other.link;
     }
 };
 

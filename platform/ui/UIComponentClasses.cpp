@@ -11,6 +11,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectMask2D.h"
@@ -42,6 +43,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<Toggle, Selectable>("Toggle");
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider, Selectable>("Slider");
+    registry.Register<InputField, Selectable>("InputField");
     registry.Register<LayoutElement>("LayoutElement");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
     registry.Register<AspectRatioFitter>("AspectRatioFitter");

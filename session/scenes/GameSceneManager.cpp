@@ -498,12 +498,8 @@ Platform::Task<void> GameSceneManager::StartDownload(std::vector<std::string> ca
     const Platform::Ref<GameSceneManager> self(this);
     for (const std::string& url : catalogUrls)
     {
-        auto handle = Platform::Content::ContentSystem::Require().LoadContentCatalogAsync(url);
-        Platform::Task<std::shared_ptr<const Platform::Content::ContentCatalog>> load = handle.GetTask();
+        Platform::Task<std::shared_ptr<const Platform::Content::ContentCatalog>> load = LoadCatalog(url);
         const std::shared_ptr<const Platform::Content::ContentCatalog> catalog = co_await load;
-        Core::DebugPrint::Log("Load Catalog Url: " + url + ", " +
-                              "Status: " + OperationStatusText(handle.Status()) + ", " +
-                              "LocatorId: " + catalog->LocatorId());
         std::string keys = "Catalog Keys:\n";
         for (const std::string& key : catalog->Keys())
         {
@@ -515,6 +511,17 @@ Platform::Task<void> GameSceneManager::StartDownload(std::vector<std::string> ca
     {
         manager->Init(true);
     }
+}
+
+Platform::Task<std::shared_ptr<const Platform::Content::ContentCatalog>>
+GameSceneManager::LoadCatalog(std::string url)
+{
+    auto handle = Platform::Content::ContentSystem::Require().LoadContentCatalogAsync(url);
+    Platform::Task<std::shared_ptr<const Platform::Content::ContentCatalog>> load = handle.GetTask();
+    std::shared_ptr<const Platform::Content::ContentCatalog> catalog = co_await load;
+    Core::DebugPrint::Log("Load Catalog Url: " + url + ", " + "Status: " +
+                          OperationStatusText(handle.Status()) + ", " + "LocatorId: " + catalog->LocatorId());
+    co_return catalog;
 }
 
 // ---- the runner's hook ------------------------------------------------------------------------------------

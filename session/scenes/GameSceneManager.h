@@ -4,6 +4,7 @@
 #include "match/core/session/IGameSceneManager.h"
 #include "match/core/session/SceneType.h"
 #include "platform/async/Task.h"
+#include "platform/content/ContentCatalog.h"
 #include "platform/content/HttpTransferOptions.h"
 #include "platform/engine/Ref.h"
 #include "platform/net/INetworkSceneManager.h"
@@ -114,6 +115,11 @@ public:
     // ---- content catalogs without the download screen
     void OnPullBuild();
     Platform::Task<void> StartDownload(std::vector<std::string> catalogUrls);
+    // Loads one content catalog and logs its address, the load's status and the catalog's locator id; the
+    // load handle goes when the task ends. Fails with the load's failure. The download screen loads its
+    // catalogs the same way.
+    static Platform::Task<std::shared_ptr<const Platform::Content::ContentCatalog>>
+    LoadCatalog(std::string url);
     static std::string GetBuildTarget() { return kBuildTarget; }
 
     // ---- the session runner's hook

@@ -6,7 +6,6 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/GlyphAtlas.h"
-#include "platform/render/gl/TextLayout.h"
 #include "platform/render/gl/TtfFont.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasElement.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/UIGradient.h"
 
 #include <algorithm>
@@ -421,14 +421,7 @@ void CanvasPainter::PaintText(const Text& text, const CanvasElement& element, co
     {
         return;
     }
-    TextLayout::Settings settings;
-    settings.fontSize = static_cast<float>(text.FontSize());
-    settings.lineSpacing = text.LineSpacing();
-    settings.width = size.x;
-    settings.height = size.y;
-    settings.alignment = text.Alignment();
-    settings.wrap = text.HorizontalOverflow() == Text::HorizontalWrapMode::Wrap;
-    settings.truncate = text.VerticalOverflow() == Text::VerticalWrapMode::Truncate;
+    const TextLayout::Settings settings = TextLayout::For(text, size);
     const TextLayout::Result layout = TextLayout::Lay(text.Runs(), *text.Font(), settings);
     if (layout.glyphs.empty())
     {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace Vantrel::Platform
 {
 namespace
@@ -78,6 +80,36 @@ TEST(RichTextTest, ColourNamesAndHexForms)
     EXPECT_NEAR(c.a, 128.0f / 255.0f, 1e-6f);
     EXPECT_FALSE(RichText::TryParseColor("#GG0000", c));
     EXPECT_FALSE(RichText::TryParseColor("", c));
+}
+
+TEST(RichTextTest, LinkRunsNumberTheirLinksAndKeepTheirIds)
+{
+    const auto runs = RichText::Parse("Read <link=\"https://example.test/tos\">the <b>terms</b></link> and "
+                                      "<link=privacy>policy</link><link=privacy>again</link>; <link=>x");
+    struct Expected
+    {
+        const char* text;
+        int link;
+        const char* id;
+    };
+    const Expected expected[] = {
+        {"Read ", -1, ""},
+        {"the ", 0, "https://example.test/tos"},
+        {"terms", 0, "https://example.test/tos"},
+        {" and ", -1, ""},
+        {"policy", 1, "privacy"},
+        {"again", 2, "privacy"},
+        {"; <link=>x", -1, ""},
+    };
+    ASSERT_EQ(runs.size(), std::size(expected));
+    for (std::size_t i = 0; i < runs.size(); ++i)
+    {
+        EXPECT_EQ(runs[i].text, expected[i].text) << i;
+        EXPECT_EQ(runs[i].link, expected[i].link) << i;
+        EXPECT_EQ(runs[i].linkId, expected[i].id) << i;
+    }
+    EXPECT_TRUE(runs[2].bold);
+    EXPECT_EQ(RichText::Strip("<link=a>one</link></link> two"), "one two") << "a stray close is dropped";
 }
 
 TEST(TextMetricsTest, MeasuresLinesWithTheFontAndMonospaceRuns)

@@ -213,6 +213,20 @@ TEST_F(InputFieldTest, LimitsAndContentTypes)
     field.SetCharacterLimit(4);
     field.SetText("éèêëx");
     EXPECT_EQ(field.GetText(), "éèêë") << "the limit counts characters, not bytes";
+    // The limit counts UTF-16 units: a character beyond the Basic Multilingual Plane takes two, and is kept
+    // whole or not at all.
+    field.SetText("ab\U0001F600c");
+    EXPECT_EQ(field.GetText(), "ab\U0001F600");
+    field.SetText("abc\U0001F600");
+    EXPECT_EQ(field.GetText(), "abc");
+    field.ActivateInputField();
+    input.TypeText("\U0001F600");
+    Step();
+    EXPECT_EQ(field.GetText(), "abc") << "a pair that does not fit is refused";
+    input.TypeText("d");
+    Step();
+    EXPECT_EQ(field.GetText(), "abcd");
+    field.DeactivateInputField();
 
     struct Case
     {

@@ -5,9 +5,9 @@
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/NullRenderer.h"
-#include "platform/render/gl/TextLayout.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextMetrics.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,8 @@ namespace Vantrel::Platform
 {
 
 class Font;
+class Text;
+struct Vector2;
 
 // Places the characters of styled text in a rectangle, with the same line breaks as the UI layer's text
 // measure: lines break at "\n" and, when wrapping, at the last blank before the width is exceeded (the blank
@@ -47,6 +49,8 @@ public:
     };
 
     TextLayout() = delete;
+    // The settings a text label lays itself out with in a rectangle of the size.
+    static Settings For(const Text& text, const Vector2& size);
     static Result Lay(const std::vector<TextRun>& runs, const Font& font, const Settings& settings);
 };
 

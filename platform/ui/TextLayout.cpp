@@ -1,6 +1,8 @@
-#include "platform/render/gl/TextLayout.h"
+#include "platform/ui/TextLayout.h"
 
+#include "platform/engine/math/Vector2.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Utf8.h"
 
 #include <algorithm>
@@ -133,6 +135,19 @@ TextLayout::Result TextLayout::Lay(const std::vector<TextRun>& runs, const Font&
         }
     }
     return result;
+}
+
+TextLayout::Settings TextLayout::For(const Text& text, const Vector2& size)
+{
+    Settings settings;
+    settings.fontSize = static_cast<float>(text.FontSize());
+    settings.lineSpacing = text.LineSpacing();
+    settings.width = size.x;
+    settings.height = size.y;
+    settings.alignment = text.Alignment();
+    settings.wrap = text.HorizontalOverflow() == Text::HorizontalWrapMode::Wrap;
+    settings.truncate = text.VerticalOverflow() == Text::VerticalWrapMode::Truncate;
+    return settings;
 }
 
 } // namespace Vantrel::Platform
