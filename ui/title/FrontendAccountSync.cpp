@@ -21,7 +21,7 @@ Platform::Task<void> FrontendAccountSync::Sync()
     {
         throw std::runtime_error("no frontend client to refresh the account through");
     }
-    Platform::Task<void> call = registered->Sync();
+    Platform::Task<std::shared_ptr<Engine::UserData>> call = registered->Sync();
     co_await call;
 }
 
