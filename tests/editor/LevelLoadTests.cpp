@@ -38,7 +38,8 @@ template <class T> void ShiftOffDefault(T& value)
     }
     else if constexpr (std::is_floating_point_v<T>)
     {
-        value += 0.75f;
+        // Off the default and still inside the level limits (a probability stays within 0 to 1).
+        value = value * 0.5f + 0.125f;
     }
     else if constexpr (std::is_same_v<T, Vector2Int>)
     {
