@@ -44,6 +44,7 @@ public:
     static void OnServerError();
 
     // ---- the screen
+    using Core::IBaseUI::OnOpen;
     Platform::Task<void> OnOpen(const std::string& message, Action onCloseCallback);
     Platform::Task<void> OnOpenDefaultFont(const std::string& message, Action onCloseCallback);
     // The maintenance notice: the localized server announcement, without an action.
