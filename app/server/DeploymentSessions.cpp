@@ -3,6 +3,7 @@
 #include "backend/endpoints/DeploymentSettings.h"
 #include "framework/tools/CommandLineUtils.h"
 #include "platform/net/NetAddress.h"
+#include "platform/net/SessionDirectory.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 
 #include <fstream>
@@ -52,6 +53,16 @@ bool DeploymentSessions::Apply(const std::filesystem::path& file, std::string& e
             return false;
         }
         sessions.Directory = *address;
+    }
+    std::string advertised;
+    if (Core::CommandLineUtils::TryGetArg(advertised, {"-advertise-host"}))
+    {
+        if (!Platform::Net::SessionDirectory::IsValidHost(advertised))
+        {
+            error = "-advertise-host needs the host name or address clients reach this machine by";
+            return false;
+        }
+        sessions.AdvertisedHost = advertised;
     }
     Engine::NetworkConnectionSettings::Instance().SetSessionDirectory(std::move(sessions));
     return true;

@@ -72,6 +72,27 @@ TEST_F(DirectoryRace, AClientGivenOnlyTheSessionsNameFindsTheServerThroughTheDir
     EXPECT_TRUE(DirectoryClient().Find("net-race").Is(SessionDirectory::Outcome::NotFound));
 }
 
+// A server registers under the host its clients reach it by, when told one; a host the directory would
+// not take stops it before it serves.
+TEST_F(DirectoryRace, AServerRegistersUnderTheHostItIsToldToAdvertise)
+{
+    Program& server = Server("first-steps", "alice",
+                             {"-session-directory", DirectoryAddress(), "-advertise-host", "localhost"});
+    ASSERT_TRUE(WaitUntilServing(server)) << server.Shown();
+    ASSERT_TRUE(Until([&] { return DirectoryClient().Find("net-race").Address.has_value(); }))
+        << server.Shown();
+    EXPECT_EQ(*DirectoryClient().Find("net-race").Address, (NetAddress{"localhost", _port}));
+    Program& alice = ClientByName("alice", "net-race", "alice");
+    ASSERT_TRUE(AllEnd()) << server.Shown() << alice.Shown();
+    EXPECT_EQ(alice.Process().ExitCode(), 0) << alice.Shown();
+
+    Program& refused = ServerOn(_port, "refused", "first-steps", "alice", {"-advertise-host", "no host"});
+    ASSERT_TRUE(AllEnd()) << refused.Shown();
+    EXPECT_NE(refused.Process().ExitCode(), 0);
+    EXPECT_NE(refused.Err().find("-advertise-host needs the host name or address"), std::string::npos)
+        << refused.Shown();
+}
+
 TEST_F(DirectoryRace, ANameTheDirectoryDoesNotHoldFailsTheJoinWithItsLineAndStatusThree)
 {
     Program& client = ClientByName("nobody", "no-such-race", "alice");
