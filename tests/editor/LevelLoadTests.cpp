@@ -34,7 +34,9 @@ template <class T> void ShiftOffDefault(T& value)
     }
     else if constexpr (std::is_integral_v<T>)
     {
-        value += 5;
+        // One step off the default, which keeps it inside the level limits (a skill level stays within 0 to
+        // 5).
+        value = value > 0 ? value - 1 : value + 1;
     }
     else if constexpr (std::is_floating_point_v<T>)
     {
@@ -110,7 +112,7 @@ TEST(EditorLevelLoad, ALevelFileLoadsIntoRegistriesEqualToItsRecords)
         const AnyLevelSave data = info.LevelPlacement->GetData();
         if (const auto* jump = std::get_if<JumpSpringLevelSave>(&data))
         {
-            EXPECT_EQ(jump->Length, 8);
+            EXPECT_EQ(jump->Length, 2);
         }
         if (const auto* platform = std::get_if<MovingPlatformLevelSave>(&data))
         {
