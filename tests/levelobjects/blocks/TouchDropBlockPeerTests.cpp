@@ -101,10 +101,12 @@ TEST_P(TouchDropScheduleTest, TheWarningsComeEvenlyBeforeTheBreakAndTheBlockRetu
     ASSERT_GE(StepUntil([&] { return Drop(*_server, kFirst).State() == State::StartDrop; }, 30), 0);
     const double start = Platform::Time::TimeAsDouble();
     const std::int32_t startTick = _server->Tick().Raw;
-    ASSERT_GE(StepUntil([&] { return WholeEverywhere(kFirst, false); }, 4 * 60), 0);
-    EXPECT_NEAR(_server->Tick().Raw - startTick, std::lround(c.duration * 60.0f), 8)
-        << "the server breaks it after the countdown; the other peers a little later";
+    // The server breaks it once the countdown is over; the other peers follow when its state reaches them,
+    // which under a loaded machine can take a good many more frames of this process.
+    ASSERT_GE(StepUntil([&] { return !Drop(*_server, kFirst).IsWhole(); }, 4 * 60), 0);
+    EXPECT_NEAR(_server->Tick().Raw - startTick, std::lround(c.duration * 60.0f), 2);
     EXPECT_EQ(Drop(*_server, kFirst).State(), State::Drop);
+    ASSERT_GE(StepUntil([&] { return WholeEverywhere(kFirst, false); }, 4 * 60), 0);
 
     // Every peer plays the warnings once its call arrives: the server's come at the offsets.
     ASSERT_EQ(_warnings.size(), c.offsets.size() * Peers().size());
