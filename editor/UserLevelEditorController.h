@@ -315,6 +315,9 @@ private:
     float _interactionAngle = 0.0f;
     IEditorPlayTest* _playTest = nullptr;
 
+    // The press, drag and release of the tile and eraser tools over cells: true at the release of a drag
+    // that began with a press, the dragged cells then from _startGrid to _endGrid.
+    bool TrackCellDrag(UserEditorInputMode mode, Platform::Vector2Int cell);
     void HandleInteractionTouchOn(Platform::Vector2Int cell, Platform::Vector3 position);
     void HandleInteractionDrag(Platform::Vector2Int cell, Platform::Vector3 position);
     void HandleInteractionTouchOff(Platform::Vector2Int cell);
