@@ -1,10 +1,18 @@
 #include "editor/UserLevelEditorBehaviour.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/ThemeData.h"
+#include "level/MapUtils.h"
+#include "level/UserThemeData.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Screen.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -26,6 +34,7 @@ void UserLevelEditorBehaviour::Awake()
     _settings.ScreenSize = {static_cast<float>(Platform::Screen::Width()),
                             static_cast<float>(Platform::Screen::Height())};
     _controller = std::make_unique<UserLevelEditorController>(EditorConfig(std::move(values)), _settings);
+    Editor::IUserLevelEditorController::SetInstance(_controller.get());
     if (Platform::Camera* camera = _editorCamera.Get())
     {
         camera->SetOrthographic(true);
@@ -51,7 +60,64 @@ void UserLevelEditorBehaviour::Update()
 
 void UserLevelEditorBehaviour::OnDestroy()
 {
+    if (Editor::IUserLevelEditorController::Instance() == _controller.get())
+    {
+        Editor::IUserLevelEditorController::SetInstance(nullptr);
+    }
     _controller.reset();
+}
+
+std::filesystem::path UserLevelEditorBehaviour::EditedLevelFile()
+{
+    const std::string creatorId = Platform::PlayerPrefs::GetString(kCreatorIdKey);
+    const std::string name = Platform::PlayerPrefs::GetString(kLevelNameKey);
+    return MapUtils::WithExtension(MapUtils::MapLocalPath(creatorId, name), "km");
+}
+
+Platform::Task<void> UserLevelEditorBehaviour::LoadThemeDataFromLevelData()
+{
+    if (_controller == nullptr)
+    {
+        throw std::logic_error("The level editor loads its theme before it is awake");
+    }
+    const std::int32_t themeId = _controller->ThemeIdForLevel(EditedLevelFile());
+    const auto* found = Data::DataManager::Instance().ThemeData().Find(themeId);
+    if (found == nullptr || !*found)
+    {
+        co_return;
+    }
+    const std::string address = (*found)->ThemeDataPath;
+    auto handle = Platform::Content::ContentSystem::Require().LoadAssetAsync<UserThemeData>(
+        Platform::Content::ContentKey(address));
+    auto task = handle.GetTask();
+    std::shared_ptr<UserThemeData> theme;
+    try
+    {
+        theme = co_await task;
+    }
+    catch (const std::exception& error)
+    {
+        throw std::runtime_error("Theme " + std::to_string(themeId) + " at \"" + address +
+                                 "\" did not load: " + error.what());
+    }
+    if (!theme)
+    {
+        throw std::runtime_error("Theme " + std::to_string(themeId) + " at \"" + address + "\" is empty");
+    }
+    if (_controller != nullptr)
+    {
+        _controller->SetTheme(std::move(theme));
+    }
+}
+
+Platform::Task<void> UserLevelEditorBehaviour::LoadLevel()
+{
+    if (_controller == nullptr)
+    {
+        throw std::logic_error("The level editor loads its level before it is awake");
+    }
+    _controller->LoadLevel(EditedLevelFile());
+    co_return;
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor

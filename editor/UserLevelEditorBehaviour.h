@@ -8,7 +8,9 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector2Int.h"
 #include "platform/render/Camera.h"
+#include "session/scenes/IEditorLevelLoading.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -18,10 +20,17 @@ namespace Vantrel::Engine::UserLevelEditor
 // The level editor's controller on its scene object (prefab class "UserLevelEditorController"): the scene's
 // settings of the grid, the zoom levels and pan speeds, the new level's floor row and the map-limit box come
 // from the prefab, the limits from the game configuration. Every frame it runs the controller's editing
-// frame and points the orthographic editor camera at the controller's pivot and zoom.
-class UserLevelEditorBehaviour final : public Platform::Cloneable<UserLevelEditorBehaviour>
+// frame and points the orthographic editor camera at the controller's pivot and zoom. While awake its
+// controller is the process's editor controller, and it answers the editor scene's load: the level the
+// hand-off preferences name ("CustomLevelCreatorId", "CustomLevelName") is read from its local file, or a
+// new level is started.
+class UserLevelEditorBehaviour final : public Platform::Cloneable<UserLevelEditorBehaviour>,
+                                       public IEditorLevelLoading
 {
 public:
+    static constexpr const char* kCreatorIdKey = "CustomLevelCreatorId";
+    static constexpr const char* kLevelNameKey = "CustomLevelName";
+
     UserLevelEditorBehaviour() = default;
     // A copy takes the settings; its controller is made when it wakes.
     UserLevelEditorBehaviour(const UserLevelEditorBehaviour& other)
@@ -35,6 +44,20 @@ public:
 
     UserLevelEditorController* Controller() { return _controller.get(); }
     const UserLevelEditorController::Settings& Settings() const { return _settings; }
+
+    // The level file of the hand-off preferences. Throws std::invalid_argument when either names no safe
+    // path component.
+    static std::filesystem::path EditedLevelFile();
+
+    // The theme of the edited level (the file's own, else the configured "level_editor_theme_id", which must
+    // be set in either case) becomes the controller's, loaded by the theme table's address. A theme id the
+    // table lacks loads nothing. Fails with the controller's errors, the asset's load error naming the
+    // address, and the theme's refusal.
+    Platform::Task<void> LoadThemeDataFromLevelData() override;
+    // The edited level's file into the controller, or a new level when there is none
+    // (UserLevelEditorController
+    // ::LoadLevel).
+    Platform::Task<void> LoadLevel() override;
 
     void Awake() override;
     void Update() override;

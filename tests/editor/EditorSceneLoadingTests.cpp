@@ -1,0 +1,273 @@
+// The editor's scene object answers the editor scene's load: the theme of the level the hand-off preferences
+// name, loaded by the theme table's address from the shipped themes, then the level from its local file or a
+// new one.
+#include "data/tables/GameConfigData.h"
+#include "data/tables/GameDataAsset.h"
+#include "data/tables/ThemeData.h"
+#include "editor/EditorComponentClasses.h"
+#include "editor/UserLevelEditorBehaviour.h"
+#include "level/UserLevelSerializer.h"
+#include "level/UserThemeFolder.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/ComponentClassRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabLoadOptions.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/render/RenderComponentClasses.h"
+#include "session/scenes/IEditorLevelLoading.h"
+#include "tests/support/editor/EditorRegistryDump.h"
+#include "tests/support/editor/EditorTestBench.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+
+using namespace Vantrel::Engine::UserLevelEditor;
+using Vantrel::Tests::Editor::DumpRegistries;
+using Vantrel::Tests::Editor::EditorTestBench;
+namespace Data = Vantrel::Engine::Data;
+namespace Platform = Vantrel::Platform;
+
+// The theme table of the shipped themes' first two rows, and the editor's configuration values; an absent
+// theme id leaves the key out.
+void ConvertEditorGameData(std::optional<std::string> themeId)
+{
+    Data::GameDataAsset asset;
+    for (const auto& [id, name] : {std::pair{1, "Meadow"}, std::pair{2, "Harbour"}})
+    {
+        auto row = std::make_shared<Data::ThemeData>();
+        row->ID = id;
+        row->Name = name;
+        row->ThemeDataPath = std::string("Theme/") + name;
+        asset.ThemeData.Add(id, row);
+    }
+    std::vector<std::pair<std::string, std::string>> config{{"level_editor_block_limit", "5000"},
+                                                            {"level_editor_interaction_limit", "200"},
+                                                            {"level_editor_map_width_limit", "100"},
+                                                            {"level_editor_map_height_limit", "40"}};
+    if (themeId)
+    {
+        config.emplace_back("level_editor_theme_id", *themeId);
+    }
+    for (const auto& [key, value] : config)
+    {
+        auto row = std::make_shared<Data::GameConfigData>();
+        row->Key = key;
+        row->Value = value;
+        asset.GameConfigData.push_back(row);
+    }
+    asset.ConvertToData();
+}
+
+std::string ShippedWorldPrefab()
+{
+    std::ifstream in(std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / "scenes" /
+                     "LevelEditorWorld.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class EditorSceneLoading : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::random_device random;
+        _root = std::filesystem::temp_directory_path() / ("vantrel-editor-load-" + std::to_string(random()));
+        std::filesystem::create_directories(_root);
+        Platform::Application::SetPersistentDataPath(_root.string());
+        UserThemeFolder::Load(_content, std::filesystem::path(VANTREL_CONTENT_DIR) / "themes");
+        Platform::PlayerPrefs::SetString(UserLevelEditorBehaviour::kCreatorIdKey, "creator7");
+        Platform::PlayerPrefs::SetString(UserLevelEditorBehaviour::kLevelNameKey, "Hill Run");
+    }
+
+    void TearDown() override
+    {
+        Platform::PlayerPrefs::DeleteKey(UserLevelEditorBehaviour::kCreatorIdKey);
+        Platform::PlayerPrefs::DeleteKey(UserLevelEditorBehaviour::kLevelNameKey);
+        Data::GameDataAsset().ConvertToData(); // the other editor tests run on empty tables
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+
+    // The shipped editor world, awake, in the configuration given.
+    UserLevelEditorBehaviour& World(std::optional<std::string> themeId)
+    {
+        ConvertEditorGameData(std::move(themeId));
+        auto classes = std::make_shared<Platform::ComponentClassRegistry>();
+        Platform::RenderComponentClasses::Register(*classes);
+        EditorComponentClasses::Register(*classes);
+        Platform::PrefabLoadOptions options;
+        options.Classes = classes;
+        _library = std::make_unique<Platform::PrefabLibrary>(options);
+        _library->Add("scenes/LevelEditorWorld", "scenes/LevelEditorWorld.json", ShippedWorldPrefab());
+        _library->LoadAndRegister();
+        Platform::GameObject* world = Platform::PrefabRegistry::Instantiate("scenes/LevelEditorWorld");
+        EXPECT_NE(world, nullptr);
+        _engine.Step(1.0f / 60.0f);
+        auto* editor = world->GetComponentInChildren<UserLevelEditorBehaviour>();
+        EXPECT_NE(editor, nullptr);
+        return *editor;
+    }
+
+    // Steps frames until the task ends (the content workers read the theme file); rethrows its error.
+    void Finish(Platform::Task<void>& task)
+    {
+        for (int i = 0; i < 20000 && !task.IsCompleted(); ++i)
+        {
+            _engine.Step(1.0f / 60.0f);
+            if (!task.IsCompleted())
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        ASSERT_TRUE(task.IsCompleted());
+        task.GetResult();
+    }
+
+    // The scene's two steps as the editor scene runs them: the theme, then the level.
+    void LoadAsTheSceneDoes(Vantrel::Engine::IEditorLevelLoading& loading)
+    {
+        Platform::Task<void> theme = loading.LoadThemeDataFromLevelData();
+        Finish(theme);
+        Platform::Task<void> level = loading.LoadLevel();
+        Finish(level);
+    }
+
+    // A level built by pointer-free calls in the Meadow theme, written to the hand-off file as theme 1.
+    UserLevelData WriteEditedLevel()
+    {
+        EditorTestBench bench;
+        bench->StartNewLevel();
+        bench->ConfirmBlockPlacement(TileType::Block, {2, 0}, {6, 3});
+        bench->ConfirmWirePlacement({-4, 4}, {-1, 4});
+        InteractionLevelPlacement* box =
+            bench->CreateInteractionPlacement(InteractionType::BoxObstacle, {8, 2});
+        AnyLevelSave record = *bench->PreviewRecord(InteractionType::BoxObstacle);
+        std::visit([](auto& r) { r.Grid = {8, 2}; }, record);
+        bench->SetPlacementData(*box, record);
+        UserLevelData level = bench->GetUserLevelDataSaved(bench->GetMapCenter());
+        level.ThemeID = 1;
+        const std::vector<std::uint8_t> bytes = UserLevelSerializer::Serialize(level);
+        std::ofstream out(UserLevelEditorBehaviour::EditedLevelFile(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        return level;
+    }
+
+    std::filesystem::path _root;
+    Platform::Engine _engine;
+    Platform::Content::ContentSystem _content;
+    std::unique_ptr<Platform::PrefabLibrary> _library;
+};
+
+TEST_F(EditorSceneLoading, ANewLevelStartsInTheConfiguredThemeWithItsFloorSpawnPointAndGoal)
+{
+    UserLevelEditorBehaviour& editor = World("2");
+    ASSERT_EQ(Vantrel::Editor::IUserLevelEditorController::Instance(), editor.Controller())
+        << "the awake controller is the one the scene counts";
+    LoadAsTheSceneDoes(editor);
+
+    UserLevelEditorController& controller = *editor.Controller();
+    ASSERT_NE(controller.Theme(), nullptr);
+    EXPECT_EQ(controller.Theme()->BackgroundObjectReference.RuntimeKey(), "Theme/Harbour/Background");
+    EXPECT_EQ(controller.ThemeID(), 2);
+    EXPECT_EQ(controller.EditorMode(), UserLevelEditorMode::Select);
+    // The same start by hand in the same theme, with the world's floor row.
+    EditorTestBench expected;
+    expected->SetTheme(Vantrel::Tests::Editor::ShippedTheme("Harbour"));
+    expected->ConfirmBlockPlacement(TileType::Block, {-10, -1}, {10, -1});
+    expected->InitializeLevel();
+    EXPECT_EQ(DumpRegistries(controller.Registries()), DumpRegistries(expected->Registries()));
+}
+
+TEST_F(EditorSceneLoading, ALevelFileIsEditedInItsOwnThemeAndLoadsIntoRegistriesEqualToItsRecords)
+{
+    const UserLevelData written = WriteEditedLevel();
+    UserLevelEditorBehaviour& editor = World("2");
+    LoadAsTheSceneDoes(editor);
+
+    UserLevelEditorController& controller = *editor.Controller();
+    ASSERT_NE(controller.Theme(), nullptr);
+    EXPECT_EQ(controller.Theme()->BackgroundObjectReference.RuntimeKey(), "Theme/Meadow/Background")
+        << "the file's theme, not the configured one";
+    EXPECT_EQ(controller.ThemeID(), 1);
+    EditorTestBench expected;
+    expected->LoadLevelFromData(written);
+    EXPECT_EQ(DumpRegistries(controller.Registries()), DumpRegistries(expected->Registries()));
+    EXPECT_NE(DumpRegistries(controller.Registries()).find(" BoxObstacle\n"), std::string::npos)
+        << "the file's objects, moved with the level's centre";
+}
+
+struct ThemePreloadCase
+{
+    const char* name;
+    std::optional<std::string> themeId;
+    bool levelFile;
+    const char* creatorId;
+    // The preload's error, or null when it ends without one.
+    const char* error;
+    bool themeLoaded;
+};
+
+class EditorThemePreload : public EditorSceneLoading, public ::testing::WithParamInterface<ThemePreloadCase>
+{
+};
+
+TEST_P(EditorThemePreload, RefusesWhatItCannotEditAndLoadsNothingForAThemeTheTableLacks)
+{
+    const ThemePreloadCase& c = GetParam();
+    if (c.levelFile)
+    {
+        WriteEditedLevel();
+    }
+    Platform::PlayerPrefs::SetString(UserLevelEditorBehaviour::kCreatorIdKey, c.creatorId);
+    UserLevelEditorBehaviour& editor = World(c.themeId);
+    Platform::Task<void> theme = editor.LoadThemeDataFromLevelData();
+    if (c.error != nullptr)
+    {
+        try
+        {
+            Finish(theme);
+            ADD_FAILURE() << "the preload went through";
+        }
+        catch (const std::exception& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+    }
+    else
+    {
+        Finish(theme);
+    }
+    EXPECT_EQ(editor.Controller()->Theme() != nullptr, c.themeLoaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditorThemePreload,
+    ::testing::Values(
+        ThemePreloadCase{"NoThemeIdConfigured", std::nullopt, false, "creator7",
+                         "Level editor theme id is not set", false},
+        ThemePreloadCase{"NoThemeIdConfiguredBesideAFile", std::nullopt, true, "creator7",
+                         "Level editor theme id is not set", false},
+        ThemePreloadCase{"ThemeIdNotANumber", std::string("meadow"), false, "creator7",
+                         "Level editor theme id is not set", false},
+        ThemePreloadCase{"ThemeIdTheTableLacks", std::string("9"), false, "creator7", nullptr, false},
+        ThemePreloadCase{"CreatorIdThatLeavesTheMapsFolder", std::string("1"), false, "..", "", false},
+        ThemePreloadCase{"ConfiguredThemeForANewLevel", std::string("1"), false, "creator7", nullptr, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
