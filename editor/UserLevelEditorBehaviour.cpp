@@ -74,17 +74,12 @@ std::filesystem::path UserLevelEditorBehaviour::EditedLevelFile()
     return MapUtils::WithExtension(MapUtils::MapLocalPath(creatorId, name), "km");
 }
 
-Platform::Task<void> UserLevelEditorBehaviour::LoadThemeDataFromLevelData()
+Platform::Task<std::shared_ptr<UserThemeData>> UserLevelEditorBehaviour::LoadThemeAsset(std::int32_t themeId)
 {
-    if (_controller == nullptr)
-    {
-        throw std::logic_error("The level editor loads its theme before it is awake");
-    }
-    const std::int32_t themeId = _controller->ThemeIdForLevel(EditedLevelFile());
     const auto* found = Data::DataManager::Instance().ThemeData().Find(themeId);
     if (found == nullptr || !*found)
     {
-        co_return;
+        co_return nullptr;
     }
     const std::string address = (*found)->ThemeDataPath;
     auto handle = Platform::Content::ContentSystem::Require().LoadAssetAsync<UserThemeData>(
@@ -104,10 +99,45 @@ Platform::Task<void> UserLevelEditorBehaviour::LoadThemeDataFromLevelData()
     {
         throw std::runtime_error("Theme " + std::to_string(themeId) + " at \"" + address + "\" is empty");
     }
-    if (_controller != nullptr)
+    co_return theme;
+}
+
+Platform::Task<void> UserLevelEditorBehaviour::LoadThemeDataFromLevelData()
+{
+    if (_controller == nullptr)
+    {
+        throw std::logic_error("The level editor loads its theme before it is awake");
+    }
+    const std::int32_t themeId = _controller->ThemeIdForLevel(EditedLevelFile());
+    Platform::Task<std::shared_ptr<UserThemeData>> load = LoadThemeAsset(themeId);
+    std::shared_ptr<UserThemeData> theme = co_await load;
+    if (theme != nullptr)
     {
         _controller->SetTheme(std::move(theme));
     }
+}
+
+Platform::Task<void> UserLevelEditorBehaviour::ChangeTheme(std::int32_t themeId)
+{
+    if (_controller == nullptr)
+    {
+        throw std::logic_error("The level editor changes its theme before it is awake");
+    }
+    UserLevelData snapshot = _controller->GetUserLevelDataSaved({0, 0});
+    Platform::Task<std::shared_ptr<UserThemeData>> load = LoadThemeAsset(themeId);
+    std::shared_ptr<UserThemeData> theme = co_await load;
+    if (theme != nullptr)
+    {
+        _controller->SetTheme(std::move(theme));
+        snapshot.ThemeID = themeId;
+    }
+    else
+    {
+        _controller->ClearAllDecorations();
+        _controller->ClearAllInteractions();
+        _controller->ClearAllBlocks();
+    }
+    _controller->LoadLevelFromData(snapshot);
 }
 
 Platform::Task<void> UserLevelEditorBehaviour::LoadLevel()

@@ -58,12 +58,20 @@ public:
     // (UserLevelEditorController
     // ::LoadLevel).
     Platform::Task<void> LoadLevel() override;
+    // Rebuilds the level being edited in the theme of the id: a snapshot of the level around the cell (0, 0)
+    // is rebuilt once the theme has loaded. A theme id the table lacks rebuilds it in the current theme and
+    // keeps the current id, so a later save never names a theme no level can be built in. Fails with the
+    // theme's load error (the level then stays as it was) or the rebuild's refusal.
+    Platform::Task<void> ChangeTheme(std::int32_t themeId);
 
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The theme asset of the theme-table row of the id, or null when the table lacks the id.
+    static Platform::Task<std::shared_ptr<UserThemeData>> LoadThemeAsset(std::int32_t themeId);
+
     UserLevelEditorController::Settings _settings;
 
     Platform::Vector2 _cellSize{1.0f, 1.0f};

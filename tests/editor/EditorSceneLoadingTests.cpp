@@ -212,6 +212,32 @@ TEST_F(EditorSceneLoading, ALevelFileIsEditedInItsOwnThemeAndLoadsIntoRegistries
         << "the file's objects, moved with the level's centre";
 }
 
+TEST_F(EditorSceneLoading, AThemeChangeRebuildsEveryPieceInTheNewThemeAndAnUnknownThemeKeepsTheCurrentOne)
+{
+    WriteEditedLevel();
+    UserLevelEditorBehaviour& editor = World("1");
+    LoadAsTheSceneDoes(editor);
+    UserLevelEditorController& controller = *editor.Controller();
+    const std::string before = DumpRegistries(controller.Registries());
+    ASSERT_NE(before.find("wire "), std::string::npos);
+
+    Platform::Task<void> harbour = editor.ChangeTheme(2);
+    Finish(harbour);
+    ASSERT_NE(controller.Theme(), nullptr);
+    EXPECT_EQ(controller.Theme()->BackgroundObjectReference.RuntimeKey(), "Theme/Harbour/Background");
+    EXPECT_EQ(controller.ThemeID(), 2);
+    EXPECT_EQ(DumpRegistries(controller.Registries()), before)
+        << "tiles, wires and objects, rebuilt in place";
+    EXPECT_EQ(controller.GetUserLevelDataSaved({0, 0}).ThemeID, 2);
+
+    Platform::Task<void> unknown = editor.ChangeTheme(9);
+    Finish(unknown);
+    EXPECT_EQ(controller.Theme()->BackgroundObjectReference.RuntimeKey(), "Theme/Harbour/Background");
+    EXPECT_EQ(controller.GetUserLevelDataSaved({0, 0}).ThemeID, 2)
+        << "never saved in a theme the table lacks";
+    EXPECT_EQ(DumpRegistries(controller.Registries()), before);
+}
+
 struct ThemePreloadCase
 {
     const char* name;
