@@ -35,6 +35,7 @@ void UserLevelEditorBehaviour::Awake()
                             static_cast<float>(Platform::Screen::Height())};
     _controller = std::make_unique<UserLevelEditorController>(EditorConfig(std::move(values)), _settings);
     Editor::IUserLevelEditorController::SetInstance(_controller.get());
+    _view = std::make_unique<EditorLevelView>(gameObject());
     if (Platform::Camera* camera = _editorCamera.Get())
     {
         camera->SetOrthographic(true);
@@ -49,6 +50,10 @@ void UserLevelEditorBehaviour::Update()
         return;
     }
     _controller->Update(Platform::Time::DeltaTime());
+    if (const UserThemeData* theme = _controller->Theme())
+    {
+        _view->Sync(_controller->Registries(), *theme, _controller->GridGeometry());
+    }
     if (Platform::Camera* camera = _editorCamera.Get())
     {
         const Platform::Vector3 pivot = _controller->Camera().Pivot();
@@ -64,6 +69,7 @@ void UserLevelEditorBehaviour::OnDestroy()
     {
         Editor::IUserLevelEditorController::SetInstance(nullptr);
     }
+    _view.reset();
     _controller.reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/UserLevelEditorController.h"
+#include "editor/view/EditorLevelView.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
@@ -20,7 +21,8 @@ namespace Vantrel::Engine::UserLevelEditor
 // The level editor's controller on its scene object (prefab class "UserLevelEditorController"): the scene's
 // settings of the grid, the zoom levels and pan speeds, the new level's floor row and the map-limit box come
 // from the prefab, the limits from the game configuration. Every frame it runs the controller's editing
-// frame and points the orthographic editor camera at the controller's pivot and zoom. While awake its
+// frame, points the orthographic editor camera at the controller's pivot and zoom and brings the level's
+// engine objects (EditorLevelView, under its own object) up to the registries. While awake its
 // controller is the process's editor controller, and it answers the editor scene's load: the level the
 // hand-off preferences name ("CustomLevelCreatorId", "CustomLevelName") is read from its local file, or a
 // new level is started.
@@ -43,6 +45,8 @@ public:
     UserLevelEditorBehaviour& operator=(const UserLevelEditorBehaviour&) = delete;
 
     UserLevelEditorController* Controller() { return _controller.get(); }
+    // The level's engine objects; null until awake.
+    const EditorLevelView* LevelView() const { return _view.get(); }
     const UserLevelEditorController::Settings& Settings() const { return _settings; }
 
     // The level file of the hand-off preferences. Throws std::invalid_argument when either names no safe
@@ -92,6 +96,7 @@ private:
     VANTREL_FIELD(UserLevelEditorBehaviour, _editorCamera);
 
     std::unique_ptr<UserLevelEditorController> _controller;
+    std::unique_ptr<EditorLevelView> _view;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

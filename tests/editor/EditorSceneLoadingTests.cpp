@@ -6,6 +6,7 @@
 #include "data/tables/ThemeData.h"
 #include "editor/EditorComponentClasses.h"
 #include "editor/UserLevelEditorBehaviour.h"
+#include "editor/kinds/InteractionPlacementTemplate.h"
 #include "level/UserLevelSerializer.h"
 #include "level/UserThemeFolder.h"
 #include "platform/content/ContentSystem.h"
@@ -17,6 +18,9 @@
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/PrefabLoadOptions.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsComponentClasses.h"
 #include "platform/render/RenderComponentClasses.h"
 #include "session/scenes/IEditorLevelLoading.h"
 #include "tests/support/editor/EditorRegistryDump.h"
@@ -72,14 +76,18 @@ void ConvertEditorGameData(std::optional<std::string> themeId)
     asset.ConvertToData();
 }
 
-std::string ShippedWorldPrefab()
+std::string ShippedPrefabDescription(const std::string& address)
 {
-    std::ifstream in(std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / "scenes" /
-                     "LevelEditorWorld.json");
+    std::ifstream in(std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (address + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+// The Meadow theme's piece templates and the spawn point's editor template, beside the editor world.
+const std::vector<std::string> kMeadowPieceTemplates{"Theme/Meadow/TileBlock", "Theme/Meadow/TileGrass",
+                                                     "Theme/Meadow/TileStone", "Theme/Meadow/Wire",
+                                                     "editor/SpawnPoint",      "editor/kinds/SpawnPoint"};
 
 class EditorSceneLoading : public ::testing::Test
 {
@@ -105,16 +113,28 @@ protected:
     }
 
     // The shipped editor world, awake, in the configuration given.
-    UserLevelEditorBehaviour& World(std::optional<std::string> themeId)
+    UserLevelEditorBehaviour& World(std::optional<std::string> themeId,
+                                    const std::vector<std::string>& templates = {})
     {
         ConvertEditorGameData(std::move(themeId));
         auto classes = std::make_shared<Platform::ComponentClassRegistry>();
         Platform::RenderComponentClasses::Register(*classes);
+        Platform::PhysicsComponentClasses::Register(*classes);
         EditorComponentClasses::Register(*classes);
         Platform::PrefabLoadOptions options;
         options.Classes = classes;
+        options.LayerByName = [](std::string_view name) -> std::optional<int>
+        {
+            const int layer = Platform::LayerMask::NameToLayer(name);
+            return layer < 0 ? std::nullopt : std::optional<int>(layer);
+        };
         _library = std::make_unique<Platform::PrefabLibrary>(options);
-        _library->Add("scenes/LevelEditorWorld", "scenes/LevelEditorWorld.json", ShippedWorldPrefab());
+        _library->Add("scenes/LevelEditorWorld", "scenes/LevelEditorWorld.json",
+                      ShippedPrefabDescription("scenes/LevelEditorWorld"));
+        for (const std::string& address : templates)
+        {
+            _library->Add(address, address + ".json", ShippedPrefabDescription(address));
+        }
         _library->LoadAndRegister();
         Platform::GameObject* world = Platform::PrefabRegistry::Instantiate("scenes/LevelEditorWorld");
         EXPECT_NE(world, nullptr);
@@ -236,6 +256,52 @@ TEST_F(EditorSceneLoading, AThemeChangeRebuildsEveryPieceInTheNewThemeAndAnUnkno
     EXPECT_EQ(controller.GetUserLevelDataSaved({0, 0}).ThemeID, 2)
         << "never saved in a theme the table lacks";
     EXPECT_EQ(DumpRegistries(controller.Registries()), before);
+}
+
+// The template name of the instance on the cell, or "-" for none.
+std::string PieceName(const EditorLevelView& view, Platform::Vector2Int cell)
+{
+    const Platform::GameObject* piece = view.PieceAt(cell);
+    if (piece == nullptr)
+    {
+        return "-";
+    }
+    const std::string& name = piece->Name();
+    return name.substr(0, name.find("(Clone)"));
+}
+
+TEST_F(EditorSceneLoading, ThePlacedPiecesAreTheThemesTemplatesOnTheirCellsAndFollowEveryEdit)
+{
+    UserLevelEditorBehaviour& editor = World("1", kMeadowPieceTemplates);
+    LoadAsTheSceneDoes(editor);
+    _engine.Step(1.0f / 60.0f);
+    UserLevelEditorController& controller = *editor.Controller();
+    const EditorLevelView& view = *editor.LevelView();
+    ASSERT_NE(view.Root(), nullptr);
+    // The floor row: grass on top of every column, one instance per cell under the view's root.
+    EXPECT_EQ(view.Root()->transform().ChildCount(), 21 + 1) << "the floor's 21 cells and the spawn point";
+    for (const Platform::Vector2Int cell : {Platform::Vector2Int{-10, -1}, {0, -1}, {10, -1}})
+    {
+        SCOPED_TRACE(cell.x);
+        ASSERT_EQ(PieceName(view, cell), "TileGrass");
+        EXPECT_EQ(view.PieceAt(cell)->transform().Position(),
+                  Platform::Vector3(static_cast<float>(cell.x) + 0.5f, -0.5f, 0.0f));
+    }
+    ASSERT_NE(view.ObjectAt({0, 0}), nullptr) << "the spawn point's editor template";
+    EXPECT_NE(view.ObjectAt({0, 0})->GetComponent<InteractionPlacementTemplate>(), nullptr);
+    EXPECT_EQ(view.ObjectAt({1, 0}), nullptr) << "the goal area's template is not registered here";
+
+    // A block on top of (3, -1) turns the cell under it to its body style; the eraser takes a cell away.
+    controller.ConfirmBlockPlacement(TileType::Block, {3, 0}, {3, 0});
+    controller.ConfirmEraser({-10, -1}, {-10, -1});
+    controller.ConfirmWirePlacement({5, 3}, {6, 3});
+    _engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(PieceName(view, {3, 0}), "TileGrass");
+    EXPECT_EQ(PieceName(view, {3, -1}), "TileBlock") << "repainted under the new block";
+    EXPECT_EQ(PieceName(view, {-10, -1}), "-");
+    EXPECT_EQ(PieceName(view, {5, 3}), "Wire");
+    _engine.Step(1.0f / 60.0f);
+    EXPECT_EQ(view.Root()->transform().ChildCount(), 21 + 1 + 2 + 1 - 1) << "replaced and erased ones gone";
 }
 
 struct ThemePreloadCase

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "editor/grid/CellOrder.h"
+#include "editor/grid/EditorGrid.h"
+#include "editor/registry/EditorRegistries.h"
+#include "level/UserThemeData.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/math/Vector2Int.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// The level being edited as engine objects under one root object of its own: every tile, wire and climb is
+// an instance of its theme style's template, every level object an instance of its kind's editor template
+// (the theme entry's EditorPrefabReference), centred on its footprint. Sync compares the registries with the
+// objects it made before and makes again only what changed (a style, a shape, a kind, a move), so an
+// unchanged frame costs one walk of the registries and no allocation. A template that is not registered
+// leaves its cell without an object. The root and everything under it go with the root's parent: the view
+// only destroys what Sync replaces, and does nothing once the root is gone.
+class EditorLevelView
+{
+public:
+    explicit EditorLevelView(Platform::GameObject& parent);
+
+    EditorLevelView(const EditorLevelView&) = delete;
+    EditorLevelView& operator=(const EditorLevelView&) = delete;
+
+    void Sync(const EditorRegistries& registries, const UserThemeData& theme, const EditorGrid& grid);
+
+    // Null once the parent is gone.
+    Platform::GameObject* Root() const { return _root.Get(); }
+    // The instance of the tile, wire or climb on the cell, or null.
+    Platform::GameObject* PieceAt(Platform::Vector2Int cell) const;
+    // The instance of the level object anchored on the cell, or null.
+    Platform::GameObject* ObjectAt(Platform::Vector2Int cell) const;
+
+private:
+    // What a cell's instance was made from: the registry (tile, wire, climb or object), the style index or
+    // kind, the shape or direction, the placement and its footprint.
+    struct Source
+    {
+        int Registry = 0;
+        std::int32_t Id = 0;
+        std::int32_t Shape = 0;
+        const InteractionLevelPlacement* Placement = nullptr;
+        Platform::Vector2Int Size{1, 1};
+
+        bool operator==(const Source&) const = default;
+    };
+    struct Instance
+    {
+        Source From;
+        Platform::Ref<Platform::GameObject> Object;
+        bool Seen = false;
+    };
+    using Instances = std::map<Platform::Vector2Int, Instance, CellOrder>;
+
+    void Place(Instances& instances, Platform::Vector2Int cell, const Source& from,
+               const std::string& address, const EditorGrid& grid);
+    static void DropUnseen(Instances& instances);
+
+    Platform::Ref<Platform::GameObject> _root;
+    Instances _pieces;
+    Instances _objects;
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor
