@@ -51,47 +51,83 @@ void EditorLevelView::Sync(const EditorRegistries& registries, const UserThemeDa
     {
         return;
     }
-    for (const auto& [cell, tile] : registries.Tiles)
-    {
-        const Source from{TileRegistry, tile.ID, static_cast<std::int32_t>(tile.TileType)};
-        Place(_pieces, cell, from, StyleAddress(theme.TileBrush, tile.ID), grid);
-    }
-    for (const auto& [cell, wire] : registries.Wires)
-    {
-        const Source from{WireRegistry, wire.ID, 0};
-        Place(_pieces, cell, from, StyleAddress(theme.WireBrush, wire.ID), grid);
-    }
-    for (const auto& [cell, climb] : registries.Climbs)
-    {
-        const Source from{ClimbRegistry, climb.ID, static_cast<std::int32_t>(climb.Direction)};
-        Place(_pieces, cell, from, StyleAddress(theme.ClimbBrush, climb.ID), grid);
-    }
-    for (const auto& [cell, info] : registries.Interactions)
-    {
-        const InteractionLevelPlacement* placement = info.LevelPlacement.get();
-        const Source from{ObjectRegistry, static_cast<std::int32_t>(info.Type), 0, placement,
-                          placement != nullptr ? placement->GetSize() : Platform::Vector2Int{1, 1}};
-        Place(_objects, cell, from, KindAddress(theme, info.Type), grid);
-    }
-    DropUnseen(_pieces);
-    DropUnseen(_objects);
+    SyncRegistry(
+        _tiles, registries.Tiles,
+        [&](const TileObjectInfo& tile, Source& from, const std::string*& address)
+        {
+            from = {TileRegistry, tile.ID, static_cast<std::int32_t>(tile.TileType)};
+            address = &StyleAddress(theme.TileBrush, tile.ID);
+        },
+        grid);
+    SyncRegistry(
+        _wires, registries.Wires,
+        [&](const WireObjectInfo& wire, Source& from, const std::string*& address)
+        {
+            from = {WireRegistry, wire.ID, 0};
+            address = &StyleAddress(theme.WireBrush, wire.ID);
+        },
+        grid);
+    SyncRegistry(
+        _climbs, registries.Climbs,
+        [&](const ClimbObjectInfo& climb, Source& from, const std::string*& address)
+        {
+            from = {ClimbRegistry, climb.ID, static_cast<std::int32_t>(climb.Direction)};
+            address = &StyleAddress(theme.ClimbBrush, climb.ID);
+        },
+        grid);
+    SyncRegistry(
+        _objects, registries.Interactions,
+        [&](const InteractionInfo& info, Source& from, const std::string*& address)
+        {
+            const InteractionLevelPlacement* placement = info.LevelPlacement.get();
+            from = {ObjectRegistry, static_cast<std::int32_t>(info.Type), 0, placement,
+                    placement != nullptr ? placement->GetSize() : Platform::Vector2Int{1, 1}};
+            address = &KindAddress(theme, info.Type);
+        },
+        grid);
 }
 
-void EditorLevelView::Place(Instances& instances, Platform::Vector2Int cell, const Source& from,
-                            const std::string& address, const EditorGrid& grid)
+template <class Registry, class Describe>
+void EditorLevelView::SyncRegistry(Instances& instances, const Registry& registry, Describe describe,
+                                   const EditorGrid& grid)
 {
-    auto [at, added] = instances.try_emplace(cell);
-    Instance& instance = at->second;
-    instance.Seen = true;
-    if (!added && instance.From == from)
+    const CellOrder before;
+    auto next = instances.begin();
+    for (const auto& [cell, entry] : registry)
     {
-        return;
+        while (next != instances.end() && before(next->first, cell))
+        {
+            Drop(next->second);
+            next = instances.erase(next);
+        }
+        Source from;
+        const std::string* address = nullptr;
+        describe(entry, from, address);
+        if (next != instances.end() && next->first == cell)
+        {
+            if (!(next->second.From == from))
+            {
+                Remake(next->second, cell, from, *address, grid);
+            }
+            ++next;
+        }
+        else
+        {
+            auto made = instances.emplace_hint(next, cell, Instance{});
+            Remake(made->second, cell, from, *address, grid);
+        }
     }
-    if (Platform::GameObject* old = instance.Object.Get())
+    while (next != instances.end())
     {
-        Platform::Object::Destroy(*old);
+        Drop(next->second);
+        next = instances.erase(next);
     }
-    instance.Object = nullptr;
+}
+
+void EditorLevelView::Remake(Instance& instance, Platform::Vector2Int cell, const Source& from,
+                             const std::string& address, const EditorGrid& grid)
+{
+    Drop(instance);
     instance.From = from;
     if (address.empty() || !Platform::PrefabRegistry::Contains(address))
     {
@@ -108,30 +144,26 @@ void EditorLevelView::Place(Instances& instances, Platform::Vector2Int cell, con
     }
 }
 
-void EditorLevelView::DropUnseen(Instances& instances)
+void EditorLevelView::Drop(Instance& instance)
 {
-    for (auto at = instances.begin(); at != instances.end();)
+    if (Platform::GameObject* old = instance.Object.Get())
     {
-        if (!at->second.Seen)
-        {
-            if (Platform::GameObject* old = at->second.Object.Get())
-            {
-                Platform::Object::Destroy(*old);
-            }
-            at = instances.erase(at);
-        }
-        else
-        {
-            at->second.Seen = false;
-            ++at;
-        }
+        Platform::Object::Destroy(*old);
     }
+    instance.Object = nullptr;
 }
 
 Platform::GameObject* EditorLevelView::PieceAt(Platform::Vector2Int cell) const
 {
-    const auto at = _pieces.find(cell);
-    return at != _pieces.end() ? at->second.Object.Get() : nullptr;
+    for (const Instances* instances : {&_tiles, &_wires, &_climbs})
+    {
+        const auto at = instances->find(cell);
+        if (at != instances->end())
+        {
+            return at->second.Object.Get();
+        }
+    }
+    return nullptr;
 }
 
 Platform::GameObject* EditorLevelView::ObjectAt(Platform::Vector2Int cell) const

@@ -17,9 +17,9 @@ namespace Vantrel::Engine::UserLevelEditor
 
 // The level being edited as engine objects under one root object of its own: every tile, wire and climb is
 // an instance of its theme style's template, every level object an instance of its kind's editor template
-// (the theme entry's EditorPrefabReference), centred on its footprint. Sync compares the registries with the
-// objects it made before and makes again only what changed (a style, a shape, a kind, a move), so an
-// unchanged frame costs one walk of the registries and no allocation. A template that is not registered
+// (the theme entry's EditorPrefabReference), centred on its footprint. Sync walks each registry beside the
+// objects it made from it before (both in cell order) and makes again only what changed (a style, a shape, a
+// kind, a move), so an unchanged frame costs one walk and no allocation. A template that is not registered
 // leaves its cell without an object. The root and everything under it go with the root's parent: the view
 // only destroys what Sync replaces, and does nothing once the root is gone.
 class EditorLevelView
@@ -56,16 +56,23 @@ private:
     {
         Source From;
         Platform::Ref<Platform::GameObject> Object;
-        bool Seen = false;
     };
     using Instances = std::map<Platform::Vector2Int, Instance, CellOrder>;
 
-    void Place(Instances& instances, Platform::Vector2Int cell, const Source& from,
-               const std::string& address, const EditorGrid& grid);
-    static void DropUnseen(Instances& instances);
+    // Brings the instances of one registry up to it; `describe(entry, source, address)` tells what an entry
+    // is made from.
+    template <class Registry, class Describe>
+    void SyncRegistry(Instances& instances, const Registry& registry, Describe describe,
+                      const EditorGrid& grid);
+    // Destroys the instance's object and makes the one the source calls for.
+    void Remake(Instance& instance, Platform::Vector2Int cell, const Source& from, const std::string& address,
+                const EditorGrid& grid);
+    static void Drop(Instance& instance);
 
     Platform::Ref<Platform::GameObject> _root;
-    Instances _pieces;
+    Instances _tiles;
+    Instances _wires;
+    Instances _climbs;
     Instances _objects;
 };
 
