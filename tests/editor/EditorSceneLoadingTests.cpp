@@ -1,171 +1,45 @@
 // The editor's scene object answers the editor scene's load: the theme of the level the hand-off preferences
 // name, loaded by the theme table's address from the shipped themes, then the level from its local file or a
 // new one.
-#include "data/tables/GameConfigData.h"
-#include "data/tables/GameDataAsset.h"
-#include "data/tables/ThemeData.h"
-#include "editor/EditorComponentClasses.h"
 #include "editor/UserLevelEditorBehaviour.h"
 #include "editor/kinds/InteractionPlacementTemplate.h"
 #include "level/UserLevelSerializer.h"
-#include "level/UserThemeFolder.h"
-#include "platform/content/ContentSystem.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/ComponentClassRegistry.h"
-#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/PrefabLibrary.h"
-#include "platform/engine/PrefabLoadOptions.h"
-#include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/physics/PhysicsComponentClasses.h"
-#include "platform/render/RenderComponentClasses.h"
 #include "session/scenes/IEditorLevelLoading.h"
 #include "tests/support/editor/EditorRegistryDump.h"
+#include "tests/support/editor/EditorSceneWorld.h"
 #include "tests/support/editor/EditorTestBench.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <random>
-#include <sstream>
-#include <thread>
 
 namespace
 {
 
 using namespace Vantrel::Engine::UserLevelEditor;
 using Vantrel::Tests::Editor::DumpRegistries;
+using Vantrel::Tests::Editor::EditorSceneWorld;
 using Vantrel::Tests::Editor::EditorTestBench;
-namespace Data = Vantrel::Engine::Data;
+using Vantrel::Tests::Editor::kMeadowPieceTemplates;
 namespace Platform = Vantrel::Platform;
-
-// The theme table of the shipped themes' first two rows, and the editor's configuration values; an absent
-// theme id leaves the key out.
-void ConvertEditorGameData(std::optional<std::string> themeId)
-{
-    Data::GameDataAsset asset;
-    for (const auto& [id, name] : {std::pair{1, "Meadow"}, std::pair{2, "Harbour"}})
-    {
-        auto row = std::make_shared<Data::ThemeData>();
-        row->ID = id;
-        row->Name = name;
-        row->ThemeDataPath = std::string("Theme/") + name;
-        asset.ThemeData.Add(id, row);
-    }
-    std::vector<std::pair<std::string, std::string>> config{{"level_editor_block_limit", "5000"},
-                                                            {"level_editor_interaction_limit", "200"},
-                                                            {"level_editor_map_width_limit", "100"},
-                                                            {"level_editor_map_height_limit", "40"}};
-    if (themeId)
-    {
-        config.emplace_back("level_editor_theme_id", *themeId);
-    }
-    for (const auto& [key, value] : config)
-    {
-        auto row = std::make_shared<Data::GameConfigData>();
-        row->Key = key;
-        row->Value = value;
-        asset.GameConfigData.push_back(row);
-    }
-    asset.ConvertToData();
-}
-
-std::string ShippedPrefabDescription(const std::string& address)
-{
-    std::ifstream in(std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (address + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The Meadow theme's piece templates and the spawn point's editor template, beside the editor world.
-const std::vector<std::string> kMeadowPieceTemplates{"Theme/Meadow/TileBlock", "Theme/Meadow/TileGrass",
-                                                     "Theme/Meadow/TileStone", "Theme/Meadow/Wire",
-                                                     "editor/SpawnPoint",      "editor/kinds/SpawnPoint"};
 
 class EditorSceneLoading : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::random_device random;
-        _root = std::filesystem::temp_directory_path() / ("vantrel-editor-load-" + std::to_string(random()));
-        std::filesystem::create_directories(_root);
-        Platform::Application::SetPersistentDataPath(_root.string());
-        UserThemeFolder::Load(_content, std::filesystem::path(VANTREL_CONTENT_DIR) / "themes");
-        Platform::PlayerPrefs::SetString(UserLevelEditorBehaviour::kCreatorIdKey, "creator7");
-        Platform::PlayerPrefs::SetString(UserLevelEditorBehaviour::kLevelNameKey, "Hill Run");
-    }
-
-    void TearDown() override
-    {
-        Platform::PlayerPrefs::DeleteKey(UserLevelEditorBehaviour::kCreatorIdKey);
-        Platform::PlayerPrefs::DeleteKey(UserLevelEditorBehaviour::kLevelNameKey);
-        Data::GameDataAsset().ConvertToData(); // the other editor tests run on empty tables
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-
-    // The shipped editor world, awake, in the configuration given.
     UserLevelEditorBehaviour& World(std::optional<std::string> themeId,
                                     const std::vector<std::string>& templates = {})
     {
-        ConvertEditorGameData(std::move(themeId));
-        auto classes = std::make_shared<Platform::ComponentClassRegistry>();
-        Platform::RenderComponentClasses::Register(*classes);
-        Platform::PhysicsComponentClasses::Register(*classes);
-        EditorComponentClasses::Register(*classes);
-        Platform::PrefabLoadOptions options;
-        options.Classes = classes;
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        _library = std::make_unique<Platform::PrefabLibrary>(options);
-        _library->Add("scenes/LevelEditorWorld", "scenes/LevelEditorWorld.json",
-                      ShippedPrefabDescription("scenes/LevelEditorWorld"));
-        for (const std::string& address : templates)
-        {
-            _library->Add(address, address + ".json", ShippedPrefabDescription(address));
-        }
-        _library->LoadAndRegister();
-        Platform::GameObject* world = Platform::PrefabRegistry::Instantiate("scenes/LevelEditorWorld");
-        EXPECT_NE(world, nullptr);
-        _engine.Step(1.0f / 60.0f);
-        auto* editor = world->GetComponentInChildren<UserLevelEditorBehaviour>();
-        EXPECT_NE(editor, nullptr);
-        return *editor;
+        return _scene.World(std::move(themeId), templates);
     }
-
-    // Steps frames until the task ends (the content workers read the theme file); rethrows its error.
-    void Finish(Platform::Task<void>& task)
-    {
-        for (int i = 0; i < 20000 && !task.IsCompleted(); ++i)
-        {
-            _engine.Step(1.0f / 60.0f);
-            if (!task.IsCompleted())
-            {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-        ASSERT_TRUE(task.IsCompleted());
-        task.GetResult();
-    }
-
-    // The scene's two steps as the editor scene runs them: the theme, then the level.
+    void Finish(Platform::Task<void>& task) { _scene.Finish(task); }
     void LoadAsTheSceneDoes(Vantrel::Engine::IEditorLevelLoading& loading)
     {
-        Platform::Task<void> theme = loading.LoadThemeDataFromLevelData();
-        Finish(theme);
-        Platform::Task<void> level = loading.LoadLevel();
-        Finish(level);
+        _scene.LoadAsTheSceneDoes(loading);
     }
 
     // A level built by pointer-free calls in the Meadow theme, written to the hand-off file as theme 1.
@@ -188,10 +62,7 @@ protected:
         return level;
     }
 
-    std::filesystem::path _root;
-    Platform::Engine _engine;
-    Platform::Content::ContentSystem _content;
-    std::unique_ptr<Platform::PrefabLibrary> _library;
+    EditorSceneWorld _scene;
 };
 
 TEST_F(EditorSceneLoading, ANewLevelStartsInTheConfiguredThemeWithItsFloorSpawnPointAndGoal)
@@ -274,7 +145,7 @@ TEST_F(EditorSceneLoading, ThePlacedPiecesAreTheThemesTemplatesOnTheirCellsAndFo
 {
     UserLevelEditorBehaviour& editor = World("1", kMeadowPieceTemplates);
     LoadAsTheSceneDoes(editor);
-    _engine.Step(1.0f / 60.0f);
+    _scene.GameEngine().Step(1.0f / 60.0f);
     UserLevelEditorController& controller = *editor.Controller();
     const EditorLevelView& view = *editor.LevelView();
     ASSERT_NE(view.Root(), nullptr);
@@ -295,12 +166,12 @@ TEST_F(EditorSceneLoading, ThePlacedPiecesAreTheThemesTemplatesOnTheirCellsAndFo
     controller.ConfirmBlockPlacement(TileType::Block, {3, 0}, {3, 0});
     controller.ConfirmEraser({-10, -1}, {-10, -1});
     controller.ConfirmWirePlacement({5, 3}, {6, 3});
-    _engine.Step(1.0f / 60.0f);
+    _scene.GameEngine().Step(1.0f / 60.0f);
     EXPECT_EQ(PieceName(view, {3, 0}), "TileGrass");
     EXPECT_EQ(PieceName(view, {3, -1}), "TileBlock") << "repainted under the new block";
     EXPECT_EQ(PieceName(view, {-10, -1}), "-");
     EXPECT_EQ(PieceName(view, {5, 3}), "Wire");
-    _engine.Step(1.0f / 60.0f);
+    _scene.GameEngine().Step(1.0f / 60.0f);
     EXPECT_EQ(view.Root()->transform().ChildCount(), 21 + 1 + 2 + 1 - 1) << "replaced and erased ones gone";
 }
 
