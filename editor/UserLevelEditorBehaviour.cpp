@@ -53,6 +53,11 @@ void UserLevelEditorBehaviour::Update()
     if (const UserThemeData* theme = _controller->Theme())
     {
         _view->Sync(_controller->Registries(), *theme, _controller->GridGeometry());
+        const std::optional<Platform::Vector2Int> ghost = _controller->GhostCell();
+        _view->SyncGhost(*theme, _controller->GridGeometry(),
+                         ghost ? std::optional<InteractionType>(_controller->InteractionKind())
+                               : std::nullopt,
+                         ghost.value_or(Platform::Vector2Int{0, 0}));
     }
     if (Platform::Camera* camera = _editorCamera.Get())
     {

@@ -118,6 +118,7 @@ std::int32_t UserLevelEditorController::GetLoadCount() const
 void UserLevelEditorController::SetEditorMode(UserLevelEditorMode mode)
 {
     _editorMode = mode;
+    _ghostCell.reset();
     // The select tool picks objects up; every other tool works on cells.
     Platform::PointerCursor::Set(mode == UserLevelEditorMode::Select ? Platform::CursorShape::Hand
                                                                      : Platform::CursorShape::Crosshair);

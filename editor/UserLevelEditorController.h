@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -188,6 +189,10 @@ public:
     bool IsGridHelperVisible() const { return _gridHelperVisible; }
     bool IsDragging() const { return _isDragging; }
     void SetInteractionType(InteractionType type) { _interactionType = type; }
+    InteractionType InteractionKind() const { return _interactionType; }
+    // Where a tap would place the chosen kind while the object tool hovers over the level (its anchor for
+    // the kind's footprint); nothing in the other tools, while a press or drag is on, or over an object.
+    std::optional<Platform::Vector2Int> GhostCell() const { return _ghostCell; }
     // The object under the pointer while hovering in the object tool, or null.
     const InteractionLevelPlacement* CursorPlacement() const { return _cursorPlacement; }
 
@@ -303,6 +308,7 @@ private:
     bool _isCameraDragging = false;
     InteractionType _interactionType = InteractionType::BoxObstacle;
     const InteractionLevelPlacement* _cursorPlacement = nullptr;
+    std::optional<Platform::Vector2Int> _ghostCell;
     float _frameTime = 0.0f;
     bool _isGestureCaptureOn = false;
     float _gestureCaptureDuration = 0.0f;

@@ -213,6 +213,7 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
     {
     case UserEditorInputMode::TouchOn:
     {
+        _ghostCell.reset();
         if (_selected != nullptr || _pendingPlacement)
         {
             UnselectInteraction();
@@ -279,6 +280,12 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         if (_isDragPlacementMode)
         {
             _endGrid = cell;
+        }
+        _ghostCell.reset();
+        if (!_isDragPlacementMode && !_isGestureCaptureOn && !_isReplacementMode &&
+            _cursorPlacement == nullptr)
+        {
+            _ghostCell = GetGridOnScreenPosition(position, size);
         }
         break;
     case UserEditorInputMode::TouchOff:

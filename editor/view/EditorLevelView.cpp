@@ -1,5 +1,7 @@
 #include "editor/view/EditorLevelView.h"
 
+#include "editor/kinds/InteractionKindTemplates.h"
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PrefabRegistry.h"
@@ -151,6 +153,38 @@ void EditorLevelView::Drop(Instance& instance)
         Platform::Object::Destroy(*old);
     }
     instance.Object = nullptr;
+}
+
+void EditorLevelView::SyncGhost(const UserThemeData& theme, const EditorGrid& grid,
+                                std::optional<InteractionType> kind, Platform::Vector2Int anchor)
+{
+    if (!_root)
+    {
+        return;
+    }
+    if (!kind)
+    {
+        if (Platform::GameObject* ghost = _ghost.Object.Get(); ghost != nullptr && ghost->ActiveSelf())
+        {
+            ghost->SetActive(false);
+        }
+        return;
+    }
+    const auto kindTemplate = InteractionKindTemplates::TemplateOf(*kind);
+    const Source from{ObjectRegistry, static_cast<std::int32_t>(*kind), 0, nullptr,
+                      kindTemplate ? kindTemplate->Size : Platform::Vector2Int{1, 1}};
+    if (!(_ghost.From == from) || !_ghost.Object)
+    {
+        Remake(_ghost, anchor, from, KindAddress(theme, *kind), grid);
+    }
+    if (Platform::GameObject* ghost = _ghost.Object.Get())
+    {
+        ghost->transform().SetLocalPosition(grid.GetCellCenter(anchor, from.Size));
+        if (!ghost->ActiveSelf())
+        {
+            ghost->SetActive(true);
+        }
+    }
 }
 
 Platform::GameObject* EditorLevelView::PieceAt(Platform::Vector2Int cell) const

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -38,6 +39,13 @@ public:
     Platform::GameObject* PieceAt(Platform::Vector2Int cell) const;
     // The instance of the level object anchored on the cell, or null.
     Platform::GameObject* ObjectAt(Platform::Vector2Int cell) const;
+
+    // The ghost of a placement: an instance of the kind's editor template on the footprint anchored at the
+    // cell, made again only when the kind changes; none (hidden) for no kind.
+    void SyncGhost(const UserThemeData& theme, const EditorGrid& grid, std::optional<InteractionType> kind,
+                   Platform::Vector2Int anchor);
+    // The ghost's instance, or null; inactive while hidden.
+    Platform::GameObject* Ghost() const { return _ghost.Object.Get(); }
 
 private:
     // What a cell's instance was made from: the registry (tile, wire, climb or object), the style index or
@@ -74,6 +82,7 @@ private:
     Instances _wires;
     Instances _climbs;
     Instances _objects;
+    Instance _ghost;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -5,9 +5,9 @@
 #include "editor/kinds/InteractionPlacementTemplate.h"
 #include "level/UserLevelSerializer.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/InputSystem.h"
 #include "session/scenes/IEditorLevelLoading.h"
 #include "tests/support/editor/EditorRegistryDump.h"
 #include "tests/support/editor/EditorSceneWorld.h"
@@ -173,6 +173,42 @@ TEST_F(EditorSceneLoading, ThePlacedPiecesAreTheThemesTemplatesOnTheirCellsAndFo
     EXPECT_EQ(PieceName(view, {5, 3}), "Wire");
     _scene.GameEngine().Step(1.0f / 60.0f);
     EXPECT_EQ(view.Root()->transform().ChildCount(), 21 + 1 + 2 + 1 - 1) << "replaced and erased ones gone";
+}
+
+TEST_F(EditorSceneLoading, TheObjectToolsGhostFollowsTheHoveredCellAndHidesOverObjectsAndInOtherTools)
+{
+    UserLevelEditorBehaviour& editor = World("1", kMeadowPieceTemplates);
+    LoadAsTheSceneDoes(editor);
+    UserLevelEditorController& controller = *editor.Controller();
+    const EditorLevelView& view = *editor.LevelView();
+    Platform::InputSystem& input = Platform::InputSystem::Of(_scene.GameEngine());
+    input.SetMousePresent(true);
+    const auto hover = [&](Platform::Vector2Int cell)
+    {
+        const Platform::Vector3 screen =
+            controller.Camera().WorldToScreen(controller.GridGeometry().GetCellCenter(cell));
+        input.MoveMouse({screen.x, screen.y});
+        _scene.GameEngine().Step(1.0f / 60.0f);
+        _scene.GameEngine().Step(1.0f / 60.0f);
+    };
+    controller.SetEditorMode(UserLevelEditorMode::Interaction);
+    controller.SetInteractionType(InteractionType::SpawnPoint); // the kind whose template is registered here
+    hover({4, 3});
+    ASSERT_NE(view.Ghost(), nullptr);
+    EXPECT_TRUE(view.Ghost()->ActiveSelf());
+    EXPECT_EQ(view.Ghost()->transform().Position(), Platform::Vector3(4.5f, 3.5f, 0.0f));
+    const Platform::GameObject* made = view.Ghost();
+    hover({-3, 2});
+    EXPECT_EQ(view.Ghost(), made) << "moved, not made again";
+    EXPECT_EQ(view.Ghost()->transform().Position(), Platform::Vector3(-2.5f, 2.5f, 0.0f));
+    hover({0, 0});
+    EXPECT_FALSE(view.Ghost()->ActiveSelf()) << "over the spawn point";
+    hover({5, 5});
+    EXPECT_TRUE(view.Ghost()->ActiveSelf());
+    controller.SetEditorMode(UserLevelEditorMode::Tile);
+    hover({6, 5});
+    EXPECT_FALSE(view.Ghost()->ActiveSelf()) << "the tile tool has no ghost";
+    EXPECT_EQ(controller.Registries().Interactions.size(), 2u) << "hovering places nothing";
 }
 
 struct ThemePreloadCase
