@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Screen.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -31,10 +32,16 @@ void UserLevelEditorBehaviour::Awake()
     _settings.FloorEndGrid = _floorEndGrid;
     _settings.LimitDrawLength = _limitDrawLength;
     _settings.LimitDrawColor = _limitDrawColor;
+    // The spawn point's sub-points per game mode: four runners abreast in the battle-royale and falling-skies
+    // modes, all on the spawn cell in time attack.
+    const std::array<Platform::Vector2Int, 4> abreast{{{3, 0}, {1, 0}, {-1, 0}, {-3, 0}}};
+    _settings.ModeSubPoints = {abreast, std::array<Platform::Vector2Int, 4>{}, abreast};
     _settings.ScreenSize = {static_cast<float>(Platform::Screen::Width()),
                             static_cast<float>(Platform::Screen::Height())};
     _controller = std::make_unique<UserLevelEditorController>(EditorConfig(std::move(values)), _settings);
     Editor::IUserLevelEditorController::SetInstance(_controller.get());
+    _playTest = std::make_unique<EditorPlayTestRunners>(*_controller);
+    _controller->SetPlayTest(_playTest.get());
     _view = std::make_unique<EditorLevelView>(gameObject());
     if (Platform::Camera* camera = _editorCamera.Get())
     {
@@ -76,6 +83,7 @@ void UserLevelEditorBehaviour::OnDestroy()
     }
     _view.reset();
     _controller.reset();
+    _playTest.reset();
 }
 
 std::filesystem::path UserLevelEditorBehaviour::EditedLevelFile()

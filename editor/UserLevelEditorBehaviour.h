@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/EditorPlayTestRunners.h"
 #include "editor/UserLevelEditorController.h"
 #include "editor/view/EditorLevelView.h"
 #include "platform/engine/Cloneable.h"
@@ -22,7 +23,8 @@ namespace Vantrel::Engine::UserLevelEditor
 // settings of the grid, the zoom levels and pan speeds, the new level's floor row and the map-limit box come
 // from the prefab, the limits from the game configuration. Every frame it runs the controller's editing
 // frame, points the orthographic editor camera at the controller's pivot and zoom and brings the level's
-// engine objects (EditorLevelView, under its own object) up to the registries. While awake its
+// engine objects (EditorLevelView, under its own object) up to the registries. The play-test's runners are
+// the ones the editor scene spawned (EditorPlayTestRunners). While awake its
 // controller is the process's editor controller, and it answers the editor scene's load: the level the
 // hand-off preferences name ("CustomLevelCreatorId", "CustomLevelName") is read from its local file, or a
 // new level is started.
@@ -96,6 +98,7 @@ private:
     VANTREL_FIELD(UserLevelEditorBehaviour, _editorCamera);
 
     std::unique_ptr<UserLevelEditorController> _controller;
+    std::unique_ptr<EditorPlayTestRunners> _playTest;
     std::unique_ptr<EditorLevelView> _view;
 };
 

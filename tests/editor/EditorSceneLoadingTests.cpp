@@ -1,9 +1,11 @@
 // The editor's scene object answers the editor scene's load: the theme of the level the hand-off preferences
 // name, loaded by the theme table's address from the shipped themes, then the level from its local file or a
 // new one.
+#include "editor/EditorPlayTestRunners.h"
 #include "editor/UserLevelEditorBehaviour.h"
 #include "editor/kinds/InteractionPlacementTemplate.h"
 #include "level/UserLevelSerializer.h"
+#include "match/core/skills/AgentManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Transform.h"
@@ -12,6 +14,7 @@
 #include "tests/support/editor/EditorRegistryDump.h"
 #include "tests/support/editor/EditorSceneWorld.h"
 #include "tests/support/editor/EditorTestBench.h"
+#include "tests/support/editor/PlayTestAgent.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,36 @@ TEST_F(EditorSceneLoading, TheObjectToolsGhostFollowsTheHoveredCellAndHidesOverO
     hover({6, 5});
     EXPECT_FALSE(view.Ghost()->ActiveSelf()) << "the tile tool has no ghost";
     EXPECT_EQ(controller.Registries().Interactions.size(), 2u) << "hovering places nothing";
+}
+
+TEST_F(EditorSceneLoading, ThePlayTestAdoptsTheScenesRunnersAndRespawnsThemHeldOnTheirSubPoints)
+{
+    UserLevelEditorBehaviour& editor = World("1");
+    LoadAsTheSceneDoes(editor);
+    UserLevelEditorController& controller = *editor.Controller();
+    // The runners the editor scene spawned: the local one, and a bot.
+    Vantrel::Tests::Editor::PlayTestAgent bot(2, false);
+    Vantrel::Tests::Editor::PlayTestAgent own(1, true);
+    Vantrel::Engine::AgentManager::Clear();
+    Vantrel::Engine::AgentManager::Add(&bot);
+    Vantrel::Engine::AgentManager::Add(&own);
+    controller.SetGameMode(UserEditorGameMode::BattleRoyale);
+    ASSERT_EQ(EditorPlayTestRunners::TestRunner(), &own);
+
+    controller.SetPlayMode(UserEditorPlayMode::Game);
+    EXPECT_TRUE(own.controllable);
+    EXPECT_TRUE(bot.controllable);
+    own.object.Transform().SetPosition({30.0f, 8.0f, 0.0f});
+    bot.object.Transform().SetPosition({-12.0f, 2.0f, 0.0f});
+
+    controller.SetPlayMode(UserEditorPlayMode::Editor);
+    EXPECT_FALSE(own.controllable) << "held in place";
+    EXPECT_FALSE(bot.controllable);
+    // Sub-points (3, 0) and (1, 0) of the spawn point at (0, 0), on the cells' floor.
+    EXPECT_EQ(own.object.Transform().Position(), Platform::Vector3(3.5f, 0.0f, 0.0f));
+    EXPECT_EQ(bot.object.Transform().Position(), Platform::Vector3(1.5f, 0.0f, 0.0f));
+    EXPECT_EQ(Vantrel::Engine::AgentManager::AllAgents().size(), 2u) << "the scene's runners, no second one";
+    Vantrel::Engine::AgentManager::Clear();
 }
 
 struct ThemePreloadCase
