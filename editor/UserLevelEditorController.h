@@ -77,7 +77,7 @@ public:
     // --- theme
     // Takes the theme after checking it: every brush list has its empty-pattern entry and names styles of its
     // brush, no kind or decoration id appears twice. Throws std::invalid_argument naming the entry; the theme
-    // in use stays then. Empties the level.
+    // in use stays then. Empties the level and hands the HUD the theme's palettes, in the theme's order.
     void SetTheme(std::shared_ptr<const UserThemeData> theme);
     const UserThemeData* Theme() const { return _theme.get(); }
     std::int32_t GetLoadCount() const override;
