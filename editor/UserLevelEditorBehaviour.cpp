@@ -4,6 +4,7 @@
 #include "data/tables/ThemeData.h"
 #include "level/MapUtils.h"
 #include "level/UserThemeData.h"
+#include "match/core/hero/IAgent.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -68,9 +69,17 @@ void UserLevelEditorBehaviour::Update()
     }
     if (Platform::Camera* camera = _editorCamera.Get())
     {
-        const Platform::Vector3 pivot = _controller->Camera().Pivot();
+        // Editing, the camera looks at the pivot; play-testing, it follows the test runner.
+        Platform::Vector3 focus = _controller->Camera().Pivot();
+        if (_controller->PlayMode() == UserEditorPlayMode::Game)
+        {
+            if (const IAgent* runner = EditorPlayTestRunners::TestRunner())
+            {
+                focus = runner->AgentTransform().Position();
+            }
+        }
         Platform::Transform& place = camera->transform();
-        place.SetPosition({pivot.x, pivot.y, place.Position().z});
+        place.SetPosition({focus.x, focus.y, place.Position().z});
         camera->SetOrthographicSize(_controller->Camera().OrthographicSize());
     }
 }

@@ -22,7 +22,8 @@ namespace Vantrel::Engine::UserLevelEditor
 // The level editor's controller on its scene object (prefab class "UserLevelEditorController"): the scene's
 // settings of the grid, the zoom levels and pan speeds, the new level's floor row and the map-limit box come
 // from the prefab, the limits from the game configuration. Every frame it runs the controller's editing
-// frame, points the orthographic editor camera at the controller's pivot and zoom and brings the level's
+// frame, points the orthographic editor camera at the controller's pivot and zoom (at the test runner while
+// play-testing) and brings the level's
 // engine objects (EditorLevelView, under its own object) up to the registries. The play-test's runners are
 // the ones the editor scene spawned (EditorPlayTestRunners). While awake its
 // controller is the process's editor controller, and it answers the editor scene's load: the level the

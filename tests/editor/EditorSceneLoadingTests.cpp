@@ -7,9 +7,11 @@
 #include "level/UserLevelSerializer.h"
 #include "match/core/skills/AgentManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "session/scenes/IEditorLevelLoading.h"
 #include "tests/support/editor/EditorRegistryDump.h"
 #include "tests/support/editor/EditorSceneWorld.h"
@@ -233,6 +235,11 @@ TEST_F(EditorSceneLoading, ThePlayTestAdoptsTheScenesRunnersAndRespawnsThemHeldO
     EXPECT_TRUE(bot.controllable);
     own.object.Transform().SetPosition({30.0f, 8.0f, 0.0f});
     bot.object.Transform().SetPosition({-12.0f, 2.0f, 0.0f});
+    auto* camera = Platform::Object::FindObjectOfType<Platform::Camera>();
+    ASSERT_NE(camera, nullptr);
+    _scene.GameEngine().Step(1.0f / 60.0f);
+    EXPECT_EQ(camera->transform().Position(), Platform::Vector3(30.0f, 8.0f, -20.0f))
+        << "following the runner";
 
     controller.SetPlayMode(UserEditorPlayMode::Editor);
     EXPECT_FALSE(own.controllable) << "held in place";
@@ -241,6 +248,10 @@ TEST_F(EditorSceneLoading, ThePlayTestAdoptsTheScenesRunnersAndRespawnsThemHeldO
     EXPECT_EQ(own.object.Transform().Position(), Platform::Vector3(3.5f, 0.0f, 0.0f));
     EXPECT_EQ(bot.object.Transform().Position(), Platform::Vector3(1.5f, 0.0f, 0.0f));
     EXPECT_EQ(Vantrel::Engine::AgentManager::AllAgents().size(), 2u) << "the scene's runners, no second one";
+    _scene.GameEngine().Step(1.0f / 60.0f);
+    const Platform::Vector3 pivot = controller.Camera().Pivot();
+    EXPECT_EQ(camera->transform().Position(), Platform::Vector3(pivot.x, pivot.y, -20.0f))
+        << "back on the pivot";
     Vantrel::Engine::AgentManager::Clear();
 }
 
