@@ -82,8 +82,12 @@ void EditorLevelView::Sync(const EditorRegistries& registries, const UserThemeDa
         [&](const InteractionInfo& info, Source& from, const std::string*& address)
         {
             const InteractionLevelPlacement* placement = info.LevelPlacement.get();
-            from = {ObjectRegistry, static_cast<std::int32_t>(info.Type), 0, placement,
-                    placement != nullptr ? placement->GetSize() : Platform::Vector2Int{1, 1}};
+            from = {ObjectRegistry,
+                    static_cast<std::int32_t>(info.Type),
+                    0,
+                    placement,
+                    placement != nullptr ? placement->GetSize() : Platform::Vector2Int{1, 1},
+                    placement != nullptr ? placement->Angle().value_or(0.0f) : 0.0f};
             address = &KindAddress(theme, info.Type);
         },
         grid);
@@ -142,6 +146,10 @@ void EditorLevelView::Remake(Instance& instance, Platform::Vector2Int cell, cons
         const Platform::Vector2Int anchor =
             from.Placement != nullptr ? from.Placement->GetStartPoint(cell) : cell;
         made->transform().SetLocalPosition(grid.GetCellCenter(anchor, from.Size));
+        if (from.Angle != 0.0f)
+        {
+            made->transform().SetLocalRotation(Platform::Quaternion::Euler(0.0f, 0.0f, from.Angle));
+        }
         instance.Object = made;
     }
 }

@@ -18,11 +18,12 @@ namespace Vantrel::Engine::UserLevelEditor
 
 // The level being edited as engine objects under one root object of its own: every tile, wire and climb is
 // an instance of its theme style's template, every level object an instance of its kind's editor template
-// (the theme entry's EditorPrefabReference), centred on its footprint. Sync walks each registry beside the
+// (the theme entry's EditorPrefabReference), centred on its footprint and turned about the view axis by its
+// angle. Sync walks each registry beside the
 // objects it made from it before (both in cell order) and makes again only what changed (a style, a shape, a
-// kind, a move), so an unchanged frame costs one walk and no allocation. A template that is not registered
-// leaves its cell without an object. The root and everything under it go with the root's parent: the view
-// only destroys what Sync replaces, and does nothing once the root is gone.
+// kind, a move, a turn), so an unchanged frame costs one walk and no allocation. A template that is not
+// registered leaves its cell without an object. The root and everything under it go with the root's parent:
+// the view only destroys what Sync replaces, and does nothing once the root is gone.
 class EditorLevelView
 {
 public:
@@ -57,6 +58,7 @@ private:
         std::int32_t Shape = 0;
         const InteractionLevelPlacement* Placement = nullptr;
         Platform::Vector2Int Size{1, 1};
+        float Angle = 0.0f;
 
         bool operator==(const Source&) const = default;
     };

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
@@ -178,6 +179,29 @@ TEST_F(EditorSceneLoading, ThePlacedPiecesAreTheThemesTemplatesOnTheirCellsAndFo
     EXPECT_EQ(PieceName(view, {5, 3}), "Wire");
     _scene.GameEngine().Step(1.0f / 60.0f);
     EXPECT_EQ(view.Root()->transform().ChildCount(), 21 + 1 + 2 + 1 - 1) << "replaced and erased ones gone";
+
+    // An object turned by rotate is turned in the scene at once, about the view axis.
+    Platform::PrefabRegistry::Register("editor/kinds/ProjectileShooter",
+                                       []() -> Platform::GameObject&
+                                       { return Platform::GameObject::Create("ShooterTemplate"); });
+    InteractionLevelPlacement* shooter =
+        controller.CreateInteractionPlacement(InteractionType::ProjectileShooter, {-6, 4});
+    AnyLevelSave record = *controller.PreviewRecord(InteractionType::ProjectileShooter);
+    std::visit([](auto& r) { r.Grid = {-6, 4}; }, record);
+    controller.SetPlacementData(*shooter, record);
+    _scene.GameEngine().Step(1.0f / 60.0f);
+    ASSERT_NE(view.ObjectAt({-6, 4}), nullptr);
+    EXPECT_EQ(view.ObjectAt({-6, 4})->transform().Rotation(), Platform::Quaternion::Identity());
+    controller.SelectInteraction(*shooter);
+    controller.RotateSelect();
+    _scene.GameEngine().Step(1.0f / 60.0f);
+    const float angle = shooter->Angle().value_or(0.0f);
+    ASSERT_NE(angle, 0.0f);
+    const Platform::Quaternion turned = view.ObjectAt({-6, 4})->transform().Rotation();
+    const Platform::Quaternion expected = Platform::Quaternion::Euler(0.0f, 0.0f, angle);
+    EXPECT_NEAR(turned.z, expected.z, 1e-5f);
+    EXPECT_NEAR(turned.w, expected.w, 1e-5f);
+    Platform::PrefabRegistry::Unregister("editor/kinds/ProjectileShooter");
 }
 
 TEST_F(EditorSceneLoading, TheObjectToolsGhostFollowsTheHoveredCellAndHidesOverObjectsAndInOtherTools)
