@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/DecorationSlotData.h"
+#include "editor/ObjectSlotData.h"
 #include "editor/grid/UserEditorCameraMode.h"
 #include "editor/grid/UserEditorGameMode.h"
 #include "editor/grid/UserEditorPlayMode.h"
@@ -7,11 +9,12 @@
 #include "platform/engine/math/Vector3.h"
 
 #include <cstdint>
+#include <span>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
 
-// The editor's HUD as its controller reports to it: counters, popups, modes and the theme.
+// The editor's HUD as its controller reports to it: counters, popups, modes, the theme and its palettes.
 class IUserLevelEditorUI
 {
 public:
@@ -25,6 +28,9 @@ public:
     virtual void ShowPopupWarningLimit() = 0;
     virtual void SetWaitingPopupVisible(bool visible) = 0;
     virtual void OnSetThemeID(std::int32_t themeId) = 0;
+    // The palettes of the theme taken, one slot per kind and per decoration in the theme's order.
+    virtual void SetObjectSlotData(std::span<const ObjectSlotData> slots) = 0;
+    virtual void SetDecorationSlotData(std::span<const DecorationSlotData> slots) = 0;
     virtual void OnSetEditorMode(UserLevelEditorMode mode) = 0;
     virtual void OnSetPlayMode(UserEditorPlayMode mode) = 0;
     virtual void OnSetGameMode(UserEditorGameMode mode) = 0;

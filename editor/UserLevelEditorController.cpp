@@ -99,6 +99,23 @@ void UserLevelEditorController::SetTheme(std::shared_ptr<const UserThemeData> th
     ClearAllDecorations();
     ClearAllInteractions();
     ClearAllBlocks();
+    if (_ui != nullptr)
+    {
+        std::vector<ObjectSlotData> objects;
+        objects.reserve(_theme->InteractionData.size());
+        for (const InteractionData& entry : _theme->InteractionData)
+        {
+            objects.push_back({entry.Type, entry.IconPath});
+        }
+        std::vector<DecorationSlotData> decorations;
+        decorations.reserve(_theme->DecorationData.size());
+        for (const DecorationData& entry : _theme->DecorationData)
+        {
+            decorations.push_back({entry.ID, entry.IconPath});
+        }
+        _ui->SetObjectSlotData(objects);
+        _ui->SetDecorationSlotData(decorations);
+    }
 }
 
 std::int32_t UserLevelEditorController::GetLoadCount() const
@@ -118,6 +135,7 @@ std::int32_t UserLevelEditorController::GetLoadCount() const
 void UserLevelEditorController::SetEditorMode(UserLevelEditorMode mode)
 {
     _editorMode = mode;
+    _ghostCell.reset();
     // The select tool picks objects up; every other tool works on cells.
     Platform::PointerCursor::Set(mode == UserLevelEditorMode::Select ? Platform::CursorShape::Hand
                                                                      : Platform::CursorShape::Crosshair);

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -76,7 +77,7 @@ public:
     // --- theme
     // Takes the theme after checking it: every brush list has its empty-pattern entry and names styles of its
     // brush, no kind or decoration id appears twice. Throws std::invalid_argument naming the entry; the theme
-    // in use stays then. Empties the level.
+    // in use stays then. Empties the level and hands the HUD the theme's palettes, in the theme's order.
     void SetTheme(std::shared_ptr<const UserThemeData> theme);
     const UserThemeData* Theme() const { return _theme.get(); }
     std::int32_t GetLoadCount() const override;
@@ -188,6 +189,10 @@ public:
     bool IsGridHelperVisible() const { return _gridHelperVisible; }
     bool IsDragging() const { return _isDragging; }
     void SetInteractionType(InteractionType type) { _interactionType = type; }
+    InteractionType InteractionKind() const { return _interactionType; }
+    // Where a tap would place the chosen kind while the object tool hovers over the level (its anchor for
+    // the kind's footprint); nothing in the other tools, while a press or drag is on, or over an object.
+    std::optional<Platform::Vector2Int> GhostCell() const { return _ghostCell; }
     // The object under the pointer while hovering in the object tool, or null.
     const InteractionLevelPlacement* CursorPlacement() const { return _cursorPlacement; }
 
@@ -303,6 +308,7 @@ private:
     bool _isCameraDragging = false;
     InteractionType _interactionType = InteractionType::BoxObstacle;
     const InteractionLevelPlacement* _cursorPlacement = nullptr;
+    std::optional<Platform::Vector2Int> _ghostCell;
     float _frameTime = 0.0f;
     bool _isGestureCaptureOn = false;
     float _gestureCaptureDuration = 0.0f;
@@ -315,6 +321,9 @@ private:
     float _interactionAngle = 0.0f;
     IEditorPlayTest* _playTest = nullptr;
 
+    // The press, drag and release of the tile and eraser tools over cells: true at the release of a drag
+    // that began with a press, the dragged cells then from _startGrid to _endGrid.
+    bool TrackCellDrag(UserEditorInputMode mode, Platform::Vector2Int cell);
     void HandleInteractionTouchOn(Platform::Vector2Int cell, Platform::Vector3 position);
     void HandleInteractionDrag(Platform::Vector2Int cell, Platform::Vector3 position);
     void HandleInteractionTouchOff(Platform::Vector2Int cell);

@@ -135,68 +135,58 @@ Platform::Vector2Int UserLevelEditorController::GetGridOnScreenPosition(Platform
     return _grid.GetGridOnWorldPosition(_camera.ScreenToWorld(screen), size);
 }
 
-void UserLevelEditorController::HandleTileControl(UserEditorInputMode mode, Platform::Vector3 position)
+bool UserLevelEditorController::TrackCellDrag(UserEditorInputMode mode, Platform::Vector2Int cell)
 {
-    const Cell cell = GetGridOnScreenPosition(position);
     switch (mode)
     {
     case UserEditorInputMode::TouchOn:
-        if (_registries.FindInteractionCovering(cell) != nullptr)
-        {
-            return; // a press on an object belongs to the object tools
-        }
+        // The end cell starts at the start cell too, so a tap acts on the tapped cell and not on the
+        // rectangle of the gesture before.
         _startGrid = cell;
         _endGrid = cell;
         _isDragging = true;
-        break;
+        return false;
     case UserEditorInputMode::OnDrag:
         if (_isDragging)
         {
             _endGrid = cell;
         }
-        break;
+        return false;
     case UserEditorInputMode::TouchOff:
-        if (_isDragging)
-        {
-            _isDragging = false;
-            EditorHistoryHooks::RecordBlockPlacement(_tileType, _startGrid, _endGrid);
-            ConfirmBlockPlacement(_tileType, _startGrid, _endGrid);
-        }
-        break;
+    {
+        const bool released = _isDragging;
+        _isDragging = false;
+        return released;
+    }
     default:
-        break;
+        return false;
+    }
+}
+
+void UserLevelEditorController::HandleTileControl(UserEditorInputMode mode, Platform::Vector3 position)
+{
+    const Cell cell = GetGridOnScreenPosition(position);
+    if (mode == UserEditorInputMode::TouchOn && _registries.FindInteractionCovering(cell) != nullptr)
+    {
+        return; // a press on an object belongs to the object tools
+    }
+    if (TrackCellDrag(mode, cell))
+    {
+        EditorHistoryHooks::RecordBlockPlacement(_tileType, _startGrid, _endGrid);
+        ConfirmBlockPlacement(_tileType, _startGrid, _endGrid);
     }
 }
 
 void UserLevelEditorController::HandleEraserControl(UserEditorInputMode mode, Platform::Vector3 position)
 {
-    const Cell cell = GetGridOnScreenPosition(position);
-    switch (mode)
+    if (mode == UserEditorInputMode::TouchOn)
     {
-    case UserEditorInputMode::TouchOn:
-        // The end cell starts at the start cell too, so a tap erases the tapped cell and not the rectangle
-        // of the gesture before.
-        _startGrid = cell;
-        _endGrid = cell;
-        _isDragging = true;
         _prevPos = position;
-        break;
-    case UserEditorInputMode::OnDrag:
-        if (_isDragging)
-        {
-            _endGrid = cell;
-        }
-        break;
-    case UserEditorInputMode::TouchOff:
-        if (_isDragging)
-        {
-            _isDragging = false;
-            EditorHistoryHooks::RecordEraseArea(_startGrid, _endGrid);
-            ConfirmEraser(_startGrid, _endGrid);
-        }
-        break;
-    default:
-        break;
+    }
+    if (TrackCellDrag(mode, GetGridOnScreenPosition(position)))
+    {
+        EditorHistoryHooks::RecordEraseArea(_startGrid, _endGrid);
+        ConfirmEraser(_startGrid, _endGrid);
     }
 }
 
@@ -223,6 +213,7 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
     {
     case UserEditorInputMode::TouchOn:
     {
+        _ghostCell.reset();
         if (_selected != nullptr || _pendingPlacement)
         {
             UnselectInteraction();
@@ -289,6 +280,12 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         if (_isDragPlacementMode)
         {
             _endGrid = cell;
+        }
+        _ghostCell.reset();
+        if (!_isDragPlacementMode && !_isGestureCaptureOn && !_isReplacementMode &&
+            _cursorPlacement == nullptr)
+        {
+            _ghostCell = GetGridOnScreenPosition(position, size);
         }
         break;
     case UserEditorInputMode::TouchOff:

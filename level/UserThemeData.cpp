@@ -204,6 +204,8 @@ std::shared_ptr<UserThemeData> UserThemeData::FromJson(const nlohmann::json& doc
         entry.IconPath = Text(kinds[i], "IconPath", where, false);
         entry.PrefabReference =
             Platform::Content::ContentReference(Text(kinds[i], "PrefabReference", where, true));
+        entry.EditorPrefabReference =
+            Platform::Content::ContentReference(Text(kinds[i], "EditorPrefabReference", where, false));
         entry.EffectIds = Integers(kinds[i], "EffectIds", where);
         entry.SoundIds = Integers(kinds[i], "SoundIds", where);
         theme->InteractionData.push_back(std::move(entry));

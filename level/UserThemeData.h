@@ -22,8 +22,9 @@ namespace Vantrel::Engine::UserLevelEditor
 // "ID": <style index>}, ...], ...}, "WireBrush": [...], "WireBrushPatterns": {...}, "ClimbBrush": [...],
 // "ClimbBrushPatterns": {...},
 // "PathBlockerLineReference": "<address>", "InteractionData": [{"Type": <kind number>, "IconPath": "...",
-// "PrefabReference": "<address>", "EffectIds": [...], "SoundIds": [...]}, ...], "DecorationData": [{"ID": n,
-// "Size": [x, y], "IconPath": "...", "PrefabReference": "<address>"}, ...]}.
+// "PrefabReference": "<address>", "EditorPrefabReference": "<address>" (optional), "EffectIds": [...],
+// "SoundIds": [...]}, ...], "DecorationData": [{"ID": n, "Size": [x, y], "IconPath": "...",
+// "PrefabReference": "<address>"}, ...]}.
 class UserThemeData
 {
 public:

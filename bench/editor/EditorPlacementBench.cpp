@@ -1,7 +1,13 @@
 // The editor's placement figures: a 100 x 50 block drag into an empty level (target under 60 ms), a one-cell
 // tap beside 5,000 blocks with its repaint (under 0.2 ms, no registry copied), and a hover frame of the
-// object tool among the interaction limit's 300 objects (under 50 us, no allocation).
+// object tool among the interaction limit's 300 objects (under 50 us, no allocation); the level's engine
+// objects brought up to 5,000 blocks and 298 objects on a frame without an edit (no allocation) and after a
+// one-cell tap.
 #include "editor/UserLevelEditorController.h"
+#include "editor/view/EditorLevelView.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "tests/support/editor/EditorTestBench.h"
 
 #include <benchmark/benchmark.h>
@@ -110,5 +116,73 @@ void BM_EditorHoverAmongTheObjectLimit(benchmark::State& state)
         benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EditorHoverAmongTheObjectLimit)->Unit(benchmark::kMicrosecond);
+
+// 5,000 blocks and 298 objects in the Meadow theme, every template a plain object, their instances made.
+struct ViewBench
+{
+    Vantrel::Platform::Engine Engine;
+    EditorTestBench Bench{100000, {200, 100}};
+    Vantrel::Platform::GameObject& Parent = Vantrel::Platform::GameObject::Create("Editor");
+    EditorLevelView View{Parent};
+
+    ViewBench()
+    {
+        for (const char* address :
+             {"Theme/Meadow/TileBlock", "Theme/Meadow/TileGrass", "Theme/Meadow/TileStone",
+              "editor/kinds/BoxObstacle", "editor/kinds/SpawnPoint", "editor/kinds/GoalArea"})
+        {
+            Vantrel::Platform::PrefabRegistry::Register(
+                address,
+                [address]() -> Vantrel::Platform::GameObject&
+                { return Vantrel::Platform::GameObject::Create(address); });
+        }
+        Bench->StartNewLevel();
+        Bench->ConfirmBlockPlacement(TileType::Block, {0, 0}, {99, 49});
+        for (int i = 0; i < 298; ++i)
+        {
+            Bench->CreateInteractionPlacement(InteractionType::BoxObstacle,
+                                              {(i % 30) * 2 - 30, (i / 30) * 2 + 60});
+        }
+        Sync();
+    }
+
+    void Sync() { View.Sync(Bench->Registries(), *Bench->Theme(), Bench->GridGeometry()); }
+};
+
+void BM_EditorViewFrameWithoutEdit(benchmark::State& state)
+{
+    ViewBench bench;
+    long long allocated = 0;
+    for (auto _ : state)
+    {
+        const long long before = allocations.load(std::memory_order_relaxed);
+        bench.Sync();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["pieces"] = static_cast<double>(bench.Bench->GetTotalBlockCount());
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EditorViewFrameWithoutEdit)->Unit(benchmark::kMicrosecond);
+
+void BM_EditorViewFrameAfterATap(benchmark::State& state)
+{
+    ViewBench bench;
+    int row = 0;
+    for (auto _ : state)
+    {
+        const Vantrel::Platform::Vector2Int cell{100, row};
+        bench.Bench->ConfirmBlockPlacement(TileType::Block, cell, cell);
+        bench.Sync();
+        state.PauseTiming();
+        bench.Bench->ClearBlockInfoOnCell(cell);
+        bench.Sync();
+        bench.Engine.Step(1.0f / 60.0f); // the replaced instances go
+        row = (row + 1) % 50;
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = static_cast<double>(bench.Bench->GetTotalBlockCount());
+}
+BENCHMARK(BM_EditorViewFrameAfterATap)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -193,6 +193,23 @@ float InteractionLevelPlacement::GetNextAngleByAngleType(InteractionAngleType an
     return next < 0.0f ? next + 360.0f : next;
 }
 
+std::optional<float> InteractionLevelPlacement::Angle() const
+{
+    return std::visit(
+        [](const auto& record) -> std::optional<float>
+        {
+            if constexpr (requires { record.Angle; })
+            {
+                return record.Angle;
+            }
+            else
+            {
+                return std::nullopt;
+            }
+        },
+        _values);
+}
+
 float* InteractionLevelPlacement::AngleValue()
 {
     return std::visit(

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -42,6 +43,8 @@ public:
     static float GetNextAngleByAngleType(InteractionAngleType angleType, float angle);
     // The rotatable value of the kind (its angle), or nothing for a kind without one.
     float* AngleValue();
+    // Its angle in degrees, or nothing for a kind without one.
+    std::optional<float> Angle() const;
 
     // The spawn point's markers: one per distinct sub-point; beyond the template's check count the spawn
     // point takes its larger footprint.

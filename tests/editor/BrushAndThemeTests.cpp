@@ -124,6 +124,32 @@ TEST(EditorThemes, AThemeThatWouldLeaveACellWithoutAPieceOrRepeatsAnIdIsRefusedN
         }
         EXPECT_EQ(bench->Theme(), kept) << c.Name;
         EXPECT_EQ(DumpRegistries(bench->Registries()), before) << c.Name;
+        EXPECT_EQ(bench.Ui.PaletteHandovers, 1) << c.Name << ": a refused theme hands the HUD no palette";
+    }
+}
+
+TEST(EditorThemes, TheHudTakesEveryShippedThemesPalettesInTheThemesOrder)
+{
+    EditorTestBench bench;
+    for (const char* name : {"Meadow", "Harbour", "Sky", "Volcano"})
+    {
+        SCOPED_TRACE(name);
+        const nlohmann::json document = ShippedThemeDocument(name);
+        bench->SetTheme(UserThemeData::FromJson(document));
+        const nlohmann::json& kinds = document.at("InteractionData");
+        ASSERT_EQ(bench.Ui.ObjectSlots.size(), kinds.size());
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+        {
+            EXPECT_EQ(static_cast<int>(bench.Ui.ObjectSlots[i].Type), kinds[i].at("Type").get<int>()) << i;
+            EXPECT_EQ(bench.Ui.ObjectSlots[i].IconPath, kinds[i].at("IconPath").get<std::string>()) << i;
+        }
+        const nlohmann::json& decorations = document.at("DecorationData");
+        ASSERT_EQ(bench.Ui.DecorationSlots.size(), decorations.size());
+        for (std::size_t i = 0; i < decorations.size(); ++i)
+        {
+            EXPECT_EQ(bench.Ui.DecorationSlots[i].ID, decorations[i].at("ID").get<int>()) << i;
+            EXPECT_EQ(bench.Ui.DecorationSlots[i].IconPath, decorations[i].at("IconPath").get<std::string>());
+        }
     }
 }
 

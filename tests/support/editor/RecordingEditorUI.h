@@ -20,6 +20,10 @@ public:
     std::int32_t ThemeId = -1;
     bool WaitingVisible = false;
     std::vector<std::string> Popups;
+    // The palettes last handed over, and how many times they were.
+    std::vector<Engine::UserLevelEditor::ObjectSlotData> ObjectSlots;
+    std::vector<Engine::UserLevelEditor::DecorationSlotData> DecorationSlots;
+    int PaletteHandovers = 0;
     // The HUD's elements on the screen.
     std::vector<Platform::Rect> HudRects;
 
@@ -33,6 +37,15 @@ public:
     void ShowPopupWarningLimit() override { Popups.push_back("limit"); }
     void SetWaitingPopupVisible(bool visible) override { WaitingVisible = visible; }
     void OnSetThemeID(std::int32_t themeId) override { ThemeId = themeId; }
+    void SetObjectSlotData(std::span<const Engine::UserLevelEditor::ObjectSlotData> slots) override
+    {
+        ObjectSlots.assign(slots.begin(), slots.end());
+        ++PaletteHandovers;
+    }
+    void SetDecorationSlotData(std::span<const Engine::UserLevelEditor::DecorationSlotData> slots) override
+    {
+        DecorationSlots.assign(slots.begin(), slots.end());
+    }
     void OnSetEditorMode(Engine::UserLevelEditor::UserLevelEditorMode) override {}
     void OnSetPlayMode(Engine::UserLevelEditor::UserEditorPlayMode) override {}
     void OnSetGameMode(Engine::UserLevelEditor::UserEditorGameMode) override {}
