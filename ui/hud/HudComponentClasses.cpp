@@ -7,6 +7,7 @@
 #include "ui/hud/ActiveSkillUIController.h"
 #include "ui/hud/BuffUI.h"
 #include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameCountDownUI.h"
 #include "ui/hud/InGameCountDown_CharacterSlotUI.h"
 #include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameRoundResultUI.h"
@@ -38,9 +39,12 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RestartUI>("RestartUI");
     registry.Register<ActiveSkillUI>("ActiveSkillUI");
     registry.Register<BuffUI>("BuffUI");
+    registry.Register<InGameCountDownUI>("InGameCountDownUI");
     registry.Register<InGameCountDown_CharacterSlotUI>("InGameCountDown_CharacterSlotUI");
-    registry.Register<TouchAutoHideJoystick, Platform::TouchJoystick>("TouchAutoHideJoystick");
-    registry.Register<TouchAutoHideFourWayStick, Platform::TouchJoystick>("TouchAutoHideFourWayStick");
+    registry.Register<TouchAutoHideJoystick, Platform::TouchJoystick, TouchAutoHideStick>(
+        "TouchAutoHideJoystick");
+    registry.Register<TouchAutoHideFourWayStick, Platform::TouchJoystick, TouchAutoHideStick>(
+        "TouchAutoHideFourWayStick");
     registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
     registry.Register<DirectionGuideUI>("DirectionGuideUI");
     registry.Register<InGameOutroUI>("InGameOutroUI");
