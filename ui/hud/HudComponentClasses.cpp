@@ -17,6 +17,8 @@
 #include "ui/hud/RespawnEffectComponent.h"
 #include "ui/hud/RestartUI.h"
 #include "ui/hud/RoundTimerUI.h"
+#include "ui/hud/RunnerSwitchingSlotUI.h"
+#include "ui/hud/RunnerSwitchingUI.h"
 #include "ui/hud/SpectatorUI.h"
 #include "ui/hud/TopBarUI.h"
 #include "ui/hud/TouchAutoHideFourWayStick.h"
@@ -48,6 +50,8 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
     registry.Register<DirectionGuideUI>("DirectionGuideUI");
     registry.Register<InGameOutroUI>("InGameOutroUI");
+    registry.Register<RunnerSwitchingUI>("RunnerSwitchingUI");
+    registry.Register<RunnerSwitchingSlotUI>("RunnerSwitchingSlotUI");
 }
 
 } // namespace Vantrel::UI
