@@ -502,10 +502,12 @@ TEST_P(HudMatch, TheDirectionGuideShowsAfterTheCountdownAndHidesAfterItsDuration
     while (Phases(*_server).CurrentPhase() == GamePhase::Countdown && countdownFrames < 60 * 30)
     {
         EXPECT_FALSE(_hud->Shown(guide)) << "frame " << countdownFrames << " of the countdown";
+        EXPECT_FALSE(_hud->Shown(guide + "/Arrow")) << "its arrow neither, frame " << countdownFrames;
         Step();
         ++countdownFrames;
     }
     ASSERT_GE(StepUntil([&] { return _hud->Shown(guide); }, 60), 0);
+    EXPECT_TRUE(_hud->Shown(guide + "/Arrow"));
     const float duration = _hud->Get<UI::DirectionGuideUI>(guide).Duration();
     const int shown = StepUntil([&] { return !_hud->Shown(guide); });
     ASSERT_GE(shown, 0);
