@@ -14,6 +14,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Vantrel::UI
 {
