@@ -2,11 +2,13 @@
 
 #include "app/race/RaceMonitor.h"
 #include "app/race/RaceTexts.h"
+#include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/sdl/SdlInputBackend.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/TtfFont.h"
 #include "platform/render/gl/Window.h"
+#include "ui/hud/InGameCountDownUI.h"
 
 namespace Vantrel::App
 {
@@ -47,8 +49,7 @@ std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::ostr
     // The result table keeps its columns in a fixed-width font; without one it takes the default.
     std::string monoError;
     std::shared_ptr<Platform::TtfFont> tableFont = Platform::TtfFont::Open(TableFontPath, monoError);
-    race->_texts = std::make_unique<RaceTexts>(race->_renderer->DefaultFont(),
-                                               tableFont ? tableFont : race->_renderer->DefaultFont());
+    race->_texts = std::make_unique<RaceTexts>(tableFont ? tableFont : race->_renderer->DefaultFont());
     race->_drawing = race->_renderer->AttachTo(engine);
     return race;
 }
@@ -64,13 +65,26 @@ void RaceWindow::PollEvents()
 
 void RaceWindow::Show(const RaceMonitor& monitor)
 {
-    // The canvas holds what the frame just stepped has drawn.
-    if (const std::string drawn = _texts->Status(); !drawn.empty() && drawn != _loggedStatus)
-    {
-        _loggedStatus = drawn;
-        _out << "screen \"" << drawn << "\"\n" << std::flush;
-    }
+    LogCountdownDigit();
     _texts->Update(monitor);
+}
+
+void RaceWindow::LogCountdownDigit()
+{
+    if (_countdown.Get() == nullptr)
+    {
+        // The level scene's screen, hidden until it counts down; each scene's screen counts its own digits.
+        _countdown = Platform::Ref<UI::InGameCountDownUI>(
+            Platform::Object::FindObjectOfType<UI::InGameCountDownUI>(true));
+        _digitsLogged = 0;
+    }
+    const UI::InGameCountDownUI* screen = _countdown.Get();
+    // The frame just stepped has drawn what the screen wrote in it.
+    if (screen != nullptr && screen->DigitsWritten() != _digitsLogged)
+    {
+        _digitsLogged = screen->DigitsWritten();
+        _out << "screen \"" << screen->Digit() << "\"\n" << std::flush;
+    }
 }
 
 bool RaceWindow::LeaveRequested() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/HookHandle.h"
+#include "platform/engine/Ref.h"
 
 #include <memory>
 #include <ostream>
@@ -15,16 +16,21 @@ class SdlInputBackend;
 class Window;
 } // namespace Vantrel::Platform
 
+namespace Vantrel::UI
+{
+class InGameCountDownUI;
+}
+
 namespace Vantrel::App
 {
 
 class RaceTexts;
 class RaceMonitor;
 
-// The race in a window: the GL renderer draws every frame of the engine, the window's keyboard reaches the
-// engine's input system (the action map's keys steer the local runner), and the race's texts lie over the
-// world. Closing the window or pressing Escape leaves the race. Each status text (the countdown's seconds,
-// the phase) is logged on `out` once a frame has drawn it: `screen "3"`.
+// The race in a window: the GL renderer draws every frame of the engine with the level scene's HUD over the
+// world, the window's keyboard reaches the engine's input system (the action map's keys steer the local
+// runner), and the result table lies over the world. Closing the window or pressing Escape leaves the race.
+// Each digit the countdown screen writes is logged on `out` once a frame has drawn it: `screen "3"`.
 class RaceWindow
 {
 public:
@@ -45,8 +51,12 @@ public:
 private:
     explicit RaceWindow(std::ostream& out);
 
+    // Logs the digit the countdown screen wrote since the last frame, if any.
+    void LogCountdownDigit();
+
     std::ostream& _out;
-    std::string _loggedStatus;
+    Platform::Ref<UI::InGameCountDownUI> _countdown;
+    int _digitsLogged = 0;
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Platform::GlRenderer> _renderer;
     std::unique_ptr<Platform::SdlInputBackend> _input;

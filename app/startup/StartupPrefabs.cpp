@@ -58,8 +58,16 @@ std::filesystem::path StartupPrefabs::Folder()
 std::vector<std::string> StartupPrefabs::ServeAnimatorControllers(Platform::Content::ContentSystem& content,
                                                                   const std::filesystem::path& contentRoot)
 {
-    return Platform::Content::ContentFolder::Serve(content, contentRoot / LevelObjectControllersFolder,
-                                                   LevelObjectControllersAddress);
+    std::vector<std::string> served = Platform::Content::ContentFolder::Serve(
+        content, contentRoot / LevelObjectControllersFolder, LevelObjectControllersAddress);
+    std::error_code error;
+    if (std::filesystem::is_directory(contentRoot / ScreenControllersFolder, error))
+    {
+        const std::vector<std::string> screens = Platform::Content::ContentFolder::Serve(
+            content, contentRoot / ScreenControllersFolder, ScreenControllersAddress);
+        served.insert(served.end(), screens.begin(), screens.end());
+    }
+    return served;
 }
 
 std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClasses()

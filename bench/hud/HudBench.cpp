@@ -12,14 +12,10 @@
 //                       attack) stay hidden.
 
 #include "AllocationCounter.h"
+#include "LevelHud.h"
 #include "RacingMatch.h"
 
-#include "framework/ui/UIManager.h"
-#include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
-#include "platform/net/RunnerScope.h"
-#include "session/scenes/EngineScenes.h"
-#include "session/scenes/LevelSpawnableSceneBase.h"
 #include "ui/hud/RacePositionUI.h"
 
 #include <benchmark/benchmark.h>
@@ -50,27 +46,6 @@ void ReportProblems(RacingMatch& race, benchmark::State& state)
     }
 }
 
-// The level scene's HUD objects for the client, made inside its scope.
-std::vector<Platform::GameObject*> LoadHud(RacingMatch& race)
-{
-    std::vector<Platform::GameObject*> made;
-    const Engine::SceneHandlerContents contents =
-        Engine::EngineScenes::LoadContents(VANTREL_CONTENT_DIR, "Level");
-    const Platform::Net::RunnerScope scope(*race.Match().Clients().front());
-    for (const Engine::UIObjectAssetData& record : contents.UIObjects)
-    {
-        auto handle = Platform::Content::ContentSystem::Require().InstantiateAsync(record.Reference);
-        Platform::GameObject* object = handle.WaitForCompletion().Get();
-        if (object == nullptr)
-        {
-            throw std::runtime_error("the HUD object " + record.Reference.RuntimeKey() + " was not made");
-        }
-        Engine::LevelSpawnableSceneBase::PlaceUIObject(record, *object);
-        made.push_back(object);
-    }
-    return made;
-}
-
 Vantrel::UI::RacePositionUI& Strip(const std::vector<Platform::GameObject*>& hud)
 {
     for (Platform::GameObject* object : hud)
@@ -87,7 +62,7 @@ void BM_BarReorder(benchmark::State& state)
 {
     RacingMatch race(1, 3);
     race.Open();
-    const std::vector<Platform::GameObject*> hud = LoadHud(race);
+    const std::vector<Platform::GameObject*> hud = Vantrel::Bench::LevelHud::Load(race);
     race.Race();
     race.Match().Step(kWarmUpFrames);
     Vantrel::UI::RacePositionUI& strip = Strip(hud);
@@ -122,7 +97,7 @@ void BM_HudClientFrame(benchmark::State& state)
 {
     RacingMatch race(1, 3);
     race.Open();
-    const std::vector<Platform::GameObject*> hud = LoadHud(race);
+    const std::vector<Platform::GameObject*> hud = Vantrel::Bench::LevelHud::Load(race);
     race.Race();
     race.Match().Step(kWarmUpFrames);
     std::vector<Platform::GameObject*> shown;

@@ -22,7 +22,8 @@ namespace Vantrel::Engine
 namespace
 {
 
-constexpr std::string_view kInGameSetPath = "Root/Center/ControlButtons(Clone)/";
+// The level scene drops the "(Clone)" its copies are given, so the set hangs under the prefab's own name.
+constexpr std::string_view kInGameSetPath = "Root/Center/ControlButtons/";
 constexpr std::string_view kConfigSetPath = "Root/ControlButtons/";
 constexpr std::string_view kButtonPath = "ActiveSkillUI/SkillButtons/";
 

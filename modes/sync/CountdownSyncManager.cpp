@@ -11,6 +11,7 @@
 #include "modes/phases/GamePhaseManager.h"
 #include "platform/async/Waits.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
@@ -38,7 +39,19 @@ bool CountdownSyncManager::IsLive() const
 
 UI::IInGameCountDownUI& CountdownSyncManager::CountDownUI() const
 {
-    return _inGameCountDownUI != nullptr ? *_inGameCountDownUI : const_cast<UI::TimerCountDownUI&>(_timerUI);
+    if (_inGameCountDownUI != nullptr)
+    {
+        return *_inGameCountDownUI;
+    }
+    // The level scene's screen of this peer (inactive until it counts down).
+    for (UI::IInGameCountDownUI* screen : Platform::Object::FindObjectsOfType<UI::IInGameCountDownUI>(true))
+    {
+        if (screen->Serves(Runner()))
+        {
+            return *screen;
+        }
+    }
+    return const_cast<UI::TimerCountDownUI&>(_timerUI);
 }
 
 void CountdownSyncManager::OnEnable()

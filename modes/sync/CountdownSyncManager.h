@@ -55,7 +55,8 @@ public:
     {
     }
 
-    // The count-down screen used (the timer-only one unless one is set; not owned).
+    // The count-down screen used (not owned): the one set, else the loaded screen serving this peer, else the
+    // timer-only one.
     void SetCountDownUI(UI::IInGameCountDownUI* ui) { _inGameCountDownUI = ui; }
     UI::IInGameCountDownUI& CountDownUI() const;
     // The count-down display ended: a server clears the round winner.

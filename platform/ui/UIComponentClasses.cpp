@@ -1,6 +1,7 @@
 #include "platform/ui/UIComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "platform/input/OnScreenButton.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/OnScreenButtonPointer.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -35,6 +37,8 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<GraphicRaycaster>("GraphicRaycaster");
     registry.Register<CanvasGroup>("CanvasGroup");
     registry.Register<GraphicRaycaster, BaseRaycaster>("GraphicRaycaster");
+    registry.Register<OnScreenButton>("OnScreenButton");
+    registry.Register<OnScreenButtonPointer>("OnScreenButtonPointer");
     registry.Register<Image, Graphic>("Image");
     registry.Register<Text, Graphic>("Text");
     registry.Register<Mask>("Mask");

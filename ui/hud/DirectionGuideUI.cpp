@@ -4,6 +4,7 @@
 #include "platform/async/Waits.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/EventBus.h"
+#include "platform/ui/Graphic.h"
 
 namespace Vantrel::UI
 {
@@ -22,11 +23,17 @@ void DirectionGuideUI::Awake()
 
 void DirectionGuideUI::OnEnable()
 {
-    if (Platform::Image* image = _image.Get())
-    {
-        image->SetEnabled(false);
-    }
+    SetDrawn(false);
     Platform::EventBus::Register<DirectionGuideUIEvent>(*this);
+}
+
+void DirectionGuideUI::SetDrawn(bool drawn)
+{
+    // The guide's look is its image and what is drawn on it (the arrow's text).
+    for (Platform::Graphic* graphic : GetComponentsInChildren<Platform::Graphic>(true))
+    {
+        graphic->SetEnabled(drawn);
+    }
 }
 
 void DirectionGuideUI::OnDisable()
@@ -49,10 +56,7 @@ void DirectionGuideUI::OnEvent(const DirectionGuideUIEvent& e)
     {
         animator->Play(animator->GetCurrentAnimatorStateInfo(0).fullPathHash, 0, 0.0f);
     }
-    if (Platform::Image* image = _image.Get())
-    {
-        image->SetEnabled(true);
-    }
+    SetDrawn(true);
     // A later event does not cancel the earlier hide: that one still hides the guide at its own time.
     _cancellationTokenSource = std::make_unique<Platform::CancellationTokenSource>();
     HideAfter(Platform::Ref<DirectionGuideUI>(this), _duration, _cancellationTokenSource->Token()).Forget();

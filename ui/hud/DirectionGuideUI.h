@@ -17,8 +17,9 @@ namespace Vantrel::UI
 {
 
 // The guide that shows which way the race runs, once its countdown has ended: it replays its animation, shows
-// its image and, after its duration, deactivates its own object (a deactivated guide shows no more until
-// something activates it again). Deactivated earlier, it drops its pending hide.
+// its image and what is drawn on it (hidden while it waits) and, after its duration, deactivates its own
+// object (a deactivated guide shows no more until something activates it again). Deactivated earlier, it
+// drops its pending hide.
 class DirectionGuideUI final : public Platform::Cloneable<DirectionGuideUI>,
                                public Platform::EventListener<DirectionGuideUIEvent>
 {
@@ -36,6 +37,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Enables or disables the image and the graphics below it.
+    void SetDrawn(bool drawn);
     static Platform::Task<void> HideAfter(Platform::Ref<DirectionGuideUI> guide, float seconds,
                                           Platform::CancellationToken token);
 

@@ -7,6 +7,7 @@
 #include "ui/hud/ActiveSkillUIController.h"
 #include "ui/hud/BuffUI.h"
 #include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/InGameCountDownUI.h"
 #include "ui/hud/InGameCountDown_CharacterSlotUI.h"
 #include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameRoundResultUI.h"
@@ -16,6 +17,8 @@
 #include "ui/hud/RespawnEffectComponent.h"
 #include "ui/hud/RestartUI.h"
 #include "ui/hud/RoundTimerUI.h"
+#include "ui/hud/RunnerSwitchingSlotUI.h"
+#include "ui/hud/RunnerSwitchingUI.h"
 #include "ui/hud/SpectatorUI.h"
 #include "ui/hud/TopBarUI.h"
 #include "ui/hud/TouchAutoHideFourWayStick.h"
@@ -38,12 +41,17 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RestartUI>("RestartUI");
     registry.Register<ActiveSkillUI>("ActiveSkillUI");
     registry.Register<BuffUI>("BuffUI");
+    registry.Register<InGameCountDownUI>("InGameCountDownUI");
     registry.Register<InGameCountDown_CharacterSlotUI>("InGameCountDown_CharacterSlotUI");
-    registry.Register<TouchAutoHideJoystick, Platform::TouchJoystick>("TouchAutoHideJoystick");
-    registry.Register<TouchAutoHideFourWayStick, Platform::TouchJoystick>("TouchAutoHideFourWayStick");
+    registry.Register<TouchAutoHideJoystick, Platform::TouchJoystick, TouchAutoHideStick>(
+        "TouchAutoHideJoystick");
+    registry.Register<TouchAutoHideFourWayStick, Platform::TouchJoystick, TouchAutoHideStick>(
+        "TouchAutoHideFourWayStick");
     registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
     registry.Register<DirectionGuideUI>("DirectionGuideUI");
     registry.Register<InGameOutroUI>("InGameOutroUI");
+    registry.Register<RunnerSwitchingUI>("RunnerSwitchingUI");
+    registry.Register<RunnerSwitchingSlotUI>("RunnerSwitchingSlotUI");
 }
 
 } // namespace Vantrel::UI

@@ -1,7 +1,5 @@
 #include "ui/hud/TouchAutoHideFourWayStick.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "platform/ui/PointerEventData.h"
 
 #include <cmath>
@@ -10,57 +8,8 @@ namespace Vantrel::UI
 {
 
 TouchAutoHideFourWayStick::TouchAutoHideFourWayStick(const TouchAutoHideFourWayStick& other)
-    : Cloneable(other), Engine::ITouchAutoHideFourWayStick(), _knobCanvasGroup(other._knobCanvasGroup),
-      _backgroundCanvasGroup(other._backgroundCanvasGroup)
+    : Cloneable(other), Engine::ITouchAutoHideFourWayStick()
 {
-}
-
-void TouchAutoHideFourWayStick::Initialize()
-{
-    TouchJoystick::Initialize();
-    _initialPosition = transform().LocalPosition();
-    if (Platform::CanvasGroup* knob = _knobCanvasGroup.Get())
-    {
-        SetKnob(&knob->transform());
-        SetOpacityGroup(knob);
-    }
-}
-
-void TouchAutoHideFourWayStick::SetAlphas(float background, float knob)
-{
-    if (Platform::CanvasGroup* group = _backgroundCanvasGroup.Get())
-    {
-        group->SetAlpha(background);
-    }
-    if (Platform::CanvasGroup* group = _knobCanvasGroup.Get())
-    {
-        group->SetAlpha(knob);
-    }
-}
-
-void TouchAutoHideFourWayStick::OnPointerDown(Platform::PointerEventData& eventData)
-{
-    if (!IsInitialized())
-    {
-        Initialize();
-    }
-    _newPosition =
-        Platform::Vector3(eventData.Position().x, eventData.Position().y, transform().Position().z);
-    if (Platform::Vector3 world; ConvertToWorldPoint(eventData, world))
-    {
-        _newPosition = Platform::Vector3(world.x, world.y, transform().Position().z);
-    }
-    _invokeJoystick = true;
-    if (Platform::CanvasGroup* background = _backgroundCanvasGroup.Get())
-    {
-        background->SetAlpha(PressedOpacity);
-        background->transform().SetPosition(_newPosition);
-    }
-    PlaceKnob(_newPosition);
-    SetNeutralPosition();
-    SetTargetOpacity(PressedOpacity);
-    HandleOpacity();
-    PointerDownEvent().Invoke();
 }
 
 void TouchAutoHideFourWayStick::OnDrag(Platform::PointerEventData& eventData)
@@ -98,20 +47,8 @@ void TouchAutoHideFourWayStick::OnDrag(Platform::PointerEventData& eventData)
 
 void TouchAutoHideFourWayStick::OnPointerUp(Platform::PointerEventData& eventData)
 {
-    (void)eventData;
-    EndDrag();
-    SetAlphas(0.0f, 0.0f);
-    SetTargetOpacity(0.0f);
+    TouchAutoHideStick::OnPointerUp(eventData);
     _directionSet = false;
-}
-
-void TouchAutoHideFourWayStick::Update()
-{
-    if (_invokeJoystick)
-    {
-        RaiseValueEvents();
-    }
-    HandleOpacity();
 }
 
 } // namespace Vantrel::UI

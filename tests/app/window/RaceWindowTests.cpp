@@ -1,8 +1,8 @@
 // The client in a window on a virtual X server of the test's own: the race on first-steps played with the
 // keyboard through the X server (right held, jump pressed every second, the skill and item keys once) for
-// ten seconds of the race. Its log shows the local runner advancing and the countdown drawn, the screens at
-// the start and at the end differ, the status and rank texts stand in their places over the world, and
-// Escape leaves the race.
+// ten seconds of the race. Its log shows the local runner advancing and the countdown's digits drawn, the
+// screens at the start and at the end differ, the HUD's countdown digit, top-bar markers, skill and item
+// buttons stand in their places over the world, and Escape leaves the race.
 
 #include "ScreenPicture.h"
 #include "WatchedProgram.h"
@@ -52,9 +52,10 @@ struct Region
     int bottom = 0;
 };
 
-// Where the window puts the status (top centre) and the ranks (top left).
-constexpr Region kStatusRegion{340, 0, 940, 90};
-constexpr Region kRanksRegion{0, 0, 520, 230};
+// Where the countdown screen writes its digits (the middle, a little above the centre).
+constexpr Region kDigitRegion{490, 200, 790, 400};
+// Within the skill button's face (its dark box, behind the recharge ring and the percentage).
+constexpr Region kSkillButtonFace{715, 485, 845, 615};
 // Where the HUD has its panels: within each of the top bar's four markers (below the portrait and the
 // hit-point bar) and within the item button's frame (beside its content).
 constexpr Region kMarkerPanels[] = {
@@ -93,6 +94,21 @@ int PanelPixels(const ImageCodec::Image& image, const Region& region)
         {
             const Vantrel::Platform::Color32& pixel = ScreenPicture::At(image, x, y);
             count += pixel.r < 110 && pixel.g < 130 && pixel.b > pixel.r + 20 ? 1 : 0;
+        }
+    }
+    return count;
+}
+// Pixels of the skill button's box colour (nearly black) within the region; neither the sky, the ground nor
+// the runners hold it.
+int DarkPixels(const ImageCodec::Image& image, const Region& region)
+{
+    int count = 0;
+    for (int y = region.top; y < region.bottom && y < image.height; ++y)
+    {
+        for (int x = region.left; x < region.right && x < image.width; ++x)
+        {
+            const Vantrel::Platform::Color32& pixel = ScreenPicture::At(image, x, y);
+            count += pixel.r < 40 && pixel.g < 40 && pixel.b < 50 ? 1 : 0;
         }
     }
     return count;
@@ -181,7 +197,7 @@ protected:
     std::string _display;
 };
 
-TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsTexts)
+TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsHud)
 {
     XvfbDisplay xvfb;
     if (xvfb.Name().empty())
@@ -251,10 +267,11 @@ TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsTexts
     ASSERT_EQ(start->height, kHeight);
     ASSERT_EQ(end->pixels.size(), start->pixels.size());
     EXPECT_GT(DifferentPixels(*start, *end), kWidth * kHeight / 100);
-    EXPECT_GT(TextPixels(*start, kStatusRegion), 100) << "no status text at the start";
-    EXPECT_GT(TextPixels(*end, kStatusRegion), 100) << "no status text at the end";
-    EXPECT_GT(TextPixels(*start, kRanksRegion), 200) << "no ranks at the start";
-    EXPECT_GT(TextPixels(*end, kRanksRegion), 200) << "no ranks at the end";
+    EXPECT_GT(TextPixels(*start, kDigitRegion), 300) << "no countdown digit drawn";
+    EXPECT_LT(TextPixels(*end, kDigitRegion), 300) << "the countdown screen is still drawn in the race";
+    EXPECT_GT(DarkPixels(*start, kSkillButtonFace), Area(kSkillButtonFace) / 2)
+        << "no skill button at the start";
+    EXPECT_GT(DarkPixels(*end, kSkillButtonFace), Area(kSkillButtonFace) / 5) << "no skill button at the end";
     for (const Region& marker : kMarkerPanels)
     {
         EXPECT_GT(PanelPixels(*start, marker), Area(marker) / 3)

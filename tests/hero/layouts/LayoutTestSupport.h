@@ -150,10 +150,11 @@ struct ControlSets
         return set;
     }
 
-    // Where the in-game sets hang: the control buttons' screen on the screen manager's centre layer.
+    // Where the in-game sets hang: the control buttons' screen on the screen manager's centre layer, under
+    // the prefab's own name, as the level scene leaves its copies (without the "(Clone)" of a copy).
     static Platform::Transform& InGameRoot(Platform::GameObject& screens)
     {
-        return Path(screens.transform(), {"Root", "Center", "ControlButtons(Clone)"});
+        return Path(screens.transform(), {"Root", "Center", "ControlButtons"});
     }
 };
 

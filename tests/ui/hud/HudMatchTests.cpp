@@ -3,8 +3,7 @@
 // read and driven through the widget driver as its player sees them. The match is played on the state
 // authority; the HUD follows it on its own peer only.
 
-#include "tests/support/match/MatchFixture.h"
-#include "tests/support/ui/WidgetDriver.h"
+#include "tests/support/ui/HudMatchFixture.h"
 
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationKeyExtension.h"
@@ -59,61 +58,14 @@ namespace
 using Item::ItemSlotState;
 using Item::NetworkedItemSlot;
 
-enum class Watched
-{
-    Client,
-    Host,
-};
-
 constexpr std::int32_t kThreeUseItem = 20022; // Common: 1.5 s between uses, 2 s to fill up
 constexpr std::int32_t kOneUseItem = 20002;   // Rare, no per-use recharge
 constexpr std::int32_t kSilence = 1021;
 constexpr const char* kStrip = "TopBarUI/RacePositionUI";
 
-class HudMatchBase : public MatchFixture
+class HudMatchBase : public HudMatchFixture
 {
 protected:
-    virtual Watched Which() const = 0;
-
-    void SetUp() override
-    {
-        MatchFixture::SetUp();
-        StatusEffect::IStatusEffectRegistry::SetInstance(&_kinds);
-        Core::VT::SetEffectPoolManager(
-            static_cast<Core::IEffectPoolManager*>(&EffectPoolManager::Instance()));
-    }
-    void TearDown() override
-    {
-        _hud.reset();
-        StatusEffect::IStatusEffectRegistry::SetInstance(nullptr);
-        MatchFixture::TearDown();
-    }
-
-    NetworkRunner& WatchedPeer() { return Which() == Watched::Client ? *_clients.front() : *_server; }
-    PlayerRef WatchedPlayer() { return WatchedPeer().LocalPlayer(); }
-
-    // The level scene's HUD objects, made and placed inside the watched peer's scope as its scene makes and
-    // places them, under one root the driver reads.
-    void LoadHud()
-    {
-        Platform::GameObject& root = Platform::GameObject::Create("HUD");
-        const SceneHandlerContents contents = EngineScenes::LoadContents(VANTREL_CONTENT_DIR, "Level");
-        ASSERT_FALSE(contents.UIObjects.empty());
-        {
-            const Platform::Net::RunnerScope scope(WatchedPeer());
-            for (const UIObjectAssetData& record : contents.UIObjects)
-            {
-                auto handle = _content->System().InstantiateAsync(record.Reference);
-                Platform::GameObject* made = handle.WaitForCompletion().Get();
-                ASSERT_NE(made, nullptr) << record.Reference.RuntimeKey();
-                LevelSpawnableSceneBase::PlaceUIObject(record, *made);
-                made->transform().SetParent(&root.transform(), false);
-            }
-        }
-        _hud =
-            std::make_unique<Vantrel::Testing::WidgetDriver>(*_engine, root.transform(), [this] { Step(); });
-    }
-
     // The marker path of the player, found by the name it shows (empty when none shows it).
     std::string MarkerOf(PlayerRef player)
     {
@@ -165,9 +117,6 @@ protected:
     {
         return On<VTHeroController>(WatchedPeer(), onServer.NetworkId());
     }
-
-    StatusEffect::StatusEffectRegistry _kinds;
-    std::unique_ptr<Vantrel::Testing::WidgetDriver> _hud;
 };
 
 class HudMatch : public HudMatchBase, public ::testing::WithParamInterface<Watched>
@@ -175,11 +124,6 @@ class HudMatch : public HudMatchBase, public ::testing::WithParamInterface<Watch
 protected:
     Watched Which() const override { return GetParam(); }
 };
-
-std::string PeerName(Watched watched)
-{
-    return watched == Watched::Client ? "Client" : "Host";
-}
 
 // The strip follows the watched peer's registry: one marker per runner in registry order with its name as
 // plain text and the peer's own runner in the local look; a real death shows the failed overlay, takes a
@@ -420,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          ModeCase{"TimeAttack", Data::ModeType::TimeAttack, false, false},
                                          ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
     [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
-    { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+    { return HudPeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 // The round timer follows the mode on the watched peer: hidden in the main mode; in the crown-chaser mode
 // the round's length with two decimals through the countdown, then whole seconds counting down once the
@@ -558,10 +502,12 @@ TEST_P(HudMatch, TheDirectionGuideShowsAfterTheCountdownAndHidesAfterItsDuration
     while (Phases(*_server).CurrentPhase() == GamePhase::Countdown && countdownFrames < 60 * 30)
     {
         EXPECT_FALSE(_hud->Shown(guide)) << "frame " << countdownFrames << " of the countdown";
+        EXPECT_FALSE(_hud->Shown(guide + "/Arrow")) << "its arrow neither, frame " << countdownFrames;
         Step();
         ++countdownFrames;
     }
     ASSERT_GE(StepUntil([&] { return _hud->Shown(guide); }, 60), 0);
+    EXPECT_TRUE(_hud->Shown(guide + "/Arrow"));
     const float duration = _hud->Get<UI::DirectionGuideUI>(guide).Duration();
     const int shown = StepUntil([&] { return !_hud->Shown(guide); });
     ASSERT_GE(shown, 0);
@@ -937,10 +883,11 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(ModeCase{"Main", Data::ModeType::Main, true, false},
                                          ModeCase{"CrownChaser", Data::ModeType::CrownChaser, false, true})),
     [](const ::testing::TestParamInfo<std::tuple<Watched, ModeCase>>& info)
-    { return PeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+    { return HudPeerName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 INSTANTIATE_TEST_SUITE_P(Peers, HudMatch, ::testing::Values(Watched::Client, Watched::Host),
-                         [](const ::testing::TestParamInfo<Watched>& info) { return PeerName(info.param); });
+                         [](const ::testing::TestParamInfo<Watched>& info)
+                         { return HudPeerName(info.param); });
 
 } // namespace
 } // namespace Vantrel::Engine::Testing
