@@ -9,6 +9,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystemList.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/ShapeList.h"
@@ -19,6 +21,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/SpriteRenderer.h"
 #include "platform/render/gl/WorldShaderSources.h"
+#include "platform/ui/UIParticle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,6 +178,57 @@ void WorldPainter::AddRibbon(const std::vector<Vector3>& points, const Vector3& 
         const LineVertex& c = pairs[i * 2 + 2];
         const LineVertex& d = pairs[i * 2 + 3];
         _lineVertices.insert(_lineVertices.end(), {a, b, c, c, b, d});
+    }
+}
+
+void WorldPainter::AddParticles(const Camera& camera)
+{
+    Engine* engine = Engine::Current();
+    const ParticleSystemList* systems = engine != nullptr ? ParticleSystemList::Find(*engine) : nullptr;
+    if (systems == nullptr)
+    {
+        return;
+    }
+    const int mask = camera.CullingMask();
+    const Transform& view = camera.transform();
+    const Vector3 eye = view.Position();
+    const Vector3 right = view.Right();
+    const Vector3 up = view.Up();
+    for (const ParticleSystem* system : systems->All())
+    {
+        // A canvas particle element shows its systems itself.
+        if (system->ParticleCount() == 0 || !Visible(*system, mask) ||
+            system->GetComponentInParent<UIParticle>(true) != nullptr)
+        {
+            continue;
+        }
+        const Transform& place = system->transform();
+        const Color& c = system->StartColor();
+        const float half = system->StartSize() * 0.5f;
+        const Vector3 drift =
+            system->VelocityOverLifetimeEnabled() ? system->VelocityOverLifetime() : Vector3::Zero();
+        for (const Particle& particle : system->Particles())
+        {
+            const Vector3 at = place.TransformPoint(particle.Position);
+            if (system->LengthScale() > 0.0f)
+            {
+                const Vector3 motion = place.TransformDirection(particle.Velocity + drift);
+                if (motion.SqrMagnitude() > 0.0f)
+                {
+                    const Color tail(c.r, c.g, c.b, 0.0f);
+                    AddRibbon({at - motion * system->LengthScale(), at}, eye, half * 2.0f, half * 2.0f, tail,
+                              c);
+                    continue;
+                }
+            }
+            const Vector3 corners[4] = {at - right * half - up * half, at + right * half - up * half,
+                                        at - right * half + up * half, at + right * half + up * half};
+            for (int index : {0, 1, 2, 2, 1, 3})
+            {
+                const Vector3& p = corners[index];
+                _lineVertices.push_back(LineVertex{{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}});
+            }
+        }
     }
 }
 
@@ -551,6 +605,7 @@ void WorldPainter::Draw(const Camera& camera)
         AddRibbon(points, eye, trail->EndWidth(), trail->StartWidth(), trail->EndColor(),
                   trail->StartColor());
     }
+    AddParticles(camera);
     AddShapes(eye);
     if (!_lineVertices.empty())
     {

@@ -25,8 +25,9 @@ struct Matrix4x4;
 // Draws what a camera sees of the world: the built-in meshes of the mesh renderers (instanced, one draw per
 // mesh and texture) or the mesh of the object's mesh filter (one draw each, uploaded once per mesh version)
 // with the look of their material (SurfaceLook: base colour, outline shell, flat tint, and transparency in
-// the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite renderers, and
-// the ribbons of line and trail renderers (their colours times their material's base colour), for the objects
+// the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite renderers, the
+// ribbons of line and trail renderers (their colours times their material's base colour) and the particles of
+// particle systems (camera-facing squares or streaks of their start colour), for the objects
 // on the layers of the camera's culling mask. Global shader values come from the current engine's
 // ShaderGlobals.
 class WorldPainter
@@ -76,6 +77,8 @@ private:
     };
 
     void AddMeshes(const Camera& camera);
+    // The live particles of the enabled systems the camera sees (not those a canvas element shows).
+    void AddParticles(const Camera& camera);
     // The engine's immediate-mode shapes: outlines as ribbons, solid arcs as fans.
     void AddShapes(const Vector3& eye);
     void DrawMeshes(const Matrix4x4& viewProjection);
