@@ -6,6 +6,7 @@
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -262,6 +263,22 @@ void WorldPainter::AddShapes(const Vector3& eye)
     }
 }
 
+GLuint WorldPainter::PublishedTexture(const Material* material) const
+{
+    if (material == nullptr || !_globalTextures)
+    {
+        return 0;
+    }
+    for (const std::string& name : material->SampledTextures())
+    {
+        if (const GLuint published = _globalTextures(name); published != 0)
+        {
+            return published;
+        }
+    }
+    return 0;
+}
+
 void WorldPainter::AddMeshes(const Camera& camera)
 {
     const int mask = camera.CullingMask();
@@ -297,11 +314,19 @@ void WorldPainter::AddMeshes(const Camera& camera)
         instance.uvRect[2] = 1.0f;
         instance.uvRect[3] = 1.0f;
         instance.lit = renderer->Lit() ? 1.0f : 0.0f;
+        GLuint texture = PublishedTexture(renderer->MaterialForDrawing());
+        if (texture != 0)
+        {
+            instance.lit = 2.0f;
+        }
+        else
+        {
+            texture = _textures.Get(renderer->Texture());
+        }
         if (const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
             filter != nullptr && filter->SharedMesh())
         {
-            _filterDraws.push_back(
-                FilterDraw{filter->SharedMesh(), instance, _textures.Get(renderer->Texture())});
+            _filterDraws.push_back(FilterDraw{filter->SharedMesh(), instance, texture});
             continue;
         }
         const Vector3 position(model.m[12], model.m[13], model.m[14]);
@@ -318,8 +343,7 @@ void WorldPainter::AddMeshes(const Camera& camera)
         const float determinant = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
                                   m[8] * (m[1] * m[6] - m[5] * m[2]);
         const bool closed = renderer->Mesh() != PrimitiveType::Quad;
-        const MeshBatchKey key{renderer->Mesh(),   coarse, _textures.Get(renderer->Texture()), closed,
-                               determinant < 0.0f, false};
+        const MeshBatchKey key{renderer->Mesh(), coarse, texture, closed, determinant < 0.0f, false};
 
         // Only closed meshes have a shell to show as an outline.
         MeshInstance outline{};
@@ -416,6 +440,9 @@ void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
     _lit.Use();
     _gl.UniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
     _gl.Uniform3f(_lit.Uniform("uSun"), _sun.x, _sun.y, _sun.z);
+    _gl.Uniform2f(_lit.Uniform("uScreenOrigin"), _screen.x, _screen.y);
+    _gl.Uniform2f(_lit.Uniform("uScreenSize"), _screen.width > 0.0f ? _screen.width : 1.0f,
+                  _screen.height > 0.0f ? _screen.height : 1.0f);
     std::size_t first = 0;
     for (const MeshBatch* batch : ordered)
     {
@@ -564,6 +591,7 @@ void WorldPainter::Draw(const Camera& camera)
     _drawCount = 0;
     _batches.Clear();
     _filterDraws.clear();
+    _screen = camera.PixelRect();
     AddMeshes(camera);
     const int mask = camera.CullingMask();
     const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/PrimitiveType.h"
 #include "platform/render/gl/GlFunctions.h"
@@ -9,14 +10,19 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vantrel::Platform
 {
 
 class Camera;
+class Material;
 class GlTextureCache;
 class Mesh;
 struct Color;
@@ -41,6 +47,15 @@ public:
     bool Initialise(std::string& error);
     // Into the current viewport (the camera's), over what is there.
     void Draw(const Camera& camera);
+
+    // Where a mesh whose material samples a published texture (Material::SampleTexture) gets it: the GL
+    // texture of the name, 0 when none is published. Such a mesh shows the texture where it lies on the
+    // camera's rectangle, unlit and tinted by its colour: the picture of the passes last run, as the camera's
+    // own passes run after its world is drawn.
+    void SetGlobalTextureSource(std::function<GLuint(std::string_view name)> source)
+    {
+        _globalTextures = std::move(source);
+    }
 
     // The direction sunlight travels (world space).
     void SetSunDirection(const Vector3& direction) { _sun = direction.Normalized(); }
@@ -77,6 +92,7 @@ private:
     };
 
     void AddMeshes(const Camera& camera);
+    GLuint PublishedTexture(const Material* material) const;
     // The live particles of the enabled systems the camera sees (not those a canvas element shows).
     void AddParticles(const Camera& camera);
     // The engine's immediate-mode shapes: outlines as ribbons, solid arcs as fans.
@@ -107,6 +123,8 @@ private:
     std::vector<LineVertex> _lineVertices;
     Vector3 _sun = Vector3(0.35f, -1.0f, 0.55f).Normalized();
     float _coarseBelowPixels = 48.0f;
+    std::function<GLuint(std::string_view)> _globalTextures;
+    Rect _screen;
     std::size_t _instanceCount = 0;
     std::size_t _drawCount = 0;
 };
