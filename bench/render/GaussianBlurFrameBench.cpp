@@ -3,7 +3,12 @@
 // with the feature on (argument: its steps); the difference is the feature's cost (target: under 2 ms under
 // Xvfb with software GL). Needs a display: run it as `xvfb-run -a bench_render`; without one it reports an
 // error.
-
+//
+// Where the time goes under software GL: the 16 draws of 8 steps run over the quarter-size buffers, each
+// one pass that must wait for the one before. Run with LP_NUM_THREADS=0 the figure is the rasteriser's own
+// work without its threads: about 1.1 ms a quarter-size draw. The full-size work the feature once paid for
+// (a copy of the whole picture to sample from, the clear of the published target and the scaled copy into
+// it) is gone: the first draw samples a quarter-size copy, the published target shows the last buffer.
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"

@@ -1,13 +1,61 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/render/ParticleSystemList.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Vantrel::Platform
 {
+
+void ParticleSystem::OnEnable()
+{
+    ParticleSystemList::Of(Engine::Require()).Add(*this);
+}
+
+void ParticleSystem::OnDisable()
+{
+    if (Engine* engine = Engine::Current())
+    {
+        if (ParticleSystemList* list = ParticleSystemList::Find(*engine))
+        {
+            list->Remove(*this);
+        }
+    }
+}
+
+void ParticleSystem::SetRandomSeed(std::int32_t seed)
+{
+    _randomSeed = seed;
+    _random.InitState(seed);
+    _seeded = true;
+}
+
+Particle ParticleSystem::Emit()
+{
+    if (!_seeded)
+    {
+        SetRandomSeed(_randomSeed);
+    }
+    Particle particle;
+    const float slope = std::tan(std::clamp(_shapeAngle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+    const Vector2 point = _random.InsideUnitCircle();
+    Vector2 tilt = point;
+    if (_shapeRadius > 0.0f)
+    {
+        particle.Position = Vector3(point.x * _shapeRadius, point.y * _shapeRadius, 0.0f);
+    }
+    else
+    {
+        tilt = _random.InsideUnitCircle();
+    }
+    particle.Velocity = Vector3(tilt.x * slope, tilt.y * slope, 1.0f).Normalized() * _startSpeed;
+    return particle;
+}
 
 void ParticleSystem::Awake()
 {
@@ -48,7 +96,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
         system->_emitting = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
         {
-            system->_ages.clear();
+            system->_particles.clear();
         }
     }
 }
@@ -57,7 +105,7 @@ void ParticleSystem::Clear(bool withChildren)
 {
     for (ParticleSystem* system : Systems(withChildren))
     {
-        system->_ages.clear();
+        system->_particles.clear();
     }
 }
 
@@ -73,11 +121,13 @@ void ParticleSystem::Simulate(float seconds)
     {
         return;
     }
-    for (float& age : _ages)
+    const Vector3 drift = _velocityOverLifetimeEnabled ? _velocityOverLifetime : Vector3::Zero();
+    for (Particle& particle : _particles)
     {
-        age += step;
+        particle.Age += step;
+        particle.Position += (particle.Velocity + drift) * step;
     }
-    std::erase_if(_ages, [this](float age) { return age >= _startLifetime; });
+    std::erase_if(_particles, [this](const Particle& particle) { return particle.Age >= _startLifetime; });
     if (!_emitting)
     {
         return;
@@ -92,9 +142,9 @@ void ParticleSystem::Simulate(float seconds)
     _pendingEmission += emitting * rate;
     const float whole = std::floor(_pendingEmission);
     _pendingEmission -= whole;
-    for (int i = 0; i < static_cast<int>(whole) && static_cast<int>(_ages.size()) < _maxParticles; ++i)
+    for (int i = 0; i < static_cast<int>(whole) && static_cast<int>(_particles.size()) < _maxParticles; ++i)
     {
-        _ages.push_back(0.0f);
+        _particles.push_back(Emit());
     }
     if (!_looping && _time >= _duration)
     {

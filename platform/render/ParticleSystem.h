@@ -3,8 +3,13 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Random.h"
 #include "platform/engine/math/Vector3.h"
+#include "platform/render/Particle.h"
 #include "platform/render/ParticleSystemStopBehavior.h"
+
+#include <cstdint>
 
 #include <vector>
 
@@ -14,8 +19,16 @@ namespace Vantrel::Platform
 // A particle emitter kept as data: while playing and emitting it gives off RateOverTime particles a second
 // (up to MaxParticles alive), each living StartLifetime seconds; a system that does not loop stops emitting
 // after Duration seconds. All of its time runs at SimulationSpeed times the scaled frame time. Play, Stop and
-// Clear act on the systems below as well unless told otherwise. The window's renderer may draw the
-// particles; headless they are counted the same.
+// Clear act on the systems below as well unless told otherwise.
+//
+// Particles live in the system's own space. Each is given off from the cone shape: at a point of a disc of
+// ShapeRadius on the system's XY plane, heading along +Z tilted outwards by up to ShapeAngle degrees (the
+// tilt grows with the distance from the centre; at radius 0 the heading is any within the angle), at
+// StartSpeed. The velocity-over-lifetime drift adds to that while its module is on. The draws come from the
+// system's own random source (RandomSeed), never the engine's, so showing particles leaves the game's draws
+// alone. The window draws each particle as a StartSize square of StartColor facing the camera, or, with a
+// LengthScale above 0, as a streak behind it LengthScale times its velocity long; headless they move the
+// same.
 class ParticleSystem final : public Cloneable<ParticleSystem>
 {
 public:
@@ -27,7 +40,9 @@ public:
           _simulationSpeed(other._simulationSpeed), _emissionEnabled(other._emissionEnabled),
           _rateOverTimeMultiplier(other._rateOverTimeMultiplier),
           _velocityOverLifetimeEnabled(other._velocityOverLifetimeEnabled),
-          _velocityOverLifetime(other._velocityOverLifetime)
+          _velocityOverLifetime(other._velocityOverLifetime), _startSpeed(other._startSpeed),
+          _startSize(other._startSize), _startColor(other._startColor), _shapeRadius(other._shapeRadius),
+          _shapeAngle(other._shapeAngle), _lengthScale(other._lengthScale), _randomSeed(other._randomSeed)
     {
     }
 
@@ -40,8 +55,10 @@ public:
     bool IsPlaying() const { return _playing; }
     bool IsEmitting() const { return _emitting; }
     // Playing, or particles still alive.
-    bool IsAlive() const { return _playing || !_ages.empty(); }
-    int ParticleCount() const { return static_cast<int>(_ages.size()); }
+    bool IsAlive() const { return _playing || !_particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    // The live particles, oldest first.
+    const std::vector<Particle>& Particles() const { return _particles; }
     // Seconds of the current play (simulation time).
     float PlaybackTime() const { return _time; }
 
@@ -65,22 +82,39 @@ public:
     float RateOverTimeMultiplier() const { return _rateOverTimeMultiplier; }
     void SetRateOverTimeMultiplier(float multiplier) { _rateOverTimeMultiplier = multiplier; }
     // The velocity-over-lifetime module: a constant drift of the live particles (units a second, in the
-    // system's space) while the module is on. Particles are counted, not placed, so the drift is kept for a
-    // renderer that draws them.
+    // system's space) while the module is on.
     bool VelocityOverLifetimeEnabled() const { return _velocityOverLifetimeEnabled; }
     void SetVelocityOverLifetimeEnabled(bool enabled) { _velocityOverLifetimeEnabled = enabled; }
     const Vector3& VelocityOverLifetime() const { return _velocityOverLifetime; }
     void SetVelocityOverLifetime(const Vector3& velocity) { _velocityOverLifetime = velocity; }
+
+    float StartSpeed() const { return _startSpeed; }
+    void SetStartSpeed(float speed) { _startSpeed = speed; }
+    float StartSize() const { return _startSize; }
+    void SetStartSize(float size) { _startSize = size; }
+    const Color& StartColor() const { return _startColor; }
+    void SetStartColor(const Color& color) { _startColor = color; }
+    float ShapeRadius() const { return _shapeRadius; }
+    void SetShapeRadius(float radius) { _shapeRadius = radius < 0.0f ? 0.0f : radius; }
+    float ShapeAngle() const { return _shapeAngle; }
+    void SetShapeAngle(float degrees) { _shapeAngle = degrees; }
+    float LengthScale() const { return _lengthScale; }
+    void SetLengthScale(float scale) { _lengthScale = scale; }
+    // Starts the system's random source again from the seed.
+    void SetRandomSeed(std::int32_t seed);
 
     // Moves the system on by `seconds` of scaled time (the frame does this by itself).
     void Simulate(float seconds);
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     std::vector<ParticleSystem*> Systems(bool withChildren);
+    Particle Emit();
 
     float _duration = 5.0f;
     VANTREL_FIELD(ParticleSystem, _duration);
@@ -104,12 +138,28 @@ private:
     VANTREL_FIELD(ParticleSystem, _velocityOverLifetimeEnabled);
     Vector3 _velocityOverLifetime;
     VANTREL_FIELD(ParticleSystem, _velocityOverLifetime);
+    float _startSpeed = 5.0f;
+    VANTREL_FIELD(ParticleSystem, _startSpeed);
+    float _startSize = 1.0f;
+    VANTREL_FIELD(ParticleSystem, _startSize);
+    Color _startColor = Color::White();
+    VANTREL_FIELD(ParticleSystem, _startColor);
+    float _shapeRadius = 1.0f;
+    VANTREL_FIELD(ParticleSystem, _shapeRadius);
+    float _shapeAngle = 25.0f;
+    VANTREL_FIELD(ParticleSystem, _shapeAngle);
+    float _lengthScale = 0.0f;
+    VANTREL_FIELD(ParticleSystem, _lengthScale);
+    std::int32_t _randomSeed = 0;
+    VANTREL_FIELD(ParticleSystem, _randomSeed);
 
     bool _playing = false;
     bool _emitting = false;
     float _time = 0.0f;
     float _pendingEmission = 0.0f;
-    std::vector<float> _ages;
+    std::vector<Particle> _particles;
+    Random _random;
+    bool _seeded = false;
 };
 
 } // namespace Vantrel::Platform

@@ -52,7 +52,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
     registry.Register<AspectRatioFitter>("AspectRatioFitter");
     registry.Register<UIGradient>("UIGradient");
-    registry.Register<UIParticle>("UIParticle");
+    registry.Register<UIParticle, Graphic>("UIParticle");
     registry.Register<HorizontalLayoutGroup, LayoutGroup, HorizontalOrVerticalLayoutGroup>(
         "HorizontalLayoutGroup");
     registry.Register<VerticalLayoutGroup, LayoutGroup, HorizontalOrVerticalLayoutGroup>(

@@ -6,6 +6,11 @@
 namespace Vantrel::Platform
 {
 
+UIParticle::UIParticle()
+{
+    SetRaycastTarget(false);
+}
+
 std::vector<ParticleSystem*> UIParticle::Particles() const
 {
     return GetComponentsInChildren<ParticleSystem>(true);

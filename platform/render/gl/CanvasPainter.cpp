@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UIGradient.h"
+#include "platform/ui/UIParticle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -467,6 +469,44 @@ void CanvasPainter::PaintText(const Text& text, const CanvasElement& element, co
     }
 }
 
+void CanvasPainter::PaintParticles(const UIParticle& particles, const CanvasElement& element,
+                                   const Frame& frame, const Color& color)
+{
+    const RectTransform* rect = particles.GetRectTransform();
+    if (rect == nullptr)
+    {
+        return;
+    }
+    const Rect area = rect->Rect();
+    if (area.width <= 0.0f || area.height <= 0.0f)
+    {
+        return;
+    }
+    // The frame runs 0..1 over the rectangle; the particles count in canvas units from its middle.
+    const float centreS = -area.x / area.width;
+    const float centreT = -area.y / area.height;
+    Begin(_textures.White(), element);
+    for (const ParticleSystem* system : particles.Particles())
+    {
+        if (!system->gameObject().ActiveInHierarchy() || system->ParticleCount() == 0)
+        {
+            continue;
+        }
+        const Vector3 offset = &system->gameObject() == &particles.gameObject()
+                                   ? Vector3::Zero()
+                                   : system->transform().LocalPosition();
+        const Color tint = system->StartColor() * color;
+        const float halfS = system->StartSize() * 0.5f * particles.Scale3D.x / area.width;
+        const float halfT = system->StartSize() * 0.5f * particles.Scale3D.y / area.height;
+        for (const Particle& particle : system->Particles())
+        {
+            const float s = centreS + (offset.x + particle.Position.x) * particles.Scale3D.x / area.width;
+            const float t = centreT + (offset.y + particle.Position.y) * particles.Scale3D.y / area.height;
+            Quad(frame, s - halfS, t - halfT, s + halfS, t + halfT, 0, 0, 1, 1, tint);
+        }
+    }
+}
+
 void CanvasPainter::Draw(Canvas& canvas, int targetWidth, int targetHeight)
 {
     _vertices.clear();
@@ -506,6 +546,10 @@ void CanvasPainter::Draw(Canvas& canvas, int targetWidth, int targetHeight)
         else if (const auto* text = dynamic_cast<const Text*>(graphic))
         {
             PaintText(*text, element, frame, color);
+        }
+        else if (const auto* particles = dynamic_cast<const UIParticle*>(graphic))
+        {
+            PaintParticles(*particles, element, frame, color);
         }
         else
         {

@@ -27,6 +27,7 @@ struct CanvasElement;
 // glyph atlas) and plain graphics, in the list's order, confined to their masks' rectangles and faded by
 // their canvas groups. Quads are batched by texture and clip.
 class UIGradient;
+class UIParticle;
 
 class CanvasPainter
 {
@@ -80,6 +81,8 @@ private:
                   const std::array<float, 4>& uvRect, const Color& color);
     void PaintImage(const Image& image, const CanvasElement& element, const Frame& frame, const Color& color);
     void PaintText(const Text& text, const CanvasElement& element, const Frame& frame, const Color& color);
+    void PaintParticles(const UIParticle& particles, const CanvasElement& element, const Frame& frame,
+                        const Color& color);
     void Flush(int targetWidth, int targetHeight);
 
     const GlFunctions& _gl;

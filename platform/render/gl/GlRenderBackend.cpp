@@ -40,7 +40,9 @@ void main()
 }
 )";
 
-// One direction of a 9-tap Gaussian: across for pass 0, down for pass 1.
+// One direction of a 9-tap Gaussian (across for pass 0, down for pass 1), read in five bilinear fetches:
+// each pair of outer taps is one fetch between them, placed where the filter weighs the two texels as the
+// kernel does. On a target of the source's size that is the 9-tap sum exactly, at little over half its cost.
 constexpr const char* kGaussianFragment = R"(#version 330 core
 uniform sampler2D _MainTex;
 uniform vec2 _TexelSize;
@@ -49,14 +51,11 @@ in vec2 uv;
 out vec4 color;
 void main()
 {
-    const float weights[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
-    vec2 step = _TexelSize * _Direction;
-    vec4 sum = texture(_MainTex, uv) * weights[0];
-    for (int i = 1; i < 5; ++i)
-    {
-        sum += texture(_MainTex, uv + step * float(i)) * weights[i];
-        sum += texture(_MainTex, uv - step * float(i)) * weights[i];
-    }
+    vec2 near = _TexelSize * _Direction * 1.3846153846;
+    vec2 far = _TexelSize * _Direction * 3.2307692308;
+    vec4 sum = texture(_MainTex, uv) * 0.2270270270;
+    sum += (texture(_MainTex, uv + near) + texture(_MainTex, uv - near)) * 0.3162162162;
+    sum += (texture(_MainTex, uv + far) + texture(_MainTex, uv - far)) * 0.0702702703;
     color = vec4(sum.rgb, 1.0);
 }
 )";
@@ -90,10 +89,10 @@ GlRenderBackend::~GlRenderBackend()
         _gl.DeleteFramebuffers(1, &target.Framebuffer);
         _gl.DeleteTextures(1, &target.Texture);
     }
-    if (_scratch.Texture != 0)
+    for (Target& scratch : _scratches)
     {
-        _gl.DeleteFramebuffers(1, &_scratch.Framebuffer);
-        _gl.DeleteTextures(1, &_scratch.Texture);
+        _gl.DeleteFramebuffers(1, &scratch.Framebuffer);
+        _gl.DeleteTextures(1, &scratch.Texture);
     }
     _gl.DeleteVertexArrays(1, &_vertexArray);
 }
@@ -135,6 +134,34 @@ const GlRenderBackend::Target* GlRenderBackend::Find(int id) const
     return nullptr;
 }
 
+GlRenderBackend::Target* GlRenderBackend::FindLive(RenderTargetIdentifier target)
+{
+    Target* found = target.IsTemporary() ? Find(target.PropertyId()) : nullptr;
+    return found != nullptr && found->Live ? found : nullptr;
+}
+
+void GlRenderBackend::Allocate(Target& target, int width, int height, FilterMode filter)
+{
+    _gl.BindTexture(GL_TEXTURE_2D, target.Texture);
+    if (target.Descriptor.Width != width || target.Descriptor.Height != height)
+    {
+        _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+        _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Texture, 0);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    if (target.Filter != filter || target.Descriptor.Width != width || target.Descriptor.Height != height)
+    {
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FilterOf(filter));
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(filter));
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    target.Filter = filter;
+    target.Descriptor.Width = width;
+    target.Descriptor.Height = height;
+}
+
 GlRenderBackend::Target& GlRenderBackend::Make(int id, const RenderTextureDescriptor& descriptor,
                                                FilterMode filter)
 {
@@ -145,22 +172,17 @@ GlRenderBackend::Target& GlRenderBackend::Make(int id, const RenderTextureDescri
         target->Id = id;
         _gl.GenTextures(1, &target->Texture);
         _gl.GenFramebuffers(1, &target->Framebuffer);
-        target->Descriptor = RenderTextureDescriptor{};
+        target->Descriptor.Width = 0;
+        target->Descriptor.Height = 0;
     }
     const int width = descriptor.Width > 0 ? descriptor.Width : 1;
     const int height = descriptor.Height > 0 ? descriptor.Height : 1;
-    _gl.BindTexture(GL_TEXTURE_2D, target->Texture);
     if (target->Descriptor.Width != width || target->Descriptor.Height != height)
     {
-        _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        _gl.BindFramebuffer(GL_FRAMEBUFFER, target->Framebuffer);
-        _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->Texture, 0);
-        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        // A new texture: what it showed goes.
+        BeforeWrite(*target, true);
     }
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FilterOf(filter));
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(filter));
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Allocate(*target, width, height, filter);
     target->Descriptor = descriptor;
     target->Descriptor.Width = width;
     target->Descriptor.Height = height;
@@ -176,8 +198,8 @@ bool GlRenderBackend::BindDraw(RenderTargetIdentifier target)
         _gl.Viewport(_cameraX, _cameraY, _cameraWidth, _cameraHeight);
         return _cameraWidth > 0 && _cameraHeight > 0;
     }
-    const Target* found = target.IsTemporary() ? Find(target.PropertyId()) : nullptr;
-    if (found == nullptr || !found->Live)
+    const Target* found = FindLive(target);
+    if (found == nullptr)
     {
         return false;
     }
@@ -186,47 +208,106 @@ bool GlRenderBackend::BindDraw(RenderTargetIdentifier target)
     return true;
 }
 
-void GlRenderBackend::Copy(RenderTargetIdentifier source, RenderTargetIdentifier destination)
+void GlRenderBackend::Blit(GLuint readBuffer, int sx, int sy, int sw, int sh, GLuint drawBuffer, int dx,
+                           int dy, int dw, int dh)
 {
-    GLuint readBuffer = 0;
-    int sx = _cameraX, sy = _cameraY, sw = _cameraWidth, sh = _cameraHeight;
-    if (!source.IsCameraTarget())
-    {
-        const Target* found = source.IsTemporary() ? Find(source.PropertyId()) : nullptr;
-        if (found == nullptr || !found->Live)
-        {
-            return;
-        }
-        readBuffer = found->Framebuffer;
-        sx = sy = 0;
-        sw = found->Descriptor.Width;
-        sh = found->Descriptor.Height;
-    }
-    GLuint drawBuffer = 0;
-    int dx = _cameraX, dy = _cameraY, dw = _cameraWidth, dh = _cameraHeight;
-    if (!destination.IsCameraTarget())
-    {
-        const Target* found = destination.IsTemporary() ? Find(destination.PropertyId()) : nullptr;
-        if (found == nullptr || !found->Live)
-        {
-            return;
-        }
-        drawBuffer = found->Framebuffer;
-        dx = dy = 0;
-        dw = found->Descriptor.Width;
-        dh = found->Descriptor.Height;
-    }
-    if (readBuffer == drawBuffer)
-    {
-        return;
-    }
     _gl.BindFramebuffer(GL_READ_FRAMEBUFFER, readBuffer);
     _gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, drawBuffer);
-    _gl.BlitFramebuffer(sx, sy, sx + sw, sy + sh, dx, dy, dx + dw, dy + dh, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    const GLenum filter = sw == dw && sh == dh ? GL_NEAREST : GL_LINEAR;
+    _gl.BlitFramebuffer(sx, sy, sx + sw, sy + sh, dx, dy, dx + dw, dy + dh, GL_COLOR_BUFFER_BIT, filter);
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-GLuint GlRenderBackend::SourceTexture(RenderTargetIdentifier source, int& width, int& height)
+void GlRenderBackend::Settle(Target& target)
+{
+    if (target.ShownBy != 0)
+    {
+        const Target* source = Find(target.ShownBy);
+        target.ShownBy = 0;
+        if (source != nullptr)
+        {
+            Blit(source->Framebuffer, 0, 0, source->Descriptor.Width, source->Descriptor.Height,
+                 target.Framebuffer, 0, 0, target.Descriptor.Width, target.Descriptor.Height);
+        }
+    }
+    if (target.ClearPending)
+    {
+        target.ClearPending = false;
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+        _gl.ClearColor(target.PendingColor.r, target.PendingColor.g, target.PendingColor.b,
+                       target.PendingColor.a);
+        _gl.Clear(GL_COLOR_BUFFER_BIT);
+        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+}
+
+void GlRenderBackend::BeforeRead(Target& target)
+{
+    Settle(target);
+}
+
+void GlRenderBackend::BeforeWrite(Target& target, bool whole)
+{
+    for (Target& other : _targets)
+    {
+        if (other.ShownBy == target.Id)
+        {
+            Settle(other);
+        }
+    }
+    if (whole)
+    {
+        target.ShownBy = 0;
+        target.ClearPending = false;
+    }
+    else
+    {
+        Settle(target);
+    }
+}
+
+void GlRenderBackend::Copy(RenderTargetIdentifier source, RenderTargetIdentifier destination)
+{
+    Target* from = source.IsCameraTarget() ? nullptr : FindLive(source);
+    Target* to = destination.IsCameraTarget() ? nullptr : FindLive(destination);
+    if ((!source.IsCameraTarget() && from == nullptr) || (!destination.IsCameraTarget() && to == nullptr) ||
+        (source.IsCameraTarget() && destination.IsCameraTarget()) || (from != nullptr && from == to))
+    {
+        return;
+    }
+    if (from != nullptr)
+    {
+        BeforeRead(*from);
+    }
+    if (to != nullptr)
+    {
+        BeforeWrite(*to, true);
+    }
+    if (from != nullptr && to != nullptr && from->Filter == FilterMode::Bilinear)
+    {
+        // Deferred: the source's texture, scaled as the copy would scale it, shows the destination.
+        to->ShownBy = from->Id;
+        return;
+    }
+    if (from == nullptr)
+    {
+        Blit(0, _cameraX, _cameraY, _cameraWidth, _cameraHeight, to->Framebuffer, 0, 0, to->Descriptor.Width,
+             to->Descriptor.Height);
+    }
+    else if (to == nullptr)
+    {
+        Blit(from->Framebuffer, 0, 0, from->Descriptor.Width, from->Descriptor.Height, 0, _cameraX, _cameraY,
+             _cameraWidth, _cameraHeight);
+    }
+    else
+    {
+        Blit(from->Framebuffer, 0, 0, from->Descriptor.Width, from->Descriptor.Height, to->Framebuffer, 0, 0,
+             to->Descriptor.Width, to->Descriptor.Height);
+    }
+}
+
+GLuint GlRenderBackend::SourceTexture(RenderTargetIdentifier source, int targetWidth, int targetHeight,
+                                      int& width, int& height)
 {
     if (source.IsCameraTarget())
     {
@@ -234,40 +315,36 @@ GLuint GlRenderBackend::SourceTexture(RenderTargetIdentifier source, int& width,
         {
             return 0;
         }
-        if (_scratch.Texture == 0)
+        const int w = targetWidth < _cameraWidth ? targetWidth : _cameraWidth;
+        const int h = targetHeight < _cameraHeight ? targetHeight : _cameraHeight;
+        Target* scratch = nullptr;
+        for (Target& candidate : _scratches)
         {
-            _gl.GenTextures(1, &_scratch.Texture);
-            _gl.GenFramebuffers(1, &_scratch.Framebuffer);
+            if (candidate.Descriptor.Width == w && candidate.Descriptor.Height == h)
+            {
+                scratch = &candidate;
+            }
         }
-        _gl.BindTexture(GL_TEXTURE_2D, _scratch.Texture);
-        if (_scratch.Descriptor.Width != _cameraWidth || _scratch.Descriptor.Height != _cameraHeight)
+        if (scratch == nullptr)
         {
-            _gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _cameraWidth, _cameraHeight, 0, GL_RGBA,
-                           GL_UNSIGNED_BYTE, nullptr);
-            _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            _gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            _gl.BindFramebuffer(GL_FRAMEBUFFER, _scratch.Framebuffer);
-            _gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _scratch.Texture,
-                                     0);
-            _scratch.Descriptor.Width = _cameraWidth;
-            _scratch.Descriptor.Height = _cameraHeight;
+            scratch = &_scratches.emplace_back();
+            _gl.GenTextures(1, &scratch->Texture);
+            _gl.GenFramebuffers(1, &scratch->Framebuffer);
+            scratch->Descriptor.Width = 0;
+            scratch->Descriptor.Height = 0;
+            Allocate(*scratch, w, h, FilterMode::Bilinear);
         }
-        _gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        _gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, _scratch.Framebuffer);
-        _gl.BlitFramebuffer(_cameraX, _cameraY, _cameraX + _cameraWidth, _cameraY + _cameraHeight, 0, 0,
-                            _cameraWidth, _cameraHeight, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        Blit(0, _cameraX, _cameraY, _cameraWidth, _cameraHeight, scratch->Framebuffer, 0, 0, w, h);
         width = _cameraWidth;
         height = _cameraHeight;
-        return _scratch.Texture;
+        return scratch->Texture;
     }
-    const Target* found = source.IsTemporary() ? Find(source.PropertyId()) : nullptr;
-    if (found == nullptr || !found->Live)
+    Target* found = FindLive(source);
+    if (found == nullptr)
     {
         return 0;
     }
+    BeforeRead(*found);
     width = found->Descriptor.Width;
     height = found->Descriptor.Height;
     return found->Texture;
@@ -275,10 +352,31 @@ GLuint GlRenderBackend::SourceTexture(RenderTargetIdentifier source, int& width,
 
 void GlRenderBackend::Draw(const RenderCommand& command, const ShaderGlobals& globals)
 {
+    int targetWidth = _cameraWidth;
+    int targetHeight = _cameraHeight;
+    Target* into = nullptr;
+    if (!command.Target.IsCameraTarget())
+    {
+        into = FindLive(command.Target);
+        if (into == nullptr)
+        {
+            return;
+        }
+        targetWidth = into->Descriptor.Width;
+        targetHeight = into->Descriptor.Height;
+    }
     int width = 0;
     int height = 0;
-    const GLuint texture = SourceTexture(command.Source, width, height);
-    if (texture == 0 || !BindDraw(command.Target))
+    const GLuint texture = SourceTexture(command.Source, targetWidth, targetHeight, width, height);
+    if (texture == 0)
+    {
+        return;
+    }
+    if (into != nullptr)
+    {
+        BeforeWrite(*into, true);
+    }
+    if (!BindDraw(command.Target))
     {
         return;
     }
@@ -335,18 +433,23 @@ void GlRenderBackend::Execute(const RenderCommand& command, const ShaderGlobals&
         }
         break;
     case RenderCommandKind::ClearTarget:
-        if (BindDraw(command.Target))
+        if (command.Target.IsCameraTarget())
         {
-            if (command.Target.IsCameraTarget())
+            if (BindDraw(command.Target))
             {
                 _gl.Enable(GL_SCISSOR_TEST);
                 _gl.Scissor(_cameraX, _cameraY, _cameraWidth, _cameraHeight);
+                _gl.ClearColor(command.ClearColor.r, command.ClearColor.g, command.ClearColor.b,
+                               command.ClearColor.a);
+                _gl.Clear(GL_COLOR_BUFFER_BIT);
+                _gl.Disable(GL_SCISSOR_TEST);
             }
-            _gl.ClearColor(command.ClearColor.r, command.ClearColor.g, command.ClearColor.b,
-                           command.ClearColor.a);
-            _gl.Clear(GL_COLOR_BUFFER_BIT);
-            _gl.Disable(GL_SCISSOR_TEST);
-            _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        else if (Target* target = FindLive(command.Target))
+        {
+            BeforeWrite(*target, true);
+            target->ClearPending = true;
+            target->PendingColor = command.ClearColor;
         }
         break;
     case RenderCommandKind::SetGlobalFloat:
@@ -358,29 +461,39 @@ void GlRenderBackend::Execute(const RenderCommand& command, const ShaderGlobals&
 
 void GlRenderBackend::EndCamera()
 {
-    // Targets still made end with the camera, their textures kept for the next frame.
+    // Targets still made end with the camera, their textures kept for the next frame; clears still waiting
+    // are done now, as what is drawn after the camera may sample the targets.
     for (Target& target : _targets)
     {
+        if (target.ClearPending)
+        {
+            Settle(target);
+        }
         target.Live = false;
     }
     _gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     _gl.Viewport(_cameraX, _cameraY, _cameraWidth, _cameraHeight);
 }
 
-GLuint GlRenderBackend::TextureOf(RenderTargetIdentifier target) const
+GLuint GlRenderBackend::TextureOf(RenderTargetIdentifier target)
 {
     const Target* found = target.IsTemporary() ? Find(target.PropertyId()) : nullptr;
+    if (found != nullptr && found->ShownBy != 0)
+    {
+        found = Find(found->ShownBy);
+    }
     return found != nullptr ? found->Texture : 0;
 }
 
-std::vector<Color32> GlRenderBackend::ReadPixels(RenderTargetIdentifier target, int& width, int& height) const
+std::vector<Color32> GlRenderBackend::ReadPixels(RenderTargetIdentifier target, int& width, int& height)
 {
-    const Target* found = target.IsTemporary() ? Find(target.PropertyId()) : nullptr;
-    if (found == nullptr || !found->Live)
+    Target* found = FindLive(target);
+    if (found == nullptr)
     {
         width = height = 0;
         return {};
     }
+    BeforeRead(*found);
     width = found->Descriptor.Width;
     height = found->Descriptor.Height;
     std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));

@@ -53,15 +53,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& erro
         return nullptr;
     }
     GlRenderBackend& passes = *renderer->_passes;
-    renderer->_canvases->SetGlobalTextureSource(
-        [&passes](std::string_view name) -> GLuint
-        {
-            Engine* engine = Engine::Current();
-            const ShaderGlobals* globals = engine != nullptr ? ShaderGlobals::Find(*engine) : nullptr;
-            const RenderTargetIdentifier* texture =
-                globals != nullptr ? globals->FindTexture(Material::PropertyToID(name)) : nullptr;
-            return texture != nullptr ? passes.TextureOf(*texture) : 0;
-        });
+    const auto published = [&passes](std::string_view name) -> GLuint
+    {
+        Engine* engine = Engine::Current();
+        const ShaderGlobals* globals = engine != nullptr ? ShaderGlobals::Find(*engine) : nullptr;
+        const RenderTargetIdentifier* texture =
+            globals != nullptr ? globals->FindTexture(Material::PropertyToID(name)) : nullptr;
+        return texture != nullptr ? passes.TextureOf(*texture) : 0;
+    };
+    renderer->_canvases->SetGlobalTextureSource(published);
+    renderer->_world->SetGlobalTextureSource(published);
     return renderer;
 }
 

@@ -6,9 +6,12 @@
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystemList.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/ShaderGlobals.h"
 #include "platform/render/ShapeList.h"
@@ -19,6 +22,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/SpriteRenderer.h"
 #include "platform/render/gl/WorldShaderSources.h"
+#include "platform/ui/UIParticle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +182,57 @@ void WorldPainter::AddRibbon(const std::vector<Vector3>& points, const Vector3& 
     }
 }
 
+void WorldPainter::AddParticles(const Camera& camera)
+{
+    Engine* engine = Engine::Current();
+    const ParticleSystemList* systems = engine != nullptr ? ParticleSystemList::Find(*engine) : nullptr;
+    if (systems == nullptr)
+    {
+        return;
+    }
+    const int mask = camera.CullingMask();
+    const Transform& view = camera.transform();
+    const Vector3 eye = view.Position();
+    const Vector3 right = view.Right();
+    const Vector3 up = view.Up();
+    for (const ParticleSystem* system : systems->All())
+    {
+        // A canvas particle element shows its systems itself.
+        if (system->ParticleCount() == 0 || !Visible(*system, mask) ||
+            system->GetComponentInParent<UIParticle>(true) != nullptr)
+        {
+            continue;
+        }
+        const Transform& place = system->transform();
+        const Color& c = system->StartColor();
+        const float half = system->StartSize() * 0.5f;
+        const Vector3 drift =
+            system->VelocityOverLifetimeEnabled() ? system->VelocityOverLifetime() : Vector3::Zero();
+        for (const Particle& particle : system->Particles())
+        {
+            const Vector3 at = place.TransformPoint(particle.Position);
+            if (system->LengthScale() > 0.0f)
+            {
+                const Vector3 motion = place.TransformDirection(particle.Velocity + drift);
+                if (motion.SqrMagnitude() > 0.0f)
+                {
+                    const Color tail(c.r, c.g, c.b, 0.0f);
+                    AddRibbon({at - motion * system->LengthScale(), at}, eye, half * 2.0f, half * 2.0f, tail,
+                              c);
+                    continue;
+                }
+            }
+            const Vector3 corners[4] = {at - right * half - up * half, at + right * half - up * half,
+                                        at - right * half + up * half, at + right * half + up * half};
+            for (int index : {0, 1, 2, 2, 1, 3})
+            {
+                const Vector3& p = corners[index];
+                _lineVertices.push_back(LineVertex{{p.x, p.y, p.z}, {c.r, c.g, c.b, c.a}});
+            }
+        }
+    }
+}
+
 void WorldPainter::AddShapes(const Vector3& eye)
 {
     Engine* engine = Engine::Current();
@@ -206,6 +261,22 @@ void WorldPainter::AddShapes(const Vector3& eye)
             }
         }
     }
+}
+
+GLuint WorldPainter::PublishedTexture(const Material* material) const
+{
+    if (material == nullptr || !_globalTextures)
+    {
+        return 0;
+    }
+    for (const std::string& name : material->SampledTextures())
+    {
+        if (const GLuint published = _globalTextures(name); published != 0)
+        {
+            return published;
+        }
+    }
+    return 0;
 }
 
 void WorldPainter::AddMeshes(const Camera& camera)
@@ -243,11 +314,19 @@ void WorldPainter::AddMeshes(const Camera& camera)
         instance.uvRect[2] = 1.0f;
         instance.uvRect[3] = 1.0f;
         instance.lit = renderer->Lit() ? 1.0f : 0.0f;
+        GLuint texture = PublishedTexture(renderer->MaterialForDrawing());
+        if (texture != 0)
+        {
+            instance.lit = 2.0f;
+        }
+        else
+        {
+            texture = _textures.Get(renderer->Texture());
+        }
         if (const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
             filter != nullptr && filter->SharedMesh())
         {
-            _filterDraws.push_back(
-                FilterDraw{filter->SharedMesh(), instance, _textures.Get(renderer->Texture())});
+            _filterDraws.push_back(FilterDraw{filter->SharedMesh(), instance, texture});
             continue;
         }
         const Vector3 position(model.m[12], model.m[13], model.m[14]);
@@ -264,8 +343,7 @@ void WorldPainter::AddMeshes(const Camera& camera)
         const float determinant = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
                                   m[8] * (m[1] * m[6] - m[5] * m[2]);
         const bool closed = renderer->Mesh() != PrimitiveType::Quad;
-        const MeshBatchKey key{renderer->Mesh(),   coarse, _textures.Get(renderer->Texture()), closed,
-                               determinant < 0.0f, false};
+        const MeshBatchKey key{renderer->Mesh(), coarse, texture, closed, determinant < 0.0f, false};
 
         // Only closed meshes have a shell to show as an outline.
         MeshInstance outline{};
@@ -362,6 +440,9 @@ void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
     _lit.Use();
     _gl.UniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
     _gl.Uniform3f(_lit.Uniform("uSun"), _sun.x, _sun.y, _sun.z);
+    _gl.Uniform2f(_lit.Uniform("uScreenOrigin"), _screen.x, _screen.y);
+    _gl.Uniform2f(_lit.Uniform("uScreenSize"), _screen.width > 0.0f ? _screen.width : 1.0f,
+                  _screen.height > 0.0f ? _screen.height : 1.0f);
     std::size_t first = 0;
     for (const MeshBatch* batch : ordered)
     {
@@ -510,6 +591,7 @@ void WorldPainter::Draw(const Camera& camera)
     _drawCount = 0;
     _batches.Clear();
     _filterDraws.clear();
+    _screen = camera.PixelRect();
     AddMeshes(camera);
     const int mask = camera.CullingMask();
     const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
@@ -551,6 +633,7 @@ void WorldPainter::Draw(const Camera& camera)
         AddRibbon(points, eye, trail->EndWidth(), trail->StartWidth(), trail->EndColor(),
                   trail->StartColor());
     }
+    AddParticles(camera);
     AddShapes(eye);
     if (!_lineVertices.empty())
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/render/PrimitiveType.h"
 #include "platform/render/gl/GlFunctions.h"
@@ -9,14 +10,19 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Vantrel::Platform
 {
 
 class Camera;
+class Material;
 class GlTextureCache;
 class Mesh;
 struct Color;
@@ -25,8 +31,9 @@ struct Matrix4x4;
 // Draws what a camera sees of the world: the built-in meshes of the mesh renderers (instanced, one draw per
 // mesh and texture) or the mesh of the object's mesh filter (one draw each, uploaded once per mesh version)
 // with the look of their material (SurfaceLook: base colour, outline shell, flat tint, and transparency in
-// the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite renderers, and
-// the ribbons of line and trail renderers (their colours times their material's base colour), for the objects
+// the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite renderers, the
+// ribbons of line and trail renderers (their colours times their material's base colour) and the particles of
+// particle systems (camera-facing squares or streaks of their start colour), for the objects
 // on the layers of the camera's culling mask. Global shader values come from the current engine's
 // ShaderGlobals.
 class WorldPainter
@@ -40,6 +47,15 @@ public:
     bool Initialise(std::string& error);
     // Into the current viewport (the camera's), over what is there.
     void Draw(const Camera& camera);
+
+    // Where a mesh whose material samples a published texture (Material::SampleTexture) gets it: the GL
+    // texture of the name, 0 when none is published. Such a mesh shows the texture where it lies on the
+    // camera's rectangle, unlit and tinted by its colour: the picture of the passes last run, as the camera's
+    // own passes run after its world is drawn.
+    void SetGlobalTextureSource(std::function<GLuint(std::string_view name)> source)
+    {
+        _globalTextures = std::move(source);
+    }
 
     // The direction sunlight travels (world space).
     void SetSunDirection(const Vector3& direction) { _sun = direction.Normalized(); }
@@ -76,6 +92,9 @@ private:
     };
 
     void AddMeshes(const Camera& camera);
+    GLuint PublishedTexture(const Material* material) const;
+    // The live particles of the enabled systems the camera sees (not those a canvas element shows).
+    void AddParticles(const Camera& camera);
     // The engine's immediate-mode shapes: outlines as ribbons, solid arcs as fans.
     void AddShapes(const Vector3& eye);
     void DrawMeshes(const Matrix4x4& viewProjection);
@@ -104,6 +123,8 @@ private:
     std::vector<LineVertex> _lineVertices;
     Vector3 _sun = Vector3(0.35f, -1.0f, 0.55f).Normalized();
     float _coarseBelowPixels = 48.0f;
+    std::function<GLuint(std::string_view)> _globalTextures;
+    Rect _screen;
     std::size_t _instanceCount = 0;
     std::size_t _drawCount = 0;
 };

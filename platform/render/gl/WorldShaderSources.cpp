@@ -52,13 +52,18 @@ in vec4 vTint;
 in float vLit;
 uniform sampler2D uTexture;
 uniform vec3 uSun;
+uniform vec2 uScreenOrigin;
+uniform vec2 uScreenSize;
 out vec4 fragColor;
 void main()
 {
-    vec4 color = texture(uTexture, vUv) * vColor;
+    // A lit value above 1.5: the texture is a published picture, sampled where the fragment lies on the
+    // camera's rectangle, unlit.
+    vec2 uv = vLit > 1.5 ? (gl_FragCoord.xy - uScreenOrigin) / uScreenSize : vUv;
+    vec4 color = texture(uTexture, uv) * vColor;
     if (color.a < 0.004)
         discard;
-    if (vLit > 0.5)
+    if (vLit > 0.5 && vLit < 1.5)
     {
         float light = max(dot(normalize(vNormal), -uSun), 0.0);
         color.rgb *= 0.4 + 0.6 * light;

@@ -5,10 +5,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Random.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/ParticleSystemList.h"
 #include "platform/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -56,6 +62,114 @@ INSTANTIATE_TEST_SUITE_P(
                       ParticleCase{"DoubleSpeedEndsItInHalfTheTime", false, 2.0f, 1.0f, 10, false},
                       ParticleCase{"SpeedZeroStandsStill", true, 0.0f, 3.0f, 0, true}),
     [](const ::testing::TestParamInfo<ParticleCase>& info) { return std::string(info.param.name); });
+
+// Where particles are given off and how they move: each case sets the cone shape, the speed and the drift,
+// gives off a burst in one step and moves it on, then checks every particle against where its start and
+// its velocity put it.
+struct PlacementCase
+{
+    const char* what;
+    float radius;
+    float angle;
+    float speed;
+    Vector3 drift;
+};
+
+TEST(ParticlePlacementTest, ParticlesLeaveTheConeAndMoveByTheirVelocityAndTheDrift)
+{
+    const PlacementCase cases[] = {
+        {"a point straight ahead", 0.0f, 0.0f, 2.0f, Vector3::Zero()},
+        {"a disc, straight ahead", 1.5f, 0.0f, 3.0f, Vector3::Zero()},
+        {"a point, a wide cone", 0.0f, 45.0f, 4.0f, Vector3::Zero()},
+        {"a disc, a cone, drifting", 1.0f, 30.0f, 1.0f, Vector3(-2.0f, 0.5f, 0.0f)},
+        {"still but drifting", 0.0f, 25.0f, 0.0f, Vector3(0.0f, -1.0f, 0.0f)},
+    };
+    for (const PlacementCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        ParticleSystem& particles = GameObject::Create("Sparks").AddComponent<ParticleSystem>();
+        particles.SetRateOverTime(200.0f);
+        particles.SetStartLifetime(10.0f);
+        particles.SetShapeRadius(c.radius);
+        particles.SetShapeAngle(c.angle);
+        particles.SetStartSpeed(c.speed);
+        particles.SetVelocityOverLifetime(c.drift);
+        particles.SetVelocityOverLifetimeEnabled(c.drift != Vector3::Zero());
+        particles.Simulate(0.1f); // a burst of 20, at their starts
+        ASSERT_EQ(particles.ParticleCount(), 20);
+        const std::vector<Particle> born = particles.Particles();
+        particles.SetEmissionEnabled(false);
+        particles.Simulate(0.5f);
+        ASSERT_EQ(particles.ParticleCount(), 20);
+        float spread = 0.0f;
+        for (std::size_t i = 0; i < born.size(); ++i)
+        {
+            const Particle& start = born[i];
+            const Particle& now = particles.Particles()[i];
+            EXPECT_EQ(start.Position.z, 0.0f) << "given off on the disc's plane";
+            EXPECT_LE(Vector2(start.Position.x, start.Position.y).Magnitude(), c.radius + 1e-5f);
+            EXPECT_NEAR(start.Velocity.Magnitude(), c.speed, 1e-4f);
+            if (c.speed > 0.0f)
+            {
+                const float degrees = std::acos(start.Velocity.z / c.speed) * Mathf::Rad2Deg;
+                EXPECT_LE(degrees, c.angle + 1e-3f) << "heading within the cone";
+                spread = std::max(spread, degrees);
+            }
+            const Vector3 expected = start.Position + (start.Velocity + c.drift) * 0.5f;
+            EXPECT_NEAR(now.Position.x, expected.x, 1e-4f);
+            EXPECT_NEAR(now.Position.y, expected.y, 1e-4f);
+            EXPECT_NEAR(now.Position.z, expected.z, 1e-4f);
+            EXPECT_FLOAT_EQ(now.Age, 0.5f);
+        }
+        if (c.angle > 0.0f && c.speed > 0.0f)
+        {
+            EXPECT_GT(spread, c.angle * 0.25f) << "headings spread over the cone";
+        }
+    }
+}
+
+// The draws come from the system's own seeded source: copies give off the same particles, a new seed
+// others, and the engine's own draws, which the game relies on, are left alone.
+TEST(ParticlePlacementTest, DrawsComeFromTheSystemsSeedNotTheEngines)
+{
+    Engine engine;
+    const float engineFirst = Random(0).Value();
+    ParticleSystem& particles = GameObject::Create("Sparks").AddComponent<ParticleSystem>();
+    particles.SetRateOverTime(50.0f);
+    ParticleSystem& copy = GameObject::Instantiate(particles);
+    ParticleSystem& reseeded = GameObject::Instantiate(particles);
+    reseeded.SetRandomSeed(7);
+    for (ParticleSystem* system : {&particles, &copy, &reseeded})
+    {
+        system->Simulate(0.1f);
+        ASSERT_EQ(system->ParticleCount(), 5);
+    }
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(particles.Particles()[i].Velocity, copy.Particles()[i].Velocity);
+        EXPECT_EQ(particles.Particles()[i].Position, copy.Particles()[i].Position);
+    }
+    EXPECT_NE(particles.Particles()[0].Position, reseeded.Particles()[0].Position);
+    EXPECT_EQ(Random::Of(engine).Value(), engineFirst) << "the engine's source was not drawn from";
+}
+
+// The engine's list of systems to draw holds the enabled ones only.
+TEST(ParticlePlacementTest, TheEnginesListHoldsTheEnabledSystems)
+{
+    Engine engine;
+    GameObject& shown = GameObject::Create("Shown");
+    ParticleSystem& a = shown.AddComponent<ParticleSystem>();
+    ParticleSystem& b = GameObject::Create("Other").AddComponent<ParticleSystem>();
+    const ParticleSystemList& list = ParticleSystemList::Of(engine);
+    EXPECT_EQ(list.All(), (std::vector<ParticleSystem*>{&a, &b}));
+    shown.SetActive(false);
+    EXPECT_EQ(list.All(), (std::vector<ParticleSystem*>{&b}));
+    b.SetEnabled(false);
+    EXPECT_TRUE(list.All().empty());
+    shown.SetActive(true);
+    EXPECT_EQ(list.All(), (std::vector<ParticleSystem*>{&a}));
+}
 
 // The emission module gates and scales the rate; the drift module is kept as set, off until switched on.
 TEST(ParticleSystemTest, EmissionModuleGatesAndScalesTheRate)

@@ -33,9 +33,17 @@ namespace
 constexpr int kStripe = 8;
 const Color kPanelColor(0.2f, 0.8f, 0.4f, 1.0f);
 
+// What shows the sampled picture: an image of an overlay canvas, or a quad of the world between the camera
+// and the stripes.
+enum class PanelKind
+{
+    Canvas,
+    World
+};
+
 // Sharp vertical white stripes over black, seen by an orthographic camera one world unit a pixel, behind a
-// 400 x 200 overlay panel in the middle whose material samples `sampled`.
-void BuildScene(const char* sampled)
+// 400 x 200 panel in the middle whose material samples `sampled`.
+void BuildScene(const char* sampled, PanelKind kind)
 {
     GameObject& eye = GameObject::Create("Eye");
     eye.Transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -53,11 +61,33 @@ void BuildScene(const char* sampled)
         renderer.SetLit(false);
         renderer.SetColor(Color::White());
     }
+    auto material = std::make_shared<Material>("UI/ScreenTexture");
+    material->SampleTexture(sampled);
+    if (kind == PanelKind::World)
+    {
+        constexpr int kPanelLayer = 5;
+        camera.SetCullingMask(~(1 << kPanelLayer));
+        GameObject& overlay = GameObject::Create("Overlay");
+        overlay.Transform().SetPosition({0.0f, 0.0f, -10.0f});
+        Camera& over = overlay.AddComponent<Camera>();
+        over.SetOrthographic(true);
+        over.SetOrthographicSize(360.0f);
+        over.SetClearFlags(CameraClearFlags::Depth);
+        over.SetDepth(1.0f);
+        over.SetCullingMask(1 << kPanelLayer);
+        GameObject& quad = GameObject::Create("Panel");
+        quad.SetLayer(kPanelLayer);
+        quad.Transform().SetPosition({0.0f, 0.0f, -5.0f});
+        quad.Transform().SetLocalScale({400.0f, 200.0f, 1.0f});
+        auto& renderer = quad.AddComponent<MeshRenderer>(PrimitiveType::Quad);
+        renderer.SetLit(false);
+        renderer.SetSharedMaterial(std::move(material));
+        renderer.SetColor(kPanelColor);
+        return;
+    }
     Canvas& canvas = UIFactory::CreateCanvas("Screen");
     Image& panel = UIFactory::CreateImage("Panel", canvas.transform(), {400.0f, 200.0f});
     panel.SetColor(kPanelColor);
-    auto material = std::make_shared<Material>("UI/ScreenTexture");
-    material->SampleTexture(sampled);
     panel.SetMaterial(std::move(material));
 }
 
@@ -136,43 +166,48 @@ TEST(ScreenPanelWindowTest, PanelsShowTheBlurredOrGrabbedPictureBehindThemOrThei
          "_GrapPassTexture", Look::Plain},
     };
     for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.what);
-        Engine engine;
-        BuildScene(c.sampled);
-        auto pipeline = std::make_unique<RenderPipeline>();
-        pipeline->AddFeature(c.make());
-        GraphicsSettings::Of(engine).SetRenderPipeline(std::move(pipeline));
-        engine.Step(1.0f / 60.0f);
-        renderer->Render();
-        const std::shared_ptr<Texture2D> frame = renderer->CaptureFrame();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_EQ(frame->Width(), 1280);
-
-        const double scene = Deviation(*frame, 360, 40, 400);
-        const double panel = Deviation(*frame, 360, 480, 800);
-        EXPECT_GT(scene, 100.0) << "the stripes beside the panel stay sharp";
-        const Color32 middle = frame->GetPixel32(640, 360);
-        switch (c.look)
+        for (const PanelKind kind : {PanelKind::Canvas, PanelKind::World})
         {
-        case Look::Blurred:
-            EXPECT_LT(panel, scene / 4) << "scene " << scene << ", panel " << panel;
-            EXPECT_GT(middle.g, 20) << "the panel shows the picture, not black";
-            EXPECT_FALSE(Near(middle, kPanelColor, 20))
-                << "nor its plain colour: the stripes' average, tinted";
-            break;
-        case Look::Sharp:
-            EXPECT_GT(panel, scene * 0.7)
-                << "the grabbed stripes show through the panel unblurred (tinted): scene " << scene
-                << ", panel " << panel;
-            break;
-        case Look::Plain:
-            EXPECT_EQ(panel, 0.0);
-            EXPECT_TRUE(Near(middle, kPanelColor, 2)) << "the panel's own colour: " << int(middle.r) << ","
-                                                      << int(middle.g) << "," << int(middle.b);
-            break;
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(kind == PanelKind::Canvas ? "an overlay image" : "a world quad");
+            Engine engine;
+            BuildScene(c.sampled, kind);
+            auto pipeline = std::make_unique<RenderPipeline>();
+            pipeline->AddFeature(c.make());
+            GraphicsSettings::Of(engine).SetRenderPipeline(std::move(pipeline));
+            engine.Step(1.0f / 60.0f);
+            // The world is drawn before its camera's passes run: the quad shows the picture they left last
+            // frame.
+            renderer->Render();
+            renderer->Render();
+            const std::shared_ptr<Texture2D> frame = renderer->CaptureFrame();
+            ASSERT_NE(frame, nullptr);
+            ASSERT_EQ(frame->Width(), 1280);
+
+            const double scene = Deviation(*frame, 360, 40, 400);
+            const double panel = Deviation(*frame, 360, 480, 800);
+            EXPECT_GT(scene, 100.0) << "the stripes beside the panel stay sharp";
+            const Color32 middle = frame->GetPixel32(640, 360);
+            switch (c.look)
+            {
+            case Look::Blurred:
+                EXPECT_LT(panel, scene / 4) << "scene " << scene << ", panel " << panel;
+                EXPECT_GT(middle.g, 20) << "the panel shows the picture, not black";
+                EXPECT_FALSE(Near(middle, kPanelColor, 20))
+                    << "nor its plain colour: the stripes' average, tinted";
+                break;
+            case Look::Sharp:
+                EXPECT_GT(panel, scene * 0.7)
+                    << "the grabbed stripes show through the panel unblurred (tinted): scene " << scene
+                    << ", panel " << panel;
+                break;
+            case Look::Plain:
+                EXPECT_EQ(panel, 0.0);
+                EXPECT_TRUE(Near(middle, kPanelColor, 2)) << "the panel's own colour: " << int(middle.r)
+                                                          << "," << int(middle.g) << "," << int(middle.b);
+                break;
+            }
         }
-    }
 }
 
 } // namespace
