@@ -121,6 +121,8 @@ class FakeParty final : public UI::IGroupRunnerManager
 {
 public:
     void Clear() override { calls->push_back("GroupRunnerManager.Clear"); }
+    void ResetGroup() override { calls->push_back("GroupRunnerManager.ResetGroup"); }
+    void CancelGroup() override { calls->push_back("GroupRunnerManager.CancelGroup"); }
     Platform::Task<void> AsyncRequestsData(bool) override { return Reload("AsyncRequestsData"); }
     Platform::Task<void> AsyncInvitesData(bool) override { return Reload("AsyncInvitesData"); }
     Platform::Task<void> AsyncRunnerData() override { return Reload("AsyncRunnerData"); }
