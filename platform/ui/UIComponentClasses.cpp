@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -36,6 +37,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<CanvasGroup>("CanvasGroup");
     registry.Register<GraphicRaycaster, BaseRaycaster>("GraphicRaycaster");
     registry.Register<Image, Graphic>("Image");
+    registry.Register<RawImage, Graphic>("RawImage");
     registry.Register<Text, Graphic>("Text");
     registry.Register<Mask>("Mask");
     registry.Register<RectMask2D>("RectMask2D");
