@@ -4,10 +4,14 @@
 // popup, the room panel and the account summary.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "data/tables/AccountLevelData.h"
 #include "data/tables/GameConfigData.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/HeroData.h"
+#include "match/core/ui/IGalleryController.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "match/core/ui/lobby/IMatchMakingScreen.h"
+#include "platform/engine/math/Random.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/toolkit/EventSubscription.h"
 #include "platform/ui/Button.h"
@@ -84,6 +88,18 @@ public:
     std::vector<bool> shows;
 };
 
+// The gallery's hero as the hub sets it.
+class RecordingGallery final : public UI::IGalleryController
+{
+public:
+    Platform::Task<void> Init() override { return Platform::Task<void>::CompletedTask(); }
+    void InitCamera() override {}
+    void SetHero(int heroId, int skinId) override { shown.emplace_back(heroId, skinId); }
+    void ResetGalleryControlData() override { ++resets; }
+    std::vector<std::pair<int, int>> shown;
+    int resets = 0;
+};
+
 class LobbyHub : public LobbyScreenFixture
 {
 protected:
@@ -91,9 +107,11 @@ protected:
     {
         UI::IMatchMakingScreen::SetInstance(&matchmaking);
         UI::ITopFrameUI::SetInstance(&topBar);
+        UI::IGalleryController::SetInstance(&gallery);
     }
     ~LobbyHub() override
     {
+        UI::IGalleryController::SetInstance(nullptr);
         UI::IMatchMakingScreen::SetInstance(nullptr);
         UI::ITopFrameUI::SetInstance(nullptr);
     }
@@ -139,8 +157,15 @@ protected:
         return names;
     }
 
+    // The account the hub reads, as held by the account manager.
+    static Engine::UserData& HeldAccount()
+    {
+        return *dynamic_cast<Engine::UserDataManager*>(Engine::IUserDataManager::Instance())->HeldUserData();
+    }
+
     CountingMatchmaking matchmaking;
     RecordingTopBar topBar;
+    RecordingGallery gallery;
     std::shared_ptr<Platform::Services::RecordingAnalytics> analytics =
         std::make_shared<Platform::Services::RecordingAnalytics>();
     Engine::GameLauncher* launcher = nullptr;
@@ -571,6 +596,87 @@ TEST_F(LobbyHub, AccountSummaryShowsLevelAndTagAndTheNameCopiesTheTag)
     Step(2);
     EXPECT_EQ(Platform::IClipboard::Instance().GetText(), tag);
     EXPECT_EQ(Screens().Text(kHubNotice), "<color=green><b>" + tag + "</color></b>\ncopied to clipboard");
+}
+
+// ---- the hero
+// -----------------------------------------------------------------------------------------------
+
+TEST_F(LobbyHub, AMissingSelectedHeroIsDrawnAmongThePlayableOwnedOnesWithTheSeededSource)
+{
+    EnterHub(false);
+    EXPECT_EQ(gallery.resets, 1) << "the open resets the gallery once its frame ends";
+    ASSERT_FALSE(gallery.shown.empty());
+    EXPECT_EQ(gallery.shown.back().first, HeldAccount().SelectedHeroId());
+
+    std::vector<int> owned;
+    for (const Engine::UserHero& hero : HeldAccount().Heroes)
+    {
+        owned.push_back(hero.HeroId);
+    }
+    ASSERT_EQ(owned.size(), 2u) << "the sample account owns two runners";
+    for (const std::int32_t seed : {3, 11, 40})
+    {
+        SCOPED_TRACE(seed);
+        Platform::Random::Of(engine).InitState(seed);
+        Platform::Random expected(seed);
+        const int pick = owned[static_cast<std::size_t>(expected.Range(0, 2))];
+        HeldAccount().SetSelectedHeroId(0);
+        gallery.shown.clear();
+        hub->UpdateHero();
+        EXPECT_EQ(HeldAccount().SelectedHeroId(), pick);
+        EXPECT_EQ(HeldAccount().SelectedSkinId(),
+                  Engine::Data::DataManager::Instance().GetHero(pick)->DefaultSkin);
+        ASSERT_EQ(gallery.shown.size(), 1u);
+        EXPECT_EQ(
+            gallery.shown[0],
+            (std::pair<int, int>{pick, Engine::IUserDataManager::Instance()->GetHeroEquippedSkin(pick)}));
+    }
+}
+
+TEST_F(LobbyHub, WithoutAPlayableOwnedHeroTheNoticeShowsAndTheGalleryKeepsItsHero)
+{
+    EnterHub(false);
+    HeldAccount().SetSelectedHeroId(0);
+    HeldAccount().Heroes.clear();
+    gallery.shown.clear();
+    hub->UpdateHero();
+    Step(2);
+    EXPECT_TRUE(gallery.shown.empty());
+    EXPECT_EQ(HeldAccount().SelectedHeroId(), 0);
+    EXPECT_EQ(Screens().Text(kHubNotice), Engine::Data::LocalizationManager::Instance().Get(
+                                              Engine::Data::LocalizationKey::SERVER_ANNOUNCEMENT));
+}
+
+// ---- the account-level alarm
+// --------------------------------------------------------------------------------
+
+TEST_F(LobbyHub, TheAccountAlarmShowsForAClaimableLevelRewardOnly)
+{
+    EnterHub(false);
+    const Engine::Data::AccountLevelData* rewarded = nullptr;
+    for (const auto& [level, row] : Engine::Data::DataManager::Instance().AccountLevelData())
+    {
+        if (row != nullptr && row->HasReward() && !row->TaskId.empty())
+        {
+            rewarded = row.get();
+            break;
+        }
+    }
+    ASSERT_NE(rewarded, nullptr) << "the content has an account level with a reward";
+    auto& account = Screens().Get<UI::Lobby::AccountInfoUI>("Bottom/LobbyUI/AccountInfo");
+    const struct
+    {
+        const char* name;
+        std::int32_t level;
+        bool shown;
+    } cases[] = {{"claimable", 1, true}, {"claimed", -1, false}, {"not reached", 0, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HeldAccount().SetTaskClaimable(rewarded->TaskId, c.level);
+        account.RefreshAccountInfo();
+        EXPECT_EQ(Screens().Find("Bottom/LobbyUI/AccountInfo/RewardButton/Alarm").ActiveSelf(), c.shown);
+    }
 }
 
 } // namespace
