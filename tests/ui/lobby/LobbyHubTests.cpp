@@ -4,20 +4,26 @@
 // popup, the room panel and the account summary.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "app/startup/WorldPrefabs.h"
 #include "data/tables/AccountLevelData.h"
 #include "data/tables/GameConfigData.h"
 #include "data/tables/GameDataAsset.h"
 #include "data/tables/HeroData.h"
+#include "match/core/session/players/PlayerManager.h"
 #include "match/core/ui/IGalleryController.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "match/core/ui/lobby/IMatchMakingScreen.h"
 #include "platform/engine/math/Random.h"
+#include "platform/net/LoopbackNetwork.h"
+#include "platform/net/NetworkPrefabTable.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/toolkit/EventSubscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/IClipboard.h"
 #include "platform/ui/InputField.h"
+#include "session/game/GameManager.h"
 #include "session/launcher/GameLauncher.h"
+#include "session/launcher/NetworkConnectionSettings.h"
 #include "ui/lobby/AccountInfoUI.h"
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyRoomCodeUI.h"
@@ -416,6 +422,108 @@ TEST_F(LobbyHub, PlayButtonLabelAndStateFollowTheHostsMapChange)
     Step();
     EXPECT_EQ(launcher->LobbySessionModeType(), ModeType::TimeAttack) << "only a host's map change counts";
 }
+
+// ---- play on a real session ------------------------------------------------------------------------------
+
+// The hub over the launcher's own host session on the loopback: the world's records from the shipped
+// session prefabs, as the running game spawns them.
+class LobbyHubHosting : public LobbyHub
+{
+protected:
+    ~LobbyHubHosting() override
+    {
+        if (launcher != nullptr && Engine::GameManager::Instance() != nullptr)
+        {
+            UI::LobbySessionEvent::Trigger(HubEvent::ExitRoom);
+        }
+        Engine::NetworkConnectionSettings::Instance().Reset();
+    }
+
+    void Host(ModeType mode)
+    {
+        EnterHub(true);
+        launcher->SetWorldTemplates(Engine::WorldPrefabs::Register(_table, VANTREL_CONTENT_DIR));
+        Engine::NetworkConnectionSettings::Instance().SetLoopback(Platform::Net::LoopbackNetwork::Create());
+        Engine::NetworkConnectionSettings::Instance().SetTemplates(&_table);
+        launcher->SetLobbySessionModeType(mode);
+        Engine::NetworkRoomInfo room;
+        room.RoomName = "48213";
+        room.Region = "eu";
+        room.MapCreatorId = Engine::NetworkRoomInfo::OfficialCreatorId;
+        room.MapName = "first-steps";
+        room.Mode = mode;
+        room.LobbySessionState = LobbySessionState::HostInLobby;
+        HubEventLog log;
+        UI::LobbySessionEvent::Trigger(HubEvent::MakeLobby, room);
+        ASSERT_TRUE(StepUntilTrue(
+            [&]
+            {
+                return std::find(log.events.begin(), log.events.end(), HubEvent::SuccessMakeLobby) !=
+                           log.events.end() ||
+                       std::find(log.events.begin(), log.events.end(), HubEvent::MakeLobbyFailed) !=
+                           log.events.end();
+            }));
+        ASSERT_NE(std::find(log.events.begin(), log.events.end(), HubEvent::SuccessMakeLobby),
+                  log.events.end())
+            << "the host's lobby session started";
+        Step(2);
+    }
+
+    Platform::Net::NetworkPrefabTable _table;
+};
+
+TEST_F(LobbyHubHosting, AHostAloneInAMainRoomGetsTheCompanyNoticeAndTheRoomShowsItsCode)
+{
+    Host(ModeType::Main);
+    EXPECT_EQ(launcher->LobbySessionState(), LobbySessionState::HostInLobby);
+    EXPECT_TRUE(Screens().Find(kHubRoomPanel).ActiveSelf());
+    EXPECT_EQ(Screens().Text("Bottom/LobbyUI/RoomCode/RoomInfo/Code"), "48213");
+    EXPECT_TRUE(Screens().Get<Platform::Button>(kHubPlay).Interactable());
+    EXPECT_EQ(Engine::PlayerManager::TotalPlayers().size(), 1u) << "the host is the room's one player";
+    HubEventLog log;
+    Screens().Click(kHubPlay);
+    Step(2);
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::AnnouncementUI>());
+    EXPECT_EQ(Screens().Text(kHubNotice),
+              Engine::Data::LocalizationManager::Instance().Get(UI::LobbyUI::kPlayerCountErrorKey));
+    EXPECT_TRUE(std::find(log.events.begin(), log.events.end(), HubEvent::PlayGame) == log.events.end());
+}
+
+struct HostPlayCase
+{
+    const char* name;
+    ModeType mode;
+    bool starts;
+};
+
+class LobbyHubHostPlay : public LobbyHubHosting, public ::testing::WithParamInterface<HostPlayCase>
+{
+};
+
+TEST_P(LobbyHubHostPlay, AloneTheHostStartsOnlyTheModesThatTakeOnePlayer)
+{
+    Host(GetParam().mode);
+    ASSERT_EQ(Engine::PlayerManager::TotalPlayers().size(), 1u);
+    HubEventLog log;
+    hub->OnClickPlay();
+    const bool played =
+        std::find(log.events.begin(), log.events.end(), HubEvent::PlayGame) != log.events.end();
+    EXPECT_EQ(played, GetParam().starts);
+    EXPECT_EQ(ScreenManager().IsOpenedUI<UI::AnnouncementUI>(), !GetParam().starts);
+    if (GetParam().starts)
+    {
+        EXPECT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::IN_GAME; }))
+            << "the match scene is loaded";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMode, LobbyHubHostPlay,
+                         ::testing::Values(HostPlayCase{"Main", ModeType::Main, false},
+                                           HostPlayCase{"CrownChaser", ModeType::CrownChaser, false},
+                                           HostPlayCase{"FallingSky", ModeType::FallingSky, false},
+                                           HostPlayCase{"TimeAttack", ModeType::TimeAttack, true},
+                                           HostPlayCase{"Goal", ModeType::Goal, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- openers ----------------------------------------------------------------------------------------------
 
