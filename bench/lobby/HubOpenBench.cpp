@@ -93,7 +93,8 @@ struct LobbyHubScene
     // Opens the hub and steps frames until its open sequence has finished; false when it did not.
     bool Open()
     {
-        if (ui->OpenUI<UI::LobbyUI>() == nullptr)
+        // The open sequence always waits for the end of a frame: a finished one here is the last open's.
+        if (ui->OpenUI<UI::LobbyUI>() == nullptr || hub->OpenTask().IsCompleted())
         {
             return false;
         }
