@@ -94,6 +94,8 @@ public:
     void SetParentAndSetSibling(UILayerType layerType, Platform::GameObject& ui, int siblingIndex);
     // Shows the transition overlay (restarting it and dropping queued actions) and queues the action.
     void StartTransition(std::function<void()> action);
+    // Whether the scene has a transition overlay (without one StartTransition runs nothing).
+    bool HasScreenTransitionUI() const { return _screenTransitionUI.Get() != nullptr; }
 
     bool IsEscapeLocked() const { return _isEscapeLocked; }
     void SetIsEscapeLocked(bool value) { _isEscapeLocked = value; }

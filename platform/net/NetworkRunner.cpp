@@ -240,7 +240,8 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args)
     else if (mode != GameMode::Single)
     {
         reason = StartServer(error);
-        if (reason == ShutdownReason::Ok && mode == GameMode::Server && overEnet && started.Directory)
+        if (reason == ShutdownReason::Ok && (mode == GameMode::Server || mode == GameMode::Host) &&
+            overEnet && started.Directory)
         {
             reason = RegisterSession(error);
         }

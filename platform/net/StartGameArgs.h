@@ -37,9 +37,9 @@ struct StartGameArgs
     std::shared_ptr<INetTransport> Transport;
     // ENet only. Client: the session's name is looked up through it (a static entry, else the directory)
     // within the connect time-out and joined at the address found; an unknown or lapsed name fails the join
-    // as a failed connect does (GameNotFound). None: Address as given. Dedicated server: the session is
-    // registered in the directory with the advertised host and the bound port while it runs; a name another
-    // live server holds is refused (ServerInRoom).
+    // as a failed connect does (GameNotFound). None: Address as given. Dedicated server and host: the session
+    // is registered in the directory with the advertised host and the bound port while it runs; a name
+    // another live server holds is refused (ServerInRoom).
     std::optional<SessionDirectoryLink> Directory;
     // Handed to the server's connect-request listeners.
     std::vector<std::uint8_t> ConnectionToken;

@@ -7,6 +7,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/VideoPlayer.h"
 #include "platform/render/Volume.h"
 
 namespace Vantrel::Platform
@@ -16,6 +17,7 @@ void RenderComponentClasses::Register(ComponentClassRegistry& registry)
 {
     registry.Register<MeshRenderer, Renderer>("MeshRenderer");
     registry.Register<LineRenderer, Renderer>("LineRenderer");
+    registry.Register<VideoPlayer>("VideoPlayer");
     registry.Register<TrailRenderer, Renderer>("TrailRenderer");
     registry.Register<ParticleSystem>("ParticleSystem");
     registry.Register<MeshFilter>("MeshFilter");

@@ -16,6 +16,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/OnScreenButtonPointer.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -40,6 +41,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<OnScreenButton>("OnScreenButton");
     registry.Register<OnScreenButtonPointer>("OnScreenButtonPointer");
     registry.Register<Image, Graphic>("Image");
+    registry.Register<RawImage, Graphic>("RawImage");
     registry.Register<Text, Graphic>("Text");
     registry.Register<Mask>("Mask");
     registry.Register<RectMask2D>("RectMask2D");

@@ -30,6 +30,8 @@ NetworkConnectionSettings::DirectoryFor(Platform::Net::GameMode mode) const
     switch (mode)
     {
     case Platform::Net::GameMode::Server:
+    case Platform::Net::GameMode::Host:
+        // A dedicated server's match and a player's own lobby or party are found by their room's name.
         return _directory;
     case Platform::Net::GameMode::Client:
         return _addressGiven ? std::nullopt : _directory;

@@ -49,8 +49,9 @@ public:
     {
         _directory = std::move(directory);
     }
-    // What a session of the mode takes of the directory: a dedicated server registers in it; a client looks
-    // its session up in it unless it was given an address; nothing for the other modes.
+    // What a session of the mode takes of the directory: a dedicated server and a host (a player's own lobby
+    // or party) register their room's name in it while their session lives; a client looks its session up in
+    // it unless it was given an address; nothing for a single-player session.
     std::optional<Platform::Net::SessionDirectoryLink> DirectoryFor(Platform::Net::GameMode mode) const;
 
     // When set, sessions run over this network instead of ENet.

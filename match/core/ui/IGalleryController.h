@@ -15,6 +15,10 @@ public:
     virtual Platform::Task<void> Init() = 0;
     // Aligns the gallery camera's angle with the runner camera's rotation.
     virtual void InitCamera() = 0;
+    // Shows the hero in the skin.
+    virtual void SetHero(int heroId, int skinId) = 0;
+    // Puts the display's rotation and zoom back to their start.
+    virtual void ResetGalleryControlData() = 0;
 
     static IGalleryController* Instance() { return Slot(); }
     static void SetInstance(IGalleryController* instance) { Slot() = instance; }

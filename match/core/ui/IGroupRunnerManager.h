@@ -21,6 +21,11 @@ public:
     virtual Platform::Task<void> AsyncInvitesData(bool showToast) = 0;
     virtual Platform::Task<void> AsyncRunnerData() = 0;
 
+    // The lobby hub's calls when the player leaves a room: forgets the party's lobby (ResetGroup), and
+    // leaves the party first when the player is in one (CancelGroup).
+    virtual void ResetGroup() = 0;
+    virtual void CancelGroup() = 0;
+
     static IGroupRunnerManager* Instance() { return Slot(); }
     static void SetInstance(IGroupRunnerManager* instance) { Slot() = instance; }
 

@@ -1,6 +1,7 @@
 #include "platform/render/gl/Window.h"
 
 #include "platform/engine/Application.h"
+#include "platform/render/gl/SdlClipboard.h"
 
 #include <SDL.h>
 
@@ -55,11 +56,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     window->_display->SetFullScreenMode(FullScreenMode::Windowed);
     window->_watch = std::make_unique<X11WindowWatch>(window->_window);
     SDL_StartTextInput();
+    window->_clipboard = std::make_unique<SdlClipboard>();
+    IClipboard::SetInstance(window->_clipboard.get());
     return window;
 }
 
 Window::~Window()
 {
+    if (_clipboard != nullptr && &IClipboard::Instance() == _clipboard.get())
+    {
+        IClipboard::SetInstance(nullptr);
+    }
+    _clipboard.reset();
     _display.reset();
     if (_cursor != nullptr)
     {

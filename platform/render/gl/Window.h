@@ -3,6 +3,7 @@
 #include "platform/render/CursorShape.h"
 #include "platform/render/Display.h"
 #include "platform/render/gl/GlFunctions.h"
+#include "platform/render/gl/SdlClipboard.h"
 #include "platform/render/gl/WindowOptions.h"
 #include "platform/render/gl/X11WindowWatch.h"
 
@@ -17,7 +18,8 @@ namespace Vantrel::Platform
 {
 
 // The game window: an SDL2 window with an OpenGL 3.3 core context and the Display the game's Screen reads
-// (kept at the window's drawable size). Open() fails cleanly (null and a reason) without a display server or
+// (kept at the window's drawable size), and the desktop's clipboard as the process's clipboard while it is
+// open. Open() fails cleanly (null and a reason) without a display server or
 // without GL 3.3. Main thread only.
 class Window
 {
@@ -65,6 +67,8 @@ private:
     GlFunctions _gl;
     std::unique_ptr<Platform::Display> _display;
     std::unique_ptr<X11WindowWatch> _watch;
+    // The desktop's clipboard, the process's clipboard while the window is open.
+    std::unique_ptr<SdlClipboard> _clipboard;
     EventHandler _handler;
     int _width = 0;
     int _height = 0;

@@ -34,6 +34,7 @@ class CountingTopFrame final : public UI::ITopFrameUI
 {
 public:
     void Refresh() override { ++refreshes; }
+    void SetShown(bool) override {}
     int refreshes = 0;
 };
 

@@ -23,6 +23,13 @@ public:
             journal->push_back("TopFrame.Refresh");
         }
     }
+    void SetShown(bool shown) override
+    {
+        if (journal != nullptr)
+        {
+            journal->push_back(shown ? "TopFrame.Show" : "TopFrame.Hide");
+        }
+    }
 
     std::vector<std::string>* journal = nullptr;
 

@@ -39,6 +39,8 @@ class PresenceParty final : public UI::IGroupRunnerManager
 {
 public:
     void Clear() override { calls.push_back("Clear"); }
+    void ResetGroup() override { calls.push_back("ResetGroup"); }
+    void CancelGroup() override { calls.push_back("CancelGroup"); }
     Platform::Task<void> AsyncRequestsData(bool showToast) override
     {
         return Record(std::string("AsyncRequestsData(") + (showToast ? "true" : "false") + ")");

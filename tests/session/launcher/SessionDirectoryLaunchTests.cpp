@@ -110,6 +110,40 @@ TEST_F(DirectoryLaunchTest, ADedicatedServersLaunchRegistersItsSessionAndTheClie
     EXPECT_TRUE(joining.Runner()->IsRunning());
 }
 
+// A player's own lobby (a host session) registers its room's name while it lives: a joiner resolves the
+// code through the directory and joins over ENet; the name goes when the host's session ends.
+TEST_F(DirectoryLaunchTest, AHostsLobbyRegistersItsRoomNameWhileItLivesAndAJoinerResolvesIt)
+{
+    NetworkConnectionSettings& settings = NetworkConnectionSettings::Instance();
+    settings.SetAddress(NetAddress{"127.0.0.1", _serverPort});
+    settings.SetSessionDirectory(Link());
+    SessionLauncher& host = NewLauncher("Host");
+    ASSERT_TRUE(LaunchOverEnet(host, Args(GameMode::Host, SceneType::NONE, NewJournal())))
+        << host.StartError();
+    settings.Reset();
+    settings.SetTemplates(&_templates);
+    const auto entry = DirectoryClient().Find("room");
+    ASSERT_TRUE(entry.Address) << entry.Error;
+    EXPECT_EQ(entry.Address->Port, _serverPort);
+
+    settings.SetSessionDirectory(Link());
+    SessionLauncher& joining = NewLauncher("Client");
+    EXPECT_TRUE(LaunchOverEnet(joining, Args(GameMode::Client, SceneType::NONE, NewJournal())))
+        << joining.StartError();
+    ASSERT_NE(joining.Runner(), nullptr);
+    EXPECT_TRUE(joining.Runner()->IsRunning());
+
+    ASSERT_NE(host.Runner(), nullptr);
+    Platform::Task<> shutdown = host.Runner()->Shutdown(true, Platform::Net::ShutdownReason::Ok);
+    for (int i = 0; i < 1200 && !shutdown.IsCompleted(); ++i)
+    {
+        poll(nullptr, 0, 1);
+        Step();
+    }
+    ASSERT_TRUE(shutdown.IsCompleted());
+    EXPECT_FALSE(DirectoryClient().Find("room").Address) << "the ended lobby's name is free again";
+}
+
 // A static entry and a given address (-connect) each win over the directory, whose entry of the name
 // points where nothing listens.
 TEST_F(DirectoryLaunchTest, AStaticEntryAndAGivenAddressWinOverTheDirectory)

@@ -28,10 +28,12 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/HeroData.h"
 #include "framework/scene/ISceneLoadingServices.h"
 #include "framework/scene/SceneLoadingHandler.h"
 #include "framework/ui/UICache.h"
 #include "framework/ui/UIManager.h"
+#include "match/core/backend/UserData.h"
 #include "platform/content/ContentPrefabs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -202,12 +204,16 @@ protected:
         return ended;
     }
     // The lobby with the account manager and the frontend client in place, entered from the title (or, with
-    // fromTitle false, as the first scene).
+    // fromTitle false, as the first scene). Without SyncAccount the account is a first launch's that has
+    // picked its runner (the hub shows a notice for an account without a playable runner).
     void EnterLobby(bool fromTitle = true)
     {
         if (!_accounts)
         {
             _accounts = std::make_unique<Engine::UserDataManager>();
+            auto account = std::make_shared<Engine::UserData>();
+            account->SetSelectedHeroId(FirstPlayableHeroId());
+            _accounts->SetUserData(std::move(account));
         }
         if (fromTitle)
         {
@@ -218,6 +224,32 @@ protected:
         const UI::AnnouncementUI* notice = ScreenManager().GetUI<UI::AnnouncementUI>();
         ASSERT_TRUE(notice == nullptr || !ScreenManager().IsOpenedUI<UI::AnnouncementUI>())
             << "the lobby opened with a notice";
+    }
+
+    // The first playable runner of the hero table.
+    static std::int32_t FirstPlayableHeroId()
+    {
+        for (const auto& [id, hero] : Engine::Data::DataManager::Instance().Heroes())
+        {
+            if (hero != nullptr && hero->Playable)
+            {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+    // The account synced over gRPC into the account manager, as the title leaves it in the running game
+    // (EnterLobby alone enters with the account as it was stored, empty in a fresh fixture).
+    void SyncAccount()
+    {
+        if (!_accounts)
+        {
+            _accounts = std::make_unique<Engine::UserDataManager>();
+        }
+        Platform::Task<std::shared_ptr<Engine::UserData>> sync = client->Sync();
+        ASSERT_TRUE(StepUntilTrue([&] { return sync.IsCompleted(); }));
+        ASSERT_FALSE(sync.IsFaulted()) << "the account sync failed";
     }
 
     // The driver over the current scene's screens: paths start at its UI root ("Top/AnnouncementUI/...").

@@ -92,6 +92,7 @@ class FakeTopFrame final : public UI::ITopFrameUI
 {
 public:
     void Refresh() override { calls->push_back("TopFrameUI.Refresh"); }
+    void SetShown(bool shown) override { calls->push_back(shown ? "TopFrameUI.Show" : "TopFrameUI.Hide"); }
     std::shared_ptr<Lines> calls;
 };
 
@@ -120,6 +121,8 @@ class FakeParty final : public UI::IGroupRunnerManager
 {
 public:
     void Clear() override { calls->push_back("GroupRunnerManager.Clear"); }
+    void ResetGroup() override { calls->push_back("GroupRunnerManager.ResetGroup"); }
+    void CancelGroup() override { calls->push_back("GroupRunnerManager.CancelGroup"); }
     Platform::Task<void> AsyncRequestsData(bool) override { return Reload("AsyncRequestsData"); }
     Platform::Task<void> AsyncInvitesData(bool) override { return Reload("AsyncInvitesData"); }
     Platform::Task<void> AsyncRunnerData() override { return Reload("AsyncRunnerData"); }
@@ -150,6 +153,12 @@ public:
         return Platform::Task<void>::CompletedTask();
     }
     void InitCamera() override { calls->push_back("GalleryController.InitCamera"); }
+    void SetHero(int heroId, int skinId) override
+    {
+        calls->push_back("GalleryController.SetHero " + std::to_string(heroId) + " " +
+                         std::to_string(skinId));
+    }
+    void ResetGalleryControlData() override { calls->push_back("GalleryController.ResetGalleryControlData"); }
     std::shared_ptr<Lines> calls;
 };
 
