@@ -2,6 +2,11 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/hud/FeverTimeUI.h"
+#include "ui/hud/LifeOrbAcquireEffectUI.h"
+#include "ui/hud/ManaOrbAcquireEffectUI.h"
+#include "ui/hud/OrbAcquireEffectUIHandler.h"
+#include "ui/hud/WorldEffectTextUI.h"
+#include "ui/hud/WorldEffectTextUIHandler.h"
 
 namespace Vantrel::UI
 {
@@ -9,6 +14,11 @@ namespace Vantrel::UI
 void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<FeverTimeUI>("FeverTimeUI");
+    registry.Register<WorldEffectTextUI>("WorldEffectTextUI");
+    registry.Register<WorldEffectTextUIHandler>("WorldEffectTextUIHandler");
+    registry.Register<ManaOrbAcquireEffectUI>("ManaOrbAcquireEffectUI");
+    registry.Register<LifeOrbAcquireEffectUI>("LifeOrbAcquireEffectUI");
+    registry.Register<OrbAcquireEffectUIHandler>("OrbAcquireEffectUIHandler");
 }
 
 } // namespace Vantrel::UI
