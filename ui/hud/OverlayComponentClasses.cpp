@@ -5,6 +5,7 @@
 #include "ui/hud/LifeOrbAcquireEffectUI.h"
 #include "ui/hud/ManaOrbAcquireEffectUI.h"
 #include "ui/hud/OrbAcquireEffectUIHandler.h"
+#include "ui/hud/ParryButtonUI.h"
 #include "ui/hud/WorldEffectTextUI.h"
 #include "ui/hud/WorldEffectTextUIHandler.h"
 
@@ -19,6 +20,7 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<ManaOrbAcquireEffectUI>("ManaOrbAcquireEffectUI");
     registry.Register<LifeOrbAcquireEffectUI>("LifeOrbAcquireEffectUI");
     registry.Register<OrbAcquireEffectUIHandler>("OrbAcquireEffectUIHandler");
+    registry.Register<ParryButtonUI>("ParryButtonUI");
 }
 
 } // namespace Vantrel::UI
