@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/hud/FeverTimeUI.h"
+#include "ui/hud/InGameSettingUI.h"
 #include "ui/hud/LifeOrbAcquireEffectUI.h"
 #include "ui/hud/ManaOrbAcquireEffectUI.h"
 #include "ui/hud/OrbAcquireEffectUIHandler.h"
@@ -21,6 +22,7 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<LifeOrbAcquireEffectUI>("LifeOrbAcquireEffectUI");
     registry.Register<OrbAcquireEffectUIHandler>("OrbAcquireEffectUIHandler");
     registry.Register<ParryButtonUI>("ParryButtonUI");
+    registry.Register<InGameSettingUI>("InGameSettingUI");
 }
 
 } // namespace Vantrel::UI
