@@ -1,7 +1,9 @@
 #include "ui/hud/OverlayComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/hud/DraggableConfigButton.h"
 #include "ui/hud/FeverTimeUI.h"
+#include "ui/hud/InGameConfigUI.h"
 #include "ui/hud/InGameSettingUI.h"
 #include "ui/hud/LifeOrbAcquireEffectUI.h"
 #include "ui/hud/ManaOrbAcquireEffectUI.h"
@@ -23,6 +25,8 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<OrbAcquireEffectUIHandler>("OrbAcquireEffectUIHandler");
     registry.Register<ParryButtonUI>("ParryButtonUI");
     registry.Register<InGameSettingUI>("InGameSettingUI");
+    registry.Register<InGameConfigUI>("InGameConfigUI");
+    registry.Register<DraggableConfigButton>("DraggableConfigButton");
 }
 
 } // namespace Vantrel::UI
