@@ -11,9 +11,11 @@
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationKeyExtension.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
+#include "platform/net/RunnerScope.h"
 #include "session/game/GameManager.h"
 #include "ui/hud/InGameSettingUI.h"
 
@@ -109,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(
         SceneTexts{"LevelEditor", SceneType::LEVEL_EDITOR, Data::LocalizationKey::INGAME_SETTING_INGAME_DESC,
                    Data::LocalizationKey::INGAME_SETTING_RETURNTOLOBBY}),
     [](const ::testing::TestParamInfo<SceneTexts>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogMatch, TheTopBarsSettingsButtonOpensIt)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    LoadDialog();
+    Platform::GameObject* bar = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(*_server);
+        bar = Platform::PrefabRegistry::Instantiate("ui/hud/TopBarUI",
+                                                    &_screens->Layer(Core::UILayerType::Top));
+    }
+    ASSERT_NE(bar, nullptr);
+    bar->SetName("TopBarUI");
+    bar->transform().SetAsFirstSibling();
+    Step();
+    _ui->Click("TopBarUI/SettingButton");
+    EXPECT_TRUE(DialogShown());
+    _ui->Click("InGameSettingUI/Panel/Close");
+    EXPECT_FALSE(DialogShown());
+}
 
 TEST_F(SettingsDialogMatch, ConfirmingInTheLobbyQuitsTheGame)
 {
