@@ -42,6 +42,7 @@
 #include "ui/CommonComponentClasses.h"
 #include "ui/effects/EffectComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
+#include "ui/hud/OverlayComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
@@ -104,6 +105,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     LevelObjects::LaserObjectClasses::RegisterComponentClasses(*classes);
     ItemKindPrefabs::RegisterComponentClasses(*classes);
     UI::HudComponentClasses::Register(*classes);
+    UI::OverlayComponentClasses::Register(*classes);
     Effects::EffectComponentClasses::Register(*classes);
     UI::CommonComponentClasses::Register(*classes);
     Engine::UserLevelEditor::EditorComponentClasses::Register(*classes);

@@ -12,6 +12,11 @@ TextAlphaFeedback::TextAlphaFeedback(const TextAlphaFeedback& other)
 {
 }
 
+void TextAlphaFeedback::OnCloned(const CloneMap& map)
+{
+    Target = map.Map(Target);
+}
+
 void TextAlphaFeedback::PlayFeedback(const Vector3& position, float intensity)
 {
     (void)position;

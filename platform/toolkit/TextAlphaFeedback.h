@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
@@ -33,6 +34,8 @@ public:
 
 protected:
     void Update() override;
+    // A copy fades the copy of its text (a pooled world text fades its own).
+    void OnCloned(const CloneMap& map) override;
 
 private:
     void Apply(float normalised);

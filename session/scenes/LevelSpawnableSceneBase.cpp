@@ -49,7 +49,9 @@ void LevelSpawnableSceneBase::PlaceUIObject(const UIObjectAssetData& record, Pla
 {
     DropCopySuffix(object);
     Core::UIManager& ui = Core::UIManager::Instance();
-    if (auto* uiObject = object.GetComponent<IUIObject>())
+    // Without the layer (a scene that defines none) the object prepares nothing, as it is placed nowhere.
+    auto* uiObject = object.GetComponent<IUIObject>();
+    if (uiObject != nullptr && ui.HasUILayer(record.UILayerType))
     {
         uiObject->Initialization(ui.GetUILayer(record.UILayerType), object);
     }

@@ -1,8 +1,10 @@
 #include "ui/hud/TopBarUI.h"
 
+#include "framework/ui/UIManager.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "ui/hud/InGameSettingUI.h"
 #include "ui/hud/RacePositionUI.h"
 
 namespace Vantrel::UI
@@ -17,6 +19,17 @@ TopBarUI::TopBarUI(const TopBarUI& other)
 void TopBarUI::OnEnable()
 {
     Platform::EventBus::Register<TobBarUIEvent>(*this);
+    if (Platform::Button* settings = _buttonSetting.Get())
+    {
+        settings->OnClick().AddListener(
+            []
+            {
+                if (Core::UIManager* screens = Core::UIManager::Current())
+                {
+                    screens->OpenUI<InGameSettingUI>();
+                }
+            });
+    }
     if (RacePositionUI* strip = _racePositionUI.Get())
     {
         strip->UpdatePlayer();
@@ -26,6 +39,10 @@ void TopBarUI::OnEnable()
 void TopBarUI::OnDisable()
 {
     Platform::EventBus::Unregister<TobBarUIEvent>(*this);
+    if (Platform::Button* settings = _buttonSetting.Get())
+    {
+        settings->OnClick().RemoveAllListeners();
+    }
 }
 
 void TopBarUI::OnEvent(const TobBarUIEvent& e)

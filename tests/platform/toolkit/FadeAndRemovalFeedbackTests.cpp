@@ -93,5 +93,16 @@ TEST_F(WorldTextSteps, StoppingOrSwitchingOffCancelsTheRemovalAndDestroyRemovesT
     EXPECT_TRUE(shown->IsDestroyRequested()) << "no delay removes at once";
 }
 
+TEST_F(WorldTextSteps, ACopyFromAPoolFadesItsOwnTextAndLeavesTheTemplatesAlone)
+{
+    GameObject& copy = Object::Instantiate(*shown);
+    Text* copiedText = copy.GetComponent<Text>();
+    ASSERT_NE(copiedText, nullptr);
+    copy.GetComponent<FeedbackPlayer>()->Play();
+    Frames(2);
+    EXPECT_NEAR(copiedText->GetColor().a, 0.8f * 0.6f, 1e-4f);
+    EXPECT_FLOAT_EQ(text->GetColor().a, 0.8f) << "the template's text is not the copy's";
+}
+
 } // namespace
 } // namespace Vantrel::Platform

@@ -1,0 +1,32 @@
+#include "ui/hud/OverlayComponentClasses.h"
+
+#include "platform/engine/ComponentClassRegistry.h"
+#include "ui/hud/DraggableConfigButton.h"
+#include "ui/hud/FeverTimeUI.h"
+#include "ui/hud/InGameConfigUI.h"
+#include "ui/hud/InGameSettingUI.h"
+#include "ui/hud/LifeOrbAcquireEffectUI.h"
+#include "ui/hud/ManaOrbAcquireEffectUI.h"
+#include "ui/hud/OrbAcquireEffectUIHandler.h"
+#include "ui/hud/ParryButtonUI.h"
+#include "ui/hud/WorldEffectTextUI.h"
+#include "ui/hud/WorldEffectTextUIHandler.h"
+
+namespace Vantrel::UI
+{
+
+void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<FeverTimeUI>("FeverTimeUI");
+    registry.Register<WorldEffectTextUI>("WorldEffectTextUI");
+    registry.Register<WorldEffectTextUIHandler>("WorldEffectTextUIHandler");
+    registry.Register<ManaOrbAcquireEffectUI>("ManaOrbAcquireEffectUI");
+    registry.Register<LifeOrbAcquireEffectUI>("LifeOrbAcquireEffectUI");
+    registry.Register<OrbAcquireEffectUIHandler>("OrbAcquireEffectUIHandler");
+    registry.Register<ParryButtonUI>("ParryButtonUI");
+    registry.Register<InGameSettingUI>("InGameSettingUI");
+    registry.Register<InGameConfigUI>("InGameConfigUI");
+    registry.Register<DraggableConfigButton>("DraggableConfigButton");
+}
+
+} // namespace Vantrel::UI
