@@ -1,7 +1,9 @@
 // The whole start: the title scene reached through the real loading sequence, its shipped title signing the
-// kept user in, refreshing the account over gRPC, downloading the start-up content from the content set,
-// settling the region through the chooser and switching to the lobby scene.
+// kept user in, refreshing the account over gRPC, downloading the start-up content over HTTP from a local
+// server serving the build's content, settling the region through the chooser and switching to the lobby
+// scene.
 #include "tests/support/ui/LobbyScreenFixture.h"
+#include "tests/support/ui/TitleContentServer.h"
 
 #include "backend/account/UserDataManager.h"
 #include "match/core/backend/IUserDataManager.h"
@@ -37,9 +39,16 @@ public:
 class TitleToLobby : public LobbyScreenFixture
 {
 protected:
-    void SetUp() override { UI::Lobby::IRegionsUI::SetInstance(&regions); }
+    TitleToLobby() : LobbyScreenFixture(false) {}
+    void SetUp() override
+    {
+        UI::Lobby::IRegionsUI::SetInstance(&regions);
+        // The process's asset manager, made before the title scene, with the served catalog's keys to fetch.
+        contentServer.Load(*content);
+    }
     void TearDown() override { UI::Lobby::IRegionsUI::SetInstance(nullptr); }
 
+    TitleContentServer contentServer{VANTREL_BUILT_CONTENT_DIR};
     ConfirmingRegions regions;
     Platform::Services::RecordingAnalytics titleAnalytics;
 };
@@ -47,8 +56,6 @@ protected:
 TEST_F(TitleToLobby, AKeptUserGoesFromTheTitleThroughTheDownloadAndTheRegionToTheLobby)
 {
     Engine::UserDataManager accounts;
-    // The process's asset manager, made before the title scene.
-    Engine::AssetManager::Instance();
     Platform::PlayerPrefs::SetInt(UI::TitleUI::LaunchedOnceKey, 1700000000);
     sceneManager->SetGameScene(Engine::SceneType::TITLE, "");
     ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().GetUI<UI::TitleUI>() != nullptr; }));
@@ -74,6 +81,11 @@ TEST_F(TitleToLobby, AKeptUserGoesFromTheTitleThroughTheDownloadAndTheRegionToTh
     }
     EXPECT_EQ(events, (std::vector<std::string>{"returning_user", "go_to_lobby_signedin", "start_download",
                                                 "finish_download"}));
+    ASSERT_FALSE(contentServer.ServedFiles().empty());
+    for (const std::string& path : contentServer.ServedFiles())
+    {
+        EXPECT_GE(contentServer.Requests(path), 1) << path << " came over HTTP";
+    }
 }
 
 } // namespace
