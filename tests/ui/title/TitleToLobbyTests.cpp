@@ -3,6 +3,8 @@
 // server serving the build's content, settling the region through the chooser and switching to the lobby
 // scene.
 #include "tests/support/ui/LobbyScreenFixture.h"
+
+#include "app/startup/FrontScreenServices.h"
 #include "tests/support/ui/TitleContentServer.h"
 
 #include "backend/account/UserDataManager.h"
@@ -10,10 +12,14 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "session/assets/AssetManager.h"
 #include "ui/lobby/IRegionsUI.h"
-#include "ui/title/FrontendAccountSync.h"
+#include "ui/title/PatchUI.h"
 #include "ui/title/TitleUI.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace Vantrel::Testing
 {
@@ -51,6 +57,7 @@ protected:
     TitleContentServer contentServer{VANTREL_BUILT_CONTENT_DIR};
     ConfirmingRegions regions;
     Platform::Services::RecordingAnalytics titleAnalytics;
+    Engine::FrontScreenServices frontScreens{*auth, *client, &titleAnalytics};
 };
 
 TEST_F(TitleToLobby, AKeptUserGoesFromTheTitleThroughTheDownloadAndTheRegionToTheLobby)
@@ -58,14 +65,7 @@ TEST_F(TitleToLobby, AKeptUserGoesFromTheTitleThroughTheDownloadAndTheRegionToTh
     Engine::UserDataManager accounts;
     Platform::PlayerPrefs::SetInt(UI::TitleUI::LaunchedOnceKey, 1700000000);
     sceneManager->SetGameScene(Engine::SceneType::TITLE, "");
-    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().GetUI<UI::TitleUI>() != nullptr; }));
-    UI::TitleUI* title = ScreenManager().GetUI<UI::TitleUI>();
-    UI::TitleServices titleServices;
-    titleServices.Auth = auth.get();
-    titleServices.Accounts = std::make_shared<UI::FrontendAccountSync>(*client);
-    titleServices.Analytics = &titleAnalytics;
-    title->SetServices(std::move(titleServices));
-
+    // The title gets its sign-in manager, refresh and analytics from the start-up's hand-over as it is made.
     ASSERT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::LOBBY; }))
         << "the title switches to the lobby by itself";
     EXPECT_EQ(regions.opened, 1);
@@ -86,6 +86,26 @@ TEST_F(TitleToLobby, AKeptUserGoesFromTheTitleThroughTheDownloadAndTheRegionToTh
     {
         EXPECT_GE(contentServer.Requests(path), 1) << path << " came over HTTP";
     }
+}
+
+TEST_F(TitleToLobby, TheStartUpsCatalogScreenWaitsInactiveAcrossScenesAndLoadsTheInstalledCatalogOnItsShow)
+{
+    const std::filesystem::path installed = std::filesystem::path(content->RuntimePath()) / "Android";
+    std::filesystem::create_directories(installed);
+    std::ofstream(installed / "catalog_vantrel.json")
+        << R"({"locations":[{"address":"installed/extra","internalId":"extra.json"}]})";
+    UI::PatchUI& patch = frontScreens.LoadPatchUI(*sceneManager);
+    EXPECT_FALSE(patch.gameObject().ActiveSelf()) << "nothing loads before the start-up shows it";
+    ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
+
+    // What the scene manager's start-up does with the screen it was handed.
+    int continued = 0;
+    patch.Set([&] { ++continued; });
+    ASSERT_TRUE(StepUntilTrue([&] { return continued == 1; }));
+    const std::vector<std::string> keys = Engine::AssetManager::Instance().GetAssetKeys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "installed/extra"), keys.end());
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(UI::PatchUI::PreferenceKey), UI::PatchUI::PullBuild);
+    EXPECT_FALSE(patch.gameObject().ActiveSelf()) << "hidden once the catalogs are in";
 }
 
 } // namespace
