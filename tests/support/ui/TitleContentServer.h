@@ -1,9 +1,9 @@
 #pragma once
 
-// The build's downloadable content (the data assets, the official levels and the common sprite atlas, with
-// the build's catalog) served over HTTP from 127.0.0.1, for the title tests: the start-up download fetches
-// it as it fetches a stage's content. Load registers the served catalog with a content system and, as the
-// catalogue screen does, every key of it for the start-up download.
+// The build's downloadable content (the data assets, the official levels, the common sprite atlas and the
+// deployment's settings, with the build's catalog) served over HTTP from 127.0.0.1, for the title tests: the
+// start-up download fetches it as it fetches a stage's content. Load registers the served catalog with a
+// content system and, as the catalogue screen does, every key of it for the start-up download.
 //
 // Link vantrel_test_content_server.
 
@@ -28,22 +28,19 @@ class TitleContentServer
 public:
     static constexpr const char* kCatalogPath = "/android/catalog_vantrel.json";
 
-    // Serves <builtContent>/catalog_vantrel.json and the files under its data, levels and atlases folders,
-    // each at "/android/<path relative to builtContent>".
+    // Serves <builtContent>/catalog_vantrel.json and every file in the folders beside it, each at
+    // "/android/<path relative to builtContent>".
     explicit TitleContentServer(const std::filesystem::path& builtContent)
     {
         Serve(builtContent / "catalog_vantrel.json", kCatalogPath);
-        for (const char* folder : {"data", "levels", "atlases"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(builtContent))
         {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(builtContent / folder))
+            const std::string relative =
+                std::filesystem::relative(entry.path(), builtContent).generic_string();
+            if (entry.is_regular_file() && relative.find('/') != std::string::npos)
             {
-                if (entry.is_regular_file())
-                {
-                    const std::string relative =
-                        std::filesystem::relative(entry.path(), builtContent).generic_string();
-                    Serve(entry.path(), "/android/" + relative);
-                    _served.push_back("/android/" + relative);
-                }
+                Serve(entry.path(), "/android/" + relative);
+                _served.push_back("/android/" + relative);
             }
         }
     }
@@ -65,8 +62,19 @@ public:
         }
     }
 
-    // The paths of the served content files (the catalog aside).
-    const std::vector<std::string>& ServedFiles() const { return _served; }
+    // The paths of the served content files under the build's content folder (the catalog aside).
+    std::vector<std::string> ServedFilesUnder(const std::string& folder) const
+    {
+        std::vector<std::string> paths;
+        for (const std::string& path : _served)
+        {
+            if (path.starts_with("/android/" + folder + "/"))
+            {
+                paths.push_back(path);
+            }
+        }
+        return paths;
+    }
     int Requests(const std::string& path) const { return _server.Requests(path); }
 
 private:

@@ -81,10 +81,15 @@ TEST_F(TitleToLobby, AKeptUserGoesFromTheTitleThroughTheDownloadAndTheRegionToTh
     }
     EXPECT_EQ(events, (std::vector<std::string>{"returning_user", "go_to_lobby_signedin", "start_download",
                                                 "finish_download"}));
-    ASSERT_FALSE(contentServer.ServedFiles().empty());
-    for (const std::string& path : contentServer.ServedFiles())
+    // What the start reads: the texts and tables, the official levels and the common atlas.
+    for (const char* folder : {"data", "levels", "atlases"})
     {
-        EXPECT_GE(contentServer.Requests(path), 1) << path << " came over HTTP";
+        const std::vector<std::string> files = contentServer.ServedFilesUnder(folder);
+        EXPECT_FALSE(files.empty()) << folder;
+        for (const std::string& path : files)
+        {
+            EXPECT_GE(contentServer.Requests(path), 1) << path << " came over HTTP";
+        }
     }
 }
 
