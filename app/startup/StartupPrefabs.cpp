@@ -58,8 +58,18 @@ std::filesystem::path StartupPrefabs::Folder()
 std::vector<std::string> StartupPrefabs::ServeAnimatorControllers(Platform::Content::ContentSystem& content,
                                                                   const std::filesystem::path& contentRoot)
 {
-    return Platform::Content::ContentFolder::Serve(content, contentRoot / LevelObjectControllersFolder,
-                                                   LevelObjectControllersAddress);
+    std::vector<std::string> served = Platform::Content::ContentFolder::Serve(
+        content, contentRoot / LevelObjectControllersFolder, LevelObjectControllersAddress);
+    std::error_code error;
+    if (std::filesystem::is_directory(contentRoot / ScreenControllersFolder, error))
+    {
+        for (std::string& address : Platform::Content::ContentFolder::Serve(
+                 content, contentRoot / ScreenControllersFolder, ScreenControllersAddress))
+        {
+            served.push_back(std::move(address));
+        }
+    }
+    return served;
 }
 
 std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClasses()

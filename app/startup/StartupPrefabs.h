@@ -31,11 +31,16 @@ public:
     // "controller" fields name.
     static constexpr const char* LevelObjectControllersFolder = "animators/levelobjects";
     static constexpr const char* LevelObjectControllersAddress = "animators/levelobjects/";
+    // The screens' animator controllers, served the same way when the folder is there: <content
+    // root>/animators/ui/<name>.json at "animators/ui/<name>".
+    static constexpr const char* ScreenControllersFolder = "animators/ui";
+    static constexpr const char* ScreenControllersAddress = "animators/ui/";
 
     // The folder under the content path.
     static std::filesystem::path Folder();
-    // Serves the level objects' animator controllers of the content root by address; the addresses served.
-    // Throws std::invalid_argument naming the folder when there is none.
+    // Serves the level objects' animator controllers of the content root by address, and the screens' when
+    // the root has them; the addresses served. Throws std::invalid_argument naming the level objects' folder
+    // when there is none.
     static std::vector<std::string> ServeAnimatorControllers(Platform::Content::ContentSystem& content,
                                                              const std::filesystem::path& contentRoot);
     // The component classes descriptions may name.
