@@ -9,6 +9,7 @@
 
 #include "backend/account/UserDataManager.h"
 #include "match/core/backend/IUserDataManager.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "session/assets/AssetManager.h"
 #include "ui/lobby/IRegionsUI.h"
@@ -49,7 +50,10 @@ protected:
     void SetUp() override
     {
         UI::Lobby::IRegionsUI::SetInstance(&regions);
-        // The process's asset manager, made before the title scene, with the served catalog's keys to fetch.
+        // The process's asset manager, made in the title scene as in the game (elsewhere it would run a
+        // download of its own), with the served catalog's keys to fetch.
+        Platform::SceneManager::LoadScene(Engine::AssetManager::kTitleSceneName);
+        Step();
         contentServer.Load(*content);
     }
     void TearDown() override { UI::Lobby::IRegionsUI::SetInstance(nullptr); }
