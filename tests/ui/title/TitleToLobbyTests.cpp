@@ -5,6 +5,7 @@
 #include "tests/support/ui/LobbyScreenFixture.h"
 
 #include "app/startup/FrontScreenServices.h"
+#include "app/startup/StartupPatchScreen.h"
 #include "tests/support/ui/TitleContentServer.h"
 
 #include "backend/account/UserDataManager.h"
@@ -103,7 +104,8 @@ TEST_F(TitleToLobby, TheStartUpsCatalogScreenWaitsInactiveAcrossScenesAndLoadsTh
     std::filesystem::create_directories(installed);
     std::ofstream(installed / "catalog_vantrel.json")
         << R"({"locations":[{"address":"installed/extra","internalId":"extra.json"}]})";
-    UI::PatchUI& patch = frontScreens.LoadPatchUI(*sceneManager);
+    const Engine::StartupPatchScreen startupPatch(*sceneManager);
+    UI::PatchUI& patch = startupPatch.Screen();
     EXPECT_FALSE(patch.gameObject().ActiveSelf()) << "nothing loads before the start-up shows it";
     ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
 
