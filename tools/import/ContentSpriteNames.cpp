@@ -13,6 +13,7 @@
 #include "data/tables/MmrTierData.h"
 #include "data/tables/ModeType.h"
 #include "data/tables/ProductData.h"
+#include "data/tables/RarityType.h"
 #include "data/tables/RoomUpgradeData.h"
 #include "data/tables/SkillData.h"
 #include "data/tables/SkillViewStatData.h"
@@ -178,9 +179,16 @@ std::vector<std::string> ContentSpriteNames::Distinct(const ImportedContent& con
 const std::vector<std::string>& ContentSpriteNames::FixedNames()
 {
     // The tier badges and backgrounds, the unranked medal, the round winner's rank, the currencies' detail
-    // icons and the skill placeholder, then the mode icons: "mode_" and the mode's name in lower case.
+    // icons and the skill placeholder, then the mode icons ("mode_" and the mode's name in lower case) and
+    // the item views' rarity backgrounds ("slot_bg_" and the rarity's name in lower case).
     static const std::vector<std::string> names = []
     {
+        const auto lower = [](std::string name)
+        {
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            return name;
+        };
         std::vector<std::string> fixed = {
             "IMG_ui_mmrTier_bg_01_common",
             "IMG_ui_mmrTier_bg_02_rare",
@@ -196,10 +204,11 @@ const std::vector<std::string>& ContentSpriteNames::FixedNames()
         };
         for (const auto& entry : Engine::Data::EnumTraits<Engine::Data::ModeType>::Entries)
         {
-            std::string name = "mode_" + std::string(entry.Name);
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            fixed.push_back(std::move(name));
+            fixed.push_back(lower("mode_" + std::string(entry.Name)));
+        }
+        for (const auto& entry : Engine::Data::EnumTraits<Engine::Data::RarityType>::Entries)
+        {
+            fixed.push_back(lower("slot_bg_" + std::string(entry.Name)));
         }
         return fixed;
     }();

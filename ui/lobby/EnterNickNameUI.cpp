@@ -8,7 +8,9 @@
 #include "match/core/backend/UserData.h"
 #include "match/core/ui/lobby/ILobbyUI.h"
 #include "platform/engine/GameObject.h"
+#include "platform/toolkit/EventBus.h"
 #include "ui/CommonLoadingUI.h"
+#include "ui/lobby/EnterNickNameScreenCreated.h"
 #include "ui/lobby/NicknameRules.h"
 
 namespace Vantrel::UI::Lobby
@@ -45,6 +47,7 @@ void EnterNickNameUI::Awake()
     {
         input->SetCharacterLimit(_maxNameLength);
     }
+    Platform::EventBus::Trigger(EnterNickNameScreenCreated{this});
     gameObject().SetActive(false);
 }
 

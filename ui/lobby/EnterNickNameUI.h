@@ -21,7 +21,8 @@ namespace Vantrel::UI::Lobby
 // enter is pressable only for a valid name). Enter sends the name, stores it in the local account whatever
 // the call's outcome, closes the screen and refreshes the account. While it is shown the back key is locked;
 // the cancel button is there only for a player who has a nickname already. It is the process's nickname
-// screen while it lives.
+// screen while it lives. As it is created it raises EnterNickNameScreenCreated on the event bus, where the
+// program's start-up hands it its calls (SetBackend).
 class EnterNickNameUI final : public Platform::Cloneable<EnterNickNameUI>,
                               public Core::IBaseUI,
                               public IEnterNickNameUI

@@ -24,6 +24,7 @@
 #include "ui/CommonLoadingUI.h"
 #include "ui/lobby/IRegionsUI.h"
 #include "ui/title/FrontendAccountSync.h"
+#include "ui/title/TitleScreenCreated.h"
 
 #include <chrono>
 #include <climits>
@@ -138,6 +139,7 @@ void TitleUI::Awake()
         version->SetText("Pub_" + Tools::Utils::GetAppVersion());
     }
     SetButtonStates(false);
+    Platform::EventBus::Trigger(TitleScreenCreated{this});
 }
 
 void TitleUI::OnDestroy()

@@ -31,7 +31,8 @@ namespace Vantrel::UI
 // failed refresh is logged and the start goes on), the content downloads with a progress bar, a server
 // region is settled, new players are split between the control tutorial and the lobby, and the lobby
 // scene is loaded. A sign-out (a failed sign-in among them) brings the buttons back, and after a failed
-// anonymous sign-in a notice says so, so play tries again.
+// anonymous sign-in a notice says so, so play tries again. As it is created it raises TitleScreenCreated on
+// the event bus, where the program's start-up hands it its services (SetServices).
 class TitleUI final : public Platform::Cloneable<TitleUI>,
                       public Core::IBaseUI,
                       public ITitleUI,

@@ -56,6 +56,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantrel::Testing
 {
@@ -83,7 +84,9 @@ public:
     static constexpr const char* kLayoutCall = "/frontend.Shop/GetLayout";
 
 protected:
-    LobbyScreenFixture()
+    // With builtContentInPlace false the build's content is not registered: the test serves it itself (the
+    // title tests download it over HTTP).
+    explicit LobbyScreenFixture(bool builtContentInPlace = true)
     {
         auto tables = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
         Engine::Data::DataManager::Instance().ConvertToData(*tables);
@@ -101,7 +104,7 @@ protected:
         Platform::Content::ContentPrefabs::LoadFolder(
             *content, std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs", options);
 
-        ServeTitleContent();
+        ServeTitleContent(builtContentInPlace);
 
         frontend::SyncResponse synced;
         *synced.mutable_userstate() = UserStateSamples::Accepted();
@@ -136,27 +139,32 @@ protected:
     }
 
     // What the title's loading asks of the content system: the game's fonts (one of each kind, in a catalog
-    // of their own) and the built content: the data assets and official levels the start-up download reads
-    // and the common sprite atlas the scenes load, in the build's own catalog.
-    void ServeTitleContent()
+    // of their own) and, when asked, the built content: the data assets and official levels the start-up
+    // download reads and the common sprite atlas the scenes load, in the build's own catalog.
+    void ServeTitleContent(bool builtContentInPlace)
     {
         const std::filesystem::path runtime = content->RuntimePath();
         const std::filesystem::path built = VANTREL_BUILT_CONTENT_DIR;
-        for (const char* folder : {"data", "levels", "atlases"})
+        std::vector<const char*> catalogs{"fonts_catalog.json"};
+        if (builtContentInPlace)
         {
-            std::filesystem::copy(built / folder, runtime / folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
+            for (const char* folder : {"data", "levels", "atlases"})
+            {
+                std::filesystem::copy(built / folder, runtime / folder,
+                                      std::filesystem::copy_options::recursive |
+                                          std::filesystem::copy_options::overwrite_existing);
+            }
+            std::filesystem::copy_file(built / "catalog_vantrel.json", runtime / "built_catalog.json",
+                                       std::filesystem::copy_options::overwrite_existing);
+            catalogs.insert(catalogs.begin(), "built_catalog.json");
         }
-        std::filesystem::copy_file(built / "catalog_vantrel.json", runtime / "built_catalog.json",
-                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::create_directories(runtime / "fonts");
         std::ofstream(runtime / "fonts/main.json") << R"({"name":"main"})";
         std::ofstream(runtime / "fonts/custom.json") << R"({"name":"custom"})";
         std::ofstream(runtime / "fonts_catalog.json")
             << R"({"locations":[{"address":"fonts/main","labels":["font"],"internalId":"fonts/main.json"},)"
             << R"({"address":"fonts/custom","labels":["custom_font"],"internalId":"fonts/custom.json"}]})";
-        for (const char* catalog : {"built_catalog.json", "fonts_catalog.json"})
+        for (const char* catalog : catalogs)
         {
             auto loaded = content->LoadContentCatalogAsync((runtime / catalog).string());
             loaded.WaitForCompletion();

@@ -113,7 +113,8 @@ TEST_F(PlaceholderAtlasFolder, TheImportWritesAnAtlasHoldingEveryNameTheContentA
     const ImportedContent content = AtlasContentSet();
     const std::vector<ContentSpriteNames::Use> uses = ContentSpriteNames::Collect(content);
     ASSERT_GT(uses.size(), 200u); // every runner, skin, skill, item, tier, product... names its pictures
-    for (const char* fixed : {"IMG_ui_medal_00", "mode_main", "mode_timeattack", "IMG_ui_rank_gold"})
+    for (const char* fixed : {"IMG_ui_medal_00", "mode_main", "mode_timeattack", "IMG_ui_rank_gold",
+                              "slot_bg_common", "slot_bg_mythic"})
     {
         EXPECT_NE(std::find_if(uses.begin(), uses.end(), [&](const auto& use) { return use.Name == fixed; }),
                   uses.end())

@@ -8,12 +8,11 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UIComponentClasses.h"
-#include "platform/ui/UIFactory.h"
 #include "tests/backend/frontend/FrontendFixture.h"
 #include "tests/support/backend/UserStateSamples.h"
+#include "tests/support/ui/ScreenManagerRoot.h"
 #include "tests/support/ui/WidgetDriver.h"
 #include "ui/lobby/EnterNickNameUI.h"
 #include "ui/lobby/FrontendNicknameBackend.h"
@@ -54,23 +53,6 @@ protected:
         SignIn();
         accounts.SetUserData(std::make_shared<Engine::UserData>());
 
-        Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("UIRoot");
-        uiRoot = &canvas.gameObject();
-        uiRoot->SetActive(false);
-        manager = &uiRoot->AddComponent<Core::UIManager>();
-        for (const auto layer :
-             {Core::UILayerType::Bottom, Core::UILayerType::Center, Core::UILayerType::Top})
-        {
-            Platform::GameObject& layerObject =
-                Platform::UIFactory::CreateObject("Layer", &canvas.transform());
-            Platform::RectTransform& rect = Platform::UIFactory::RectOf(layerObject);
-            rect.SetAnchorMin({0, 0});
-            rect.SetAnchorMax({1, 1});
-            rect.SetSizeDelta({0, 0});
-            manager->SetUILayer(layer, layerObject.Transform());
-        }
-        uiRoot->SetActive(true);
-
         auto classes = std::make_shared<Platform::ComponentClassRegistry>();
         Platform::UIComponentClasses::Register(*classes);
         TitleComponentClasses::Register(*classes);
@@ -79,17 +61,11 @@ protected:
         Platform::PrefabLibrary library(options);
         library.Add("ui/lobby/EnterNickNameUI", "EnterNickNameUI.json", ShippedNicknamePrefab());
         library.LoadAndRegister();
-        Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(
-            "ui/lobby/EnterNickNameUI", &manager->GetUILayer(Core::UILayerType::Top));
-        ASSERT_NE(object, nullptr);
-        object->SetName(kNicknameScreenPath);
-        screen = object->GetComponent<EnterNickNameUI>();
-        ASSERT_NE(screen, nullptr);
-        screen->OnLoad(Core::UILayerType::Top, *object);
-        manager->AddUI(*object);
+        screen = &screens.Load<EnterNickNameUI>("ui/lobby/EnterNickNameUI", kNicknameScreenPath,
+                                                Core::UILayerType::Top);
         screen->SetBackend(std::make_shared<FrontendNicknameBackend>(*client));
         driver = std::make_unique<Vantrel::Testing::WidgetDriver>(
-            engine, manager->GetUILayer(Core::UILayerType::Top), [this] { engine.Step(0.016f); });
+            engine, screens.Layer(Core::UILayerType::Top), [this] { engine.Step(0.016f); });
         engine.Step(0.016f);
     }
 
@@ -138,8 +114,7 @@ protected:
     std::string Nickname() const { return accounts.UserData().Nickname(); }
 
     Engine::UserDataManager accounts;
-    Platform::GameObject* uiRoot = nullptr;
-    Core::UIManager* manager = nullptr;
+    Vantrel::Testing::ScreenManagerRoot screens;
     EnterNickNameUI* screen = nullptr;
     std::unique_ptr<Vantrel::Testing::WidgetDriver> driver;
     int closes = 0;
@@ -245,11 +220,11 @@ TEST_F(NicknameScreenFixture, CancelIsForARenameAndTheBackKeyIsLockedEitherWay)
             EXPECT_FALSE(ScreenShown());
             EXPECT_EQ(closes, 1);
             EXPECT_EQ(Nickname(), c.heldNickname);
-            EXPECT_FALSE(manager->IsEscapeLocked()) << "hiding unlocks the back key";
+            EXPECT_FALSE(screens.Manager().IsEscapeLocked()) << "hiding unlocks the back key";
         }
         else
         {
-            manager->CloseUI<EnterNickNameUI>();
+            screens.Manager().CloseUI<EnterNickNameUI>();
             engine.Step(0.016f);
         }
     }

@@ -1,12 +1,14 @@
 // The nickname entry as the lobby scene loads it from its screen list, entered from the title through the
-// real loading sequence, over the common loading overlay, with its calls over gRPC to the scripted server.
+// real loading sequence, over the common loading overlay, with its calls (handed to it by the start-up as it
+// is made) over gRPC to the scripted server.
 #include "tests/support/ui/LobbyScreenFixture.h"
+
+#include "app/startup/FrontScreenServices.h"
 
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/InputField.h"
 #include "ui/lobby/EnterNickNameUI.h"
-#include "ui/lobby/FrontendNicknameBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,8 @@ constexpr const char* kLobbySyncCall = "/frontend.Sync/Sync";
 
 class NicknameInLobby : public LobbyScreenFixture
 {
+protected:
+    Engine::FrontScreenServices frontScreens{*auth, *client, nullptr};
 };
 
 TEST_F(NicknameInLobby, TheLobbysNicknameEntryOpensOverTheLobbyAndEntersOverTheLoadingOverlay)
@@ -33,7 +37,6 @@ TEST_F(NicknameInLobby, TheLobbysNicknameEntryOpensOverTheLobbyAndEntersOverTheL
     EnterLobby();
     auto* nickname = dynamic_cast<UI::Lobby::EnterNickNameUI*>(UI::IEnterNickNameUI::Instance());
     ASSERT_NE(nickname, nullptr) << "the lobby's screen list holds the nickname entry";
-    nickname->SetBackend(std::make_shared<UI::Lobby::FrontendNicknameBackend>(*client));
     server.SetDefault(kLobbyNicknameCall,
                       CallScript().Delay(300ms).Answer(frontend::UpdateNicknameResponse()));
     const std::size_t syncsBefore = server.Calls(kLobbySyncCall).size();

@@ -9,6 +9,8 @@
 #include "match/core/ui/IAnnouncementUI.h"
 #include "match/core/ui/ICommonDialogUI.h"
 #include "match/core/ui/ICommonLoadingUI.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorStateInfo.h"
 #include "platform/engine/Time.h"
 #include "session/launcher/ICommonLoadingUI.h"
 #include "ui/AnnouncementUI.h"
@@ -70,6 +72,25 @@ TEST_F(CommonPopups, ASecondNoticeReplacesTheTextAndTheActionAndOneCloseRunsOnly
     ASSERT_NE(notice, nullptr);
     notice->OnClose();
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(CommonPopups, EveryOpeningOfTheNoticePlaysItsOpeningAnimationFromItsStart)
+{
+    EnterLobby();
+    UI::AnnouncementUI::Open("first").Forget();
+    Step();
+    const Platform::Animator& animator = Screens().Get<Platform::Animator>(kNotice);
+    ASSERT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName(UI::AnnouncementUI::kOpenState));
+    EXPECT_TRUE(Screens().Shown("Top/AnnouncementUI/Panel"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(animator.GetCurrentAnimatorStateInfo(0).IsName(UI::AnnouncementUI::kOpenState))
+        << "the opening plays once";
+
+    UI::AnnouncementUI::Open("second").Forget();
+    Step();
+    const Platform::AnimatorStateInfo again = animator.GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(again.IsName(UI::AnnouncementUI::kOpenState));
+    EXPECT_LT(again.normalizedTime, 0.5f) << "a second opening plays it again from its start";
 }
 
 TEST_F(CommonPopups, TheDefaultFontNoticeShowsItsOwnTextAndTheMaintenanceNoticeTheServersAnnouncement)

@@ -1,5 +1,5 @@
 // The small item view against the content set's item and rarity tables: the shared prefab made in the lobby,
-// with the common atlas and an atlas of the rarity backgrounds in the scene.
+// whose common atlas (the build's placeholder atlas) holds the icons and the rarity backgrounds.
 
 #include "tests/support/ui/LobbyScreenFixture.h"
 
@@ -7,12 +7,8 @@
 #include "data/tables/EnumTraits.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/ItemRarityData.h"
-#include "framework/display/AtlasManager.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/math/Color.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteAtlas.h"
-#include "platform/render/Texture2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/shop/PowerUpSlotUI.h"
@@ -37,7 +33,6 @@ protected:
     void SetUp() override
     {
         EnterLobby();
-        ServeRarityBackgrounds();
         Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("Slots");
         Platform::GameObject* made =
             Platform::PrefabRegistry::Instantiate("ui/shop/PowerUpSlotUI", &canvas.transform());
@@ -49,23 +44,6 @@ protected:
         Step();
     }
     void TearDown() override { driver.reset(); }
-
-    // The scene's atlas of the five rarity backgrounds (the common atlas has none).
-    static void ServeRarityBackgrounds()
-    {
-        auto texture = std::make_shared<Platform::Texture2D>(64, 16);
-        auto atlas = std::make_shared<Platform::SpriteAtlas>("RarityBackgrounds");
-        int x = 0;
-        for (const auto& entry : Engine::Data::EnumTraits<RarityType>::Entries)
-        {
-            auto sprite = Platform::Sprite::Create(texture, Platform::Rect(static_cast<float>(x), 0, 8, 8),
-                                                   Platform::Vector2(0.5f, 0.5f));
-            sprite->SetName(UI::PowerUpSlotUI::GetRarityBackgroundPath(entry.Value));
-            atlas->Add(sprite);
-            x += 8;
-        }
-        Core::AtlasManager::Instance().AddSceneAtlas(atlas);
-    }
 
     static Platform::Color RarityColor(RarityType rarity)
     {
@@ -99,6 +77,7 @@ TEST_F(PowerUpSlotView, EveryItemOfTheTableShowsItsIconItsRaritysBackgroundAndFr
     for (const auto& [id, item] : items)
     {
         slot->ShowPowerUp(id);
+        // A name the atlas does not hold leaves the image without a sprite, and its name empty.
         EXPECT_EQ(driver->SpriteName("Slot/Icon"), item->IconPath) << id;
         EXPECT_EQ(driver->SpriteName("Slot/Background"),
                   UI::PowerUpSlotUI::GetRarityBackgroundPath(item->RarityType))

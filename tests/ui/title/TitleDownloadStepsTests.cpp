@@ -5,106 +5,30 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/GameConfigData.h"
 #include "data/tables/GameDataAsset.h"
-#include "framework/debug/DebugPrint.h"
-#include "match/core/session/IGameSceneManager.h"
-#include "match/core/tutorial/ITutorialInvoker.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/math/Random.h"
-#include "platform/services/RecordingAnalytics.h"
 #include "tests/support/backend/LogCapture.h"
-#include "tests/support/ui/ScreenManagerRoot.h"
-#include "tests/support/ui/TitleScreenPrefabs.h"
+#include "tests/support/ui/TitleSeamsFixture.h"
 #include "tests/support/ui/WidgetDriver.h"
-#include "ui/lobby/IRegionsUI.h"
 #include "ui/title/TitleUI.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <climits>
-#include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 namespace Vantrel::UI
 {
 namespace
 {
 
-class RecordingRegions final : public Lobby::IRegionsUI
-{
-public:
-    void Open(std::function<void()> closeCallBack) override
-    {
-        ++opened;
-        closeCallBack_ = std::move(closeCallBack);
-    }
-    int opened = 0;
-    std::function<void()> closeCallBack_;
-};
-
-class ScriptedTutorials final : public Engine::ITutorialInvoker
-{
-public:
-    bool IsCompleted(Engine::TutorialStep) const override { return completed; }
-    bool TryStartTutorial(Engine::TutorialStep) override
-    {
-        ++startAttempts;
-        return startable;
-    }
-    void RequestTutorialComplete(Engine::TutorialStep) override { ++completeRequests; }
-
-    bool completed = false;
-    bool startable = true;
-    int startAttempts = 0;
-    int completeRequests = 0;
-};
-
-class RecordingScenes final : public Engine::IGameSceneManager
-{
-public:
-    Engine::SceneType SceneType() const override { return Engine::SceneType::TITLE; }
-    bool IsGameScene() const override { return false; }
-    void SetGameScene(Engine::SceneType sceneType, const std::string&) override
-    {
-        switches.push_back(sceneType);
-    }
-    std::vector<Engine::SceneType> switches;
-};
-
-class TitleStepsFixture : public ::testing::Test
+class TitleStepsFixture : public Vantrel::Testing::TitleSeamsFixture
 {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> sequence{0};
-        root = std::filesystem::temp_directory_path() /
-               ("vantrel_title_steps_" + std::to_string(::getpid()) + "_" + std::to_string(sequence++));
-        std::filesystem::create_directories(root);
-        Platform::Application::SetPersistentDataPath(root.string());
-        Platform::PlayerPrefs::DeleteAll();
-        Core::DebugPrint::Instance().Init(true);
-        Core::DebugPrint::Instance().IsSaveFile = false;
-        Lobby::IRegionsUI::SetInstance(&regions);
-        Engine::ITutorialInvoker::SetInstance(&tutorials);
-        Engine::IGameSceneManager::SetInstance(&scenes);
-        Vantrel::Testing::RegisterTitleScreenPrefabs(VANTREL_CONTENT_DIR, {"TitleUI"});
-        title = &screens.Load<TitleUI>("ui/title/TitleUI", "TitleUI", Core::UILayerType::Bottom);
-        TitleServices services;
-        services.Analytics = &analytics;
-        title->SetServices(std::move(services));
+        title = &LoadTitle();
         engine.Step(0.016f);
-    }
-    void TearDown() override
-    {
-        Lobby::IRegionsUI::SetInstance(nullptr);
-        Engine::ITutorialInvoker::SetInstance(nullptr);
-        Engine::IGameSceneManager::SetInstance(nullptr);
-        Core::DebugPrint::Destroy();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     void SetOpenRegions(const std::optional<std::string>& value)
@@ -129,20 +53,9 @@ protected:
         }
         return values;
     }
-    int Lobbies() const
-    {
-        return static_cast<int>(
-            std::count(scenes.switches.begin(), scenes.switches.end(), Engine::SceneType::LOBBY));
-    }
+    int Lobbies() const { return scenes.Count(Engine::SceneType::LOBBY); }
 
-    std::filesystem::path root;
-    Platform::Engine engine;
     Engine::UserDataManager accounts;
-    Platform::Services::RecordingAnalytics analytics;
-    RecordingRegions regions;
-    ScriptedTutorials tutorials;
-    RecordingScenes scenes;
-    Vantrel::Testing::ScreenManagerRoot screens;
     Vantrel::Testing::WidgetDriver driver{engine, screens.Layer(Core::UILayerType::Bottom),
                                           [this] { engine.Step(0.016f); }};
     TitleUI* title = nullptr;
@@ -200,9 +113,9 @@ TEST_F(TitleStepsFixture, TheRegionComesFromTheSavedChoiceTheOneOpenRegionOrTheC
             accounts.GameOptions()->SetSelectedRegion(*c.saved);
         }
         SetOpenRegions(c.openRegions);
-        regions = RecordingRegions();
+        regions = Vantrel::Testing::TitleRegionsSeam();
         scenes.switches.clear();
-        Vantrel::Testing::LogCapture log;
+        Vantrel::Testing::LogCapture caseLog;
 
         title->FinishDownload();
         EXPECT_EQ(regions.opened, c.chooser ? 1 : 0);
@@ -214,7 +127,8 @@ TEST_F(TitleStepsFixture, TheRegionComesFromTheSavedChoiceTheOneOpenRegionOrTheC
         }
         EXPECT_EQ(Lobbies(), 1);
         EXPECT_EQ(accounts.GameOptions()->SelectedRegion().value_or(""), c.selected);
-        EXPECT_EQ(log.Logged("\"open_regions\""), !c.openRegions || c.openRegions->empty()) << "one warning";
+        EXPECT_EQ(caseLog.Logged("\"open_regions\""), !c.openRegions || c.openRegions->empty())
+            << "one warning";
     }
 }
 

@@ -1,16 +1,22 @@
-// The title screen's start-up from the sign-in manager's start to the content download: the shipped title
-// under a real screen manager, the sign-in manager over the local guest identity, the account refresh over
-// gRPC to the scripted frontend on 127.0.0.1.
+// The title screen's start-up from the sign-in manager's start to the lobby: the shipped title under a real
+// screen manager, the sign-in manager over the local guest identity, the account refresh over gRPC to the
+// scripted frontend on 127.0.0.1, the content download over HTTP from a local server serving the build's
+// content, and the region chooser and the scene switch as recorded seams.
+#include "app/startup/StartupPrefabs.h"
 #include "backend/auth/AuthManager.h"
 #include "framework/tools/AnnouncementPopup.h"
+#include "platform/content/ContentPrefabs.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/services/IdentityErrorCode.h"
 #include "platform/services/IdentityException.h"
 #include "session/assets/AssetManager.h"
 #include "tests/backend/frontend/FrontendFixture.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "tests/support/ui/ScreenManagerRoot.h"
+#include "tests/support/ui/TitleContentServer.h"
 #include "tests/support/ui/TitleScreenPrefabs.h"
+#include "tests/support/ui/TitleSeamsFixture.h"
 #include "tests/support/ui/WidgetDriver.h"
 #include "ui/title/FrontendAccountSync.h"
 #include "ui/title/TitleUI.h"
@@ -19,6 +25,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Vantrel::UI
 {
@@ -79,8 +89,24 @@ protected:
                 return Platform::Task<void>::CompletedTask();
             });
         Vantrel::Testing::RegisterTitleScreenPrefabs(VANTREL_CONTENT_DIR, {"TitleUI"});
-        // The start-up download has no content here: it ends failed, which the title shows.
-        Engine::AssetManager::Instance();
+        // The shader textures' template the download instantiates, as shipped.
+        const std::filesystem::path prefabs =
+            std::filesystem::path(content->RuntimePath()) / "startup_prefabs";
+        std::filesystem::create_directories(prefabs);
+        std::filesystem::copy_file(
+            std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / "shaderglobaltexture.json",
+            prefabs / "shaderglobaltexture.json", std::filesystem::copy_options::overwrite_existing);
+        Platform::Content::ContentPrefabs::Options options;
+        options.Classes = Engine::StartupPrefabs::ComponentClasses();
+        Platform::Content::ContentPrefabs::LoadFolder(*content, prefabs, options);
+        // The process's asset manager, made in the title scene as in the game (elsewhere it would run a
+        // download of its own), with the served catalog's keys to fetch.
+        Platform::SceneManager::RegisterScene(Engine::AssetManager::kTitleSceneName, [](Platform::Scene) {});
+        Platform::SceneManager::LoadScene(Engine::AssetManager::kTitleSceneName);
+        engine.Step(0.016f);
+        contentServer.Load(*content);
+        UI::Lobby::IRegionsUI::SetInstance(&regions);
+        Engine::IGameSceneManager::SetInstance(&scenes);
     }
     ~TitleStartupFixture() override
     {
@@ -88,7 +114,57 @@ protected:
         {
             StepUntilTrue([this] { return Settled(title->GoToLobbyTask()) && Settled(title->SignInTask()); });
         }
+        StepUntilTrue([] { return !Engine::AssetManager::Instance().IsDownloading(); });
+        Engine::IGameSceneManager::SetInstance(nullptr);
+        UI::Lobby::IRegionsUI::SetInstance(nullptr);
         Tools::AnnouncementPopup::SetOpener(previousOpener);
+    }
+    // Whether the download has started; the title's progress text is recorded on the way.
+    bool DownloadStarted()
+    {
+        RecordLoadingText();
+        return SentEvent("start_download");
+    }
+    void RecordLoadingText()
+    {
+        const std::string text = driver->Text("TitleUI/LoadingText");
+        if (loadingTexts.empty() || loadingTexts.back() != text)
+        {
+            loadingTexts.push_back(text);
+        }
+    }
+    // The texts the download showed: "Checking files", then whole percentages that only grow.
+    void ExpectTheDownloadsProgressTexts() const
+    {
+        const auto start = std::find(loadingTexts.begin(), loadingTexts.end(), TitleUI::CheckingFilesText);
+        ASSERT_NE(start, loadingTexts.end());
+        int previous = -1;
+        for (auto text = start + 1; text != loadingTexts.end(); ++text)
+        {
+            int percent = -1;
+            char sign = 0;
+            ASSERT_EQ(std::sscanf(text->c_str(), "%d%c", &percent, &sign), 2) << *text;
+            EXPECT_EQ(sign, '%') << *text;
+            EXPECT_GE(percent, previous) << *text;
+            EXPECT_LE(percent, 100) << *text;
+            previous = percent;
+        }
+        EXPECT_GT(previous, 0) << "the download reported its progress";
+    }
+    // The download ends, the player confirms a region in the chooser and the title asks for the lobby.
+    bool ReachesTheLobby()
+    {
+        if (!StepUntilTrue(
+                [this]
+                {
+                    RecordLoadingText();
+                    return regions.opened == 1;
+                }))
+        {
+            return false;
+        }
+        regions.closeCallBack_();
+        return SentEvent("finish_download") && scenes.Count(Engine::SceneType::LOBBY) == 1;
     }
     static bool Settled(const Platform::Task<void>& task) { return !task.IsValid() || task.IsCompleted(); }
 
@@ -127,6 +203,10 @@ protected:
         server.SetDefault(kTitleSyncPath, CallScript().Answer(synced));
     }
 
+    Vantrel::Testing::TitleContentServer contentServer{VANTREL_BUILT_CONTENT_DIR};
+    std::vector<std::string> loadingTexts;
+    Vantrel::Testing::TitleRegionsSeam regions;
+    Vantrel::Testing::TitleScenesSeam scenes;
     Tools::AnnouncementPopup::Opener previousOpener;
     std::vector<std::string> notices;
     Vantrel::Testing::ScreenManagerRoot screens;
@@ -141,7 +221,7 @@ TEST_F(TitleStartupFixture, AFirstLaunchSignsInAnonymouslyThenRefreshesAndDownlo
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     OpenTitle(*auth);
-    ASSERT_TRUE(StepUntilTrue([&] { return SentEvent("start_download"); }));
+    ASSERT_TRUE(StepUntilTrue([&] { return DownloadStarted(); }));
     const auto after =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
@@ -156,9 +236,12 @@ TEST_F(TitleStartupFixture, AFirstLaunchSignsInAnonymouslyThenRefreshesAndDownlo
     EXPECT_FALSE(SentEvent("returning_user"));
     EXPECT_TRUE(auth->HasSignedInUser());
     EXPECT_EQ(server.Calls(kTitleSyncPath).size(), 1u);
-    EXPECT_EQ(driver->Text("TitleUI/LoadingText"), TitleUI::CheckingFilesText);
+    EXPECT_EQ(loadingTexts.back(), TitleUI::CheckingFilesText) << "as the download starts";
     EXPECT_FALSE(Shown("PlayButton"));
     EXPECT_FALSE(Shown("AppleButton"));
+    EXPECT_TRUE(ReachesTheLobby());
+    ExpectTheDownloadsProgressTexts();
+    EXPECT_GE(contentServer.Requests("/android/data/gamedata.asset"), 1) << "the tables came over HTTP";
 }
 
 TEST_F(TitleStartupFixture, AReturningDeviceWithoutAUserOffersSignInAndPlaySignsInAnonymously)
@@ -175,10 +258,11 @@ TEST_F(TitleStartupFixture, AReturningDeviceWithoutAUserOffersSignInAndPlaySigns
     EXPECT_TRUE(server.Calls().empty());
 
     driver->Click("TitleUI/PlayButton");
-    ASSERT_TRUE(StepUntilTrue([&] { return SentEvent("start_download"); }));
+    ASSERT_TRUE(StepUntilTrue([&] { return DownloadStarted(); }));
     EXPECT_TRUE(auth->HasSignedInUser());
     EXPECT_EQ(server.Calls(kTitleSyncPath).size(), 1u);
     EXPECT_FALSE(SentEvent("first_launch_title_ui"));
+    EXPECT_TRUE(ReachesTheLobby());
 }
 
 TEST_F(TitleStartupFixture, ASavedUserGoesStraightOnAndAFailedRefreshStillDownloads)
@@ -189,12 +273,14 @@ TEST_F(TitleStartupFixture, ASavedUserGoesStraightOnAndAFailedRefreshStillDownlo
     Platform::PlayerPrefs::SetInt(TitleUI::LaunchedOnceKey, 1700000000);
     server.SetDefault(kTitleSyncPath, CallScript().ReadAll().Fail(grpc::StatusCode::INTERNAL, "sync broke"));
     OpenTitle(*auth);
-    ASSERT_TRUE(StepUntilTrue([&] { return SentEvent("start_download"); }));
+    ASSERT_TRUE(StepUntilTrue([&] { return DownloadStarted(); }));
     EXPECT_TRUE(SentEvent("returning_user"));
     EXPECT_TRUE(SentEvent("go_to_lobby_signedin"));
     EXPECT_FALSE(SentEvent("anonymous_signin"));
     EXPECT_TRUE(Logged("Sync Error occured : "));
     EXPECT_FALSE(server.Calls(kTitleSyncPath).empty());
+    EXPECT_TRUE(ReachesTheLobby());
+    EXPECT_FALSE(Shown("PlayButton")) << "no button is shown on the way";
 }
 
 TEST_F(TitleStartupFixture, AFailedFirstLaunchSignInShowsTheButtonsAndANoticeAndPlayTriesAgain)
@@ -236,9 +322,10 @@ TEST_F(TitleStartupFixture, ARefreshPastItsDeadlineStillDownloads)
     *synced.mutable_userstate() = Vantrel::Testing::UserStateSamples::Accepted();
     server.SetDefault(kTitleSyncPath, CallScript().Delay(5s).Answer(synced));
     OpenTitle(*auth);
-    ASSERT_TRUE(StepUntilTrue([&] { return SentEvent("start_download"); }));
+    ASSERT_TRUE(StepUntilTrue([&] { return DownloadStarted(); }));
     EXPECT_TRUE(Logged("Sync Error occured : "));
-    EXPECT_EQ(driver->Text("TitleUI/LoadingText"), TitleUI::CheckingFilesText);
+    EXPECT_EQ(loadingTexts.back(), TitleUI::CheckingFilesText) << "as the download starts";
+    EXPECT_TRUE(ReachesTheLobby());
 }
 
 TEST_F(TitleStartupFixture, GoogleSignInWithoutGoogleLeavesTheButtonsAsTheyWere)
