@@ -9,10 +9,17 @@
 #include "ui/hud/DirectionGuideUI.h"
 #include "ui/hud/InGameCountDown_CharacterSlotUI.h"
 #include "ui/hud/InGameOutroUI.h"
+#include "ui/hud/InGameResultRunnerSlotUI.h"
+#include "ui/hud/InGameResultRunnerUI.h"
 #include "ui/hud/InGameRoundResultUI.h"
 #include "ui/hud/ItemUI.h"
+#include "ui/hud/LeaderboardSlotUI.h"
+#include "ui/hud/LeaderboardUI.h"
 #include "ui/hud/RacePositionPlayerUI.h"
 #include "ui/hud/RacePositionUI.h"
+#include "ui/hud/RaceResultBottomUI.h"
+#include "ui/hud/RaceResultScreens.h"
+#include "ui/hud/RaceResultUI.h"
 #include "ui/hud/RespawnEffectComponent.h"
 #include "ui/hud/RestartUI.h"
 #include "ui/hud/RoundTimerUI.h"
@@ -44,6 +51,13 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<ActiveSkillUIController>("ActiveSkillUIController");
     registry.Register<DirectionGuideUI>("DirectionGuideUI");
     registry.Register<InGameOutroUI>("InGameOutroUI");
+    registry.Register<RaceResultScreens>("RaceResultScreens");
+    registry.Register<RaceResultUI>("RaceResultUI");
+    registry.Register<RaceResultBottomUI>("RaceResultBottomUI");
+    registry.Register<InGameResultRunnerUI>("InGameResultRunnerUI");
+    registry.Register<InGameResultRunnerSlotUI>("InGameResultRunnerSlotUI");
+    registry.Register<LeaderboardUI>("LeaderboardUI");
+    registry.Register<LeaderboardSlotUI>("LeaderboardSlotUI");
 }
 
 } // namespace Vantrel::UI

@@ -1,0 +1,419 @@
+// The match's result screens for one peer of a match of the shipped runners (a host, a client and a bot over
+// a delayed, lossy loopback): the level scene's HUD loaded for the client, the screens reached as the race
+// result synchronisation reaches them (through the process's result screens, in the client's scope), the
+// account in the account manager and the backend a scripted frontend on 127.0.0.1.
+
+#include "tests/support/match/MatchFixture.h"
+#include "tests/support/ui/MatchResultHud.h"
+#include "tests/support/ui/WidgetDriver.h"
+
+#include "backend/account/UserDataManager.h"
+#include "data/localization/LocalizationKey.h"
+#include "data/localization/LocalizationKeyExtension.h"
+#include "data/tables/CharacterSkinData.h"
+#include "data/tables/DataManager.h"
+#include "definition/common.pb.h"
+#include "definition/lootbox.pb.h"
+#include "framework/display/AtlasManager.h"
+#include "match/core/backend/UserData.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "match/core/ui/ILootBoxClaimableChecker.h"
+#include "match/core/ui/hud/IRaceResultScreens.h"
+#include "platform/engine/Time.h"
+#include "platform/net/RunnerScope.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture2D.h"
+#include "tests/support/backend/CallScript.h"
+#include "ui/hud/InGameResultRunnerUI.h"
+#include "ui/hud/LeaderboardSlotUI.h"
+#include "ui/hud/LeaderboardUI.h"
+#include "ui/hud/RaceResultUI.h"
+
+#include <grpcpp/grpcpp.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Vantrel::Engine::Testing
+{
+namespace
+{
+
+constexpr const char* kClaimPath = "/frontend.Lootbox/ClaimMatchLootbox";
+constexpr const char* kResultPanel = "RaceResultScreens/RaceResultUI/Panel";
+constexpr const char* kBottomBar = "RaceResultScreens/RaceResultBottomUI";
+constexpr const char* kRunnerPanel = "RaceResultScreens/InGameResultRunnerUI";
+
+// A box ticket in stock or not; claims are made by the result screen itself, over the frontend client.
+class TicketStock final : public UI::ILootBoxClaimableChecker
+{
+public:
+    Platform::Task<bool> TryClaimLootBox(std::function<void()>) override
+    {
+        return Platform::Task<bool>::FromResult(false);
+    }
+    bool IsBoxTicketAvailable() const override { return ticket; }
+    bool ticket = false;
+};
+
+class RecordingLobbyScenes final : public IGameSceneManager
+{
+public:
+    Engine::SceneType SceneType() const override { return Engine::SceneType::IN_GAME; }
+    bool IsGameScene() const override { return true; }
+    void SetGameScene(Engine::SceneType sceneType, const std::string& sceneToLoad) override
+    {
+        switches.emplace_back(sceneType, sceneToLoad);
+    }
+    std::vector<std::pair<Engine::SceneType, std::string>> switches;
+};
+
+class RaceResultMatch : public MatchFixture
+{
+protected:
+    void SetUp() override
+    {
+        MatchFixture::SetUp();
+        std::random_device random;
+        _dataFolder = std::filesystem::temp_directory_path() /
+                      ("vantrel-result-" + std::to_string(random()) + "-" + std::to_string(random()));
+        std::filesystem::create_directories(_dataFolder);
+        IGameSceneManager::SetInstance(&_scenes);
+        UI::ILootBoxClaimableChecker::SetInstance(&_tickets);
+        _accounts = std::make_unique<UserDataManager>();
+    }
+    void TearDown() override
+    {
+        _hud.reset();
+        _frontend.reset();
+        _accounts.reset();
+        UI::ILootBoxClaimableChecker::SetInstance(nullptr);
+        IGameSceneManager::SetInstance(nullptr);
+        MatchFixture::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(_dataFolder, ignored);
+    }
+
+    NetworkRunner& Watched() { return *_clients.front(); }
+
+    // Steps frames until the condition holds or the wall-clock bound passes (backend answers take real time;
+    // the bound is generous for sanitizers and load).
+    bool StepWithin(const std::function<bool()>& condition,
+                    std::chrono::milliseconds bound = std::chrono::seconds(60))
+    {
+        const auto until = std::chrono::steady_clock::now() + bound;
+        while (!condition() && std::chrono::steady_clock::now() < until)
+        {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    // A match of the host, one client and a bot, running, with the client's HUD.
+    void StartRunningMatch(Data::ModeType mode)
+    {
+        StartMatch(GameMode::Host, 1, 1, mode);
+        Platform::GameObject& root = MatchResultHud::Load(*_content, Watched(), VANTREL_CONTENT_DIR);
+        _hud =
+            std::make_unique<Vantrel::Testing::WidgetDriver>(*_engine, root.transform(), [this] { Step(); });
+        LoadAndStart();
+        ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    }
+
+    void ConnectFrontend()
+    {
+        _frontend = std::make_unique<MatchFrontend>(_content->System(), VANTREL_CONTENT_DIR, _dataFolder);
+        ASSERT_TRUE(StepWithin([&] { return _frontend->auth->UserInitialized(); }));
+        _frontend->StartSignIn();
+        ASSERT_TRUE(StepWithin([&] { return _frontend->SignedIn(); }));
+    }
+
+    // The result screens as the client's synchronisation reaches them.
+    template <class F> void AsWatched(F&& call)
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        UI::IRaceResultScreens* screens = UI::IRaceResultScreens::Instance();
+        ASSERT_NE(screens, nullptr);
+        call(*screens);
+    }
+
+    IPlayer& WatchedPlayer()
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        IPlayer* local = PlayerManager::GetTotalPlayer(Watched().LocalPlayer());
+        EXPECT_NE(local, nullptr);
+        return *local;
+    }
+
+    void SetAccount(float exp, int gold, int passPoints, float mmr, int heroId, float masteryExp)
+    {
+        auto account = std::make_shared<UserData>();
+        account->SetExp(exp);
+        account->SetGold(gold);
+        account->SetMmr(mmr);
+        account->BattlePass.PassPoints = passPoints;
+        UserHero hero;
+        hero.HeroId = heroId;
+        hero.MasteryExp = masteryExp;
+        account->Heroes.push_back(hero);
+        _accounts->SetUserData(std::move(account));
+    }
+
+    // Sprites of these names in a common atlas of their own.
+    static void AddSprites(const std::vector<std::string>& names)
+    {
+        auto atlas = std::make_shared<Platform::SpriteAtlas>("ResultTestAtlas");
+        auto texture = std::make_shared<Platform::Texture2D>(8, 8);
+        for (const std::string& name : names)
+        {
+            auto sprite = Platform::Sprite::Create(texture, Platform::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+            sprite->SetName(name);
+            atlas->Add(sprite);
+        }
+        Core::AtlasManager::Instance().AddCommonAtlas(atlas);
+    }
+
+    std::filesystem::path _dataFolder;
+    RecordingLobbyScenes _scenes;
+    TicketStock _tickets;
+    std::unique_ptr<UserDataManager> _accounts;
+    std::unique_ptr<MatchFrontend> _frontend;
+    std::unique_ptr<Vantrel::Testing::WidgetDriver> _hud;
+};
+
+bool SameColour(const Platform::Color& a, const Platform::Color& b)
+{
+    return std::fabs(a.r - b.r) < 1e-4f && std::fabs(a.g - b.g) < 1e-4f && std::fabs(a.b - b.b) < 1e-4f;
+}
+
+// The screen fills once per showing from the stored gains and the account: the place counted in the mode's
+// order beside the suffix of the player's last rank, the runner's picture, and each row's value with its
+// amount counting up from 0 with an ease-out over two seconds, hidden when 0, coloured by its sign. Before
+// the game result the trophies row says the match is still on.
+TEST_F(RaceResultMatch, TheResultScreenFillsOnceFromTheGainsAndTheAccountAndCountsEachRowUp)
+{
+    StartRunningMatch(Data::ModeType::Main);
+    IPlayer& local = WatchedPlayer();
+    // The runner in the hero's second skin, chosen on the state authority.
+    const std::int32_t chosenSkin = local.HeroID() * 100 + 2;
+    ASSERT_NE(Data::DataManager::Instance().GetSkin(chosenSkin, local.HeroID()), nullptr);
+    {
+        const Platform::Net::RunnerScope scope(*_server);
+        PlayerManager::GetTotalPlayer(Watched().LocalPlayer())->SetSkinID(chosenSkin);
+    }
+    ASSERT_GE(StepUntil([&] { return local.SkinID() == chosenSkin; }), 0);
+    SetAccount(120.7f, 500, 40, 10.0f, local.HeroID(), 33.9f);
+    AddSprites({Data::DataManager::Instance().GetSkin(chosenSkin, local.HeroID())->RunnerBgPath,
+                UI::RaceResultUI::kRankBadgeSprite});
+    EXPECT_FALSE(_hud->Shown(kResultPanel)) << "hidden when made";
+    AsWatched([](UI::IRaceResultScreens& screens) { screens.SetValue(35, 0, 2.0f, -12, 7); });
+    {
+        // Another peer's synchronisation does not reach this HUD.
+        const Platform::Net::RunnerScope scope(*_server);
+        UI::IRaceResultScreens::Instance()->OpenResult();
+    }
+    Step(2);
+    EXPECT_FALSE(_hud->Shown(kResultPanel));
+    AsWatched([](UI::IRaceResultScreens& screens) { screens.OpenResult(); });
+    Step();
+    ASSERT_TRUE(_hud->Shown(kResultPanel));
+    const std::string panel = kResultPanel;
+
+    int place = 0;
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        const auto ordered = PlayerManager::RankOrderedPlayers(Data::ModeType::Main);
+        ASSERT_TRUE(ordered.has_value());
+        for (const IPlayer* entry : *ordered)
+        {
+            ++place;
+            if (entry == &local)
+            {
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(_hud->Text(panel + "/Rank"), std::to_string(place));
+    EXPECT_EQ(_hud->Text(panel + "/Suffix"), UI::RaceResultUI::GetRankSuffix(local.LastRank()));
+    EXPECT_EQ(_hud->Text(panel + "/Total"), "/3");
+    const auto* skin = Data::DataManager::Instance().GetSkin(local.SkinID(), local.HeroID());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(_hud->SpriteName(panel + "/HeroPicture"), skin->RunnerBgPath);
+    EXPECT_EQ(_hud->SpriteName(panel + "/Tier"), UI::RaceResultUI::kRankBadgeSprite);
+    EXPECT_EQ(_hud->Text(panel + "/RowMmr/Value"), UI::RaceResultUI::kMatchInProgressText);
+    EXPECT_EQ(_hud->Text(panel + "/RowMmr/Amount"), "");
+
+    struct Row
+    {
+        const char* row;
+        const char* value;
+        int amount;
+    };
+    const std::vector<Row> rows = {
+        {"RowExp", "120", 0}, {"RowMastery", "33", -12}, {"RowGold", "500", 35}, {"RowPassPoints", "40", 7}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.row);
+        EXPECT_EQ(_hud->Text(panel + "/" + row.row + "/Value"), row.value);
+        const std::string amount = panel + "/" + row.row + "/Amount";
+        EXPECT_EQ(_hud->Shown(amount), row.amount != 0);
+        if (row.amount != 0)
+        {
+            EXPECT_TRUE(SameColour(_hud->ColorOf(amount), row.amount > 0 ? UI::RaceResultUI::kPositiveColor
+                                                                         : UI::RaceResultUI::kNegativeColor));
+        }
+    }
+    const std::string gold = panel + "/RowGold/Amount";
+    const auto shownGold = [&]
+    {
+        const std::string text = _hud->Text(gold);
+        EXPECT_EQ(text.rfind(" +", 0), 0u) << text;
+        return std::stoi(text.substr(2));
+    };
+    const float opened = Platform::Time::GetTime();
+    ASSERT_GE(StepUntil([&] { return Platform::Time::GetTime() - opened >= 0.5f; }), 0);
+    const int early = shownGold();
+    EXPECT_GT(early, 35 / 2) << "an ease-out gives more than half within the first quarter";
+    EXPECT_LT(early, 35);
+    AsWatched([](UI::IRaceResultScreens& screens) { screens.OpenResult(); });
+    Step();
+    EXPECT_GE(shownGold(), early) << "a second open while shown does not fill again";
+    ASSERT_GE(StepUntil([&] { return Platform::Time::GetTime() - opened >= 2.2f; }), 0);
+    EXPECT_EQ(_hud->Text(gold), " +35");
+    EXPECT_EQ(_hud->Text(panel + "/RowMastery/Amount"), " -12");
+    EXPECT_EQ(_hud->Text(panel + "/RowPassPoints/Amount"), " +7");
+}
+
+TEST(RaceResultRankSuffix, ComesFromTheRankWithFirstForEveryOtherValue)
+{
+    const std::vector<std::pair<int, std::string>> cases = {{1, "ST"}, {2, "ND"}, {3, "RD"},
+                                                            {4, "TH"}, {5, "ST"}, {0, "ST"}};
+    for (const auto& [rank, suffix] : cases)
+    {
+        EXPECT_EQ(UI::RaceResultUI::GetRankSuffix(rank), suffix) << rank;
+    }
+}
+
+// A runner who is out sees the bottom bar; its lobby button opens the result screen and hides the bar, which
+// opens again only after it was closed. The runner panel fills a row per ranked runner and hides the rest.
+TEST_F(RaceResultMatch, TheBottomBarOpensTheResultScreenAndTheRunnerPanelHidesRowsPastTheLastRunner)
+{
+    StartRunningMatch(Data::ModeType::Main);
+    IPlayer& local = WatchedPlayer();
+    SetAccount(0.0f, 0, 0, 0.0f, local.HeroID(), 0.0f);
+    AsWatched(
+        [](UI::IRaceResultScreens& screens)
+        {
+            screens.SetValue(0, 0, 0.0f, 0, 0);
+            screens.OpenBottomBar();
+        });
+    Step();
+    ASSERT_TRUE(_hud->Shown(kBottomBar));
+    _hud->Click(std::string(kBottomBar) + "/BtnObserve");
+    EXPECT_TRUE(_hud->Shown(kBottomBar)) << "watching keeps the bar";
+    _hud->Click(std::string(kBottomBar) + "/BtnLobby");
+    EXPECT_FALSE(_hud->Shown(kBottomBar));
+    EXPECT_TRUE(_hud->Shown(kResultPanel));
+    AsWatched([](UI::IRaceResultScreens& screens) { screens.OpenBottomBar(); });
+    Step();
+    EXPECT_FALSE(_hud->Shown(kBottomBar)) << "still open: the bar does not show again before a close";
+    AsWatched(
+        [](UI::IRaceResultScreens& screens)
+        {
+            screens.CloseBottomBar();
+            screens.OpenBottomBar();
+        });
+    Step();
+    EXPECT_TRUE(_hud->Shown(kBottomBar));
+
+    auto& runners = _hud->Get<UI::InGameResultRunnerUI>(kRunnerPanel);
+    runners.UpdateData();
+    const std::string panel = kRunnerPanel;
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        const auto ordered = PlayerManager::RankOrderedPlayers(Data::ModeType::Main);
+        ASSERT_TRUE(ordered.has_value());
+        ASSERT_EQ(ordered->size(), 3u);
+        for (std::size_t i = 0; i < ordered->size(); ++i)
+        {
+            const std::string slot = panel + "/Slot" + std::to_string(i + 1);
+            EXPECT_EQ(_hud->Text(slot + "/Name"), (*ordered)[i]->PlayerName());
+            EXPECT_FALSE(_hud->Get<Platform::Text>(slot + "/Name").SupportRichText());
+            EXPECT_EQ(_hud->Text(slot + "/Mmr"),
+                      std::to_string(UserData::MmrToTrophies((*ordered)[i]->Mmr())));
+        }
+    }
+    EXPECT_FALSE(_hud->Find(panel + "/Slot4").ActiveSelf()) << "three runners, four rows";
+}
+
+// The lobby button claims the match loot box once, over the frontend, only when a ticket is available, and
+// leaves for the lobby in every case; a failed claim still leaves and shows the failure popup's text.
+TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLeaves)
+{
+    StartRunningMatch(Data::ModeType::Main);
+    ConnectFrontend();
+    SetAccount(0.0f, 0, 0, 0.0f, WatchedPlayer().HeroID(), 0.0f);
+    struct Case
+    {
+        const char* name;
+        bool ticket;
+        grpc::StatusCode answer;
+        std::size_t calls;
+        bool popup;
+    };
+    const std::vector<Case> cases = {
+        {"no ticket", false, grpc::StatusCode::OK, 0, false},
+        {"a ticket", true, grpc::StatusCode::OK, 1, false},
+        {"a ticket, the claim failing", true, grpc::StatusCode::FAILED_PRECONDITION, 1, true},
+    };
+    auto& screen = _hud->Get<UI::RaceResultUI>("RaceResultScreens/RaceResultUI");
+    const std::string button = std::string(kResultPanel) + "/BtnLobby";
+    const std::string popup =
+        Data::LocalizationKeyExtension::Get(Data::LocalizationKey::ERROR_MSG_FAILED_TO_GET_MATCH_LOOT_BOX);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        _tickets.ticket = c.ticket;
+        _scenes.switches.clear();
+        const std::size_t before = _frontend->server.Calls(kClaimPath).size();
+        if (c.ticket)
+        {
+            _frontend->server.Enqueue(
+                kClaimPath, c.answer == grpc::StatusCode::OK
+                                ? Vantrel::Testing::CallScript().Answer(frontend::ClaimMatchLootboxResponse())
+                                : Vantrel::Testing::CallScript().Fail(c.answer, "down"));
+        }
+        screen.OnClose();
+        AsWatched([](UI::IRaceResultScreens& screens) { screens.OpenResult(); });
+        Step(2);
+        EXPECT_EQ(_hud->Text(button + "/Label"),
+                  Data::LocalizationKeyExtension::Get(
+                      c.ticket ? Data::LocalizationKey::RACE_RESULT_UI_BUTTON_OPEN_LOOT_BOX
+                               : Data::LocalizationKey::INGAME_SETTING_RETURNTOLOBBY));
+        _hud->Click(button);
+        ASSERT_TRUE(StepWithin([&] { return !_scenes.switches.empty(); }));
+        EXPECT_EQ(_frontend->server.Calls(kClaimPath).size() - before, c.calls);
+        EXPECT_EQ(_scenes.switches.front().first, Engine::SceneType::LOBBY);
+        EXPECT_EQ(_scenes.switches.front().second, "");
+        if (c.popup)
+        {
+            EXPECT_GE(StepUntil(
+                          [&]
+                          {
+                              return _hud->TryFind("AnnouncementUI") != nullptr &&
+                                     _hud->Shown("AnnouncementUI") &&
+                                     _hud->Text("AnnouncementUI/Panel/Message") == popup;
+                          }),
+                      0);
+        }
+    }
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Testing
