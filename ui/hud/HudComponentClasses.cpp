@@ -7,6 +7,7 @@
 #include "ui/hud/ActiveSkillUIController.h"
 #include "ui/hud/BuffUI.h"
 #include "ui/hud/DirectionGuideUI.h"
+#include "ui/hud/GameResultCameraController.h"
 #include "ui/hud/InGameCountDown_CharacterSlotUI.h"
 #include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameResultRunnerSlotUI.h"
@@ -23,6 +24,7 @@
 #include "ui/hud/RespawnEffectComponent.h"
 #include "ui/hud/RestartUI.h"
 #include "ui/hud/RoundTimerUI.h"
+#include "ui/hud/RunnerWinningTimeline.h"
 #include "ui/hud/SpectatorUI.h"
 #include "ui/hud/TopBarUI.h"
 #include "ui/hud/TouchAutoHideFourWayStick.h"
@@ -58,6 +60,8 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<InGameResultRunnerSlotUI>("InGameResultRunnerSlotUI");
     registry.Register<LeaderboardUI>("LeaderboardUI");
     registry.Register<LeaderboardSlotUI>("LeaderboardSlotUI");
+    registry.Register<GameResultCameraController>("GameResultCameraController");
+    registry.Register<Engine::RunnerWinningTimeline>("RunnerWinningTimeline");
 }
 
 } // namespace Vantrel::UI

@@ -5,9 +5,16 @@
 #include "match/core/session/players/PlayerManager.h"
 #include "platform/engine/GameObject.h"
 #include "session/game/GameManager.h"
+#include "ui/hud/PeerGameManager.h"
 
 namespace Vantrel::UI
 {
+
+void InGameResultRunnerUI::Awake()
+{
+    _peer.Take();
+    gameObject().SetActive(false);
+}
 
 void InGameResultRunnerUI::UpdateData()
 {
@@ -39,7 +46,7 @@ void InGameResultRunnerUI::UpdateData()
             slot->gameObject().SetActive(false);
         }
     }
-    const Engine::GameManager* game = Engine::GameManager::Instance();
+    const Engine::GameManager* game = PeerGameManager::Of(_peer);
     if (Platform::Text* map = _mapNameTxt.Get(); map != nullptr && game != nullptr && game->HasState())
     {
         map->SetText(game->Room().MapName.ToString());

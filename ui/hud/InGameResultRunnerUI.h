@@ -13,7 +13,7 @@ namespace Vantrel::UI
 {
 
 // The result stage's runner panel: one row per place in the mode's final order (rows past the last runner
-// hidden) and the level's name.
+// hidden) and the level's name. Hidden when made; the result stage shows it.
 class InGameResultRunnerUI final : public Platform::Cloneable<InGameResultRunnerUI>
 {
 public:
@@ -23,7 +23,7 @@ public:
     HudPeer& Peer() { return _peer; }
 
 protected:
-    void Awake() override { _peer.Take(); }
+    void Awake() override;
 
 private:
     std::vector<Platform::Ref<InGameResultRunnerSlotUI>> _runnerSlotUIs;

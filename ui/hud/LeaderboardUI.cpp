@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "session/game/GameManager.h"
 #include "ui/hud/MatchExit.h"
+#include "ui/hud/PeerGameManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -89,7 +90,7 @@ void LeaderboardUI::LoadLeaderboards()
     Engine::NetworkRoomInfo room;
     {
         const HudPeer::Scope scope(_peer);
-        const Engine::GameManager* game = Engine::GameManager::Instance();
+        const Engine::GameManager* game = PeerGameManager::Of(_peer);
         if (game == nullptr || !game->HasState())
         {
             Core::DebugPrint::LogError(kBoardLogTag, "no match to load the leaderboard of");
@@ -286,8 +287,7 @@ void LeaderboardUI::Draw()
 
 void LeaderboardUI::OnClickLobby()
 {
-    const HudPeer::Scope scope(_peer);
-    MatchExit::EndSessionOrGoToLobby();
+    MatchExit::EndSessionOrGoToLobby(_peer);
 }
 
 } // namespace Vantrel::UI

@@ -9,18 +9,21 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/net/ShutdownReason.h"
 #include "session/game/GameManager.h"
+#include "ui/hud/HudPeer.h"
+#include "ui/hud/PeerGameManager.h"
 
 namespace Vantrel::UI
 {
 
-bool MatchExit::Leave()
+bool MatchExit::Leave(const HudPeer& peer)
 {
+    const HudPeer::Scope scope(peer);
     Engine::PlayerManager::ResetPlayerManager();
     if (Core::IGamePhaseManager* phases = Core::VT::GamePhaseManager())
     {
         phases->ChangeState(Engine::GamePhase::None);
     }
-    Engine::GameManager* game = Engine::GameManager::Instance();
+    Engine::GameManager* game = PeerGameManager::Of(peer);
     Platform::Net::NetworkRunner* runner = game != nullptr ? game->Runner() : nullptr;
     if (runner == nullptr || runner->IsShutdown() || !runner->IsRunning())
     {
@@ -42,15 +45,15 @@ void MatchExit::AskForLobby()
     }
 }
 
-void MatchExit::EndSessionAndGoToLobby()
+void MatchExit::EndSessionAndGoToLobby(const HudPeer& peer)
 {
-    Leave();
+    Leave(peer);
     AskForLobby();
 }
 
-void MatchExit::EndSessionOrGoToLobby()
+void MatchExit::EndSessionOrGoToLobby(const HudPeer& peer)
 {
-    if (!Leave())
+    if (!Leave(peer))
     {
         AskForLobby();
     }

@@ -348,10 +348,7 @@ Platform::Task<void> RaceResultUI::OnClickLobby()
             failure = std::current_exception();
         }
     }
-    {
-        const HudPeer::Scope scope(peer);
-        GoToLobby();
-    }
+    MatchExit::EndSessionAndGoToLobby(peer);
     CommonLoadingUI::Close();
     if (failure)
     {
@@ -361,7 +358,7 @@ Platform::Task<void> RaceResultUI::OnClickLobby()
 
 void RaceResultUI::GoToLobby()
 {
-    MatchExit::EndSessionAndGoToLobby();
+    MatchExit::EndSessionAndGoToLobby(_peer);
 }
 
 } // namespace Vantrel::UI

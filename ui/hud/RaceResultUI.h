@@ -53,7 +53,7 @@ public:
     void RefreshButtonText();
     Platform::Task<void> OnClickLobby();
     // Leaves the match for the lobby.
-    static void GoToLobby();
+    void GoToLobby();
 
     HudPeer& Peer() { return _peer; }
     int HeroId() const { return _heroId; }

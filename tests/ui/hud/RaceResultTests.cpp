@@ -14,17 +14,23 @@
 #include "data/tables/DataManager.h"
 #include "definition/common.pb.h"
 #include "definition/lootbox.pb.h"
+#include "definition/map.pb.h"
 #include "framework/display/AtlasManager.h"
 #include "match/core/backend/UserData.h"
+#include "match/core/modes/GamePhaseChangedEvent.h"
 #include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/records/NetworkRoomInfo.h"
 #include "match/core/ui/ILootBoxClaimableChecker.h"
 #include "match/core/ui/hud/IRaceResultScreens.h"
+#include "platform/content/ContentKey.h"
 #include "platform/engine/Time.h"
 #include "platform/net/RunnerScope.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture2D.h"
+#include "session/game/GameManager.h"
 #include "tests/support/backend/CallScript.h"
+#include "ui/hud/GameResultCameraController.h"
 #include "ui/hud/InGameResultRunnerUI.h"
 #include "ui/hud/LeaderboardSlotUI.h"
 #include "ui/hud/LeaderboardUI.h"
@@ -413,6 +419,274 @@ TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLe
                       0);
         }
     }
+}
+
+// The result stage stands the final placing on its points as the lobby models of the skins played, each
+// fired into its pose with "VictoryRank" 1 for the winner and 4 for every other place, keeps its models for a
+// later highlight, and shows camera, light, effect and then the runner panel at the game result.
+TEST_F(RaceResultMatch, TheResultStageStandsThePlacingInItsSkinsAndShowsAtTheGameResult)
+{
+    StartRunningMatch(Data::ModeType::Main);
+    IPlayer& local = WatchedPlayer();
+    const std::int32_t chosenSkin = local.HeroID() * 100 + 2;
+    {
+        // The watched player in the hero's second skin, the others in their first.
+        const Platform::Net::RunnerScope scope(*_server);
+        for (IPlayer* player : PlayerManager::TotalPlayers())
+        {
+            player->SetSkinID(player->PlayerRef() == Watched().LocalPlayer() ? chosenSkin
+                                                                             : player->HeroID() * 100 + 1);
+        }
+    }
+    ASSERT_TRUE(StepWithin(
+        [&]
+        {
+            const Platform::Net::RunnerScope scope(Watched());
+            for (const IPlayer* player : PlayerManager::TotalPlayers())
+            {
+                if (player->SkinID() == 0)
+                {
+                    return false;
+                }
+            }
+            return local.SkinID() == chosenSkin;
+        }));
+    Platform::GameObject* made = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        auto handle =
+            _content->System().InstantiateAsync(Platform::Content::ContentKey("stages/GameResultStage"));
+        made = handle.WaitForCompletion().Get();
+    }
+    ASSERT_NE(made, nullptr);
+    Step(2);
+    auto* stage = made->GetComponent<UI::GameResultCameraController>();
+    ASSERT_NE(stage, nullptr);
+    const auto shown = [&](const char* path)
+    { return made->transform().Find(path)->gameObject().ActiveInHierarchy(); };
+    for (const char* part : {"ResultCamera", "DirectionalLight", "Effect", "Points/Point1"})
+    {
+        EXPECT_FALSE(shown(part)) << part;
+    }
+    const std::string panel = kRunnerPanel;
+    EXPECT_FALSE(_hud->Find(panel).ActiveSelf());
+
+    Engine::GamePhaseChangedEvent::Trigger(GamePhase::POTG, _server);
+    Step();
+    EXPECT_EQ(stage->Slots()[0].HeroId, 0) << "another peer's highlight is not this stage's";
+    Engine::GamePhaseChangedEvent::Trigger(GamePhase::POTG, &Watched());
+    ASSERT_TRUE(StepWithin(
+        [&]
+        {
+            const auto& slots = stage->Slots();
+            return slots[0].ResultCharacter.Get() && slots[1].ResultCharacter.Get() &&
+                   slots[2].ResultCharacter.Get();
+        }));
+    std::vector<IPlayer*> ordered;
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        ordered = *PlayerManager::RankOrderedPlayers(Data::ModeType::Main);
+    }
+    ASSERT_EQ(ordered.size(), 3u);
+    std::vector<Platform::GameObject*> models;
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        const UI::GameResultCharacterData& slot = stage->Slots()[i];
+        if (i == 3)
+        {
+            EXPECT_EQ(slot.ResultCharacter.Get(), nullptr);
+            EXPECT_FALSE(shown("Points/Point4")) << "three runners, four places";
+            continue;
+        }
+        Platform::GameObject* model = slot.ResultCharacter.Get();
+        models.push_back(model);
+        const auto* skin = Data::DataManager::Instance().GetSkin(ordered[i]->SkinID(), ordered[i]->HeroID());
+        ASSERT_NE(skin, nullptr);
+        const std::string leaf = skin->LobbyAssetPath.substr(skin->LobbyAssetPath.rfind('/') + 1);
+        EXPECT_EQ(model->Name().rfind(leaf, 0), 0u) << model->Name() << " for " << skin->LobbyAssetPath;
+        EXPECT_EQ(&model->transform().Parent()->gameObject(), slot.Point.Get());
+        EXPECT_FLOAT_EQ(model->transform().LocalScale().x, 0.4f);
+        EXPECT_TRUE(slot.Point.Get()->ActiveInHierarchy());
+        ASSERT_NE(slot.Animator.Get(), nullptr);
+        EXPECT_EQ(slot.Animator.Get()->GetInteger("VictoryRank"), i == 0 ? 1 : 4);
+        if (ordered[i] == &local)
+        {
+            EXPECT_EQ(skin->ID, chosenSkin) << "the skin played, not the hero's first";
+        }
+    }
+    Engine::GamePhaseChangedEvent::Trigger(GamePhase::POTG, &Watched());
+    Step(3);
+    for (std::size_t i = 0; i < models.size(); ++i)
+    {
+        EXPECT_EQ(stage->Slots()[i].ResultCharacter.Get(), models[i]) << "loaded models are shown again";
+    }
+
+    Engine::GamePhaseChangedEvent::Trigger(GamePhase::GameResult, &Watched());
+    Step();
+    for (const char* part : {"ResultCamera", "DirectionalLight", "Effect"})
+    {
+        EXPECT_TRUE(shown(part)) << part;
+    }
+    const float at = Platform::Time::GetTime();
+    ASSERT_TRUE(StepWithin([&] { return _hud->Find(panel).ActiveSelf(); }));
+    EXPECT_NEAR(Platform::Time::GetTime() - at,
+                static_cast<float>(UI::GameResultCameraController::PanelDelaySeconds()), 0.2f);
+    EXPECT_EQ(_hud->Text(panel + "/Slot1/Name"), ordered[0]->PlayerName());
+}
+
+struct BoardRow
+{
+    std::string name;
+    float time;
+    std::string heroId = "1";
+};
+
+commons::MapEntry MapWithRows(const std::string& creator, const std::string& map,
+                              const std::vector<BoardRow>& rows)
+{
+    commons::MapEntry entry;
+    entry.set_creatorid(creator);
+    entry.set_mapname(map);
+    for (const BoardRow& row : rows)
+    {
+        commons::LeaderboardEntry* line = entry.add_leaderboard();
+        line->set_userid("uid-" + row.name);
+        line->set_nickname(row.name);
+        line->set_heroid(row.heroId);
+        line->set_score(row.time);
+    }
+    return entry;
+}
+
+class LeaderboardMatch : public RaceResultMatch
+{
+protected:
+    static constexpr const char* kBoard = "RaceResultScreens/LeaderboardUI";
+    static constexpr const char* kGetMapPath = "/frontend.Map/GetMap";
+
+    void StartTimeAttack()
+    {
+        StartRunningMatch(Data::ModeType::TimeAttack);
+        ConnectFrontend();
+        auto account = std::make_shared<UserData>();
+        account->SetNickname("Me");
+        _accounts->SetUserData(std::move(account));
+    }
+
+    NetworkRoomInfo Room()
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        return GameManager::Instance()->Room();
+    }
+
+    // The board loaded from the scripted map record, then shown with the local run at `localTime`.
+    void LoadAndShow(const std::vector<BoardRow>& rows, float localTime, std::size_t expectRead)
+    {
+        const NetworkRoomInfo room = Room();
+        frontend::GetMapResponse answer;
+        *answer.mutable_map() = MapWithRows(room.MapCreatorId.ToString(), room.MapName.ToString(), rows);
+        _frontend->server.Enqueue(kGetMapPath, Vantrel::Testing::CallScript().Answer(answer));
+        auto& board = _hud->Get<UI::LeaderboardUI>(kBoard);
+        AsWatched([](UI::IRaceResultScreens& screens) { screens.LoadLeaderboards(); });
+        ASSERT_TRUE(StepWithin(
+            [&] {
+                return _frontend->server.Calls(kGetMapPath).size() >= 1 && board.EntryCount() == expectRead;
+            }));
+        Step(2);
+        ASSERT_EQ(board.EntryCount(), expectRead);
+        {
+            const Platform::Net::RunnerScope scope(*_server);
+            PlayerManager::GetTotalPlayer(Watched().LocalPlayer())->SetScore(localTime);
+        }
+        ASSERT_TRUE(StepWithin([&] { return WatchedPlayer().Score() == localTime; }));
+        AsWatched([](UI::IRaceResultScreens& screens) { screens.ShowLeaderboard(); });
+        Step();
+    }
+
+    std::string Row(int place) const { return std::string(kBoard) + "/Rows/Slot" + std::to_string(place); }
+    std::string Mine() const { return std::string(kBoard) + "/Rows/PlayerSlot"; }
+};
+
+// The local run is placed among the level's entries by time, after the entries of its own time, in the
+// marked row where the row of its place stood; past the tenth place the marked row shows it without a place
+// in the tenth row's stead. Showing the board again does not add the run a second time.
+TEST_F(LeaderboardMatch, TheLocalRunIsPlacedAmongTheLevelsRunsOnceByTheBoardsRules)
+{
+    StartTimeAttack();
+    struct Case
+    {
+        const char* name;
+        std::vector<BoardRow> rows;
+        float local;
+        int place;                                      // the local run's place, 11 for past the board
+        std::vector<std::pair<int, std::string>> times; // rows by place and the time they show
+    };
+    std::vector<BoardRow> tenFaster;
+    for (int i = 1; i <= 10; ++i)
+    {
+        tenFaster.push_back({"r" + std::to_string(i), static_cast<float>(i)});
+    }
+    const std::vector<Case> cases = {
+        {"no entries", {}, 30.0f, 1, {{2, "--:--.--"}, {10, "--:--.--"}}},
+        {"a tie",
+         {{"a", 10.0f}, {"b", 30.0f}, {"c", 50.0f}},
+         30.0f,
+         3,
+         {{1, "00:10.00"}, {2, "00:30.00"}, {4, "00:50.00"}, {5, "--:--.--"}}},
+        {"ten at least as fast", tenFaster, 10.0f, 11, {{1, "00:01.00"}, {9, "00:09.00"}}},
+        {"long times",
+         {{"a", 65.437f}, {"b", 3599.999f}, {"c", 3600.0f}},
+         4000.0f,
+         4,
+         {{1, "01:05.43"}, {2, "59:59.99"}, {3, "60:00.00"}, {5, "--:--.--"}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LoadAndShow(c.rows, c.local, c.rows.size());
+        AsWatched([](UI::IRaceResultScreens& screens) { screens.ShowLeaderboard(); });
+        Step();
+        ASSERT_TRUE(_hud->Shown(kBoard));
+        const auto& drawn = _hud->Get<UI::LeaderboardUI>(kBoard).Drawn();
+        EXPECT_EQ(drawn.size(), c.rows.size() + 1) << "one local run, however often the board is shown";
+        ASSERT_TRUE(_hud->Shown(Mine()));
+        EXPECT_EQ(_hud->Text(Mine() + "/Name"), "Me");
+        EXPECT_EQ(_hud->Text(Mine() + "/Time"), UI::LeaderboardSlotUI::FormatTime(c.local));
+        if (c.place <= 10)
+        {
+            EXPECT_EQ(_hud->Text(Mine() + "/Number"), std::to_string(c.place));
+            EXPECT_FALSE(_hud->Shown(Row(c.place)));
+            EXPECT_EQ(_hud->Find(Mine()).transform().GetSiblingIndex(), c.place - 1);
+        }
+        else
+        {
+            EXPECT_EQ(_hud->Text(Mine() + "/Number"), "");
+            EXPECT_FALSE(_hud->Shown(Row(10)));
+        }
+        for (const auto& [place, time] : c.times)
+        {
+            EXPECT_TRUE(_hud->Shown(Row(place))) << place;
+            EXPECT_EQ(_hud->Text(Row(place) + "/Time"), time) << place;
+        }
+    }
+}
+
+// Another player's name comes without markup; a row whose hero id is not a decimal number ends the reading,
+// keeping the rows before it; the lobby button leaves the match.
+TEST_F(LeaderboardMatch, RowsAreReadUpToTheFirstBadHeroIdAndNamesStayPlainText)
+{
+    StartTimeAttack();
+    LoadAndShow({{"<color=red>loud</color>", 10.0f}, {"bad", 20.0f, "x7"}, {"after", 30.0f}}, 40.0f, 1);
+    EXPECT_EQ(_hud->Text(Row(1) + "/Name"), "<color=red>loud</color>");
+    EXPECT_FALSE(_hud->Get<Platform::Text>(Row(1) + "/Name").SupportRichText());
+    EXPECT_EQ(_hud->Text(Mine() + "/Number"), "2");
+    _scenes.switches.clear();
+    _hud->Click(std::string(kBoard) + "/BtnLobby");
+    EXPECT_TRUE(StepWithin([&] { return Watched().IsShutdown() || !Watched().IsRunning(); }))
+        << "the watched peer's session ends, which returns it to the lobby";
+    EXPECT_TRUE(_scenes.switches.empty()) << "a running session is ended, not left by a scene switch";
+    EXPECT_FALSE(_server->IsShutdown()) << "only the watched peer leaves";
 }
 
 } // namespace
