@@ -8,6 +8,7 @@
 #include "ui/hud/BuffUI.h"
 #include "ui/hud/DirectionGuideUI.h"
 #include "ui/hud/GameResultCameraController.h"
+#include "ui/hud/GameStartCameraController.h"
 #include "ui/hud/InGameCountDown_CharacterSlotUI.h"
 #include "ui/hud/InGameOutroUI.h"
 #include "ui/hud/InGameResultRunnerSlotUI.h"
@@ -61,6 +62,7 @@ void HudComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<LeaderboardUI>("LeaderboardUI");
     registry.Register<LeaderboardSlotUI>("LeaderboardSlotUI");
     registry.Register<GameResultCameraController>("GameResultCameraController");
+    registry.Register<GameStartCameraController>("GameStartCameraController");
     registry.Register<Engine::RunnerWinningTimeline>("RunnerWinningTimeline");
 }
 

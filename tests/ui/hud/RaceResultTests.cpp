@@ -31,6 +31,7 @@
 #include "session/game/GameManager.h"
 #include "tests/support/backend/CallScript.h"
 #include "ui/hud/GameResultCameraController.h"
+#include "ui/hud/GameStartCameraController.h"
 #include "ui/hud/InGameResultRunnerUI.h"
 #include "ui/hud/LeaderboardSlotUI.h"
 #include "ui/hud/LeaderboardUI.h"
@@ -533,6 +534,55 @@ TEST_F(RaceResultMatch, TheResultStageStandsThePlacingInItsSkinsAndShowsAtTheGam
     EXPECT_NEAR(Platform::Time::GetTime() - at,
                 static_cast<float>(UI::GameResultCameraController::PanelDelaySeconds()), 0.2f);
     EXPECT_EQ(_hud->Text(panel + "/Slot1/Name"), ordered[0]->PlayerName());
+}
+
+// The start stage stands the players in registry order as the lobby models of their heroes' first skins,
+// whatever skin was chosen, and is put away at the countdown.
+TEST_F(RaceResultMatch, TheStartStageStandsThePlayersInTheirHeroesFirstSkinsUntilTheCountdown)
+{
+    StartRunningMatch(Data::ModeType::Main);
+    IPlayer& local = WatchedPlayer();
+    {
+        const Platform::Net::RunnerScope scope(*_server);
+        PlayerManager::GetTotalPlayer(Watched().LocalPlayer())->SetSkinID(local.HeroID() * 100 + 3);
+    }
+    ASSERT_TRUE(StepWithin([&] { return local.SkinID() == local.HeroID() * 100 + 3; }));
+    Platform::GameObject* made = nullptr;
+    std::vector<IPlayer*> players;
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        players = PlayerManager::TotalPlayers();
+        auto handle =
+            _content->System().InstantiateAsync(Platform::Content::ContentKey("stages/GameStartStage"));
+        made = handle.WaitForCompletion().Get();
+    }
+    ASSERT_NE(made, nullptr);
+    auto* stage = made->GetComponent<UI::GameStartCameraController>();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(players.size(), 3u);
+    ASSERT_TRUE(StepWithin(
+        [&]
+        {
+            return stage->Slots()[0].LobbyCharacter.Get() && stage->Slots()[1].LobbyCharacter.Get() &&
+                   stage->Slots()[2].LobbyCharacter.Get();
+        }));
+    for (std::size_t i = 0; i < players.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const UI::GameStartCharacterData& slot = stage->Slots()[i];
+        EXPECT_EQ(slot.HeroID, players[i]->HeroID());
+        const auto& first = (*Data::DataManager::Instance().CharacterSkinData().Find(slot.HeroID))->front();
+        const std::string leaf = first->LobbyAssetPath.substr(first->LobbyAssetPath.rfind('/') + 1);
+        EXPECT_EQ(slot.LobbyCharacter.Get()->Name().rfind(leaf, 0), 0u) << slot.LobbyCharacter.Get()->Name();
+        EXPECT_EQ(&slot.LobbyCharacter.Get()->transform().Parent()->gameObject(), slot.Point.Get());
+    }
+    EXPECT_EQ(stage->Slots()[3].LobbyCharacter.Get(), nullptr);
+    stage->ActivateResultCamera();
+    EXPECT_TRUE(made->transform().Find("StartCamera")->gameObject().ActiveSelf());
+    Engine::GamePhaseChangedEvent::Trigger(GamePhase::Countdown, &Watched());
+    EXPECT_FALSE(made->transform().Find("StartCamera")->gameObject().ActiveSelf());
+    EXPECT_TRUE(made->transform().Find("DirectionalLight")->gameObject().ActiveSelf());
+    EXPECT_FALSE(stage->Slots()[0].Point.Get()->ActiveSelf());
 }
 
 struct BoardRow
