@@ -233,6 +233,14 @@ Platform::Task<void> GameResultCameraController::LoadResultCharacter(std::size_t
     model->transform().SetLocalScale(stage->_targetScale);
     Platform::Animator* animator = model->GetComponentInChildren<Platform::Animator>(true);
     slot.Animator = Platform::Ref<Platform::Animator>(animator);
+    if (animator != nullptr)
+    {
+        // Shown before its timeline plays: a director plays only in the shown world.
+        if (Platform::GameObject* shown = slot.Point.Get())
+        {
+            shown->SetActive(true);
+        }
+    }
     Engine::RunnerWinningTimeline* timeline = model->GetComponent<Engine::RunnerWinningTimeline>();
     stage->_winningTimeline = Platform::Ref<Engine::RunnerWinningTimeline>(timeline);
     if (timeline != nullptr)
@@ -246,10 +254,6 @@ Platform::Task<void> GameResultCameraController::LoadResultCharacter(std::size_t
     }
     if (animator != nullptr)
     {
-        if (Platform::GameObject* shown = slot.Point.Get())
-        {
-            shown->SetActive(true);
-        }
         animator->SetTrigger(Victory());
         animator->SetInteger(VictoryRank(), slot.Rank == 1 ? kWinnerRank : kOtherRank);
     }

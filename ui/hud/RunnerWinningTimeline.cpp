@@ -10,13 +10,23 @@ RunnerWinningTimeline::RunnerWinningTimeline(const RunnerWinningTimeline& other)
 
 void RunnerWinningTimeline::Awake()
 {
-    auto timeline = std::make_shared<Platform::TimelineAsset>("WinTimeline");
-    timeline->SetDuration(_winSeconds);
-    _winTimeline = std::move(timeline);
+    MakeTimeline();
+}
+
+void RunnerWinningTimeline::MakeTimeline()
+{
+    if (_winTimeline == nullptr)
+    {
+        auto timeline = std::make_shared<Platform::TimelineAsset>("WinTimeline");
+        timeline->SetDuration(_winSeconds);
+        _winTimeline = std::move(timeline);
+    }
 }
 
 void RunnerWinningTimeline::PlayWinTimeline()
 {
+    // A model may be asked to play before it has woken (made under a point that is not shown yet).
+    MakeTimeline();
     if (Platform::PlayableDirector* director = _director.Get())
     {
         director->SetPlayableAsset(_winTimeline);

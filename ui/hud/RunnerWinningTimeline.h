@@ -27,6 +27,8 @@ protected:
     void Awake() override;
 
 private:
+    void MakeTimeline();
+
     Platform::Ref<Platform::PlayableDirector> _director;
     VANTREL_FIELD(RunnerWinningTimeline, _director);
     float _winSeconds = 3.0f;

@@ -36,6 +36,7 @@
 #include "ui/hud/LeaderboardSlotUI.h"
 #include "ui/hud/LeaderboardUI.h"
 #include "ui/hud/RaceResultUI.h"
+#include "ui/hud/RunnerWinningTimeline.h"
 
 #include <grpcpp/grpcpp.h>
 
@@ -170,6 +171,40 @@ protected:
         hero.MasteryExp = masteryExp;
         account->Heroes.push_back(hero);
         _accounts->SetUserData(std::move(account));
+    }
+
+    // Every player of the match in the skin `skinOf` gives it, set on the state authority and awaited on the
+    // watched peer.
+    void SetSkins(const std::function<std::int32_t(const IPlayer&)>& skinOf)
+    {
+        {
+            const Platform::Net::RunnerScope scope(*_server);
+            for (IPlayer* player : PlayerManager::TotalPlayers())
+            {
+                player->SetSkinID(skinOf(*player));
+            }
+        }
+        ASSERT_TRUE(StepWithin(
+            [&]
+            {
+                const Platform::Net::RunnerScope scope(Watched());
+                for (const IPlayer* player : PlayerManager::TotalPlayers())
+                {
+                    if (player->SkinID() != skinOf(*player))
+                    {
+                        return false;
+                    }
+                }
+                return true;
+            }));
+    }
+
+    // A stage prefab made for the watched peer.
+    Platform::GameObject* MakeForWatched(const char* address)
+    {
+        const Platform::Net::RunnerScope scope(Watched());
+        auto handle = _content->System().InstantiateAsync(Platform::Content::ContentKey(address));
+        return handle.WaitForCompletion().Get();
     }
 
     // Sprites of these names in a common atlas of their own.
@@ -430,35 +465,11 @@ TEST_F(RaceResultMatch, TheResultStageStandsThePlacingInItsSkinsAndShowsAtTheGam
     StartRunningMatch(Data::ModeType::Main);
     IPlayer& local = WatchedPlayer();
     const std::int32_t chosenSkin = local.HeroID() * 100 + 2;
-    {
-        // The watched player in the hero's second skin, the others in their first.
-        const Platform::Net::RunnerScope scope(*_server);
-        for (IPlayer* player : PlayerManager::TotalPlayers())
-        {
-            player->SetSkinID(player->PlayerRef() == Watched().LocalPlayer() ? chosenSkin
-                                                                             : player->HeroID() * 100 + 1);
-        }
-    }
-    ASSERT_TRUE(StepWithin(
-        [&]
-        {
-            const Platform::Net::RunnerScope scope(Watched());
-            for (const IPlayer* player : PlayerManager::TotalPlayers())
-            {
-                if (player->SkinID() == 0)
-                {
-                    return false;
-                }
-            }
-            return local.SkinID() == chosenSkin;
-        }));
-    Platform::GameObject* made = nullptr;
-    {
-        const Platform::Net::RunnerScope scope(Watched());
-        auto handle =
-            _content->System().InstantiateAsync(Platform::Content::ContentKey("stages/GameResultStage"));
-        made = handle.WaitForCompletion().Get();
-    }
+    // The watched player in the hero's second skin, the others in their first.
+    const PlayerRef watched = Watched().LocalPlayer();
+    SetSkins([&](const IPlayer& player)
+             { return player.PlayerRef() == watched ? chosenSkin : player.HeroID() * 100 + 1; });
+    Platform::GameObject* made = MakeForWatched("stages/GameResultStage");
     ASSERT_NE(made, nullptr);
     Step(2);
     auto* stage = made->GetComponent<UI::GameResultCameraController>();
@@ -536,26 +547,44 @@ TEST_F(RaceResultMatch, TheResultStageStandsThePlacingInItsSkinsAndShowsAtTheGam
     EXPECT_EQ(_hud->Text(panel + "/Slot1/Name"), ordered[0]->PlayerName());
 }
 
+// A result model that brings its own winning timeline plays it and keeps the stage camera off through the
+// game result, while light and effect come on.
+TEST_F(RaceResultMatch, AWinningTimelineKeepsTheResultCameraOff)
+{
+    StartRunningMatch(Data::ModeType::Main);
+    SetSkins([](const IPlayer& player) { return player.HeroID() * 100 + 3; });
+    Platform::GameObject* made = MakeForWatched("stages/GameResultStage");
+    ASSERT_NE(made, nullptr);
+    Step(2);
+    auto* stage = made->GetComponent<UI::GameResultCameraController>();
+    Engine::GamePhaseChangedEvent::Trigger(GamePhase::POTG, &Watched());
+    ASSERT_TRUE(StepWithin([&] { return stage->Slots()[2].ResultCharacter.Get() != nullptr; }));
+    Step(2);
+    Engine::RunnerWinningTimeline* timeline = stage->WinningTimeline();
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_NE(timeline->Director(), nullptr);
+    EXPECT_EQ(timeline->Director()->PlayableAsset(), timeline->WinTimeline());
+    EXPECT_EQ(timeline->Director()->State(), Platform::PlayState::Playing);
+    Engine::GamePhaseChangedEvent::Trigger(GamePhase::GameResult, &Watched());
+    Step();
+    EXPECT_FALSE(made->transform().Find("ResultCamera")->gameObject().ActiveSelf());
+    EXPECT_TRUE(made->transform().Find("DirectionalLight")->gameObject().ActiveSelf());
+    EXPECT_TRUE(made->transform().Find("Effect")->gameObject().ActiveSelf());
+}
+
 // The start stage stands the players in registry order as the lobby models of their heroes' first skins,
 // whatever skin was chosen, and is put away at the countdown.
 TEST_F(RaceResultMatch, TheStartStageStandsThePlayersInTheirHeroesFirstSkinsUntilTheCountdown)
 {
     StartRunningMatch(Data::ModeType::Main);
-    IPlayer& local = WatchedPlayer();
-    {
-        const Platform::Net::RunnerScope scope(*_server);
-        PlayerManager::GetTotalPlayer(Watched().LocalPlayer())->SetSkinID(local.HeroID() * 100 + 3);
-    }
-    ASSERT_TRUE(StepWithin([&] { return local.SkinID() == local.HeroID() * 100 + 3; }));
-    Platform::GameObject* made = nullptr;
+    // Every runner in its hero's third skin.
+    SetSkins([](const IPlayer& player) { return player.HeroID() * 100 + 3; });
     std::vector<IPlayer*> players;
     {
         const Platform::Net::RunnerScope scope(Watched());
         players = PlayerManager::TotalPlayers();
-        auto handle =
-            _content->System().InstantiateAsync(Platform::Content::ContentKey("stages/GameStartStage"));
-        made = handle.WaitForCompletion().Get();
     }
+    Platform::GameObject* made = MakeForWatched("stages/GameStartStage");
     ASSERT_NE(made, nullptr);
     auto* stage = made->GetComponent<UI::GameStartCameraController>();
     ASSERT_NE(stage, nullptr);
