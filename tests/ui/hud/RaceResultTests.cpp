@@ -19,6 +19,7 @@
 #include "match/core/backend/UserData.h"
 #include "match/core/modes/GamePhaseChangedEvent.h"
 #include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/records/MatchType.h"
 #include "match/core/session/records/NetworkRoomInfo.h"
 #include "match/core/ui/ILootBoxClaimableChecker.h"
 #include "match/core/ui/hud/IRaceResultScreens.h"
@@ -653,11 +654,8 @@ protected:
         _accounts->SetUserData(std::move(account));
     }
 
-    NetworkRoomInfo Room()
-    {
-        const Platform::Net::RunnerScope scope(Watched());
-        return GameManager::Instance()->Room();
-    }
+    // The room as the watched peer has it.
+    NetworkRoomInfo Room() { return Game(Watched()).Room(); }
 
     // The board loaded from the scripted map record, then shown with the local run at `localTime`.
     void LoadAndShow(const std::vector<BoardRow>& rows, float localTime, std::size_t expectRead)
@@ -766,6 +764,65 @@ TEST_F(LeaderboardMatch, RowsAreReadUpToTheFirstBadHeroIdAndNamesStayPlainText)
         << "the watched peer's session ends, which returns it to the lobby";
     EXPECT_TRUE(_scenes.switches.empty()) << "a running session is ended, not left by a scene switch";
     EXPECT_FALSE(_server->IsShutdown()) << "only the watched peer leaves";
+}
+
+// In a daily-puzzle room the board takes the current daily puzzle's rows, only when the puzzle is the room's
+// level; a failed request shows the daily failure in the popup.
+TEST_F(LeaderboardMatch, ADailyPuzzleRoomReadsTheDailyRecordOfItsOwnLevelOnly)
+{
+    StartTimeAttack();
+    NetworkRoomInfo room = Game(*_server).RoomInfo.Get();
+    room.MatchType = MatchType::DailyPuzzle;
+    Game(*_server).RoomInfo = room;
+    ASSERT_TRUE(StepWithin([&] { return Room().MatchType == MatchType::DailyPuzzle; }));
+    constexpr const char* kDailyPath = "/frontend.Map/GetDailyPuzzle";
+    struct Case
+    {
+        const char* name;
+        std::string creator;
+        std::string map;
+        bool fail;
+        std::size_t read;
+    };
+    const std::vector<Case> cases = {
+        {"the room's level", room.MapCreatorId.ToString(), room.MapName.ToString(), false, 2},
+        {"another level's name", room.MapCreatorId.ToString(), "someone_elses", false, 0},
+        {"another creator", "someone", room.MapName.ToString(), false, 0},
+        {"a failed request", "", "", true, 0},
+    };
+    auto& board = _hud->Get<UI::LeaderboardUI>(kBoard);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = _frontend->server.Calls(kDailyPath).size();
+        if (c.fail)
+        {
+            _frontend->server.Enqueue(
+                kDailyPath, Vantrel::Testing::CallScript().Fail(grpc::StatusCode::FAILED_PRECONDITION, "no"));
+        }
+        else
+        {
+            frontend::GetDailyPuzzleResponse answer;
+            *answer.mutable_map() = MapWithRows(c.creator, c.map, {{"a", 10.0f}, {"b", 20.0f}});
+            answer.mutable_expiration()->set_seconds(2000000000);
+            _frontend->server.Enqueue(kDailyPath, Vantrel::Testing::CallScript().Answer(answer));
+        }
+        AsWatched([](UI::IRaceResultScreens& screens) { screens.LoadLeaderboards(); });
+        ASSERT_TRUE(StepWithin([&] { return _frontend->server.Calls(kDailyPath).size() > before; }));
+        Step(30);
+        EXPECT_EQ(board.EntryCount(), c.read);
+        if (c.fail)
+        {
+            EXPECT_TRUE(StepWithin(
+                [&]
+                {
+                    return _hud->Shown("AnnouncementUI") &&
+                           _hud->Text("AnnouncementUI/Panel/Message") == UI::LeaderboardUI::kDailyFailedText;
+                }));
+        }
+    }
+    EXPECT_TRUE(_frontend->server.Calls(kGetMapPath).empty())
+        << "a daily-puzzle room asks for no level record";
 }
 
 } // namespace
