@@ -1,6 +1,7 @@
 #include "hero/RunnerPrefabs.h"
 
 #include "hero/HeroModelComponentClasses.h"
+#include "hero/LobbyRunnerModel.h"
 #include "hero/VTHero.h"
 #include "hero/VTHeroController.h"
 #include "hero/anim/HeroAnimatorControllerLoader.h"
@@ -20,28 +21,51 @@ namespace Vantrel::Engine
 namespace
 {
 
-std::shared_ptr<const Platform::AnimatorController>& ControllerSlot()
+// The race runners' controller and the lobby models'.
+struct RunnerControllers
 {
-    static std::shared_ptr<const Platform::AnimatorController> controller;
-    return controller;
+    std::shared_ptr<const Platform::AnimatorController> Runner;
+    std::shared_ptr<const Platform::AnimatorController> Lobby;
+};
+
+RunnerControllers& ControllerSlots()
+{
+    static RunnerControllers controllers;
+    return controllers;
 }
 
 } // namespace
 
 void RunnerPrefabs::SetRunnerController(std::shared_ptr<const Platform::AnimatorController> controller)
 {
-    ControllerSlot() = std::move(controller);
+    ControllerSlots().Runner = std::move(controller);
 }
 
 std::shared_ptr<const Platform::AnimatorController> RunnerPrefabs::RunnerController()
 {
-    return ControllerSlot();
+    return ControllerSlots().Runner;
+}
+
+void RunnerPrefabs::SetLobbyController(std::shared_ptr<const Platform::AnimatorController> controller)
+{
+    ControllerSlots().Lobby = std::move(controller);
+}
+
+std::shared_ptr<const Platform::AnimatorController> RunnerPrefabs::LobbyController()
+{
+    return ControllerSlots().Lobby;
 }
 
 void RunnerPrefabs::LoadRunnerController(const std::filesystem::path& contentRoot)
 {
     SetRunnerController(
         HeroAnimatorControllerLoader::Load(contentRoot / HeroAnimatorControllerLoader::kRunnerController));
+    const std::filesystem::path lobby = contentRoot / HeroAnimatorControllerLoader::kLobbyRunnerController;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(lobby, error))
+    {
+        SetLobbyController(HeroAnimatorControllerLoader::Load(lobby));
+    }
 }
 
 void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& registry)
@@ -52,6 +76,7 @@ void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& r
     HeroModelComponentClasses::Register(registry);
     registry.Register<VTHeroController, VTNetworkObjectController>("VTHeroController");
     registry.Register<HpBarUI>("HpBarUI");
+    registry.Register<LobbyRunnerModel>("LobbyRunnerModel");
     registry.Register<BotController>("BotController");
     registry.Register<InputController>("InputController");
 }

@@ -29,7 +29,12 @@ public:
     // Descriptions cannot name a controller, so the content loading sets it once (null: none).
     static void SetRunnerController(std::shared_ptr<const Platform::AnimatorController> controller);
     static std::shared_ptr<const Platform::AnimatorController> RunnerController();
-    // Reads the runners' controller below the content root and sets it; std::runtime_error when it cannot.
+    // The lobby models' animator controller (the lobby and result stages' runners, LobbyRunnerModel): a
+    // lobby model whose animator has none when it wakes takes this one (null: none).
+    static void SetLobbyController(std::shared_ptr<const Platform::AnimatorController> controller);
+    static std::shared_ptr<const Platform::AnimatorController> LobbyController();
+    // Reads the runners' controller below the content root and sets it, and the lobby models' beside it
+    // when the content root holds one; std::runtime_error when either cannot be read.
     static void LoadRunnerController(const std::filesystem::path& contentRoot);
 };
 

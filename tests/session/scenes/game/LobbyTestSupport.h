@@ -114,6 +114,7 @@ public:
         onClaimed();
         return Platform::Task<bool>::FromResult(true);
     }
+    bool IsBoxTicketAvailable() const override { return false; }
     std::shared_ptr<Lines> calls;
 };
 
