@@ -38,6 +38,8 @@ public:
 
     static constexpr int kPartyNameLength = 5;
 
+    using Core::PlainSingleton<GroupRunnerManager>::Instance;
+
     GroupRunnerManager() = default;
     ~GroupRunnerManager() override;
 
