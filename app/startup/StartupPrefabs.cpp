@@ -42,6 +42,7 @@
 #include "ui/CommonComponentClasses.h"
 #include "ui/effects/EffectComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
+#include "ui/lobby/PartyComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -99,6 +100,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::CommonComponentClasses::Register(*classes);
     Engine::UserLevelEditor::EditorComponentClasses::Register(*classes);
     UI::TitleComponentClasses::Register(*classes);
+    UI::Lobby::PartyComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

@@ -3,11 +3,14 @@
 // session (the launcher's lobby state decides).
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "backend/session/OnlineSessionManager.h"
 #include "match/core/ui/lobby/GroupRunnerEvent.h"
 #include "match/core/ui/lobby/LobbySessionEvent.h"
+#include "platform/engine/Object.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "session/launcher/GameLauncher.h"
+#include "ui/lobby/GroupRunner.h"
 #include "ui/lobby/GroupRunnerManager.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +37,7 @@ constexpr const char* kPartyInviteCall = "/frontend.Group/Invite";
 constexpr const char* kPartyRespondCall = "/frontend.Group/RespondInvite";
 constexpr const char* kPartyLeaveCall = "/frontend.Group/LeaveGroup";
 constexpr const char* kPartyWaitCall = "/frontend.Group/WaitForGroupMatchmake";
+constexpr const char* kPartyPresenceStream = "/frontend.Session/SessionStream";
 constexpr const char* kPartyOverlay = "Top/CommonLoadingUI";
 constexpr const char* kPartyOwnTag = "Me#0001";
 
@@ -519,6 +523,128 @@ TEST_F(GroupRunnerManagerTest, AcceptingAnInviteInsideAnotherLobbyEntersNoSessio
     Party().CancelGroup();
     StepFor(300ms);
     Engine::GameLauncher::Instance()->SetLobbySessionState(Engine::LobbySessionState::None);
+}
+
+// ---- the lobby component ----------------------------------------------------------------------------------
+
+class GroupRunnerInLobby : public GroupRunnerManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        GroupRunnerManagerTest::SetUp();
+        AnswerFriends({"Ann#1"});
+        frontend::ListOnlineStatusesResponse presence;
+        presence.add_statuses()->set_status(frontend::PING_ONLINE);
+        server.SetDefault(kPartyPresenceCall, CallScript().Answer(presence));
+        server.SetDefault(kPartyInvitesCall, CallScript().Answer(frontend::ListInvitesResponse{}));
+        server.SetDefault(kPartyRequestsCall, CallScript().Answer(frontend::ListFriendInvitesResponse{}));
+        server.SetDefault(kPartyLeaveCall, CallScript().Answer(frontend::LeaveGroupResponse{}));
+        server.SetDefault(kPartyPresenceStream, CallScript().ReadAll());
+        LauncherIn(Engine::LobbySessionState::None);
+        runner = &Platform::GameObject::Create("GroupRunner").AddComponent<UI::Lobby::GroupRunner>();
+        Step();
+        ASSERT_TRUE(StepUntilTrue([&] { return runner->FirstRefresh().IsCompleted(); }));
+    }
+    void TearDown() override
+    {
+        if (runner != nullptr)
+        {
+            Platform::Object::Destroy(&runner->gameObject());
+            Step(2);
+        }
+        Engine::OnlineSessionManager& presence = Engine::OnlineSessionManager::Instance();
+        presence.DisConnectSessionStream();
+        StepUntilTrue([&] { return !presence.SessionRunning(); });
+        GroupRunnerManagerTest::TearDown();
+    }
+
+    std::size_t LeaveCalls() const { return server.Calls(kPartyLeaveCall).size(); }
+
+    UI::Lobby::GroupRunner* runner = nullptr;
+};
+
+TEST_F(GroupRunnerInLobby, StartOpensThePresenceStreamAndLoadsFriendsThenInvitesThenRequests)
+{
+    EXPECT_FALSE(runner->FirstRefresh().IsFaulted());
+    std::vector<std::string> order;
+    for (const auto& call : server.Calls())
+    {
+        const std::string& path = call.Method();
+        if (path == kPartyPresenceCall || path == kPartyInvitesCall || path == kPartyRequestsCall)
+        {
+            order.push_back(path);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{kPartyPresenceCall, kPartyInvitesCall, kPartyRequestsCall}));
+    EXPECT_EQ(listEvents.seen, (std::vector<UI::GroupRunnerEvent::E>{UI::GroupRunnerEvent::E::AsyncNormal,
+                                                                     UI::GroupRunnerEvent::E::AsyncInvite,
+                                                                     UI::GroupRunnerEvent::E::AsyncRequest}));
+    EXPECT_EQ(Party().GetRunnerOnlineCount(), 1);
+    ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kPartyPresenceStream).empty(); }))
+        << "the presence stream is opened";
+    EXPECT_TRUE(toasts.empty()) << "the first load toasts nothing";
+}
+
+struct PartyCommandRow
+{
+    const char* name;
+    const char* partyBefore; // "": not in a party
+    UI::LobbySessionEvent::E command;
+    const char* room;       // the command's room name
+    const char* partyAfter; // "": not in a party
+    std::size_t leaves;     // LeaveGroup calls
+};
+
+class PartyCommands : public GroupRunnerInLobby, public ::testing::WithParamInterface<PartyCommandRow>
+{
+};
+
+TEST_P(PartyCommands, TheLobbySessionsPartyCommandsMoveThePartyState)
+{
+    const PartyCommandRow& row = GetParam();
+    Party().InitGroup(row.partyBefore);
+    const std::size_t leavesBefore = LeaveCalls();
+    Engine::NetworkRoomInfo room;
+    room.RoomName = row.room;
+    UI::LobbySessionEvent::Trigger(row.command, room);
+    StepFor(300ms);
+    EXPECT_EQ(Party().GroupEnable(), *row.partyAfter != '\0');
+    EXPECT_EQ(Party().GroupName(), row.partyAfter);
+    EXPECT_EQ(LeaveCalls() - leavesBefore, row.leaves);
+    if (row.command == UI::LobbySessionEvent::E::MakeGroupFailed)
+    {
+        EXPECT_EQ(Engine::GameLauncher::Instance()->LobbySessionState(), Engine::LobbySessionState::None);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PartyCommands,
+    ::testing::Values(
+        PartyCommandRow{"MadeIsEntered", "", UI::LobbySessionEvent::E::MakeGroupSucceeded, "ABCDE", "ABCDE",
+                        0},
+        PartyCommandRow{"JoinedIsEntered", "", UI::LobbySessionEvent::E::JoinGroupSucceeded, "FGHIJ", "FGHIJ",
+                        0},
+        PartyCommandRow{"MadeWithoutANameIsIgnored", "", UI::LobbySessionEvent::E::MakeGroupSucceeded, "", "",
+                        0},
+        PartyCommandRow{"FailedToMakeIsLeft", "P1", UI::LobbySessionEvent::E::MakeGroupFailed, "", "", 1},
+        PartyCommandRow{"FailedToJoinIsLeft", "P2", UI::LobbySessionEvent::E::JoinGroupFailed, "", "", 1},
+        PartyCommandRow{"ExitRoomLeaves", "P3", UI::LobbySessionEvent::E::ExitRoom, "", "", 1},
+        PartyCommandRow{"ExitRoomOutsideAPartySendsNothing", "", UI::LobbySessionEvent::E::ExitRoom, "", "",
+                        0},
+        PartyCommandRow{"AMatchKeepsTheParty", "P4", UI::LobbySessionEvent::E::GameMatched, "", "P4", 0}),
+    [](const ::testing::TestParamInfo<PartyCommandRow>& info) { return std::string(info.param.name); });
+
+TEST_F(GroupRunnerInLobby, TheLobbyComponentGoingLeavesTheParty)
+{
+    Party().InitGroup("GONE1");
+    const std::size_t leavesBefore = LeaveCalls();
+    Platform::Object::Destroy(&runner->gameObject());
+    runner = nullptr;
+    ASSERT_TRUE(StepUntilTrue([&] { return LeaveCalls() == leavesBefore + 1; }));
+    EXPECT_FALSE(Party().GroupEnable());
+    UI::LobbySessionEvent::Trigger(UI::LobbySessionEvent::E::MakeGroupSucceeded, Engine::NetworkRoomInfo{});
+    EXPECT_FALSE(Party().GroupEnable()) << "a gone component follows no more commands";
 }
 
 } // namespace
