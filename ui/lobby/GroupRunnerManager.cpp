@@ -17,6 +17,7 @@
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/SessionLauncher.h"
 #include "ui/CommonLoadingUI.h"
+#include "ui/lobby/GroupRunnerToastUI.h"
 
 #include <algorithm>
 #include <exception>
@@ -625,7 +626,9 @@ void GroupRunnerManager::OpenToast(GroupRunnerType type, const std::string& tag,
     if (_toastOpener)
     {
         _toastOpener(type, tag, room);
+        return;
     }
+    GroupRunnerToastUI::Open(type, tag, room);
 }
 
 } // namespace Vantrel::UI::Lobby

@@ -105,7 +105,8 @@ public:
     void ClearInviteData();
     void ClearRequestData();
 
-    // How new invites and requests are announced; the party screens' toast sets it while it lives.
+    // How new invites and requests are announced instead of the scene's toast (GroupRunnerToastUI::Open);
+    // none: the toast.
     void SetToastOpener(ToastOpener opener) { _toastOpener = std::move(opener); }
 
 private:

@@ -2,6 +2,9 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/lobby/GroupRunner.h"
+#include "ui/lobby/GroupRunnerAlarmUI.h"
+#include "ui/lobby/GroupRunnerAlertUI.h"
+#include "ui/lobby/GroupRunnerToastUI.h"
 
 namespace Vantrel::UI::Lobby
 {
@@ -9,6 +12,9 @@ namespace Vantrel::UI::Lobby
 void PartyComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<GroupRunner>("GroupRunner");
+    registry.Register<GroupRunnerAlarmUI>("GroupRunnerAlarmUI");
+    registry.Register<GroupRunnerAlertUI>("GroupRunnerAlertUI");
+    registry.Register<GroupRunnerToastUI>("GroupRunnerToastUI");
 }
 
 } // namespace Vantrel::UI::Lobby

@@ -1,0 +1,259 @@
+// The party's message strip, its invite and request toast and the lobby's counter badges, as the lobby
+// scene loads them from its screen list, with the answers over gRPC to the scripted server on 127.0.0.1.
+#include "tests/support/ui/LobbyScreenFixture.h"
+
+#include "match/core/ui/lobby/GroupRunnerEvent.h"
+#include "match/core/ui/lobby/LobbySessionEvent.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/toolkit/EventBus.h"
+#include "platform/toolkit/EventListener.h"
+#include "platform/ui/Text.h"
+#include "ui/lobby/GroupRunnerAlarmUI.h"
+#include "ui/lobby/GroupRunnerAlertUI.h"
+#include "ui/lobby/GroupRunnerManager.h"
+#include "ui/lobby/GroupRunnerToastUI.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Testing
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+using UI::Lobby::GroupRunnerManager;
+using UI::Lobby::GroupRunnerType;
+
+constexpr const char* kAlertStrip = "Top/GroupRunnerAlertUI";
+constexpr const char* kAlertMessage = "Top/GroupRunnerAlertUI/Strip/Message";
+constexpr const char* kToast = "Top/GroupRunnerToastUI";
+constexpr const char* kToastRunner = "Top/GroupRunnerToastUI/Panel/Runner";
+constexpr const char* kToastLabel = "Top/GroupRunnerToastUI/Panel/Label";
+constexpr const char* kToastConfirm = "Top/GroupRunnerToastUI/Panel/ConfirmButton";
+constexpr const char* kToastCancel = "Top/GroupRunnerToastUI/Panel/CancelButton";
+constexpr const char* kToastRequestsCall = "/frontend.Friend/ListFriendInvites";
+constexpr const char* kToastInvitesCall = "/frontend.Group/ListInvites";
+constexpr const char* kToastRespondFriendCall = "/frontend.Friend/RespondFriendInvite";
+constexpr const char* kToastRespondInviteCall = "/frontend.Group/RespondInvite";
+
+class ToastSessionEvents final : public Platform::EventListener<UI::LobbySessionEvent>
+{
+public:
+    ToastSessionEvents() { Platform::EventBus::Register<UI::LobbySessionEvent>(*this); }
+    ~ToastSessionEvents() override { Platform::EventBus::Unregister<UI::LobbySessionEvent>(*this); }
+    void OnEvent(const UI::LobbySessionEvent& e) override { seen.push_back(e.EventType); }
+    std::vector<UI::LobbySessionEvent::E> seen;
+};
+
+class PartyAlertsTest : public LobbyScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        EnterLobby();
+        GroupRunnerManager::Instance().CancelGroup();
+        GroupRunnerManager::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        GroupRunnerManager::Instance().CancelGroup();
+        GroupRunnerManager::Instance().Clear();
+    }
+
+    UI::Lobby::GroupRunnerToastUI& Toast()
+    {
+        auto* toast = ScreenManager().GetUI<UI::Lobby::GroupRunnerToastUI>();
+        if (toast == nullptr)
+        {
+            throw std::runtime_error("the lobby has no toast");
+        }
+        return *toast;
+    }
+
+    // A new friend request from the tag, toasted by the refresh the presence stream asks for.
+    void ToastRequestFrom(const std::string& tag)
+    {
+        frontend::ListFriendInvitesResponse requests;
+        requests.add_newinvites()->set_fromrunnertag(tag);
+        server.SetDefault(kToastRequestsCall, CallScript().Answer(requests));
+        Platform::Task<void> refresh = GroupRunnerManager::Instance().AsyncRequestsData(true);
+        ASSERT_TRUE(StepUntilTrue([&] { return refresh.IsCompleted(); }));
+        Step();
+    }
+
+    void ToastInviteFrom(const std::string& tag, const std::string& room)
+    {
+        frontend::ListInvitesResponse invites;
+        commons::GroupInvite& invite = *invites.add_newinvites();
+        invite.set_fromrunnertag(tag);
+        invite.set_roomid(room);
+        server.SetDefault(kToastInvitesCall, CallScript().Answer(invites));
+        Platform::Task<void> refresh = GroupRunnerManager::Instance().AsyncInvitesData(true);
+        ASSERT_TRUE(StepUntilTrue([&] { return refresh.IsCompleted(); }));
+        Step();
+    }
+
+    std::vector<std::string> AnalyticsNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : toastAnalytics->Entries())
+        {
+            names.push_back(entry.name);
+        }
+        return names;
+    }
+
+    std::shared_ptr<Platform::Services::RecordingAnalytics> toastAnalytics =
+        std::make_shared<Platform::Services::RecordingAnalytics>();
+};
+
+TEST_F(PartyAlertsTest, QueuedAlertsShowOneSecondEachInOrderThenTheStripCloses)
+{
+    auto* strip = ScreenManager().OpenUI<UI::Lobby::GroupRunnerAlertUI>();
+    ASSERT_NE(strip, nullptr) << "the lobby's screen list holds the strip";
+    strip->SetAlert("first");
+    strip->SetAlert("second");
+    strip->SetAlert("third");
+    Step();
+    EXPECT_TRUE(Screens().Shown(kAlertStrip));
+    EXPECT_EQ(Screens().Text(kAlertMessage), "first");
+    StepSeconds(0.9f);
+    EXPECT_EQ(Screens().Text(kAlertMessage), "first");
+    StepSeconds(0.2f);
+    EXPECT_EQ(Screens().Text(kAlertMessage), "second");
+    strip->SetAlert("late");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Screens().Text(kAlertMessage), "third");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Screens().Text(kAlertMessage), "late") << "a message queued during the run joins it";
+    EXPECT_TRUE(Screens().Shown(kAlertStrip));
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Screens().Shown(kAlertStrip));
+    EXPECT_FALSE(strip->AlertEnable());
+    EXPECT_EQ(strip->QueuedMessages(), 0u);
+
+    ScreenManager().OpenUI<UI::Lobby::GroupRunnerAlertUI>();
+    strip->SetAlert("again");
+    Step();
+    EXPECT_EQ(Screens().Text(kAlertMessage), "again") << "a new run starts after the last";
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Screens().Shown(kAlertStrip));
+}
+
+TEST_F(PartyAlertsTest, AToastLeftAloneClosesAfterItsStayTimeAndSendsNothing)
+{
+    ToastRequestFrom("<b>Ann</b>#77");
+    ASSERT_TRUE(Screens().Shown(kToast));
+    EXPECT_EQ(Screens().Text(kToastRunner), "<b>Ann</b>#77");
+    EXPECT_FALSE(Screens().Get<Platform::Text>(kToastRunner).SupportRichText()) << "a tag adds no markup";
+    EXPECT_EQ(Screens().Text(kToastLabel), Engine::Data::LocalizationManager::Instance().Get(
+                                               UI::Lobby::GroupRunnerToastUI::kRequestMessageKey));
+    const float stay = Toast().MaintainTime();
+    StepSeconds(stay - 0.2f);
+    EXPECT_TRUE(Screens().Shown(kToast));
+    StepSeconds(0.4f);
+    EXPECT_FALSE(Screens().Shown(kToast));
+    EXPECT_TRUE(server.Calls(kToastRespondFriendCall).empty());
+    EXPECT_TRUE(server.Calls(kToastRespondInviteCall).empty());
+}
+
+TEST_F(PartyAlertsTest, AToastClosedEarlyIsNotClosedAgainByItsOldTimer)
+{
+    ToastRequestFrom("Ann#1");
+    const float stay = Toast().MaintainTime();
+    StepSeconds(stay / 2);
+    ScreenManager().CloseUI<UI::Lobby::GroupRunnerToastUI>();
+    Step();
+    ToastInviteFrom("Bob#2", "ROOMB");
+    ASSERT_TRUE(Screens().Shown(kToast));
+    EXPECT_EQ(Screens().Text(kToastLabel), Engine::Data::LocalizationManager::Instance().Get(
+                                               UI::Lobby::GroupRunnerToastUI::kInviteMessageKey));
+    StepSeconds(stay / 2 + 0.3f);
+    EXPECT_TRUE(Screens().Shown(kToast)) << "the first toast's timer was stopped with its close";
+    StepSeconds(stay / 2);
+    EXPECT_FALSE(Screens().Shown(kToast));
+}
+
+TEST_F(PartyAlertsTest, ConfirmingARequestAcceptsItAndCancellingAnInviteInAPartyLeavesIt)
+{
+    Toast().SetAnalytics(toastAnalytics);
+    frontend::RespondFriendInviteResponse answered;
+    *answered.mutable_userstate() = UserStateSamples::Accepted();
+    server.SetDefault(kToastRespondFriendCall, CallScript().Answer(answered));
+    server.SetDefault("/frontend.Friend/ListOnlineStatuses",
+                      CallScript().Answer(frontend::ListOnlineStatusesResponse{}));
+    ToastRequestFrom("Ann#1");
+    Screens().Click(kToastConfirm);
+    EXPECT_FALSE(Screens().Shown(kToast)) << "a request's toast closes first";
+    ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kToastRespondFriendCall).empty(); }));
+    const auto accepted =
+        server.Calls(kToastRespondFriendCall)[0].Request<frontend::RespondFriendInviteRequest>();
+    EXPECT_EQ(accepted.runnertag(), "Ann#1");
+    EXPECT_TRUE(accepted.accept());
+    StepFor(300ms);
+
+    ToastSessionEvents events;
+    GroupRunnerManager::Instance().InitGroup("PARTY");
+    ToastInviteFrom("Bob#2", "ROOMB");
+    ASSERT_TRUE(Screens().Shown(kToast));
+    Screens().Click(kToastCancel);
+    StepFor(300ms);
+    EXPECT_FALSE(Screens().Shown(kToast));
+    EXPECT_FALSE(GroupRunnerManager::Instance().GroupEnable()) << "declining left the party";
+    EXPECT_NE(std::find(events.seen.begin(), events.seen.end(), UI::LobbySessionEvent::E::ExitRoom),
+              events.seen.end());
+    EXPECT_TRUE(server.Calls(kToastRespondInviteCall).empty()) << "a decline sends no answer";
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"group_runner_party_accept_friend",
+                                                          "group_runner_party_reject_invite"}));
+}
+
+TEST_F(PartyAlertsTest, TheBadgesCountFriendsOnlineAndPendingInvitesAndRequestsWhileEnabled)
+{
+    Platform::GameObject& badges = Platform::GameObject::Create("Badges");
+    Platform::Text& online = Platform::GameObject::Create("Online").AddComponent<Platform::Text>();
+    Platform::Text& pending = Platform::GameObject::Create("Pending").AddComponent<Platform::Text>();
+    auto& alarm = badges.AddComponent<UI::Lobby::GroupRunnerAlarmUI>();
+    alarm.SetTexts(&online, &pending);
+    Step();
+
+    frontend::SyncResponse synced;
+    *synced.mutable_userstate() = UserStateSamples::Accepted(); // two friends
+    server.SetDefault(kSyncCall, CallScript().Answer(synced));
+    frontend::ListOnlineStatusesResponse presence;
+    presence.add_statuses()->set_status(frontend::PING_IN_GAME);
+    presence.add_statuses()->set_status(frontend::PING_OFFLINE);
+    server.SetDefault("/frontend.Friend/ListOnlineStatuses", CallScript().Answer(presence));
+    Platform::Task<void> friends = GroupRunnerManager::Instance().AsyncRunnerData();
+    ASSERT_TRUE(StepUntilTrue([&] { return friends.IsCompleted(); }));
+    EXPECT_EQ(online.GetText(), "1") << "in game counts as online";
+    EXPECT_EQ(pending.GetText(), "");
+
+    frontend::ListFriendInvitesResponse requests;
+    requests.add_invites()->set_fromrunnertag("Ann#1");
+    requests.add_newinvites()->set_fromrunnertag("Bob#2");
+    server.SetDefault(kToastRequestsCall, CallScript().Answer(requests));
+    server.SetDefault(kToastInvitesCall, CallScript().Answer(frontend::ListInvitesResponse{}));
+    Platform::Task<void> quietRequests = GroupRunnerManager::Instance().AsyncRequestsData(false);
+    ASSERT_TRUE(StepUntilTrue([&] { return quietRequests.IsCompleted(); }));
+    EXPECT_EQ(pending.GetText(), "2");
+    Platform::Task<void> noInvites = GroupRunnerManager::Instance().AsyncInvitesData(false);
+    ASSERT_TRUE(StepUntilTrue([&] { return noInvites.IsCompleted(); }));
+    EXPECT_EQ(pending.GetText(), "2") << "invites and requests together";
+
+    badges.SetActive(false);
+    server.SetDefault(kToastRequestsCall, CallScript().Answer(frontend::ListFriendInvitesResponse{}));
+    Platform::Task<void> emptied = GroupRunnerManager::Instance().AsyncRequestsData(false);
+    ASSERT_TRUE(StepUntilTrue([&] { return emptied.IsCompleted(); }));
+    EXPECT_EQ(pending.GetText(), "2") << "a disabled badge does not follow";
+    badges.SetActive(true);
+    Platform::Task<void> again = GroupRunnerManager::Instance().AsyncRequestsData(false);
+    ASSERT_TRUE(StepUntilTrue([&] { return again.IsCompleted(); }));
+    EXPECT_EQ(pending.GetText(), "0") << "zero is shown as 0";
+}
+
+} // namespace
+} // namespace Vantrel::Testing
