@@ -369,6 +369,13 @@ Platform::Task<void> GroupRunnerManager::AsyncRunnerData()
     Platform::Task<std::unique_ptr<frontend::ListOnlineStatusesResponse>> listed =
         Client().ListOnlineStatuses(tags);
     const std::unique_ptr<frontend::ListOnlineStatusesResponse> answer = co_await listed;
+    FillRunnerData(tags, answer.get());
+    ListEvent::Trigger(ListEvent::E::AsyncNormal);
+}
+
+void GroupRunnerManager::FillRunnerData(const std::vector<std::string>& tags,
+                                        const frontend::ListOnlineStatusesResponse* answer)
+{
     if (!_groupRunners.has_value())
     {
         _groupRunners.emplace();
@@ -406,7 +413,6 @@ Platform::Task<void> GroupRunnerManager::AsyncRunnerData()
                 return a.RunnerRoom == party && b.RunnerRoom != party;
             });
     }
-    ListEvent::Trigger(ListEvent::E::AsyncNormal);
 }
 
 Platform::Task<std::optional<GroupRunnerManager::Rows>>
