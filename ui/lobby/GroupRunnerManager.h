@@ -90,7 +90,8 @@ public:
     // The friend rows from the account's tags and the presence answer (status i for tag i; none: all
     // offline): one row per tag at its first place, then online first, then those in the player's party
     // room (the empty text when in none), then the account's order. The refresh's work once answered.
-    void FillRunnerData(const std::vector<std::string>& tags, const frontend::ListOnlineStatusesResponse* answer);
+    void FillRunnerData(const std::vector<std::string>& tags,
+                        const frontend::ListOnlineStatusesResponse* answer);
     Platform::Task<void> AsyncInvitesData(bool toastTrigger) override;
     Platform::Task<void> AsyncRequestsData(bool toastTrigger) override;
     // The players whose tags match the trimmed query, which replace the friend rows until the next friend
