@@ -9,18 +9,21 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
+#include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "session/launcher/SessionLauncher.h"
 #include "session/players/Player.h"
 #include "tests/session/launcher/GameLauncherTestSupport.h"
+#include "tests/session/support/AuthorityScope.h"
 #include "ui/lobby/GroupRunnerManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,9 @@ using SessionE = UI::LobbySessionEvent::E;
 constexpr const char* kSessionCreateCall = "/frontend.Group/CreateGroup";
 constexpr const char* kSessionInviteCall = "/frontend.Group/Invite";
 constexpr const char* kSessionLeaveCall = "/frontend.Group/LeaveGroup";
+constexpr const char* kSessionRespondCall = "/frontend.Group/RespondInvite";
+constexpr const char* kSessionInvitesCall = "/frontend.Group/ListInvites";
+constexpr const char* kSessionWaitCall = "/frontend.Group/WaitForGroupMatchmake";
 
 class PartyCommandLog final : public Platform::EventListener<UI::LobbySessionEvent>
 {
@@ -92,9 +98,38 @@ protected:
             StepUntilTrue([&] { return shutdown.IsCompleted(); });
             Step(2);
         }
+        if (otherHost != nullptr && otherHost->IsRunning())
+        {
+            Platform::Task<> shutdown = otherHost->Shutdown(true, Platform::Net::ShutdownReason::Ok);
+            StepUntilTrue([&] { return shutdown.IsCompleted(); });
+            Step(2);
+        }
+        hostScope.reset();
         GroupRunnerManager::Instance().CancelGroup();
+        Step(2);
         GroupRunnerManager::Instance().Clear();
         Engine::NetworkConnectionSettings::Instance().Reset();
+    }
+
+    // The lobby session of another player's party, which the member's launcher joins.
+    void StartPartyHost(const std::string& room)
+    {
+        otherHost = &Platform::GameObject::Create("PartyHost").AddComponent<Platform::Net::NetworkRunner>();
+        Platform::Net::StartGameArgs args;
+        args.Mode = Platform::Net::GameMode::Host;
+        args.SessionName = room;
+        args.Templates = &templates;
+        args.Transport = network->CreateTransport();
+        Platform::Task<Platform::Net::StartGameResult> started = otherHost->StartGame(std::move(args));
+        hostScope.emplace(*otherHost);
+        ASSERT_TRUE(StepUntilTrue([&] { return started.IsCompleted(); }));
+        Engine::NetworkRoomInfo info;
+        info.RoomName = room;
+        info.LobbySessionState = Engine::LobbySessionState::GroupLeaderInLobby;
+        otherHost->Spawn(*world->gameTemplate, std::nullopt, std::nullopt, Platform::Net::PlayerRef::None(),
+                         [info](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& object)
+                         { object.GetComponent<Engine::GameManager>()->RoomInfo = info; });
+        Step();
     }
 
     static Platform::Net::NetworkRunner* SessionRunner()
@@ -108,6 +143,8 @@ protected:
     std::shared_ptr<Engine::Testing::TestWorldSpawn> world =
         std::make_shared<Engine::Testing::TestWorldSpawn>();
     Engine::GameLauncher* launcher = nullptr;
+    Platform::Net::NetworkRunner* otherHost = nullptr;
+    std::optional<Engine::Testing::AuthorityScope> hostScope;
     PartyCommandLog commands;
 };
 
@@ -172,6 +209,40 @@ TEST_F(PartySessionTest, AMemberWhosePartySessionCannotStartIsResetAndTheBackend
         << "the reset leaves the party on the backend";
     ASSERT_EQ(commands.rooms.size(), 1u);
     EXPECT_EQ(commands.rooms[0].LobbySessionState, Engine::LobbySessionState::GroupMemberInLobby);
+}
+
+TEST_F(PartySessionTest, AMemberJoinsThePartyItAcceptsAndKeepsWaitingForItsMatchWhileInviting)
+{
+    StartPartyHost("PARTYX");
+    server.SetDefault(kSessionRespondCall, CallScript().Answer(frontend::RespondInviteResponse{}));
+    server.SetDefault(kSessionInvitesCall, CallScript().Answer(frontend::ListInvitesResponse{}));
+    server.SetDefault(kSessionWaitCall, CallScript().ReadAll());
+    GroupRunnerManager& party = GroupRunnerManager::Instance();
+
+    Platform::Task<void> accepted = party.RespondInviteGroup("PARTYX", true);
+    ASSERT_TRUE(StepUntilTrue([&] { return accepted.IsCompleted(); }));
+    EXPECT_TRUE(party.GroupEnable());
+    EXPECT_EQ(party.GroupName(), "PARTYX");
+    EXPECT_EQ(launcher->LobbySessionState(), Engine::LobbySessionState::GroupMemberInLobby);
+    ASSERT_NE(SessionRunner(), nullptr);
+    EXPECT_TRUE(SessionRunner()->IsRunning()) << "joined the party's lobby session";
+    EXPECT_NE(std::find(commands.seen.begin(), commands.seen.end(), SessionE::JoinGroupSucceeded),
+              commands.seen.end());
+    const auto answers = server.Calls(kSessionRespondCall);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Request<frontend::RespondInviteRequest>().roomid(), "PARTYX");
+    EXPECT_TRUE(answers[0].Request<frontend::RespondInviteRequest>().accept());
+    EXPECT_TRUE(server.Calls(kSessionCreateCall).empty()) << "a member makes no party";
+    ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kSessionWaitCall).empty(); }));
+    ASSERT_TRUE(party.GroupWaiting());
+
+    Platform::Task<bool> invite = party.InviteGroup("Cid#3");
+    ASSERT_TRUE(StepUntilTrue([&] { return invite.IsCompleted(); }));
+    EXPECT_TRUE(invite.GetResult());
+    ASSERT_EQ(server.Calls(kSessionInviteCall).size(), 1u);
+    EXPECT_EQ(server.Calls(kSessionInviteCall)[0].Request<frontend::InviteRequest>().roomid(), "PARTYX");
+    EXPECT_TRUE(party.GroupWaiting()) << "inviting keeps the wait for the party's match";
+    EXPECT_TRUE(SessionRunner()->IsRunning()) << "and the party's session";
 }
 
 } // namespace
