@@ -4,6 +4,7 @@
 #include "ui/lobby/GroupRunner.h"
 #include "ui/lobby/GroupRunnerAlarmUI.h"
 #include "ui/lobby/GroupRunnerAlertUI.h"
+#include "ui/lobby/GroupRunnerLocation.h"
 #include "ui/lobby/GroupRunnerToastUI.h"
 
 namespace Vantrel::UI::Lobby
@@ -14,6 +15,7 @@ void PartyComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<GroupRunner>("GroupRunner");
     registry.Register<GroupRunnerAlarmUI>("GroupRunnerAlarmUI");
     registry.Register<GroupRunnerAlertUI>("GroupRunnerAlertUI");
+    registry.Register<GroupRunnerLocation>("GroupRunnerLocation");
     registry.Register<GroupRunnerToastUI>("GroupRunnerToastUI");
 }
 

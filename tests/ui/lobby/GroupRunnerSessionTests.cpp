@@ -2,6 +2,7 @@
 // network, the backend calls over gRPC to the scripted server on 127.0.0.1.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "match/core/session/players/PlayerManager.h"
 #include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetworkObject.h"
@@ -9,6 +10,7 @@
 #include "platform/net/NetworkRunner.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
+#include "platform/ui/RectTransform.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
 #include "session/launcher/GameLauncher.h"
@@ -17,6 +19,7 @@
 #include "session/players/Player.h"
 #include "tests/session/launcher/GameLauncherTestSupport.h"
 #include "tests/session/support/AuthorityScope.h"
+#include "ui/lobby/GroupRunnerLocation.h"
 #include "ui/lobby/GroupRunnerManager.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +246,49 @@ TEST_F(PartySessionTest, AMemberJoinsThePartyItAcceptsAndKeepsWaitingForItsMatch
     EXPECT_EQ(server.Calls(kSessionInviteCall)[0].Request<frontend::InviteRequest>().roomid(), "PARTYX");
     EXPECT_TRUE(party.GroupWaiting()) << "inviting keeps the wait for the party's match";
     EXPECT_TRUE(SessionRunner()->IsRunning()) << "and the party's session";
+}
+
+TEST_F(PartySessionTest, ThePartyMarkerStandsAtTheAnchorOfThePlayerCountAndHidesInAnOwnLobby)
+{
+    std::vector<Platform::RectTransform*> anchors;
+    for (int count = 0; count < 4; ++count)
+    {
+        auto& anchor = dynamic_cast<Platform::RectTransform&>(
+            Platform::GameObject::CreateWith<Platform::RectTransform>("Anchor" + std::to_string(count))
+                .Transform());
+        anchor.SetAnchoredPosition(Platform::Vector2(100.0f * static_cast<float>(count + 1), 0.0f));
+        anchors.push_back(&anchor);
+    }
+    auto& marker = dynamic_cast<Platform::RectTransform&>(
+        Platform::GameObject::CreateWith<Platform::RectTransform>("Marker").Transform());
+    marker.SetAnchoredPosition(Platform::Vector2(-5.0f, -5.0f));
+    Platform::GameObject& holder = Platform::GameObject::Create("PartyMarker");
+    holder.SetActive(false);
+    auto& location = holder.AddComponent<UI::Lobby::GroupRunnerLocation>();
+    location.SetAnchors(anchors, &marker);
+    holder.SetActive(true);
+    const auto at = [&] { return marker.AnchoredPosition().x; };
+
+    UI::LobbySessionEvent::Trigger(SessionE::UpdateRoomInfo);
+    EXPECT_TRUE(marker.gameObject().ActiveSelf());
+    EXPECT_EQ(at(), 100.0f) << "no players: the first anchor";
+
+    Platform::Task<bool> entered = GroupRunnerManager::Instance().EnterGroup(true, "");
+    ASSERT_TRUE(StepUntilTrue([&] { return entered.IsCompleted(); }));
+    ASSERT_TRUE(entered.GetResult());
+    const int players = static_cast<int>(Engine::PlayerManager::TotalPlayers().size());
+    ASSERT_GE(players, 1) << "the leader's own player";
+    UI::LobbySessionEvent::Trigger(SessionE::UpdateRoomInfo);
+    EXPECT_TRUE(marker.gameObject().ActiveSelf());
+    EXPECT_EQ(at(), 100.0f * static_cast<float>(players + 1)) << "in the party lobby: by the player count";
+
+    launcher->SetLobbySessionState(Engine::LobbySessionState::HostInLobby);
+    UI::LobbySessionEvent::Trigger(SessionE::UpdateRoomInfo);
+    EXPECT_FALSE(marker.gameObject().ActiveSelf()) << "hidden in a lobby of the player's own";
+    UI::LobbySessionEvent::Trigger(SessionE::ExitRoom);
+    EXPECT_TRUE(marker.gameObject().ActiveSelf());
+    EXPECT_EQ(marker.AnchoredPosition(), Platform::Vector2(-5.0f, -5.0f)) << "back at its first place";
+    launcher->SetLobbySessionState(Engine::LobbySessionState::GroupLeaderInLobby);
 }
 
 } // namespace
