@@ -5,6 +5,7 @@
 #include "ui/lobby/GroupRunnerAlarmUI.h"
 #include "ui/lobby/GroupRunnerAlertUI.h"
 #include "ui/lobby/GroupRunnerLocation.h"
+#include "ui/lobby/GroupRunnerPartySlotUI.h"
 #include "ui/lobby/GroupRunnerToastUI.h"
 
 namespace Vantrel::UI::Lobby
@@ -16,6 +17,7 @@ void PartyComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<GroupRunnerAlarmUI>("GroupRunnerAlarmUI");
     registry.Register<GroupRunnerAlertUI>("GroupRunnerAlertUI");
     registry.Register<GroupRunnerLocation>("GroupRunnerLocation");
+    registry.Register<GroupRunnerPartySlotUI>("GroupRunnerPartySlotUI");
     registry.Register<GroupRunnerToastUI>("GroupRunnerToastUI");
 }
 

@@ -2,15 +2,20 @@
 // scene loads them from its screen list, with the answers over gRPC to the scripted server on 127.0.0.1.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "framework/tools/CompositeFormat.h"
 #include "match/core/ui/lobby/GroupRunnerEvent.h"
 #include "match/core/ui/lobby/LobbySessionEvent.h"
+#include "platform/engine/Object.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/lobby/GroupRunnerAlarmUI.h"
 #include "ui/lobby/GroupRunnerAlertUI.h"
 #include "ui/lobby/GroupRunnerManager.h"
+#include "ui/lobby/GroupRunnerPartySlotUI.h"
 #include "ui/lobby/GroupRunnerToastUI.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +44,7 @@ constexpr const char* kToastRequestsCall = "/frontend.Friend/ListFriendInvites";
 constexpr const char* kToastInvitesCall = "/frontend.Group/ListInvites";
 constexpr const char* kToastRespondFriendCall = "/frontend.Friend/RespondFriendInvite";
 constexpr const char* kToastRespondInviteCall = "/frontend.Group/RespondInvite";
+constexpr const char* kPartyRowInviteCall = "/frontend.Group/Invite";
 
 class ToastSessionEvents final : public Platform::EventListener<UI::LobbySessionEvent>
 {
@@ -253,6 +259,119 @@ TEST_F(PartyAlertsTest, TheBadgesCountFriendsOnlineAndPendingInvitesAndRequestsW
     Platform::Task<void> again = GroupRunnerManager::Instance().AsyncRequestsData(false);
     ASSERT_TRUE(StepUntilTrue([&] { return again.IsCompleted(); }));
     EXPECT_EQ(pending.GetText(), "0") << "zero is shown as 0";
+}
+
+// ---- the party screen's row ------------------------------------------------------------------------------
+
+struct PartyRowWidgets
+{
+    Platform::Text* name;
+    Platform::Text* code;
+    Platform::Text* status;
+    Platform::Button* invite;
+    UI::Lobby::GroupRunnerPartySlotUI* row;
+};
+
+PartyRowWidgets MakePartyRow(float resendSeconds)
+{
+    Platform::GameObject& object = Platform::GameObject::CreateWith<Platform::RectTransform>("PartyRow");
+    object.SetActive(false);
+    PartyRowWidgets widgets{};
+    widgets.name = &Platform::GameObject::Create("Name", &object.Transform()).AddComponent<Platform::Text>();
+    widgets.code = &Platform::GameObject::Create("Code", &object.Transform()).AddComponent<Platform::Text>();
+    widgets.status =
+        &Platform::GameObject::Create("Status", &object.Transform()).AddComponent<Platform::Text>();
+    widgets.invite =
+        &Platform::GameObject::Create("Invite", &object.Transform()).AddComponent<Platform::Button>();
+    widgets.row = &object.AddComponent<UI::Lobby::GroupRunnerPartySlotUI>();
+    widgets.row->SetWidgets(widgets.name, widgets.code, widgets.status, widgets.invite);
+    widgets.row->SetResendTime(resendSeconds);
+    object.SetActive(true);
+    return widgets;
+}
+
+std::shared_ptr<UI::Lobby::GroupRunnerData>
+PartyFriend(const char* tag, frontend::ClientNotificationType status, const char* room)
+{
+    auto data = std::make_shared<UI::Lobby::GroupRunnerData>(GroupRunnerType::Normal, 0, tag);
+    data->RunnerEnable = true;
+    data->RunnerStatus = status;
+    data->RunnerRoom = room;
+    return data;
+}
+
+TEST_F(PartyAlertsTest, APartyRowWaitsOutItsResendTimeOnTheRealTimeClockAndSaysHowLong)
+{
+    GroupRunnerManager::Instance().InitGroup("PARTY");
+    server.SetDefault(kPartyRowInviteCall, CallScript().Answer(frontend::InviteResponse{}));
+    PartyRowWidgets widgets = MakePartyRow(10.0f);
+    widgets.row->ApplyData(PartyFriend("<i>Ann</i>#12", frontend::PING_ONLINE, "OTHER"));
+    EXPECT_EQ(widgets.name->GetText(), "<i>Ann</i>");
+    EXPECT_FALSE(widgets.name->SupportRichText());
+    EXPECT_EQ(widgets.code->GetText(), "#12");
+    EXPECT_NE(widgets.status->GetText().find(">ONLINE</color>"), std::string::npos);
+    const auto invites = [&] { return server.Calls(kPartyRowInviteCall).size(); };
+
+    Platform::Task<void> first = widgets.row->OnClickInvite();
+    ASSERT_TRUE(StepUntilTrue([&] { return first.IsCompleted(); }));
+    ASSERT_EQ(invites(), 1u);
+    EXPECT_TRUE(widgets.row->Data()->RunnerSend);
+
+    StepSeconds(3.0f);
+    Platform::Task<void> early = widgets.row->OnClickInvite();
+    ASSERT_TRUE(StepUntilTrue([&] { return early.IsCompleted(); }));
+    EXPECT_EQ(widgets.row->ElapsedTime(), 7)
+        << "ten seconds less the three gone since the invite, toward zero";
+    EXPECT_EQ(invites(), 1u) << "nothing is sent within the resend time";
+    ASSERT_TRUE(Screens().Shown(kAlertStrip));
+    const std::string message = Tools::CompositeFormat::Format(
+        Engine::Data::LocalizationManager::Instance().Get(UI::Lobby::GroupRunnerPartySlotUI::kTimeMessageKey),
+        std::string("<i>Ann</i>"), widgets.row->ElapsedTime());
+    EXPECT_EQ(Screens().Text(kAlertMessage), message);
+
+    auto* strip = ScreenManager().GetUI<UI::Lobby::GroupRunnerAlertUI>();
+    ASSERT_NE(strip, nullptr);
+    Platform::Task<void> sameSecond = widgets.row->OnClickInvite();
+    ASSERT_TRUE(sameSecond.IsCompleted());
+    EXPECT_EQ(strip->QueuedMessages(), 0u) << "the same whole second says nothing new";
+    EXPECT_EQ(invites(), 1u);
+
+    StepSeconds(7.5f);
+    EXPECT_FALSE(widgets.row->Data()->RunnerSend) << "the resend time is over";
+    Platform::Task<void> again = widgets.row->OnClickInvite();
+    ASSERT_TRUE(StepUntilTrue([&] { return again.IsCompleted(); }));
+    EXPECT_EQ(invites(), 2u);
+    // The row goes with its resend wait running: the wait ends with it.
+    Platform::Object::Destroy(&widgets.row->gameObject());
+    Step(3);
+}
+
+TEST_F(PartyAlertsTest, APartyRowInvitesNoFriendOfflineOrInThePlayersParty)
+{
+    GroupRunnerManager::Instance().InitGroup("PARTY");
+    server.SetDefault(kPartyRowInviteCall, CallScript().Answer(frontend::InviteResponse{}));
+    struct Case
+    {
+        const char* what;
+        frontend::ClientNotificationType status;
+        const char* room;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"offline", frontend::PING_OFFLINE, "", ">OFFLINE</color>"},
+        {"in this party", frontend::PING_IN_GROUP, "PARTY", ">THIS PARTY</color>"},
+    };
+    for (const Case& c : cases)
+    {
+        PartyRowWidgets widgets = MakePartyRow(10.0f);
+        widgets.row->ApplyData(PartyFriend("Bob#2", c.status, c.room));
+        EXPECT_NE(widgets.status->GetText().find(c.label), std::string::npos) << c.what;
+        Platform::Task<void> tapped = widgets.row->OnClickInvite();
+        StepFor(200ms);
+        EXPECT_TRUE(tapped.IsCompleted()) << c.what;
+        EXPECT_TRUE(server.Calls(kPartyRowInviteCall).empty()) << c.what;
+        EXPECT_FALSE(widgets.row->Data()->RunnerSend) << c.what;
+    }
 }
 
 } // namespace
