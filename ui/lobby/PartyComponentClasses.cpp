@@ -5,6 +5,7 @@
 #include "ui/lobby/GroupRunnerAlarmUI.h"
 #include "ui/lobby/GroupRunnerAlertUI.h"
 #include "ui/lobby/GroupRunnerLocation.h"
+#include "ui/lobby/GroupRunnerMainSlotUI.h"
 #include "ui/lobby/GroupRunnerPartySlotUI.h"
 #include "ui/lobby/GroupRunnerToastUI.h"
 
@@ -17,6 +18,7 @@ void PartyComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<GroupRunnerAlarmUI>("GroupRunnerAlarmUI");
     registry.Register<GroupRunnerAlertUI>("GroupRunnerAlertUI");
     registry.Register<GroupRunnerLocation>("GroupRunnerLocation");
+    registry.Register<GroupRunnerMainSlotUI>("GroupRunnerMainSlotUI");
     registry.Register<GroupRunnerPartySlotUI>("GroupRunnerPartySlotUI");
     registry.Register<GroupRunnerToastUI>("GroupRunnerToastUI");
 }

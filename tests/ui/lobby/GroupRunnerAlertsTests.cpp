@@ -11,9 +11,12 @@
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "session/launcher/GameLauncher.h"
 #include "ui/lobby/GroupRunnerAlarmUI.h"
 #include "ui/lobby/GroupRunnerAlertUI.h"
+#include "ui/lobby/GroupRunnerMainSlotUI.h"
 #include "ui/lobby/GroupRunnerManager.h"
 #include "ui/lobby/GroupRunnerPartySlotUI.h"
 #include "ui/lobby/GroupRunnerToastUI.h"
@@ -111,6 +114,17 @@ protected:
             names.push_back(entry.name);
         }
         return names;
+    }
+
+    // A launcher in the lobby state, without a session.
+    void LauncherForRows(Engine::LobbySessionState state)
+    {
+        if (Engine::GameLauncher::Instance() == nullptr)
+        {
+            Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
+            Step();
+        }
+        Engine::GameLauncher::Instance()->SetLobbySessionState(state);
     }
 
     std::shared_ptr<Platform::Services::RecordingAnalytics> toastAnalytics =
@@ -372,6 +386,111 @@ TEST_F(PartyAlertsTest, APartyRowInvitesNoFriendOfflineOrInThePlayersParty)
         EXPECT_TRUE(server.Calls(kPartyRowInviteCall).empty()) << c.what;
         EXPECT_FALSE(widgets.row->Data()->RunnerSend) << c.what;
     }
+}
+
+// ---- the friends tab's row -------------------------------------------------------------------------------
+
+struct FriendRowWidgets
+{
+    UI::Lobby::GroupRunnerMainSlotUI::Widgets parts;
+    UI::Lobby::GroupRunnerMainSlotUI* row = nullptr;
+
+    // Which of name, status, tag, request, invite, uninvite, remove and send marker are shown, as 0/1 digits.
+    std::string Shown() const
+    {
+        std::string shown;
+        const Platform::Component* all[] = {parts.name,   parts.status,   parts.tag,    parts.request,
+                                            parts.invite, parts.unInvite, parts.remove, parts.send};
+        for (const Platform::Component* part : all)
+        {
+            shown += part->gameObject().ActiveSelf() ? '1' : '0';
+        }
+        return shown;
+    }
+};
+
+FriendRowWidgets MakeFriendRow()
+{
+    Platform::GameObject& object = Platform::GameObject::CreateWith<Platform::RectTransform>("FriendRow");
+    object.SetActive(false);
+    const auto text = [&](const char* name)
+    { return &Platform::GameObject::Create(name, &object.Transform()).AddComponent<Platform::Text>(); };
+    const auto button = [&](const char* name)
+    { return &Platform::GameObject::Create(name, &object.Transform()).AddComponent<Platform::Button>(); };
+    FriendRowWidgets widgets;
+    widgets.parts.name = text("Name");
+    widgets.parts.status = text("Status");
+    widgets.parts.tag = text("Tag");
+    widgets.parts.request = button("Request");
+    widgets.parts.invite = button("Invite");
+    widgets.parts.unInvite = button("UnInvite");
+    widgets.parts.remove = button("Remove");
+    widgets.parts.send = button("Send");
+    widgets.row = &object.AddComponent<UI::Lobby::GroupRunnerMainSlotUI>();
+    widgets.row->SetWidgets(widgets.parts);
+    object.SetActive(true);
+    return widgets;
+}
+
+TEST_F(PartyAlertsTest, FriendRowsShowTheirButtonsByFriendshipPresenceAndParty)
+{
+    struct Case
+    {
+        const char* what;
+        bool isFriend;
+        bool sent;
+        frontend::ClientNotificationType status;
+        const char* room;
+        const char* shown; // name, status, tag, request, invite, uninvite, remove, send
+    };
+    const Case cases[] = {
+        {"online friend", true, false, frontend::PING_ONLINE, "OTHER", "11001010"},
+        {"friend in game", true, false, frontend::PING_IN_GAME, "", "11001010"},
+        {"offline friend", true, false, frontend::PING_OFFLINE, "", "11000110"},
+        {"friend in this party", true, false, frontend::PING_IN_GROUP, "PARTY", "11000110"},
+        {"friend in another party", true, false, frontend::PING_IN_GROUP, "OTHER", "11001010"},
+        {"invited friend", true, true, frontend::PING_ONLINE, "", "11000011"},
+        {"search result", false, false, frontend::PING_OFFLINE, "", "00110000"},
+        {"requested search result", false, true, frontend::PING_OFFLINE, "", "00100001"},
+    };
+    GroupRunnerManager::Instance().InitGroup("PARTY");
+    FriendRowWidgets widgets = MakeFriendRow();
+    for (const Case& c : cases)
+    {
+        auto data = PartyFriend("Ann#1", c.status, c.room);
+        data->RunnerEnable = c.isFriend;
+        data->RunnerSend = c.sent;
+        widgets.row->ApplyData(data);
+        EXPECT_EQ(widgets.Shown(), c.shown) << c.what;
+    }
+    // The first case's row as typed: the name line holds the name and the code in their colours.
+    widgets.row->ApplyData(PartyFriend("Ann#1", frontend::PING_ONLINE, ""));
+    EXPECT_EQ(Platform::RichText::Strip(widgets.parts.name->GetText()), "Ann #1");
+    EXPECT_EQ(widgets.parts.tag->GetText(), widgets.parts.name->GetText());
+}
+
+TEST_F(PartyAlertsTest, AFailedInviteTakesTheSendMarkerBackAndARequestKeepsItEvenWhenItFailed)
+{
+    LauncherForRows(Engine::LobbySessionState::HostInLobby);
+    FriendRowWidgets widgets = MakeFriendRow();
+    widgets.row->SetAnalytics(toastAnalytics);
+    widgets.row->ApplyData(PartyFriend("Ann#1", frontend::PING_ONLINE, ""));
+    Platform::Task<void> invite = widgets.row->OnClickInvite();
+    ASSERT_TRUE(StepUntilTrue([&] { return invite.IsCompleted(); }));
+    EXPECT_FALSE(widgets.row->Data()->RunnerSend) << "hosting a lobby: no party to invite to";
+    EXPECT_EQ(widgets.Shown(), "11001010");
+
+    server.SetDefault("/frontend.Friend/FriendInvite", CallScript().Fail(grpc::StatusCode::NOT_FOUND, "no"));
+    auto stranger = PartyFriend("Zed#9", frontend::PING_OFFLINE, "");
+    stranger->RunnerEnable = false;
+    widgets.row->ApplyData(stranger);
+    Platform::Task<void> request = widgets.row->OnClickRequest();
+    ASSERT_TRUE(StepUntilTrue([&] { return request.IsCompleted(); }));
+    EXPECT_EQ(server.Calls("/frontend.Friend/FriendInvite").size(), 1u);
+    EXPECT_EQ(widgets.Shown(), "00100001");
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"group_runner_party_send_invite",
+                                                          "group_runner_party_request_friend"}));
+    Engine::GameLauncher::Instance()->SetLobbySessionState(Engine::LobbySessionState::None);
 }
 
 } // namespace
