@@ -16,9 +16,11 @@
 #include "session/launcher/GameLauncher.h"
 #include "ui/lobby/GroupRunnerAlarmUI.h"
 #include "ui/lobby/GroupRunnerAlertUI.h"
+#include "ui/lobby/GroupRunnerInviteSlotUI.h"
 #include "ui/lobby/GroupRunnerMainSlotUI.h"
 #include "ui/lobby/GroupRunnerManager.h"
 #include "ui/lobby/GroupRunnerPartySlotUI.h"
+#include "ui/lobby/GroupRunnerRequestSlotUI.h"
 #include "ui/lobby/GroupRunnerToastUI.h"
 
 #include <gtest/gtest.h>
@@ -491,6 +493,66 @@ TEST_F(PartyAlertsTest, AFailedInviteTakesTheSendMarkerBackAndARequestKeepsItEve
     EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"group_runner_party_send_invite",
                                                           "group_runner_party_request_friend"}));
     Engine::GameLauncher::Instance()->SetLobbySessionState(Engine::LobbySessionState::None);
+}
+
+// ---- the invite and request rows
+// ----------------------------------------------------------------------------
+
+TEST_F(PartyAlertsTest, AnsweredInviteAndRequestRowsHideAndMakeTheirCalls)
+{
+    Platform::GameObject& requestObject =
+        Platform::GameObject::CreateWith<Platform::RectTransform>("RequestRow");
+    requestObject.SetActive(false);
+    Platform::Text& requestName =
+        Platform::GameObject::Create("Name", &requestObject.Transform()).AddComponent<Platform::Text>();
+    auto& requestRow = requestObject.AddComponent<UI::Lobby::GroupRunnerRequestSlotUI>();
+    requestRow.SetWidgets(&requestName, nullptr, nullptr);
+    requestRow.SetAnalytics(toastAnalytics);
+    requestObject.SetActive(true);
+    auto request = std::make_shared<UI::Lobby::GroupRunnerData>(GroupRunnerType::Request, 0, "Cid</color>#3");
+    requestRow.ApplyData(request);
+    EXPECT_EQ(Platform::RichText::Strip(requestName.GetText()), "Cid</color> #3");
+
+    frontend::RespondFriendInviteResponse answered;
+    *answered.mutable_userstate() = UserStateSamples::Accepted();
+    server.SetDefault(kToastRespondFriendCall, CallScript().Answer(answered));
+    server.SetDefault(kToastRequestsCall, CallScript().Answer(frontend::ListFriendInvitesResponse{}));
+    server.SetDefault("/frontend.Friend/ListOnlineStatuses",
+                      CallScript().Answer(frontend::ListOnlineStatusesResponse{}));
+    Platform::Task<void> accepted = requestRow.OnClickConfirm();
+    ASSERT_TRUE(StepUntilTrue([&] { return accepted.IsCompleted(); }));
+    ASSERT_EQ(server.Calls(kToastRespondFriendCall).size(), 1u);
+    EXPECT_EQ(
+        server.Calls(kToastRespondFriendCall)[0].Request<frontend::RespondFriendInviteRequest>().runnertag(),
+        "Cid</color>#3");
+    EXPECT_FALSE(requestObject.ActiveSelf());
+
+    Platform::GameObject& inviteObject =
+        Platform::GameObject::CreateWith<Platform::RectTransform>("InviteRow");
+    inviteObject.SetActive(false);
+    Platform::Text& inviteName =
+        Platform::GameObject::Create("Name", &inviteObject.Transform()).AddComponent<Platform::Text>();
+    Platform::Text& inviteStatus =
+        Platform::GameObject::Create("Status", &inviteObject.Transform()).AddComponent<Platform::Text>();
+    auto& inviteRow = inviteObject.AddComponent<UI::Lobby::GroupRunnerInviteSlotUI>();
+    inviteRow.SetWidgets(&inviteName, &inviteStatus, nullptr, nullptr);
+    inviteRow.SetAnalytics(toastAnalytics);
+    inviteObject.SetActive(true);
+    auto invite = std::make_shared<UI::Lobby::GroupRunnerData>(GroupRunnerType::Invite, 0, "Dee#4");
+    invite->RunnerStatus = frontend::PING_ONLINE;
+    invite->RunnerRoom = "ROOMD";
+    inviteRow.ApplyData(invite);
+    EXPECT_NE(inviteStatus.GetText().find(">IN PARTY</color>"), std::string::npos);
+
+    GroupRunnerManager::Instance().InitGroup("PARTY");
+    Platform::Task<void> declined = inviteRow.OnClickCancel();
+    ASSERT_TRUE(StepUntilTrue([&] { return declined.IsCompleted(); }));
+    EXPECT_FALSE(inviteObject.ActiveSelf());
+    EXPECT_FALSE(GroupRunnerManager::Instance().GroupEnable()) << "declining left the party";
+    StepFor(200ms);
+    EXPECT_TRUE(server.Calls(kToastRespondInviteCall).empty());
+    EXPECT_EQ(AnalyticsNames(), (std::vector<std::string>{"group_runner_party_accept_friend",
+                                                          "group_runner_party_reject_invite"}));
 }
 
 } // namespace
