@@ -44,6 +44,7 @@
 #include "ui/hud/HudComponentClasses.h"
 #include "ui/hud/OverlayComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
+#include "ui/lobby/PartyComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -111,6 +112,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     Engine::UserLevelEditor::EditorComponentClasses::Register(*classes);
     UI::TitleComponentClasses::Register(*classes);
     UI::Lobby::LobbyComponentClasses::Register(*classes);
+    UI::Lobby::PartyComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

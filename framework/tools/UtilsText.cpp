@@ -1,6 +1,7 @@
 #include "framework/tools/UtilsText.h"
 
 #include "platform/engine/Application.h"
+#include "platform/ui/RichText.h"
 
 namespace Vantrel::Tools::Utils
 {
@@ -43,7 +44,7 @@ std::string RunnerTagToRichText(std::string_view runnerTag, const Platform::Colo
     const std::size_t first = runnerTag.find('#');
     if (first == std::string_view::npos)
     {
-        return std::string(runnerTag);
+        return Platform::RichText::Escape(runnerTag);
     }
     const std::string_view name = runnerTag.substr(0, first);
     std::string_view tag = runnerTag.substr(first + 1);
@@ -52,11 +53,11 @@ std::string RunnerTagToRichText(std::string_view runnerTag, const Platform::Colo
     {
         tag = tag.substr(0, second);
     }
-    std::string text(name);
+    std::string text = Platform::RichText::Escape(name);
     text += "<color=#";
     text += Platform::Color::ToHtmlStringRGB(tagColor);
     text += ">#";
-    text += tag;
+    text += Platform::RichText::Escape(tag);
     text += "</color>";
     return text;
 }

@@ -21,7 +21,8 @@ requires(std::is_convertible_v<const Parts&, std::string_view>&&...) std::string
 }
 // The application's version text as set in the build.
 std::string GetAppVersion();
-// "name<color=#RRGGBB>#tag</color>" for "name#tag"; the text itself without a '#'; "" for "".
+// "name<color=#RRGGBB>#tag</color>" for "name#tag"; the text itself without a '#'; "" for "". Name and tag
+// are the player's own choice: they are escaped (Platform::RichText::Escape), so they add no markup.
 std::string RunnerTagToRichText(std::string_view runnerTag, const Platform::Color& tagColor);
 
 } // namespace Vantrel::Tools::Utils

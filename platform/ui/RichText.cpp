@@ -239,6 +239,49 @@ bool RichText::TryParseColor(std::string_view value, Color& color)
     return false;
 }
 
+namespace
+{
+constexpr std::string_view kNoParseOpen = "noparse";
+constexpr std::string_view kNoParseClose = "</noparse>";
+
+bool IsNoParseTag(std::string_view tag)
+{
+    return tag.size() == kNoParseOpen.size() && StringOps::Lower(tag) == kNoParseOpen;
+}
+
+// Where the next no-parse close starts at or after `from`, in any case; npos when there is none.
+std::size_t FindNoParseClose(std::string_view text, std::size_t from)
+{
+    for (std::size_t at = text.find("</", from); at != std::string_view::npos; at = text.find("</", at + 1))
+    {
+        const std::string_view candidate = text.substr(at, kNoParseClose.size());
+        if (candidate.size() == kNoParseClose.size() && StringOps::Lower(candidate) == kNoParseClose)
+        {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+} // namespace
+
+std::string RichText::Escape(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+    {
+        if (c == '<')
+        {
+            out += "<noparse><</noparse>";
+        }
+        else
+        {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::vector<TextRun> RichText::Parse(std::string_view text, bool richText)
 {
     std::vector<TextRun> runs;
@@ -262,6 +305,21 @@ std::vector<TextRun> RichText::Parse(std::string_view text, bool richText)
         if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close))
         {
             ++i; // a '<' that opens no tag is text
+            continue;
+        }
+        if (IsNoParseTag(text.substr(i + 1, close - i - 1)))
+        {
+            Append(runs, style, text.substr(literalStart, i - literalStart));
+            const std::size_t bodyStart = close + 1;
+            const std::size_t end = FindNoParseClose(text, bodyStart);
+            if (end == std::string_view::npos)
+            {
+                Append(runs, style, text.substr(bodyStart));
+                return runs;
+            }
+            Append(runs, style, text.substr(bodyStart, end - bodyStart));
+            i = end + kNoParseClose.size();
+            literalStart = i;
             continue;
         }
         Style next = style;

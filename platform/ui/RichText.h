@@ -16,6 +16,7 @@ namespace Vantrel::Platform
 //   <b> ... </b>, <i> ... </i>
 //   <link=id> or <link="id"> ... </link>: a link whose id the text's reader acts on (an address, say); links
 //   do not nest, so a link tag inside a link starts a new link, and </link> ends the one that is open
+//   <noparse> ... </noparse>: everything up to the next </noparse> (or the end) is text, tags included
 // Tags nest; a closing tag ends the innermost open tag of its kind, and a closing tag with nothing open is
 // dropped. A tag that is not one of these (or has a value that does not read) stays in the text as written.
 // Numbers are read in the invariant form (a decimal point).
@@ -29,6 +30,9 @@ public:
     static std::vector<TextRun> Parse(std::string_view text, bool richText = true);
     // The text with the recognised tags removed.
     static std::string Strip(std::string_view text);
+    // The text made safe to place inside rich text: it reads back as exactly these characters, in the style
+    // around it, whatever tags it holds (every '<' is wrapped in a no-parse span).
+    static std::string Escape(std::string_view text);
     // A colour name (black, blue, brown, cyan, gray, green, grey, lightblue, magenta, orange, purple, red,
     // white, yellow; case does not matter) or a "#" colour.
     static bool TryParseColor(std::string_view value, Color& color);

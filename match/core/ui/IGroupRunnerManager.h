@@ -21,8 +21,9 @@ public:
     virtual Platform::Task<void> AsyncInvitesData(bool showToast) = 0;
     virtual Platform::Task<void> AsyncRunnerData() = 0;
 
-    // The lobby hub's calls when the player leaves a room: forgets the party's lobby (ResetGroup), and
-    // leaves the party first when the player is in one (CancelGroup).
+    // The lobby's calls when the player leaves a room: ResetGroup sets the launcher's lobby state back to
+    // none and leaves the party without waiting; CancelGroup ends a member's running wait for the party's
+    // match (nothing when none runs), before the room code panel raises ExitRoom.
     virtual void ResetGroup() = 0;
     virtual void CancelGroup() = 0;
 

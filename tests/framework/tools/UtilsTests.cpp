@@ -250,6 +250,9 @@ TEST(UtilsTextTest, RunnerTagToRichTextTable)
         {"#1234", red, "<color=#FF0000>#1234</color>"},
         {"a#b#c", red, "a<color=#FF0000>#b</color>"},
         {"n#t", Color(0.5f, 2.0f, -1.0f, 0.3f), "n<color=#80FF00>#t</color>"},
+        {"<b>x#</color>1", red,
+         "<noparse><</noparse>b>x<color=#FF0000>#<noparse><</noparse>/color>1</color>"},
+        {"<size=90>", red, "<noparse><</noparse>size=90>"},
     };
     for (const Case& c : cases)
     {

@@ -41,6 +41,63 @@ TEST(RichTextTest, StripRemovesOnlyTheKnownTags)
     }
 }
 
+TEST(RichTextTest, AnEscapedTextReadsBackAsItsOwnCharactersInTheSurroundingStyle)
+{
+    // Names and tags other players chose, placed between a line's own colour tags.
+    const char* const inputs[] = {
+        "Runner",
+        "<color=red>Fake</color>",
+        "</color>break out",
+        "<b>bold</b><i>",
+        "<link=https://example.invalid>tap</link>",
+        "<noparse>x</noparse>",
+        "</noparse><color=red>",
+        "<<b>>",
+        "a < b > c",
+        "<",
+        "",
+    };
+    for (const char* input : inputs)
+    {
+        const std::string line = "<color=#00FF00>" + RichText::Escape(input) + "</color> tail";
+        const auto runs = RichText::Parse(line);
+        ASSERT_FALSE(runs.empty()) << input;
+        if (*input == '\0')
+        {
+            ASSERT_EQ(runs.size(), 1u);
+            EXPECT_EQ(runs[0].text, " tail");
+            continue;
+        }
+        ASSERT_EQ(runs.size(), 2u) << input;
+        EXPECT_EQ(runs[0].text, input);
+        EXPECT_TRUE(runs[0].hasColor) << input;
+        EXPECT_EQ(runs[0].color, Color(0, 1, 0, 1)) << input;
+        EXPECT_FALSE(runs[0].bold || runs[0].italic || runs[0].link >= 0) << input;
+        EXPECT_EQ(runs[1].text, " tail") << input;
+        EXPECT_FALSE(runs[1].hasColor) << input << ": the escaped text closed no tag of the line";
+        EXPECT_EQ(RichText::Strip(RichText::Escape(input)), input);
+    }
+}
+
+TEST(RichTextTest, NoParseKeepsTagsAsTextUpToItsCloseOrTheEnd)
+{
+    struct Case
+    {
+        const char* input;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"<noparse><b>x</b></noparse>y", "<b>x</b>y"},
+        {"<NOPARSE><i></NoParse>z", "<i>z"},
+        {"a<noparse><color=red>", "a<color=red>"},
+        {"</noparse>stray", "</noparse>stray"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(RichText::Strip(c.input), c.plain) << c.input;
+    }
+}
+
 TEST(RichTextTest, RunsCarryColourMonospaceAndEmphasis)
 {
     const auto runs =
