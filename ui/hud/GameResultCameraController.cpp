@@ -8,7 +8,6 @@
 #include "match/core/session/players/PlayerManager.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/Waits.h"
-#include "platform/content/ContentSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -55,7 +54,6 @@ void GameResultCameraController::Awake()
     {
         _characterData[i].Point = _points[i];
     }
-    _work = std::make_unique<Platform::CancellationTokenSource>();
 }
 
 void GameResultCameraController::Start()
@@ -86,16 +84,7 @@ void GameResultCameraController::OnDisable()
 
 void GameResultCameraController::OnDestroy()
 {
-    if (_work)
-    {
-        _work->Cancel();
-        _work.reset();
-    }
-    for (const auto& load : _loads)
-    {
-        load.Release();
-    }
-    _loads.clear();
+    _loads.Close();
 }
 
 void GameResultCameraController::OnEvent(const Engine::GamePhaseChangedEvent& e)
@@ -187,32 +176,22 @@ void GameResultCameraController::SpawnResultCharacters()
             continue;
         }
         slot.Loading = true;
-        LoadResultCharacter(i, skin->LobbyAssetPath, _work->Token()).Forget();
+        LoadResultCharacter(i, skin->LobbyAssetPath).Forget();
     }
 }
 
-Platform::Task<void> GameResultCameraController::LoadResultCharacter(std::size_t index, std::string address,
-                                                                     Platform::CancellationToken token)
+Platform::Task<void> GameResultCameraController::LoadResultCharacter(std::size_t index, std::string address)
 {
     Platform::Ref<GameResultCameraController> self(this);
-    Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
     Platform::GameObject* point = _characterData[index].Point.Get();
-    if (content == nullptr || point == nullptr)
+    if (point == nullptr)
     {
         _characterData[index].Loading = false;
         co_return;
     }
-    auto handle = content->InstantiateAsync(Platform::Content::ContentKey(address), &point->transform());
-    _loads.push_back(handle);
-    try
-    {
-        Platform::Task<void> loaded = Platform::WaitUntil([handle] { return handle.IsDone(); }, token);
-        co_await loaded;
-    }
-    catch (const Platform::OperationCanceledException&)
-    {
-        co_return;
-    }
+    Platform::Task<Platform::GameObject*> loading =
+        _loads.Instantiate(*point, address, kStageLogTag, "the result model");
+    Platform::GameObject* model = co_await loading;
     GameResultCameraController* stage = self.Get();
     if (stage == nullptr)
     {
@@ -220,16 +199,11 @@ Platform::Task<void> GameResultCameraController::LoadResultCharacter(std::size_t
     }
     GameResultCharacterData& slot = stage->_characterData[index];
     slot.Loading = false;
-    Platform::GameObject* model = handle.Succeeded() ? handle.Result().Get() : nullptr;
     if (model == nullptr)
     {
-        Core::DebugPrint::LogError(kStageLogTag,
-                                   "the result model " + address + " did not load: " +
-                                       (handle.Succeeded() ? std::string("gone") : handle.Error()));
         co_return;
     }
     slot.ResultCharacter = Platform::Ref<Platform::GameObject>(model);
-    model->transform().SetLocalPosition(Platform::Vector3{0.0f, 0.0f, 0.0f});
     model->transform().SetLocalScale(stage->_targetScale);
     Platform::Animator* animator = model->GetComponentInChildren<Platform::Animator>(true);
     slot.Animator = Platform::Ref<Platform::Animator>(animator);
@@ -284,7 +258,7 @@ int GameResultCameraController::PanelDelaySeconds()
 
 void GameResultCameraController::ActivateResultCamera()
 {
-    ShowPanelAfter(PanelDelaySeconds(), _work->Token()).Forget();
+    ShowPanelAfter(PanelDelaySeconds(), _loads.Token()).Forget();
     if (_winningTimeline.Get() == nullptr)
     {
         SetCameraActive(true);

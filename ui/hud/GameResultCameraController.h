@@ -3,7 +3,6 @@
 #include "match/core/modes/GamePhaseChangedEvent.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
-#include "platform/content/ContentHandle.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
@@ -14,8 +13,8 @@
 #include "ui/hud/HudPeer.h"
 #include "ui/hud/InGameResultRunnerUI.h"
 #include "ui/hud/RunnerWinningTimeline.h"
+#include "ui/hud/StageModelLoads.h"
 
-#include <memory>
 #include <vector>
 
 namespace Vantrel::UI
@@ -59,8 +58,7 @@ protected:
     void OnEvent(const Engine::GamePhaseChangedEvent& e) override;
 
 private:
-    Platform::Task<void> LoadResultCharacter(std::size_t slot, std::string address,
-                                             Platform::CancellationToken token);
+    Platform::Task<void> LoadResultCharacter(std::size_t slot, std::string address);
     Platform::Task<void> ShowPanelAfter(int seconds, Platform::CancellationToken token);
     void SetCameraActive(bool active);
 
@@ -79,9 +77,8 @@ private:
     VANTREL_FIELD(GameResultCameraController, _resultRunnerUI);
 
     std::vector<GameResultCharacterData> _characterData;
-    std::vector<Platform::Content::ContentHandle<Platform::Ref<Platform::GameObject>>> _loads;
+    StageModelLoads _loads;
     Platform::Ref<Engine::RunnerWinningTimeline> _winningTimeline;
-    std::unique_ptr<Platform::CancellationTokenSource> _work;
     HudPeer _peer;
 };
 

@@ -5,9 +5,6 @@
 #include "framework/debug/DebugPrint.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
-#include "platform/async/OperationCanceledException.h"
-#include "platform/async/Waits.h"
-#include "platform/content/ContentSystem.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"
 
@@ -51,7 +48,6 @@ void GameStartCameraController::Awake()
     {
         _characterData[i].Point = _points[i];
     }
-    _work = std::make_unique<Platform::CancellationTokenSource>();
 }
 
 void GameStartCameraController::Start()
@@ -79,16 +75,7 @@ void GameStartCameraController::OnDisable()
 
 void GameStartCameraController::OnDestroy()
 {
-    if (_work)
-    {
-        _work->Cancel();
-        _work.reset();
-    }
-    for (const auto& load : _loads)
-    {
-        load.Release();
-    }
-    _loads.clear();
+    _loads.Close();
 }
 
 void GameStartCameraController::OnEvent(const Engine::GamePhaseChangedEvent& e)
@@ -125,7 +112,7 @@ void GameStartCameraController::SpawnLobbyCharacters()
         if (skin != nullptr && !slot.LoadingLobby)
         {
             slot.LoadingLobby = true;
-            Load(i, skin->LobbyAssetPath, true, _work->Token()).Forget();
+            Load(i, skin->LobbyAssetPath, true).Forget();
         }
     }
 }
@@ -148,32 +135,22 @@ void GameStartCameraController::SpawnSDCharacters()
         if (skin != nullptr && !slot.LoadingSD)
         {
             slot.LoadingSD = true;
-            Load(i, skin->AssetPath, false, _work->Token()).Forget();
+            Load(i, skin->AssetPath, false).Forget();
         }
     }
 }
 
-Platform::Task<void> GameStartCameraController::Load(std::size_t index, std::string address, bool lobby,
-                                                     Platform::CancellationToken token)
+Platform::Task<void> GameStartCameraController::Load(std::size_t index, std::string address, bool lobby)
 {
     Platform::Ref<GameStartCameraController> self(this);
-    Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
     Platform::GameObject* point = _characterData[index].Point.Get();
-    if (content == nullptr || point == nullptr)
+    if (point == nullptr)
     {
         co_return;
     }
-    auto handle = content->InstantiateAsync(Platform::Content::ContentKey(address), &point->transform());
-    _loads.push_back(handle);
-    try
-    {
-        Platform::Task<void> loaded = Platform::WaitUntil([handle] { return handle.IsDone(); }, token);
-        co_await loaded;
-    }
-    catch (const Platform::OperationCanceledException&)
-    {
-        co_return;
-    }
+    Platform::Task<Platform::GameObject*> loading =
+        _loads.Instantiate(*point, address, kStartStageLogTag, "the stage model");
+    Platform::GameObject* model = co_await loading;
     GameStartCameraController* stage = self.Get();
     if (stage == nullptr)
     {
@@ -181,15 +158,10 @@ Platform::Task<void> GameStartCameraController::Load(std::size_t index, std::str
     }
     GameStartCharacterData& slot = stage->_characterData[index];
     (lobby ? slot.LoadingLobby : slot.LoadingSD) = false;
-    Platform::GameObject* model = handle.Succeeded() ? handle.Result().Get() : nullptr;
     if (model == nullptr)
     {
-        Core::DebugPrint::LogError(kStartStageLogTag,
-                                   "the stage model " + address + " did not load: " +
-                                       (handle.Succeeded() ? std::string("gone") : handle.Error()));
         co_return;
     }
-    model->transform().SetLocalPosition(Platform::Vector3{0.0f, 0.0f, 0.0f});
     model->transform().SetLocalScale(Platform::Vector3{1.0f, 1.0f, 1.0f});
     if (lobby)
     {

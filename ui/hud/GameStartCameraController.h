@@ -1,9 +1,7 @@
 #pragma once
 
 #include "match/core/modes/GamePhaseChangedEvent.h"
-#include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
-#include "platform/content/ContentHandle.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
@@ -11,8 +9,8 @@
 #include "platform/toolkit/EventListener.h"
 #include "ui/hud/GameStartCharacterData.h"
 #include "ui/hud/HudPeer.h"
+#include "ui/hud/StageModelLoads.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,8 +46,7 @@ protected:
 
 private:
     // Loads the model at `address` under the slot's point; `lobby` picks the slot's lobby or in-race model.
-    Platform::Task<void> Load(std::size_t slot, std::string address, bool lobby,
-                              Platform::CancellationToken token);
+    Platform::Task<void> Load(std::size_t slot, std::string address, bool lobby);
     void SetPointsActive(bool active);
 
     Platform::Ref<Platform::GameObject> _targetCamera;
@@ -60,8 +57,7 @@ private:
     VANTREL_FIELD(GameStartCameraController, _points);
 
     std::vector<GameStartCharacterData> _characterData;
-    std::vector<Platform::Content::ContentHandle<Platform::Ref<Platform::GameObject>>> _loads;
-    std::unique_ptr<Platform::CancellationTokenSource> _work;
+    StageModelLoads _loads;
     HudPeer _peer;
 };
 
