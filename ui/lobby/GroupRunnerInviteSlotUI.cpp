@@ -19,32 +19,12 @@ void GroupRunnerInviteSlotUI::SetWidgets(Platform::Text* name, Platform::Text* s
 
 void GroupRunnerInviteSlotUI::Awake()
 {
-    if (Platform::Button* confirm = _groupSlotConfirm.Get())
-    {
-        _confirmListener = confirm->OnClick().AddListener([this] { OnClickConfirm().Forget(); });
-    }
-    if (Platform::Button* cancel = _groupSlotCancel.Get())
-    {
-        _cancelListener = cancel->OnClick().AddListener([this] { OnClickCancel().Forget(); });
-    }
-    _listening = true;
+    _buttons.Listen(_groupSlotConfirm, _groupSlotCancel, [this](bool accept) { Answer(accept).Forget(); });
 }
 
 void GroupRunnerInviteSlotUI::OnDestroy()
 {
-    if (!_listening)
-    {
-        return;
-    }
-    if (Platform::Button* confirm = _groupSlotConfirm.Get())
-    {
-        confirm->OnClick().RemoveListener(_confirmListener);
-    }
-    if (Platform::Button* cancel = _groupSlotCancel.Get())
-    {
-        cancel->OnClick().RemoveListener(_cancelListener);
-    }
-    _listening = false;
+    _buttons.Stop();
 }
 
 void GroupRunnerInviteSlotUI::ApplyData(const std::shared_ptr<Core::UI::ISlotUIData>& data)

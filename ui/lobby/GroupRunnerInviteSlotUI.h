@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/lobby/GroupRunnerAnswerButtons.h"
 #include "ui/lobby/GroupRunnerData.h"
 
 #include <memory>
@@ -63,9 +64,7 @@ private:
     VANTREL_FIELD(GroupRunnerInviteSlotUI, _groupSlotCancel);
 
     std::shared_ptr<Platform::Services::IAnalytics> _analytics;
-    Platform::UIEvent<>::ListenerId _confirmListener{};
-    Platform::UIEvent<>::ListenerId _cancelListener{};
-    bool _listening = false;
+    GroupRunnerAnswerButtons _buttons;
 };
 
 } // namespace Vantrel::UI::Lobby
