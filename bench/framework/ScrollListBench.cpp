@@ -7,43 +7,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-// Counts heap allocations while a benchmark asks for it (malloc and free stand behind the pair, which g++
-// cannot see through once it inlines a matching new and delete).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace
-{
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (gCounting.load(std::memory_order_relaxed))
-    {
-        gAllocations.fetch_add(1, std::memory_order_relaxed);
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 using namespace Vantrel::Core::UI;
 using namespace Vantrel::Platform;
@@ -110,12 +79,10 @@ void BM_ScrollTenThousandRecords(benchmark::State& state)
         {
             y = 0.0f;
         }
-        gAllocations = 0;
-        gCounting = true;
+        const std::size_t before = Vantrel::Bench::AllocationCounter::Count();
         contentRect.SetAnchoredPosition(Vector2(0, y));
         engine.Step(1.0f / 60.0f);
-        gCounting = false;
-        allocations += gAllocations.load();
+        allocations += static_cast<long>(Vantrel::Bench::AllocationCounter::Count() - before);
         ++frames;
     }
     state.counters["moves"] = static_cast<double>(rebinds) / static_cast<double>(frames);
