@@ -40,9 +40,9 @@ public:
     virtual Platform::Vector2 EndPoint() = 0;
 
     bool IsFlying() const { return _flying; }
-    const Platform::Vector2& Start() const { return _start; }
-    const Platform::Vector2& End() const { return _end; }
-    const Platform::Vector2& Control() const { return _control; }
+    const Platform::Vector2& FlightStart() const { return _start; }
+    const Platform::Vector2& FlightEnd() const { return _end; }
+    const Platform::Vector2& FlightControl() const { return _control; }
     void SeedCurve(std::int32_t seed) { _random.InitState(seed); }
     HudPeer& Peer() { return _peer; }
 

@@ -160,26 +160,27 @@ TEST_F(EffectOverlayMatch, AManaOrbsIconFliesAlongItsCurveToTheSkillButtonAndASe
     ASSERT_NE(icon, nullptr);
     const auto& flight = *icon->GetComponent<UI::OrbAcquireEffectUI>();
     const Platform::Vector3 start = _camera->WorldToScreenPoint(orb);
-    EXPECT_NEAR(flight.Start().x, start.x, 0.05f);
-    EXPECT_NEAR(flight.End().x, button->Position().x, 0.05f) << "the first skill button of the set in use";
-    EXPECT_NEAR(flight.End().y, button->Position().y, 0.05f);
-    const Platform::Vector2 mid((flight.Start().x + flight.End().x) / 2,
-                                (flight.Start().y + flight.End().y) / 2);
-    const float radius = std::hypot(flight.Start().x - mid.x, flight.Start().y - mid.y);
-    EXPECT_NEAR(std::hypot(flight.Control().x - mid.x, flight.Control().y - mid.y), radius, 0.05f)
+    EXPECT_NEAR(flight.FlightStart().x, start.x, 0.05f);
+    EXPECT_NEAR(flight.FlightEnd().x, button->Position().x, 0.05f)
+        << "the first skill button of the set in use";
+    EXPECT_NEAR(flight.FlightEnd().y, button->Position().y, 0.05f);
+    const Platform::Vector2 mid((flight.FlightStart().x + flight.FlightEnd().x) / 2,
+                                (flight.FlightStart().y + flight.FlightEnd().y) / 2);
+    const float radius = std::hypot(flight.FlightStart().x - mid.x, flight.FlightStart().y - mid.y);
+    EXPECT_NEAR(std::hypot(flight.FlightControl().x - mid.x, flight.FlightControl().y - mid.y), radius, 0.05f)
         << "the control point lies on the circle through both ends";
 
     LevelObjects::OrbAcquireEffectUIEvent::Trigger(OrbKind::SkillGaugeRecovered, orb * 2.0f, 0.5f);
     EXPECT_EQ(ShownCopies(UI::OrbAcquireEffectUI::PoolName(OrbKind::SkillGaugeRecovered)), 1)
         << "the second orb of the kind is skipped";
-    EXPECT_NEAR(flight.Start().x, start.x, 0.05f) << "the flight goes on unchanged";
+    EXPECT_NEAR(flight.FlightStart().x, start.x, 0.05f) << "the flight goes on unchanged";
 
     const double shownAt = Platform::Time::TimeAsDouble();
     Step(6);
     const float t = static_cast<float>(Platform::Time::TimeAsDouble() - shownAt) / 0.5f;
     const float eased = 1.0f - (1.0f - t) * (1.0f - t);
     const Platform::Vector2 expected = UI::OrbAcquireEffectUI::CalculateQuadraticBezierPoint(
-        eased, flight.Start(), flight.Control(), flight.End());
+        eased, flight.FlightStart(), flight.FlightControl(), flight.FlightEnd());
     EXPECT_NEAR(icon->transform().Position().x, expected.x, 0.5f) << "eased out along the curve";
     EXPECT_NEAR(icon->transform().Position().y, expected.y, 0.5f);
     ASSERT_GE(StepUntil([&] { return !icon->ActiveSelf(); }, 60), 0);
@@ -206,8 +207,8 @@ TEST_F(EffectOverlayMatch, ALifeOrbsIconFliesToTheOwnMarker)
         own = own == nullptr && marker->PlayerRef() == _server->LocalPlayer() ? &marker->transform() : own;
     }
     ASSERT_NE(own, nullptr);
-    EXPECT_NEAR(flight.End().x, own->Position().x, 0.05f) << "the host's own marker";
-    EXPECT_NEAR(flight.End().y, own->Position().y, 0.05f);
+    EXPECT_NEAR(flight.FlightEnd().x, own->Position().x, 0.05f) << "the host's own marker";
+    EXPECT_NEAR(flight.FlightEnd().y, own->Position().y, 0.05f);
 }
 
 struct CurveCase
