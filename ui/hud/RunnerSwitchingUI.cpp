@@ -40,11 +40,11 @@ void RunnerSwitchingUI::Awake()
         {_btnCloseSwitchingUI.Get(), &RunnerSwitchingUI::OnClickClose},
         {_btnAllReset.Get(), &RunnerSwitchingUI::OnClickAllReset},
         {_btnSwitchRunner.Get(), &RunnerSwitchingUI::OnClickSwitchRunner}};
-    for (const auto& [button, handler] : handlers)
+    for (const auto& entry : handlers)
     {
-        if (button != nullptr)
+        if (Platform::Button* button = entry.first)
         {
-            button->OnClick().AddListener([this, handler] { (this->*handler)(); });
+            button->OnClick().AddListener([this, handler = entry.second] { (this->*handler)(); });
         }
     }
     // The slots' toggles form one group in which at most one is on, and none need be.
