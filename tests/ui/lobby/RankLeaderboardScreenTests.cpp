@@ -1,0 +1,231 @@
+// The rank leaderboard's rows, list and detail view as their prefabs build them in the lobby, with the
+// content set's hero and skin tables and the look-up over gRPC to the scripted server on 127.0.0.1.
+#include "tests/support/ui/LobbyScreenFixture.h"
+
+#include "data/tables/CharacterSkinData.h"
+#include "data/tables/DataManager.h"
+#include "match/core/backend/UserData.h"
+#include "platform/engine/PrefabRegistry.h"
+#include "platform/ui/Toggle.h"
+#include "ui/lobby/RankLeaderboardDeckSlotUI.h"
+#include "ui/lobby/RankLeaderboardSlotUI.h"
+#include "ui/lobby/RankLeaderboardViewUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vantrel::Testing
+{
+namespace
+{
+
+using UI::Lobby::RankLeaderboardSlotData;
+using UI::Lobby::RankLeaderboardSlotUI;
+using UI::Lobby::RankLeaderboardViewUI;
+
+constexpr const char* kRankScreenLookupCall = "/frontend.UserData/LookupUser";
+
+struct RankSkinPair
+{
+    int heroId = 0;
+    int firstSkin = 0;
+    int secondSkin = 0;
+};
+
+// A hero of the content set with two skins.
+RankSkinPair HeroWithTwoSkins()
+{
+    for (const auto& [heroId, skins] : Engine::Data::DataManager::Instance().CharacterSkinData())
+    {
+        if (skins && skins->size() >= 2 && (*skins)[0] && (*skins)[1])
+        {
+            return {heroId, (*skins)[0]->ID, (*skins)[1]->ID};
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<RankLeaderboardSlotData> RankRow(std::int64_t place, const std::string& user, float mmr,
+                                                 bool ranked, const std::string& heroId,
+                                                 const std::string& skinId)
+{
+    commons::MmrLeaderboardEntry entry;
+    entry.set_userid(user);
+    entry.set_runnertag(user + "#12");
+    entry.set_mmr(mmr);
+    entry.set_ranked(ranked);
+    entry.set_selectedheroid(heroId);
+    entry.set_selectedskinid(skinId);
+    return std::make_shared<RankLeaderboardSlotData>(place, std::move(entry));
+}
+
+class RankLeaderboardScreenTest : public LobbyScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        EnterLobby();
+        skins = HeroWithTwoSkins();
+        ASSERT_NE(skins.heroId, 0) << "the content set has a hero with two skins";
+    }
+
+    Platform::GameObject& Make(const char* prefab)
+    {
+        Platform::GameObject* made =
+            Platform::PrefabRegistry::Instantiate(prefab, &ScreenManager().gameObject().transform());
+        if (made == nullptr)
+        {
+            throw std::runtime_error(std::string("no prefab ") + prefab);
+        }
+        Step();
+        return *made;
+    }
+
+    static std::string RankText(Platform::GameObject& row, const char* child)
+    {
+        return row.transform().Find(child)->gameObject().GetComponent<Platform::Text>()->GetText();
+    }
+
+    RankSkinPair skins;
+};
+
+TEST_F(RankLeaderboardScreenTest, RowsShowPlaceAndTrophiesOnlyWhenRankedAndPlacedAboveZero)
+{
+    struct Case
+    {
+        const char* name;
+        std::int64_t place;
+        bool ranked;
+        float mmr;
+        std::string placeText;
+        std::string trophiesText;
+    };
+    const Case cases[] = {
+        {"Placed", 7, true, 10.0f, "7", std::to_string(Engine::UserData::MmrToTrophies(10.0f))},
+        {"PlaceZero", 0, true, -0.5f, "", std::to_string(Engine::UserData::MmrToTrophies(-0.5f))},
+        {"UnrankedPlace", -1, true, 3.0f, "", std::to_string(Engine::UserData::MmrToTrophies(3.0f))},
+        {"NotRanked", 4, false, 50.0f, "-", "-"},
+    };
+    Platform::GameObject& row = Make(RankLeaderboardSlotUI::kSlotTemplateName);
+    auto& slot = *row.GetComponent<RankLeaderboardSlotUI>();
+    for (const Case& c : cases)
+    {
+        slot.ApplyData(RankRow(c.place, c.name, c.mmr, c.ranked, std::to_string(skins.heroId),
+                               std::to_string(skins.firstSkin)));
+        EXPECT_EQ(RankText(row, "Rank"), c.placeText) << c.name;
+        EXPECT_EQ(RankText(row, "Trophies"), c.trophiesText) << c.name;
+        EXPECT_EQ(slot.UserId(), c.name) << c.name;
+        EXPECT_NE(RankText(row, "NickName").find("#12"), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(RankLeaderboardScreenTest, ARowWhoseIdsDoNotNameASkinKeepsWhatItShowed)
+{
+    Platform::GameObject& row = Make(RankLeaderboardSlotUI::kSlotTemplateName);
+    auto& slot = *row.GetComponent<RankLeaderboardSlotUI>();
+    slot.ApplyData(
+        RankRow(3, "shown", 1.0f, true, std::to_string(skins.heroId), std::to_string(skins.firstSkin)));
+    for (const auto& [hero, skin] : std::vector<std::pair<std::string, std::string>>{
+             {"x7", std::to_string(skins.firstSkin)}, {std::to_string(skins.heroId), ""}, {"1", "999999"}})
+    {
+        slot.ApplyData(RankRow(9, "other", 5.0f, false, hero, skin));
+        EXPECT_EQ(RankText(row, "Rank"), "3") << hero << "/" << skin;
+        EXPECT_EQ(slot.UserId(), "shown") << "a touch still looks up the shown player";
+    }
+    EXPECT_TRUE(LoggedAt(Platform::LogType::Error, "no skin"));
+}
+
+TEST_F(RankLeaderboardScreenTest,
+       TheViewKeepsItsModelWhileHeroAndSkinStayAndDeckSlotsBeyondTheListKeepTheirCard)
+{
+    Platform::GameObject& view = Make("ui/lobby/RankLeaderboardViewUI");
+    auto& detail = *view.GetComponent<RankLeaderboardViewUI>();
+    const std::vector<Engine::DeckItem> four = {{.ItemId = 0, .Level = 1},
+                                                {.ItemId = 0, .Level = 2},
+                                                {.ItemId = 0, .Level = 3},
+                                                {.ItemId = 0, .Level = 4}};
+    detail.Refresh(skins.heroId, skins.firstSkin, four, "Ann#1", 3100, 5, 9, 0);
+    Platform::GameObject* first = detail.RunnerModel();
+    ASSERT_NE(first, nullptr) << "the skin's lobby model is made within the call";
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "Ann#1");
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/Trophies"), "3100");
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/MostPlayed"), "") << "no most played hero";
+
+    const std::vector<Engine::DeckItem> three(four.begin(), four.begin() + 3);
+    detail.Refresh(skins.heroId, skins.firstSkin, {{.ItemId = 0, .Level = 7}}, "Ann#1", 3100, 5, 9, 0);
+    EXPECT_EQ(detail.RunnerModel(), first) << "the same hero and skin reuse the model";
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/DeckArea/Slot0/Level"), "Lv. 7");
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/DeckArea/Slot3/Level"), "Lv. 4")
+        << "a slot beyond the shorter deck keeps the earlier card";
+
+    detail.Refresh(skins.heroId, skins.secondSkin, three, "Bo#2", 3000, 0, 0, skins.heroId);
+    Step();
+    EXPECT_NE(detail.RunnerModel(), nullptr);
+    EXPECT_NE(detail.RunnerModel(), first) << "another skin, another model";
+    EXPECT_EQ(detail.CurrentSkinId(), skins.secondSkin);
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/MostPlayed"),
+              Engine::Data::DataManager::Instance().GetHero(skins.heroId)->FullName());
+
+    detail.Reset();
+    Step();
+    EXPECT_EQ(detail.RunnerModel(), nullptr);
+    EXPECT_EQ(detail.CurrentHeroId(), 0);
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "");
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/DeckArea/Slot3/Level"), "");
+}
+
+TEST_F(RankLeaderboardScreenTest, TheTogglesSwapModelAndDeckAreasAndModelAndPicture)
+{
+    Platform::GameObject& view = Make("ui/lobby/RankLeaderboardViewUI");
+    auto& detail = *view.GetComponent<RankLeaderboardViewUI>();
+    detail.Refresh(skins.heroId, skins.firstSkin, {}, "Ann#1", 3100, 5, 9, 0);
+    ASSERT_NE(detail.RunnerModel(), nullptr);
+    EXPECT_TRUE(Screens().Shown("RankLeaderboardViewUI/ModelArea"));
+    EXPECT_FALSE(Screens().Shown("RankLeaderboardViewUI/DeckArea"));
+    EXPECT_TRUE(Screens().Shown("RankLeaderboardViewUI/ModelArea/RunnerImage")) << "the picture at first";
+    EXPECT_FALSE(detail.RunnerModel()->ActiveSelf());
+
+    Screens().Click("RankLeaderboardViewUI/Toggles/ShowModel");
+    EXPECT_FALSE(Screens().Shown("RankLeaderboardViewUI/ModelArea/RunnerImage"));
+    EXPECT_TRUE(detail.RunnerModel()->ActiveSelf());
+    Screens().Click("RankLeaderboardViewUI/Toggles/HideDeck");
+    EXPECT_FALSE(Screens().Shown("RankLeaderboardViewUI/ModelArea"));
+    EXPECT_TRUE(Screens().Shown("RankLeaderboardViewUI/DeckArea"));
+}
+
+TEST_F(RankLeaderboardScreenTest, TouchingARowShowsTheLookedUpPlayerAndAFailedLookUpChangesNothing)
+{
+    Platform::GameObject& view = Make("ui/lobby/RankLeaderboardViewUI");
+    const auto& detail = *view.GetComponent<RankLeaderboardViewUI>();
+    Platform::GameObject& row = Make(RankLeaderboardSlotUI::kSlotTemplateName);
+    row.GetComponent<RankLeaderboardSlotUI>()->ApplyData(
+        RankRow(1, "user-3", 2.0f, true, std::to_string(skins.heroId), std::to_string(skins.firstSkin)));
+
+    frontend::LookupUserResponse answer;
+    answer.set_userid("user-3");
+    answer.set_runnertag("Cy#33");
+    answer.set_topmmr(10.0f);
+    answer.mutable_hero()->set_heroid(std::to_string(skins.heroId));
+    answer.mutable_hero()->set_selectedskinid(std::to_string(skins.secondSkin));
+    server.SetDefault(kRankScreenLookupCall, CallScript().Answer(answer));
+    row.GetComponent<Platform::Button>()->Press();
+    ASSERT_TRUE(StepUntilTrue([&] { return detail.RunnerModel() != nullptr; }));
+    EXPECT_EQ(server.Calls(kRankScreenLookupCall).at(0).Request<frontend::LookupUserRequest>().userid(),
+              "user-3");
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "Cy#33");
+    EXPECT_EQ(detail.CurrentSkinId(), skins.secondSkin);
+    Platform::GameObject* shown = detail.RunnerModel();
+
+    server.SetDefault(kRankScreenLookupCall, CallScript().Fail(grpc::StatusCode::UNAVAILABLE, "down"));
+    row.GetComponent<Platform::Button>()->Press();
+    ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kRankScreenLookupCall).size() >= 2; }));
+    ASSERT_TRUE(StepUntilTrue([&] { return LoggedAt(Platform::LogType::Error, "Lookup failed"); }));
+    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "Cy#33");
+    EXPECT_EQ(detail.RunnerModel(), shown);
+}
+
+} // namespace
+} // namespace Vantrel::Testing
