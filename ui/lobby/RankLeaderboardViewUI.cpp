@@ -50,14 +50,7 @@ void RankLeaderboardViewUI::Awake()
     }
     Platform::EventBus::Register<RankLeaderboardEvent>(*this);
     _listening = true;
-    if (Platform::Toggle* toggle = _toggleHideDeck.Get())
-    {
-        toggle->SetIsOn(true);
-    }
-    if (Platform::Toggle* toggle = _toggleShowModel.Get())
-    {
-        toggle->SetIsOn(false);
-    }
+    ResetToggles();
 }
 
 void RankLeaderboardViewUI::OnDestroy()
@@ -197,6 +190,22 @@ void RankLeaderboardViewUI::UpdateEquipDecks(const std::vector<Engine::DeckItem>
     }
 }
 
+void RankLeaderboardViewUI::ResetToggles()
+{
+    if (Platform::Toggle* toggle = _toggleHideDeck.Get())
+    {
+        toggle->SetIsOn(true);
+    }
+    if (Platform::Toggle* toggle = _toggleShowModel.Get())
+    {
+        toggle->SetIsOn(false);
+    }
+    // A toggle that stood so already reports nothing: the areas follow the states all the same, so the
+    // model area and the deck never show together.
+    ToggleHideDecks(true);
+    ToggleRunnerModel(false);
+}
+
 void RankLeaderboardViewUI::ToggleRunnerModel(bool show)
 {
     if (Platform::Image* picture = _runnerImage.Get())
@@ -219,14 +228,7 @@ void RankLeaderboardViewUI::Reset()
     {
         RankViewText(*text, "");
     }
-    if (Platform::Toggle* toggle = _toggleHideDeck.Get())
-    {
-        toggle->SetIsOn(true);
-    }
-    if (Platform::Toggle* toggle = _toggleShowModel.Get())
-    {
-        toggle->SetIsOn(false);
-    }
+    ResetToggles();
     _currentHeroId = 0;
     _currentSkinId = 0;
     DestroyRunnerModel();

@@ -52,6 +52,8 @@ private:
     bool UpdateRunnerModel(int heroId, int skinId);
     void UpdateEquipDecks(const std::vector<Engine::DeckItem>& deckItems);
     void DestroyRunnerModel();
+    // Deck toggle on, model toggle off, and the areas as they say.
+    void ResetToggles();
 
     Platform::Ref<Platform::Toggle> _toggleHideDeck;
     VANTREL_FIELD(RankLeaderboardViewUI, _toggleHideDeck);

@@ -6,7 +6,9 @@
 #include "data/tables/DataManager.h"
 #include "match/core/backend/UserData.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIFactory.h"
 #include "ui/lobby/RankLeaderboardDeckSlotUI.h"
 #include "ui/lobby/RankLeaderboardSlotUI.h"
 #include "ui/lobby/RankLeaderboardViewUI.h"
@@ -48,6 +50,16 @@ RankSkinPair HeroWithTwoSkins()
     return {};
 }
 
+// A card of the item table's first item at the level.
+Engine::DeckItem RankCard(int level)
+{
+    const auto& items = Engine::Data::DataManager::Instance().Items();
+    Engine::DeckItem card;
+    card.ItemId = items.Keys().empty() ? 0 : items.Keys().front();
+    card.Level = level;
+    return card;
+}
+
 std::shared_ptr<RankLeaderboardSlotData> RankRow(std::int64_t place, const std::string& user, float mmr,
                                                  bool ranked, const std::string& heroId,
                                                  const std::string& skinId)
@@ -70,16 +82,25 @@ protected:
         EnterLobby();
         skins = HeroWithTwoSkins();
         ASSERT_NE(skins.heroId, 0) << "the content set has a hero with two skins";
+        _canvas = &Platform::UIFactory::CreateCanvas("RankCanvas");
+        _canvas->SetSortingOrder(500);
+        _driver = std::make_unique<WidgetDriver>(engine, _canvas->transform(), [this] { Step(); });
     }
+    void TearDown() override { _driver.reset(); }
+
+    // The driver over the canvas the test's widgets stand on.
+    WidgetDriver& View() { return *_driver; }
 
     Platform::GameObject& Make(const char* prefab)
     {
-        Platform::GameObject* made =
-            Platform::PrefabRegistry::Instantiate(prefab, &ScreenManager().gameObject().transform());
+        Platform::GameObject* made = Platform::PrefabRegistry::Instantiate(prefab, &_canvas->transform());
         if (made == nullptr)
         {
             throw std::runtime_error(std::string("no prefab ") + prefab);
         }
+        // Paths below name the view by its class.
+        const std::string_view name(prefab);
+        made->SetName(std::string(name.substr(name.rfind('/') + 1)));
         Step();
         return *made;
     }
@@ -90,6 +111,10 @@ protected:
     }
 
     RankSkinPair skins;
+
+private:
+    Platform::Canvas* _canvas = nullptr;
+    std::unique_ptr<WidgetDriver> _driver;
 };
 
 TEST_F(RankLeaderboardScreenTest, RowsShowPlaceAndTrophiesOnlyWhenRankedAndPlacedAboveZero)
@@ -143,22 +168,19 @@ TEST_F(RankLeaderboardScreenTest,
 {
     Platform::GameObject& view = Make("ui/lobby/RankLeaderboardViewUI");
     auto& detail = *view.GetComponent<RankLeaderboardViewUI>();
-    const std::vector<Engine::DeckItem> four = {{.ItemId = 0, .Level = 1},
-                                                {.ItemId = 0, .Level = 2},
-                                                {.ItemId = 0, .Level = 3},
-                                                {.ItemId = 0, .Level = 4}};
+    const std::vector<Engine::DeckItem> four = {RankCard(1), RankCard(2), RankCard(3), RankCard(4)};
     detail.Refresh(skins.heroId, skins.firstSkin, four, "Ann#1", 3100, 5, 9, 0);
     Platform::GameObject* first = detail.RunnerModel();
     ASSERT_NE(first, nullptr) << "the skin's lobby model is made within the call";
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "Ann#1");
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/Trophies"), "3100");
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/MostPlayed"), "") << "no most played hero";
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/NickName"), "Ann#1");
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/Trophies"), "3100");
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/MostPlayed"), "") << "no most played hero";
 
     const std::vector<Engine::DeckItem> three(four.begin(), four.begin() + 3);
-    detail.Refresh(skins.heroId, skins.firstSkin, {{.ItemId = 0, .Level = 7}}, "Ann#1", 3100, 5, 9, 0);
+    detail.Refresh(skins.heroId, skins.firstSkin, {RankCard(7)}, "Ann#1", 3100, 5, 9, 0);
     EXPECT_EQ(detail.RunnerModel(), first) << "the same hero and skin reuse the model";
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/DeckArea/Slot0/Level"), "Lv. 7");
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/DeckArea/Slot3/Level"), "Lv. 4")
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/DeckArea/Slot0/Level"), "Lv. 7");
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/DeckArea/Slot3/Level"), "Lv. 4")
         << "a slot beyond the shorter deck keeps the earlier card";
 
     detail.Refresh(skins.heroId, skins.secondSkin, three, "Bo#2", 3000, 0, 0, skins.heroId);
@@ -166,15 +188,15 @@ TEST_F(RankLeaderboardScreenTest,
     EXPECT_NE(detail.RunnerModel(), nullptr);
     EXPECT_NE(detail.RunnerModel(), first) << "another skin, another model";
     EXPECT_EQ(detail.CurrentSkinId(), skins.secondSkin);
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/MostPlayed"),
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/MostPlayed"),
               Engine::Data::DataManager::Instance().GetHero(skins.heroId)->FullName());
 
     detail.Reset();
     Step();
     EXPECT_EQ(detail.RunnerModel(), nullptr);
     EXPECT_EQ(detail.CurrentHeroId(), 0);
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "");
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/DeckArea/Slot3/Level"), "");
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/NickName"), "");
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/DeckArea/Slot3/Level"), "");
 }
 
 TEST_F(RankLeaderboardScreenTest, TheTogglesSwapModelAndDeckAreasAndModelAndPicture)
@@ -183,17 +205,17 @@ TEST_F(RankLeaderboardScreenTest, TheTogglesSwapModelAndDeckAreasAndModelAndPict
     auto& detail = *view.GetComponent<RankLeaderboardViewUI>();
     detail.Refresh(skins.heroId, skins.firstSkin, {}, "Ann#1", 3100, 5, 9, 0);
     ASSERT_NE(detail.RunnerModel(), nullptr);
-    EXPECT_TRUE(Screens().Shown("RankLeaderboardViewUI/ModelArea"));
-    EXPECT_FALSE(Screens().Shown("RankLeaderboardViewUI/DeckArea"));
-    EXPECT_TRUE(Screens().Shown("RankLeaderboardViewUI/ModelArea/RunnerImage")) << "the picture at first";
+    EXPECT_TRUE(View().Shown("RankLeaderboardViewUI/ModelArea"));
+    EXPECT_FALSE(View().Shown("RankLeaderboardViewUI/DeckArea"));
+    EXPECT_TRUE(View().Shown("RankLeaderboardViewUI/ModelArea/RunnerImage")) << "the picture at first";
     EXPECT_FALSE(detail.RunnerModel()->ActiveSelf());
 
-    Screens().Click("RankLeaderboardViewUI/Toggles/ShowModel");
-    EXPECT_FALSE(Screens().Shown("RankLeaderboardViewUI/ModelArea/RunnerImage"));
+    View().Click("RankLeaderboardViewUI/Toggles/ShowModel");
+    EXPECT_FALSE(View().Shown("RankLeaderboardViewUI/ModelArea/RunnerImage"));
     EXPECT_TRUE(detail.RunnerModel()->ActiveSelf());
-    Screens().Click("RankLeaderboardViewUI/Toggles/HideDeck");
-    EXPECT_FALSE(Screens().Shown("RankLeaderboardViewUI/ModelArea"));
-    EXPECT_TRUE(Screens().Shown("RankLeaderboardViewUI/DeckArea"));
+    View().Click("RankLeaderboardViewUI/Toggles/HideDeck");
+    EXPECT_FALSE(View().Shown("RankLeaderboardViewUI/ModelArea"));
+    EXPECT_TRUE(View().Shown("RankLeaderboardViewUI/DeckArea"));
 }
 
 TEST_F(RankLeaderboardScreenTest, TouchingARowShowsTheLookedUpPlayerAndAFailedLookUpChangesNothing)
@@ -215,7 +237,7 @@ TEST_F(RankLeaderboardScreenTest, TouchingARowShowsTheLookedUpPlayerAndAFailedLo
     ASSERT_TRUE(StepUntilTrue([&] { return detail.RunnerModel() != nullptr; }));
     EXPECT_EQ(server.Calls(kRankScreenLookupCall).at(0).Request<frontend::LookupUserRequest>().userid(),
               "user-3");
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "Cy#33");
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/NickName"), "Cy#33");
     EXPECT_EQ(detail.CurrentSkinId(), skins.secondSkin);
     Platform::GameObject* shown = detail.RunnerModel();
 
@@ -223,7 +245,7 @@ TEST_F(RankLeaderboardScreenTest, TouchingARowShowsTheLookedUpPlayerAndAFailedLo
     row.GetComponent<Platform::Button>()->Press();
     ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kRankScreenLookupCall).size() >= 2; }));
     ASSERT_TRUE(StepUntilTrue([&] { return LoggedAt(Platform::LogType::Error, "Lookup failed"); }));
-    EXPECT_EQ(Screens().Text("RankLeaderboardViewUI/Info/NickName"), "Cy#33");
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/NickName"), "Cy#33");
     EXPECT_EQ(detail.RunnerModel(), shown);
 }
 
