@@ -15,7 +15,7 @@ void RankLeaderboardSlotListUI::Awake()
         _scrollListUI = Platform::Ref<Core::UI::VTScrollListUIBase>(
             gameObject().GetComponent<Core::UI::VTScrollListUIBase>());
     }
-    // A list laid out in data names no template of its own: its rows are this screen's rows.
+    // The rows are always the rank leaderboard's rows.
     if (Core::UI::VTScrollListUIBase* list = _scrollListUI.Get())
     {
         list->SetTemplateContentReference(kSlotTemplate);

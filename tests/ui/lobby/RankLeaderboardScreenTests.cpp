@@ -4,17 +4,22 @@
 
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
+#include "framework/ui/VTScrollListUIBase.h"
 #include "match/core/backend/UserData.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "ui/lobby/RankLeaderboardDeckSlotUI.h"
+#include "ui/lobby/RankLeaderboardSlotListUI.h"
 #include "ui/lobby/RankLeaderboardSlotUI.h"
 #include "ui/lobby/RankLeaderboardViewUI.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +30,7 @@ namespace
 {
 
 using UI::Lobby::RankLeaderboardSlotData;
+using UI::Lobby::RankLeaderboardSlotListUI;
 using UI::Lobby::RankLeaderboardSlotUI;
 using UI::Lobby::RankLeaderboardViewUI;
 
@@ -108,6 +114,67 @@ protected:
     static std::string RankText(Platform::GameObject& row, const char* child)
     {
         return row.transform().Find(child)->gameObject().GetComponent<Platform::Text>()->GetText();
+    }
+
+    // A scroll view of 900 x 560 with the rank list on it, woken under the canvas.
+    RankLeaderboardSlotListUI& MakeList()
+    {
+        using Platform::Vector2;
+        Platform::GameObject& root = Platform::GameObject::CreateWith<Platform::RectTransform>("RankList");
+        root.SetActive(false);
+        root.transform().SetParent(&_canvas->transform());
+        dynamic_cast<Platform::RectTransform&>(root.transform()).SetSizeDelta(Vector2(900.0f, 560.0f));
+        Platform::GameObject& viewport =
+            Platform::GameObject::CreateWith<Platform::RectTransform>("Viewport", &root.transform());
+        auto& viewRect = dynamic_cast<Platform::RectTransform&>(viewport.transform());
+        viewRect.SetAnchors(Vector2(0, 0), Vector2(1, 1));
+        viewRect.SetSizeDelta(Vector2::Zero());
+        Platform::GameObject& content =
+            Platform::GameObject::CreateWith<Platform::RectTransform>("Content", &viewport.transform());
+        auto& contentRect = dynamic_cast<Platform::RectTransform&>(content.transform());
+        contentRect.SetAnchors(Vector2(0, 1), Vector2(0, 1));
+        contentRect.SetPivot(Vector2(0, 1));
+        contentRect.SetSizeDelta(Vector2(900.0f, 560.0f));
+        auto& scroll = root.AddComponent<Platform::ScrollRect>();
+        scroll.SetViewport(&viewRect);
+        scroll.SetContent(&contentRect);
+        root.AddComponent<Core::UI::VTScrollListUIBase>();
+        auto& list = root.AddComponent<RankLeaderboardSlotListUI>();
+        root.SetActive(true);
+        Step();
+        return list;
+    }
+
+    std::vector<std::shared_ptr<RankLeaderboardSlotData>> RankRows(const std::string& prefix, int count) const
+    {
+        std::vector<std::shared_ptr<RankLeaderboardSlotData>> rows;
+        for (int i = 0; i < count; ++i)
+        {
+            rows.push_back(RankRow(i + 1, prefix + std::to_string(i), static_cast<float>(i), true,
+                                   std::to_string(skins.heroId), std::to_string(skins.firstSkin)));
+        }
+        return rows;
+    }
+
+    // The user ids of the rows in view, top to bottom.
+    static std::vector<std::string> RowsInView(const Core::UI::VTScrollListUIBase& list)
+    {
+        std::vector<std::pair<float, std::string>> shown;
+        for (Core::UI::ISlotUI* slot : list.SlotComponents())
+        {
+            auto* row = dynamic_cast<RankLeaderboardSlotUI*>(slot);
+            if (row != nullptr && row->gameObject().ActiveSelf())
+            {
+                shown.emplace_back(-row->RectTransform()->AnchoredPosition().y, row->UserId());
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> ids;
+        for (const auto& [place, id] : shown)
+        {
+            ids.push_back(id);
+        }
+        return ids;
     }
 
     RankSkinPair skins;
