@@ -230,6 +230,35 @@ TEST_F(RankLeaderboardScreenTest, ARowWhoseIdsDoNotNameASkinKeepsWhatItShowed)
     EXPECT_TRUE(LoggedAt(Platform::LogType::Error, "no skin"));
 }
 
+TEST_F(RankLeaderboardScreenTest, AListRefreshReplacesItsRowsAndReturnsToTheStart)
+{
+    RankLeaderboardSlotListUI& ranks = MakeList();
+    Core::UI::VTScrollListUIBase& list = *ranks.ScrollList();
+    ASSERT_TRUE(list.IsScrollListReady()) << "the rank rows are the list's template";
+    ranks.Refresh(RankRows("old-", 30));
+    EXPECT_EQ(list.FetchedDataCount(), 30);
+    const std::size_t pooled = list.SlotComponents().size();
+    EXPECT_LT(pooled, 30u) << "rows are recycled";
+
+    // Scrolled well down: the recycled rows carry the ids of the records in view, for the touch.
+    Platform::RectTransform& content = *list.ScrollRect()->Content();
+    content.SetAnchoredPosition(Platform::Vector2(0.0f, 20.0f * list.ContentActualSize().y));
+    list.ScrollRect()->OnValueChanged().Invoke(Platform::Vector2::Zero());
+    const std::vector<std::string> scrolled = RowsInView(list);
+    ASSERT_FALSE(scrolled.empty());
+    EXPECT_NE(std::find(scrolled.begin(), scrolled.end(), "old-20"), scrolled.end());
+
+    ranks.Refresh(RankRows("new-", 3));
+    EXPECT_EQ(list.FetchedDataCount(), 3);
+    EXPECT_EQ(content.AnchoredPosition().y, 0.0f);
+    EXPECT_EQ(RowsInView(list), (std::vector<std::string>{"new-0", "new-1", "new-2"}));
+    EXPECT_EQ(list.SlotComponents().size(), pooled) << "the same rows, rebound";
+
+    ranks.Refresh(nullptr);
+    EXPECT_EQ(list.FetchedDataCount(), 0);
+    EXPECT_TRUE(RowsInView(list).empty());
+}
+
 TEST_F(RankLeaderboardScreenTest,
        TheViewKeepsItsModelWhileHeroAndSkinStayAndDeckSlotsBeyondTheListKeepTheirCard)
 {
@@ -308,7 +337,7 @@ TEST_F(RankLeaderboardScreenTest, TouchingARowShowsTheLookedUpPlayerAndAFailedLo
     EXPECT_EQ(detail.CurrentSkinId(), skins.secondSkin);
     Platform::GameObject* shown = detail.RunnerModel();
 
-    server.SetDefault(kRankScreenLookupCall, CallScript().Fail(grpc::StatusCode::UNAVAILABLE, "down"));
+    server.SetDefault(kRankScreenLookupCall, CallScript().Fail(grpc::StatusCode::PERMISSION_DENIED, "hidden"));
     row.GetComponent<Platform::Button>()->Press();
     ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kRankScreenLookupCall).size() >= 2; }));
     ASSERT_TRUE(StepUntilTrue([&] { return LoggedAt(Platform::LogType::Error, "Lookup failed"); }));
