@@ -4,6 +4,9 @@
 
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
+#include "framework/tools/ClassTypeReference.h"
+#include "framework/tools/SystemType.h"
+#include "framework/ui/IBaseUI.h"
 #include "framework/ui/VTScrollListUIBase.h"
 #include "match/core/backend/UserData.h"
 #include "platform/engine/PrefabRegistry.h"
@@ -16,6 +19,7 @@
 #include "ui/lobby/RankLeaderboardSlotListUI.h"
 #include "ui/lobby/RankLeaderboardSlotUI.h"
 #include "ui/lobby/RankLeaderboardViewUI.h"
+#include "ui/shop/IDeckCardInformationUI.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,25 @@ std::shared_ptr<RankLeaderboardSlotData> RankRow(std::int64_t place, const std::
     entry.set_selectedskinid(skinId);
     return std::make_shared<RankLeaderboardSlotData>(place, std::move(entry));
 }
+
+// The card information popup's place in the scene: a screen that records the cards it is given.
+class RankCardPopupStandIn final : public Platform::Behaviour,
+                                   public Core::IBaseUI,
+                                   public UI::IDeckCardInformationUI
+{
+public:
+    Core::UILayerType LayerType() const override { return Core::UILayerType::Center; }
+    void SetLayerType(Core::UILayerType) override {}
+    void SetCardInfo(const Engine::DeckItem& deckItem, bool isOpenedByDeckUI) override
+    {
+        shown.emplace_back(deckItem.Level, isOpenedByDeckUI);
+    }
+    std::vector<std::pair<int, bool>> shown;
+
+protected:
+    void Awake() override { UI::IDeckCardInformationUI::SetInstance(this); }
+    void OnDestroy() override { UI::IDeckCardInformationUI::SetInstance(nullptr); }
+};
 
 class RankLeaderboardScreenTest : public LobbyScreenFixture
 {
@@ -295,6 +318,28 @@ TEST_F(RankLeaderboardScreenTest,
     EXPECT_EQ(View().Text("RankLeaderboardViewUI/DeckArea/Slot3/Level"), "");
 }
 
+TEST_F(RankLeaderboardScreenTest, TouchingADeckCardOpensTheInformationPopupOnItWhenTheSceneHoldsOne)
+{
+    Platform::GameObject& view = Make("ui/lobby/RankLeaderboardViewUI");
+    view.GetComponent<RankLeaderboardViewUI>()->Refresh(skins.heroId, skins.firstSkin,
+                                                        {RankCard(5), RankCard(6)}, "Ann#1", 3100, 5, 9, 0);
+    View().Click("RankLeaderboardViewUI/Toggles/HideDeck");
+    View().Click("RankLeaderboardViewUI/DeckArea/Slot1");
+    EXPECT_TRUE(LoggedAt(Platform::LogType::Warning, "DeckCardInformationUI")) << "no popup in the scene yet";
+
+    Platform::GameObject& popup = Platform::GameObject::Create("RankCardPopup");
+    auto& standIn = popup.AddComponent<RankCardPopupStandIn>();
+    ScreenManager().AddUI(popup);
+    auto* card = view.transform()
+                     .Find("DeckArea/Slot1")
+                     ->gameObject()
+                     .GetComponent<UI::Lobby::RankLeaderboardDeckSlotUI>();
+    card->SetInformationScreen(Tools::ClassTypeReference::Of<RankCardPopupStandIn>());
+    View().Click("RankLeaderboardViewUI/DeckArea/Slot1");
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<RankCardPopupStandIn>());
+    EXPECT_EQ(standIn.shown, (std::vector<std::pair<int, bool>>{{6, false}}));
+}
+
 TEST_F(RankLeaderboardScreenTest, TheTogglesSwapModelAndDeckAreasAndModelAndPicture)
 {
     Platform::GameObject& view = Make("ui/lobby/RankLeaderboardViewUI");
@@ -337,7 +382,8 @@ TEST_F(RankLeaderboardScreenTest, TouchingARowShowsTheLookedUpPlayerAndAFailedLo
     EXPECT_EQ(detail.CurrentSkinId(), skins.secondSkin);
     Platform::GameObject* shown = detail.RunnerModel();
 
-    server.SetDefault(kRankScreenLookupCall, CallScript().Fail(grpc::StatusCode::PERMISSION_DENIED, "hidden"));
+    server.SetDefault(kRankScreenLookupCall,
+                      CallScript().Fail(grpc::StatusCode::PERMISSION_DENIED, "hidden"));
     row.GetComponent<Platform::Button>()->Press();
     ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kRankScreenLookupCall).size() >= 2; }));
     ASSERT_TRUE(StepUntilTrue([&] { return LoggedAt(Platform::LogType::Error, "Lookup failed"); }));
