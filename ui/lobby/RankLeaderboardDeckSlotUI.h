@@ -7,8 +7,8 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-
 #include "ui/shop/PowerUpSlotUI.h"
+
 #include <string>
 
 namespace Vantrel::UI::Lobby

@@ -310,6 +310,14 @@ TEST_F(RankLeaderboardScreenTest,
     EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/MostPlayed"),
               Engine::Data::DataManager::Instance().GetHero(skins.heroId)->FullName());
 
+    // A hero without skins: the texts follow, model and deck stay.
+    Platform::GameObject* kept = detail.RunnerModel();
+    detail.Refresh(987654, 1, {RankCard(9)}, "Cy#3", 2990, 1, 2, 0);
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/Info/NickName"), "Cy#3");
+    EXPECT_EQ(detail.RunnerModel(), kept);
+    EXPECT_EQ(View().Text("RankLeaderboardViewUI/DeckArea/Slot0/Level"), "Lv. 1");
+    EXPECT_TRUE(LoggedAt(Platform::LogType::Error, "has no skins"));
+
     detail.Reset();
     Step();
     EXPECT_EQ(detail.RunnerModel(), nullptr);
