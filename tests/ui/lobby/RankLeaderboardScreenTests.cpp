@@ -235,6 +235,10 @@ TEST_F(RankLeaderboardScreenTest, RowsShowPlaceAndTrophiesOnlyWhenRankedAndPlace
         EXPECT_EQ(slot.UserId(), c.name) << c.name;
         EXPECT_NE(RankText(row, "NickName").find("#12"), std::string::npos) << c.name;
     }
+    // Another player's tag adds no markup of its own.
+    slot.ApplyData(
+        RankRow(1, "<b>Ann</b>", 1.0f, true, std::to_string(skins.heroId), std::to_string(skins.firstSkin)));
+    EXPECT_EQ(RankText(row, "NickName").find("<b>"), std::string::npos) << RankText(row, "NickName");
 }
 
 TEST_F(RankLeaderboardScreenTest, ARowWhoseIdsDoNotNameASkinKeepsWhatItShowed)
