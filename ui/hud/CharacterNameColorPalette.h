@@ -4,6 +4,7 @@
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/math/Color.h"
 
+#include <utility>
 #include <vector>
 
 namespace Vantrel::UI
@@ -20,10 +21,11 @@ public:
 
     Platform::Color operator[](int index) const;
     std::size_t Count() const { return _colors.size(); }
+    void SetColors(std::vector<Platform::Color> colors) { _colors = std::move(colors); }
 
 private:
     std::vector<Platform::Color> _colors;
-    VANTREL_FIELD(CharacterNameColorPalette, _colors);
+    VANTREL_SETTER_FIELD(CharacterNameColorPalette, "colors", SetColors);
 };
 
 } // namespace Vantrel::UI

@@ -33,6 +33,8 @@ public:
 
     bool IsPressed() const { return _isPressed; }
     float IntervalTime() const { return _intervalTime; }
+    void SetIntervalTime(float seconds) { _intervalTime = seconds; }
+    VANTREL_SETTER_FIELD(ClickHandler, "intervalTime", SetIntervalTime);
 
 protected:
     void OnEnable() override { Initialization(); }
@@ -44,7 +46,6 @@ private:
     static bool HasListeners(const Platform::UIEvent<>& event);
 
     float _intervalTime = 0.1f;
-    VANTREL_FIELD(ClickHandler, _intervalTime);
     double _holdStartTime = 0.0;
     bool _isPressed = false;
 };

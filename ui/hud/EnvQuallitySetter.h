@@ -4,6 +4,7 @@
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 
+#include <utility>
 #include <vector>
 
 namespace Vantrel::Platform
@@ -25,6 +26,10 @@ public:
     EnvQuallitySetter(const EnvQuallitySetter& other) = default;
 
     void SetActiveLowOffObjects();
+    void SetLowOffObjects(std::vector<Platform::Ref<Platform::GameObject>> objects)
+    {
+        _lowOffObjects = std::move(objects);
+    }
 
 protected:
     void Start() override { SetActiveLowOffObjects(); }
@@ -32,7 +37,7 @@ protected:
 
 private:
     std::vector<Platform::Ref<Platform::GameObject>> _lowOffObjects;
-    VANTREL_FIELD(EnvQuallitySetter, _lowOffObjects);
+    VANTREL_SETTER_FIELD(EnvQuallitySetter, "lowOffObjects", SetLowOffObjects);
 };
 
 } // namespace Vantrel::UI::Widgets

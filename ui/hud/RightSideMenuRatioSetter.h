@@ -19,6 +19,12 @@ public:
     RightSideMenuRatioSetter() = default;
     RightSideMenuRatioSetter(const RightSideMenuRatioSetter& other) = default;
 
+    void SetRatioFitter(Platform::AspectRatioFitter* fitter)
+    {
+        ratioFitter = Platform::Ref<Platform::AspectRatioFitter>(fitter);
+    }
+    VANTREL_SETTER_FIELD(RightSideMenuRatioSetter, "ratioFitter", SetRatioFitter);
+
     // The fitter's ratio for a screen aspect.
     float RatioFor(float aspect) const
     {
@@ -36,7 +42,6 @@ protected:
 
 private:
     Platform::Ref<Platform::AspectRatioFitter> ratioFitter;
-    VANTREL_FIELD(RightSideMenuRatioSetter, ratioFitter);
 };
 
 } // namespace Vantrel::UI::Widgets

@@ -18,6 +18,11 @@ public:
     SliderScrollbar(const SliderScrollbar& other) = default;
 
     void PassThrough(float scrollValue);
+    void SetScrollRect(Platform::ScrollRect* view)
+    {
+        MyScrollRect = Platform::Ref<Platform::ScrollRect>(view);
+    }
+    VANTREL_SETTER_FIELD(SliderScrollbar, "MyScrollRect", SetScrollRect);
 
     bool VerticalMovement = false;
     VANTREL_FIELD(SliderScrollbar, VerticalMovement);
@@ -27,7 +32,6 @@ protected:
 
 private:
     Platform::Ref<Platform::ScrollRect> MyScrollRect;
-    VANTREL_FIELD(SliderScrollbar, MyScrollRect);
 };
 
 } // namespace Vantrel::UI::Widgets

@@ -19,6 +19,8 @@ public:
     UpdateSlider(const UpdateSlider& other) = default;
 
     void SliderValue(const Platform::Vector2& position);
+    void SetSlider(Platform::Slider* slider) { MySlider = Platform::Ref<Platform::Slider>(slider); }
+    VANTREL_SETTER_FIELD(UpdateSlider, "MySlider", SetSlider);
 
     bool VerticalMove = false;
     VANTREL_FIELD(UpdateSlider, VerticalMove);
@@ -29,7 +31,6 @@ protected:
 
 private:
     Platform::Ref<Platform::Slider> MySlider;
-    VANTREL_FIELD(UpdateSlider, MySlider);
 };
 
 } // namespace Vantrel::UI::Widgets
