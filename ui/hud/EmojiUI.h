@@ -37,6 +37,8 @@ public:
     void Clear() override;
 
     const std::shared_ptr<Platform::Sprite>& HitActionEmoji() const { return _hitActionEmoji; }
+    void SetIconImage(Platform::Image* image) { _iconImg = Platform::Ref<Platform::Image>(image); }
+    VANTREL_SETTER_FIELD(EmojiUI, "iconImg", SetIconImage);
 
 protected:
     void OnCloned(const Platform::CloneMap& map) override;
@@ -49,7 +51,6 @@ private:
     float _horLeftOffset = 1.0f;
     VANTREL_FIELD(EmojiUI, _horLeftOffset);
     Platform::Ref<Platform::Image> _iconImg;
-    VANTREL_FIELD(EmojiUI, _iconImg);
     Platform::Ref<Platform::Animator> _animator;
     VANTREL_FIELD(EmojiUI, _animator);
     Platform::Ref<Platform::Canvas> _canvas;

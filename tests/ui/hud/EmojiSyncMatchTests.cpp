@@ -5,14 +5,25 @@
 
 #include "tests/support/match/MatchFixture.h"
 
+#include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/ItemData.h"
+#include "framework/display/AtlasManager.h"
 #include "hero/VTHeroController.h"
+#include "items/ItemManager.h"
 #include "match/core/ui/hud/EmojiUISyncEvent.h"
 #include "platform/net/RunnerScope.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Image.h"
 #include "ui/hud/EmojiUI.h"
 #include "ui/hud/EmojiUISyncManager.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Engine::Testing
@@ -39,7 +50,8 @@ protected:
             ASSERT_NE(bubble, nullptr);
             if (bubble->gameObject().GetComponent<UI::EmojiUI>() == nullptr)
             {
-                bubble->gameObject().AddComponent<UI::EmojiUI>();
+                bubble->gameObject().AddComponent<UI::EmojiUI>().SetIconImage(
+                    bubble->gameObject().GetComponent<Platform::Image>());
                 // Its runners are copies of the template from now on, bubble included.
                 ASSERT_TRUE(_templates.Register(runner).IsValid());
             }
@@ -91,6 +103,15 @@ protected:
         }
     }
 
+    static std::shared_ptr<Platform::Sprite> IconOf(const VTHeroController& runner)
+    {
+        return runner.transform()
+            .Find("Canvas/Emoji")
+            ->gameObject()
+            .GetComponent<Platform::Image>()
+            ->Sprite();
+    }
+
     void RaiseItemEmoji(PlayerRef player, std::int32_t item)
     {
         const Platform::Net::RunnerScope scope(*_server);
@@ -134,6 +155,50 @@ TEST_F(EmojiSyncMatch, AnItemEmojiReachesEveryPeerAndARepeatIsNotShownAgain)
     RaiseItemEmoji(user, kEmojiItem);
     ASSERT_GE(StepUntil([&] { return ShownCount(copies) == 3; }), 0)
         << "after another emoji the first one shows again";
+}
+
+// The bubble's icon: the used item's icon on every peer, and the hero's hit-action emoji (loaded when the
+// runner spawns) on the hitting player's own runner.
+TEST_F(EmojiSyncMatch, TheBubbleShowsTheItemsIconAndTheHerosHitActionEmoji)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    Platform::GameObject::Create("ItemManager").AddComponent<Item::ItemManager>();
+    const Data::HeroData* hero = Data::DataManager::Instance().GetHero(1);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_FALSE(hero->HitActionEmojiPath.empty());
+    auto atlas = std::make_shared<Platform::SpriteAtlas>("EmojiTestAtlas");
+    auto texture = std::make_shared<Platform::Texture2D>(8, 8);
+    const auto spriteNamed = [&](const std::string& name)
+    {
+        auto sprite = Platform::Sprite::Create(texture, Platform::Rect(0, 0, 8, 8), {0.5f, 0.5f});
+        sprite->SetName(name);
+        atlas->Add(sprite);
+        return sprite;
+    };
+    const auto itemIcon = spriteNamed(Data::DataManager::Instance().GetItem(kEmojiItem)->IconPath);
+    const auto hitEmoji = spriteNamed(hero->HitActionEmojiPath);
+    Core::AtlasManager::Instance().AddCommonAtlas(atlas);
+    NetworkObject* sync = _server->Spawn(MakeTemplate<UI::EmojiUISyncManager>("EmojiUISync"));
+    ASSERT_NE(sync, nullptr);
+    GiveRunnersBubbles();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+
+    const PlayerRef user = _clients.front()->LocalPlayer();
+    std::vector<VTHeroController*> copies = CopiesOf(user);
+    ASSERT_EQ(copies.size(), 2u);
+    HideAll(copies);
+    RaiseItemEmoji(user, kEmojiItem);
+    ASSERT_GE(StepUntil([&] { return ShownCount(copies) == 2; }), 0);
+    for (const VTHeroController* copy : copies)
+    {
+        EXPECT_EQ(IconOf(*copy), itemIcon);
+    }
+
+    VTHeroController* own = On<VTHeroController>(*_clients.front(), copies.front()->NetworkId());
+    ASSERT_NE(own, nullptr);
+    own->ActiveEmoji(UI::EmojiType::HitAction, 0);
+    EXPECT_EQ(IconOf(*own), hitEmoji);
 }
 
 } // namespace
