@@ -23,7 +23,7 @@ namespace
 
 using namespace Vantrel;
 
-struct BubbleLook
+struct EmojiBubbleLook
 {
     const char* name;
     float facingX;
@@ -61,13 +61,13 @@ protected:
     Platform::GameObject* _runnerModel = nullptr;
 };
 
-class EmojiBubble : public EmojiBubblePrefab, public ::testing::WithParamInterface<BubbleLook>
+class EmojiBubble : public EmojiBubblePrefab, public ::testing::WithParamInterface<EmojiBubbleLook>
 {
 };
 
 TEST_P(EmojiBubble, SitsOnTheFacedSideMirroredAndOrderedByOwner)
 {
-    const BubbleLook& c = GetParam();
+    const EmojiBubbleLook& c = GetParam();
     _runnerModel->transform().SetForward(Platform::Vector3(c.facingX, 0.0f, 0.0f));
     auto* rect = dynamic_cast<Platform::RectTransform*>(&_bubbleObject->transform());
     ASSERT_NE(rect, nullptr);
@@ -96,11 +96,11 @@ TEST_P(EmojiBubble, SitsOnTheFacedSideMirroredAndOrderedByOwner)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EmojiBubble,
-    ::testing::Values(BubbleLook{"OwnItemFacingRight", 1.0f, false, true, 1.0f, 1.0f, 1},
-                      BubbleLook{"OtherItemFacingLeft", -1.0f, false, false, -1.5f, -1.0f, 0},
-                      BubbleLook{"OwnHitActionFacingLeft", -1.0f, true, true, -1.5f, -1.0f, 1},
-                      BubbleLook{"OtherHitActionFacingRight", 1.0f, true, false, 1.0f, 1.0f, 0}),
-    [](const ::testing::TestParamInfo<BubbleLook>& info) { return std::string(info.param.name); });
+    ::testing::Values(EmojiBubbleLook{"OwnItemFacingRight", 1.0f, false, true, 1.0f, 1.0f, 1},
+                      EmojiBubbleLook{"OtherItemFacingLeft", -1.0f, false, false, -1.5f, -1.0f, 0},
+                      EmojiBubbleLook{"OwnHitActionFacingLeft", -1.0f, true, true, -1.5f, -1.0f, 1},
+                      EmojiBubbleLook{"OtherHitActionFacingRight", 1.0f, true, false, 1.0f, 1.0f, 0}),
+    [](const ::testing::TestParamInfo<EmojiBubbleLook>& info) { return std::string(info.param.name); });
 
 TEST_F(EmojiBubblePrefab, TurningBetweenShowingsMovesTheBubbleToTheOtherSide)
 {

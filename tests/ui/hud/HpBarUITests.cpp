@@ -55,7 +55,7 @@ protected:
     Platform::Text* _number = nullptr;
 };
 
-struct HpShown
+struct HpBarShown
 {
     const char* name;
     float current;
@@ -64,13 +64,13 @@ struct HpShown
     const char* number;
 };
 
-class HpBarRefresh : public HpBarPrefab, public ::testing::WithParamInterface<HpShown>
+class HpBarRefresh : public HpBarPrefab, public ::testing::WithParamInterface<HpBarShown>
 {
 };
 
 TEST_P(HpBarRefresh, ShowsTheShareAndTheRoundedNumber)
 {
-    const HpShown& c = GetParam();
+    const HpBarShown& c = GetParam();
     _bar->Init(true);
     _bar->RefreshUI(c.current, c.max, true);
     EXPECT_FLOAT_EQ(_progress->Value(), c.bar);
@@ -79,16 +79,16 @@ TEST_P(HpBarRefresh, ShowsTheShareAndTheRoundedNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HpBarRefresh,
-                         ::testing::Values(HpShown{"Half", 50.0f, 100.0f, 0.5f, "50"},
-                                           HpShown{"HalfDownToEven", 12.5f, 100.0f, 0.125f, "12"},
-                                           HpShown{"HalfUpToEven", 3.5f, 10.0f, 0.35f, "4"},
-                                           HpShown{"TwoAndAHalf", 2.5f, 10.0f, 0.25f, "2"},
-                                           HpShown{"NearestBelowHalf", 7.4f, 10.0f, 0.74f, "7"},
-                                           HpShown{"NearestAboveHalf", 7.6f, 10.0f, 0.76f, "8"},
-                                           HpShown{"AboveTheMaximumIsFull", 130.0f, 100.0f, 1.0f, "130"},
-                                           HpShown{"Empty", 0.0f, 100.0f, 0.0f, "0"},
-                                           HpShown{"NoMaximumShowsEmpty", 0.0f, 0.0f, 0.0f, "0"}),
-                         [](const ::testing::TestParamInfo<HpShown>& info)
+                         ::testing::Values(HpBarShown{"Half", 50.0f, 100.0f, 0.5f, "50"},
+                                           HpBarShown{"HalfDownToEven", 12.5f, 100.0f, 0.125f, "12"},
+                                           HpBarShown{"HalfUpToEven", 3.5f, 10.0f, 0.35f, "4"},
+                                           HpBarShown{"TwoAndAHalf", 2.5f, 10.0f, 0.25f, "2"},
+                                           HpBarShown{"NearestBelowHalf", 7.4f, 10.0f, 0.74f, "7"},
+                                           HpBarShown{"NearestAboveHalf", 7.6f, 10.0f, 0.76f, "8"},
+                                           HpBarShown{"AboveTheMaximumIsFull", 130.0f, 100.0f, 1.0f, "130"},
+                                           HpBarShown{"Empty", 0.0f, 100.0f, 0.0f, "0"},
+                                           HpBarShown{"NoMaximumShowsEmpty", 0.0f, 0.0f, 0.0f, "0"}),
+                         [](const ::testing::TestParamInfo<HpBarShown>& info)
                          { return std::string(info.param.name); });
 
 TEST_F(HpBarPrefab, ColoursFollowTheOwnOrOtherRampAtTheShare)
@@ -141,13 +141,13 @@ TEST_F(HpBarPrefab, ShareRefreshShowsTheBarWithoutTheNumber)
     EXPECT_FALSE(_number->gameObject().ActiveSelf());
 }
 
-struct PaletteIndex
+struct NamePaletteIndex
 {
     int index;
     int expected;
 };
 
-class NamePaletteWrap : public ::testing::TestWithParam<PaletteIndex>
+class NamePaletteWrap : public ::testing::TestWithParam<NamePaletteIndex>
 {
 protected:
     Platform::Engine _engine;
@@ -164,9 +164,10 @@ TEST_P(NamePaletteWrap, AnyIndexPicksAColourAroundTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(FourColours, NamePaletteWrap,
-                         ::testing::Values(PaletteIndex{0, 0}, PaletteIndex{3, 3}, PaletteIndex{4, 0},
-                                           PaletteIndex{5, 1}, PaletteIndex{-1, 3}, PaletteIndex{-4, 0},
-                                           PaletteIndex{-5, 3}, PaletteIndex{-9, 3}));
+                         ::testing::Values(NamePaletteIndex{0, 0}, NamePaletteIndex{3, 3},
+                                           NamePaletteIndex{4, 0}, NamePaletteIndex{5, 1},
+                                           NamePaletteIndex{-1, 3}, NamePaletteIndex{-4, 0},
+                                           NamePaletteIndex{-5, 3}, NamePaletteIndex{-9, 3}));
 
 TEST(NamePaletteEmpty, GivesWhiteRatherThanFailing)
 {

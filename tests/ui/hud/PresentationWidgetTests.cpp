@@ -31,7 +31,7 @@ namespace
 
 using namespace Vantrel;
 
-struct HoldCadence
+struct ClickHoldCadence
 {
     const char* name;
     float interval;
@@ -42,7 +42,7 @@ struct HoldCadence
     std::vector<int> holdFrames;
 };
 
-class ClickHandlerHold : public ::testing::TestWithParam<HoldCadence>
+class ClickHandlerHold : public ::testing::TestWithParam<ClickHoldCadence>
 {
 protected:
     Platform::Engine _engine;
@@ -50,7 +50,7 @@ protected:
 
 TEST_P(ClickHandlerHold, ReportsAfterThePressFrameThenEveryIntervalOfRealTime)
 {
-    const HoldCadence& c = GetParam();
+    const ClickHoldCadence& c = GetParam();
     Platform::GameObject& control = Platform::GameObject::Create("Control");
     auto& handler = control.AddComponent<UI::Widgets::ClickHandler>();
     handler.SetIntervalTime(c.interval);
@@ -75,12 +75,12 @@ TEST_P(ClickHandlerHold, ReportsAfterThePressFrameThenEveryIntervalOfRealTime)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClickHandlerHold,
-    ::testing::Values(HoldCadence{"ShortFrames", 0.1f, 0.03f, 1.0f, 10, {1, 5, 9}},
-                      HoldCadence{"ShorterInterval", 0.05f, 0.03f, 1.0f, 10, {1, 3, 5, 7, 9}},
-                      HoldCadence{"LongFramesReportOncePerFrame", 0.1f, 0.25f, 1.0f, 4, {1, 2, 3, 4}},
-                      HoldCadence{"SlowMotionKeepsTheRealCadence", 0.1f, 0.03f, 0.1f, 10, {1, 5, 9}},
-                      HoldCadence{"FastMotionKeepsTheRealCadence", 0.1f, 0.03f, 4.0f, 10, {1, 5, 9}}),
-    [](const ::testing::TestParamInfo<HoldCadence>& info) { return std::string(info.param.name); });
+    ::testing::Values(ClickHoldCadence{"ShortFrames", 0.1f, 0.03f, 1.0f, 10, {1, 5, 9}},
+                      ClickHoldCadence{"ShorterInterval", 0.05f, 0.03f, 1.0f, 10, {1, 3, 5, 7, 9}},
+                      ClickHoldCadence{"LongFramesReportOncePerFrame", 0.1f, 0.25f, 1.0f, 4, {1, 2, 3, 4}},
+                      ClickHoldCadence{"SlowMotionKeepsTheRealCadence", 0.1f, 0.03f, 0.1f, 10, {1, 5, 9}},
+                      ClickHoldCadence{"FastMotionKeepsTheRealCadence", 0.1f, 0.03f, 4.0f, 10, {1, 5, 9}}),
+    [](const ::testing::TestParamInfo<ClickHoldCadence>& info) { return std::string(info.param.name); });
 
 TEST(ClickHandlerRelease, UpStopsHoldsAndDisablingWhilePressedReportsUpThenEnablesUnpressed)
 {
@@ -114,13 +114,13 @@ TEST(ClickHandlerRelease, UpStopsHoldsAndDisablingWhilePressedReportsUpThenEnabl
     EXPECT_EQ(holds, 1) << "enabled again it is not held";
 }
 
-struct QualityCase
+struct SceneryQualityCase
 {
     int level;
     bool shown;
 };
 
-class EnvQualitySwitch : public ::testing::TestWithParam<QualityCase>
+class EnvQualitySwitch : public ::testing::TestWithParam<SceneryQualityCase>
 {
 protected:
     void TearDown() override { Platform::QualitySettings::SetQualityLevel(0); }
@@ -150,10 +150,10 @@ TEST_P(EnvQualitySwitch, LowLevelTurnsTheSceneryOffAndEveryOtherOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EnvQualitySwitch,
-                         ::testing::Values(QualityCase{0, true}, QualityCase{1, true}, QualityCase{2, false},
-                                           QualityCase{3, true}));
+                         ::testing::Values(SceneryQualityCase{0, true}, SceneryQualityCase{1, true},
+                                           SceneryQualityCase{2, false}, SceneryQualityCase{3, true}));
 
-struct AspectCase
+struct MenuAspectCase
 {
     const char* name;
     float aspect;
@@ -161,7 +161,7 @@ struct AspectCase
     float ratio;
 };
 
-class SideMenuRatio : public ::testing::TestWithParam<AspectCase>
+class SideMenuRatio : public ::testing::TestWithParam<MenuAspectCase>
 {
 protected:
     Platform::Engine _engine;
@@ -182,16 +182,15 @@ TEST_P(SideMenuRatio, FitterTakesTheDefaultPlusTheAspectBeyondSixteenByNine)
     EXPECT_NEAR(fitter.AspectRatio(), GetParam().ratio, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SideMenuRatio,
-                         ::testing::Values(AspectCase{"SixteenByNine", 16.0f / 9.0f, 1.0f, 1.075269f},
-                                           AspectCase{"TwoByOne", 2.0f, 1.0f, 1.075269f + 0.125f},
-                                           AspectCase{"FourByThree", 4.0f / 3.0f, 1.0f, 1.075269f - 0.25f},
-                                           AspectCase{"TwoByOneHalfMultiplier", 2.0f, 0.5f,
-                                                      1.075269f + 0.0625f}),
-                         [](const ::testing::TestParamInfo<AspectCase>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SideMenuRatio,
+    ::testing::Values(MenuAspectCase{"SixteenByNine", 16.0f / 9.0f, 1.0f, 1.075269f},
+                      MenuAspectCase{"TwoByOne", 2.0f, 1.0f, 1.075269f + 0.125f},
+                      MenuAspectCase{"FourByThree", 4.0f / 3.0f, 1.0f, 1.075269f - 0.25f},
+                      MenuAspectCase{"TwoByOneHalfMultiplier", 2.0f, 0.5f, 1.075269f + 0.0625f}),
+    [](const ::testing::TestParamInfo<MenuAspectCase>& info) { return std::string(info.param.name); });
 
-struct SliderCase
+struct ScrollSliderCase
 {
     const char* name;
     bool vertical;
@@ -200,7 +199,7 @@ struct SliderCase
     float kept; // NaN: not a number kept
 };
 
-class ScrollDrivenSlider : public ::testing::TestWithParam<SliderCase>
+class ScrollDrivenSlider : public ::testing::TestWithParam<ScrollSliderCase>
 {
 protected:
     Platform::Engine _engine;
@@ -208,7 +207,7 @@ protected:
 
 TEST_P(ScrollDrivenSlider, SliderShowsThePositionWithinRangeAndKeepsItAsItCame)
 {
-    const SliderCase& c = GetParam();
+    const ScrollSliderCase& c = GetParam();
     Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas();
     Platform::Slider& slider = Platform::UIFactory::CreateSlider("Slider", canvas.transform());
     slider.SetValue(0.5f);
@@ -227,16 +226,17 @@ TEST_P(ScrollDrivenSlider, SliderShowsThePositionWithinRangeAndKeepsItAsItCame)
     }
 }
 
-constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float kScrollNotANumber = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, ScrollDrivenSlider,
-    ::testing::Values(SliderCase{"HorizontalInRange", false, {0.3f, 0.9f}, 0.3f, 0.3f},
-                      SliderCase{"VerticalTakesY", true, {0.3f, 0.9f}, 0.9f, 0.9f},
-                      SliderCase{"OverscrollClampsToOne", true, {0.0f, 1.3f}, 1.0f, 1.3f},
-                      SliderCase{"UnderscrollClampsToZero", false, {-0.2f, 0.5f}, 0.0f, -0.2f},
-                      SliderCase{"NotANumberShowsZero", false, {kNotANumber, 0.5f}, 0.0f, kNotANumber}),
-    [](const ::testing::TestParamInfo<SliderCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(ScrollSliderCase{"HorizontalInRange", false, {0.3f, 0.9f}, 0.3f, 0.3f},
+                      ScrollSliderCase{"VerticalTakesY", true, {0.3f, 0.9f}, 0.9f, 0.9f},
+                      ScrollSliderCase{"OverscrollClampsToOne", true, {0.0f, 1.3f}, 1.0f, 1.3f},
+                      ScrollSliderCase{"UnderscrollClampsToZero", false, {-0.2f, 0.5f}, 0.0f, -0.2f},
+                      ScrollSliderCase{
+                          "NotANumberShowsZero", false, {kScrollNotANumber, 0.5f}, 0.0f, kScrollNotANumber}),
+    [](const ::testing::TestParamInfo<ScrollSliderCase>& info) { return std::string(info.param.name); });
 
 TEST(SliderDrivenScroll, SliderValueMovesTheViewAlongItsAxis)
 {
