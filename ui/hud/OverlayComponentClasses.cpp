@@ -1,14 +1,23 @@
 #include "ui/hud/OverlayComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/hud/CharacterNameColorPalette.h"
+#include "ui/hud/ClickHandler.h"
 #include "ui/hud/DraggableConfigButton.h"
+#include "ui/hud/EmojiUI.h"
+#include "ui/hud/EmojiUISyncManager.h"
+#include "ui/hud/EnvQuallitySetter.h"
 #include "ui/hud/FeverTimeUI.h"
+#include "ui/hud/HpBarUI.h"
 #include "ui/hud/InGameConfigUI.h"
 #include "ui/hud/InGameSettingUI.h"
 #include "ui/hud/LifeOrbAcquireEffectUI.h"
 #include "ui/hud/ManaOrbAcquireEffectUI.h"
 #include "ui/hud/OrbAcquireEffectUIHandler.h"
 #include "ui/hud/ParryButtonUI.h"
+#include "ui/hud/RightSideMenuRatioSetter.h"
+#include "ui/hud/SliderScrollbar.h"
+#include "ui/hud/UpdateSlider.h"
 #include "ui/hud/WorldEffectTextUI.h"
 #include "ui/hud/WorldEffectTextUIHandler.h"
 
@@ -27,6 +36,18 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<InGameSettingUI>("InGameSettingUI");
     registry.Register<InGameConfigUI>("InGameConfigUI");
     registry.Register<DraggableConfigButton>("DraggableConfigButton");
+
+    // Runner overlays: the HP bar (its name apart from the runner prefab's stand-in bar), the emoji bubble
+    // and its networked record, the name palette; then the scenes' small widgets.
+    registry.Register<HpBarUI>("Vantrel.UI.HpBarUI");
+    registry.Register<EmojiUI>("EmojiUI");
+    registry.Register<EmojiUISyncManager>("EmojiUISyncManager");
+    registry.Register<CharacterNameColorPalette>("CharacterNameColorPalette");
+    registry.Register<Widgets::ClickHandler>("ClickHandler");
+    registry.Register<Widgets::EnvQuallitySetter>("EnvQuallitySetter");
+    registry.Register<Widgets::RightSideMenuRatioSetter>("RightSideMenuRatioSetter");
+    registry.Register<Widgets::SliderScrollbar>("SliderScrollbar");
+    registry.Register<Widgets::UpdateSlider>("UpdateSlider");
 }
 
 } // namespace Vantrel::UI
