@@ -1,7 +1,7 @@
 // The client in a window on a virtual X server of the test's own races first-steps to its end (right held,
 // jump pressed every second). The last frame, which the client writes itself once the result has stood for
-// its time, is the match's own result screen: the panel over the result stage, its lobby button, and the
-// runner panel's slots along the bottom; the world and the race HUD no longer show through.
+// its time, is the match's own result screen: the panel over the result stage's runner models, its lobby
+// button, and the runner panel's slots along the bottom; the race's bright world no longer shows through.
 
 #include "ScreenPicture.h"
 #include "WatchedProgram.h"
@@ -54,6 +54,9 @@ struct ResultRegion
 constexpr ResultRegion kLobbyButton{630, 575, 970, 585};
 // The result panel right of the rank badge and above the stage's models, where the race showed the sky.
 constexpr ResultRegion kResultPanel{480, 80, 1080, 360};
+// The result stage's first three models behind the panel, and a gap between two of them.
+constexpr ResultRegion kStageModels[] = {{465, 400, 505, 480}, {625, 410, 655, 470}, {775, 400, 815, 480}};
+constexpr ResultRegion kStageGap{540, 400, 580, 480};
 // The runner panel's slots along the bottom edge.
 constexpr ResultRegion kRunnerSlots{0, 570, 1280, 720};
 
@@ -98,6 +101,13 @@ bool IsSlotMark(const Color32& pixel)
     const bool red = pixel.r > 150 && pixel.r > pixel.g + 60 && pixel.r > pixel.b + 60;
     const bool blue = pixel.b > 150 && pixel.b > pixel.r + 60 && pixel.b > pixel.g + 40;
     return white || red || blue;
+}
+
+// Whether the pixel stands out from the panel's own colour (a model dimmed behind it does).
+bool DiffersFrom(const Color32& pixel, const Color32& panel)
+{
+    const auto apart = [](int a, int b) { return a > b ? a - b : b - a; };
+    return apart(pixel.r, panel.r) + apart(pixel.g, panel.g) + apart(pixel.b, panel.b) > 10;
 }
 
 std::string ReadAll(const fs::path& path)
@@ -184,6 +194,16 @@ TEST_F(RaceResultWindowTest, ARaceRunToItsEndShowsTheDrawnResultScreen)
     EXPECT_LT(CountPixels(*image, kResultPanel, IsBrightSky), AreaOf(kResultPanel) / 100)
         << "the race's world is drawn unscreened";
     EXPECT_GT(CountPixels(*image, kRunnerSlots, IsSlotMark), 2000) << "no runner panel slots";
+    // The stage's models stand out from the panel between them.
+    const Color32 panel = ScreenPicture::At(*image, (kStageGap.left + kStageGap.right) / 2,
+                                            (kStageGap.top + kStageGap.bottom) / 2);
+    const auto standsOut = [&panel](const Color32& pixel) { return DiffersFrom(pixel, panel); };
+    EXPECT_LT(CountPixels(*image, kStageGap, standsOut), AreaOf(kStageGap) / 20) << "the panel is not flat";
+    for (const ResultRegion& model : kStageModels)
+    {
+        EXPECT_GT(CountPixels(*image, model, standsOut), AreaOf(model) / 3)
+            << "no result stage model at x " << model.left;
+    }
 }
 
 } // namespace
