@@ -1,7 +1,8 @@
-// The client in a window on a virtual X server of the test's own races first-steps to its end (right held,
+// The client in a window on a virtual X server of the test's own races a level to its end (right held,
 // jump pressed every second). The last frame, which the client writes itself once the result has stood for
 // its time, is the match's own result screen: the panel over the result stage's runner models, its lobby
-// button, and the runner panel's slots along the bottom; the race's bright world no longer shows through.
+// button, and the runner panel's slots along the bottom; a time attack ends on the drawn leaderboard with the
+// local run's row highlighted. The race's bright world no longer shows through.
 
 #include "ScreenPicture.h"
 #include "WatchedProgram.h"
@@ -57,6 +58,10 @@ constexpr ResultRegion kResultPanel{480, 80, 1080, 360};
 // The result stage's first three models behind the panel, and a gap between two of them.
 constexpr ResultRegion kStageModels[] = {{465, 400, 505, 480}, {625, 410, 655, 470}, {775, 400, 815, 480}};
 constexpr ResultRegion kStageGap{540, 400, 580, 480};
+// The time-attack board: the local run's highlighted row at its top, the rows below, and the lobby button.
+constexpr ResultRegion kLocalRunRow{300, 62, 1000, 70};
+constexpr ResultRegion kBoardRows{600, 120, 1000, 580};
+constexpr ResultRegion kBoardLobbyButton{500, 622, 780, 630};
 // The runner panel's slots along the bottom edge.
 constexpr ResultRegion kRunnerSlots{0, 570, 1280, 720};
 
@@ -83,6 +88,11 @@ int AreaOf(const ResultRegion& region)
 bool IsButtonGreen(const Color32& pixel)
 {
     return pixel.g > 150 && pixel.g > pixel.r + 80 && pixel.g > pixel.b + 40;
+}
+// The local run's row.
+bool IsLocalRowOrange(const Color32& pixel)
+{
+    return pixel.r > 190 && pixel.g > 120 && pixel.g < 190 && pixel.b < 70;
 }
 // The panel's dark slate (the stage's models stand dimmed behind it).
 bool IsPanelDark(const Color32& pixel)
@@ -138,55 +148,85 @@ protected:
         return outcome.output;
     }
 
+    // Races `level` to its end in a window and gives the last frame the client wrote; none, with _noDisplay
+    // set, without an X server.
+    std::optional<ImageCodec::Image> RaceToTheEnd(const std::string& level)
+    {
+        XvfbDisplay xvfb;
+        if (xvfb.Name().empty())
+        {
+            _noDisplay = "no virtual X server: " + xvfb.Error();
+            return std::nullopt;
+        }
+        _display = xvfb.Name();
+        const fs::path picture = _home / "result.png";
+        WatchedProgram race(VANTREL_CLIENT_PROGRAM,
+                            {"--level", level, "--seed", "7", "-screenshot", picture.string()}, _home,
+                            {{"DISPLAY", _display},
+                             {"SDL_AUDIODRIVER", "dummy"},
+                             {"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
+                             {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
+        EXPECT_TRUE(race.Started());
+        const std::string window =
+            Tool({"timeout", "240", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
+        if (window.empty())
+        {
+            ADD_FAILURE() << "no window\n" << race.Output();
+            return std::nullopt;
+        }
+        Tool({"timeout", "60", "xdotool", "windowfocus", "--sync", window.substr(0, window.find('\n'))});
+        if (!race.WaitForLine([](const std::string& line) { return line == "phase Running"; },
+                              kResultStartDeadline))
+        {
+            ADD_FAILURE() << "the race did not start\n" << race.Output();
+            return std::nullopt;
+        }
+        // Right held and a jump every second until the game result; the result then stands until the client
+        // ends.
+        Tool({"xdotool", "keydown", "Right"});
+        const auto until = std::chrono::steady_clock::now() + kRaceEndDeadline;
+        bool over = false;
+        while (!over && std::chrono::steady_clock::now() < until)
+        {
+            Tool({"xdotool", "key", "space"});
+            over = race.WaitForLine([](const std::string& line) { return line == "phase GameResult"; }, 1s)
+                       .has_value();
+        }
+        Tool({"xdotool", "keyup", "Right"});
+        const std::optional<int> status = race.WaitForExit(kRaceEndDeadline);
+        if (!over || !status)
+        {
+            ADD_FAILURE() << "the race did not end\n" << race.Output();
+            return std::nullopt;
+        }
+        EXPECT_EQ(*status, 0) << race.Output();
+        const std::string logged = ReadAll(_home / "stderr");
+        EXPECT_EQ(logged.find("[Exception]"), std::string::npos) << logged;
+        std::string error;
+        std::optional<ImageCodec::Image> image = ScreenPicture::Read(picture, error);
+        EXPECT_TRUE(image) << error;
+        if (image && (image->width != kResultWidth || image->height != kResultHeight))
+        {
+            ADD_FAILURE() << "a picture of " << image->width << " x " << image->height;
+            return std::nullopt;
+        }
+        return image;
+    }
+
     fs::path _home;
     std::string _display;
+    // Why no race could be shown, when no X server could be started.
+    std::string _noDisplay;
 };
 
 TEST_F(RaceResultWindowTest, ARaceRunToItsEndShowsTheDrawnResultScreen)
 {
-    XvfbDisplay xvfb;
-    if (xvfb.Name().empty())
+    const std::optional<ImageCodec::Image> image = RaceToTheEnd("first-steps");
+    if (!_noDisplay.empty())
     {
-        GTEST_SKIP() << "no virtual X server: " << xvfb.Error();
+        GTEST_SKIP() << _noDisplay;
     }
-    _display = xvfb.Name();
-    const fs::path picture = _home / "result.png";
-    WatchedProgram race(VANTREL_CLIENT_PROGRAM,
-                        {"--level", "first-steps", "--seed", "7", "-screenshot", picture.string()}, _home,
-                        {{"DISPLAY", _display},
-                         {"SDL_AUDIODRIVER", "dummy"},
-                         {"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
-                         {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
-    ASSERT_TRUE(race.Started());
-    const std::string window = Tool({"timeout", "240", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
-    ASSERT_FALSE(window.empty()) << race.Output();
-    Tool({"timeout", "60", "xdotool", "windowfocus", "--sync", window.substr(0, window.find('\n'))});
-    ASSERT_TRUE(race.WaitForLine([](const std::string& line) { return line == "phase Running"; },
-                                 kResultStartDeadline))
-        << race.Output();
-
-    // Right held and a jump every second until the game result; then the result stands until the client ends.
-    Tool({"xdotool", "keydown", "Right"});
-    const auto until = std::chrono::steady_clock::now() + kRaceEndDeadline;
-    bool over = false;
-    while (!over && std::chrono::steady_clock::now() < until)
-    {
-        Tool({"xdotool", "key", "space"});
-        over = race.WaitForLine([](const std::string& line) { return line == "phase GameResult"; }, 1s)
-                   .has_value();
-    }
-    Tool({"xdotool", "keyup", "Right"});
-    ASSERT_TRUE(over) << race.Output();
-    const std::optional<int> status = race.WaitForExit(kRaceEndDeadline);
-    ASSERT_TRUE(status) << race.Output();
-    EXPECT_EQ(*status, 0) << race.Output();
-    EXPECT_EQ(ReadAll(_home / "stderr").find("[Exception]"), std::string::npos) << ReadAll(_home / "stderr");
-
-    std::string error;
-    const std::optional<ImageCodec::Image> image = ScreenPicture::Read(picture, error);
-    ASSERT_TRUE(image) << error;
-    ASSERT_EQ(image->width, kResultWidth);
-    ASSERT_EQ(image->height, kResultHeight);
+    ASSERT_TRUE(image);
     EXPECT_GT(CountPixels(*image, kLobbyButton, IsButtonGreen), AreaOf(kLobbyButton) * 9 / 10)
         << "no lobby button";
     EXPECT_GT(CountPixels(*image, kResultPanel, IsPanelDark), AreaOf(kResultPanel) * 2 / 3)
@@ -204,6 +244,23 @@ TEST_F(RaceResultWindowTest, ARaceRunToItsEndShowsTheDrawnResultScreen)
         EXPECT_GT(CountPixels(*image, model, standsOut), AreaOf(model) / 3)
             << "no result stage model at x " << model.left;
     }
+}
+
+TEST_F(RaceResultWindowTest, ATimeAttackRunToItsEndShowsTheDrawnLeaderboard)
+{
+    const std::optional<ImageCodec::Image> image = RaceToTheEnd("sky_sprint");
+    if (!_noDisplay.empty())
+    {
+        GTEST_SKIP() << _noDisplay;
+    }
+    ASSERT_TRUE(image);
+    EXPECT_GT(CountPixels(*image, kLocalRunRow, IsLocalRowOrange), AreaOf(kLocalRunRow) * 9 / 10)
+        << "no highlighted local run";
+    EXPECT_GT(CountPixels(*image, kBoardRows, IsPanelDark), AreaOf(kBoardRows) * 2 / 3) << "no board rows";
+    EXPECT_LT(CountPixels(*image, kBoardRows, IsBrightSky), AreaOf(kBoardRows) / 100)
+        << "the race's world is drawn unscreened";
+    EXPECT_GT(CountPixels(*image, kBoardLobbyButton, IsButtonGreen), AreaOf(kBoardLobbyButton) * 9 / 10)
+        << "no lobby button";
 }
 
 } // namespace
