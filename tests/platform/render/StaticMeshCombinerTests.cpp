@@ -105,6 +105,13 @@ TEST_F(StaticCombineFixture, GathersActiveRenderersByMaterialAndSlot)
              Carrier("A", root.transform(), {red, blue}, one);
          },
          {{"Combined Mesh ID Red", 2}, {"Combined Mesh ID Blue", 2}}},
+        {"an empty filter mesh adds nothing and stops no merge",
+         [](GameObject& root, const MaterialRef& red, const MaterialRef&)
+         {
+             Carrier("Empty", root.transform(), {red}, std::make_shared<Mesh>("Empty"));
+             Carrier("Cube", root.transform(), {red});
+         },
+         {{"Combined Mesh ID Red", 12}}},
         {"inactive objects and missing materials are left out",
          [](GameObject& root, const MaterialRef& red, const MaterialRef& blue)
          {
