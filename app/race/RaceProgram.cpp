@@ -243,7 +243,7 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
         monitor.Update(gameTime);
         if (window)
         {
-            window->Show(monitor);
+            window->Show();
         }
         else if (Engine::IAgent* local = LocalAgent();
                  local != nullptr && local->NetObject() != nullptr &&
@@ -266,13 +266,13 @@ int RaceProgram::Play(const std::string& level, std::int32_t seed, Engine::Data:
     {
         // The result stays on screen until the player leaves, at most ResultSeconds.
         const auto shown = std::chrono::steady_clock::now();
-        window->Show(monitor);
+        window->Show();
         while (!window->LeaveRequested() &&
                std::chrono::steady_clock::now() - shown < std::chrono::duration<double>(ResultSeconds))
         {
             window->PollEvents();
             _engine.Step(FrameSeconds);
-            window->Show(monitor);
+            window->Show();
             std::this_thread::sleep_for(std::chrono::duration<double>(FrameSeconds));
         }
     }

@@ -1,25 +1,14 @@
 #include "app/race/RaceWindow.h"
 
-#include "app/race/RaceMonitor.h"
-#include "app/race/RaceTexts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/sdl/SdlInputBackend.h"
 #include "platform/render/gl/GlRenderer.h"
-#include "platform/render/gl/TtfFont.h"
 #include "platform/render/gl/Window.h"
 #include "ui/hud/InGameCountDownUI.h"
 
 namespace Vantrel::App
 {
-
-namespace
-{
-
-// Debian's fonts-dejavu-core.
-constexpr const char* TableFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
-
-} // namespace
 
 std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::ostream& out, std::string& error)
 {
@@ -46,10 +35,6 @@ std::unique_ptr<RaceWindow> RaceWindow::Open(Platform::Engine& engine, std::ostr
                                                                });
     Platform::SdlInputBackend& input = *race->_input;
     window.AddEventHandler([&input](const SDL_Event& event) { input.Handle(event); });
-    // The result table keeps its columns in a fixed-width font; without one it takes the default.
-    std::string monoError;
-    std::shared_ptr<Platform::TtfFont> tableFont = Platform::TtfFont::Open(TableFontPath, monoError);
-    race->_texts = std::make_unique<RaceTexts>(tableFont ? tableFont : race->_renderer->DefaultFont());
     race->_drawing = race->_renderer->AttachTo(engine);
     return race;
 }
@@ -63,10 +48,9 @@ void RaceWindow::PollEvents()
     _window->PollEvents();
 }
 
-void RaceWindow::Show(const RaceMonitor& monitor)
+void RaceWindow::Show()
 {
     LogCountdownDigit();
-    _texts->Update(monitor);
 }
 
 void RaceWindow::LogCountdownDigit()

@@ -24,12 +24,10 @@ class InGameCountDownUI;
 namespace Vantrel::App
 {
 
-class RaceTexts;
-class RaceMonitor;
-
 // The race in a window: the GL renderer draws every frame of the engine with the level scene's HUD over the
 // world, the window's keyboard reaches the engine's input system (the action map's keys steer the local
-// runner), and the result table lies over the world. Closing the window or pressing Escape leaves the race.
+// runner), and the match's own result screens end the race over the result stage. Closing the window or
+// pressing Escape leaves the race.
 // Each digit the countdown screen writes is logged on `out` once a frame has drawn it: `screen "3"`.
 class RaceWindow
 {
@@ -42,8 +40,8 @@ public:
 
     // Before each frame: the window's events.
     void PollEvents();
-    // After each frame: the texts for the next one.
-    void Show(const RaceMonitor& monitor);
+    // After each frame: logs what the frame drew.
+    void Show();
     bool LeaveRequested() const;
     // The frame drawn last, written as a PNG; false with the reason otherwise.
     bool SaveScreenshot(const std::string& path, std::string& error) const;
@@ -60,7 +58,6 @@ private:
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Platform::GlRenderer> _renderer;
     std::unique_ptr<Platform::SdlInputBackend> _input;
-    std::unique_ptr<RaceTexts> _texts;
     Platform::HookHandle _drawing;
     Platform::InputSystem* _keys = nullptr;
 };

@@ -1,5 +1,4 @@
 #include "level/UserLevelData.h"
-#include "levelobjects/build/ChunkMeshMerger.h"
 #include "levelobjects/build/LevelObject.h"
 #include "levelobjects/build/LevelSpawner.h"
 #include "levelobjects/build/VTSpawnPoint.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/StaticMeshCombiner.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -146,7 +146,8 @@ Platform::Task<void> LevelSpawner::SpawnChunk(std::shared_ptr<UserLevelData> lev
     auto all = Platform::WhenAll(std::move(loads));
     co_await all;
 
-    ChunkMeshMerger merger;
+    // The tiles' meshes merge into one per material; the tile parts that carried them go.
+    Platform::StaticMeshCombiner merger(Platform::StaticMeshCombiner::Removal::Objects);
     for (std::size_t i = 0; i < tiles.size(); ++i)
     {
         // Loaded above; only a template another step's Clear released meanwhile is taken again.
@@ -164,7 +165,7 @@ Platform::Task<void> LevelSpawner::SpawnChunk(std::shared_ptr<UserLevelData> lev
             &_levelPool->transform());
         merger.Add(copy);
     }
-    merger.Merge(_levelPool->transform());
+    merger.Combine(_levelPool->transform(), Platform::LayerMask::NameToLayer("Ground"));
 }
 
 Platform::Task<void> LevelSpawner::SpawnDecoration(std::shared_ptr<UserLevelData> levelData)
