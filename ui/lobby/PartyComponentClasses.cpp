@@ -14,6 +14,7 @@
 #include "ui/lobby/GroupRunnerPartyUI.h"
 #include "ui/lobby/GroupRunnerRequestSlotUI.h"
 #include "ui/lobby/GroupRunnerRequestUI.h"
+#include "ui/lobby/GroupRunnerScrollListUI.h"
 #include "ui/lobby/GroupRunnerToastUI.h"
 #include "ui/lobby/GroupRunnerUI.h"
 
@@ -36,6 +37,7 @@ void PartyComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<GroupRunnerMainUI>("GroupRunnerMainUI");
     registry.Register<GroupRunnerInviteUI>("GroupRunnerInviteUI");
     registry.Register<GroupRunnerRequestUI>("GroupRunnerRequestUI");
+    registry.Register<GroupRunnerScrollListUI, Core::UI::VTScrollListUIBase>("GroupRunnerScrollListUI");
     // The hub opens the friends and party screens by class.
     (void)Tools::SystemType::Of<GroupRunnerUI>();
     (void)Tools::SystemType::Of<GroupRunnerPartyUI>();
