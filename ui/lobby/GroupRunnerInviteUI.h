@@ -23,6 +23,7 @@ private:
     VANTREL_FIELD_NAMED(GroupRunnerInviteUI, _toggle, "groupInviteToggle");
     VANTREL_FIELD_NAMED(GroupRunnerInviteUI, _count, "groupInviteCount");
     VANTREL_FIELD_NAMED(GroupRunnerInviteUI, _panel, "groupInviteTab");
+    VANTREL_FIELD_NAMED(GroupRunnerInviteUI, _tabGroup, "tabGroup");
     VANTREL_FIELD_NAMED(GroupRunnerInviteUI, _list, "groupInviteScroll");
 };
 

@@ -35,6 +35,7 @@ private:
     VANTREL_FIELD_NAMED(GroupRunnerMainUI, _toggle, "groupMainToggle");
     VANTREL_FIELD_NAMED(GroupRunnerMainUI, _count, "groupMainCount");
     VANTREL_FIELD_NAMED(GroupRunnerMainUI, _panel, "groupMainUI");
+    VANTREL_FIELD_NAMED(GroupRunnerMainUI, _tabGroup, "tabGroup");
     VANTREL_FIELD_NAMED(GroupRunnerMainUI, _list, "groupMainScroll");
     Platform::Ref<Platform::InputField> _groupMainInput;
     VANTREL_FIELD(GroupRunnerMainUI, _groupMainInput);

@@ -23,6 +23,7 @@ private:
     VANTREL_FIELD_NAMED(GroupRunnerRequestUI, _toggle, "groupRequestToggle");
     VANTREL_FIELD_NAMED(GroupRunnerRequestUI, _count, "groupRequestCount");
     VANTREL_FIELD_NAMED(GroupRunnerRequestUI, _panel, "groupRequestTab");
+    VANTREL_FIELD_NAMED(GroupRunnerRequestUI, _tabGroup, "tabGroup");
     VANTREL_FIELD_NAMED(GroupRunnerRequestUI, _list, "groupRequestScroll");
 };
 

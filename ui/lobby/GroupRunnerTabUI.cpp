@@ -14,7 +14,7 @@ namespace Vantrel::UI::Lobby
 
 GroupRunnerTabUI::GroupRunnerTabUI(const GroupRunnerTabUI& other)
     : Platform::Behaviour(other), Platform::EventListener<UI::GroupRunnerEvent>(), _toggle(other._toggle),
-      _count(other._count), _panel(other._panel), _list(other._list)
+      _count(other._count), _panel(other._panel), _list(other._list), _tabGroup(other._tabGroup)
 {
 }
 
@@ -33,6 +33,10 @@ void GroupRunnerTabUI::Awake()
     _listening = true;
     if (Platform::Toggle* toggle = _toggle.Get())
     {
+        if (Platform::ToggleGroup* group = _tabGroup.Get())
+        {
+            toggle->SetGroup(group);
+        }
         _toggleListener = toggle->OnValueChanged().AddListener([this](bool isOn) { OnDataChanged(isOn); });
         OnDataChanged(toggle->IsOn());
     }

@@ -8,6 +8,7 @@
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "ui/lobby/GroupRunnerManager.h"
 
 #include <optional>
@@ -55,6 +56,8 @@ protected:
     Platform::Ref<Platform::Text> _count;
     Platform::Ref<Platform::GameObject> _panel;
     Platform::Ref<Core::UI::VTScrollListUIBase> _list;
+    // The tabs' toggles share it, so one tab shows at a time.
+    Platform::Ref<Platform::ToggleGroup> _tabGroup;
 
 private:
     Platform::UIEvent<bool>::ListenerId _toggleListener{};
