@@ -102,9 +102,16 @@ void GroupRunnerUI::SetChoiceToggle(GroupRunnerType type)
     }
     if (Platform::Toggle* toggle = _groupMainToggle.Get())
     {
-        // Runs the tab's change handler with the new state even when the toggle was on already.
-        toggle->SetIsOnWithoutNotify(true);
-        toggle->OnValueChanged().Invoke(true);
+        // The tab's change handler runs once with the new state, also when the toggle was on already; a
+        // toggle switched on turns the other tabs off through their group.
+        if (toggle->IsOn())
+        {
+            toggle->OnValueChanged().Invoke(true);
+        }
+        else
+        {
+            toggle->SetIsOn(true);
+        }
     }
 }
 

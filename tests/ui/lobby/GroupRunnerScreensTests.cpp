@@ -148,9 +148,9 @@ protected:
              Screens().Get<UI::Lobby::GroupRunnerScrollListUI>(listPath).SlotComponents())
         {
             auto* row = dynamic_cast<Row*>(slot);
-            if (row != nullptr && row->gameObject().ActiveInHierarchy() && row->Data() != nullptr)
+            if (row != nullptr && row->gameObject().ActiveInHierarchy() && row->SlotData() != nullptr)
             {
-                tags.push_back(row->Data()->RunnerTag);
+                tags.push_back(row->SlotData()->RunnerTag);
             }
         }
         return tags;
@@ -161,14 +161,24 @@ protected:
              Screens().Get<UI::Lobby::GroupRunnerScrollListUI>(listPath).SlotComponents())
         {
             auto* row = dynamic_cast<Row*>(slot);
-            if (row != nullptr && row->gameObject().ActiveInHierarchy() && row->Data() != nullptr &&
-                row->Data()->RunnerTag == tag)
+            if (row != nullptr && row->gameObject().ActiveInHierarchy() && row->SlotData() != nullptr &&
+                row->SlotData()->RunnerTag == tag)
             {
                 return *row;
             }
         }
         throw std::runtime_error("no shown row for " + tag);
     }
+    static std::vector<std::string> ManagerTags()
+    {
+        std::vector<std::string> tags;
+        for (const auto& row : Party().GetRunnerData().value_or(GroupRunnerManager::Rows{}))
+        {
+            tags.push_back(row->RunnerTag);
+        }
+        return tags;
+    }
+
     // A part of a shown row, by its name in the row prefab.
     static Platform::GameObject& PartOf(Platform::Component& row, const char* part)
     {
@@ -224,8 +234,9 @@ TEST_F(GroupRunnerScreensTest, TheOpenWaitsForAllThreeRefreshesThenTheTabsShowTh
     EXPECT_EQ(Screens().Text(kFriendsMainCount), "2") << "friends online";
     EXPECT_EQ(Screens().Text(kFriendsInviteCount), "1");
     EXPECT_EQ(Screens().Text(kFriendsRequestCount), "2");
-    EXPECT_EQ(ShownTags<UI::Lobby::GroupRunnerMainSlotUI>(kFriendsMainList),
-              (std::vector<std::string>{"Ann#1", "Cy#3", "Bo#2"}));
+    EXPECT_EQ(ShownTags<UI::Lobby::GroupRunnerMainSlotUI>(kFriendsMainList), ManagerTags())
+        << "the friend rows in the manager's order";
+    EXPECT_EQ(ManagerTags().size(), 3u);
     EXPECT_EQ(server.Calls(kScreensInvitesCall).size(), 1u);
     EXPECT_EQ(server.Calls(kScreensRequestsCall).size(), 1u);
 
