@@ -15,6 +15,7 @@
 #include "ui/lobby/GroupRunnerRequestSlotUI.h"
 #include "ui/lobby/GroupRunnerScrollListUI.h"
 #include "ui/lobby/GroupRunnerUI.h"
+#include "ui/lobby/LobbyUI.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,8 @@ constexpr const char* kFriendsRequestList = "Center/GroupRunnerUI/Panel/RequestT
 constexpr const char* kFriendsSearch = "Center/GroupRunnerUI/Panel/MainTab/Search";
 constexpr const char* kFriendsSearchButton = "Center/GroupRunnerUI/Panel/MainTab/SearchButton";
 constexpr const char* kFriendsClose = "Center/GroupRunnerUI/Panel/CloseButton";
+constexpr const char* kHubFriends = "Bottom/LobbyUI/LeftTabs/Friends";
+constexpr const char* kHubParty = "Bottom/LobbyUI/RightTabs/Party";
 constexpr const char* kParty = "Center/GroupRunnerPartyUI";
 constexpr const char* kPartyList = "Center/GroupRunnerPartyUI/Panel/List";
 constexpr const char* kPartyAdd = "Center/GroupRunnerPartyUI/Panel/AddButton";
@@ -203,6 +206,29 @@ protected:
 };
 
 // ---- the friends screen ----------------------------------------------------------------------------------
+
+TEST_F(GroupRunnerScreensTest, TheHubsFriendsAndPartyEntriesOpenTheScreensByClassWithTheirEvents)
+{
+    auto* hub = ScreenManager().GetUI<UI::LobbyUI>();
+    ASSERT_NE(hub, nullptr);
+    hub->SetAnalytics(screensAnalytics);
+    Screens().Click(kHubFriends);
+    ASSERT_TRUE(StepUntilTrue([&] { return !Friends().IsWaiting(); }));
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::Lobby::GroupRunnerUI>());
+    EXPECT_TRUE(Screens().Shown(kFriends));
+    Friends().OnClickClose();
+    Step();
+    Screens().Click(kHubParty);
+    ASSERT_TRUE(StepUntilTrue([&] { return !PartyScreen().IsWaiting(); }));
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::Lobby::GroupRunnerPartyUI>());
+    EXPECT_TRUE(Screens().Shown(kParty));
+    std::vector<std::string> names;
+    for (const auto& entry : screensAnalytics->Entries())
+    {
+        names.push_back(entry.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"open_friends", "open_party"}));
+}
 
 TEST_F(GroupRunnerScreensTest, WithoutFriendsInvitesOrRequestsTheTabsCountZeroAndListNothing)
 {
