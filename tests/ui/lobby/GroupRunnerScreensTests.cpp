@@ -282,6 +282,24 @@ TEST_F(GroupRunnerScreensTest, TheOpenWaitsForAllThreeRefreshesThenTheTabsShowTh
               std::vector<std::string>{"Dee#4"});
 }
 
+TEST_F(GroupRunnerScreensTest, AHiddenTabFollowsItsRefreshAndShowsTheRowsWhenItsToggleGoesOn)
+{
+    OpenFriends();
+    ASSERT_FALSE(Screens().Shown(kFriendsInviteTab));
+    AnswerInvites({"Dee#4", "Gus#8"});
+    Platform::Task<void> refresh = Party().AsyncInvitesData(false);
+    ASSERT_TRUE(StepUntilTrue([&] { return refresh.IsCompleted(); }));
+    Step();
+    EXPECT_EQ(Screens().Text(kFriendsInviteCount), "2") << "counted while its tab is hidden";
+    EXPECT_EQ(Screens().Text(kFriendsRequestCount), "0");
+    Screens().Click(kFriendsInviteToggle);
+    Step();
+    EXPECT_EQ(ShownTags<UI::Lobby::GroupRunnerInviteSlotUI>(kFriendsInviteList),
+              (std::vector<std::string>{"Dee#4", "Gus#8"}));
+    auto& invite = RowOf<UI::Lobby::GroupRunnerInviteSlotUI>(kFriendsInviteList, "Gus#8");
+    EXPECT_EQ(PartText(invite, "Status"), "<color=#7CFC00>IN PARTY</color>");
+}
+
 TEST_F(GroupRunnerScreensTest, ClosingTheScreenEndsItsOpenBeforeTheRefreshesAreIn)
 {
     AnswerFriends({{"Ann#1", frontend::PING_ONLINE, ""}}, 600ms);
