@@ -26,6 +26,9 @@ namespace Vantrel::UI::Lobby
 class GroupRunnerInviteSlotUI final : public Core::UI::VTScrollSlotUIBase<GroupRunnerData>
 {
 public:
+    // The row's size in its list (the prefab gives it).
+    void SetSlotSize(Platform::Vector2 size) { SetPreferredSize(size); }
+    VANTREL_SETTER_FIELD(GroupRunnerInviteSlotUI, "slotSize", SetSlotSize);
     void ApplyData(const std::shared_ptr<Core::UI::ISlotUIData>& data) override;
     void RefreshUI();
     Platform::Task<void> OnClickConfirm();

@@ -39,6 +39,9 @@ public:
         Platform::Button* send = nullptr;
     };
 
+    // The row's size in its list (the prefab gives it).
+    void SetSlotSize(Platform::Vector2 size) { SetPreferredSize(size); }
+    VANTREL_SETTER_FIELD(GroupRunnerMainSlotUI, "slotSize", SetSlotSize);
     void ApplyData(const std::shared_ptr<Core::UI::ISlotUIData>& data) override;
     void RefreshUI();
     // In a party, and the row's player is in its room.

@@ -30,6 +30,9 @@ class GroupRunnerPartySlotUI final : public Core::UI::VTScrollSlotUIBase<GroupRu
 public:
     static constexpr const char* kTimeMessageKey = "group_party_time_key";
 
+    // The row's size in its list (the prefab gives it).
+    void SetSlotSize(Platform::Vector2 size) { SetPreferredSize(size); }
+    VANTREL_SETTER_FIELD(GroupRunnerPartySlotUI, "slotSize", SetSlotSize);
     void ApplyData(const std::shared_ptr<Core::UI::ISlotUIData>& data) override;
     void RefreshUI();
     Platform::Task<void> OnClickInvite();

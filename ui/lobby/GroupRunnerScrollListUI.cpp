@@ -1,0 +1,42 @@
+#include "ui/lobby/GroupRunnerScrollListUI.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace Vantrel::UI::Lobby
+{
+
+void GroupRunnerScrollListUI::Awake()
+{
+    Platform::ScrollRect* scroll = gameObject().GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr)
+    {
+        scroll = &gameObject().AddComponent<Platform::ScrollRect>();
+        scroll->SetHorizontal(false);
+    }
+    if (Platform::RectTransform* content = _contentRect.Get())
+    {
+        scroll->SetContent(content);
+    }
+    VTScrollListUIBase::Awake();
+}
+
+std::unique_ptr<Platform::Component> GroupRunnerScrollListUI::Clone() const
+{
+    // The settings travel; the rows and their records are the copy's own once it builds itself.
+    auto copy = std::make_unique<GroupRunnerScrollListUI>();
+    copy->_orientation = _orientation;
+    copy->_column = _column;
+    copy->_row = _row;
+    copy->_contentSpace = _contentSpace;
+    copy->_startOffset = _startOffset;
+    copy->_endOffset = _endOffset;
+    copy->_initializeOnStart = _initializeOnStart;
+    copy->_additiveContentSpace = _additiveContentSpace;
+    copy->_templateContentReferences = _templateContentReferences;
+    copy->_autoScrollSpeed = _autoScrollSpeed;
+    copy->_contentRect = _contentRect;
+    return copy;
+}
+
+} // namespace Vantrel::UI::Lobby

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/ui/VTScrollListUIBase.h"
+#include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/RectTransform.h"
+
+#include <memory>
+#include <string>
+
+namespace Vantrel::UI::Lobby
+{
+
+// The recycled list of the friend and party screens as their prefabs describe it: the row prefab's address,
+// the spacing and the moved content. It gives its object the scroll view it scrolls when the object has none.
+class GroupRunnerScrollListUI final : public Core::UI::VTScrollListUIBase
+{
+public:
+    void SetSlotTemplate(std::string address) { SetTemplateContentReference(std::move(address)); }
+    VANTREL_SETTER_FIELD(GroupRunnerScrollListUI, "slotTemplate", SetSlotTemplate);
+    void SetSpacing(float space) { SetContentSpace(space); }
+    VANTREL_SETTER_FIELD(GroupRunnerScrollListUI, "contentSpace", SetSpacing);
+    void SetContentRect(Platform::RectTransform* content)
+    {
+        _contentRect = Platform::Ref<Platform::RectTransform>(content);
+    }
+    VANTREL_SETTER_FIELD(GroupRunnerScrollListUI, "content", SetContentRect);
+
+protected:
+    void Awake() override;
+    std::unique_ptr<Platform::Component> Clone() const override;
+
+private:
+    Platform::Ref<Platform::RectTransform> _contentRect;
+};
+
+} // namespace Vantrel::UI::Lobby
