@@ -6,6 +6,9 @@
 #include "ui/hud/InGameConfigUI.h"
 #include "ui/hud/InGameSettingUI.h"
 #include "ui/hud/LifeOrbAcquireEffectUI.h"
+#include "ui/hud/LoadingGameInfoCharacterSlot.h"
+#include "ui/hud/LoadingGameInfoUI.h"
+#include "ui/hud/LoadingPowerUpSlotUI.h"
 #include "ui/hud/ManaOrbAcquireEffectUI.h"
 #include "ui/hud/OrbAcquireEffectUIHandler.h"
 #include "ui/hud/ParryButtonUI.h"
@@ -27,6 +30,10 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<InGameSettingUI>("InGameSettingUI");
     registry.Register<InGameConfigUI>("InGameConfigUI");
     registry.Register<DraggableConfigButton>("DraggableConfigButton");
+    // The match loading panel.
+    registry.Register<LoadingGameInfoUI>("LoadingGameInfoUI");
+    registry.Register<LoadingGameInfoCharacterSlot>("LoadingGameInfoCharacterSlot");
+    registry.Register<LoadingPowerUpSlotUI>("LoadingPowerUpSlotUI");
 }
 
 } // namespace Vantrel::UI
