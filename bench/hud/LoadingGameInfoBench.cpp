@@ -27,10 +27,10 @@ using Vantrel::Bench::RacingMatch;
 namespace Engine = Vantrel::Engine;
 namespace Platform = Vantrel::Platform;
 
-constexpr std::int32_t kBenchHero = 6;
-constexpr std::int32_t kBenchSkin = 601;
+constexpr std::int32_t kLoadingBenchHero = 6;
+constexpr std::int32_t kLoadingBenchSkin = 601;
 
-void FillRecords(Engine::GameManager& manager)
+void FillLoadingRecords(Engine::GameManager& manager)
 {
     std::vector<std::int32_t> items;
     for (const auto& [id, item] : Engine::Data::DataManager::Instance().Items())
@@ -41,7 +41,7 @@ void FillRecords(Engine::GameManager& manager)
             break;
         }
     }
-    if (Engine::Data::DataManager::Instance().GetHero(kBenchHero) == nullptr || items.empty())
+    if (Engine::Data::DataManager::Instance().GetHero(kLoadingBenchHero) == nullptr || items.empty())
     {
         throw std::runtime_error("the tables lack the benchmark's hero or items");
     }
@@ -51,8 +51,8 @@ void FillRecords(Engine::GameManager& manager)
         Engine::PlayerInfoNetworkStruct player;
         player.Uid = "uid-" + std::to_string(slot);
         player.Nickname = "Runner " + std::to_string(slot);
-        player.HeroId = kBenchHero;
-        player.SkinId = kBenchSkin;
+        player.HeroId = kLoadingBenchHero;
+        player.SkinId = kLoadingBenchSkin;
         player.HeroLevel = 10 + slot;
         player.MasteryLevel = slot;
         player.Mmr = 900.0f + 150.0f * static_cast<float>(slot);
@@ -70,7 +70,7 @@ void BM_LoadingGameInfoUpdate(benchmark::State& state)
 {
     RacingMatch race(1, 3);
     race.Open();
-    FillRecords(race.Match().Game(race.Match().Authority()));
+    FillLoadingRecords(race.Match().Game(race.Match().Authority()));
     Platform::Net::NetworkRunner& client = *race.Match().Clients().front();
     Platform::GameObject* made = nullptr;
     {

@@ -112,7 +112,7 @@ protected:
     std::unique_ptr<Vantrel::Testing::WidgetDriver> _view;
 };
 
-using Shown = std::vector<std::optional<std::string>>;
+using LoadingCardsShown = std::vector<std::optional<std::string>>;
 
 // Which cards show for a set of records, in the records' order; each layout follows the one before it on
 // the same panel, so a card left from an earlier fill must be hidden again, and a second fill changes
@@ -123,7 +123,7 @@ TEST_F(LoadingPanel, CardsFollowTheRecordsSlotIndicesUntilAnInvalidHero)
     {
         const char* name;
         std::vector<std::pair<std::int32_t, PlayerInfoNetworkStruct>> records;
-        Shown expected;
+        LoadingCardsShown expected;
     };
     const std::nullopt_t none = std::nullopt;
     const std::vector<Layout> layouts = {
@@ -221,8 +221,8 @@ TEST_F(LoadingPanel, WithoutAMatchManagerTheFillChangesNothing)
 {
     Records({{0, Runner("Ana")}, {1, Runner("Bo")}});
     _panel->UpdateUI();
-    const Shown before = Picture();
-    ASSERT_EQ(before, (Shown{"Ana", "Bo", std::nullopt, std::nullopt}));
+    const LoadingCardsShown before = Picture();
+    ASSERT_EQ(before, (LoadingCardsShown{"Ana", "Bo", std::nullopt, std::nullopt}));
     Records({{0, Runner("Cy")}});
     IGameManager* live = IGameManager::Instance();
     IGameManager::SetInstance(nullptr);
