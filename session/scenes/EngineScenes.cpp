@@ -1,7 +1,9 @@
 #include "session/scenes/EngineScenes.h"
 
 #include "framework/scene/SceneLoadingHandler.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -58,6 +60,27 @@ void EngineScenes::BuildLoadingScene()
     auto& fill = bar.AddComponent<Platform::Image>();
     fill.SetFillAmount(0.0f);
     handler.SetLoadingUI(&panel, &text, &fill, {});
+
+    // The match panel, shown by the sequence only while the match scene loads.
+    if (!Platform::PrefabRegistry::Contains(kLoadingGameInfoPanel))
+    {
+        return;
+    }
+    Platform::GameObject* matchPanel =
+        Platform::PrefabRegistry::Instantiate(kLoadingGameInfoPanel, &root.Transform());
+    auto* info = matchPanel != nullptr ? matchPanel->GetComponent<Core::ILoadingGameInfoUI>() : nullptr;
+    if (info == nullptr)
+    {
+        Platform::Debug::LogError(std::string("The loading panel '") + kLoadingGameInfoPanel +
+                                  "' has no component that fills it");
+        return;
+    }
+    matchPanel->SetActive(false);
+    Platform::Transform* progress = matchPanel->Transform().Find("Progress");
+    Platform::Transform* progressBar = matchPanel->Transform().Find("ProgressBar");
+    handler.SetLoadingGameInfoUI(
+        info, progress != nullptr ? progress->gameObject().GetComponent<Platform::Text>() : nullptr,
+        progressBar != nullptr ? progressBar->gameObject().GetComponent<Platform::Image>() : nullptr, {});
 }
 
 SceneHandlerContents EngineScenes::LoadContents(const std::string& contentFolder,

@@ -12,11 +12,15 @@ namespace Vantrel::Engine
 
 // The scenes of the game by name: the six scenes with a handler ("TitleScene", "Lobby", "GameLobby",
 // "Level", "TestRoom", "LevelEditor"), the empty scene the loading sequence drops the old scene for, and the
-// loading scene with its progress text and bar. Each handler's contents come from its data file
+// loading scene with its progress text and bar and, when its prefab is registered, the match loading panel
+// (kLoadingGameInfoPanel: a component implementing ILoadingGameInfoUI, its "Progress" text and "ProgressBar"
+// image). Each handler's contents come from its data file
 // "<content>/scenes/<scene>.json".
 class EngineScenes
 {
 public:
+    static constexpr const char* kLoadingGameInfoPanel = "ui/hud/LoadingGameInfoUI";
+
     EngineScenes() = delete;
 
     // The six handled scenes, in scene-type order.

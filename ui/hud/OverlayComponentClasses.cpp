@@ -12,6 +12,9 @@
 #include "ui/hud/InGameConfigUI.h"
 #include "ui/hud/InGameSettingUI.h"
 #include "ui/hud/LifeOrbAcquireEffectUI.h"
+#include "ui/hud/LoadingGameInfoCharacterSlot.h"
+#include "ui/hud/LoadingGameInfoUI.h"
+#include "ui/hud/LoadingPowerUpSlotUI.h"
 #include "ui/hud/ManaOrbAcquireEffectUI.h"
 #include "ui/hud/OrbAcquireEffectUIHandler.h"
 #include "ui/hud/ParryButtonUI.h"
@@ -48,6 +51,11 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<Widgets::RightSideMenuRatioSetter>("RightSideMenuRatioSetter");
     registry.Register<Widgets::SliderScrollbar>("SliderScrollbar");
     registry.Register<Widgets::UpdateSlider>("UpdateSlider");
+
+    // The match loading panel.
+    registry.Register<LoadingGameInfoUI>("LoadingGameInfoUI");
+    registry.Register<LoadingGameInfoCharacterSlot>("LoadingGameInfoCharacterSlot");
+    registry.Register<LoadingPowerUpSlotUI>("LoadingPowerUpSlotUI");
 }
 
 } // namespace Vantrel::UI
