@@ -76,7 +76,10 @@ Platform::Task<void> GroupRunnerPartyUI::OnOpen()
     _completionSource = source;
     try
     {
-        co_await Platform::WhenAny(source->GetTask(), GroupRunnerManager::Instance().AsyncRunnerData());
+        Platform::Task<void> closed = source->GetTask();
+        Platform::Task<void> refreshed = GroupRunnerManager::Instance().AsyncRunnerData();
+        Platform::Task<int> first = Platform::WhenAny(std::move(closed), std::move(refreshed));
+        co_await first;
     }
     catch (const Platform::OperationCanceledException&)
     {

@@ -57,7 +57,10 @@ Platform::Task<void> GroupRunnerUI::OnOpen()
     refreshes.push_back(party.AsyncRequestsData(false));
     try
     {
-        co_await Platform::WhenAny(source->GetTask(), Platform::WhenAll(std::move(refreshes)));
+        Platform::Task<void> closed = source->GetTask();
+        Platform::Task<void> refreshed = Platform::WhenAll(std::move(refreshes));
+        Platform::Task<int> first = Platform::WhenAny(std::move(closed), std::move(refreshed));
+        co_await first;
     }
     catch (const Platform::OperationCanceledException&)
     {
