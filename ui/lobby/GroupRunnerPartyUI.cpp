@@ -87,22 +87,26 @@ Platform::Task<void> GroupRunnerPartyUI::OnOpen()
     }
     catch (...)
     {
-        if (_completionSource == source)
-        {
-            _completionSource = nullptr;
-        }
+        ForgetOpen(source);
         throw;
     }
-    if (_completionSource == source)
-    {
-        _completionSource = nullptr;
-    }
+    ForgetOpen(source);
     UpdateData();
 }
 
 void GroupRunnerPartyUI::BeforeOtherUIOpen()
 {
     OnClickClose();
+}
+
+void GroupRunnerPartyUI::ForgetOpen(const std::shared_ptr<Platform::TaskCompletionSource<void>>& source)
+{
+    // The refreshes ended the open: completing its close signal ends the wait still watching it.
+    source->TrySetResult();
+    if (_completionSource == source)
+    {
+        _completionSource = nullptr;
+    }
 }
 
 void GroupRunnerPartyUI::OnClose()

@@ -60,6 +60,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Ends an open the refreshes finished: completes its close signal, so the wait watching it ends, and
+    // forgets it.
+    void ForgetOpen(const std::shared_ptr<Platform::TaskCompletionSource<void>>& source);
     Platform::Ref<Platform::Button> _groupPartyClose;
     VANTREL_FIELD(GroupRunnerPartyUI, _groupPartyClose);
     Platform::Ref<Platform::Button> _groupPartyAdd;

@@ -68,12 +68,16 @@ Platform::Task<void> GroupRunnerUI::OnOpen()
     }
     catch (...)
     {
-        if (_completionSource == source)
-        {
-            _completionSource = nullptr;
-        }
+        ForgetOpen(source);
         throw;
     }
+    ForgetOpen(source);
+}
+
+void GroupRunnerUI::ForgetOpen(const std::shared_ptr<Platform::TaskCompletionSource<void>>& source)
+{
+    // The refreshes ended the open: completing its close signal ends the wait still watching it.
+    source->TrySetResult();
     if (_completionSource == source)
     {
         _completionSource = nullptr;

@@ -84,12 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ClickHandlerRelease, UpStopsHoldsAndDisablingWhilePressedReportsUpThenEnablesUnpressed)
 {
-    Platform::Engine engine;
-    Platform::GameObject& control = Platform::GameObject::Create("Control");
-    auto& handler = control.AddComponent<UI::Widgets::ClickHandler>();
+    // The counts outlive the engine, whose teardown disables the handler and so reports one more up.
     int ups = 0;
     int holds = 0;
     int clicks = 0;
+    Platform::Engine engine;
+    Platform::GameObject& control = Platform::GameObject::Create("Control");
+    auto& handler = control.AddComponent<UI::Widgets::ClickHandler>();
     handler.PointerUp.AddListener([&] { ++ups; });
     handler.PointerHold.AddListener([&] { ++holds; });
     handler.PointerClick.AddListener([&] { ++clicks; });
