@@ -42,14 +42,7 @@ constexpr auto kResultStartDeadline = 240s;
 // The whole race and the result's time on screen, on a loaded machine.
 constexpr auto kRaceEndDeadline = 300s;
 
-// A screen region in pixels from the top left.
-struct ResultRegion
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
+using ResultRegion = ScreenPicture::Region;
 
 // Within the lobby button, beside its label.
 constexpr ResultRegion kLobbyButton{630, 575, 970, 585};
@@ -64,25 +57,6 @@ constexpr ResultRegion kBoardRows{600, 120, 1000, 580};
 constexpr ResultRegion kBoardLobbyButton{500, 622, 780, 630};
 // The runner panel's slots along the bottom edge.
 constexpr ResultRegion kRunnerSlots{0, 570, 1280, 720};
-
-int CountPixels(const ImageCodec::Image& image, const ResultRegion& region,
-                const std::function<bool(const Color32&)>& wanted)
-{
-    int count = 0;
-    for (int y = region.top; y < region.bottom && y < image.height; ++y)
-    {
-        for (int x = region.left; x < region.right && x < image.width; ++x)
-        {
-            count += wanted(ScreenPicture::At(image, x, y)) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-int AreaOf(const ResultRegion& region)
-{
-    return (region.right - region.left) * (region.bottom - region.top);
-}
 
 // The lobby button's green.
 bool IsButtonGreen(const Color32& pixel)
@@ -227,21 +201,22 @@ TEST_F(RaceResultWindowTest, ARaceRunToItsEndShowsTheDrawnResultScreen)
         GTEST_SKIP() << _noDisplay;
     }
     ASSERT_TRUE(image);
-    EXPECT_GT(CountPixels(*image, kLobbyButton, IsButtonGreen), AreaOf(kLobbyButton) * 9 / 10)
+    EXPECT_GT(ScreenPicture::Count(*image, kLobbyButton, IsButtonGreen), kLobbyButton.Area() * 9 / 10)
         << "no lobby button";
-    EXPECT_GT(CountPixels(*image, kResultPanel, IsPanelDark), AreaOf(kResultPanel) * 2 / 3)
+    EXPECT_GT(ScreenPicture::Count(*image, kResultPanel, IsPanelDark), kResultPanel.Area() * 2 / 3)
         << "no result panel";
-    EXPECT_LT(CountPixels(*image, kResultPanel, IsBrightSky), AreaOf(kResultPanel) / 100)
+    EXPECT_LT(ScreenPicture::Count(*image, kResultPanel, IsBrightSky), kResultPanel.Area() / 100)
         << "the race's world is drawn unscreened";
-    EXPECT_GT(CountPixels(*image, kRunnerSlots, IsSlotMark), 2000) << "no runner panel slots";
+    EXPECT_GT(ScreenPicture::Count(*image, kRunnerSlots, IsSlotMark), 2000) << "no runner panel slots";
     // The stage's models stand out from the panel between them.
     const Color32 panel = ScreenPicture::At(*image, (kStageGap.left + kStageGap.right) / 2,
                                             (kStageGap.top + kStageGap.bottom) / 2);
     const auto standsOut = [&panel](const Color32& pixel) { return DiffersFrom(pixel, panel); };
-    EXPECT_LT(CountPixels(*image, kStageGap, standsOut), AreaOf(kStageGap) / 20) << "the panel is not flat";
+    EXPECT_LT(ScreenPicture::Count(*image, kStageGap, standsOut), kStageGap.Area() / 20)
+        << "the panel is not flat";
     for (const ResultRegion& model : kStageModels)
     {
-        EXPECT_GT(CountPixels(*image, model, standsOut), AreaOf(model) / 3)
+        EXPECT_GT(ScreenPicture::Count(*image, model, standsOut), model.Area() / 3)
             << "no result stage model at x " << model.left;
     }
 }
@@ -254,12 +229,14 @@ TEST_F(RaceResultWindowTest, ATimeAttackRunToItsEndShowsTheDrawnLeaderboard)
         GTEST_SKIP() << _noDisplay;
     }
     ASSERT_TRUE(image);
-    EXPECT_GT(CountPixels(*image, kLocalRunRow, IsLocalRowOrange), AreaOf(kLocalRunRow) * 9 / 10)
+    EXPECT_GT(ScreenPicture::Count(*image, kLocalRunRow, IsLocalRowOrange), kLocalRunRow.Area() * 9 / 10)
         << "no highlighted local run";
-    EXPECT_GT(CountPixels(*image, kBoardRows, IsPanelDark), AreaOf(kBoardRows) * 2 / 3) << "no board rows";
-    EXPECT_LT(CountPixels(*image, kBoardRows, IsBrightSky), AreaOf(kBoardRows) / 100)
+    EXPECT_GT(ScreenPicture::Count(*image, kBoardRows, IsPanelDark), kBoardRows.Area() * 2 / 3)
+        << "no board rows";
+    EXPECT_LT(ScreenPicture::Count(*image, kBoardRows, IsBrightSky), kBoardRows.Area() / 100)
         << "the race's world is drawn unscreened";
-    EXPECT_GT(CountPixels(*image, kBoardLobbyButton, IsButtonGreen), AreaOf(kBoardLobbyButton) * 9 / 10)
+    EXPECT_GT(ScreenPicture::Count(*image, kBoardLobbyButton, IsButtonGreen),
+              kBoardLobbyButton.Area() * 9 / 10)
         << "no lobby button";
 }
 

@@ -43,14 +43,7 @@ constexpr auto kStartDeadline = 240s;
 // One second of the race, on a loaded machine.
 constexpr auto kSecondDeadline = 60s;
 
-// A screen region in pixels from the top left.
-struct Region
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
+using Region = ScreenPicture::Region;
 
 // Where the countdown screen writes its digits (the middle, a little above the centre).
 constexpr Region kDigitRegion{490, 200, 790, 400};
@@ -71,51 +64,26 @@ std::string ReadText(const fs::path& path)
 // Pixels of the texts' colour (white) within the region; the world behind holds none.
 int TextPixels(const ImageCodec::Image& image, const Region& region)
 {
-    int count = 0;
-    for (int y = region.top; y < region.bottom && y < image.height; ++y)
-    {
-        for (int x = region.left; x < region.right && x < image.width; ++x)
-        {
-            const Vantrel::Platform::Color32& pixel = ScreenPicture::At(image, x, y);
-            count += pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235 ? 1 : 0;
-        }
-    }
-    return count;
+    return ScreenPicture::Count(image, region,
+                                [](const Vantrel::Platform::Color32& pixel)
+                                { return pixel.r >= 235 && pixel.g >= 235 && pixel.b >= 235; });
 }
 
 // Pixels of the HUD's panel colour (a dark slate, bluer than it is red) within the region; neither the sky
 // nor the ground holds it.
 int PanelPixels(const ImageCodec::Image& image, const Region& region)
 {
-    int count = 0;
-    for (int y = region.top; y < region.bottom && y < image.height; ++y)
-    {
-        for (int x = region.left; x < region.right && x < image.width; ++x)
-        {
-            const Vantrel::Platform::Color32& pixel = ScreenPicture::At(image, x, y);
-            count += pixel.r < 110 && pixel.g < 130 && pixel.b > pixel.r + 20 ? 1 : 0;
-        }
-    }
-    return count;
+    return ScreenPicture::Count(image, region,
+                                [](const Vantrel::Platform::Color32& pixel)
+                                { return pixel.r < 110 && pixel.g < 130 && pixel.b > pixel.r + 20; });
 }
 // Pixels of the skill button's box colour (nearly black) within the region; neither the sky, the ground nor
 // the runners hold it.
 int DarkPixels(const ImageCodec::Image& image, const Region& region)
 {
-    int count = 0;
-    for (int y = region.top; y < region.bottom && y < image.height; ++y)
-    {
-        for (int x = region.left; x < region.right && x < image.width; ++x)
-        {
-            const Vantrel::Platform::Color32& pixel = ScreenPicture::At(image, x, y);
-            count += pixel.r < 40 && pixel.g < 40 && pixel.b < 50 ? 1 : 0;
-        }
-    }
-    return count;
-}
-int Area(const Region& region)
-{
-    return (region.right - region.left) * (region.bottom - region.top);
+    return ScreenPicture::Count(image, region,
+                                [](const Vantrel::Platform::Color32& pixel)
+                                { return pixel.r < 40 && pixel.g < 40 && pixel.b < 50; });
 }
 
 int DifferentPixels(const ImageCodec::Image& a, const ImageCodec::Image& b)
@@ -269,17 +237,19 @@ TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsHud)
     EXPECT_GT(DifferentPixels(*start, *end), kWidth * kHeight / 100);
     EXPECT_GT(TextPixels(*start, kDigitRegion), 300) << "no countdown digit drawn";
     EXPECT_LT(TextPixels(*end, kDigitRegion), 300) << "the countdown screen is still drawn in the race";
-    EXPECT_GT(DarkPixels(*start, kSkillButtonFace), Area(kSkillButtonFace) / 2)
+    EXPECT_GT(DarkPixels(*start, kSkillButtonFace), kSkillButtonFace.Area() / 2)
         << "no skill button at the start";
-    EXPECT_GT(DarkPixels(*end, kSkillButtonFace), Area(kSkillButtonFace) / 5) << "no skill button at the end";
+    EXPECT_GT(DarkPixels(*end, kSkillButtonFace), kSkillButtonFace.Area() / 5)
+        << "no skill button at the end";
     for (const Region& marker : kMarkerPanels)
     {
-        EXPECT_GT(PanelPixels(*start, marker), Area(marker) / 3)
+        EXPECT_GT(PanelPixels(*start, marker), marker.Area() / 3)
             << "no top-bar marker at x " << marker.left << " during the countdown";
     }
-    EXPECT_GT(PanelPixels(*start, kItemButtonFrame), Area(kItemButtonFrame) / 2)
+    EXPECT_GT(PanelPixels(*start, kItemButtonFrame), kItemButtonFrame.Area() / 2)
         << "no item button at the start";
-    EXPECT_GT(PanelPixels(*end, kItemButtonFrame), Area(kItemButtonFrame) / 2) << "no item button at the end";
+    EXPECT_GT(PanelPixels(*end, kItemButtonFrame), kItemButtonFrame.Area() / 2)
+        << "no item button at the end";
 
     // Escape leaves the race, which is no failure.
     Tool({"xdotool", "key", "Escape"});

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -21,6 +22,17 @@ class ScreenPicture
 {
 public:
     using Image = Platform::ImageCodec::Image;
+
+    // A screen region in pixels from the top left, its right and bottom edges excluded.
+    struct Region
+    {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+
+        constexpr int Area() const { return (right - left) * (bottom - top); }
+    };
 
     ScreenPicture() = delete;
 
@@ -43,6 +55,21 @@ public:
     {
         const int row = image.height - 1 - y;
         return image.pixels[static_cast<std::size_t>(row * image.width + x)];
+    }
+
+    // How many pixels of the region (clipped to the picture) are `wanted`.
+    static int Count(const Image& image, const Region& region,
+                     const std::function<bool(const Platform::Color32&)>& wanted)
+    {
+        int count = 0;
+        for (int y = region.top; y < region.bottom && y < image.height; ++y)
+        {
+            for (int x = region.left; x < region.right && x < image.width; ++x)
+            {
+                count += wanted(At(image, x, y)) ? 1 : 0;
+            }
+        }
+        return count;
     }
 };
 
