@@ -36,13 +36,14 @@ void ForEachBehaviour(const std::vector<NetworkObject*>& objects, Function&& fun
         {
             continue;
         }
-        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
-        {
-            if (behaviour->Object() != nullptr)
+        object->ForEachNetworkedBehaviour(
+            [&](NetworkBehaviour& behaviour)
             {
-                function(*behaviour);
-            }
-        }
+                if (behaviour.Object() != nullptr)
+                {
+                    function(behaviour);
+                }
+            });
     }
 }
 
@@ -172,13 +173,14 @@ void ClientPredictor::FollowSnapshots()
             const double elapsed = _state.LocalTime() - object->_renderToArrival;
             at.Alpha = static_cast<float>(std::clamp(span > 0.0 ? elapsed / span : 1.0, 0.0, 1.0));
         }
-        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
-        {
-            if (behaviour->Object() != nullptr && behaviour->IsActiveAndEnabled())
+        object->ForEachNetworkedBehaviour(
+            [&](NetworkBehaviour& behaviour)
             {
-                Guarded([&] { behaviour->FollowTick(at); });
-            }
-        }
+                if (behaviour.Object() != nullptr && behaviour.IsActiveAndEnabled())
+                {
+                    Guarded([&] { behaviour.FollowTick(at); });
+                }
+            });
     }
 }
 
@@ -209,18 +211,26 @@ bool ClientPredictor::MatchesPrediction(const StateFrame& snapshot) const
         }
         // Word by word, but for the state this peer does not predict (the behaviours lie in offset order).
         std::size_t from = 0;
-        for (const NetworkBehaviour* behaviour : object->NetworkedBehaviours())
+        bool equal = true;
+        object->ForEachNetworkedBehaviour(
+            [&](const NetworkBehaviour& behaviour)
+            {
+                if (PredictsState(behaviour))
+                {
+                    return true;
+                }
+                const std::size_t skipped = std::min<std::size_t>(behaviour._stateOffset, a.size());
+                if (skipped > from && !std::equal(a.begin() + from, a.begin() + skipped, b.begin() + from))
+                {
+                    equal = false;
+                    return false;
+                }
+                from = std::max(from, std::min<std::size_t>(skipped + behaviour._wordCount, a.size()));
+                return true;
+            });
+        if (!equal)
         {
-            if (PredictsState(*behaviour))
-            {
-                continue;
-            }
-            const std::size_t skipped = std::min<std::size_t>(behaviour->_stateOffset, a.size());
-            if (skipped > from && !std::equal(a.begin() + from, a.begin() + skipped, b.begin() + from))
-            {
-                return false;
-            }
-            from = std::max(from, std::min<std::size_t>(skipped + behaviour->_wordCount, a.size()));
+            return false;
         }
         if (!std::equal(a.begin() + from, a.end(), b.begin() + from))
         {

@@ -145,17 +145,18 @@ void NetworkObject::SetInputAuthorityLocal(PlayerRef player)
         return;
     }
     _inputAuthority = player;
-    for (NetworkBehaviour* behaviour : NetworkedBehaviours())
-    {
-        try
+    ForEachNetworkedBehaviour(
+        [](NetworkBehaviour& behaviour)
         {
-            behaviour->InputAuthorityChanged();
-        }
-        catch (const std::exception& e)
-        {
-            Debug::LogException(e);
-        }
-    }
+            try
+            {
+                behaviour.InputAuthorityChanged();
+            }
+            catch (const std::exception& e)
+            {
+                Debug::LogException(e);
+            }
+        });
 }
 
 bool NetworkObject::ValidateWords(std::span<const std::uint32_t> words) const
@@ -203,19 +204,17 @@ void NetworkObject::DetectChanges()
     const std::vector<std::uint32_t> previous = std::move(_detected);
     _detected = _words;
     const std::vector<std::uint32_t> detected = _detected;
-    for (NetworkBehaviour* behaviour : NetworkedBehaviours())
-    {
-        if (_runner == nullptr)
+    ForEachNetworkedBehaviour(
+        [&](NetworkBehaviour& behaviour)
         {
-            return;
-        }
-        if (previous.size() != detected.size())
-        {
-            return;
-        }
-        behaviour->RunChangeCallbacks(previous.data() + behaviour->_stateOffset,
-                                      detected.data() + behaviour->_stateOffset);
-    }
+            if (_runner == nullptr || previous.size() != detected.size())
+            {
+                return false;
+            }
+            behaviour.RunChangeCallbacks(previous.data() + behaviour._stateOffset,
+                                         detected.data() + behaviour._stateOffset);
+            return true;
+        });
 }
 
 } // namespace Vantrel::Platform::Net

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vantrel::Platform::Net
@@ -76,6 +77,31 @@ public:
 
     // The networked behaviours in state order (valid once attached).
     std::vector<NetworkBehaviour*> NetworkedBehaviours() const;
+    // Calls `visit` with each networked behaviour in state order, without copying the list (the runner's
+    // per-tick passes). A visitor that returns bool stops the walk with false; the walk also ends when a
+    // call detaches the object.
+    template <class Visit> void ForEachNetworkedBehaviour(Visit&& visit) const
+    {
+        for (std::size_t i = 0; i < _behaviours.size(); ++i)
+        {
+            NetworkBehaviour* behaviour = _behaviours[i].Get();
+            if (behaviour == nullptr)
+            {
+                continue;
+            }
+            if constexpr (std::is_same_v<std::invoke_result_t<Visit&, NetworkBehaviour&>, bool>)
+            {
+                if (!visit(*behaviour))
+                {
+                    return;
+                }
+            }
+            else
+            {
+                visit(*behaviour);
+            }
+        }
+    }
     std::size_t StateWordCount() const { return _words.size(); }
 
 protected:

@@ -596,14 +596,15 @@ void NetworkRunner::RenderObjects()
         {
             continue;
         }
-        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
-        {
-            if (behaviour->IsActiveAndEnabled() && behaviour->Object() != nullptr)
+        object->ForEachNetworkedBehaviour(
+            [&](NetworkBehaviour& behaviour)
             {
-                Guarded([&] { behaviour->NetworkBeforeRender(); });
-                Guarded([&] { behaviour->Render(); });
-            }
-        }
+                if (behaviour.IsActiveAndEnabled() && behaviour.Object() != nullptr)
+                {
+                    Guarded([&] { behaviour.NetworkBeforeRender(); });
+                    Guarded([&] { behaviour.Render(); });
+                }
+            });
     }
 }
 
@@ -641,13 +642,14 @@ void NetworkRunner::RunTick()
         {
             continue;
         }
-        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
-        {
-            if (behaviour->Object() != nullptr)
+        object->ForEachNetworkedBehaviour(
+            [&](NetworkBehaviour& behaviour)
             {
-                Guarded([&] { behaviour->NetworkBeforeTick(); });
-            }
-        }
+                if (behaviour.Object() != nullptr)
+                {
+                    Guarded([&] { behaviour.NetworkBeforeTick(); });
+                }
+            });
     }
     // Every query of the tick sees the colliders where the state has them (the transforms keep only the
     // state's rounded values), as on every client that runs the same tick.
@@ -659,13 +661,14 @@ void NetworkRunner::RunTick()
         {
             continue;
         }
-        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
-        {
-            if (behaviour->IsActiveAndEnabled() && behaviour->Object() != nullptr)
+        object->ForEachNetworkedBehaviour(
+            [&](NetworkBehaviour& behaviour)
             {
-                Guarded([&] { behaviour->FixedUpdateNetwork(); });
-            }
-        }
+                if (behaviour.IsActiveAndEnabled() && behaviour.Object() != nullptr)
+                {
+                    Guarded([&] { behaviour.FixedUpdateNetwork(); });
+                }
+            });
     }
     for (const auto& ref : objects)
     {
@@ -674,13 +677,14 @@ void NetworkRunner::RunTick()
         {
             continue;
         }
-        for (NetworkBehaviour* behaviour : object->NetworkedBehaviours())
-        {
-            if (behaviour->Object() != nullptr)
+        object->ForEachNetworkedBehaviour(
+            [&](NetworkBehaviour& behaviour)
             {
-                Guarded([&] { behaviour->NetworkAfterTick(); });
-            }
-        }
+                if (behaviour.Object() != nullptr)
+                {
+                    Guarded([&] { behaviour.NetworkAfterTick(); });
+                }
+            });
     }
     _state.SetSimulating(false);
     RunChangeDetection();
