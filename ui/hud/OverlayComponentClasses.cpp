@@ -1,5 +1,6 @@
 #include "ui/hud/OverlayComponentClasses.h"
 
+#include "framework/tools/SystemType.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/hud/CharacterNameColorPalette.h"
 #include "ui/hud/ClickHandler.h"
@@ -37,6 +38,8 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<OrbAcquireEffectUIHandler>("OrbAcquireEffectUIHandler");
     registry.Register<ParryButtonUI>("ParryButtonUI");
     registry.Register<InGameSettingUI>("InGameSettingUI");
+    // The level scene names the settings screen by class, for the openers that find it so.
+    (void)Tools::SystemType::Of<InGameSettingUI>();
     registry.Register<InGameConfigUI>("InGameConfigUI");
     registry.Register<DraggableConfigButton>("DraggableConfigButton");
 
