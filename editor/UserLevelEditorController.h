@@ -9,6 +9,9 @@
 #include "editor/grid/UserEditorGameMode.h"
 #include "editor/grid/UserEditorPlayMode.h"
 #include "editor/grid/UserLevelEditorMode.h"
+#include "editor/history/EditRecording.h"
+#include "editor/history/EditorHistory.h"
+#include "editor/history/HistoryDirection.h"
 #include "editor/input/EditorCamera.h"
 #include "editor/input/EditorPointerInput.h"
 #include "editor/kinds/AnyLevelSave.h"
@@ -238,6 +241,17 @@ public:
     // A selected checkpoint gets a copy one cell to its right, next after it in race order.
     void DuplicateInteraction();
 
+    // --- undo, redo and the save mark
+    // Each tool's edit is recorded; undo brings the cells it changed back to what they held before it (an
+    // erase's decorations aside), redo to what they held after it. Nothing happens when the list is empty.
+    void Undo();
+    void Redo();
+    // True while the level differs from its last save by an edit.
+    bool IsRequireSave() const { return _history.IsRequireSave(); }
+    // Marks the level as it stands as saved; only after a save that wrote, uploaded and registered it.
+    void SaveRecord() { _history.SaveRecord(); }
+    const EditorHistory& History() const { return _history; }
+
     // --- load and snapshot
     // Rebuilds the level from a record: throws (std::out_of_range for a mode outside the editor's tables, an
     // index or enum value outside its range; std::invalid_argument for a required list absent, two records on
@@ -282,6 +296,19 @@ private:
     template <class Record> void LoadInteractionList(const UserLevelData& level);
     void LoadLinks(const UserLevelData& level);
     void CheckTheme() const;
+    // Removes the placement anchored at the cell from every table, whatever its kind.
+    void RemovePlacementEntry(Platform::Vector2Int cell);
+
+    // The recordings of the tools' edits, each made before the edit changes anything.
+    EditRecording RecordBlockPlacement(TileType type, Platform::Vector2Int start, Platform::Vector2Int end);
+    EditRecording RecordEraseArea(Platform::Vector2Int start, Platform::Vector2Int end);
+    EditRecording RecordInteractionPlacement(const AnyLevelSave& record, Platform::Vector2Int start,
+                                             Platform::Vector2Int end, Platform::Vector2Int size);
+    EditRecording RecordInteractionReplace(const AnyLevelSave& record, Platform::Vector2Int from,
+                                           Platform::Vector2Int to, Platform::Vector2Int size);
+    // Brings the cells and lists of the changes to one of their sides. A link or rider whose placement is
+    // not there any more is skipped with a warning.
+    void ApplyLevelChanges(const EditorLevelChanges& changes, HistoryDirection direction);
 
     EditorConfig _config;
     Settings _settings;
@@ -320,6 +347,7 @@ private:
     bool _pendingPlacement = false;
     float _interactionAngle = 0.0f;
     IEditorPlayTest* _playTest = nullptr;
+    EditorHistory _history;
 
     // The press, drag and release of the tile and eraser tools over cells: true at the release of a drag
     // that began with a press, the dragged cells then from _startGrid to _endGrid.

@@ -1,7 +1,6 @@
 // The editing frame: pointer input to the camera and the tools, and the tile, eraser and object tools.
 #include "editor/UserLevelEditorController.h"
 
-#include "editor/EditorHistoryHooks.h"
 #include "editor/kinds/InteractionKindTemplates.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ShapeList.h"
@@ -172,7 +171,7 @@ void UserLevelEditorController::HandleTileControl(UserEditorInputMode mode, Plat
     }
     if (TrackCellDrag(mode, cell))
     {
-        EditorHistoryHooks::RecordBlockPlacement(_tileType, _startGrid, _endGrid);
+        const EditRecording recording = RecordBlockPlacement(_tileType, _startGrid, _endGrid);
         ConfirmBlockPlacement(_tileType, _startGrid, _endGrid);
     }
 }
@@ -185,7 +184,7 @@ void UserLevelEditorController::HandleEraserControl(UserEditorInputMode mode, Pl
     }
     if (TrackCellDrag(mode, GetGridOnScreenPosition(position)))
     {
-        EditorHistoryHooks::RecordEraseArea(_startGrid, _endGrid);
+        const EditRecording recording = RecordEraseArea(_startGrid, _endGrid);
         ConfirmEraser(_startGrid, _endGrid);
     }
 }
@@ -250,13 +249,13 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         {
             return;
         }
+        const EditRecording recording =
+            RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid, _startGrid, size);
         ClearInteractionInfoOnCell(_startGrid, false);
         if (_registries.Interactions.contains(_startGrid))
         {
             return; // one object per anchor: what stays there keeps it
         }
-        EditorHistoryHooks::RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid,
-                                                       _startGrid, size);
         InteractionLevelPlacement* placement = CreateInteractionPlacement(_interactionType, _startGrid);
         AnyLevelSave record = *PreviewRecord(_interactionType);
         std::visit([&](auto& r) { r.Grid = _startGrid; }, record);
@@ -293,17 +292,16 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         if (_isDragPlacementMode)
         {
             _isDragPlacementMode = false;
-            if (kindTemplate->DragType != InteractionDragType::Rail)
-            {
-                EditorHistoryHooks::RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid,
-                                                               _endGrid, size);
-            }
             if (kindTemplate->DragType == InteractionDragType::Multiple)
             {
+                const EditRecording recording =
+                    RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid, _endGrid, size);
                 CreateInteractionPlacements(_interactionType, _startGrid, _endGrid, size);
             }
             else if (kindTemplate->DragType == InteractionDragType::Area)
             {
+                const EditRecording recording =
+                    RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid, _endGrid, size);
                 CreateAreaInteraction(_interactionType, _startGrid, _endGrid);
             }
         }

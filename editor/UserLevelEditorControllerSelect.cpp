@@ -173,6 +173,7 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
         if (placement.Type() == InteractionType::PathBlocker && other.Type() == InteractionType::PathBlocker)
         {
             SetPathBlockerConnection(placement, other);
+            _history.NoteUnrecordedEdit();
             return false;
         }
         if (placement.Type() == InteractionType::TeleportArea &&
@@ -184,6 +185,7 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
                                      link.Start == &other || link.End == &other;
                           });
             SetTeleportAreaConnection(placement, other);
+            _history.NoteUnrecordedEdit();
             return false;
         }
     }
@@ -198,7 +200,8 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
             }
         },
         record);
-    EditorHistoryHooks::RecordInteractionReplace(record, origin, target, placement.Template().Size);
+    const EditRecording recording =
+        RecordInteractionReplace(record, origin, target, placement.Template().Size);
     // The objects and blocks under the moved footprint go.
     const Cell from = placement.GetStartPoint(target);
     for (const Cell other : TryGetInteractionsInfosOnArea(from, placement.GetSize()))
@@ -277,6 +280,7 @@ void UserLevelEditorController::ConfirmInteractionPlacement()
         AnyLevelSave values = *PreviewRecord(_selected->Type());
         std::visit([&](auto& r) { r.Grid = _selected->Grid(); }, values);
         SetPlacementData(*_selected, values);
+        _history.NoteUnrecordedEdit();
         return;
     }
     if (!_pendingPlacement)
@@ -297,6 +301,7 @@ void UserLevelEditorController::ConfirmInteractionPlacement()
     AnyLevelSave record = *PreviewRecord(_interactionType);
     std::visit([&](auto& r) { r.Grid = _startGrid; }, record);
     SetPlacementData(*placement, record);
+    _history.NoteUnrecordedEdit();
     SelectInteraction(*placement);
 }
 
@@ -319,6 +324,7 @@ void UserLevelEditorController::DuplicateInteraction()
     std::erase(order, copy);
     const auto source = std::find(order.begin(), order.end(), _selected);
     order.insert(source == order.end() ? order.end() : source + 1, copy);
+    _history.NoteUnrecordedEdit();
     EditorHistoryHooks::UpdateCheckPointPath();
 }
 
