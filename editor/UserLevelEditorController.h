@@ -152,6 +152,12 @@ public:
     void SetTeleportAreaConnection(const InteractionLevelPlacement& start,
                                    const InteractionLevelPlacement& end);
 
+    // A rail may be laid from start to end: none starts at start, it goes two cells in one of eight
+    // directions, crosses no rail and ends on no object but a rail that nothing ends at yet.
+    bool IsRailPlacementOnGridAvailable(Platform::Vector2Int start, Platform::Vector2Int end) const;
+    // Turns the rider round on its rail (Normal and Reversed); nothing for an object riding no rail.
+    void FlipRailObjectMode(const InteractionLevelPlacement& rider);
+
     // --- decorations
     // Throws std::out_of_range for a decoration id the theme lacks, std::invalid_argument for a taken cell.
     void CreateDecorationPlacement(std::int32_t id, Platform::Vector2Int grid, float angle);
@@ -296,6 +302,13 @@ private:
     template <class Record> void LoadInteractionList(const UserLevelData& level);
     void LoadLinks(const UserLevelData& level);
     void CheckTheme() const;
+    // One step of a rail chain drag reaching the cell: a rail from the chain's start when one may go there,
+    // the chain then going on from its end.
+    void ChainRail(Platform::Vector2Int cell);
+    // Places the chosen kind at a rail's centre as the rail's rider; no test, nothing cleared.
+    void PlaceRailRider(Platform::Vector2Int centre);
+    // The rider rides the rail whose centre is the cell, in the Normal direction; none else.
+    void AttachToRailCentredOn(Platform::Vector2Int centre, const InteractionLevelPlacement& rider);
     // Removes the placement anchored at the cell from every table, whatever its kind.
     void RemovePlacementEntry(Platform::Vector2Int cell);
 

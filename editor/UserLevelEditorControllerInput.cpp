@@ -2,6 +2,7 @@
 #include "editor/UserLevelEditorController.h"
 
 #include "editor/kinds/InteractionKindTemplates.h"
+#include "editor/links/RailLayout.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ShapeList.h"
 
@@ -20,6 +21,13 @@ Cell FirstCell(Cell start, const PlacementRange& range, Cell size)
 {
     return {range.Direction.x < 0 ? start.x - range.Size.x * size.x : start.x,
             range.Direction.y < 0 ? start.y - range.Size.y * size.y : start.y};
+}
+
+// The kinds that snap onto a rail they are placed on.
+bool IsRailRidingKind(InteractionType type)
+{
+    return type == InteractionType::MovingPlatform || type == InteractionType::ConveyorBelt ||
+           type == InteractionType::JumpSpring || type == InteractionType::OneWayPlatform;
 }
 
 } // namespace
@@ -239,6 +247,12 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
             }
             return;
         }
+        if (kindTemplate->DragType != InteractionDragType::Rail &&
+            RailLayout::Of(_registries).IsRailOnGrid(cell))
+        {
+            PlaceRailRider(cell); // a rail's centre takes the object as its rider
+            return;
+        }
         if (kindTemplate->DragType != InteractionDragType::Single)
         {
             _isDragPlacementMode = true;
@@ -248,6 +262,16 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         if (IsPermanentObjectOverlapped(_startGrid, size))
         {
             return;
+        }
+        std::optional<Cell> railCentre;
+        if (IsRailRidingKind(_interactionType))
+        {
+            const InteractionLevelPlacement shape(*kindTemplate, *PreviewRecord(_interactionType));
+            railCentre = RailLayout::Of(_registries).RailCentreOnLine(cell, shape.GetSize());
+            if (railCentre)
+            {
+                _startGrid = *railCentre; // it lands on the rail's centre
+            }
         }
         const EditRecording recording =
             RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid, _startGrid, size);
@@ -271,12 +295,23 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
             }
         }
         ClearBlockInfoByInteraction(_startGrid, *placement);
+        if (railCentre)
+        {
+            AttachToRailCentredOn(*railCentre, *placement);
+        }
         break;
     }
     case UserEditorInputMode::OnDrag:
         // Hover (the object under the pointer is the cursor's), a press held or dragged on an object.
         HandleInteractionDrag(cell, position);
-        if (_isDragPlacementMode)
+        if (_isDragPlacementMode && kindTemplate->DragType == InteractionDragType::Rail)
+        {
+            if (cell != _endGrid)
+            {
+                ChainRail(cell);
+            }
+        }
+        else if (_isDragPlacementMode)
         {
             _endGrid = cell;
         }

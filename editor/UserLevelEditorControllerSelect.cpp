@@ -95,6 +95,10 @@ void UserLevelEditorController::HandleInteractionDrag(Platform::Vector2Int cell,
 
 void UserLevelEditorController::HandleInteractionTouchOff(Platform::Vector2Int cell)
 {
+    if (_isGestureCaptureOn && _captureTarget != nullptr)
+    {
+        FlipRailObjectMode(*_captureTarget); // a tap on a rider turns it round
+    }
     if (_isReplacementMode && _replaceTarget != nullptr)
     {
         ReplaceTargetGrid(cell, *_replaceTarget);

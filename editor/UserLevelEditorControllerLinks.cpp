@@ -1,0 +1,112 @@
+// Links between level objects: laying rails as a chain, riders on rails.
+#include "editor/UserLevelEditorController.h"
+
+#include "editor/kinds/InteractionRailLevelSave.h"
+#include "editor/links/RailLayout.h"
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+bool UserLevelEditorController::IsRailPlacementOnGridAvailable(Platform::Vector2Int start,
+                                                               Platform::Vector2Int end) const
+{
+    const RailLayout rails = RailLayout::Of(_registries);
+    if (rails.ContainsRail(start) || !RailLayout::IsRailStep(start, end) || rails.IsRailOnLine(start, end))
+    {
+        return false;
+    }
+    const InteractionLevelPlacement* covering = _registries.FindInteractionCovering(end);
+    return covering == nullptr ||
+           (covering->Type() == InteractionType::Rail && !rails.ContainsRailByEndPoint(end));
+}
+
+void UserLevelEditorController::ChainRail(Platform::Vector2Int cell)
+{
+    _endGrid = cell;
+    if (!IsRailPlacementOnGridAvailable(_startGrid, _endGrid))
+    {
+        return;
+    }
+    if (!_grid.CheckMapLimit(_startGrid) || !_grid.CheckMapLimit(_endGrid))
+    {
+        if (_ui != nullptr)
+        {
+            _ui->ShowPopupRangeLimit();
+        }
+        return;
+    }
+    if (static_cast<std::int32_t>(_registries.Interactions.size()) + 1 > GetLimitInteractionCount())
+    {
+        if (_ui != nullptr)
+        {
+            _ui->ShowPopupWarningLimit();
+        }
+        _isDragPlacementMode = false; // no further rail until the next press
+        return;
+    }
+    if (_registries.Interactions.contains(_startGrid))
+    {
+        return;
+    }
+    InteractionLevelPlacement* rail = CreateInteractionPlacement(InteractionType::Rail, _startGrid);
+    InteractionRailLevelSave record;
+    record.Grid = _startGrid;
+    record.TargetGrid = _endGrid;
+    SetPlacementData(*rail, record);
+    _history.NoteUnrecordedEdit(); // rails laid by a drag write no undo record
+    _startGrid = _endGrid;
+}
+
+void UserLevelEditorController::PlaceRailRider(Platform::Vector2Int centre)
+{
+    _startGrid = centre;
+    const EditRecording recording =
+        RecordInteractionPlacement(*PreviewRecord(_interactionType), centre, centre, {1, 1});
+    InteractionLevelPlacement* rider = CreateInteractionPlacement(_interactionType, centre);
+    if (rider == nullptr)
+    {
+        return;
+    }
+    AnyLevelSave record = *PreviewRecord(_interactionType);
+    std::visit([&](auto& r) { r.Grid = centre; }, record);
+    SetPlacementData(*rider, record);
+    AttachToRailCentredOn(centre, *rider);
+}
+
+void UserLevelEditorController::AttachToRailCentredOn(Platform::Vector2Int centre,
+                                                      const InteractionLevelPlacement& rider)
+{
+    if (rider.Type() == InteractionType::PathBlocker)
+    {
+        return; // a path blocker never rides
+    }
+    for (const auto& [cell, info] : _registries.Interactions)
+    {
+        if (info.Type != InteractionType::Rail)
+        {
+            continue;
+        }
+        const AnyLevelSave data = info.LevelPlacement->GetData();
+        const auto& rail = std::get<InteractionRailLevelSave>(data);
+        if (RailSegment{rail.Grid, rail.TargetGrid}.Centre() == centre)
+        {
+            _registries.RailConnections.insert_or_assign(
+                &rider, RailConnectionInfo{info.LevelPlacement.get(), RailObjectMode::Normal});
+            return;
+        }
+    }
+}
+
+void UserLevelEditorController::FlipRailObjectMode(const InteractionLevelPlacement& rider)
+{
+    const auto found = _registries.RailConnections.find(&rider);
+    if (found == _registries.RailConnections.end())
+    {
+        return;
+    }
+    found->second.RailMode =
+        found->second.RailMode == RailObjectMode::Normal ? RailObjectMode::Reversed : RailObjectMode::Normal;
+    _history.NoteUnrecordedEdit();
+}
+
+} // namespace Vantrel::Engine::UserLevelEditor
