@@ -158,6 +158,15 @@ public:
     // Turns the rider round on its rail (Normal and Reversed); nothing for an object riding no rail.
     void FlipRailObjectMode(const InteractionLevelPlacement& rider);
 
+    // A teleport pair from a single placement at the cell: the entrance there and the exit `TeleportSpace`
+    // cells of gap to its right, each clearing what it overlaps, linked. Refused with the range popup when
+    // the pair's extent leaves the map and with the limit popup when two more objects exceed the limit.
+    void CreateConnectionTeleport(Platform::Vector2Int cell);
+    static constexpr int TeleportSpace = 1;
+    // The game-mode change's reset, before the new mode is set: every checkpoint and every spawn point but
+    // the permanent one go, and the permanent one takes the current mode's sub-points.
+    void ClearSpawnPointsAndCheckPoints();
+
     // --- decorations
     // Throws std::out_of_range for a decoration id the theme lacks, std::invalid_argument for a taken cell.
     void CreateDecorationPlacement(std::int32_t id, Platform::Vector2Int grid, float angle);

@@ -280,6 +280,11 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         {
             return; // one object per anchor: what stays there keeps it
         }
+        if (_interactionType == InteractionType::TeleportArea)
+        {
+            CreateConnectionTeleport(_startGrid); // a linked pair, one record
+            return;
+        }
         InteractionLevelPlacement* placement = CreateInteractionPlacement(_interactionType, _startGrid);
         AnyLevelSave record = *PreviewRecord(_interactionType);
         std::visit([&](auto& r) { r.Grid = _startGrid; }, record);

@@ -1,8 +1,12 @@
 // Links between level objects: laying rails as a chain, riders on rails.
 #include "editor/UserLevelEditorController.h"
 
+#include "editor/kinds/InteractionKindTemplates.h"
 #include "editor/kinds/InteractionRailLevelSave.h"
 #include "editor/links/RailLayout.h"
+
+#include <array>
+#include <vector>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -94,6 +98,85 @@ void UserLevelEditorController::AttachToRailCentredOn(Platform::Vector2Int centr
                 &rider, RailConnectionInfo{info.LevelPlacement.get(), RailObjectMode::Normal});
             return;
         }
+    }
+}
+
+void UserLevelEditorController::CreateConnectionTeleport(Platform::Vector2Int cell)
+{
+    const auto kindTemplate = InteractionKindTemplates::TemplateOf(InteractionType::TeleportArea);
+    const Platform::Vector2Int size = kindTemplate->Size;
+    const int gap = size.x + TeleportSpace;
+    if (!_grid.CheckMapLimit(cell) || !_grid.CheckMapLimit({cell.x + size.x + gap, cell.y}) ||
+        !_grid.CheckMapLimit({cell.x, cell.y + size.y}))
+    {
+        if (_ui != nullptr)
+        {
+            _ui->ShowPopupRangeLimit();
+        }
+        return;
+    }
+    if (static_cast<std::int32_t>(_registries.Interactions.size()) + 2 > GetLimitInteractionCount())
+    {
+        if (_ui != nullptr)
+        {
+            _ui->ShowPopupWarningLimit();
+        }
+        return;
+    }
+    const Platform::Vector2Int second{cell.x + gap, cell.y};
+    if (_registries.FindInteractionCovering(second) != nullptr)
+    {
+        ClearInteractionInfoOnCell(second, false);
+    }
+    std::array<InteractionLevelPlacement*, 2> areas{};
+    for (std::size_t i = 0; i < areas.size(); ++i)
+    {
+        const Platform::Vector2Int at = i == 0 ? cell : second;
+        if (_registries.Interactions.contains(at))
+        {
+            return; // a permanent object keeps its anchor
+        }
+        AnyLevelSave record = *PreviewRecord(InteractionType::TeleportArea);
+        std::visit([&](auto& r) { r.Grid = at; }, record);
+        areas[i] = CreateInteractionPlacement(InteractionType::TeleportArea, at);
+        SetPlacementData(*areas[i], record);
+        for (const Platform::Vector2Int other :
+             TryGetInteractionsInfosOnArea(areas[i]->GetStartPoint(at), areas[i]->GetSize()))
+        {
+            if (other != at && !_registries.RailConnections.contains(
+                                   _registries.Interactions.at(other).LevelPlacement.get()))
+            {
+                ClearInteractionInfoOnCell(other, false);
+            }
+        }
+        ClearBlockInfoByInteraction(at, *areas[i]);
+    }
+    SetTeleportAreaConnection(*areas[0], *areas[1]);
+}
+
+void UserLevelEditorController::ClearSpawnPointsAndCheckPoints()
+{
+    const InteractionLevelPlacement* permanent = SpawnPoint();
+    std::vector<Platform::Vector2Int> anchors;
+    for (const auto& [cell, info] : _registries.Interactions)
+    {
+        if ((info.Type == InteractionType::SpawnPoint && info.LevelPlacement.get() != permanent) ||
+            info.Type == InteractionType::CheckPoint)
+        {
+            anchors.push_back(cell);
+        }
+    }
+    for (const Platform::Vector2Int anchor : anchors)
+    {
+        ClearInteractionInfoOnCell(anchor, false);
+    }
+    if (InteractionLevelPlacement* spawn = SpawnPoint())
+    {
+        spawn->SetSubPoints(_settings.ModeSubPoints[static_cast<std::size_t>(_gameMode)]);
+    }
+    if (!anchors.empty())
+    {
+        _history.NoteUnrecordedEdit();
     }
 }
 
