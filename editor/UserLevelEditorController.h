@@ -15,6 +15,7 @@
 #include "editor/input/EditorCamera.h"
 #include "editor/input/EditorPointerInput.h"
 #include "editor/kinds/AnyLevelSave.h"
+#include "editor/paths/PathNodeEditor.h"
 #include "editor/registry/EditorRegistries.h"
 #include "level/UserLevelData.h"
 #include "level/UserLevelDataFlag.h"
@@ -256,6 +257,20 @@ public:
     // A selected checkpoint gets a copy one cell to its right, next after it in race order.
     void DuplicateInteraction();
 
+    // --- moving-platform paths
+    // The path tool (entered with SetEditorMode(Path), which lays out the moving platform preview record's
+    // path, or its own cell for a record without one): a touch selects the node on the cell or offers a new
+    // one; the node panel's buttons answer.
+    void HandlePathEditorControl(UserEditorInputMode mode, Platform::Vector3 position);
+    void ConfirmSelectNode() { _pathEditor.Confirm(); }
+    void CancelSelectNode() { _pathEditor.Cancel(); }
+    void DeleteSelectNode() { _pathEditor.Delete(); }
+    void MoveSelectNode() { _pathEditor.Move(); }
+    // Back to the object tool; the nodes' cells in order become the moving platform preview record's path
+    // when a moving platform is the chosen kind (the panel's confirm then applies it).
+    void ExitPathMode();
+    const PathNodeEditor& PathNodes() const { return _pathEditor; }
+
     // --- undo, redo and the save mark
     // Each tool's edit is recorded; undo brings the cells it changed back to what they held before it (an
     // erase's decorations aside), redo to what they held after it. Nothing happens when the list is empty.
@@ -318,6 +333,8 @@ private:
     void PlaceRailRider(Platform::Vector2Int centre);
     // The rider rides the rail whose centre is the cell, in the Normal direction; none else.
     void AttachToRailCentredOn(Platform::Vector2Int centre, const InteractionLevelPlacement& rider);
+    // The path tool's nodes from the moving platform preview record.
+    void LayOutPreviewPath();
     // Removes the placement anchored at the cell from every table, whatever its kind.
     void RemovePlacementEntry(Platform::Vector2Int cell);
 
@@ -370,6 +387,7 @@ private:
     float _interactionAngle = 0.0f;
     IEditorPlayTest* _playTest = nullptr;
     EditorHistory _history;
+    PathNodeEditor _pathEditor;
 
     // The press, drag and release of the tile and eraser tools over cells: true at the release of a drag
     // that began with a press, the dragged cells then from _startGrid to _endGrid.

@@ -131,6 +131,9 @@ void UserLevelEditorController::HandleInputControl(UserEditorInputMode mode, Pla
     case UserLevelEditorMode::Select:
         HandleSelectControl(mode, position);
         break;
+    case UserLevelEditorMode::Path:
+        HandlePathEditorControl(mode, position);
+        break;
     default:
         break;
     }
