@@ -55,6 +55,25 @@ template <class T> const std::vector<T>& ListSide(const ListChange<T>& change, b
     return undo ? change.Before : change.After;
 }
 
+// The cells around a changed piece whose style a repaint may change, and some to spare.
+constexpr int BlockMargin = 2;
+
+// The blocks an object of the record at the cell may change: its footprint and the margin around it.
+std::optional<CellRect> FootprintRegion(const AnyLevelSave& record, Cell cell)
+{
+    const auto kindTemplate = InteractionKindTemplates::TemplateOf(InteractionKindTemplates::KindOf(record));
+    if (!kindTemplate)
+    {
+        return std::nullopt;
+    }
+    AnyLevelSave placed = record;
+    std::visit([&](auto& r) { r.Grid = cell; }, placed);
+    const InteractionLevelPlacement shape(*kindTemplate, placed);
+    const Cell from = shape.GetStartPoint(cell);
+    const Cell size = shape.GetSize();
+    return CellRect::Around(from, {from.x + size.x - 1, from.y + size.y - 1}, BlockMargin);
+}
+
 LevelEditorRecord RecordOf(LevelEditorRecordKind kind, LevelEditorRecordType type, Cell start, Cell end,
                            Cell size)
 {
@@ -75,7 +94,7 @@ EditRecording UserLevelEditorController::RecordBlockPlacement(TileType type, Pla
     LevelEditorRecord record =
         RecordOf(LevelEditorRecordKind::Block, LevelEditorRecordType::None, start, end, {1, 1});
     record.TileType = type;
-    return EditRecording(_history, _registries, std::move(record));
+    return EditRecording(_history, _registries, std::move(record), CellRect::Around(start, end, BlockMargin));
 }
 
 EditRecording UserLevelEditorController::RecordEraseArea(Platform::Vector2Int start, Platform::Vector2Int end)
@@ -93,7 +112,14 @@ EditRecording UserLevelEditorController::RecordInteractionPlacement(const AnyLev
     LevelEditorRecord record =
         RecordOf(LevelEditorRecordKind::Interaction, LevelEditorRecordType::Placement, start, end, size);
     record.InteractionType = InteractionKindTemplates::KindOf(preview);
-    return EditRecording(_history, _registries, std::move(record));
+    // A single object changes the blocks under its footprint only; a row, an area and a teleport pair are
+    // compared whole.
+    std::optional<CellRect> region;
+    if (start == end && record.InteractionType != InteractionType::TeleportArea)
+    {
+        region = FootprintRegion(preview, start);
+    }
+    return EditRecording(_history, _registries, std::move(record), region);
 }
 
 EditRecording UserLevelEditorController::RecordInteractionReplace(const AnyLevelSave& moved,
@@ -104,7 +130,7 @@ EditRecording UserLevelEditorController::RecordInteractionReplace(const AnyLevel
     LevelEditorRecord record =
         RecordOf(LevelEditorRecordKind::Interaction, LevelEditorRecordType::Replace, from, to, size);
     record.InteractionType = InteractionKindTemplates::KindOf(moved);
-    return EditRecording(_history, _registries, std::move(record));
+    return EditRecording(_history, _registries, std::move(record), FootprintRegion(moved, to));
 }
 
 void UserLevelEditorController::Undo()

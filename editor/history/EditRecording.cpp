@@ -10,9 +10,9 @@ namespace Vantrel::Engine::UserLevelEditor
 {
 
 EditRecording::EditRecording(EditorHistory& history, const EditorRegistries& registries,
-                             LevelEditorRecord record)
-    : _history(history), _registries(registries), _record(std::move(record)),
-      _before(EditorLevelSnapshot::Take(registries))
+                             LevelEditorRecord record, std::optional<CellRect> blockRegion)
+    : _history(history), _registries(registries), _record(std::move(record)), _blockRegion(blockRegion),
+      _before(EditorLevelSnapshot::Take(registries, blockRegion))
 {
 }
 
@@ -35,7 +35,8 @@ void EditRecording::Finish()
         return;
     }
     _finished = true;
-    _record.Changes = EditorLevelChanges::Between(_before, EditorLevelSnapshot::Take(_registries));
+    _record.Changes =
+        EditorLevelChanges::Between(_before, EditorLevelSnapshot::Take(_registries, _blockRegion));
     if (_record.Kind == LevelEditorRecordKind::Erase)
     {
         _record.Changes.Decorations.clear();

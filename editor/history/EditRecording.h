@@ -5,6 +5,8 @@
 #include "editor/history/LevelEditorRecord.h"
 #include "editor/registry/EditorRegistries.h"
 
+#include <optional>
+
 namespace Vantrel::Engine::UserLevelEditor
 {
 
@@ -15,7 +17,9 @@ namespace Vantrel::Engine::UserLevelEditor
 class EditRecording
 {
 public:
-    EditRecording(EditorHistory& history, const EditorRegistries& registries, LevelEditorRecord record);
+    // A block region limits the blocks compared to it (see EditorLevelSnapshot::Take).
+    EditRecording(EditorHistory& history, const EditorRegistries& registries, LevelEditorRecord record,
+                  std::optional<CellRect> blockRegion = std::nullopt);
     ~EditRecording();
 
     EditRecording(const EditRecording&) = delete;
@@ -28,6 +32,7 @@ private:
     EditorHistory& _history;
     const EditorRegistries& _registries;
     LevelEditorRecord _record;
+    std::optional<CellRect> _blockRegion;
     EditorLevelSnapshot _before;
     bool _finished = false;
 };

@@ -17,14 +17,36 @@ std::vector<CellLink> LinkCells(const std::vector<PlacementLink>& links)
     return cells;
 }
 
+// The entries of a cell map inside the region, row by row (the map's order).
+template <class T>
+EditorRegistries::CellMap<T> CellsIn(const EditorRegistries::CellMap<T>& cells,
+                                     const std::optional<CellRect>& region)
+{
+    if (!region)
+    {
+        return cells;
+    }
+    EditorRegistries::CellMap<T> inside;
+    for (int y = region->Min.y; y <= region->Max.y; ++y)
+    {
+        for (auto at = cells.lower_bound({region->Min.x, y});
+             at != cells.end() && at->first.y == y && at->first.x <= region->Max.x; ++at)
+        {
+            inside.emplace_hint(inside.end(), at->first, at->second);
+        }
+    }
+    return inside;
+}
+
 } // namespace
 
-EditorLevelSnapshot EditorLevelSnapshot::Take(const EditorRegistries& registries)
+EditorLevelSnapshot EditorLevelSnapshot::Take(const EditorRegistries& registries,
+                                              const std::optional<CellRect>& blockRegion)
 {
     EditorLevelSnapshot snapshot = TakeLinks(registries);
-    snapshot.Tiles = registries.Tiles;
-    snapshot.Wires = registries.Wires;
-    snapshot.Climbs = registries.Climbs;
+    snapshot.Tiles = CellsIn(registries.Tiles, blockRegion);
+    snapshot.Wires = CellsIn(registries.Wires, blockRegion);
+    snapshot.Climbs = CellsIn(registries.Climbs, blockRegion);
     for (const auto& [cell, info] : registries.Interactions)
     {
         snapshot.Interactions.emplace_hint(snapshot.Interactions.end(), cell,

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "editor/history/CellLink.h"
+#include "editor/history/CellRect.h"
 #include "editor/history/InteractionSnapshot.h"
 #include "editor/history/RailLinkSnapshot.h"
 #include "editor/registry/EditorRegistries.h"
 
+#include <optional>
 #include <vector>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -26,7 +28,10 @@ struct EditorLevelSnapshot
     std::vector<Platform::Vector2Int> CheckPoints;
     EditorRegistries::CellMap<DecorationInfo> Decorations;
 
-    static EditorLevelSnapshot Take(const EditorRegistries& registries);
+    // With a region, only the blocks inside it are taken (the objects, links and decorations always whole):
+    // an edit known to change blocks there only is then recorded without copying the level's blocks.
+    static EditorLevelSnapshot Take(const EditorRegistries& registries,
+                                    const std::optional<CellRect>& blockRegion = std::nullopt);
     // Only the links and the checkpoint order.
     static EditorLevelSnapshot TakeLinks(const EditorRegistries& registries);
 };
