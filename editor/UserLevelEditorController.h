@@ -172,6 +172,26 @@ public:
     // Throws std::out_of_range for a decoration id the theme lacks, std::invalid_argument for a taken cell.
     void CreateDecorationPlacement(std::int32_t id, Platform::Vector2Int grid, float angle);
     void ClearAllDecorations() { _registries.Decorations.clear(); }
+    // The decoration tool: a tap on a free cell places the palette's decoration centred there, replacing
+    // what it overlaps; a long press on a placed one selects it, a drag moves it.
+    void SetDecorationID(std::int32_t id);
+    std::int32_t DecorationID() const { return _decorationID; }
+    float DecorationAngle() const { return _decorationAngle; }
+    void HandleDecorationControl(UserEditorInputMode mode, Platform::Vector3 position);
+    // Places a decoration of the id at the start cell with its overlapped decorations removed: refused with
+    // the range popup unless both corners lie strictly inside the map, and with the limit popup at the
+    // decoration limit. It takes the tool's current angle. False when refused.
+    bool InstantiateDecorationById(std::int32_t id, Platform::Vector2Int start, Platform::Vector2Int size);
+    bool SelectDecorationOnScreenPosition(Platform::Vector3 position);
+    // The selected decoration turns 45 degrees clockwise; the next placed one takes its angle.
+    void RotateSelectedDecoration();
+    std::int32_t GetLimitDecorationCount() const
+    {
+        return _config.IntegerOrZero("level_editor_decoration_limit");
+    }
+    // The registry cell of the decoration selected last, while it stands there.
+    std::optional<Platform::Vector2Int> SelectedDecoration() const;
+    bool IsDecorationSelected() const { return _isDecorationSelected; }
 
     // --- modes
     UserLevelEditorMode EditorMode() const { return _editorMode; }
@@ -339,6 +359,13 @@ private:
     void RemovePlacementEntry(Platform::Vector2Int cell);
 
     // The recordings of the tools' edits, each made before the edit changes anything.
+    EditRecording RecordDecorationPlacement(std::int32_t id, Platform::Vector2Int start,
+                                            Platform::Vector2Int size);
+    EditRecording RecordDecorationReplace(std::int32_t id, Platform::Vector2Int from, Platform::Vector2Int to,
+                                          Platform::Vector2Int size);
+    void ReplaceDecorationOnTargetGrid(Platform::Vector2Int cell);
+    // The first decoration covering the cell, by its registry cell.
+    std::optional<Platform::Vector2Int> TryGetDecorationOnGrid(Platform::Vector2Int cell) const;
     EditRecording RecordBlockPlacement(TileType type, Platform::Vector2Int start, Platform::Vector2Int end);
     EditRecording RecordEraseArea(Platform::Vector2Int start, Platform::Vector2Int end);
     EditRecording RecordInteractionPlacement(const AnyLevelSave& record, Platform::Vector2Int start,
@@ -388,6 +415,12 @@ private:
     IEditorPlayTest* _playTest = nullptr;
     EditorHistory _history;
     PathNodeEditor _pathEditor;
+    std::int32_t _decorationID = 0;
+    float _decorationAngle = 0.0f;
+    std::optional<Platform::Vector2Int> _selectedDecoration;
+    bool _isDecorationSelected = false;
+    Platform::Vector2Int _decorationDragStart{0, 0};
+    std::optional<Platform::Vector2Int> _decorationReplacement;
 
     // The press, drag and release of the tile and eraser tools over cells: true at the release of a drag
     // that began with a press, the dragged cells then from _startGrid to _endGrid.

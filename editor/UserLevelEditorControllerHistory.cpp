@@ -133,6 +133,26 @@ EditRecording UserLevelEditorController::RecordInteractionReplace(const AnyLevel
     return EditRecording(_history, _registries, std::move(record), FootprintRegion(moved, to));
 }
 
+EditRecording UserLevelEditorController::RecordDecorationPlacement(std::int32_t id,
+                                                                   Platform::Vector2Int start,
+                                                                   Platform::Vector2Int size)
+{
+    LevelEditorRecord record =
+        RecordOf(LevelEditorRecordKind::Decoration, LevelEditorRecordType::Placement, start, start, size);
+    record.ID = id;
+    return EditRecording(_history, _registries, std::move(record), CellRect::Nothing());
+}
+
+EditRecording UserLevelEditorController::RecordDecorationReplace(std::int32_t id, Platform::Vector2Int from,
+                                                                 Platform::Vector2Int to,
+                                                                 Platform::Vector2Int size)
+{
+    LevelEditorRecord record =
+        RecordOf(LevelEditorRecordKind::Decoration, LevelEditorRecordType::Replace, to, from, size);
+    record.ID = id;
+    return EditRecording(_history, _registries, std::move(record), CellRect::Nothing());
+}
+
 void UserLevelEditorController::Undo()
 {
     if (const LevelEditorRecord* record = _history.StepBack())

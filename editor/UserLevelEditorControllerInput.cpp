@@ -134,6 +134,9 @@ void UserLevelEditorController::HandleInputControl(UserEditorInputMode mode, Pla
     case UserLevelEditorMode::Path:
         HandlePathEditorControl(mode, position);
         break;
+    case UserLevelEditorMode::Decoration:
+        HandleDecorationControl(mode, position);
+        break;
     default:
         break;
     }

@@ -240,6 +240,11 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
 
 void UserLevelEditorController::RotateSelect()
 {
+    if (_selected == nullptr && _isDecorationSelected)
+    {
+        RotateSelectedDecoration();
+        return;
+    }
     InteractionLevelPlacement* target = _selected;
     const auto kindTemplate = target != nullptr ? std::optional(target->Template())
                                                 : InteractionKindTemplates::TemplateOf(_interactionType);
