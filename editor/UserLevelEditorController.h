@@ -168,6 +168,14 @@ public:
     // the permanent one go, and the permanent one takes the current mode's sub-points.
     void ClearSpawnPointsAndCheckPoints();
 
+    // The trigger tool, on the selected receiver: a touch inside a trigger area links a selected windmill's
+    // pending values to that area's trigger id (the panel's confirm applies them); elsewhere nothing.
+    void HandleTriggerEditorControl(UserEditorInputMode mode, Platform::Vector3 position);
+    // The clear-trigger button: a selected windmill's pending values lose their trigger.
+    void ClearSelectedReceiverTrigger();
+    // The anchor of the trigger area a selected windmill's pending values link to, for the link line.
+    std::optional<Platform::Vector2Int> TriggerMarker() const;
+
     // --- decorations
     // Throws std::out_of_range for a decoration id the theme lacks, std::invalid_argument for a taken cell.
     void CreateDecorationPlacement(std::int32_t id, Platform::Vector2Int grid, float angle);

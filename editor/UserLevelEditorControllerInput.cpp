@@ -137,6 +137,9 @@ void UserLevelEditorController::HandleInputControl(UserEditorInputMode mode, Pla
     case UserLevelEditorMode::Decoration:
         HandleDecorationControl(mode, position);
         break;
+    case UserLevelEditorMode::Trigger:
+        HandleTriggerEditorControl(mode, position);
+        break;
     default:
         break;
     }

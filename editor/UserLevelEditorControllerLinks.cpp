@@ -1,4 +1,5 @@
-// Links between level objects: laying rails as a chain, riders on rails.
+// Links between level objects: laying rails as a chain, riders on rails, teleport pairs, the game-mode reset
+// and the trigger tool.
 #include "editor/UserLevelEditorController.h"
 
 #include "editor/kinds/InteractionKindTemplates.h"
@@ -190,6 +191,78 @@ void UserLevelEditorController::FlipRailObjectMode(const InteractionLevelPlaceme
     found->second.RailMode =
         found->second.RailMode == RailObjectMode::Normal ? RailObjectMode::Reversed : RailObjectMode::Normal;
     _history.NoteUnrecordedEdit();
+}
+
+namespace
+{
+
+// The selection's pending values when it is a windmill.
+std::optional<WindmillLevelSave> PendingWindmill(const InteractionLevelPlacement* selected,
+                                                 const AnyLevelSave* preview)
+{
+    if (selected == nullptr || selected->Type() != InteractionType::Windmill || preview == nullptr)
+    {
+        return std::nullopt;
+    }
+    return std::get<WindmillLevelSave>(*preview);
+}
+
+} // namespace
+
+void UserLevelEditorController::HandleTriggerEditorControl(UserEditorInputMode mode,
+                                                           Platform::Vector3 position)
+{
+    if (mode != UserEditorInputMode::TouchOn)
+    {
+        return;
+    }
+    const Platform::Vector2Int cell = GetGridOnScreenPosition(position);
+    for (const auto& [anchor, area] : _registries.TriggerAreas)
+    {
+        const AnyLevelSave data = area->GetData();
+        const auto& trigger = std::get<TriggerAreaLevelSave>(data);
+        const bool inside = anchor.x <= cell.x && cell.x < anchor.x + trigger.Width && anchor.y <= cell.y &&
+                            cell.y < anchor.y + trigger.Height;
+        if (!inside)
+        {
+            continue;
+        }
+        if (auto windmill = PendingWindmill(_selected, PreviewRecord(InteractionType::Windmill)))
+        {
+            windmill->IsTriggerAction = true;
+            windmill->TriggerID = trigger.TriggerID;
+            SetPreviewRecord(*windmill);
+        }
+        return;
+    }
+}
+
+void UserLevelEditorController::ClearSelectedReceiverTrigger()
+{
+    if (auto windmill = PendingWindmill(_selected, PreviewRecord(InteractionType::Windmill)))
+    {
+        windmill->IsTriggerAction = false;
+        windmill->TriggerID = 0;
+        SetPreviewRecord(*windmill);
+    }
+}
+
+std::optional<Platform::Vector2Int> UserLevelEditorController::TriggerMarker() const
+{
+    const auto windmill = PendingWindmill(_selected, PreviewRecord(InteractionType::Windmill));
+    if (!windmill || !windmill->IsTriggerAction)
+    {
+        return std::nullopt;
+    }
+    for (const auto& [anchor, area] : _registries.TriggerAreas)
+    {
+        const AnyLevelSave data = area->GetData();
+        if (std::get<TriggerAreaLevelSave>(data).TriggerID == windmill->TriggerID)
+        {
+            return anchor;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -20,7 +20,7 @@ std::string RailCellText(Vector2Int cell)
     return "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
 }
 
-UserLevelEditorController& WithLimit(EditorTestBench& bench, const char* interactionLimit)
+UserLevelEditorController& RailEditorWithLimit(EditorTestBench& bench, const char* interactionLimit)
 {
     bench.Config.Set("level_editor_interaction_limit", interactionLimit);
     bench.Make();
@@ -35,7 +35,7 @@ struct RailBench
     EditorPointerDriver Driver;
 
     explicit RailBench(const char* interactionLimit = "300")
-        : Driver(Engine, WithLimit(Bench, interactionLimit))
+        : Driver(Engine, RailEditorWithLimit(Bench, interactionLimit))
     {
         Bench->SetEditorMode(UserLevelEditorMode::Interaction);
         Bench->SetInteractionType(InteractionType::Rail);
