@@ -176,6 +176,9 @@ public:
     // The anchor of the trigger area a selected windmill's pending values link to, for the link line.
     std::optional<Platform::Vector2Int> TriggerMarker() const;
 
+    // The checkpoint line's points: each checkpoint's cell centre, in race order.
+    std::vector<Platform::Vector3> CheckPointLine() const;
+
     // --- decorations
     // Throws std::out_of_range for a decoration id the theme lacks, std::invalid_argument for a taken cell.
     void CreateDecorationPlacement(std::int32_t id, Platform::Vector2Int grid, float angle);

@@ -181,6 +181,17 @@ void UserLevelEditorController::ClearSpawnPointsAndCheckPoints()
     }
 }
 
+std::vector<Platform::Vector3> UserLevelEditorController::CheckPointLine() const
+{
+    std::vector<Platform::Vector3> points;
+    points.reserve(_registries.CheckPoints.size());
+    for (const InteractionLevelPlacement* checkPoint : _registries.CheckPoints)
+    {
+        points.push_back(_grid.GetCellCenter(checkPoint->Grid()));
+    }
+    return points;
+}
+
 void UserLevelEditorController::FlipRailObjectMode(const InteractionLevelPlacement& rider)
 {
     const auto found = _registries.RailConnections.find(&rider);

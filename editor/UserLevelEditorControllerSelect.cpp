@@ -3,6 +3,7 @@
 
 #include "editor/EditorHistoryHooks.h"
 #include "editor/kinds/InteractionKindTemplates.h"
+#include "editor/links/RailLayout.h"
 
 #include <cmath>
 
@@ -235,6 +236,10 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
     }
     SetPlacementData(placement, record);
     ClearBlockInfoByInteraction(target, placement);
+    if (RailLayout::Of(_registries).IsRailOnGrid(target))
+    {
+        AttachToRailCentredOn(target, placement); // dropped on a rail's centre it rides, Normal again
+    }
     return true;
 }
 

@@ -152,3 +152,37 @@ TEST(EditorGameModeReset, EveryCheckpointAndEverySpawnPointButThePermanentOneGo)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(EditorCheckPointLine, TheLineFollowsTheRaceOrderThroughDuplicatesAndUndo)
+{
+    PairBench bench;
+    bench.Editor().SetInteractionType(InteractionType::CheckPoint);
+    for (const Vector2Int cell : {Vector2Int{8, 3}, Vector2Int{4, 3}, Vector2Int{6, 6}})
+    {
+        bench.Driver.MouseTap(cell);
+    }
+    const auto lineCells = [&]
+    {
+        std::string text;
+        for (const auto& point : bench.Editor().CheckPointLine())
+        {
+            const Vector2Int cell = bench.Editor().GridGeometry().GetGridOnWorldPosition(point);
+            text += "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
+        }
+        return text;
+    };
+    EXPECT_EQ(lineCells(), "(8,3)(4,3)(6,6)");
+    bench.Editor().SelectInteraction(*bench.Registries().Interactions.at({4, 3}).LevelPlacement);
+    bench.Editor().DuplicateInteraction(); // the copy runs next after its source
+    EXPECT_EQ(lineCells(), "(8,3)(4,3)(5,3)(6,6)");
+    bench.Editor().SetEditorMode(UserLevelEditorMode::Eraser);
+    bench.Driver.MouseDrag({4, 3}, {4, 3});
+    EXPECT_EQ(lineCells(), "(8,3)(5,3)(6,6)");
+    bench.Editor().Undo(); // back in its place in the order
+    EXPECT_EQ(lineCells(), "(8,3)(4,3)(5,3)(6,6)");
+}
+
+} // namespace

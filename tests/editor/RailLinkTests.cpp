@@ -188,6 +188,16 @@ TEST(EditorRailRiders, ObjectsLandOnTheRailCentreRideItTurnOnATapAndGoWithTheRai
         EXPECT_EQ(links.at(rider).RailMode, RailObjectMode::Reversed) << c.Name;
         bench.Driver.MouseTap(c.Anchor);
         EXPECT_EQ(links.at(rider).RailMode, RailObjectMode::Normal) << c.Name;
+        // Moved off the rail it rides no more; dropped back on the centre it rides again, Normal.
+        bench.Driver.MouseTap(c.Anchor);
+        bench.Editor().SetEditorMode(UserLevelEditorMode::Select);
+        bench.Driver.MouseDrag(c.Anchor, c.Anchor + Vector2Int{0, 3});
+        ASSERT_NE(bench.At(c.Anchor + Vector2Int{0, 3}), nullptr) << c.Name;
+        EXPECT_FALSE(links.contains(bench.At(c.Anchor + Vector2Int{0, 3}))) << c.Name;
+        bench.Driver.MouseDrag(c.Anchor + Vector2Int{0, 3}, c.Anchor);
+        ASSERT_EQ(bench.At(c.Anchor), rider) << c.Name;
+        ASSERT_TRUE(links.contains(rider)) << c.Name;
+        EXPECT_EQ(links.at(rider).RailMode, RailObjectMode::Normal) << c.Name;
         // Erasing the rail takes its rider with it.
         bench.Editor().SetEditorMode(UserLevelEditorMode::Eraser);
         bench.Driver.MouseTap(rail->Grid());
