@@ -366,6 +366,8 @@ private:
     void AttachToRailCentredOn(Platform::Vector2Int centre, const InteractionLevelPlacement& rider);
     // The path tool's nodes from the moving platform preview record.
     void LayOutPreviewPath();
+    // The rider of a moved rail goes to the rail's new centre, keeping its direction.
+    void MoveRiderWithRail(InteractionLevelPlacement& rider, const InteractionLevelPlacement& rail);
     // Removes the placement anchored at the cell from every table, whatever its kind.
     void RemovePlacementEntry(Platform::Vector2Int cell);
 

@@ -81,9 +81,9 @@ void UserLevelEditorController::PlaceRailRider(Platform::Vector2Int centre)
 void UserLevelEditorController::AttachToRailCentredOn(Platform::Vector2Int centre,
                                                       const InteractionLevelPlacement& rider)
 {
-    if (rider.Type() == InteractionType::PathBlocker)
+    if (rider.Type() == InteractionType::PathBlocker || rider.Type() == InteractionType::Rail)
     {
-        return; // a path blocker never rides
+        return; // a path blocker never rides, nor does a rail
     }
     for (const auto& [cell, info] : _registries.Interactions)
     {
@@ -190,6 +190,37 @@ std::vector<Platform::Vector3> UserLevelEditorController::CheckPointLine() const
         points.push_back(_grid.GetCellCenter(checkPoint->Grid()));
     }
     return points;
+}
+
+void UserLevelEditorController::MoveRiderWithRail(InteractionLevelPlacement& rider,
+                                                  const InteractionLevelPlacement& rail)
+{
+    const AnyLevelSave railData = rail.GetData();
+    const auto& railRecord = std::get<InteractionRailLevelSave>(railData);
+    const Platform::Vector2Int centre = RailSegment{railRecord.Grid, railRecord.TargetGrid}.Centre();
+    const Platform::Vector2Int from = rider.Grid();
+    const RailObjectMode mode = _registries.RailConnections.at(&rider).RailMode;
+    if (from == centre)
+    {
+        return;
+    }
+    if (auto other = _registries.Interactions.find(centre);
+        other != _registries.Interactions.end() && other->second.LevelPlacement.get() != &rider)
+    {
+        ClearInteractionInfoOnCell(centre, false); // what stood on the new centre goes
+        if (_registries.Interactions.contains(centre))
+        {
+            _registries.RailConnections.erase(&rider); // a permanent object keeps it: the rider stays behind
+            return;
+        }
+    }
+    auto node = _registries.Interactions.extract(from);
+    node.key() = centre;
+    _registries.Interactions.insert(std::move(node));
+    AnyLevelSave record = rider.GetData();
+    std::visit([&](auto& r) { r.Grid = centre; }, record);
+    SetPlacementData(rider, record);
+    _registries.RailConnections.insert_or_assign(&rider, RailConnectionInfo{&rail, mode});
 }
 
 void UserLevelEditorController::FlipRailObjectMode(const InteractionLevelPlacement& rider)

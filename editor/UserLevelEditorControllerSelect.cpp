@@ -207,6 +207,15 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
         record);
     const EditRecording recording =
         RecordInteractionReplace(record, origin, target, placement.Template().Size);
+    // A moved rail takes its rider along.
+    InteractionLevelPlacement* rider = nullptr;
+    for (const auto& [object, link] : _registries.RailConnections)
+    {
+        if (link.Rail == &placement)
+        {
+            rider = _registries.Interactions.at(object->Grid()).LevelPlacement.get();
+        }
+    }
     // The objects and blocks under the moved footprint go.
     const Cell from = placement.GetStartPoint(target);
     for (const Cell other : TryGetInteractionsInfosOnArea(from, placement.GetSize()))
@@ -236,6 +245,10 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
     }
     SetPlacementData(placement, record);
     ClearBlockInfoByInteraction(target, placement);
+    if (rider != nullptr)
+    {
+        MoveRiderWithRail(*rider, placement);
+    }
     if (RailLayout::Of(_registries).IsRailOnGrid(target))
     {
         AttachToRailCentredOn(target, placement); // dropped on a rail's centre it rides, Normal again

@@ -198,6 +198,21 @@ TEST(EditorRailRiders, ObjectsLandOnTheRailCentreRideItTurnOnATapAndGoWithTheRai
         ASSERT_EQ(bench.At(c.Anchor), rider) << c.Name;
         ASSERT_TRUE(links.contains(rider)) << c.Name;
         EXPECT_EQ(links.at(rider).RailMode, RailObjectMode::Normal) << c.Name;
+        // A moved rail takes its rider along to its new centre, direction kept; undo puts both back.
+        bench.Driver.MouseTap(c.Anchor);
+        const Vector2Int railStart = rail->Grid();
+        bench.Driver.MouseDrag(railStart, railStart + Vector2Int{0, 5});
+        ASSERT_EQ(rail->Grid(), (railStart + Vector2Int{0, 5})) << c.Name;
+        EXPECT_EQ(bench.At(c.Anchor + Vector2Int{0, 5}), rider) << c.Name;
+        ASSERT_TRUE(links.contains(rider)) << c.Name;
+        EXPECT_EQ(links.at(rider).Rail, rail) << c.Name;
+        EXPECT_EQ(links.at(rider).RailMode, RailObjectMode::Reversed) << c.Name;
+        bench.Editor().Undo();
+        ASSERT_NE(bench.At(c.Anchor), nullptr) << c.Name;
+        rider = bench.At(c.Anchor);
+        rail = bench.At(railStart);
+        ASSERT_TRUE(links.contains(rider)) << c.Name;
+        EXPECT_EQ(links.at(rider).Rail, rail) << c.Name;
         // Erasing the rail takes its rider with it.
         bench.Editor().SetEditorMode(UserLevelEditorMode::Eraser);
         bench.Driver.MouseTap(rail->Grid());
