@@ -20,6 +20,13 @@ using Vantrel::Tests::Editor::DumpRegistries;
 using Vantrel::Tests::Editor::EditorPointerDriver;
 using Vantrel::Tests::Editor::EditorTestBench;
 
+UserLevelEditorController& DecoratedEditor(EditorTestBench& bench)
+{
+    bench.Config.Set("level_editor_decoration_limit", "20");
+    bench.Make();
+    return *bench;
+}
+
 // A new level furnished with one of each link: a 3 x 3 block with a right-facing climb beside it, wires,
 // two checkpoints in race order (9, 2) then (6, 2), a beam from (3, 5) to (6, 5), a teleport pair from
 // (10, 5) to (13, 5), a box riding the rail from (-3, 6) to (-1, 6) reversed, and a decoration at (-8, 8).
@@ -27,9 +34,9 @@ struct HistoryBench
 {
     Vantrel::Platform::Engine Engine;
     EditorTestBench Bench;
-    EditorPointerDriver Driver{Engine, *Bench};
+    EditorPointerDriver Driver;
 
-    explicit HistoryBench(int blockLimit = 100000) : Bench(blockLimit)
+    explicit HistoryBench(int blockLimit = 100000) : Bench(blockLimit), Driver(Engine, DecoratedEditor(Bench))
     {
         Bench->StartNewLevel();
         Bench->ConfirmBlockPlacement(TileType::Block, {-8, 2}, {-6, 4});
@@ -158,6 +165,28 @@ TEST(EditorUndoRedo, EachToolsEditUndoesRedoesAndUndoesBackToTheEarlierLevel)
          {
              b.Tool(UserLevelEditorMode::Select);
              b.Driver.MouseDrag({-2, 6}, {-2, 9});
+         },
+         true},
+        {"a teleport pair",
+         [](HistoryBench& b)
+         {
+             b.Tool(UserLevelEditorMode::Interaction, TileType::Block, InteractionType::TeleportArea);
+             b.Driver.MouseTap({16, 3});
+         },
+         true},
+        {"a square decoration replacing the decoration it overlaps",
+         [](HistoryBench& b)
+         {
+             b.Tool(UserLevelEditorMode::Decoration);
+             b.Editor().SetDecorationID(2);
+             b.Driver.MouseTap({-7, 9});
+         },
+         true},
+        {"a decoration move",
+         [](HistoryBench& b)
+         {
+             b.Tool(UserLevelEditorMode::Decoration);
+             b.Driver.MouseDrag({-8, 8}, {-8, 11});
          },
          true},
         {"a move of the second checkpoint onto the first's row",
