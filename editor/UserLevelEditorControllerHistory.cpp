@@ -163,10 +163,36 @@ void UserLevelEditorController::Undo()
 
 void UserLevelEditorController::Redo()
 {
-    if (const LevelEditorRecord* record = _history.StepForward())
+    const LevelEditorRecord* record = _history.StepForward();
+    if (record == nullptr)
     {
-        ApplyLevelChanges(record->Changes, HistoryDirection::Redo);
+        return;
     }
+    // An edit outside the history (a load, a reset) may have filled the level since: a redo that would now
+    // pass the block or object limit is refused with the limit popup, its record moving all the same.
+    const EditorLevelChanges& changes = record->Changes;
+    const auto growth = [](const auto& cells)
+    {
+        std::int64_t count = 0;
+        for (const auto& change : cells)
+        {
+            count += (change.After ? 1 : 0) - (change.Before ? 1 : 0);
+        }
+        return count;
+    };
+    const std::int64_t blocks = growth(changes.Tiles) + growth(changes.Wires) + growth(changes.Climbs);
+    const std::int64_t objects = growth(changes.Interactions);
+    if ((blocks > 0 && GetTotalBlockCount() + blocks > GetLimitTileCount()) ||
+        (objects > 0 &&
+         static_cast<std::int64_t>(_registries.Interactions.size()) + objects > GetLimitInteractionCount()))
+    {
+        if (_ui != nullptr)
+        {
+            _ui->ShowPopupWarningLimit();
+        }
+        return;
+    }
+    ApplyLevelChanges(changes, HistoryDirection::Redo);
 }
 
 void UserLevelEditorController::ApplyLevelChanges(const EditorLevelChanges& changes,

@@ -235,6 +235,25 @@ TEST(EditorUndoRedo, ARefusedBlockDragKeepsItsRecordAndUndoingItChangesNothing)
     EXPECT_EQ(bench.Editor().History().RedoRecords().size(), 1u);
 }
 
+TEST(EditorUndoRedo, ARedoPastTheBlockLimitIsRefusedAndItsRecordStillMoves)
+{
+    HistoryBench bench(30); // the furnished level holds 26 blocks
+    bench.Tool(UserLevelEditorMode::Tile, TileType::Block);
+    bench.Driver.MouseDrag({-3, 8}, {-1, 8});
+    ASSERT_EQ(bench.Editor().GetTotalBlockCount(), 29);
+    bench.Editor().Undo();
+    bench.Editor().ConfirmBlockPlacement(TileType::Block, {5, 8}, {7, 8}); // outside the history
+    const std::string before = bench.Dump();
+    bench.Bench.Ui.Popups.clear();
+    bench.Editor().Redo();
+    EXPECT_EQ(bench.Dump(), before);
+    ASSERT_FALSE(bench.Bench.Ui.Popups.empty());
+    EXPECT_EQ(bench.Bench.Ui.Popups.back(), "limit");
+    EXPECT_EQ(bench.Editor().History().UndoRecords().size(), 1u);
+    bench.Editor().Undo(); // the refused redo's cells are as they were
+    EXPECT_EQ(bench.Dump(), before);
+}
+
 TEST(EditorUndoRedo, EmptyListsDoNothingAndANewEditEmptiesTheRedoList)
 {
     HistoryBench bench;
