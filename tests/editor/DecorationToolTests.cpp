@@ -52,21 +52,6 @@ struct DecorationBench
         }
         return text;
     }
-    void Hold(Vector2Int cell, float seconds)
-    {
-        auto& input = Driver.Input();
-        input.SetMousePresent(true);
-        input.MoveMouse(Driver.ScreenOf(cell));
-        Driver.Frame();
-        input.PressMouseButton(0);
-        Driver.Frame();
-        for (float t = 0.0f; t < seconds; t += EditorPointerDriver::FrameTime)
-        {
-            Driver.Frame();
-        }
-        input.ReleaseMouseButton(0);
-        Driver.Frame();
-    }
 };
 
 TEST(EditorDecorationTool, ATapPlacesCentredReplacingOverlapsWithinTheMapAndTheLimit)
@@ -127,9 +112,9 @@ TEST(EditorDecorationTool, ALongPressSelectsAndTurnsInFortyFiveDegreeStepsThatTh
 {
     DecorationBench bench;
     bench.Driver.MouseTap({5, 5});
-    bench.Hold({4, 4}, 0.2f); // released before the press timer: nothing
+    bench.Driver.MouseHold({4, 4}, 0.2f); // released before the press timer: nothing
     EXPECT_FALSE(bench.Editor().SelectedDecoration().has_value());
-    bench.Hold({4, 4}, 0.5f);
+    bench.Driver.MouseHold({4, 4}, 0.5f);
     ASSERT_EQ(bench.Editor().SelectedDecoration(), Vector2Int(4, 4));
     std::vector<int> angles;
     for (int turn = 0; turn < 8; ++turn)

@@ -49,23 +49,6 @@ struct RailBench
         record.TargetGrid = end;
         Editor().SetPlacementData(*rail, record);
     }
-    // The mouse pressed on the first cell, moved over the others one per frame, released on the last.
-    void DragThrough(const std::vector<Vector2Int>& cells)
-    {
-        auto& input = Driver.Input();
-        input.SetMousePresent(true);
-        input.MoveMouse(Driver.ScreenOf(cells.front()));
-        Driver.Frame();
-        input.PressMouseButton(0);
-        Driver.Frame();
-        for (const Vector2Int cell : cells)
-        {
-            input.MoveMouse(Driver.ScreenOf(cell));
-            Driver.Frame();
-        }
-        input.ReleaseMouseButton(0);
-        Driver.Frame();
-    }
     // "start->end " per rail, in registry order.
     std::string Rails() const
     {
@@ -127,7 +110,7 @@ TEST(EditorRailChain, ADragLaysOnlyTwoCellRailsThatCrossNothing)
         {
             bench.LayRail(start, end);
         }
-        bench.DragThrough(c.Path);
+        bench.Driver.MouseDragThrough(c.Path);
         EXPECT_EQ(bench.Rails(), c.Rails) << c.Name;
     }
 }
@@ -135,7 +118,7 @@ TEST(EditorRailChain, ADragLaysOnlyTwoCellRailsThatCrossNothing)
 TEST(EditorRailChain, TheChainStopsAtTheObjectLimit)
 {
     RailBench bench("1");
-    bench.DragThrough({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+    bench.Driver.MouseDragThrough({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
     EXPECT_EQ(bench.Rails(), "(0,0)->(2,0) ");
     ASSERT_FALSE(bench.Bench.Ui.Popups.empty());
     EXPECT_EQ(bench.Bench.Ui.Popups.back(), "limit");
