@@ -207,15 +207,6 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
         record);
     const EditRecording recording =
         RecordInteractionReplace(record, origin, target, placement.Template().Size);
-    // A moved rail takes its rider along.
-    InteractionLevelPlacement* rider = nullptr;
-    for (const auto& [object, link] : _registries.RailConnections)
-    {
-        if (link.Rail == &placement)
-        {
-            rider = _registries.Interactions.at(object->Grid()).LevelPlacement.get();
-        }
-    }
     // The objects and blocks under the moved footprint go.
     const Cell from = placement.GetStartPoint(target);
     for (const Cell other : TryGetInteractionsInfosOnArea(from, placement.GetSize()))
@@ -223,6 +214,15 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
         if (_registries.Interactions.at(other).LevelPlacement.get() != &placement)
         {
             ClearInteractionInfoOnCell(other, false);
+        }
+    }
+    // A moved rail takes its rider along, unless the rail landed on it (it went with the others above).
+    InteractionLevelPlacement* rider = nullptr;
+    for (const auto& [object, link] : _registries.RailConnections)
+    {
+        if (link.Rail == &placement)
+        {
+            rider = _registries.Interactions.at(object->Grid()).LevelPlacement.get();
         }
     }
     auto node = _registries.Interactions.extract(origin);

@@ -124,6 +124,23 @@ TEST(EditorRailChain, TheChainStopsAtTheObjectLimit)
     EXPECT_EQ(bench.Bench.Ui.Popups.back(), "limit");
 }
 
+TEST(EditorRailRiders, ARailMovedOntoItsOwnRiderTakesItsPlace)
+{
+    RailBench bench;
+    bench.LayRail({0, 4}, {2, 4});
+    bench.Editor().SetInteractionType(InteractionType::Switch);
+    bench.Driver.MouseTap({1, 4});
+    ASSERT_EQ(bench.Editor().Registries().RailConnections.size(), 1u);
+    bench.Editor().SetEditorMode(UserLevelEditorMode::Select);
+    bench.Driver.MouseDrag({0, 4}, {1, 4});
+    ASSERT_NE(bench.At({1, 4}), nullptr);
+    EXPECT_EQ(bench.At({1, 4})->Type(), InteractionType::Rail);
+    EXPECT_TRUE(bench.Editor().Registries().RailConnections.empty());
+    bench.Editor().Undo();
+    EXPECT_EQ(bench.At({1, 4})->Type(), InteractionType::Switch);
+    EXPECT_EQ(bench.Editor().Registries().RailConnections.size(), 1u);
+}
+
 TEST(EditorRailRiders, ObjectsLandOnTheRailCentreRideItTurnOnATapAndGoWithTheRail)
 {
     struct Case
