@@ -79,6 +79,19 @@ TEST(EditorTeleportPairs, ATapPlacesALinkedPairThatUndoesAsOneAndGoesWithEitherA
     }
 }
 
+TEST(EditorTeleportPairs, DroppingOneAreaOnAnotherPairsThemAfreshAndTheLinkFollowsMoves)
+{
+    PairBench bench;
+    bench.Editor().SetInteractionType(InteractionType::TeleportArea);
+    bench.Driver.MouseTap({4, 3});  // (4, 2) to (6, 2)
+    bench.Driver.MouseTap({10, 7}); // (10, 6) to (12, 6)
+    bench.Editor().SetEditorMode(UserLevelEditorMode::Select);
+    bench.Driver.MouseDrag({6, 2}, {10, 6}); // the first exit dropped on the second entrance
+    EXPECT_EQ(bench.Links(), "teleport (6, 2) to (10, 6); ");
+    bench.Driver.MouseDrag({10, 6}, {14, 9});
+    EXPECT_EQ(bench.Links(), "teleport (6, 2) to (14, 9); ");
+}
+
 TEST(EditorTeleportPairs, APairIsRefusedBeyondTheMapAndTheObjectLimit)
 {
     struct Case
