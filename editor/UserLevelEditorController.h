@@ -15,6 +15,7 @@
 #include "editor/input/EditorCamera.h"
 #include "editor/input/EditorPointerInput.h"
 #include "editor/kinds/AnyLevelSave.h"
+#include "editor/links/RailChainCursor.h"
 #include "editor/paths/PathNodeEditor.h"
 #include "editor/registry/EditorRegistries.h"
 #include "level/UserLevelData.h"
@@ -156,6 +157,8 @@ public:
     // A rail may be laid from start to end: none starts at start, it goes two cells in one of eight
     // directions, crosses no rail and ends on no object but a rail that nothing ends at yet.
     bool IsRailPlacementOnGridAvailable(Platform::Vector2Int start, Platform::Vector2Int end) const;
+    // The chain cursor while a rail chain is dragged; none otherwise, and none where a rail starts already.
+    std::optional<RailChainCursor> ChainCursor() const;
     // Turns the rider round on its rail (Normal and Reversed); nothing for an object riding no rail.
     void FlipRailObjectMode(const InteractionLevelPlacement& rider);
 

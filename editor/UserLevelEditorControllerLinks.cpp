@@ -25,6 +25,33 @@ bool UserLevelEditorController::IsRailPlacementOnGridAvailable(Platform::Vector2
            (covering->Type() == InteractionType::Rail && !rails.ContainsRailByEndPoint(end));
 }
 
+std::optional<RailChainCursor> UserLevelEditorController::ChainCursor() const
+{
+    const auto kindTemplate = InteractionKindTemplates::TemplateOf(_interactionType);
+    if (!_isDragPlacementMode || _editorMode != UserLevelEditorMode::Interaction || !kindTemplate ||
+        kindTemplate->DragType != InteractionDragType::Rail)
+    {
+        return std::nullopt;
+    }
+    const RailLayout rails = RailLayout::Of(_registries);
+    if (rails.ContainsRail(_startGrid))
+    {
+        return std::nullopt;
+    }
+    RailChainCursor cursor{_startGrid, {}};
+    for (const Platform::Vector2Int direction :
+         {Platform::Vector2Int{2, 0}, Platform::Vector2Int{2, 2}, Platform::Vector2Int{0, 2},
+          Platform::Vector2Int{-2, 2}, Platform::Vector2Int{-2, 0}, Platform::Vector2Int{-2, -2},
+          Platform::Vector2Int{0, -2}, Platform::Vector2Int{2, -2}})
+    {
+        if (!rails.IsRailOnLine(_startGrid, _startGrid + direction))
+        {
+            cursor.FreeDirections.push_back(direction);
+        }
+    }
+    return cursor;
+}
+
 void UserLevelEditorController::ChainRail(Platform::Vector2Int cell)
 {
     _endGrid = cell;

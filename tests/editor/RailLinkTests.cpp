@@ -115,6 +115,34 @@ TEST(EditorRailChain, ADragLaysOnlyTwoCellRailsThatCrossNothing)
     }
 }
 
+TEST(EditorRailChain, TheCursorStandsAtTheChainsNextStartWithTheDirectionsFreeOfCrossings)
+{
+    RailBench bench;
+    bench.LayRail({4, 0}, {2, 2});
+    EXPECT_FALSE(bench.Editor().ChainCursor().has_value());
+    auto& input = bench.Driver.Input();
+    input.SetMousePresent(true);
+    input.MoveMouse(bench.Driver.ScreenOf({0, 0}));
+    bench.Driver.Frame();
+    input.PressMouseButton(0);
+    bench.Driver.Frame();
+    for (const Vector2Int cell : {Vector2Int{1, 0}, Vector2Int{2, 0}})
+    {
+        input.MoveMouse(bench.Driver.ScreenOf(cell));
+        bench.Driver.Frame();
+    }
+    const auto cursor = bench.Editor().ChainCursor();
+    ASSERT_TRUE(cursor.has_value());
+    EXPECT_EQ(cursor->Grid, Vector2Int(2, 0));
+    // Up and to the right would cross the rail from (4, 0) to (2, 2), and straight up would meet it at its
+    // end; back along the rail just laid is shown free.
+    EXPECT_EQ(cursor->FreeDirections,
+              (std::vector<Vector2Int>{{2, 0}, {-2, 2}, {-2, 0}, {-2, -2}, {0, -2}, {2, -2}}));
+    input.ReleaseMouseButton(0);
+    bench.Driver.Frame();
+    EXPECT_FALSE(bench.Editor().ChainCursor().has_value());
+}
+
 TEST(EditorRailChain, TheChainStopsAtTheObjectLimit)
 {
     RailBench bench("1");
