@@ -136,6 +136,10 @@ void UserLevelEditorController::SetEditorMode(UserLevelEditorMode mode)
 {
     _editorMode = mode;
     _ghostCell.reset();
+    if (mode == UserLevelEditorMode::Path)
+    {
+        LayOutPreviewPath();
+    }
     // The select tool picks objects up; every other tool works on cells.
     Platform::PointerCursor::Set(mode == UserLevelEditorMode::Select ? Platform::CursorShape::Hand
                                                                      : Platform::CursorShape::Crosshair);

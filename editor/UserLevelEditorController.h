@@ -9,9 +9,14 @@
 #include "editor/grid/UserEditorGameMode.h"
 #include "editor/grid/UserEditorPlayMode.h"
 #include "editor/grid/UserLevelEditorMode.h"
+#include "editor/history/EditRecording.h"
+#include "editor/history/EditorHistory.h"
+#include "editor/history/HistoryDirection.h"
 #include "editor/input/EditorCamera.h"
 #include "editor/input/EditorPointerInput.h"
 #include "editor/kinds/AnyLevelSave.h"
+#include "editor/links/RailChainCursor.h"
+#include "editor/paths/PathNodeEditor.h"
 #include "editor/registry/EditorRegistries.h"
 #include "level/UserLevelData.h"
 #include "level/UserLevelDataFlag.h"
@@ -149,10 +154,58 @@ public:
     void SetTeleportAreaConnection(const InteractionLevelPlacement& start,
                                    const InteractionLevelPlacement& end);
 
+    // A rail may be laid from start to end: none starts at start, it goes two cells in one of eight
+    // directions, crosses no rail and ends on no object but a rail that nothing ends at yet.
+    bool IsRailPlacementOnGridAvailable(Platform::Vector2Int start, Platform::Vector2Int end) const;
+    // The chain cursor while a rail chain is dragged; none otherwise, and none where a rail starts already.
+    std::optional<RailChainCursor> ChainCursor() const;
+    // Turns the rider round on its rail (Normal and Reversed); nothing for an object riding no rail.
+    void FlipRailObjectMode(const InteractionLevelPlacement& rider);
+
+    // A teleport pair from a single placement at the cell: the entrance there and the exit `TeleportSpace`
+    // cells of gap to its right, each clearing what it overlaps, linked. Refused with the range popup when
+    // the pair's extent leaves the map and with the limit popup when two more objects exceed the limit.
+    void CreateConnectionTeleport(Platform::Vector2Int cell);
+    static constexpr int TeleportSpace = 1;
+    // The game-mode change's reset, before the new mode is set: every checkpoint and every spawn point but
+    // the permanent one go, and the permanent one takes the current mode's sub-points.
+    void ClearSpawnPointsAndCheckPoints();
+
+    // The trigger tool, on the selected receiver: a touch inside a trigger area links a selected windmill's
+    // pending values to that area's trigger id (the panel's confirm applies them); elsewhere nothing.
+    void HandleTriggerEditorControl(UserEditorInputMode mode, Platform::Vector3 position);
+    // The clear-trigger button: a selected windmill's pending values lose their trigger.
+    void ClearSelectedReceiverTrigger();
+    // The anchor of the trigger area a selected windmill's pending values link to, for the link line.
+    std::optional<Platform::Vector2Int> TriggerMarker() const;
+
+    // The checkpoint line's points: each checkpoint's cell centre, in race order.
+    std::vector<Platform::Vector3> CheckPointLine() const;
+
     // --- decorations
     // Throws std::out_of_range for a decoration id the theme lacks, std::invalid_argument for a taken cell.
     void CreateDecorationPlacement(std::int32_t id, Platform::Vector2Int grid, float angle);
     void ClearAllDecorations() { _registries.Decorations.clear(); }
+    // The decoration tool: a tap on a free cell places the palette's decoration centred there, replacing
+    // what it overlaps; a long press on a placed one selects it, a drag moves it.
+    void SetDecorationID(std::int32_t id);
+    std::int32_t DecorationID() const { return _decorationID; }
+    float DecorationAngle() const { return _decorationAngle; }
+    void HandleDecorationControl(UserEditorInputMode mode, Platform::Vector3 position);
+    // Places a decoration of the id at the start cell with its overlapped decorations removed: refused with
+    // the range popup unless both corners lie strictly inside the map, and with the limit popup at the
+    // decoration limit. It takes the tool's current angle. False when refused.
+    bool InstantiateDecorationById(std::int32_t id, Platform::Vector2Int start, Platform::Vector2Int size);
+    bool SelectDecorationOnScreenPosition(Platform::Vector3 position);
+    // The selected decoration turns 45 degrees clockwise; the next placed one takes its angle.
+    void RotateSelectedDecoration();
+    std::int32_t GetLimitDecorationCount() const
+    {
+        return _config.IntegerOrZero("level_editor_decoration_limit");
+    }
+    // The registry cell of the decoration selected last, while it stands there.
+    std::optional<Platform::Vector2Int> SelectedDecoration() const;
+    bool IsDecorationSelected() const { return _isDecorationSelected; }
 
     // --- modes
     UserLevelEditorMode EditorMode() const { return _editorMode; }
@@ -238,6 +291,31 @@ public:
     // A selected checkpoint gets a copy one cell to its right, next after it in race order.
     void DuplicateInteraction();
 
+    // --- moving-platform paths
+    // The path tool (entered with SetEditorMode(Path), which lays out the moving platform preview record's
+    // path, or its own cell for a record without one): a touch selects the node on the cell or offers a new
+    // one; the node panel's buttons answer.
+    void HandlePathEditorControl(UserEditorInputMode mode, Platform::Vector3 position);
+    void ConfirmSelectNode() { _pathEditor.Confirm(); }
+    void CancelSelectNode() { _pathEditor.Cancel(); }
+    void DeleteSelectNode() { _pathEditor.Delete(); }
+    void MoveSelectNode() { _pathEditor.Move(); }
+    // Back to the object tool; the nodes' cells in order become the moving platform preview record's path
+    // when a moving platform is the chosen kind (the panel's confirm then applies it).
+    void ExitPathMode();
+    const PathNodeEditor& PathNodes() const { return _pathEditor; }
+
+    // --- undo, redo and the save mark
+    // Each tool's edit is recorded; undo brings the cells it changed back to what they held before it (an
+    // erase's decorations aside), redo to what they held after it. Nothing happens when the list is empty.
+    void Undo();
+    void Redo();
+    // True while the level differs from its last save by an edit.
+    bool IsRequireSave() const { return _history.IsRequireSave(); }
+    // Marks the level as it stands as saved; only after a save that wrote, uploaded and registered it.
+    void SaveRecord() { _history.SaveRecord(); }
+    const EditorHistory& History() const { return _history; }
+
     // --- load and snapshot
     // Rebuilds the level from a record: throws (std::out_of_range for a mode outside the editor's tables, an
     // index or enum value outside its range; std::invalid_argument for a required list absent, two records on
@@ -282,6 +360,37 @@ private:
     template <class Record> void LoadInteractionList(const UserLevelData& level);
     void LoadLinks(const UserLevelData& level);
     void CheckTheme() const;
+    // One step of a rail chain drag reaching the cell: a rail from the chain's start when one may go there,
+    // the chain then going on from its end.
+    void ChainRail(Platform::Vector2Int cell);
+    // Places the chosen kind at a rail's centre as the rail's rider; no test, nothing cleared.
+    void PlaceRailRider(Platform::Vector2Int centre);
+    // The rider rides the rail whose centre is the cell, in the Normal direction; none else.
+    void AttachToRailCentredOn(Platform::Vector2Int centre, const InteractionLevelPlacement& rider);
+    // The path tool's nodes from the moving platform preview record.
+    void LayOutPreviewPath();
+    // The rider of a moved rail goes to the rail's new centre, keeping its direction.
+    void MoveRiderWithRail(InteractionLevelPlacement& rider, const InteractionLevelPlacement& rail);
+    // Removes the placement anchored at the cell from every table, whatever its kind.
+    void RemovePlacementEntry(Platform::Vector2Int cell);
+
+    // The recordings of the tools' edits, each made before the edit changes anything.
+    EditRecording RecordDecorationPlacement(std::int32_t id, Platform::Vector2Int start,
+                                            Platform::Vector2Int size);
+    EditRecording RecordDecorationReplace(std::int32_t id, Platform::Vector2Int from, Platform::Vector2Int to,
+                                          Platform::Vector2Int size);
+    void ReplaceDecorationOnTargetGrid(Platform::Vector2Int cell);
+    // The first decoration covering the cell, by its registry cell.
+    std::optional<Platform::Vector2Int> TryGetDecorationOnGrid(Platform::Vector2Int cell) const;
+    EditRecording RecordBlockPlacement(TileType type, Platform::Vector2Int start, Platform::Vector2Int end);
+    EditRecording RecordEraseArea(Platform::Vector2Int start, Platform::Vector2Int end);
+    EditRecording RecordInteractionPlacement(const AnyLevelSave& record, Platform::Vector2Int start,
+                                             Platform::Vector2Int end, Platform::Vector2Int size);
+    EditRecording RecordInteractionReplace(const AnyLevelSave& record, Platform::Vector2Int from,
+                                           Platform::Vector2Int to, Platform::Vector2Int size);
+    // Brings the cells and lists of the changes to one of their sides. A link or rider whose placement is
+    // not there any more is skipped with a warning.
+    void ApplyLevelChanges(const EditorLevelChanges& changes, HistoryDirection direction);
 
     EditorConfig _config;
     Settings _settings;
@@ -320,6 +429,14 @@ private:
     bool _pendingPlacement = false;
     float _interactionAngle = 0.0f;
     IEditorPlayTest* _playTest = nullptr;
+    EditorHistory _history;
+    PathNodeEditor _pathEditor;
+    std::int32_t _decorationID = 0;
+    float _decorationAngle = 0.0f;
+    std::optional<Platform::Vector2Int> _selectedDecoration;
+    bool _isDecorationSelected = false;
+    Platform::Vector2Int _decorationDragStart{0, 0};
+    std::optional<Platform::Vector2Int> _decorationReplacement;
 
     // The press, drag and release of the tile and eraser tools over cells: true at the release of a drag
     // that began with a press, the dragged cells then from _startGrid to _endGrid.

@@ -1,8 +1,8 @@
 // The editing frame: pointer input to the camera and the tools, and the tile, eraser and object tools.
 #include "editor/UserLevelEditorController.h"
 
-#include "editor/EditorHistoryHooks.h"
 #include "editor/kinds/InteractionKindTemplates.h"
+#include "editor/links/RailLayout.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ShapeList.h"
 
@@ -21,6 +21,13 @@ Cell FirstCell(Cell start, const PlacementRange& range, Cell size)
 {
     return {range.Direction.x < 0 ? start.x - range.Size.x * size.x : start.x,
             range.Direction.y < 0 ? start.y - range.Size.y * size.y : start.y};
+}
+
+// The kinds that snap onto a rail they are placed on.
+bool IsRailRidingKind(InteractionType type)
+{
+    return type == InteractionType::MovingPlatform || type == InteractionType::ConveyorBelt ||
+           type == InteractionType::JumpSpring || type == InteractionType::OneWayPlatform;
 }
 
 } // namespace
@@ -124,6 +131,15 @@ void UserLevelEditorController::HandleInputControl(UserEditorInputMode mode, Pla
     case UserLevelEditorMode::Select:
         HandleSelectControl(mode, position);
         break;
+    case UserLevelEditorMode::Path:
+        HandlePathEditorControl(mode, position);
+        break;
+    case UserLevelEditorMode::Decoration:
+        HandleDecorationControl(mode, position);
+        break;
+    case UserLevelEditorMode::Trigger:
+        HandleTriggerEditorControl(mode, position);
+        break;
     default:
         break;
     }
@@ -172,7 +188,7 @@ void UserLevelEditorController::HandleTileControl(UserEditorInputMode mode, Plat
     }
     if (TrackCellDrag(mode, cell))
     {
-        EditorHistoryHooks::RecordBlockPlacement(_tileType, _startGrid, _endGrid);
+        const EditRecording recording = RecordBlockPlacement(_tileType, _startGrid, _endGrid);
         ConfirmBlockPlacement(_tileType, _startGrid, _endGrid);
     }
 }
@@ -185,7 +201,7 @@ void UserLevelEditorController::HandleEraserControl(UserEditorInputMode mode, Pl
     }
     if (TrackCellDrag(mode, GetGridOnScreenPosition(position)))
     {
-        EditorHistoryHooks::RecordEraseArea(_startGrid, _endGrid);
+        const EditRecording recording = RecordEraseArea(_startGrid, _endGrid);
         ConfirmEraser(_startGrid, _endGrid);
     }
 }
@@ -240,6 +256,12 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
             }
             return;
         }
+        if (kindTemplate->DragType != InteractionDragType::Rail &&
+            RailLayout::Of(_registries).IsRailOnGrid(cell))
+        {
+            PlaceRailRider(cell); // a rail's centre takes the object as its rider
+            return;
+        }
         if (kindTemplate->DragType != InteractionDragType::Single)
         {
             _isDragPlacementMode = true;
@@ -250,13 +272,28 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         {
             return;
         }
+        std::optional<Cell> railCentre;
+        if (IsRailRidingKind(_interactionType))
+        {
+            const InteractionLevelPlacement shape(*kindTemplate, *PreviewRecord(_interactionType));
+            railCentre = RailLayout::Of(_registries).RailCentreOnLine(cell, shape.GetSize());
+            if (railCentre)
+            {
+                _startGrid = *railCentre; // it lands on the rail's centre
+            }
+        }
+        const EditRecording recording =
+            RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid, _startGrid, size);
         ClearInteractionInfoOnCell(_startGrid, false);
         if (_registries.Interactions.contains(_startGrid))
         {
             return; // one object per anchor: what stays there keeps it
         }
-        EditorHistoryHooks::RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid,
-                                                       _startGrid, size);
+        if (_interactionType == InteractionType::TeleportArea)
+        {
+            CreateConnectionTeleport(_startGrid); // a linked pair, one record
+            return;
+        }
         InteractionLevelPlacement* placement = CreateInteractionPlacement(_interactionType, _startGrid);
         AnyLevelSave record = *PreviewRecord(_interactionType);
         std::visit([&](auto& r) { r.Grid = _startGrid; }, record);
@@ -272,12 +309,23 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
             }
         }
         ClearBlockInfoByInteraction(_startGrid, *placement);
+        if (railCentre)
+        {
+            AttachToRailCentredOn(*railCentre, *placement);
+        }
         break;
     }
     case UserEditorInputMode::OnDrag:
         // Hover (the object under the pointer is the cursor's), a press held or dragged on an object.
         HandleInteractionDrag(cell, position);
-        if (_isDragPlacementMode)
+        if (_isDragPlacementMode && kindTemplate->DragType == InteractionDragType::Rail)
+        {
+            if (cell != _endGrid)
+            {
+                ChainRail(cell);
+            }
+        }
+        else if (_isDragPlacementMode)
         {
             _endGrid = cell;
         }
@@ -293,17 +341,16 @@ void UserLevelEditorController::HandleInteractionControl(UserEditorInputMode mod
         if (_isDragPlacementMode)
         {
             _isDragPlacementMode = false;
-            if (kindTemplate->DragType != InteractionDragType::Rail)
-            {
-                EditorHistoryHooks::RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid,
-                                                               _endGrid, size);
-            }
             if (kindTemplate->DragType == InteractionDragType::Multiple)
             {
+                const EditRecording recording =
+                    RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid, _endGrid, size);
                 CreateInteractionPlacements(_interactionType, _startGrid, _endGrid, size);
             }
             else if (kindTemplate->DragType == InteractionDragType::Area)
             {
+                const EditRecording recording =
+                    RecordInteractionPlacement(*PreviewRecord(_interactionType), _startGrid, _endGrid, size);
                 CreateAreaInteraction(_interactionType, _startGrid, _endGrid);
             }
         }

@@ -118,8 +118,19 @@ bool UserLevelEditorController::ClearInteractionInfoOnCell(Platform::Vector2Int 
         {
             ClearInteractionInfoOnCell(rider, false);
         }
-        found = _registries.Interactions.find(cell);
     }
+    RemovePlacementEntry(cell);
+    return true;
+}
+
+void UserLevelEditorController::RemovePlacementEntry(Platform::Vector2Int cell)
+{
+    const auto found = _registries.Interactions.find(cell);
+    if (found == _registries.Interactions.end())
+    {
+        return;
+    }
+    const InteractionLevelPlacement* placement = found->second.LevelPlacement.get();
     if (_selected == placement)
     {
         _selected = nullptr;
@@ -128,7 +139,17 @@ bool UserLevelEditorController::ClearInteractionInfoOnCell(Platform::Vector2Int 
     {
         _cursorPlacement = nullptr;
     }
+    if (_captureTarget == placement)
+    {
+        _captureTarget = nullptr;
+    }
+    if (_replaceTarget == placement)
+    {
+        _replaceTarget = nullptr;
+    }
     _registries.RailConnections.erase(placement);
+    std::erase_if(_registries.RailConnections,
+                  [&](const auto& entry) { return entry.second.Rail == placement; });
     EraseLinksOf(_registries.PathBlockerConnections, placement);
     EraseLinksOf(_registries.TeleportAreaConnections, placement);
     std::erase(_registries.CheckPoints, placement);
@@ -139,7 +160,6 @@ bool UserLevelEditorController::ClearInteractionInfoOnCell(Platform::Vector2Int 
         _ui->SetInteractionCount(static_cast<std::int32_t>(_registries.Interactions.size()),
                                  GetLimitInteractionCount());
     }
-    return true;
 }
 
 void UserLevelEditorController::ClearAllInteractions()

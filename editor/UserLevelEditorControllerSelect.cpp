@@ -3,6 +3,7 @@
 
 #include "editor/EditorHistoryHooks.h"
 #include "editor/kinds/InteractionKindTemplates.h"
+#include "editor/links/RailLayout.h"
 
 #include <cmath>
 
@@ -95,6 +96,10 @@ void UserLevelEditorController::HandleInteractionDrag(Platform::Vector2Int cell,
 
 void UserLevelEditorController::HandleInteractionTouchOff(Platform::Vector2Int cell)
 {
+    if (_isGestureCaptureOn && _captureTarget != nullptr)
+    {
+        FlipRailObjectMode(*_captureTarget); // a tap on a rider turns it round
+    }
     if (_isReplacementMode && _replaceTarget != nullptr)
     {
         ReplaceTargetGrid(cell, *_replaceTarget);
@@ -173,6 +178,7 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
         if (placement.Type() == InteractionType::PathBlocker && other.Type() == InteractionType::PathBlocker)
         {
             SetPathBlockerConnection(placement, other);
+            _history.NoteUnrecordedEdit();
             return false;
         }
         if (placement.Type() == InteractionType::TeleportArea &&
@@ -184,6 +190,7 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
                                      link.Start == &other || link.End == &other;
                           });
             SetTeleportAreaConnection(placement, other);
+            _history.NoteUnrecordedEdit();
             return false;
         }
     }
@@ -198,7 +205,8 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
             }
         },
         record);
-    EditorHistoryHooks::RecordInteractionReplace(record, origin, target, placement.Template().Size);
+    const EditRecording recording =
+        RecordInteractionReplace(record, origin, target, placement.Template().Size);
     // The objects and blocks under the moved footprint go.
     const Cell from = placement.GetStartPoint(target);
     for (const Cell other : TryGetInteractionsInfosOnArea(from, placement.GetSize()))
@@ -206,6 +214,15 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
         if (_registries.Interactions.at(other).LevelPlacement.get() != &placement)
         {
             ClearInteractionInfoOnCell(other, false);
+        }
+    }
+    // A moved rail takes its rider along, unless the rail landed on it (it went with the others above).
+    InteractionLevelPlacement* rider = nullptr;
+    for (const auto& [object, link] : _registries.RailConnections)
+    {
+        if (link.Rail == &placement)
+        {
+            rider = _registries.Interactions.at(object->Grid()).LevelPlacement.get();
         }
     }
     auto node = _registries.Interactions.extract(origin);
@@ -228,11 +245,24 @@ bool UserLevelEditorController::ReplaceTargetGrid(Platform::Vector2Int target,
     }
     SetPlacementData(placement, record);
     ClearBlockInfoByInteraction(target, placement);
+    if (rider != nullptr)
+    {
+        MoveRiderWithRail(*rider, placement);
+    }
+    if (RailLayout::Of(_registries).IsRailOnGrid(target))
+    {
+        AttachToRailCentredOn(target, placement); // dropped on a rail's centre it rides, Normal again
+    }
     return true;
 }
 
 void UserLevelEditorController::RotateSelect()
 {
+    if (_selected == nullptr && _isDecorationSelected)
+    {
+        RotateSelectedDecoration();
+        return;
+    }
     InteractionLevelPlacement* target = _selected;
     const auto kindTemplate = target != nullptr ? std::optional(target->Template())
                                                 : InteractionKindTemplates::TemplateOf(_interactionType);
@@ -277,6 +307,7 @@ void UserLevelEditorController::ConfirmInteractionPlacement()
         AnyLevelSave values = *PreviewRecord(_selected->Type());
         std::visit([&](auto& r) { r.Grid = _selected->Grid(); }, values);
         SetPlacementData(*_selected, values);
+        _history.NoteUnrecordedEdit();
         return;
     }
     if (!_pendingPlacement)
@@ -297,6 +328,7 @@ void UserLevelEditorController::ConfirmInteractionPlacement()
     AnyLevelSave record = *PreviewRecord(_interactionType);
     std::visit([&](auto& r) { r.Grid = _startGrid; }, record);
     SetPlacementData(*placement, record);
+    _history.NoteUnrecordedEdit();
     SelectInteraction(*placement);
 }
 
@@ -319,6 +351,7 @@ void UserLevelEditorController::DuplicateInteraction()
     std::erase(order, copy);
     const auto source = std::find(order.begin(), order.end(), _selected);
     order.insert(source == order.end() ? order.end() : source + 1, copy);
+    _history.NoteUnrecordedEdit();
     EditorHistoryHooks::UpdateCheckPointPath();
 }
 

@@ -4,6 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
 
+#include <vector>
+
 namespace Vantrel::Tests::Editor
 {
 
@@ -51,6 +53,37 @@ public:
         Frame();
     }
     void MouseTap(Platform::Vector2Int cell) { MouseDrag(cell, cell); }
+    // Mouse: press on the first cell, move over the others one per frame, release on the last.
+    void MouseDragThrough(const std::vector<Platform::Vector2Int>& cells)
+    {
+        _input.SetMousePresent(true);
+        _input.MoveMouse(ScreenOf(cells.front()));
+        Frame();
+        _input.PressMouseButton(0);
+        Frame();
+        for (const Platform::Vector2Int cell : cells)
+        {
+            _input.MoveMouse(ScreenOf(cell));
+            Frame();
+        }
+        _input.ReleaseMouseButton(0);
+        Frame();
+    }
+    // Mouse: held still on a cell for `seconds`, then released.
+    void MouseHold(Platform::Vector2Int cell, float seconds)
+    {
+        _input.SetMousePresent(true);
+        _input.MoveMouse(ScreenOf(cell));
+        Frame();
+        _input.PressMouseButton(0);
+        Frame();
+        for (float t = 0.0f; t < seconds; t += FrameTime)
+        {
+            Frame();
+        }
+        _input.ReleaseMouseButton(0);
+        Frame();
+    }
 
     // Touch: a finger down at `from`, held there until the press is taken (a quarter second), moving one
     // cell per frame to `to`, lifted there.

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+// The tool whose edit a record holds.
+enum class LevelEditorRecordKind
+{
+    Block,
+    Erase,
+    Interaction,
+    Decoration,
+};
+
+} // namespace Vantrel::Engine::UserLevelEditor
