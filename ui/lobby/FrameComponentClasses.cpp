@@ -1,0 +1,16 @@
+#include "ui/lobby/FrameComponentClasses.h"
+
+#include "platform/engine/ComponentClassRegistry.h"
+#include "ui/lobby/TopFrameUI.h"
+#include "ui/shop/MoneyUI.h"
+
+namespace Vantrel::UI
+{
+
+void FrameComponentClasses::Register(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<TopFrameUI>("TopFrameUI");
+    registry.Register<MoneyUI>("MoneyUI");
+}
+
+} // namespace Vantrel::UI
