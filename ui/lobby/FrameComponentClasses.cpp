@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/lobby/TopFrameUI.h"
+#include "ui/lobby/WebViewUI.h"
 #include "ui/shop/MoneyUI.h"
 
 namespace Vantrel::UI
@@ -11,6 +12,7 @@ void FrameComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<TopFrameUI>("TopFrameUI");
     registry.Register<MoneyUI>("MoneyUI");
+    registry.Register<WebViewUI>("WebViewUI");
 }
 
 } // namespace Vantrel::UI
