@@ -1,6 +1,8 @@
 #include "ui/lobby/FrameComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/lobby/LocalizationInspector.h"
+#include "ui/lobby/ScreenTouchEffectUI.h"
 #include "ui/lobby/TopFrameUI.h"
 #include "ui/lobby/WebViewUI.h"
 #include "ui/shop/MoneyUI.h"
@@ -13,6 +15,8 @@ void FrameComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<TopFrameUI>("TopFrameUI");
     registry.Register<MoneyUI>("MoneyUI");
     registry.Register<WebViewUI>("WebViewUI");
+    registry.Register<LocalizationInspector>("LocalizationInspector");
+    registry.Register<ScreenTouchEffectUI>("ScreenTouchEffectUI");
 }
 
 } // namespace Vantrel::UI

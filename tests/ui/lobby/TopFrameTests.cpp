@@ -38,11 +38,11 @@ namespace
 {
 
 constexpr const char* kFrame = "Top/TopFrameUI";
-constexpr const char* kFrameSetting = "Top/TopFrameUI/Buttons/Setting";
-constexpr const char* kFrameHome = "Top/TopFrameUI/Buttons/Home";
-constexpr const char* kFrameGold = "Top/TopFrameUI/Resources/Gold";
-constexpr const char* kFrameGem = "Top/TopFrameUI/Resources/Gem";
-constexpr const char* kFrameMaterial = "Top/TopFrameUI/Resources/RunnerMaterial";
+constexpr const char* kFrameSetting = "Top/TopFrameUI/Bar/Buttons/Setting";
+constexpr const char* kFrameHome = "Top/TopFrameUI/Bar/Buttons/Home";
+constexpr const char* kFrameGold = "Top/TopFrameUI/Bar/Resources/Gold";
+constexpr const char* kFrameGem = "Top/TopFrameUI/Bar/Resources/Gem";
+constexpr const char* kFrameMaterial = "Top/TopFrameUI/Bar/Resources/RunnerMaterial";
 constexpr const char* kFrameDialogMessage = "Top/CommonDialogUI/Panel/Message";
 constexpr const char* kFrameDialogConfirm = "Top/CommonDialogUI/Panel/ConfirmButton";
 constexpr const char* kFrameNoticeMessage = "Top/AnnouncementUI/Panel/Message";
