@@ -1,6 +1,7 @@
 #include "ui/lobby/FrameComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/lobby/LobbyVirtualCamera.h"
 #include "ui/lobby/LocalizationInspector.h"
 #include "ui/lobby/ScreenTouchEffectUI.h"
 #include "ui/lobby/TopFrameUI.h"
@@ -17,6 +18,7 @@ void FrameComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<WebViewUI>("WebViewUI");
     registry.Register<LocalizationInspector>("LocalizationInspector");
     registry.Register<ScreenTouchEffectUI>("ScreenTouchEffectUI");
+    registry.Register<LobbyVirtualCamera>("LobbyVirtualCamera");
 }
 
 } // namespace Vantrel::UI

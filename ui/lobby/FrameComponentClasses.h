@@ -9,7 +9,7 @@ namespace Vantrel::UI
 {
 
 // Registers the lobby frame's components (the top frame, its currency counters, the web view, the localised
-// label and the touch effect) by the names their prefab descriptions give them.
+// label, the touch effect and the lobby virtual camera) by the names their prefab descriptions give them.
 class FrameComponentClasses
 {
 public:
