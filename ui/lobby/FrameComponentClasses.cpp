@@ -1,5 +1,6 @@
 #include "ui/lobby/FrameComponentClasses.h"
 
+#include "framework/tools/SystemType.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/lobby/LobbyVirtualCamera.h"
 #include "ui/lobby/LocalizationInspector.h"
@@ -16,6 +17,8 @@ void FrameComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<TopFrameUI>("TopFrameUI");
     registry.Register<MoneyUI>("MoneyUI");
     registry.Register<WebViewUI>("WebViewUI");
+    // The title and lobby scenes name the web view by class, for the screen cache and the openers.
+    (void)Tools::SystemType::Of<WebViewUI>();
     registry.Register<LocalizationInspector>("LocalizationInspector");
     registry.Register<ScreenTouchEffectUI>("ScreenTouchEffectUI");
     registry.Register<LobbyVirtualCamera>("LobbyVirtualCamera");
