@@ -45,6 +45,7 @@ constexpr const char* kFrameGem = "Top/TopFrameUI/Bar/Resources/Gem";
 constexpr const char* kFrameMaterial = "Top/TopFrameUI/Bar/Resources/RunnerMaterial";
 constexpr const char* kFrameDialogMessage = "Top/CommonDialogUI/Panel/Message";
 constexpr const char* kFrameDialogConfirm = "Top/CommonDialogUI/Panel/ConfirmButton";
+constexpr const char* kFrameDialogCancel = "Top/CommonDialogUI/Panel/CancelButton";
 constexpr const char* kFrameNoticeMessage = "Top/AnnouncementUI/Panel/Message";
 
 // The lobby room's visibility as the frame sets it.
@@ -348,6 +349,16 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
     Step();
 
     launcher.SetLobbySessionState(Engine::LobbySessionState::None);
+    // Declining the question leaves the shop closed.
+    Screens().Click(kFrameGem);
+    Step();
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>());
+    Screens().Click(kFrameDialogCancel);
+    Step();
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>());
+    EXPECT_FALSE(shopObject.ActiveSelf());
+    EXPECT_TRUE(shop.tabs.empty());
+
     struct CounterCase
     {
         const char* counter;
