@@ -29,7 +29,7 @@ constexpr const char* kEffect = "Top/ScreenTouchEffectUI";
 constexpr const char* kEffectPivot = "Top/ScreenTouchEffectUI/Pivot";
 constexpr const char* kEffectParticles = "Top/ScreenTouchEffectUI/Pivot/Effect";
 // A row whose English text is empty.
-constexpr const char* kBlankTextKey = "frame_effects_blank_label";
+constexpr const char* kFrameBlankTextKey = "frame_effects_blank_label";
 
 class FrameEffects : public LobbyScreenFixture
 {
@@ -38,9 +38,9 @@ protected:
     static void AddBlankTextRow()
     {
         auto texts = Engine::Data::LocalizationDataAsset::Load(VANTREL_LOCALIZATION_ASSET);
-        texts->LocalizationData.Add(kBlankTextKey,
+        texts->LocalizationData.Add(kFrameBlankTextKey,
                                     std::make_shared<const Engine::Data::LocalizationData>(
-                                        Engine::Data::LocalizationData{kBlankTextKey, "", ""}));
+                                        Engine::Data::LocalizationData{kFrameBlankTextKey, "", ""}));
         Engine::Data::LocalizationManager::Instance().ConvertToData(*texts);
     }
 
@@ -77,14 +77,14 @@ TEST_F(FrameEffects, TheShippedLabelsTakeTheirKeysTextsWhenFirstShown)
     Step();
 }
 
-struct LabelKeyCase
+struct FrameLabelKeyCase
 {
     const char* name;
     const char* key;
     const char* shown;
 };
 
-class FrameLabelKeys : public FrameEffects, public ::testing::WithParamInterface<LabelKeyCase>
+class FrameLabelKeys : public FrameEffects, public ::testing::WithParamInterface<FrameLabelKeyCase>
 {
 };
 
@@ -105,11 +105,11 @@ TEST_P(FrameLabelKeys, TheLabelShowsTheKeysTextWhenItStartsAndKeepsItsOwnForAnEm
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FrameLabelKeys,
-                         ::testing::Values(LabelKeyCase{"Known", "webview_close", "Close"},
-                                           LabelKeyCase{"EmptyText", kBlankTextKey, "kept"},
-                                           LabelKeyCase{"MissingRow", "frame_effects_no_such_key",
-                                                        "frame_effects_no_such_key"},
-                                           LabelKeyCase{"TrimmedKey", "  topframe_home ", "Home"}),
+                         ::testing::Values(FrameLabelKeyCase{"Known", "webview_close", "Close"},
+                                           FrameLabelKeyCase{"EmptyText", kFrameBlankTextKey, "kept"},
+                                           FrameLabelKeyCase{"MissingRow", "frame_effects_no_such_key",
+                                                             "frame_effects_no_such_key"},
+                                           FrameLabelKeyCase{"TrimmedKey", "  topframe_home ", "Home"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameEffects, TheTouchEffectPlaysOnlyInTheFrameAFirstTouchOrAMousePressBegins)
