@@ -1,5 +1,6 @@
-// The lobby frame's small pieces as the lobby scene loads them: the localised labels (the shipped ones and a
-// table of keys) and the touch effect, which plays only in the frame a first touch or a mouse press begins.
+// The lobby frame's labels and touch effect as the lobby scene loads them: the localised labels (the shipped
+// ones and a table of keys) and the touch effect, which plays only in the frame a first touch or a mouse
+// press begins.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
 #include "data/localization/LocalizationData.h"
