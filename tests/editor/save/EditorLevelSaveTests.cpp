@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -172,6 +174,11 @@ struct SaveCase
     std::string name;
     SaveOutcome outcome;
 };
+
+void PrintTo(const SaveCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 class EditorLevelSaveOutcomeTest : public EditorLevelSaveTest, public ::testing::WithParamInterface<SaveCase>
 {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <functional>
 #include <string>
@@ -218,6 +220,11 @@ struct OwnCallCase
     Outcome outcome;
     bool skipCleared;
 };
+
+void PrintTo(const OwnCallCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 class LevelStoreOwnCallTest : public LevelStoreFixture, public ::testing::WithParamInterface<OwnCallCase>
 {

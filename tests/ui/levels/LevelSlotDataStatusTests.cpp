@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,6 +23,11 @@ struct StatusCase
     std::vector<Engine::DateTime LevelSlotData::*> taken;
     LevelPublishStatus expected;
 };
+
+void PrintTo(const StatusCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 const Engine::DateTime kLater = Engine::DateTime{} + seconds(1'700'000'000);
 
