@@ -11,29 +11,29 @@ bool LevelSlotData::IsTaken(Engine::DateTime date)
     return std::chrono::floor<std::chrono::seconds>(date.time_since_epoch()).count() > 0;
 }
 
-LevelPublishStatus LevelSlotData::PublishStatus() const
+Engine::LevelPublishStatus LevelSlotData::PublishStatus() const
 {
     if (IsFeatured())
     {
-        return LevelPublishStatus::Featured;
+        return Engine::LevelPublishStatus::Featured;
     }
     if (IsPublished())
     {
-        return LevelPublishStatus::Published;
+        return Engine::LevelPublishStatus::Published;
     }
     if (IsRejected())
     {
-        return LevelPublishStatus::Rejected;
+        return Engine::LevelPublishStatus::Rejected;
     }
     if (IsApproved())
     {
-        return LevelPublishStatus::Approved;
+        return Engine::LevelPublishStatus::Approved;
     }
     if (IsSubmitted())
     {
-        return LevelPublishStatus::Submitted;
+        return Engine::LevelPublishStatus::Submitted;
     }
-    return LevelPublishStatus::Created;
+    return Engine::LevelPublishStatus::Created;
 }
 
 } // namespace Vantrel::UI

@@ -3,7 +3,7 @@
 #include "data/tables/ModeType.h"
 #include "framework/ui/ISlotUIData.h"
 #include "match/core/backend/DateTime.h"
-#include "ui/levels/LevelPublishStatus.h"
+#include "framework/tools/LevelPublishStatus.h"
 
 #include <memory>
 #include <string>
@@ -45,7 +45,7 @@ public:
     bool IsPublished() const { return IsTaken(PublishedDate); }
     bool IsFeatured() const { return IsTaken(FeaturedDate); }
     // The furthest step in the order Featured, Published, Rejected, Approved, Submitted; else Created.
-    LevelPublishStatus PublishStatus() const;
+    Engine::LevelPublishStatus PublishStatus() const;
     // The creator id is exactly the official one.
     bool IsOfficial() const { return CreatorId == kOfficialCreatorId; }
     bool IsSupportHostMode() const { return true; }

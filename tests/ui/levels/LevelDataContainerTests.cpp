@@ -22,7 +22,7 @@ namespace
 {
 
 using UI::LevelDataContainer;
-using UI::LevelPublishStatus;
+using Engine::LevelPublishStatus;
 
 class LevelStoreTest : public LevelStoreFixture
 {

@@ -14,6 +14,7 @@ namespace Vantrel::UI
 namespace
 {
 
+using Engine::LevelPublishStatus;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
