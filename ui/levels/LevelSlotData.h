@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/tables/ModeType.h"
+#include "framework/tools/LevelPublishStatus.h"
 #include "framework/ui/ISlotUIData.h"
 #include "match/core/backend/DateTime.h"
-#include "framework/tools/LevelPublishStatus.h"
 
 #include <memory>
 #include <string>

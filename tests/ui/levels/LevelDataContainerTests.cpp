@@ -21,8 +21,8 @@ namespace Vantrel::Testing
 namespace
 {
 
-using UI::LevelDataContainer;
 using Engine::LevelPublishStatus;
+using UI::LevelDataContainer;
 
 class LevelStoreTest : public LevelStoreFixture
 {
