@@ -3,6 +3,7 @@
 
 #include "editor/kinds/KindTraits.h"
 #include "editor/kinds/KindValues.h"
+#include "editor/save/EditorLevelIdentity.h"
 
 #include <algorithm>
 #include <climits>
@@ -72,6 +73,10 @@ Platform::Vector2Int UserLevelEditorController::GetMapCenter() const
 UserLevelData UserLevelEditorController::GetUserLevelDataSaved(Platform::Vector2Int centre) const
 {
     UserLevelData level;
+    // The level's identity, as the level browser handed it over.
+    level.Name = EditorLevelIdentity::MapName();
+    level.CreatorId = EditorLevelIdentity::CreatorId();
+    level.CreatorTag = EditorLevelIdentity::CreatorTag();
     level.FlagData = _flagData;
     switch (_gameMode)
     {

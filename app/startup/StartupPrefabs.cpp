@@ -43,6 +43,7 @@
 #include "ui/effects/EffectComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
 #include "ui/hud/OverlayComponentClasses.h"
+#include "ui/levels/LevelsComponentClasses.h"
 #include "ui/lobby/FrameComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
@@ -117,6 +118,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::PartyComponentClasses::Register(*classes);
     UI::Lobby::RankLeaderboardComponentClasses::Register(*classes);
     UI::FrameComponentClasses::Register(*classes);
+    UI::LevelsComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

@@ -108,4 +108,35 @@ std::vector<std::uint8_t> ImageCodec::EncodePng(int width, int height, std::span
     return out;
 }
 
+std::vector<std::uint8_t> ImageCodec::EncodePngRgb(int width, int height, std::span<const Color32> pixels)
+{
+    std::vector<std::uint8_t> out;
+    if (width < 1 || height < 1 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    {
+        return out;
+    }
+    // Texture rows run bottom-up; the file's rows top-down.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+    std::vector<std::uint8_t> topDown(rowBytes * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+    {
+        std::uint8_t* row = topDown.data() + rowBytes * static_cast<std::size_t>(height - 1 - y);
+        for (int x = 0; x < width; ++x)
+        {
+            const Color32& pixel = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                          static_cast<std::size_t>(x)];
+            row[x * 3] = pixel.r;
+            row[x * 3 + 1] = pixel.g;
+            row[x * 3 + 2] = pixel.b;
+        }
+    }
+    if (stbi_write_png_to_func(&AppendBytes, &out, width, height, 3, topDown.data(),
+                               static_cast<int>(rowBytes)) == 0)
+    {
+        out.clear();
+    }
+    return out;
+}
+
 } // namespace Vantrel::Platform

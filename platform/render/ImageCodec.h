@@ -33,6 +33,8 @@ public:
     static bool Decode(std::span<const std::uint8_t> data, Image& image, std::string& error);
     // An empty result when width or height is not positive or the pixel count does not match.
     static std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const Color32> pixels);
+    // The same as a 24-bit RGB file: the pixels' alpha is left out.
+    static std::vector<std::uint8_t> EncodePngRgb(int width, int height, std::span<const Color32> pixels);
 };
 
 } // namespace Vantrel::Platform
