@@ -44,6 +44,7 @@
 #include "ui/hud/HudComponentClasses.h"
 #include "ui/hud/OverlayComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
+#include "ui/lobby/MatchmakingComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
@@ -115,6 +116,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::LobbyComponentClasses::Register(*classes);
     UI::Lobby::PartyComponentClasses::Register(*classes);
     UI::Lobby::RankLeaderboardComponentClasses::Register(*classes);
+    UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");
