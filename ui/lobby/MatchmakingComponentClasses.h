@@ -8,7 +8,8 @@ class ComponentClassRegistry;
 namespace Vantrel::UI::Lobby
 {
 
-// Registers the matchmaking wait's components by the names their prefab descriptions give them.
+// Registers the matchmaking wait's and the rank tiers' components by the names their prefab descriptions give
+// them.
 class MatchmakingComponentClasses
 {
 public:
