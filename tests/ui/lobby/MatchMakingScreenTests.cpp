@@ -380,14 +380,25 @@ TEST_P(MatchWaitJoinWait, AReservedRoomWithoutASessionAfterFifteenSecondsReturns
         StepSeconds(c.closeAfter);
         UI::IMatchMakingScreen::Instance()->Close();
     }
-    StepSeconds(MatchMakingUI::kJoinWaitSeconds + 1.0f - std::max(c.closeAfter, 0.0f));
+    const auto timeoutLogged = [&]
+    { return LoggedAt(Platform::LogType::Error, "MatchmakeInTask failed due to dedicated timeout"); };
+    // Until just past the join wait, stopping at the frame of its end.
+    const int frames = static_cast<int>(
+        (MatchMakingUI::kJoinWaitSeconds + 1.0f - std::max(c.closeAfter, 0.0f)) / kFrameSeconds);
+    for (int frame = 0; frame < frames && !timeoutLogged(); ++frame)
+    {
+        Step();
+    }
     const std::vector<std::string> events = EventNames();
     const bool timeoutEvent = std::count(events.begin(), events.end(), "matchmake_dedi_timeout") == 1;
     EXPECT_EQ(timeoutEvent, c.timedOut);
-    EXPECT_EQ(LoggedAt(Platform::LogType::Error, "MatchmakeInTask failed due to dedicated timeout"),
-              c.timedOut);
+    EXPECT_EQ(timeoutLogged(), c.timedOut);
     if (c.timedOut)
     {
+        // The join error stands in the lobby that is left, while the lobby is loaded again.
+        Step();
+        EXPECT_EQ(Screens().Text(kWaitNotice), Engine::Data::LocalizationKeyExtension::Get(
+                                                   Engine::Data::LocalizationKey::ERROR_MSG_JOIN_MATCH));
         ASSERT_TRUE(StepUntilTrue([&] { return services->finished > switchesBefore; }))
             << "the lobby scene is loaded again";
     }
@@ -395,6 +406,7 @@ TEST_P(MatchWaitJoinWait, AReservedRoomWithoutASessionAfterFifteenSecondsReturns
     {
         Step(30);
         EXPECT_EQ(services->finished, switchesBefore) << "no scene is loaded";
+        EXPECT_FALSE(Screens().Shown(kWaitNotice));
     }
 }
 
