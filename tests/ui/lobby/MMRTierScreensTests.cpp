@@ -6,6 +6,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/MmrTierData.h"
 #include "definition/sync.pb.h"
+#include "match/core/backend/IUserDataManager.h"
 #include "match/core/backend/UserData.h"
 #include "match/core/ui/IMmrTierIncreasePopup.h"
 #include "platform/engine/math/Vector2.h"
@@ -351,6 +352,27 @@ TEST_F(RankTierScreens, ThePopupIgnoresTapsUntilItHasAppearedAndClosesAtTheEndOf
     EXPECT_TRUE(TierUpOpen()) << "the popup plays its disappearing first";
     ASSERT_TRUE(StepUntilTrue([&] { return !TierUpOpen(); }));
     EXPECT_FALSE(popup->isTouchEnabled);
+}
+
+TEST_F(RankTierScreens, ARiseWhileThePopupIsOpenRefillsItAndAStateWithoutAHeldAccountShowsNothing)
+{
+    EnterWithMmr(199.9f);
+    SyncAgainWithMmr(200.0f);
+    ASSERT_TRUE(TierUpOpen());
+    EXPECT_EQ(Screens().Text(kTierUpName), TierText("mmr_tier_bronze_2"));
+    SyncAgainWithMmr(650.0f);
+    EXPECT_TRUE(TierUpOpen());
+    EXPECT_EQ(Screens().Text(kTierUpName), TierText("mmr_tier_silver_3"));
+    ScreenManager().CloseUI<MmrTierIncreasePopupUI>();
+    Step();
+
+    // An account state that arrives while the account manager holds none.
+    Engine::IUserDataManager::Instance()->SetUserData(nullptr);
+    Engine::UserData risen;
+    risen.SetMmr(3000.0f);
+    UI::IMmrTierIncreasePopup::Instance()->CheckMmrDiff(risen);
+    Step();
+    EXPECT_FALSE(TierUpOpen());
 }
 
 } // namespace
