@@ -222,10 +222,13 @@ TEST(RankTierRanges, TheLowestRowReadsBelowItsBoundAndTheOthersTheirSpan)
 // ---- paging
 // ----------------------------------------------------------------------------------------------------
 
-TEST_F(RankTierScreens, TheButtonsStepOneMainTierAndHideAtTheEnds)
+TEST_F(RankTierScreens, TheHubsTierBadgeOpensTheOverviewWhoseButtonsStepOneMainTierAndHideAtTheEnds)
 {
     EnterWithMmr(0.0f);
-    OpenTiers();
+    Step(5);
+    Screens().Click("Bottom/LobbyUI/MmrTierIcon");
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<MMRTierUI>()) << "the badge opens the overview";
+    EXPECT_EQ(Tiers().FocusGrade(), 1);
     const std::vector<std::string> mainKeys = {"mmr_tier_bronze", "mmr_tier_silver", "mmr_tier_gold",
                                                "mmr_tier_platinum", "mmr_tier_diamond"};
     for (std::size_t grade = 2; grade <= 5; ++grade)
