@@ -16,6 +16,8 @@
 #include "match/core/ui/lobby/IMatchMakingScreen.h"
 #include "match/core/ui/lobby/LobbySessionEvent.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/KeyCode.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "session/launcher/GameLauncher.h"
 #include "tests/support/backend/CallScript.h"
@@ -292,6 +294,9 @@ TEST_F(MatchWaitScreen, LatencyChecksAreAnsweredAndAReservedRoomSwitchesToJoinin
     ASSERT_TRUE(waited.has_value());
     EXPECT_GE(*waited, 0.0);
     EXPECT_TRUE(rooms.empty()) << "a reserved room is not entered";
+    Platform::InputSystem::Of(engine).TapKey(Platform::KeyCode::Escape);
+    Step(2);
+    EXPECT_TRUE(WaitOpen()) << "the back key does nothing while joining";
 
     // The launcher's failed join unlocks the back key and closes the wait.
     UI::LobbySessionEvent::Trigger(UI::LobbySessionEvent::E::JoinFailed);
