@@ -248,7 +248,10 @@ Platform::Task<void> MatchMakingUI::Search(std::shared_ptr<Platform::Cancellatio
         Platform::Debug::LogError(std::string("MatchmakeInTask was faulted with an error: ") + error.what());
         ShowMessage(Engine::Data::LocalizationKey::ERROR_MSG_FIND_MATCH);
     }
-    if (self.Get() != nullptr)
+    // A later opening has its own search: the end of this one leaves it open.
+    if (MatchMakingUI* screen = self.Get();
+        screen != nullptr &&
+        (screen->_cancellationTokenSource == nullptr || screen->_cancellationTokenSource == source))
     {
         CloseSelf();
     }

@@ -356,6 +356,24 @@ TEST_F(MatchWaitScreen, ASoloCancelSendsItsWaitTimeThenClosesOnlyTheWait)
     EXPECT_FALSE(Screens().Shown(kWaitNotice)) << "a cancel is no failure";
 }
 
+TEST_F(MatchWaitScreen, ASearchEndingAfterTheWaitWasOpenedAgainLeavesTheNewWaitOpen)
+{
+    server.Enqueue(kMatchmakeCall, CallScript().Read().WaitForCancel());
+    server.Enqueue(kMatchmakeCall, CallScript().Read().WaitForCancel());
+    EnterWaitLobby(LobbySessionState::None);
+    OpenWait();
+    ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kMatchmakeCall).size() == 1; }));
+
+    // Cancel and play again at once: the first search ends while the second runs.
+    Screens().Click(kWaitCancel);
+    UI::IMatchMakingScreen::Instance()->Open();
+    ASSERT_TRUE(StepUntilTrue([&] { return StreamEnded(); }));
+    ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kMatchmakeCall).size() == 2; }));
+    Step(10);
+    EXPECT_TRUE(WaitOpen()) << "the first search's end does not close the second wait";
+    EXPECT_TRUE(Screens().Shown(kWaitSearching));
+}
+
 // ---- the join wait
 // ---------------------------------------------------------------------------------------------
 
