@@ -104,7 +104,7 @@ Platform::Task<void> MMRTierUI::OnOpen()
         }
     }
     const Engine::IUserDataManager* accounts = Engine::IUserDataManager::Instance();
-    const Engine::UserData empty;
+    const Engine::UserData empty{};
     const Engine::UserData& account = accounts != nullptr ? accounts->UserData() : empty;
     if (Platform::Text* trophies = _txtCurrentTrophies.Get())
     {

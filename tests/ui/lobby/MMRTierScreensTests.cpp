@@ -210,7 +210,13 @@ TEST(RankTierProgress, TheBarCountsWholeRowsAndTheCurrentRowsFraction)
 TEST(RankTierRanges, TheLowestRowReadsBelowItsBoundAndTheOthersTheirSpan)
 {
     using Row = Engine::Data::MmrTierData;
-    const auto row = [](double min, double max) { return std::make_shared<const Row>(Row{min, max}); };
+    const auto row = [](double min, double max)
+    {
+        Row made;
+        made.OrdinalMin = min;
+        made.OrdinalMax = max;
+        return std::make_shared<const Row>(made);
+    };
     // Not in rising order: the lowest row is the one of the smallest upper bound wherever it stands.
     const std::vector<std::shared_ptr<const Row>> table = {row(100.0, 200.0), row(-50.0, 100.0),
                                                            row(200.0, std::numeric_limits<double>::max())};

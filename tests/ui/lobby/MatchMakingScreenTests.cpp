@@ -45,7 +45,6 @@ using UI::Lobby::MatchmakingTipUI;
 using UI::Lobby::MatchMakingUI;
 
 constexpr const char* kMatchmakeCall = "/frontend.Matchmake/Matchmake";
-constexpr const char* kWaitRoot = "Center/MatchMakingUI";
 constexpr const char* kWaitCancel = "Center/MatchMakingUI/CancelButton";
 constexpr const char* kWaitTime = "Center/MatchMakingUI/TimeRoot/Time";
 constexpr const char* kWaitJoining = "Center/MatchMakingUI/JoiningRoot";
