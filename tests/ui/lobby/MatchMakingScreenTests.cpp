@@ -19,6 +19,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/ui/Text.h"
 #include "session/launcher/GameLauncher.h"
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/ui/LobbyScreenFixture.h"
@@ -583,6 +584,17 @@ TEST_F(MatchWaitScreen, TheTipChangesOnItsDelayAndTheTipPicturesFollowTheirOrder
         StepSeconds(3.0f);
         EXPECT_EQ(indexShown(), (first + turn) % count) << "wrapping around";
     }
+
+    // The text tip is written at once on a tap and again after its delay (blanked here to see the writes).
+    auto& tipText = Screens().Get<Platform::Text>(kWaitTip);
+    tipText.SetText("");
+    Screens().Click(kWaitTip);
+    EXPECT_EQ(Screens().Text(kWaitTip), TipText(1)) << "a tap shows the next tip at once";
+    tipText.SetText("");
+    StepSeconds(2.0f);
+    EXPECT_EQ(Screens().Text(kWaitTip), "") << "a tip stays for its delay";
+    StepSeconds(1.5f);
+    EXPECT_EQ(Screens().Text(kWaitTip), TipText(1)) << "the next tip after three seconds";
 }
 
 } // namespace
