@@ -4,6 +4,7 @@
 // manager's cancel call to every peer, which closes the wait.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "definition/matchmake.pb.h"
 #include "match/core/session/records/LobbySessionState.h"
 #include "match/core/ui/lobby/IMatchMakingScreen.h"
 #include "platform/net/LoopbackNetwork.h"
@@ -38,6 +39,15 @@ using UI::Lobby::MatchMakingUI;
 
 constexpr const char* kPartyWaitMatchmake = "/frontend.Matchmake/Matchmake";
 constexpr const char* kPartyWaitCancel = "Center/MatchMakingUI/CancelButton";
+
+frontend::MatchmakeResponse PartyWaitReserved()
+{
+    frontend::MatchmakeResponse answer;
+    answer.set_matchmakeid("mm-party");
+    answer.set_mapcreatorid("Vantrel");
+    answer.set_mapname("first-steps");
+    return answer;
+}
 
 class MatchWaitPartySession : public LobbyScreenFixture
 {
@@ -212,6 +222,36 @@ INSTANTIATE_TEST_SUITE_P(ByRole, MatchWaitPartyCancel,
                          ::testing::Values(PartyCancelCase{"Leader", true}, PartyCancelCase{"Member", false}),
                          [](const ::testing::TestParamInfo<PartyCancelCase>& info)
                          { return std::string(info.param.name); });
+
+TEST_F(MatchWaitPartySession, AReservedRoomWithoutASessionInTimeEndsThePartysSessionAndLoadsTheLobby)
+{
+    server.SetDefault(kPartyWaitMatchmake, CallScript().Read().Write(PartyWaitReserved()).WaitForCancel());
+    Platform::Task<bool> invite = GroupRunnerManager::Instance().InviteGroup("Ann#1");
+    ASSERT_TRUE(StepUntilTrue([&] { return invite.IsCompleted(); }));
+    Platform::Net::NetworkRunner* session = SessionRunner();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->IsRunning());
+    const Platform::Ref<Platform::Net::NetworkRunner> sessionRef(session);
+
+    UI::IMatchMakingScreen::Instance()->Open();
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsEscapeLocked(); })) << "the room is reserved";
+    const int switchesBefore = services->finished;
+    const auto expired = [&]
+    { return LoggedAt(Platform::LogType::Error, "MatchmakeInTask failed due to dedicated timeout"); };
+    const int frames = static_cast<int>((MatchMakingUI::kJoinWaitSeconds + 1.0f) / kFrameSeconds);
+    for (int frame = 0; frame < frames && !expired(); ++frame)
+    {
+        EXPECT_EQ(services->finished, switchesBefore) << "nothing happens before the wait ends";
+        Step();
+    }
+    ASSERT_TRUE(expired());
+    EXPECT_TRUE(sessionRef.Get() == nullptr || !sessionRef.Get()->IsRunning() ||
+                sessionRef.Get()->IsShutdown())
+        << "the party's session is ended as the wait expires";
+    EXPECT_EQ(services->finished, switchesBefore) << "before the lobby is loaded again";
+    ASSERT_TRUE(StepUntilTrue([&] { return services->finished > switchesBefore; }))
+        << "the lobby is loaded again";
+}
 
 } // namespace
 } // namespace Vantrel::Testing
