@@ -424,6 +424,10 @@ TEST_P(MatchWaitJoinWait, AReservedRoomWithoutASessionAfterFifteenSecondsReturns
                                                    Engine::Data::LocalizationKey::ERROR_MSG_JOIN_MATCH));
         ASSERT_TRUE(StepUntilTrue([&] { return services->finished > switchesBefore; }))
             << "the lobby scene is loaded again";
+        Step();
+        EXPECT_EQ(UI::IMatchMakingScreen::Instance(), ScreenManager().GetUI<MatchMakingUI>())
+            << "the reloaded lobby's wait is the one the session code opens";
+        EXPECT_NE(UI::IMatchMakingScreen::Instance(), nullptr);
     }
     else
     {
