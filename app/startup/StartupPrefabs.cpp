@@ -46,6 +46,7 @@
 #include "ui/levels/LevelsComponentClasses.h"
 #include "ui/lobby/FrameComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
+#include "ui/lobby/MatchmakingComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
@@ -119,6 +120,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::RankLeaderboardComponentClasses::Register(*classes);
     UI::FrameComponentClasses::Register(*classes);
     UI::LevelsComponentClasses::Register(*classes);
+    UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

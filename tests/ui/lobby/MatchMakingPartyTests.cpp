@@ -1,0 +1,257 @@
+// The matchmaking wait's cancel in a real party session: the game launcher and its session launcher on the
+// loopback network (a leader's own party, or a member joined to another runner's party in this process), the
+// backend calls over gRPC to the scripted server on 127.0.0.1. A party's cancel goes through the game
+// manager's cancel call to every peer, which closes the wait.
+#include "tests/support/ui/LobbyScreenFixture.h"
+
+#include "definition/matchmake.pb.h"
+#include "match/core/session/records/LobbySessionState.h"
+#include "match/core/ui/lobby/IMatchMakingScreen.h"
+#include "platform/net/LoopbackNetwork.h"
+#include "platform/net/NetworkObject.h"
+#include "platform/net/NetworkPrefabTable.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "session/game/GameManager.h"
+#include "session/game/SessionPrefabs.h"
+#include "session/launcher/GameLauncher.h"
+#include "session/launcher/NetworkConnectionSettings.h"
+#include "session/launcher/SessionLauncher.h"
+#include "session/players/Player.h"
+#include "tests/session/launcher/GameLauncherTestSupport.h"
+#include "tests/session/support/AuthorityScope.h"
+#include "ui/lobby/GroupRunnerManager.h"
+#include "ui/lobby/MatchMakingUI.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Vantrel::Testing
+{
+namespace
+{
+
+using UI::Lobby::GroupRunnerManager;
+using UI::Lobby::MatchMakingUI;
+
+constexpr const char* kPartyWaitMatchmake = "/frontend.Matchmake/Matchmake";
+constexpr const char* kPartyWaitCancel = "Center/MatchMakingUI/CancelButton";
+
+frontend::MatchmakeResponse PartyWaitReserved()
+{
+    frontend::MatchmakeResponse answer;
+    answer.set_matchmakeid("mm-party");
+    answer.set_mapcreatorid("Vantrel");
+    answer.set_mapname("first-steps");
+    return answer;
+}
+
+class MatchWaitPartySession : public LobbyScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        EnterLobby();
+        GroupRunnerManager::Instance().CancelGroup();
+        GroupRunnerManager::Instance().Clear();
+        network = Platform::Net::LoopbackNetwork::Create({0.02, 0.0, 0.0}, 13);
+        world->gameTemplate = &Engine::SessionPrefabs::RegisterGameManager(templates, VANTREL_CONTENT_DIR);
+        world->teamTemplate = &Engine::SessionPrefabs::RegisterTeamManager(templates, VANTREL_CONTENT_DIR);
+        Platform::GameObject& player = Platform::GameObject::Create("Player");
+        player.SetActive(false);
+        Platform::Net::NetworkObject& playerObject =
+            player.AddComponent<Platform::Net::NetworkObject>("Player");
+        player.AddComponent<Engine::Player>();
+        templates.Register(playerObject);
+        world->playerTemplate = &playerObject;
+        Engine::NetworkConnectionSettings::Instance().Reset();
+        Engine::NetworkConnectionSettings::Instance().SetLoopback(network);
+        Engine::NetworkConnectionSettings::Instance().SetTemplates(&templates);
+        Engine::GameLauncher& made =
+            Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
+        made.SetWorldSpawn(world);
+        launcher = &made;
+        Step();
+        server.SetDefault("/frontend.Group/CreateGroup",
+                          CallScript().Answer(frontend::CreateGroupResponse{}));
+        server.SetDefault("/frontend.Group/Invite", CallScript().Answer(frontend::InviteResponse{}));
+        server.SetDefault("/frontend.Group/LeaveGroup", CallScript().Answer(frontend::LeaveGroupResponse{}));
+        server.SetDefault("/frontend.Group/RespondInvite",
+                          CallScript().Answer(frontend::RespondInviteResponse{}));
+        server.SetDefault("/frontend.Group/ListInvites",
+                          CallScript().Answer(frontend::ListInvitesResponse{}));
+        server.SetDefault("/frontend.Group/WaitForGroupMatchmake", CallScript().ReadAll());
+        server.SetDefault(kPartyWaitMatchmake, CallScript().Read().WaitForCancel());
+    }
+
+    void TearDown() override
+    {
+        if (Core::UIManager::HasInstance() && ScreenManager().IsOpenedUI<MatchMakingUI>())
+        {
+            ScreenManager().CloseUI<MatchMakingUI>();
+        }
+        for (Platform::Net::NetworkRunner* runner : {SessionRunner(), otherHost})
+        {
+            if (runner != nullptr && runner->IsRunning())
+            {
+                Platform::Task<> shutdown = runner->Shutdown(true, Platform::Net::ShutdownReason::Ok);
+                StepUntilTrue([&] { return shutdown.IsCompleted(); });
+                Step(2);
+            }
+        }
+        hostScope.reset();
+        GroupRunnerManager::Instance().CancelGroup();
+        Step(2);
+        GroupRunnerManager::Instance().Clear();
+        Engine::NetworkConnectionSettings::Instance().Reset();
+        StepUntilTrue(
+            [&]
+            {
+                for (const auto& call : server.Calls(kPartyWaitMatchmake))
+                {
+                    if (!call.Finished())
+                    {
+                        return false;
+                    }
+                }
+                return true;
+            });
+        Step(5);
+    }
+
+    // Another player's party session in this process, which the member's launcher joins.
+    void StartPartyHost(const std::string& room)
+    {
+        otherHost = &Platform::GameObject::Create("PartyHost").AddComponent<Platform::Net::NetworkRunner>();
+        Platform::Net::StartGameArgs args;
+        args.Mode = Platform::Net::GameMode::Host;
+        args.SessionName = room;
+        args.Templates = &templates;
+        args.Transport = network->CreateTransport();
+        Platform::Task<Platform::Net::StartGameResult> started = otherHost->StartGame(std::move(args));
+        hostScope.emplace(*otherHost);
+        ASSERT_TRUE(StepUntilTrue([&] { return started.IsCompleted(); }));
+        Engine::NetworkRoomInfo info;
+        info.RoomName = room;
+        info.LobbySessionState = Engine::LobbySessionState::GroupLeaderInLobby;
+        otherHost->Spawn(*world->gameTemplate, std::nullopt, std::nullopt, Platform::Net::PlayerRef::None(),
+                         [info](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& object)
+                         { object.GetComponent<Engine::GameManager>()->RoomInfo = info; });
+        Step();
+    }
+
+    static Platform::Net::NetworkRunner* SessionRunner()
+    {
+        Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
+        return session != nullptr ? session->Runner() : nullptr;
+    }
+
+    std::shared_ptr<Platform::Net::LoopbackNetwork> network;
+    Platform::Net::NetworkPrefabTable templates;
+    std::shared_ptr<Engine::Testing::TestWorldSpawn> world =
+        std::make_shared<Engine::Testing::TestWorldSpawn>();
+    Engine::GameLauncher* launcher = nullptr;
+    Platform::Net::NetworkRunner* otherHost = nullptr;
+    std::optional<Engine::Testing::AuthorityScope> hostScope;
+    std::shared_ptr<Platform::Services::RecordingAnalytics> analytics =
+        std::make_shared<Platform::Services::RecordingAnalytics>();
+};
+
+struct PartyCancelCase
+{
+    const char* name;
+    bool leader;
+};
+
+class MatchWaitPartyCancel : public MatchWaitPartySession,
+                             public ::testing::WithParamInterface<PartyCancelCase>
+{
+};
+
+TEST_P(MatchWaitPartyCancel, ThePartysCancelGoesThroughTheGameManagersCallToAllPeersAndClosesTheWait)
+{
+    const PartyCancelCase& c = GetParam();
+    GroupRunnerManager& party = GroupRunnerManager::Instance();
+    if (c.leader)
+    {
+        Platform::Task<bool> invite = party.InviteGroup("Ann#1");
+        ASSERT_TRUE(StepUntilTrue([&] { return invite.IsCompleted(); }));
+        ASSERT_EQ(launcher->LobbySessionState(), Engine::LobbySessionState::GroupLeaderInLobby);
+    }
+    else
+    {
+        StartPartyHost("PARTYM");
+        Platform::Task<void> accepted = party.RespondInviteGroup("PARTYM", true);
+        ASSERT_TRUE(StepUntilTrue([&] { return accepted.IsCompleted(); }));
+        ASSERT_EQ(launcher->LobbySessionState(), Engine::LobbySessionState::GroupMemberInLobby);
+    }
+    ASSERT_NE(Engine::GameManager::Instance(), nullptr) << "the party's session has its game manager";
+    auto* wait = ScreenManager().GetUI<MatchMakingUI>();
+    ASSERT_NE(wait, nullptr);
+    ASSERT_EQ(UI::IMatchMakingScreen::Instance(), wait);
+    wait->SetAnalytics(analytics);
+
+    UI::IMatchMakingScreen::Instance()->Open();
+    Step();
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<MatchMakingUI>());
+    if (c.leader)
+    {
+        ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kPartyWaitMatchmake).empty(); }));
+    }
+
+    Screens().Click(kPartyWaitCancel);
+    ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsOpenedUI<MatchMakingUI>(); }))
+        << "the cancel call reached this peer";
+    ASSERT_FALSE(analytics->Entries().empty());
+    EXPECT_EQ(analytics->Entries().front().name, "cancel_matchmake");
+    if (c.leader)
+    {
+        ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kPartyWaitMatchmake).front().Finished(); }));
+        EXPECT_TRUE(server.Calls(kPartyWaitMatchmake).front().Cancelled()) << "the leader's search ends";
+    }
+    else
+    {
+        EXPECT_TRUE(server.Calls(kPartyWaitMatchmake).empty()) << "a member never searched";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByRole, MatchWaitPartyCancel,
+                         ::testing::Values(PartyCancelCase{"Leader", true}, PartyCancelCase{"Member", false}),
+                         [](const ::testing::TestParamInfo<PartyCancelCase>& info)
+                         { return std::string(info.param.name); });
+
+TEST_F(MatchWaitPartySession, AReservedRoomWithoutASessionInTimeEndsThePartysSessionAndLoadsTheLobby)
+{
+    server.SetDefault(kPartyWaitMatchmake, CallScript().Read().Write(PartyWaitReserved()).WaitForCancel());
+    Platform::Task<bool> invite = GroupRunnerManager::Instance().InviteGroup("Ann#1");
+    ASSERT_TRUE(StepUntilTrue([&] { return invite.IsCompleted(); }));
+    Platform::Net::NetworkRunner* session = SessionRunner();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->IsRunning());
+    const Platform::Ref<Platform::Net::NetworkRunner> sessionRef(session);
+
+    UI::IMatchMakingScreen::Instance()->Open();
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsEscapeLocked(); })) << "the room is reserved";
+    const int switchesBefore = services->finished;
+    const auto expired = [&]
+    { return LoggedAt(Platform::LogType::Error, "MatchmakeInTask failed due to dedicated timeout"); };
+    const int frames = static_cast<int>((MatchMakingUI::kJoinWaitSeconds + 1.0f) / kFrameSeconds);
+    for (int frame = 0; frame < frames && !expired(); ++frame)
+    {
+        EXPECT_EQ(services->finished, switchesBefore) << "nothing happens before the wait ends";
+        Step();
+    }
+    ASSERT_TRUE(expired());
+    EXPECT_TRUE(sessionRef.Get() == nullptr || !sessionRef.Get()->IsRunning() ||
+                sessionRef.Get()->IsShutdown())
+        << "the party's session is ended as the wait expires";
+    EXPECT_EQ(services->finished, switchesBefore) << "before the lobby is loaded again";
+    ASSERT_TRUE(StepUntilTrue([&] { return services->finished > switchesBefore; }))
+        << "the lobby is loaded again";
+}
+
+} // namespace
+} // namespace Vantrel::Testing
