@@ -23,10 +23,12 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/ui/IClipboard.h"
+#include "platform/ui/ToggleGroup.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/hud/InGameSettingUI.h"
 #include "ui/lobby/RegionsUI.h"
+#include "ui/lobby/SettingScreenCreated.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,14 +85,25 @@ Engine::GameOptionSaveData* SettingUI::Options()
     return accounts != nullptr ? accounts->GameOptions() : nullptr;
 }
 
-std::string SettingUI::SignedInUserId()
+const Engine::AuthManager* SettingUI::Auth() const
 {
-    const Engine::IAuthManager* auth = Engine::IAuthManager::Instance();
-    return auth != nullptr ? auth->Uid() : std::string();
+    return _auth != nullptr ? _auth
+                            : dynamic_cast<const Engine::AuthManager*>(Engine::IAuthManager::Instance());
+}
+
+std::string SettingUI::SignedInUserId() const
+{
+    if (const Engine::AuthManager* auth = Auth())
+    {
+        return auth->Uid();
+    }
+    const Engine::IAuthManager* signIn = Engine::IAuthManager::Instance();
+    return signIn != nullptr ? signIn->Uid() : std::string();
 }
 
 void SettingUI::Awake()
 {
+    Platform::EventBus::Trigger(SettingScreenCreated{this});
     Platform::EventBus::Register<Engine::AuthEvent>(*this);
     _listening = true;
     const auto bind = [](const Platform::Ref<Platform::Button>& button, std::function<void()> action)
@@ -113,6 +126,21 @@ void SettingUI::Awake()
     bind(_btnUUID, [this] { OnClickUUID(); });
     bind(_btnBack, [this] { OnClickBackButton(); });
     bind(_btnExitGame, [this] { OnClickExitGame(); });
+    // The quality and screen-mode toggles each stand in a toggle group of their own, on their parent.
+    for (const auto* toggles : {&_tglGraphic, &_tglScreenMode})
+    {
+        for (const Platform::Ref<Platform::Toggle>& toggle : *toggles)
+        {
+            Platform::Toggle* t = toggle.Get();
+            Platform::GameObject* parent = t != nullptr ? t->gameObject().ParentObject() : nullptr;
+            if (Platform::ToggleGroup* group =
+                    parent != nullptr ? parent->GetComponent<Platform::ToggleGroup>() : nullptr)
+            {
+                group->SetAllowSwitchOff(true);
+                t->SetGroup(group);
+            }
+        }
+    }
     for (const Platform::Ref<Platform::Toggle>& toggle : _tglGraphic)
     {
         if (Platform::Toggle* t = toggle.Get())
@@ -261,7 +289,7 @@ void SettingUI::Refresh()
 
 void SettingUI::RefreshConnectButton()
 {
-    const auto* auth = dynamic_cast<const Engine::AuthManager*>(Engine::IAuthManager::Instance());
+    const Engine::AuthManager* auth = Auth();
     const bool anonymous = auth == nullptr || !auth->User().has_value() || auth->User()->IsAnonymous;
     if (Platform::Button* button = _btnConnectGoogle.Get())
     {
@@ -289,7 +317,7 @@ void SettingUI::FetchRegion()
 
 void SettingUI::OnEvent(const Engine::AuthEvent&)
 {
-    const Engine::IAuthManager* auth = Engine::IAuthManager::Instance();
+    const Engine::AuthManager* auth = Auth();
     if (auth != nullptr && auth->HasSignedInUser())
     {
         RefreshConnectButton();
@@ -394,7 +422,7 @@ void SettingUI::OnClickUUID()
 
 void SettingUI::OnLinkGoogle()
 {
-    const auto* auth = dynamic_cast<const Engine::AuthManager*>(Engine::IAuthManager::Instance());
+    const Engine::AuthManager* auth = Auth();
     if (auth == nullptr || !auth->User().has_value() || !auth->User()->IsAnonymous)
     {
         return;
@@ -503,7 +531,9 @@ void SettingUI::ResetManagers(const std::string& region)
     {
         scenes->SetGameScene(Engine::SceneType::TITLE, "");
     }
-    if (auto* auth = dynamic_cast<Engine::AuthManager*>(Engine::IAuthManager::Instance()))
+    Engine::AuthManager* auth =
+        _auth != nullptr ? _auth : dynamic_cast<Engine::AuthManager*>(Engine::IAuthManager::Instance());
+    if (auth != nullptr)
     {
         auth->SignOut();
     }

@@ -19,8 +19,9 @@
 
 namespace Vantrel::Engine
 {
+class AuthManager;
 class GameOptionSaveData;
-}
+} // namespace Vantrel::Engine
 
 namespace Vantrel::UI
 {
@@ -78,6 +79,9 @@ public:
     void OnClickExitGame();
 
     bool Initialized() const { return _initialize; }
+    // The sign-in manager the screen signs out of and reads the user from (it outlives the screen); without
+    // one it reads the process's registered sign-in and signs out of nothing.
+    void SetAuth(Engine::AuthManager* auth) { _auth = auth; }
 
 protected:
     void Awake() override;
@@ -85,7 +89,8 @@ protected:
 
 private:
     static Engine::GameOptionSaveData* Options();
-    static std::string SignedInUserId();
+    std::string SignedInUserId() const;
+    const Engine::AuthManager* Auth() const;
     void OpenConfiguredPage(const char* key) const;
 
     Core::UILayerType _layerType = Core::UILayerType::Center;
@@ -135,6 +140,7 @@ private:
     std::vector<Platform::Ref<Platform::GameObject>> _layersOnlyStandalone;
     VANTREL_FIELD(SettingUI, _layersOnlyStandalone);
 
+    Engine::AuthManager* _auth = nullptr;
     bool _initialize = false;
     bool _listening = false;
 };
