@@ -278,6 +278,7 @@ Platform::Task<void> SettingUI::OnOpen()
 
 void SettingUI::Refresh()
 {
+    ++_refreshCount;
     if (Platform::Text* nickname = _textNickname.Get())
     {
         const Engine::IUserDataManager* accounts = Engine::IUserDataManager::Instance();

@@ -79,6 +79,8 @@ public:
     void OnClickExitGame();
 
     bool Initialized() const { return _initialize; }
+    // How many times the screen has redrawn its account section (an opening ends with one).
+    int RefreshCount() const { return _refreshCount; }
     // The sign-in manager the screen signs out of and reads the user from (it outlives the screen); without
     // one it reads the process's registered sign-in and signs out of nothing.
     void SetAuth(Engine::AuthManager* auth) { _auth = auth; }
@@ -142,6 +144,7 @@ private:
 
     Engine::AuthManager* _auth = nullptr;
     bool _initialize = false;
+    int _refreshCount = 0;
     bool _listening = false;
 };
 
