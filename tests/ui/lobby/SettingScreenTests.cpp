@@ -15,6 +15,7 @@
 #include "match/core/session/IGameSceneManager.h"
 #include "match/core/tutorial/ITutorialInvoker.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/ui/IClipboard.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "ui/AnnouncementUI.h"
@@ -186,6 +187,17 @@ TEST_F(SettingScreen, OptionsReachThePreferencesOnlyWhenASliderIsReleasedAndNeve
     Screens().Click(kSettingUltraQuality);
     EXPECT_EQ(Options().GameQuality(), Engine::GameQuality::Ultra);
     EXPECT_TRUE(Platform::PlayerPrefs::HasKey(kOptionsPref));
+}
+
+TEST_F(SettingScreen, ATapOnTheUserIdCopiesItAndSaysSo)
+{
+    OpenSettings();
+    Platform::IClipboard::Instance().SetText("before");
+    Screens().Click("Center/SettingUI/Panel/Account/UUID");
+    EXPECT_EQ(Platform::IClipboard::Instance().GetText(), auth->Uid());
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<UI::AnnouncementUI>(); }));
+    EXPECT_EQ(Screens().Text(kSettingNotice),
+              "<color=green><b>" + auth->Uid() + "</color></b>\ncopied to clipboard");
 }
 
 TEST_F(SettingScreen, SigningOutRunsTheResetInOrderAndClearsTheRegion)
