@@ -66,12 +66,13 @@ SettingUI::SettingUI(const SettingUI& other)
       _textNickname(other._textNickname), _textRegion(other._textRegion), _btnRegions(other._btnRegions),
       _btnPolicy(other._btnPolicy), _btnSupport(other._btnSupport), _btnSurvey(other._btnSurvey),
       _btnDeleteAccount(other._btnDeleteAccount), _btnSignOut(other._btnSignOut),
-      _btnConnectGoogle(other._btnConnectGoogle), _txtConnectBtn(other._txtConnectBtn),
-      _tglGraphic(other._tglGraphic), _tglScreenMode(other._tglScreenMode),
-      _sliderGlobalVolume(other._sliderGlobalVolume), _sliderMusicVolume(other._sliderMusicVolume),
-      _sliderSoundVolume(other._sliderSoundVolume), _sliderTriggers(other._sliderTriggers),
-      _textUUID(other._textUUID), _btnUUID(other._btnUUID), _btnBack(other._btnBack),
-      _btnExitGame(other._btnExitGame), _layersOnlyStandalone(other._layersOnlyStandalone)
+      _googleSigninHandler(other._googleSigninHandler), _btnConnectGoogle(other._btnConnectGoogle),
+      _txtConnectBtn(other._txtConnectBtn), _tglGraphic(other._tglGraphic),
+      _tglScreenMode(other._tglScreenMode), _sliderGlobalVolume(other._sliderGlobalVolume),
+      _sliderMusicVolume(other._sliderMusicVolume), _sliderSoundVolume(other._sliderSoundVolume),
+      _sliderTriggers(other._sliderTriggers), _textUUID(other._textUUID), _btnUUID(other._btnUUID),
+      _btnBack(other._btnBack), _btnExitGame(other._btnExitGame),
+      _layersOnlyStandalone(other._layersOnlyStandalone)
 {
 }
 
@@ -288,19 +289,29 @@ void SettingUI::Refresh()
     FetchRegion();
 }
 
+SettingUI::ConnectButtonLook
+SettingUI::ConnectButtonFor(const std::optional<Platform::Services::IdentityUser>& user)
+{
+    const std::string connect = Engine::Data::LocalizationKeyExtension::Get(Key::SETTING_CONNECT_WITH_GOOGLE);
+    if (!user.has_value() || user->IsAnonymous)
+    {
+        return {true, connect};
+    }
+    return {false, user->Email.empty() ? connect : user->Email};
+}
+
 void SettingUI::RefreshConnectButton()
 {
     const Engine::AuthManager* auth = Auth();
-    const bool anonymous = auth == nullptr || !auth->User().has_value() || auth->User()->IsAnonymous;
+    const ConnectButtonLook look =
+        ConnectButtonFor(auth != nullptr ? auth->User() : std::optional<Platform::Services::IdentityUser>());
     if (Platform::Button* button = _btnConnectGoogle.Get())
     {
-        button->SetInteractable(anonymous);
+        button->SetInteractable(look.Interactable);
     }
     if (Platform::Text* label = _txtConnectBtn.Get())
     {
-        label->SetText(anonymous
-                           ? Engine::Data::LocalizationKeyExtension::Get(Key::SETTING_CONNECT_WITH_GOOGLE)
-                           : auth->User()->Email);
+        label->SetText(look.Label);
     }
 }
 
@@ -428,9 +439,16 @@ void SettingUI::OnLinkGoogle()
     {
         return;
     }
-    Core::DebugPrint::LogWarning(kSettingLogTag,
-                                 "no Google sign-in on this platform; the account stays anonymous");
-    RefreshConnectButton();
+    GoogleSigninHandler* google = _googleSigninHandler.Get();
+    Engine::AuthManager* signIn =
+        _auth != nullptr ? _auth : dynamic_cast<Engine::AuthManager*>(Engine::IAuthManager::Instance());
+    if (google == nullptr)
+    {
+        Core::DebugPrint::LogError(kSettingLogTag, "no Google sign-in settings to link the account with");
+        return;
+    }
+    // The sign-in manager raises its sign-in event when the link ends, which redraws the button.
+    google->LinkCredential(signIn);
 }
 
 void SettingUI::OnClickSignOut()

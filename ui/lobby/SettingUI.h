@@ -7,13 +7,16 @@
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
+#include "platform/services/IdentityUser.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "ui/lobby/SettingSliderPointerRelay.h"
+#include "ui/title/GoogleSigninHandler.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +55,15 @@ public:
     void OnEvent(const Engine::AuthEvent& e) override;
 
     void RefreshConnectButton();
+    struct ConnectButtonLook
+    {
+        bool Interactable = false;
+        std::string Label;
+        bool operator==(const ConnectButtonLook&) const = default;
+    };
+    // The link button for the signed-in user: usable, with the connect text, only for an anonymous user (or
+    // none); a linked user's e-mail address otherwise, or the connect text when the user has none.
+    static ConnectButtonLook ConnectButtonFor(const std::optional<Platform::Services::IdentityUser>& user);
     void FetchRegion();
     // Title scene, identity sign-out, the account emptied, the region set, the presence stream closed, the
     // tutorial state forgotten, the name and agreement preferences cleared and saved: in that order.
@@ -115,6 +127,8 @@ private:
     VANTREL_FIELD(SettingUI, _btnDeleteAccount);
     Platform::Ref<Platform::Button> _btnSignOut;
     VANTREL_FIELD(SettingUI, _btnSignOut);
+    Platform::Ref<GoogleSigninHandler> _googleSigninHandler;
+    VANTREL_FIELD(SettingUI, _googleSigninHandler);
     Platform::Ref<Platform::Button> _btnConnectGoogle;
     VANTREL_FIELD(SettingUI, _btnConnectGoogle);
     Platform::Ref<Platform::Text> _txtConnectBtn;

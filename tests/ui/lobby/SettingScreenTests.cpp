@@ -200,6 +200,45 @@ TEST_F(SettingScreen, ATapOnTheUserIdCopiesItAndSaysSo)
               "<color=green><b>" + auth->Uid() + "</color></b>\ncopied to clipboard");
 }
 
+TEST_F(SettingScreen, TheLinkButtonIsUsableOnlyForAnAnonymousUserAndShowsALinkedUsersAddress)
+{
+    using Platform::Services::IdentityUser;
+    const std::string connect = Engine::Data::LocalizationKeyExtension::Get(
+        Engine::Data::LocalizationKey::SETTING_CONNECT_WITH_GOOGLE);
+    ASSERT_FALSE(connect.empty());
+    const struct
+    {
+        const char* name;
+        std::optional<IdentityUser> user;
+        UI::SettingUI::ConnectButtonLook look;
+    } cases[] = {
+        {"NobodySignedIn", std::nullopt, {true, connect}},
+        {"Anonymous", IdentityUser{"u1", "", "", true}, {true, connect}},
+        {"LinkedToGoogle", IdentityUser{"u2", "ann@example.org", "Ann", false}, {false, "ann@example.org"}},
+        {"NeitherAnonymousNorWithAnAddress", IdentityUser{"u3", "", "", false}, {false, connect}},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(UI::SettingUI::ConnectButtonFor(c.user), c.look) << c.name;
+    }
+
+    // The local guest signs in anonymously: the press reaches the platform's Google sign-in, which this
+    // platform lacks, and the button stays as it was.
+    OpenSettings();
+    ASSERT_TRUE(auth->User().has_value() && auth->User()->IsAnonymous);
+    constexpr const char* button = "Center/SettingUI/Panel/Account/ConnectGoogle";
+    EXPECT_TRUE(Screens().Get<Platform::Button>(button).Interactable());
+    EXPECT_EQ(Screens().Text("Center/SettingUI/Panel/Account/ConnectGoogle/Label"), connect);
+    const std::string before = auth->Uid();
+    Screens().Click(button);
+    Step(2);
+    EXPECT_TRUE(LoggedAt(Platform::LogType::Error, "Google sign-in is not available"));
+    EXPECT_TRUE(auth->HasSignedInUser());
+    EXPECT_EQ(auth->Uid(), before);
+    EXPECT_TRUE(Screens().Get<Platform::Button>(button).Interactable());
+    EXPECT_EQ(Screens().Text("Center/SettingUI/Panel/Account/ConnectGoogle/Label"), connect);
+}
+
 TEST_F(SettingScreen, SigningOutRunsTheResetInOrderAndClearsTheRegion)
 {
     Options().SetSelectedRegion("asia");
