@@ -36,11 +36,11 @@ int LifetimeCount(const commons::GamePlayData& lifetime, commons::Mission_Type t
                                 commons::Mission_Measure_Type_Count, {});
 }
 
-const Engine::UserData& CachedAccount()
+// The account manager's account (null without a manager: then there is no player to place).
+const Engine::UserData* CachedAccount()
 {
-    static const Engine::UserData empty;
     const Engine::IUserDataManager* accounts = Engine::IUserDataManager::Instance();
-    return accounts != nullptr ? accounts->UserData() : empty;
+    return accounts != nullptr ? &accounts->UserData() : nullptr;
 }
 
 // |a - b| below the larger of a millionth of the larger magnitude and eight times the smallest positive
@@ -175,8 +175,9 @@ RankLeaderboardUI::SortLeaderboardEntries(std::int64_t myRank,
     {
         return result;
     }
-    const Engine::UserData& account = CachedAccount();
-    const std::int64_t playerRank = account.Ranked() ? myRank : UNRANKED;
+    const Engine::UserData* account = CachedAccount();
+    const std::int64_t playerRank = account != nullptr && account->Ranked() ? myRank : UNRANKED;
+    const std::string ownId = account != nullptr ? account->UserId() : std::string();
 
     std::map<std::int64_t, Rows> groups;
     float lastGroupMmr = std::numeric_limits<float>::lowest();
@@ -200,19 +201,18 @@ RankLeaderboardUI::SortLeaderboardEntries(std::int64_t myRank,
             currentKey = UNRANKED;
         }
         hasCurrent = true;
-        playerListed = playerListed || entry.userid() == account.UserId();
+        playerListed = playerListed || account == nullptr || entry.userid() == ownId;
         groups[currentKey].push_back(std::make_shared<RankLeaderboardSlotData>(currentKey, entry));
     }
 
-    const std::string& ownId = account.UserId();
     for (auto& [key, rows] : groups)
     {
         std::stable_sort(rows.begin(), rows.end(),
-                         [&ownId](const std::shared_ptr<RankLeaderboardSlotData>& a,
-                                  const std::shared_ptr<RankLeaderboardSlotData>& b)
+                         [&ownId, account](const std::shared_ptr<RankLeaderboardSlotData>& a,
+                                           const std::shared_ptr<RankLeaderboardSlotData>& b)
                          {
-                             const bool aOwn = a->LeaderboardEntry.userid() == ownId;
-                             const bool bOwn = b->LeaderboardEntry.userid() == ownId;
+                             const bool aOwn = account != nullptr && a->LeaderboardEntry.userid() == ownId;
+                             const bool bOwn = account != nullptr && b->LeaderboardEntry.userid() == ownId;
                              if (aOwn != bOwn)
                              {
                                  return aOwn;
@@ -222,18 +222,18 @@ RankLeaderboardUI::SortLeaderboardEntries(std::int64_t myRank,
                          });
     }
 
-    if (!playerListed)
+    if (!playerListed && account != nullptr)
     {
         Rows& last = groups[currentKey];
         if (!last.empty() && last.front()->Rank == playerRank)
         {
             commons::MmrLeaderboardEntry own;
-            own.set_userid(account.UserId());
-            own.set_runnertag(account.RunnerTag());
-            own.set_mmr(account.Mmr());
-            own.set_ranked(account.Ranked());
-            own.set_selectedheroid(std::to_string(account.SelectedHeroId()));
-            own.set_selectedskinid(std::to_string(account.SelectedSkinId()));
+            own.set_userid(account->UserId());
+            own.set_runnertag(account->RunnerTag());
+            own.set_mmr(account->Mmr());
+            own.set_ranked(account->Ranked());
+            own.set_selectedheroid(std::to_string(account->SelectedHeroId()));
+            own.set_selectedskinid(std::to_string(account->SelectedSkinId()));
             last.pop_back();
             last.insert(last.begin(), std::make_shared<RankLeaderboardSlotData>(playerRank, std::move(own)));
         }
@@ -350,14 +350,7 @@ Platform::Task<void> RankLeaderboardUI::OnOpen()
 
 Platform::Task<void> RankLeaderboardUI::Reset()
 {
-    const Engine::UserData& account = CachedAccount();
-    if (Lobby::RankLeaderboardSlotUI* own = _userSlotUI.Get())
-    {
-        const Engine::Data::CharacterSkinData* skin =
-            Engine::Data::DataManager::Instance().GetSkin(account.SelectedSkinId(), account.SelectedHeroId());
-        own->RefreshUI(account.UserId(), 0, account.RunnerTag(), account.Mmr(), account.Ranked(),
-                       skin != nullptr ? skin->PortraitPath : std::string());
-    }
+    RefreshUserSlot(0);
     if (Lobby::RankLeaderboardViewUI* view = _leaderboardViewUI.Get())
     {
         view->Reset();
@@ -487,14 +480,14 @@ void RankLeaderboardUI::ToggleGlobalTab(bool isActive)
 void RankLeaderboardUI::RefreshUserSlot(std::int64_t myRank)
 {
     Lobby::RankLeaderboardSlotUI* own = _userSlotUI.Get();
-    if (own == nullptr)
+    const Engine::UserData* account = CachedAccount();
+    if (own == nullptr || account == nullptr)
     {
         return;
     }
-    const Engine::UserData& account = CachedAccount();
     const Engine::Data::CharacterSkinData* skin =
-        Engine::Data::DataManager::Instance().GetSkin(account.SelectedSkinId(), account.SelectedHeroId());
-    own->RefreshUI(account.UserId(), myRank, account.RunnerTag(), account.Mmr(), account.Ranked(),
+        Engine::Data::DataManager::Instance().GetSkin(account->SelectedSkinId(), account->SelectedHeroId());
+    own->RefreshUI(account->UserId(), myRank, account->RunnerTag(), account->Mmr(), account->Ranked(),
                    skin != nullptr ? skin->PortraitPath : std::string());
 }
 
