@@ -85,7 +85,14 @@ protected:
         tutorial.snapshot = [this] { return Snapshot(); };
         Engine::ITutorialInvoker::SetInstance(&tutorial);
     }
-    void TearDown() override { Engine::ITutorialInvoker::SetInstance(nullptr); }
+    void TearDown() override
+    {
+        Engine::ITutorialInvoker::SetInstance(nullptr);
+        if (watching)
+        {
+            auth->TokenCleared().Unsubscribe(signOutWatch);
+        }
+    }
 
     static Engine::UserDataManager& Accounts()
     {
@@ -146,6 +153,7 @@ protected:
     {
         finishedBefore = services->finished;
         signOutWatch = auth->TokenCleared().Subscribe([this] { atSignOut.push_back(Snapshot()); });
+        watching = true;
     }
 
     // The start-up's hand-over of the sign-in manager to the screens made from here on.
@@ -153,6 +161,7 @@ protected:
     ResetTutorialRecorder tutorial;
     std::vector<ResetSnapshot> atSignOut;
     Platform::Event<>::SubscriptionId signOutWatch{};
+    bool watching = false;
     int finishedBefore = 0;
 };
 
