@@ -182,6 +182,38 @@ TEST_F(RegionChoice, ReopeningShowsNoRowOnAndTheConfirmButtonAsleepAndClearsTheO
     EXPECT_EQ(SavedRegion(), "asia") << "the same region is saved again";
 }
 
+TEST_F(RegionChoice, ARecycledRowShowsItselfOnOnlyWhenItIsTheRowChosenLast)
+{
+    std::string many;
+    for (int i = 0; i < 30; ++i)
+    {
+        many += (i == 0 ? "" : ",") + std::string("r") + std::to_string(i);
+    }
+    OpenChoice(many);
+    auto& list = Screens().Get<Core::UI::VTScrollListUIBase>(kRegionChoiceList);
+    ASSERT_LT(list.SlotComponents().size(), 30u) << "the rows are recycled";
+    std::vector<RegionSlotUI*> rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    Tap(*rows[1]);
+    ASSERT_EQ(RegionSlotUI::SelectedRegionIdx(), 1);
+
+    // Scrolled to the end and back: the rows are filled again from their records.
+    Platform::RectTransform& content = *list.ScrollRect()->Content();
+    for (const float y : {20.0f * list.ContentActualSize().y, 0.0f})
+    {
+        content.SetAnchoredPosition(Platform::Vector2(0.0f, y));
+        list.ScrollRect()->OnValueChanged().Invoke(Platform::Vector2::Zero());
+        Step();
+        for (RegionSlotUI* row : Rows())
+        {
+            EXPECT_EQ(RowOn(*row), row->SlotData()->Idx == 1)
+                << "row " << row->SlotData()->Idx << " at " << y;
+        }
+    }
+    Screens().Click(kRegionChoiceSelect);
+    EXPECT_EQ(SavedRegion(), "r1");
+}
+
 TEST_F(RegionChoice, WithNoRegionListedTheChoiceLogsAndClosesWithoutTheActionAndReleasesTheBackKey)
 {
     const struct
