@@ -3,6 +3,7 @@
 #include "platform/toolkit/EventBus.h"
 #include "ui/lobby/EnterNickNameUI.h"
 #include "ui/lobby/FrontendNicknameBackend.h"
+#include "ui/lobby/SettingUI.h"
 #include "ui/title/FrontendAccountSync.h"
 #include "ui/title/TitleUI.h"
 
@@ -17,12 +18,14 @@ FrontScreenServices::FrontScreenServices(AuthManager& auth, FrontendServiceClien
 {
     Platform::EventBus::Register<UI::TitleScreenCreated>(*this);
     Platform::EventBus::Register<UI::Lobby::EnterNickNameScreenCreated>(*this);
+    Platform::EventBus::Register<UI::SettingScreenCreated>(*this);
 }
 
 FrontScreenServices::~FrontScreenServices()
 {
     Platform::EventBus::Unregister<UI::TitleScreenCreated>(*this);
     Platform::EventBus::Unregister<UI::Lobby::EnterNickNameScreenCreated>(*this);
+    Platform::EventBus::Unregister<UI::SettingScreenCreated>(*this);
 }
 
 void FrontScreenServices::OnEvent(const UI::TitleScreenCreated& e)
@@ -43,6 +46,19 @@ void FrontScreenServices::OnEvent(const UI::Lobby::EnterNickNameScreenCreated& e
     if (e.Screen != nullptr)
     {
         e.Screen->SetBackend(std::make_shared<UI::Lobby::FrontendNicknameBackend>(_frontend));
+    }
+}
+
+} // namespace Vantrel::Engine
+
+namespace Vantrel::Engine
+{
+
+void FrontScreenServices::OnEvent(const UI::SettingScreenCreated& e)
+{
+    if (e.Screen != nullptr)
+    {
+        e.Screen->SetAuth(&_auth);
     }
 }
 

@@ -49,6 +49,7 @@
 #include "ui/lobby/MatchmakingComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
+#include "ui/lobby/SettingsComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -121,6 +122,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::FrameComponentClasses::Register(*classes);
     UI::LevelsComponentClasses::Register(*classes);
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
+    UI::Lobby::SettingsComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

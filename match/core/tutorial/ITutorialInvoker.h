@@ -18,6 +18,8 @@ public:
     // Starts the step's scenario unless one is playing or the step is completed; true when it started.
     virtual bool TryStartTutorial(TutorialStep step) = 0;
     virtual void RequestTutorialComplete(TutorialStep step) = 0;
+    // The player signed out: the tutorial state of the account is forgotten.
+    virtual void OnSignOut() {}
 
     static ITutorialInvoker* Instance() { return Slot(); }
     static void SetInstance(ITutorialInvoker* invoker) { Slot() = invoker; }
