@@ -1,0 +1,100 @@
+#include "tools/localservices/LocalServicesServer.h"
+
+#include "platform/services/LocalGuestIdentity.h"
+#include "tools/localservices/StateFileError.h"
+#include "tools/scriptedbackend/ScriptedCall.h"
+#include "tools/scriptedbackend/ScriptedServer.h"
+
+namespace Vantrel::LocalServices
+{
+
+LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::filesystem::path> stateFile,
+                                         const ScriptedBackend::ServerOptions& listen, LogFunction log)
+    : _scenario(std::move(scenario)), _store(_scenario), _log(std::move(log))
+{
+    if (stateFile)
+    {
+        _stateFile.emplace(std::move(*stateFile));
+        LoadState();
+    }
+    ScriptedBackend::ServerOptions options = listen;
+    // A long-running server keeps no record of its calls.
+    options.recordCalls = false;
+    _server = std::make_unique<ScriptedBackend::ScriptedServer>(options);
+    RegisterAccountProcedures();
+    RegisterSocialProcedures();
+    RegisterMapProcedures();
+}
+
+LocalServicesServer::~LocalServicesServer()
+{
+    Shutdown();
+}
+
+const std::string& LocalServicesServer::Address() const
+{
+    return _server->Address();
+}
+
+int LocalServicesServer::Port() const
+{
+    return _server->Port();
+}
+
+std::size_t LocalServicesServer::AccountCount() const
+{
+    std::lock_guard lock(_mutex);
+    return _store.AccountCount();
+}
+
+void LocalServicesServer::Shutdown()
+{
+    if (_server)
+    {
+        _server->Shutdown();
+    }
+}
+
+void LocalServicesServer::LoadState()
+{
+    const auto document = _stateFile->Read();
+    if (!document)
+    {
+        return;
+    }
+    try
+    {
+        _store.FromJson(*document);
+    }
+    catch (const std::runtime_error& error)
+    {
+        throw StateFileError(_stateFile->Path().string(), error.what());
+    }
+}
+
+void LocalServicesServer::SaveState()
+{
+    if (_stateFile)
+    {
+        _stateFile->Write(_store.ToJson());
+    }
+}
+
+std::string LocalServicesServer::CallerOf(const ScriptedBackend::ScriptedCall& call)
+{
+    const auto token = call.Header("token");
+    if (!token)
+    {
+        return {};
+    }
+    const auto first = token->find('.');
+    const auto last = token->rfind('.');
+    if (first == std::string::npos || last == first)
+    {
+        return {};
+    }
+    std::string userId = token->substr(first + 1, last - first - 1);
+    return Platform::Services::LocalGuestIdentity::IsGuestToken(*token, userId) ? userId : std::string();
+}
+
+} // namespace Vantrel::LocalServices

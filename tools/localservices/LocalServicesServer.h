@@ -1,0 +1,76 @@
+#pragma once
+
+#include "tools/localservices/AccountStore.h"
+#include "tools/localservices/Scenario.h"
+#include "tools/localservices/StateFile.h"
+#include "tools/scriptedbackend/ServerOptions.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Vantrel::ScriptedBackend
+{
+class ScriptedCall;
+class ScriptedServer;
+} // namespace Vantrel::ScriptedBackend
+
+namespace Vantrel::LocalServices
+{
+
+// The local services: a gRPC server of the protocol's frontend procedures over one scenario and the accounts
+// of an AccountStore. A call names its player by the "token" header, a guest token of the local guest
+// identity ("guest.<user id>.<random>"); a call without one is refused UNAUTHENTICATED, a request that does
+// not parse INVALID_ARGUMENT. Sync signs a player in (a new user id gets a new account). With a state file
+// every change is written to it before the call is answered, and the file is read back when the server is
+// made. Every call is logged on one line: the procedure, the user, the status and the time it took.
+class LocalServicesServer
+{
+public:
+    using LogFunction = std::function<void(const std::string& line)>;
+
+    // Throws StateFileError for a damaged state file (and writes nothing to it), std::runtime_error when it
+    // cannot listen where `listen` says.
+    LocalServicesServer(Scenario scenario, std::optional<std::filesystem::path> stateFile,
+                        const ScriptedBackend::ServerOptions& listen, LogFunction log);
+    ~LocalServicesServer();
+    LocalServicesServer(const LocalServicesServer&) = delete;
+    LocalServicesServer& operator=(const LocalServicesServer&) = delete;
+
+    // "<host>:<port>", ready for a channel.
+    const std::string& Address() const;
+    int Port() const;
+    std::size_t AccountCount() const;
+
+    // Ends the calls still running and stops serving; the destructor does it too.
+    void Shutdown();
+
+private:
+    // A procedure's work: given the caller's user id and its request, fill the answer; `changes` says whether
+    // an OK answer changed the state (then written to the state file before the answer goes out).
+    template <typename Request, typename Response>
+    using Work =
+        std::function<grpc::Status(const std::string& userId, const Request& request, Response& answer)>;
+
+    template <typename Request, typename Response>
+    void Serve(std::string_view path, bool changes, Work<Request, Response> work);
+    void RegisterAccountProcedures();
+    void RegisterSocialProcedures();
+    void RegisterMapProcedures();
+    void LoadState();
+    void SaveState();
+    // The user id of the call's guest token; empty when it has none.
+    static std::string CallerOf(const ScriptedBackend::ScriptedCall& call);
+
+    Scenario _scenario;
+    AccountStore _store;
+    mutable std::mutex _mutex;
+    std::optional<StateFile> _stateFile;
+    LogFunction _log;
+    std::unique_ptr<ScriptedBackend::ScriptedServer> _server;
+};
+
+} // namespace Vantrel::LocalServices
