@@ -1,0 +1,163 @@
+#include "definition/sync.grpc.pb.h"
+#include "tests/support/localservices/LocalServicesHarness.h"
+#include "tests/support/process/PeerProcess.h"
+#include "tests/support/process/WaitFor.h"
+
+#include <grpcpp/create_channel.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace Vantrel::Testing::LocalServices
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// Every wait on the program ends by this bound (it runs under sanitizers and load).
+constexpr double kProgramSeconds = 60.0;
+
+// The program run through a shell that folds its error output into the captured output.
+std::vector<std::string> ProgramCommand(const std::string& arguments)
+{
+    return {"/bin/sh", "-c",
+            std::string("exec '") + VANTREL_LOCAL_SERVICES_PROGRAM + "' " + arguments + " 2>&1"};
+}
+
+// Runs the program to its end; its exit status and output.
+std::pair<int, std::string> RunToEnd(const std::string& arguments)
+{
+    PeerProcess process(ProgramCommand(arguments));
+    EXPECT_TRUE(process.Started());
+    WaitFor([&] { return !process.Pump(); }, kProgramSeconds);
+    return {process.ExitCode(), process.Output()};
+}
+
+class LocalServicesProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _folder =
+            fs::temp_directory_path() / ("vantrel-localprogram-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_folder);
+        fs::create_directories(_folder);
+    }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    // Waits for the program's "listening on" line; its address.
+    static std::string AddressOf(PeerProcess& process)
+    {
+        WaitFor(
+            [&]
+            {
+                process.Pump();
+                return !process.Value("listening on").empty() || process.Exited();
+            },
+            kProgramSeconds);
+        return process.Value("listening on");
+    }
+
+    static std::string Write(const fs::path& file, const std::string& text)
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+        return file.string();
+    }
+
+    fs::path _folder;
+};
+
+TEST_F(LocalServicesProgram, HelpNamesEveryOption)
+{
+    const auto [status, output] = RunToEnd("--help");
+    EXPECT_EQ(status, 0);
+    for (const char* option : {"--scenario <file>", "--state <file>", "--listen <address>", "--port <number>",
+                               "--help", "--version", "not the production backend"})
+    {
+        EXPECT_NE(output.find(option), std::string::npos) << option;
+    }
+}
+
+TEST_F(LocalServicesProgram, AMisusedOptionStopsItWithStatusTwo)
+{
+    for (const char* arguments : {"--port", "--port 70000", "--port -1", "--port 80x", "--frobnicate",
+                                  "--listen 127.0.0.1:80", "--state a --state b", "--scenario ''"})
+    {
+        const auto [status, output] = RunToEnd(arguments);
+        EXPECT_EQ(status, 2) << arguments;
+        EXPECT_NE(output.find("vantrel-local-services: "), std::string::npos) << arguments;
+    }
+}
+
+TEST_F(LocalServicesProgram, AMalformedScenarioIsRefusedWithTheFileThePathAndTheReason)
+{
+    const auto scenario = Write(_folder / "broken.json", R"({"runners":[{"heroId":"1","skins":"101"}]})");
+    const auto [status, output] = RunToEnd("--port 0 --scenario '" + scenario + "'");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find(scenario + ": /runners/0/skins: expected an array"), std::string::npos) << output;
+    EXPECT_EQ(output.find("listening on"), std::string::npos);
+}
+
+TEST_F(LocalServicesProgram, ADamagedStateFileIsRefusedAndLeftUntouched)
+{
+    const std::string damaged = "{\"format\":\"vantrel-local-services-state\",\"version\":1,";
+    const auto state = Write(_folder / "state.json", damaged);
+    const auto [status, output] = RunToEnd("--port 0 --state '" + state + "'");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("the state file " + state + " is refused: not JSON"), std::string::npos) << output;
+    std::ifstream in(state, std::ios::binary);
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+}
+
+TEST_F(LocalServicesProgram, AnAddressOfNoInterfaceIsRefused)
+{
+    const auto [status, output] = RunToEnd("--port 0 --listen 192.0.2.1");
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(output.find("could not listen on 192.0.2.1:0"), std::string::npos) << output;
+}
+
+TEST_F(LocalServicesProgram, ServesOn127001LogsEachCallAndKeepsTheAccountAcrossRuns)
+{
+    const auto state = (_folder / "state.json").string();
+    const auto player = GuestUserId(51);
+    std::string tag;
+    {
+        PeerProcess process(ProgramCommand("--port 0 --state '" + state + "'"));
+        const auto address = AddressOf(process);
+        ASSERT_EQ(address.rfind("127.0.0.1:", 0), 0u) << process.Output();
+        auto stub = frontend::Sync::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+        frontend::SyncRequest request;
+        frontend::SyncResponse answer;
+        ASSERT_TRUE(stub->Sync(LocalServicesHarness::As(player).get(), request, &answer).ok());
+        tag = answer.userstate().userdata().runnertag();
+        EXPECT_TRUE(WaitFor(
+            [&]
+            {
+                process.Pump();
+                return process.Output().find("/frontend.Sync/Sync user=" + player + " OK ") !=
+                       std::string::npos;
+            },
+            kProgramSeconds))
+            << process.Output();
+    }
+    // The first run was killed (the process object's end); the state was written before the answer.
+    PeerProcess process(ProgramCommand("--port 0 --state '" + state + "'"));
+    const auto address = AddressOf(process);
+    ASSERT_FALSE(address.empty()) << process.Output();
+    auto stub = frontend::Sync::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
+    frontend::SyncRequest request;
+    frontend::SyncResponse answer;
+    ASSERT_TRUE(stub->Sync(LocalServicesHarness::As(player).get(), request, &answer).ok());
+    EXPECT_EQ(answer.userstate().userdata().runnertag(), tag);
+}
+
+} // namespace
+} // namespace Vantrel::Testing::LocalServices
