@@ -2,6 +2,7 @@
 
 #include "definition/common.pb.h"
 #include "definition/leaderboard.pb.h"
+#include "definition/orchestrator.pb.h"
 #include "definition/reward.pb.h"
 #include "definition/user_data.pb.h"
 #include "tools/localservices/Scenario.h"
@@ -66,6 +67,11 @@ public:
     grpc::Status GetMap(const std::string& creatorId, const std::string& mapName,
                         commons::MapEntry& map) const;
 
+    // A dedicated server's match result (AccountStoreMatches.cpp): each participant with an account is paid
+    // by its place. A room reported again is answered as the first time and pays nothing more.
+    grpc::Status ReportMatchResult(const orchestrator::ReportMatchResultRequest& report,
+                                   orchestrator::ReportMatchResultResponse& answer);
+
     // The state as a JSON document, and back. FromJson throws std::runtime_error naming what is wrong and
     // leaves the store as it was.
     nlohmann::json ToJson() const;
@@ -99,6 +105,8 @@ private:
     std::map<std::string, std::vector<PendingInvite>> _invites;
     // The players' saved levels, by creator id, then level name.
     std::map<std::string, std::map<std::string, commons::MapEntry>> _maps;
+    // The answers of the rooms paid so far, by room id.
+    std::map<std::string, orchestrator::ReportMatchResultResponse> _paidRooms;
     int _nextTag = 1;
 };
 

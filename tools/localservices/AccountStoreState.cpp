@@ -93,6 +93,11 @@ nlohmann::json AccountStore::ToJson() const
             maps.push_back(ToJsonValue(map));
         }
     }
+    auto& rooms = document["paidRooms"] = nlohmann::json::array();
+    for (const auto& [room, answer] : _paidRooms)
+    {
+        rooms.push_back({{"roomId", room}, {"answer", ToJsonValue(answer)}});
+    }
     return document;
 }
 
@@ -165,7 +170,22 @@ void AccountStore::FromJson(const nlohmann::json& document)
         maps[creator][name] = std::move(map);
     }
 
+    std::map<std::string, orchestrator::ReportMatchResultResponse> paidRooms;
+    const auto& roomList = ArrayMember(document, "paidRooms", "the state");
+    for (std::size_t i = 0; i < roomList.size(); ++i)
+    {
+        const std::string where = "/paidRooms/" + std::to_string(i);
+        const auto& room = Member(roomList[i], "roomId", where);
+        if (!room.is_string() || room.get<std::string>().empty())
+        {
+            throw std::runtime_error(where + " names no room");
+        }
+        paidRooms[room.get<std::string>()] = FromJsonValue<orchestrator::ReportMatchResultResponse>(
+            Member(roomList[i], "answer", where), where);
+    }
+
     _accounts = std::move(accounts);
+    _paidRooms = std::move(paidRooms);
     _invites = std::move(invites);
     _maps = std::move(maps);
     _nextTag = static_cast<int>(nextTag.get<long long>());

@@ -12,7 +12,7 @@ namespace Vantrel::LocalServices
 // unknown option, an option without its value, a value that does not read, or an option given twice.
 struct LocalServicesArguments
 {
-    static constexpr int DefaultPort = 8300;
+    static constexpr int DefaultPort = 8100;
 
     std::filesystem::path scenario;
     std::optional<std::filesystem::path> state;

@@ -4,6 +4,7 @@
 #include "definition/leaderboard.pb.h"
 #include "definition/map.pb.h"
 #include "definition/mission.pb.h"
+#include "definition/orchestrator.pb.h"
 #include "definition/reward.pb.h"
 #include "definition/shop.pb.h"
 #include "definition/sync.pb.h"
@@ -80,16 +81,17 @@ template <typename Field> std::vector<typename Field::value_type> ListOf(const F
 } // namespace
 
 template <typename Request, typename Response>
-void LocalServicesServer::Serve(std::string_view path, bool changes, Work<Request, Response> work)
+void LocalServicesServer::Serve(std::string_view path, bool changes, Work<Request, Response> work,
+                                Caller caller)
 {
     std::string name(path);
     _server->SetDefault(
         path,
         ScriptedBackend::CallScript::Handle(
-            [this, name, changes, work = std::move(work)](ScriptedBackend::ScriptedCall& call)
+            [this, name, changes, caller, work = std::move(work)](ScriptedBackend::ScriptedCall& call)
             {
                 const auto started = std::chrono::steady_clock::now();
-                const std::string userId = CallerOf(call);
+                const std::string userId = caller == Caller::Server ? std::string("server") : CallerOf(call);
                 grpc::Status status;
                 Request request;
                 Response answer;
@@ -408,6 +410,16 @@ void LocalServicesServer::RegisterMapProcedures()
         "/frontend.Map/GetMap", false,
         [this](const std::string&, const frontend::GetMapRequest& request, frontend::GetMapResponse& answer)
         { return _store.GetMap(request.creatorid(), request.mapname(), *answer.mutable_map()); });
+}
+
+void LocalServicesServer::RegisterOrchestratorProcedures()
+{
+    Serve<orchestrator::ReportMatchResultRequest, orchestrator::ReportMatchResultResponse>(
+        "/orchestrator.Orchestrator/ReportMatchResult", true,
+        [this](const std::string&, const orchestrator::ReportMatchResultRequest& request,
+               orchestrator::ReportMatchResultResponse& answer)
+        { return _store.ReportMatchResult(request, answer); },
+        Caller::Server);
 }
 
 } // namespace Vantrel::LocalServices

@@ -24,6 +24,7 @@ LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::f
     RegisterAccountProcedures();
     RegisterSocialProcedures();
     RegisterMapProcedures();
+    RegisterOrchestratorProcedures();
 }
 
 LocalServicesServer::~LocalServicesServer()

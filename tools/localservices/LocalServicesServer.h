@@ -26,7 +26,8 @@ namespace Vantrel::LocalServices
 // identity ("guest.<user id>.<random>"); a call without one is refused UNAUTHENTICATED, a request that does
 // not parse INVALID_ARGUMENT. Sync signs a player in (a new user id gets a new account). With a state file
 // every change is written to it before the call is answered, and the file is read back when the server is
-// made. Every call is logged on one line: the procedure, the user, the status and the time it took.
+// made. The orchestrator's match report comes from a dedicated server and needs no token. Every call is
+// logged on one line: the procedure, the user, the status and the time it took.
 class LocalServicesServer
 {
 public:
@@ -55,11 +56,21 @@ private:
     using Work =
         std::function<grpc::Status(const std::string& userId, const Request& request, Response& answer)>;
 
+    // Who may call a procedure: a player, named by its guest token, or a dedicated server (without a token:
+    // the services listen on this machine only unless told otherwise).
+    enum class Caller
+    {
+        Player,
+        Server,
+    };
+
     template <typename Request, typename Response>
-    void Serve(std::string_view path, bool changes, Work<Request, Response> work);
+    void Serve(std::string_view path, bool changes, Work<Request, Response> work,
+               Caller caller = Caller::Player);
     void RegisterAccountProcedures();
     void RegisterSocialProcedures();
     void RegisterMapProcedures();
+    void RegisterOrchestratorProcedures();
     void LoadState();
     void SaveState();
     // The user id of the call's guest token; empty when it has none.

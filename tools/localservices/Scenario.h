@@ -1,6 +1,7 @@
 #pragma once
 
 #include "definition/common.pb.h"
+#include "tools/localservices/ScenarioMatchRewards.h"
 #include "tools/localservices/ScenarioPlayer.h"
 #include "tools/localservices/ScenarioProduct.h"
 #include "tools/localservices/ScenarioRankTier.h"
@@ -44,6 +45,7 @@ struct Scenario
     std::vector<ScenarioRankTier> rankTiers;
     std::vector<ScenarioPlayer> players;
     std::vector<commons::MapEntry> userLevels;
+    ScenarioMatchRewards matchRewards;
 
     const ScenarioProduct* FindProduct(const std::string& productId) const;
     const ScenarioTask* FindTask(const std::string& taskId) const;

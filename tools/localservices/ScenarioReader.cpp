@@ -527,6 +527,27 @@ void ReadUserLevels(const ScenarioNode& list, Scenario& scenario)
     }
 }
 
+void ReadMatchRewards(const ScenarioNode& node, Scenario& scenario)
+{
+    node.ExpectObject({"gold", "exp", "mmr"});
+    const auto read = [&](const char* name, std::vector<int>& into, long long minimum)
+    {
+        const auto list = node.Field(name);
+        if (list.Size() == 0)
+        {
+            list.Fail("at least one place");
+        }
+        into.clear();
+        for (std::size_t i = 0; i < list.Size(); ++i)
+        {
+            into.push_back(list.At(i).Int(minimum, 100000));
+        }
+    };
+    read("gold", scenario.matchRewards.gold, 0);
+    read("exp", scenario.matchRewards.exp, 0);
+    read("mmr", scenario.matchRewards.mmr, -100000);
+}
+
 } // namespace
 
 Scenario ScenarioReader::ReadFile(const std::filesystem::path& file)
@@ -565,7 +586,7 @@ Scenario ScenarioReader::Parse(std::string_view text, const std::string& name)
     }
     const ScenarioNode root(document, "", name);
     root.ExpectObject({"start", "runners", "deckItems", "startEquipped", "deckSize", "catalogue", "tasks",
-                       "missions", "battlePass", "rankTiers", "players", "userLevels"});
+                       "missions", "battlePass", "rankTiers", "players", "userLevels", "matchRewards"});
     Scenario scenario;
     ScenarioIds ids;
     if (root.Has("start"))
@@ -589,6 +610,10 @@ Scenario ScenarioReader::Parse(std::string_view text, const std::string& name)
     if (root.Has("userLevels"))
     {
         ReadUserLevels(root.Field("userLevels"), scenario);
+    }
+    if (root.Has("matchRewards"))
+    {
+        ReadMatchRewards(root.Field("matchRewards"), scenario);
     }
     return scenario;
 }
