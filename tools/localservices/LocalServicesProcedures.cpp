@@ -145,11 +145,26 @@ void LocalServicesServer::Serve(std::string_view path, bool changes, Work<Reques
 
 void LocalServicesServer::RegisterAccountProcedures()
 {
+    // A sign-in writes the state only when it made the account: a returning player's sync changes nothing
+    // worth a write.
     Serve<frontend::SyncRequest, frontend::SyncResponse>(
-        "/frontend.Sync/Sync", true,
+        "/frontend.Sync/Sync", false,
         [this](const std::string& userId, const frontend::SyncRequest&, frontend::SyncResponse& answer)
         {
-            *answer.mutable_userstate() = _store.SignIn(userId);
+            bool created = false;
+            *answer.mutable_userstate() = _store.SignIn(userId, &created);
+            if (created)
+            {
+                try
+                {
+                    SaveState();
+                }
+                catch (const std::exception& error)
+                {
+                    return grpc::Status(grpc::StatusCode::UNAVAILABLE,
+                                        std::string("the state could not be kept: ") + error.what());
+                }
+            }
             return grpc::Status::OK;
         });
     Serve<frontend::UpdateNicknameRequest, frontend::UpdateNicknameResponse>(
