@@ -33,6 +33,8 @@ public:
     // The account of `userId`; made from the scenario when there is none (`created` then says so).
     commons::UserState& SignIn(const std::string& userId, bool* created = nullptr);
     const commons::UserState* Find(const std::string& userId) const;
+    // The user id of the account with `runnerTag`; empty when none has it.
+    std::string UserIdOfTag(const std::string& runnerTag) const;
     std::size_t AccountCount() const { return _accounts.size(); }
 
     grpc::Status UpdateNickname(const std::string& userId, const std::string& nickname);

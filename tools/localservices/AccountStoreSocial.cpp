@@ -43,6 +43,18 @@ commons::UserState* AccountStore::FindByTag(const std::string& runnerTag)
     return nullptr;
 }
 
+std::string AccountStore::UserIdOfTag(const std::string& runnerTag) const
+{
+    for (const auto& [id, account] : _accounts)
+    {
+        if (account.userdata().runnertag() == runnerTag)
+        {
+            return id;
+        }
+    }
+    return {};
+}
+
 const ScenarioPlayer* AccountStore::FindPlayerByTag(const std::string& runnerTag) const
 {
     for (const auto& player : _scenario.players)

@@ -1,5 +1,6 @@
 #include "definition/deck.pb.h"
 #include "definition/friend.pb.h"
+#include "definition/group.pb.h"
 #include "definition/hero.pb.h"
 #include "definition/leaderboard.pb.h"
 #include "definition/map.pb.h"
@@ -343,6 +344,50 @@ void LocalServicesServer::RegisterSocialProcedures()
             answer = _store.Leaderboard(userId, request.friendsonly());
             return grpc::Status::OK;
         });
+}
+
+void LocalServicesServer::RegisterPartyProcedures()
+{
+    // Parties are not kept in the state file, so their calls write none.
+    Serve<frontend::CreateGroupRequest, frontend::CreateGroupResponse>(
+        "/frontend.Group/CreateGroup", false,
+        [this](const std::string& userId, const frontend::CreateGroupRequest& request,
+               frontend::CreateGroupResponse&) { return _parties.Create(userId, request.roomid()); });
+    Serve<frontend::InviteRequest, frontend::InviteResponse>(
+        "/frontend.Group/Invite", false,
+        [this](const std::string& userId, const frontend::InviteRequest& request, frontend::InviteResponse&)
+        { return _parties.Invite(userId, request.roomid(), request.runnertag()); });
+    Serve<frontend::RespondInviteRequest, frontend::RespondInviteResponse>(
+        "/frontend.Group/RespondInvite", false,
+        [this](const std::string& userId, const frontend::RespondInviteRequest& request,
+               frontend::RespondInviteResponse&)
+        { return _parties.Respond(userId, request.roomid(), request.accept()); });
+    Serve<frontend::ListInvitesRequest, frontend::ListInvitesResponse>(
+        "/frontend.Group/ListInvites", false,
+        [this](const std::string& userId, const frontend::ListInvitesRequest&,
+               frontend::ListInvitesResponse& answer)
+        {
+            std::vector<commons::GroupInvite> invites;
+            std::vector<commons::GroupInvite> newInvites;
+            _parties.ListInvites(userId, invites, newInvites);
+            for (auto& invite : invites)
+            {
+                *answer.add_invites() = std::move(invite);
+            }
+            for (auto& invite : newInvites)
+            {
+                *answer.add_newinvites() = std::move(invite);
+            }
+            return grpc::Status::OK;
+        });
+    Serve<frontend::LeaveGroupRequest, frontend::LeaveGroupResponse>(
+        "/frontend.Group/LeaveGroup", false,
+        [this](const std::string& userId, const frontend::LeaveGroupRequest&, frontend::LeaveGroupResponse&)
+        { return _parties.Leave(userId); });
+    Serve<frontend::KickRequest, frontend::KickResponse>(
+        "/frontend.Group/Kick", false,
+        [this](const std::string& userId, const frontend::KickRequest& request, frontend::KickResponse&)
+        { return _parties.Kick(userId, request.runnertag()); });
 }
 
 void LocalServicesServer::RegisterMapProcedures()

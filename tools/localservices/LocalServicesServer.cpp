@@ -10,7 +10,7 @@ namespace Vantrel::LocalServices
 
 LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::filesystem::path> stateFile,
                                          const ScriptedBackend::ServerOptions& listen, LogFunction log)
-    : _scenario(std::move(scenario)), _store(_scenario), _log(std::move(log))
+    : _scenario(std::move(scenario)), _store(_scenario), _parties(_store), _log(std::move(log))
 {
     if (stateFile)
     {
@@ -24,6 +24,7 @@ LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::f
     RegisterAccountProcedures();
     RegisterSocialProcedures();
     RegisterMapProcedures();
+    RegisterPartyProcedures();
     RegisterOrchestratorProcedures();
 }
 

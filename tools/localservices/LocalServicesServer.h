@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/localservices/AccountStore.h"
+#include "tools/localservices/PartyRegistry.h"
 #include "tools/localservices/Scenario.h"
 #include "tools/localservices/StateFile.h"
 #include "tools/scriptedbackend/ServerOptions.h"
@@ -70,6 +71,7 @@ private:
     void RegisterAccountProcedures();
     void RegisterSocialProcedures();
     void RegisterMapProcedures();
+    void RegisterPartyProcedures();
     void RegisterOrchestratorProcedures();
     void LoadState();
     void SaveState();
@@ -78,6 +80,7 @@ private:
 
     Scenario _scenario;
     AccountStore _store;
+    PartyRegistry _parties;
     mutable std::mutex _mutex;
     std::optional<StateFile> _stateFile;
     LogFunction _log;
