@@ -9,18 +9,15 @@ namespace Vantrel::LocalServices
 namespace
 {
 
-int PortOf(const std::string& text)
+int PortOf(const std::string& option, const std::string& text)
 {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+    const bool digits =
+        !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(text) > 65535)
     {
-        throw std::invalid_argument("--port takes a whole number from 0 to 65535, not \"" + text + "\"");
+        throw std::invalid_argument(option + " takes a whole number from 0 to 65535, not \"" + text + "\"");
     }
-    const int port = std::stoi(text);
-    if (port > 65535)
-    {
-        throw std::invalid_argument("--port takes a whole number from 0 to 65535, not \"" + text + "\"");
-    }
-    return port;
+    return std::stoi(text);
 }
 
 } // namespace
@@ -44,7 +41,8 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
             parsed.version = true;
             continue;
         }
-        if (option != "--scenario" && option != "--state" && option != "--listen" && option != "--port")
+        if (option != "--scenario" && option != "--state" && option != "--listen" && option != "--port" &&
+            option != "--orchestrator-port" && option != "--directory-port")
         {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
@@ -77,9 +75,17 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
             }
             parsed.listen = value;
         }
+        else if (option == "--port")
+        {
+            parsed.port = PortOf(option, value);
+        }
+        else if (option == "--orchestrator-port")
+        {
+            parsed.orchestratorPort = PortOf(option, value);
+        }
         else
         {
-            parsed.port = PortOf(value);
+            parsed.directoryPort = PortOf(option, value);
         }
     }
     return parsed;
@@ -103,16 +109,22 @@ std::string LocalServicesArguments::Usage()
            "untouched);\n"
            "                      without it the accounts live in memory only\n"
            "  --listen <address>  the address to listen on (default 127.0.0.1, this machine only)\n"
-           "  --port <number>     the port, 0 to 65535 (default 8100, where the deployment file points the\n"
-           "                      client; 0: a free port)\n"
+           "  --port <number>     the frontend's port, 0 to 65535 (default 8100, where the deployment file\n"
+           "                      points the client; 0: a free port)\n"
+           "  --orchestrator-port <number>\n"
+           "                      a second port of the same services, for the dedicated servers' "
+           "orchestrator\n"
+           "                      client (default 8300; 0: a free port)\n"
+           "  --directory-port <number>\n"
+           "                      the session directory's HTTP port (default 8400; 0: a free port)\n"
            "  --help              this text\n"
            "  --version           the program's version\n"
            "\n"
-           "At start it prints \"listening on <address>:<port>\"; SIGINT or SIGTERM stops it. Exit status: 0 "
-           "when\n"
-           "stopped, 1 for a refused scenario or state file or an address it cannot listen on, 2 for a "
-           "usage\n"
-           "error.\n";
+           "At start it prints \"orchestrator on <address>:<port>\", \"session directory on "
+           "<address>:<port>\"\n"
+           "and, once every service is up, \"listening on <address>:<port>\". SIGINT or SIGTERM stops it.\n"
+           "Exit status: 0 when stopped, 1 for a refused scenario or state file or an address it cannot\n"
+           "listen on, 2 for a usage error.\n";
 }
 
 } // namespace Vantrel::LocalServices

@@ -12,12 +12,17 @@ namespace Vantrel::LocalServices
 // unknown option, an option without its value, a value that does not read, or an option given twice.
 struct LocalServicesArguments
 {
+    // The deployment file's addresses: the frontend, the orchestrator and the session directory.
     static constexpr int DefaultPort = 8100;
+    static constexpr int DefaultOrchestratorPort = 8300;
+    static constexpr int DefaultDirectoryPort = 8400;
 
     std::filesystem::path scenario;
     std::optional<std::filesystem::path> state;
     std::string listen = "127.0.0.1";
     int port = DefaultPort;
+    int orchestratorPort = DefaultOrchestratorPort;
+    int directoryPort = DefaultDirectoryPort;
     bool help = false;
     bool version = false;
 

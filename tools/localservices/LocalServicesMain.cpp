@@ -65,9 +65,14 @@ int main(int argc, char** argv)
         ScriptedBackend::ServerOptions listen;
         listen.host = arguments.listen;
         listen.port = arguments.port;
-        LocalServicesServer server(std::move(scenario), arguments.state, listen, print);
+        listen.additionalPorts = {arguments.orchestratorPort};
+        LocalServicesServer server(std::move(scenario), arguments.state, listen, print,
+                                   arguments.directoryPort);
         print("scenario " + arguments.scenario.string());
         print(arguments.state ? "state " + arguments.state->string() : std::string("state in memory only"));
+        print("orchestrator on " + arguments.listen + ":" + std::to_string(server.AdditionalPorts().front()));
+        print("session directory on " + arguments.listen + ":" + std::to_string(server.DirectoryPort()));
+        // Last: a caller waiting for this line finds every service up.
         print("listening on " + server.Address());
         int signal = 0;
         sigwait(&stopSignals, &signal);

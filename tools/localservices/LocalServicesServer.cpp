@@ -1,5 +1,6 @@
 #include "tools/localservices/LocalServicesServer.h"
 
+#include "platform/net/SessionDirectoryServer.h"
 #include "platform/services/LocalGuestIdentity.h"
 #include "tools/localservices/StateFileError.h"
 #include "tools/scriptedbackend/ScriptedCall.h"
@@ -9,7 +10,8 @@ namespace Vantrel::LocalServices
 {
 
 LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::filesystem::path> stateFile,
-                                         const ScriptedBackend::ServerOptions& listen, LogFunction log)
+                                         const ScriptedBackend::ServerOptions& listen, LogFunction log,
+                                         std::optional<int> directoryPort)
     : _scenario(std::move(scenario)), _store(_scenario), _parties(_store), _log(std::move(log))
 {
     if (stateFile)
@@ -26,6 +28,17 @@ LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::f
     RegisterMapProcedures();
     RegisterPartyProcedures();
     RegisterOrchestratorProcedures();
+    if (directoryPort)
+    {
+        if (*directoryPort < 0 || *directoryPort > 65535)
+        {
+            throw std::runtime_error("the port " + std::to_string(*directoryPort) + " is outside 0-65535");
+        }
+        Platform::Net::SessionDirectoryServer::Options options;
+        options.Host = listen.host;
+        options.Port = static_cast<std::uint16_t>(*directoryPort);
+        _directory = std::make_unique<Platform::Net::SessionDirectoryServer>(options);
+    }
 }
 
 LocalServicesServer::~LocalServicesServer()
@@ -43,6 +56,16 @@ int LocalServicesServer::Port() const
     return _server->Port();
 }
 
+const std::vector<int>& LocalServicesServer::AdditionalPorts() const
+{
+    return _server->AdditionalPorts();
+}
+
+int LocalServicesServer::DirectoryPort() const
+{
+    return _directory ? _directory->Port() : 0;
+}
+
 std::size_t LocalServicesServer::AccountCount() const
 {
     std::lock_guard lock(_mutex);
@@ -51,6 +74,7 @@ std::size_t LocalServicesServer::AccountCount() const
 
 void LocalServicesServer::Shutdown()
 {
+    _directory.reset();
     if (_server)
     {
         _server->Shutdown();

@@ -12,12 +12,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantrel::ScriptedBackend
 {
 class ScriptedCall;
 class ScriptedServer;
 } // namespace Vantrel::ScriptedBackend
+
+namespace Vantrel::Platform::Net
+{
+class SessionDirectoryServer;
+} // namespace Vantrel::Platform::Net
 
 namespace Vantrel::LocalServices
 {
@@ -36,8 +42,12 @@ public:
 
     // Throws StateFileError for a damaged state file (and writes nothing to it), std::runtime_error when it
     // cannot listen where `listen` says.
+    // With `directoryPort` it also hosts the session directory (platform/net's HTTP service) on the listen
+    // host and that port (0: a free one), where dedicated servers register their sessions and clients find
+    // them.
     LocalServicesServer(Scenario scenario, std::optional<std::filesystem::path> stateFile,
-                        const ScriptedBackend::ServerOptions& listen, LogFunction log);
+                        const ScriptedBackend::ServerOptions& listen, LogFunction log,
+                        std::optional<int> directoryPort = std::nullopt);
     ~LocalServicesServer();
     LocalServicesServer(const LocalServicesServer&) = delete;
     LocalServicesServer& operator=(const LocalServicesServer&) = delete;
@@ -45,6 +55,10 @@ public:
     // "<host>:<port>", ready for a channel.
     const std::string& Address() const;
     int Port() const;
+    // The additional ports of the listen options, as bound.
+    const std::vector<int>& AdditionalPorts() const;
+    // The session directory's port; 0 when it hosts none.
+    int DirectoryPort() const;
     std::size_t AccountCount() const;
 
     // Ends the calls still running and stops serving; the destructor does it too.
@@ -85,6 +99,7 @@ private:
     std::optional<StateFile> _stateFile;
     LogFunction _log;
     std::unique_ptr<ScriptedBackend::ScriptedServer> _server;
+    std::unique_ptr<Platform::Net::SessionDirectoryServer> _directory;
 };
 
 } // namespace Vantrel::LocalServices

@@ -61,6 +61,13 @@ ScriptedServer::ScriptedServer(const ServerOptions& options)
 void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& credentials,
                            const ServerOptions& options)
 {
+    for (int port : options.additionalPorts)
+    {
+        if (port < 0 || port > 65535)
+        {
+            throw std::runtime_error("the port " + std::to_string(port) + " is outside 0-65535");
+        }
+    }
     if (options.port < 0 || options.port > 65535)
     {
         throw std::runtime_error("the port " + std::to_string(options.port) + " is outside 0-65535");
@@ -69,6 +76,13 @@ void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& crede
     const std::string where = options.host + ":" + std::to_string(options.port);
     grpc::ServerBuilder builder;
     builder.AddListeningPort(where, credentials, &_port);
+    // Each bound port is written back through its slot once the server starts.
+    _additionalPorts.assign(options.additionalPorts.size(), 0);
+    for (std::size_t i = 0; i < options.additionalPorts.size(); ++i)
+    {
+        builder.AddListeningPort(options.host + ":" + std::to_string(options.additionalPorts[i]), credentials,
+                                 &_additionalPorts[i]);
+    }
     builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS,
                                static_cast<int>(options.minimumPingInterval.count()));
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
@@ -76,9 +90,16 @@ void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& crede
     builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
     builder.RegisterService(_service.get());
     _server = builder.BuildAndStart();
-    if (!_server || _port == 0)
+    const bool allBound =
+        std::none_of(_additionalPorts.begin(), _additionalPorts.end(), [](int port) { return port == 0; });
+    if (!_server || _port == 0 || !allBound)
     {
-        throw std::runtime_error("the scripted server could not listen on " + where);
+        std::string others;
+        for (int port : options.additionalPorts)
+        {
+            others += " and " + options.host + ":" + std::to_string(port);
+        }
+        throw std::runtime_error("the scripted server could not listen on " + where + others);
     }
     _address = options.host + ":" + std::to_string(_port);
 }

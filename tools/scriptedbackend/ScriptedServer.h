@@ -67,6 +67,8 @@ public:
     // "127.0.0.1:<port>", ready for a channel.
     const std::string& Address() const { return _address; }
     int Port() const { return _port; }
+    // The ports of the options' additionalPorts, as bound, in their order.
+    const std::vector<int>& AdditionalPorts() const { return _additionalPorts; }
     bool IsSecure() const { return _secure; }
     // "https://127.0.0.1:<port>" or "http://127.0.0.1:<port>", as a backend address names it.
     std::string Url() const;
@@ -126,6 +128,7 @@ private:
 
     std::string _address;
     int _port = 0;
+    std::vector<int> _additionalPorts;
     bool _secure = false;
     std::unique_ptr<ScriptedService> _service;
     std::unique_ptr<grpc::Server> _server;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace Vantrel::ScriptedBackend
 {
@@ -14,6 +15,9 @@ struct ServerOptions
     std::string host = "127.0.0.1";
     // 0: a free port, chosen when the server starts.
     int port = 0;
+    // More ports on the same host serving the same procedures (0: a free one each), for a deployment that
+    // names one address per service.
+    std::vector<int> additionalPorts;
     // The shortest interval of a client's keep-alive pings the server takes without counting them against it.
     std::chrono::milliseconds minimumPingInterval = std::chrono::seconds(10);
     // Whether every call is kept for Calls() and the waits; a long-running server leaves it off, so that its

@@ -1,4 +1,6 @@
+#include "definition/orchestrator.grpc.pb.h"
 #include "definition/sync.grpc.pb.h"
+#include "platform/net/SessionDirectoryClient.h"
 #include "tests/support/localservices/LocalServicesHarness.h"
 #include "tests/support/process/PeerProcess.h"
 #include "tests/support/process/WaitFor.h"
@@ -26,6 +28,12 @@ std::vector<std::string> ProgramCommand(const std::string& arguments)
 {
     return {"/bin/sh", "-c",
             std::string("exec '") + VANTREL_LOCAL_SERVICES_PROGRAM + "' " + arguments + " 2>&1"};
+}
+
+// The arguments of a run that serves: every port a free one.
+std::string Serving(const std::string& arguments)
+{
+    return "--port 0 --orchestrator-port 0 --directory-port 0 " + arguments;
 }
 
 // Runs the program to its end; its exit status and output.
@@ -78,7 +86,8 @@ TEST_F(LocalServicesProgram, HelpNamesEveryOption)
     const auto [status, output] = RunToEnd("--help");
     EXPECT_EQ(status, 0);
     for (const char* option : {"--scenario <file>", "--state <file>", "--listen <address>", "--port <number>",
-                               "--help", "--version", "not the production backend"})
+                               "--orchestrator-port <number>", "--directory-port <number>", "--help",
+                               "--version", "not the production backend"})
     {
         EXPECT_NE(output.find(option), std::string::npos) << option;
     }
@@ -86,8 +95,9 @@ TEST_F(LocalServicesProgram, HelpNamesEveryOption)
 
 TEST_F(LocalServicesProgram, AMisusedOptionStopsItWithStatusTwo)
 {
-    for (const char* arguments : {"--port", "--port 70000", "--port -1", "--port 80x", "--frobnicate",
-                                  "--listen 127.0.0.1:80", "--state a --state b", "--scenario ''"})
+    for (const char* arguments :
+         {"--port", "--port 70000", "--port -1", "--port 80x", "--frobnicate", "--listen 127.0.0.1:80",
+          "--state a --state b", "--scenario ''", "--orchestrator-port x", "--directory-port 65536"})
     {
         const auto [status, output] = RunToEnd(arguments);
         EXPECT_EQ(status, 2) << arguments;
@@ -98,7 +108,7 @@ TEST_F(LocalServicesProgram, AMisusedOptionStopsItWithStatusTwo)
 TEST_F(LocalServicesProgram, AMalformedScenarioIsRefusedWithTheFileThePathAndTheReason)
 {
     const auto scenario = Write(_folder / "broken.json", R"({"runners":[{"heroId":"1","skins":"101"}]})");
-    const auto [status, output] = RunToEnd("--port 0 --scenario '" + scenario + "'");
+    const auto [status, output] = RunToEnd(Serving("--scenario '" + scenario + "'"));
     EXPECT_EQ(status, 1);
     EXPECT_NE(output.find(scenario + ": /runners/0/skins: expected an array"), std::string::npos) << output;
     EXPECT_EQ(output.find("listening on"), std::string::npos);
@@ -108,7 +118,7 @@ TEST_F(LocalServicesProgram, ADamagedStateFileIsRefusedAndLeftUntouched)
 {
     const std::string damaged = "{\"format\":\"vantrel-local-services-state\",\"version\":1,";
     const auto state = Write(_folder / "state.json", damaged);
-    const auto [status, output] = RunToEnd("--port 0 --state '" + state + "'");
+    const auto [status, output] = RunToEnd(Serving("--state '" + state + "'"));
     EXPECT_EQ(status, 1);
     EXPECT_NE(output.find("the state file " + state + " is refused: not JSON"), std::string::npos) << output;
     std::ifstream in(state, std::ios::binary);
@@ -119,7 +129,7 @@ TEST_F(LocalServicesProgram, ADamagedStateFileIsRefusedAndLeftUntouched)
 
 TEST_F(LocalServicesProgram, AnAddressOfNoInterfaceIsRefused)
 {
-    const auto [status, output] = RunToEnd("--port 0 --listen 192.0.2.1");
+    const auto [status, output] = RunToEnd(Serving("--listen 192.0.2.1"));
     EXPECT_EQ(status, 1);
     EXPECT_NE(output.find("could not listen on 192.0.2.1:0"), std::string::npos) << output;
 }
@@ -130,7 +140,7 @@ TEST_F(LocalServicesProgram, ServesOn127001LogsEachCallAndKeepsTheAccountAcrossR
     const auto player = GuestUserId(51);
     std::string tag;
     {
-        PeerProcess process(ProgramCommand("--port 0 --state '" + state + "'"));
+        PeerProcess process(ProgramCommand(Serving("--state '" + state + "'")));
         const auto address = AddressOf(process);
         ASSERT_EQ(address.rfind("127.0.0.1:", 0), 0u) << process.Output();
         auto stub = frontend::Sync::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
@@ -149,7 +159,7 @@ TEST_F(LocalServicesProgram, ServesOn127001LogsEachCallAndKeepsTheAccountAcrossR
             << process.Output();
     }
     // The first run was killed (the process object's end); the state was written before the answer.
-    PeerProcess process(ProgramCommand("--port 0 --state '" + state + "'"));
+    PeerProcess process(ProgramCommand(Serving("--state '" + state + "'")));
     const auto address = AddressOf(process);
     ASSERT_FALSE(address.empty()) << process.Output();
     auto stub = frontend::Sync::NewStub(grpc::CreateChannel(address, grpc::InsecureChannelCredentials()));
@@ -157,6 +167,34 @@ TEST_F(LocalServicesProgram, ServesOn127001LogsEachCallAndKeepsTheAccountAcrossR
     frontend::SyncResponse answer;
     ASSERT_TRUE(stub->Sync(LocalServicesHarness::As(player).get(), request, &answer).ok());
     EXPECT_EQ(answer.userstate().userdata().runnertag(), tag);
+}
+
+TEST_F(LocalServicesProgram, TheOrchestratorPortAndTheSessionDirectoryServeToo)
+{
+    PeerProcess process(ProgramCommand(Serving("")));
+    ASSERT_FALSE(AddressOf(process).empty()) << process.Output();
+    const auto orchestratorAddress = process.Value("orchestrator on");
+    const auto directoryAddress = Platform::Net::NetAddress::Parse(process.Value("session directory on"));
+    ASSERT_TRUE(directoryAddress.has_value()) << process.Output();
+    ASSERT_NE(directoryAddress->Port, 0);
+
+    auto orchestrator = orchestrator::Orchestrator::NewStub(
+        grpc::CreateChannel(orchestratorAddress, grpc::InsecureChannelCredentials()));
+    grpc::ClientContext context;
+    orchestrator::ReportMatchResultRequest report;
+    report.set_roomid("room-1");
+    orchestrator::ReportMatchResultResponse answer;
+    EXPECT_TRUE(orchestrator->ReportMatchResult(&context, report, &answer).ok());
+
+    const Platform::Net::SessionDirectoryClient directory(*directoryAddress, std::chrono::seconds(10));
+    Platform::Net::NetAddress server;
+    server.Port = 27015;
+    EXPECT_TRUE(directory.Register("session-1", server, "server-1").Answered);
+    const auto found = directory.Find("session-1");
+    ASSERT_TRUE(found.Answered);
+    EXPECT_TRUE(found.Is(Platform::Net::SessionDirectory::Outcome::Found)) << process.Output();
+    ASSERT_TRUE(found.Address.has_value());
+    EXPECT_EQ(found.Address->Port, 27015);
 }
 
 } // namespace
