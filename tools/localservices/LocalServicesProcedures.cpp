@@ -7,6 +7,7 @@
 #include "definition/mission.pb.h"
 #include "definition/orchestrator.pb.h"
 #include "definition/reward.pb.h"
+#include "definition/session.pb.h"
 #include "definition/shop.pb.h"
 #include "definition/sync.pb.h"
 #include "definition/user_data.pb.h"
@@ -81,6 +82,27 @@ template <typename Field> std::vector<typename Field::value_type> ListOf(const F
 
 } // namespace
 
+void LocalServicesServer::LogCall(const std::string& path, const std::string& userId,
+                                  const grpc::Status& status,
+                                  std::chrono::steady_clock::time_point started) const
+{
+    if (!_log)
+    {
+        return;
+    }
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+            .count();
+    std::ostringstream line;
+    line << path << " user=" << (userId.empty() ? std::string("-") : userId) << ' '
+         << CodeName(status.error_code()) << ' ' << micros << "us";
+    if (!status.ok())
+    {
+        line << ' ' << Printable(status.error_message());
+    }
+    _log(line.str());
+}
+
 template <typename Request, typename Response>
 void LocalServicesServer::Serve(std::string_view path, bool changes, Work<Request, Response> work,
                                 Caller caller)
@@ -126,20 +148,7 @@ void LocalServicesServer::Serve(std::string_view path, bool changes, Work<Reques
                 {
                     status = grpc::Status(grpc::StatusCode::CANCELLED, "the answer did not go out");
                 }
-                if (_log)
-                {
-                    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                                            std::chrono::steady_clock::now() - started)
-                                            .count();
-                    std::ostringstream line;
-                    line << name << " user=" << (userId.empty() ? std::string("-") : userId) << ' '
-                         << CodeName(status.error_code()) << ' ' << micros << "us";
-                    if (!status.ok())
-                    {
-                        line << ' ' << Printable(status.error_message());
-                    }
-                    _log(line.str());
-                }
+                LogCall(name, userId, status, started);
                 return status;
             }));
 }
@@ -324,15 +333,22 @@ void LocalServicesServer::RegisterSocialProcedures()
         });
     Serve<frontend::ListOnlineStatusesRequest, frontend::ListOnlineStatusesResponse>(
         "/frontend.Friend/ListOnlineStatuses", false,
-        [](const std::string&, const frontend::ListOnlineStatusesRequest& request,
-           frontend::ListOnlineStatusesResponse& answer)
+        [this](const std::string&, const frontend::ListOnlineStatusesRequest& request,
+               frontend::ListOnlineStatusesResponse& answer)
         {
-            // Presence is not kept: everyone is offline, one entry per tag asked for, in order.
+            // One entry per tag asked for, in order: what the player's open presence stream last said, else
+            // offline.
             for (const auto& tag : request.runnertags())
             {
                 auto& status = *answer.add_statuses();
                 status.set_runnertag(tag);
                 status.set_status(frontend::PING_OFFLINE);
+                const auto found = _presence.find(_store.UserIdOfTag(tag));
+                if (found != _presence.end())
+                {
+                    status.set_status(found->second.status);
+                    status.set_roomid(found->second.roomId);
+                }
             }
             return grpc::Status::OK;
         });
@@ -470,6 +486,65 @@ void LocalServicesServer::RegisterMapProcedures()
         "/frontend.Map/GetMap", false,
         [this](const std::string&, const frontend::GetMapRequest& request, frontend::GetMapResponse& answer)
         { return _store.GetMap(request.creatorid(), request.mapname(), *answer.mutable_map()); });
+}
+
+void LocalServicesServer::RegisterPresenceProcedures()
+{
+    // The presence stream: the player's pings (every 20 s, which the server's keep-alive settings allow) say
+    // what it is doing; it counts as online with that status while a stream of it is open. Its end is logged.
+    const std::string path = "/frontend.Session/SessionStream";
+    _server->SetDefault(
+        path, ScriptedBackend::CallScript::Handle(
+                  [this, path](ScriptedBackend::ScriptedCall& call)
+                  {
+                      const auto started = std::chrono::steady_clock::now();
+                      const std::string userId = CallerOf(call);
+                      grpc::Status status;
+                      if (userId.empty())
+                      {
+                          status = grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no guest token");
+                          LogCall(path, userId, status, started);
+                          return status;
+                      }
+                      std::uint64_t stream = 0;
+                      {
+                          std::lock_guard lock(_mutex);
+                          stream = ++_lastPresenceStream;
+                          _presence[userId] = Presence{stream, frontend::PING_ONLINE, {}};
+                      }
+                      frontend::SessionRequest ping;
+                      bool malformed = false;
+                      for (;;)
+                      {
+                          std::string bytes;
+                          if (!call.ReadRaw(bytes))
+                          {
+                              break;
+                          }
+                          if (!ping.ParseFromString(bytes))
+                          {
+                              malformed = true;
+                              break;
+                          }
+                          std::lock_guard lock(_mutex);
+                          _presence[userId] = Presence{stream, ping.type(), ping.roomid()};
+                      }
+                      {
+                          std::lock_guard lock(_mutex);
+                          const auto found = _presence.find(userId);
+                          if (found != _presence.end() && found->second.stream == stream)
+                          {
+                              _presence.erase(found);
+                          }
+                      }
+                      status = malformed
+                                   ? grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "a ping does not parse")
+                               : call.IsCancelled()
+                                   ? grpc::Status(grpc::StatusCode::CANCELLED, "the stream was cancelled")
+                                   : grpc::Status::OK;
+                      LogCall(path, userId, status, started);
+                      return status;
+                  }));
 }
 
 void LocalServicesServer::RegisterOrchestratorProcedures()

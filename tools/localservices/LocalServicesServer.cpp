@@ -28,6 +28,7 @@ LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::f
     RegisterMapProcedures();
     RegisterPartyProcedures();
     RegisterOrchestratorProcedures();
+    RegisterPresenceProcedures();
     if (directoryPort)
     {
         if (*directoryPort < 0 || *directoryPort > 65535)

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "definition/session.pb.h"
 #include "tools/localservices/AccountStore.h"
 #include "tools/localservices/PartyRegistry.h"
 #include "tools/localservices/Scenario.h"
 #include "tools/localservices/StateFile.h"
 #include "tools/scriptedbackend/ServerOptions.h"
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -87,6 +91,9 @@ private:
     void RegisterMapProcedures();
     void RegisterPartyProcedures();
     void RegisterOrchestratorProcedures();
+    void RegisterPresenceProcedures();
+    void LogCall(const std::string& path, const std::string& userId, const grpc::Status& status,
+                 std::chrono::steady_clock::time_point started) const;
     void LoadState();
     void SaveState();
     // The user id of the call's guest token; empty when it has none.
@@ -96,6 +103,16 @@ private:
     AccountStore _store;
     PartyRegistry _parties;
     mutable std::mutex _mutex;
+    // What each player's open presence stream last said, by user id; `stream` tells a newer stream of the
+    // same player from the one that ends.
+    struct Presence
+    {
+        std::uint64_t stream = 0;
+        frontend::ClientNotificationType status = frontend::PING_ONLINE;
+        std::string roomId;
+    };
+    std::map<std::string, Presence> _presence;
+    std::uint64_t _lastPresenceStream = 0;
     std::optional<StateFile> _stateFile;
     LogFunction _log;
     std::unique_ptr<ScriptedBackend::ScriptedServer> _server;
