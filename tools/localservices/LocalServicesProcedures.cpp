@@ -557,4 +557,8 @@ void LocalServicesServer::RegisterOrchestratorProcedures()
         Caller::Server);
 }
 
+// The matchmaking's standby (LocalServicesMatchmaking.cpp) is served through the same frame.
+template void LocalServicesServer::Serve<orchestrator::StandbyRequest, orchestrator::StandbyResponse>(
+    std::string_view, bool, Work<orchestrator::StandbyRequest, orchestrator::StandbyResponse>, Caller);
+
 } // namespace Vantrel::LocalServices

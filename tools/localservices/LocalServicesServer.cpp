@@ -29,6 +29,7 @@ LocalServicesServer::LocalServicesServer(Scenario scenario, std::optional<std::f
     RegisterPartyProcedures();
     RegisterOrchestratorProcedures();
     RegisterPresenceProcedures();
+    RegisterMatchmakingProcedures();
     if (directoryPort)
     {
         if (*directoryPort < 0 || *directoryPort > 65535)
@@ -55,6 +56,13 @@ const std::string& LocalServicesServer::Address() const
 int LocalServicesServer::Port() const
 {
     return _server->Port();
+}
+
+void LocalServicesServer::EnableMatchmaking(MatchmakingQueue::Options options, IMatchServerLauncher& launcher)
+{
+    std::lock_guard lock(_mutex);
+    _matchmaking.emplace(std::move(options));
+    _launcher = &launcher;
 }
 
 const std::vector<int>& LocalServicesServer::AdditionalPorts() const

@@ -2,6 +2,8 @@
 
 #include "definition/session.pb.h"
 #include "tools/localservices/AccountStore.h"
+#include "tools/localservices/IMatchServerLauncher.h"
+#include "tools/localservices/MatchmakingQueue.h"
 #include "tools/localservices/PartyRegistry.h"
 #include "tools/localservices/Scenario.h"
 #include "tools/localservices/StateFile.h"
@@ -65,6 +67,11 @@ public:
     int DirectoryPort() const;
     std::size_t AccountCount() const;
 
+    // Turns matchmaking on: the Matchmake stream queues its players, formed matches get their dedicated
+    // server from `launcher` (which outlives the services), and the server's Standby call lets the players
+    // in. Call it before clients come; without it a Matchmake stream is refused FAILED_PRECONDITION.
+    void EnableMatchmaking(MatchmakingQueue::Options options, IMatchServerLauncher& launcher);
+
     // Ends the calls still running and stops serving; the destructor does it too.
     void Shutdown();
 
@@ -92,6 +99,9 @@ private:
     void RegisterPartyProcedures();
     void RegisterOrchestratorProcedures();
     void RegisterPresenceProcedures();
+    void RegisterMatchmakingProcedures();
+    // Forms the matches the queue holds and launches their servers; ends those that expired. Under the lock.
+    void AdvanceMatchmaking();
     void LogCall(const std::string& path, const std::string& userId, const grpc::Status& status,
                  std::chrono::steady_clock::time_point started) const;
     void LoadState();
@@ -112,6 +122,8 @@ private:
         std::string roomId;
     };
     std::map<std::string, Presence> _presence;
+    std::optional<MatchmakingQueue> _matchmaking;
+    IMatchServerLauncher* _launcher = nullptr;
     std::uint64_t _lastPresenceStream = 0;
     std::optional<StateFile> _stateFile;
     LogFunction _log;

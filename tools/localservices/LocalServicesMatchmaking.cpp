@@ -1,0 +1,230 @@
+#include "definition/matchmake.pb.h"
+#include "definition/orchestrator.pb.h"
+#include "tools/localservices/LocalServicesServer.h"
+#include "tools/scriptedbackend/CallScript.h"
+#include "tools/scriptedbackend/ScriptedCall.h"
+#include "tools/scriptedbackend/ScriptedServer.h"
+
+#include <algorithm>
+
+namespace Vantrel::LocalServices
+{
+
+namespace
+{
+
+// How often a waiting matchmaking stream looks at its ticket.
+constexpr auto kMatchmakingPoll = std::chrono::milliseconds(20);
+constexpr const char* kRegion = "local";
+
+std::string AccountIdOfUid(const std::string& matchUid)
+{
+    return matchUid.substr(0, matchUid.find(':'));
+}
+
+frontend::MatchmakeResponse AnswerFor(const MatchAllocation& allocation, bool active)
+{
+    frontend::MatchmakeResponse answer;
+    answer.set_region(kRegion);
+    answer.set_matchmakeid(allocation.matchmakeId);
+    answer.set_mapcreatorid(allocation.mapCreatorId);
+    answer.set_mapname(allocation.mapName);
+    answer.set_mode(commons::MAIN);
+    if (active)
+    {
+        answer.set_roomid(allocation.session);
+    }
+    return answer;
+}
+
+} // namespace
+
+void LocalServicesServer::AdvanceMatchmaking()
+{
+    for (const auto& allocation : _matchmaking->Form())
+    {
+        if (_log)
+        {
+            _log("match " + allocation.session + " formed: " + std::to_string(allocation.players.size()) +
+                 " players, " + std::to_string(allocation.bots) + " bots");
+        }
+        _launcher->Launch(allocation);
+    }
+    for (const auto& session : _matchmaking->Expire())
+    {
+        if (_log)
+        {
+            _log("match " + session + " failed: its server did not call in");
+        }
+        _launcher->End(session);
+    }
+}
+
+void LocalServicesServer::RegisterMatchmakingProcedures()
+{
+    const std::string path = "/frontend.Matchmake/Matchmake";
+    _server->SetDefault(
+        path, ScriptedBackend::CallScript::Handle(
+                  [this, path](ScriptedBackend::ScriptedCall& call)
+                  {
+                      const auto started = std::chrono::steady_clock::now();
+                      const std::string userId = CallerOf(call);
+                      const auto finish = [&](grpc::Status status)
+                      {
+                          LogCall(path, userId, status, started);
+                          return status;
+                      };
+                      if (userId.empty())
+                      {
+                          return finish(grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no guest token"));
+                      }
+                      frontend::MatchmakeRequest request;
+                      std::string bytes;
+                      if (!call.ReadRaw(bytes))
+                      {
+                          return finish(grpc::Status::OK); // no request: nothing to match
+                      }
+                      if (!request.ParseFromString(bytes))
+                      {
+                          return finish(
+                              grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "the request does not parse"));
+                      }
+                      std::uint64_t ticket = 0;
+                      {
+                          std::lock_guard lock(_mutex);
+                          if (!_matchmaking)
+                          {
+                              return finish(
+                                  grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, "matchmaking is off"));
+                          }
+                          std::vector<commons::MatchParticipant> participants(request.participants().begin(),
+                                                                              request.participants().end());
+                          const bool callerPlays = std::any_of(participants.begin(), participants.end(),
+                                                               [&](const commons::MatchParticipant& p)
+                                                               { return AccountIdOfUid(p.uid()) == userId; });
+                          const bool allKnown =
+                              std::all_of(participants.begin(), participants.end(),
+                                          [&](const commons::MatchParticipant& p)
+                                          { return _store.Find(AccountIdOfUid(p.uid())) != nullptr; });
+                          if (!callerPlays || !allKnown ||
+                              static_cast<int>(participants.size()) > _matchmaking->Settings().seats)
+                          {
+                              return finish(
+                                  grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                                               "the participants are the caller and its party's signed-in "
+                                               "players, at most a match's seats"));
+                          }
+                          ticket = _matchmaking->Enqueue(std::move(participants));
+                      }
+                      bool reserved = false;
+                      for (;;)
+                      {
+                          std::optional<frontend::MatchmakeResponse> answer;
+                          bool active = false;
+                          bool expired = false;
+                          {
+                              std::lock_guard lock(_mutex);
+                              AdvanceMatchmaking();
+                              const auto* match = _matchmaking->MatchOf(ticket);
+                              if (match != nullptr && _matchmaking->IsStarted(match->session))
+                              {
+                                  answer = AnswerFor(*match, true);
+                                  active = true;
+                              }
+                              else if (match != nullptr && !reserved)
+                              {
+                                  answer = AnswerFor(*match, false);
+                              }
+                              else if (match == nullptr && reserved)
+                              {
+                                  expired = true;
+                              }
+                          }
+                          if (expired)
+                          {
+                              return finish(grpc::Status(grpc::StatusCode::UNAVAILABLE,
+                                                         "the match's server did not start"));
+                          }
+                          if (answer && !call.Write(*answer))
+                          {
+                              break;
+                          }
+                          reserved = reserved || answer.has_value();
+                          if (active)
+                          {
+                              // The client half-closes once it has its room: then the stream ends.
+                              while (call.ReadRaw(bytes))
+                              {
+                              }
+                              return finish(grpc::Status::OK);
+                          }
+                          if (!call.Sleep(kMatchmakingPoll))
+                          {
+                              break;
+                          }
+                      }
+                      {
+                          std::lock_guard lock(_mutex);
+                          _matchmaking->Cancel(ticket);
+                      }
+                      return finish(grpc::Status(grpc::StatusCode::CANCELLED, "matchmaking was cancelled"));
+                  }));
+
+    Serve<orchestrator::StandbyRequest, orchestrator::StandbyResponse>(
+        "/orchestrator.Orchestrator/Standby", false,
+        [this](const std::string&, const orchestrator::StandbyRequest& request,
+               orchestrator::StandbyResponse& answer)
+        {
+            const MatchAllocation* match = _matchmaking ? _matchmaking->Start(request.serverid()) : nullptr;
+            if (match == nullptr)
+            {
+                return grpc::Status(grpc::StatusCode::NOT_FOUND,
+                                    "no match waits for the server " + request.serverid());
+            }
+            answer.set_region(kRegion);
+            answer.set_serverid(request.serverid());
+            answer.set_matchmakeid(match->matchmakeId);
+            answer.set_mapcreatorid(match->mapCreatorId);
+            answer.set_mapname(match->mapName);
+            answer.set_lifecycle(orchestrator::RESERVED);
+            answer.set_matchmode(commons::MAIN);
+            for (const auto& participant : match->players)
+            {
+                const auto* account = _store.Find(AccountIdOfUid(participant.uid()));
+                auto& player = *answer.add_players();
+                player.set_userid(participant.uid());
+                player.set_battlepasstype(3);
+                if (account == nullptr)
+                {
+                    continue;
+                }
+                player.set_nickname(account->userdata().nickname());
+                player.set_mmr(account->userdata().mmr());
+                player.set_ranked(account->userdata().ranked());
+                for (const auto& hero : account->heroes())
+                {
+                    *player.add_ownedheroes() = hero;
+                    const std::string wanted =
+                        participant.heroid().empty() ? account->selectedheroid() : participant.heroid();
+                    if (hero.heroid() == wanted)
+                    {
+                        *player.mutable_selectedhero() = hero;
+                    }
+                }
+                for (int id : account->equippeddeckitemids())
+                {
+                    for (const auto& item : account->owneddeckitems())
+                    {
+                        if (item.deckitemid() == id)
+                        {
+                            *player.add_deckitems() = item;
+                        }
+                    }
+                }
+            }
+            return grpc::Status::OK;
+        },
+        Caller::Server);
+}
+
+} // namespace Vantrel::LocalServices

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "definition/common.pb.h"
+
+#include <string>
+#include <vector>
+
+namespace Vantrel::LocalServices
+{
+
+// One match the matchmaking queue formed: its session name (the dedicated server's -server-id and the room
+// the players join), its level, its human players and the seats left to bots.
+struct MatchAllocation
+{
+    std::string session;
+    std::string matchmakeId;
+    std::string mapCreatorId;
+    std::string mapName;
+    std::vector<commons::MatchParticipant> players;
+    int bots = 0;
+};
+
+} // namespace Vantrel::LocalServices
