@@ -23,10 +23,12 @@ int PortOf(const std::string& option, const std::string& text)
 } // namespace
 
 LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::string>& arguments,
-                                                     const std::filesystem::path& defaultScenario)
+                                                     const std::filesystem::path& defaultScenario,
+                                                     const std::filesystem::path& defaultServerProgram)
 {
     LocalServicesArguments parsed;
     parsed.scenario = defaultScenario;
+    parsed.serverProgram = defaultServerProgram;
     std::set<std::string> seen;
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
@@ -42,7 +44,7 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
             continue;
         }
         if (option != "--scenario" && option != "--state" && option != "--listen" && option != "--port" &&
-            option != "--orchestrator-port" && option != "--directory-port")
+            option != "--orchestrator-port" && option != "--directory-port" && option != "--server-program")
         {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
@@ -62,6 +64,10 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
         if (option == "--scenario")
         {
             parsed.scenario = value;
+        }
+        else if (option == "--server-program")
+        {
+            parsed.serverProgram = value;
         }
         else if (option == "--state")
         {
@@ -117,6 +123,9 @@ std::string LocalServicesArguments::Usage()
            "                      client (default 8300; 0: a free port)\n"
            "  --directory-port <number>\n"
            "                      the session directory's HTTP port (default 8400; 0: a free port)\n"
+           "  --server-program <file>\n"
+           "                      the dedicated server each match is started with (default: the build's\n"
+           "                      app/vantrel-server); matchmaking is off when it is not there\n"
            "  --help              this text\n"
            "  --version           the program's version\n"
            "\n"

@@ -23,12 +23,15 @@ struct LocalServicesArguments
     int port = DefaultPort;
     int orchestratorPort = DefaultOrchestratorPort;
     int directoryPort = DefaultDirectoryPort;
+    // The dedicated server program matches are started with; matchmaking is off when it is not there.
+    std::filesystem::path serverProgram;
     bool help = false;
     bool version = false;
 
     // `arguments` without the program's name; `defaultScenario` is taken when --scenario is not given.
     static LocalServicesArguments Parse(const std::vector<std::string>& arguments,
-                                        const std::filesystem::path& defaultScenario);
+                                        const std::filesystem::path& defaultScenario,
+                                        const std::filesystem::path& defaultServerProgram = {});
     static std::string Usage();
 };
 

@@ -1,6 +1,7 @@
 // vantrel-local-services: the game's backend services for development and a single machine. See
 // LocalServicesArguments::Usage and the README's "Local services" section.
 #include "platform/engine/Application.h"
+#include "tools/localservices/DedicatedServerLauncher.h"
 #include "tools/localservices/LocalServicesArguments.h"
 #include "tools/localservices/LocalServicesServer.h"
 #include "tools/localservices/ScenarioError.h"
@@ -11,8 +12,13 @@
 #include <cstdio>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
+#include <unistd.h>
 
+#ifndef VANTREL_DEFAULT_SERVER_PROGRAM
+#define VANTREL_DEFAULT_SERVER_PROGRAM "vantrel-server"
+#endif
 #ifndef VANTREL_DEFAULT_SCENARIO
 #define VANTREL_DEFAULT_SCENARIO "content/localservices/default.json"
 #endif
@@ -26,7 +32,7 @@ int main(int argc, char** argv)
     try
     {
         arguments = LocalServicesArguments::Parse(std::vector<std::string>(argv + 1, argv + argc),
-                                                  VANTREL_DEFAULT_SCENARIO);
+                                                  VANTREL_DEFAULT_SCENARIO, VANTREL_DEFAULT_SERVER_PROGRAM);
     }
     catch (const std::invalid_argument& error)
     {
@@ -66,10 +72,30 @@ int main(int argc, char** argv)
         listen.host = arguments.listen;
         listen.port = arguments.port;
         listen.additionalPorts = {arguments.orchestratorPort};
+        // Made before the services, so that it outlives their handlers, which call it.
+        std::optional<DedicatedServerLauncher> launcher;
         LocalServicesServer server(std::move(scenario), arguments.state, listen, print,
                                    arguments.directoryPort);
         print("scenario " + arguments.scenario.string());
         print(arguments.state ? "state " + arguments.state->string() : std::string("state in memory only"));
+        if (::access(arguments.serverProgram.c_str(), X_OK) == 0)
+        {
+            DedicatedServerLauncher::Options options;
+            options.program = arguments.serverProgram;
+            options.orchestratorAddress =
+                "http://" + arguments.listen + ":" + std::to_string(server.AdditionalPorts().front());
+            options.directoryAddress = arguments.listen + ":" + std::to_string(server.DirectoryPort());
+            options.logFolder = std::filesystem::temp_directory_path() /
+                                ("vantrel-match-servers-" + std::to_string(::getpid()));
+            launcher.emplace(options);
+            server.EnableMatchmaking(MatchmakingQueue::Options{}, *launcher);
+            print("matchmaking with " + arguments.serverProgram.string() + ", server logs in " +
+                  options.logFolder.string());
+        }
+        else
+        {
+            print("matchmaking off: no server program at " + arguments.serverProgram.string());
+        }
         print("orchestrator on " + arguments.listen + ":" + std::to_string(server.AdditionalPorts().front()));
         print("session directory on " + arguments.listen + ":" + std::to_string(server.DirectoryPort()));
         // Last: a caller waiting for this line finds every service up.

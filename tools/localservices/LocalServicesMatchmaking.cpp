@@ -48,7 +48,18 @@ void LocalServicesServer::AdvanceMatchmaking()
             _log("match " + allocation.session + " formed: " + std::to_string(allocation.players.size()) +
                  " players, " + std::to_string(allocation.bots) + " bots");
         }
-        _launcher->Launch(allocation);
+        try
+        {
+            _launcher->Launch(allocation);
+        }
+        catch (const std::exception& error)
+        {
+            // The match then expires, and its players are told.
+            if (_log)
+            {
+                _log("match " + allocation.session + " has no server: " + error.what());
+            }
+        }
     }
     for (const auto& session : _matchmaking->Expire())
     {
@@ -169,6 +180,45 @@ void LocalServicesServer::RegisterMatchmakingProcedures()
                       }
                       return finish(grpc::Status(grpc::StatusCode::CANCELLED, "matchmaking was cancelled"));
                   }));
+
+    // A server's lifecycle stream: each change is logged; its end (Terminated or Failed) ends the match.
+    const std::string lifecyclePath = "/orchestrator.Orchestrator/ReportDedicatedServerLifecycle";
+    _server->SetDefault(lifecyclePath,
+                        ScriptedBackend::CallScript::Handle(
+                            [this, lifecyclePath](ScriptedBackend::ScriptedCall& call)
+                            {
+                                const auto started = std::chrono::steady_clock::now();
+                                std::string bytes;
+                                grpc::Status status;
+                                while (call.ReadRaw(bytes))
+                                {
+                                    orchestrator::ReportDedicatedServerLifecycleRequest report;
+                                    if (!report.ParseFromString(bytes))
+                                    {
+                                        status = grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                                                              "a report does not parse");
+                                        break;
+                                    }
+                                    std::lock_guard lock(_mutex);
+                                    if (_log)
+                                    {
+                                        _log("server " + report.serverid() + " is " +
+                                             orchestrator::DedicatedServerLifecycle_Name(report.lifecycle()));
+                                    }
+                                    const bool over = report.lifecycle() == orchestrator::TERMINATED ||
+                                                      report.lifecycle() == orchestrator::FAILED;
+                                    if (over && _matchmaking)
+                                    {
+                                        _matchmaking->Release(report.serverid());
+                                    }
+                                }
+                                if (status.ok())
+                                {
+                                    call.Write(orchestrator::Response());
+                                }
+                                LogCall(lifecyclePath, "server", status, started);
+                                return status;
+                            }));
 
     Serve<orchestrator::StandbyRequest, orchestrator::StandbyResponse>(
         "/orchestrator.Orchestrator/Standby", false,
