@@ -23,10 +23,7 @@ constexpr int kTerminateWaitMilliseconds = 5000;
 
 } // namespace
 
-DedicatedServerLauncher::DedicatedServerLauncher(Options options) : _options(std::move(options))
-{
-    std::filesystem::create_directories(_options.logFolder);
-}
+DedicatedServerLauncher::DedicatedServerLauncher(Options options) : _options(std::move(options)) {}
 
 DedicatedServerLauncher::~DedicatedServerLauncher()
 {
@@ -116,6 +113,14 @@ void DedicatedServerLauncher::Launch(const MatchAllocation& allocation)
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    // The log folder is made with the first server, so a run without matches leaves none behind.
+    std::error_code error;
+    std::filesystem::create_directories(_options.logFolder, error);
+    if (error)
+    {
+        throw std::runtime_error("the server log folder " + _options.logFolder.string() + ": " +
+                                 error.message());
+    }
     const std::string log = (_options.logFolder / (allocation.session + ".log")).string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

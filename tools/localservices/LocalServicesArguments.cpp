@@ -44,7 +44,8 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
             continue;
         }
         if (option != "--scenario" && option != "--state" && option != "--listen" && option != "--port" &&
-            option != "--orchestrator-port" && option != "--directory-port" && option != "--server-program")
+            option != "--orchestrator-port" && option != "--directory-port" && option != "--server-program" &&
+            option != "--server-logs")
         {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
@@ -68,6 +69,10 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
         else if (option == "--server-program")
         {
             parsed.serverProgram = value;
+        }
+        else if (option == "--server-logs")
+        {
+            parsed.serverLogs = value;
         }
         else if (option == "--state")
         {
@@ -126,6 +131,9 @@ std::string LocalServicesArguments::Usage()
            "  --server-program <file>\n"
            "                      the dedicated server each match is started with (default: the build's\n"
            "                      app/vantrel-server); matchmaking is off when it is not there\n"
+           "  --server-logs <folder>\n"
+           "                      where each match server's output goes, <folder>/<session>.log (default: a\n"
+           "                      folder vantrel-match-servers-<pid> in the temporary folder)\n"
            "  --help              this text\n"
            "  --version           the program's version\n"
            "\n"

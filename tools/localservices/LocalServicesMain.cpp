@@ -85,8 +85,10 @@ int main(int argc, char** argv)
             options.orchestratorAddress =
                 "http://" + arguments.listen + ":" + std::to_string(server.AdditionalPorts().front());
             options.directoryAddress = arguments.listen + ":" + std::to_string(server.DirectoryPort());
-            options.logFolder = std::filesystem::temp_directory_path() /
-                                ("vantrel-match-servers-" + std::to_string(::getpid()));
+            options.logFolder = !arguments.serverLogs.empty()
+                                    ? arguments.serverLogs
+                                    : std::filesystem::temp_directory_path() /
+                                          ("vantrel-match-servers-" + std::to_string(::getpid()));
             launcher.emplace(options);
             server.EnableMatchmaking(MatchmakingQueue::Options{}, *launcher);
             print("matchmaking with " + arguments.serverProgram.string() + ", server logs in " +

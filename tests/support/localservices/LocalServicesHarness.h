@@ -11,6 +11,11 @@
 #include <grpcpp/client_context.h>
 #include <grpcpp/create_channel.h>
 #include <grpcpp/security/credentials.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <memory>
 #include <mutex>
@@ -33,6 +38,15 @@ inline std::string GuestUserId(int seed)
 inline std::string GuestToken(const std::string& userId)
 {
     return "guest." + userId + ".0123456789abcdefghijABCDEFGHIJ01";
+}
+
+// A folder of the temporary folder for the running test: its name holds the prefix, the process id and the
+// test's name (a parameterised test's "/" made "_", so the name stays one folder).
+inline std::filesystem::path TestFolder(const std::string& prefix)
+{
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + name);
 }
 
 inline Vantrel::LocalServices::Scenario DefaultScenario()

@@ -1,3 +1,4 @@
+#include "tests/support/localservices/LocalServicesHarness.h"
 #include "tests/support/process/WaitFor.h"
 #include "tools/localservices/DedicatedServerLauncher.h"
 
@@ -28,9 +29,7 @@ class DedicatedServerLauncherFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        _folder =
-            fs::temp_directory_path() / ("vantrel-launcher-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder = Testing::LocalServices::TestFolder("vantrel-launcher");
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         _program = _folder / "server.sh";

@@ -1,3 +1,4 @@
+#include "definition/matchmake.grpc.pb.h"
 #include "definition/orchestrator.grpc.pb.h"
 #include "definition/sync.grpc.pb.h"
 #include "platform/net/SessionDirectoryClient.h"
@@ -8,6 +9,7 @@
 #include <grpcpp/create_channel.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +35,10 @@ std::vector<std::string> ProgramCommand(const std::string& arguments)
 // The arguments of a run that serves: every port a free one.
 std::string Serving(const std::string& arguments)
 {
-    return "--port 0 --orchestrator-port 0 --directory-port 0 " + arguments;
+    return "--port 0 --orchestrator-port 0 --directory-port 0 --server-logs '" +
+           (fs::temp_directory_path() / ("vantrel-localprogram-servers-" + std::to_string(::getpid())))
+               .string() +
+           "' " + arguments;
 }
 
 // Runs the program to its end; its exit status and output.
@@ -50,9 +55,7 @@ class LocalServicesProgram : public ::testing::Test
 protected:
     void SetUp() override
     {
-        _folder =
-            fs::temp_directory_path() / ("vantrel-localprogram-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder = Testing::LocalServices::TestFolder("vantrel-localprogram");
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }
@@ -69,6 +72,14 @@ protected:
             },
             kProgramSeconds);
         return process.Value("listening on");
+    }
+
+    static std::string ReadFile(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     static std::string Write(const fs::path& file, const std::string& text)
@@ -195,6 +206,72 @@ TEST_F(LocalServicesProgram, TheOrchestratorPortAndTheSessionDirectoryServeToo)
     EXPECT_TRUE(found.Is(Platform::Net::SessionDirectory::Outcome::Found)) << process.Output();
     ASSERT_TRUE(found.Address.has_value());
     EXPECT_EQ(found.Address->Port, 27015);
+}
+
+TEST_F(LocalServicesProgram, AMatchmadePlayerGetsTheRoomOfARealDedicatedServerThatStoodBy)
+{
+    // The services and the server they start run in a home of their own, with the repository's content; the
+    // services' pid is kept so that they are stopped as a user would, ending the server they started.
+    const auto home = _folder / "home";
+    fs::create_directories(home);
+    const auto pidFile = _folder / "services.pid";
+    PeerProcess process(
+        {"/bin/sh", "-c",
+         "echo $$ >'" + pidFile.string() + "'; cd '" + home.string() + "' && exec env -u DISPLAY -u " +
+             "WAYLAND_DISPLAY HOME='" + home.string() + "' VANTREL_CONTENT_DIR='" + VANTREL_CONTENT_DIR +
+             "' VANTREL_BUILT_CONTENT_DIR='" + VANTREL_BUILT_CONTENT_DIR + "' '" +
+             VANTREL_LOCAL_SERVICES_PROGRAM + "' " +
+             Serving(std::string("--server-program '") + VANTREL_SERVER_PROGRAM + "'") + " 2>&1"});
+    const auto address = AddressOf(process);
+    ASSERT_FALSE(address.empty()) << process.Output();
+    ASSERT_NE(process.Output().find("matchmaking with "), std::string::npos) << process.Output();
+
+    const auto player = GuestUserId(111);
+    const auto channel = grpc::CreateChannel(address, grpc::InsecureChannelCredentials());
+    {
+        auto sync = frontend::Sync::NewStub(channel);
+        frontend::SyncRequest request;
+        frontend::SyncResponse answer;
+        ASSERT_TRUE(sync->Sync(LocalServicesHarness::As(player).get(), request, &answer).ok());
+    }
+    auto stub = frontend::Matchmake::NewStub(channel);
+    auto context = LocalServicesHarness::As(player);
+    context->set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(120));
+    auto stream = stub->Matchmake(context.get());
+    frontend::MatchmakeRequest request;
+    auto& participant = *request.add_participants();
+    participant.set_uid(player + ":device");
+    participant.set_heroid("1");
+    ASSERT_TRUE(stream->Write(request));
+    std::vector<frontend::MatchmakeResponse> answers;
+    frontend::MatchmakeResponse answer;
+    while (stream->Read(&answer))
+    {
+        answers.push_back(answer);
+        if (answers.size() == 1)
+        {
+            stream->WritesDone();
+        }
+    }
+    const auto status = stream->Finish();
+    process.Pump();
+    EXPECT_TRUE(status.ok()) << status.error_message() << "\n" << process.Output();
+    ASSERT_EQ(answers.size(), 2u) << process.Output();
+    EXPECT_TRUE(answers[0].roomid().empty());
+    EXPECT_EQ(answers[1].roomid(), "local-match-1");
+    EXPECT_NE(process.Output().find("match local-match-1 formed: 1 players, 3 bots"), std::string::npos);
+    EXPECT_NE(process.Output().find("/orchestrator.Orchestrator/Standby user=server OK"), std::string::npos)
+        << process.Output();
+
+    const pid_t services = static_cast<pid_t>(std::stol("0" + ReadFile(pidFile)));
+    ASSERT_GT(services, 0);
+    ::kill(services, SIGTERM);
+    EXPECT_TRUE(WaitFor([&] { return !process.Pump(); }, kProgramSeconds)) << process.Output();
+    EXPECT_EQ(process.ExitCode(), 0);
+    const auto logs =
+        fs::temp_directory_path() / ("vantrel-localprogram-servers-" + std::to_string(::getpid()));
+    EXPECT_NE(ReadFile(logs / "local-match-1.log").find("Reserved for level first-steps"), std::string::npos);
+    fs::remove_all(logs);
 }
 
 } // namespace

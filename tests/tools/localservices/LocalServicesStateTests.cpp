@@ -25,9 +25,7 @@ class LocalServicesStateFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        _folder =
-            fs::temp_directory_path() / ("vantrel-localstate-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _folder = Testing::LocalServices::TestFolder("vantrel-localstate");
         fs::remove_all(_folder);
         fs::create_directories(_folder);
         _file = _folder / "state.json";
