@@ -25,7 +25,8 @@ struct LocalServicesArguments
     int directoryPort = DefaultDirectoryPort;
     // The dedicated server program matches are started with; matchmaking is off when it is not there.
     std::filesystem::path serverProgram;
-    // Where each match server's output goes (<folder>/<session>.log); empty: a folder in the temporary folder.
+    // Where each match server's output goes (<folder>/<session>.log); empty: a folder in the temporary
+    // folder.
     std::filesystem::path serverLogs;
     bool help = false;
     bool version = false;

@@ -1,3 +1,4 @@
+#include "definition/group.pb.h"
 #include "definition/matchmake.pb.h"
 #include "definition/orchestrator.pb.h"
 #include "tools/localservices/LocalServicesServer.h"
@@ -180,6 +181,76 @@ void LocalServicesServer::RegisterMatchmakingProcedures()
                       }
                       return finish(grpc::Status(grpc::StatusCode::CANCELLED, "matchmaking was cancelled"));
                   }));
+
+    // A party member's wait for its leader's match: the reserved answer, then the room, then the end.
+    const std::string groupPath = "/frontend.Group/WaitForGroupMatchmake";
+    _server->SetDefault(
+        groupPath,
+        ScriptedBackend::CallScript::Handle(
+            [this, groupPath](ScriptedBackend::ScriptedCall& call)
+            {
+                const auto started = std::chrono::steady_clock::now();
+                const std::string userId = CallerOf(call);
+                const auto finish = [&](grpc::Status status)
+                {
+                    LogCall(groupPath, userId, status, started);
+                    return status;
+                };
+                if (userId.empty())
+                {
+                    return finish(grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no guest token"));
+                }
+                std::string bytes;
+                frontend::WaitForGroupMatchmakeRequest request;
+                if (call.ReadRaw(bytes) && !request.ParseFromString(bytes))
+                {
+                    return finish(
+                        grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "the request does not parse"));
+                }
+                int after = 0;
+                {
+                    std::lock_guard lock(_mutex);
+                    if (!_matchmaking)
+                    {
+                        return finish(
+                            grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, "matchmaking is off"));
+                    }
+                    // A match the player is already racing in is not this wait's: only one not started yet,
+                    // or formed later, is.
+                    const auto* current = _matchmaking->MatchOfPlayer(userId, 0);
+                    if (current != nullptr && _matchmaking->IsStarted(current->session))
+                    {
+                        after = current->number;
+                    }
+                }
+                bool reserved = false;
+                while (call.Sleep(kMatchmakingPoll))
+                {
+                    frontend::WaitForGroupMatchmakeResponse answer;
+                    bool active = false;
+                    {
+                        std::lock_guard lock(_mutex);
+                        AdvanceMatchmaking();
+                        const auto* match = _matchmaking->MatchOfPlayer(userId, after);
+                        if (match == nullptr || (reserved && !_matchmaking->IsStarted(match->session)))
+                        {
+                            continue;
+                        }
+                        active = _matchmaking->IsStarted(match->session);
+                        *answer.mutable_response() = AnswerFor(*match, active);
+                    }
+                    if (!call.Write(answer))
+                    {
+                        break;
+                    }
+                    reserved = true;
+                    if (active)
+                    {
+                        return finish(grpc::Status::OK);
+                    }
+                }
+                return finish(grpc::Status(grpc::StatusCode::CANCELLED, "the wait was cancelled"));
+            }));
 
     // A server's lifecycle stream: each change is logged; its end (Terminated or Failed) ends the match.
     const std::string lifecyclePath = "/orchestrator.Orchestrator/ReportDedicatedServerLifecycle";

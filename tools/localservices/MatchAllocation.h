@@ -12,6 +12,8 @@ namespace Vantrel::LocalServices
 // the players join), its level, its human players and the seats left to bots.
 struct MatchAllocation
 {
+    // The match's number, counted from 1 in the order the queue formed them.
+    int number = 0;
     std::string session;
     std::string matchmakeId;
     std::string mapCreatorId;

@@ -1,5 +1,6 @@
 #include "tools/localservices/MatchmakingQueue.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Vantrel::LocalServices
@@ -60,6 +61,7 @@ std::vector<MatchAllocation> MatchmakingQueue::Form()
         match.formed = now;
         auto& allocation = match.allocation;
         ++_lastMatch;
+        allocation.number = _lastMatch;
         allocation.session = "local-match-" + std::to_string(_lastMatch);
         allocation.matchmakeId = "local-matchmake-" + std::to_string(_lastMatch);
         allocation.mapCreatorId = _options.mapCreatorId;
@@ -91,6 +93,24 @@ const MatchAllocation* MatchmakingQueue::MatchOf(std::uint64_t ticket) const
     }
     const auto match = _matches.find(session->second);
     return match == _matches.end() ? nullptr : &match->second.allocation;
+}
+
+const MatchAllocation* MatchmakingQueue::MatchOfPlayer(const std::string& accountId, int after) const
+{
+    const MatchAllocation* newest = nullptr;
+    for (const auto& [session, match] : _matches)
+    {
+        const auto& allocation = match.allocation;
+        const bool plays = std::any_of(allocation.players.begin(), allocation.players.end(),
+                                       [&](const commons::MatchParticipant& player) {
+                                           return player.uid().substr(0, player.uid().find(':')) == accountId;
+                                       });
+        if (plays && allocation.number > after && (newest == nullptr || allocation.number > newest->number))
+        {
+            newest = &allocation;
+        }
+    }
+    return newest;
 }
 
 const MatchAllocation* MatchmakingQueue::Start(const std::string& session)

@@ -47,6 +47,11 @@ public:
 
     // The match of a ticket, once formed; nullptr while it waits (or after it expired or was cancelled).
     const MatchAllocation* MatchOf(std::uint64_t ticket) const;
+    // The newest match numbered above `after` that has `accountId` (a user id, without the device part of a
+    // match uid) among its players; nullptr when none. A party member's wait finds its leader's match so.
+    const MatchAllocation* MatchOfPlayer(const std::string& accountId, int after) const;
+    // The number of the last match formed (0: none yet).
+    int LastMatchNumber() const { return _lastMatch; }
     // A dedicated server's standby for `session`: marks the match started; nullptr when no match waits under
     // that name.
     const MatchAllocation* Start(const std::string& session);

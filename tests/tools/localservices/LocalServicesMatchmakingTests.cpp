@@ -1,3 +1,4 @@
+#include "definition/group.grpc.pb.h"
 #include "definition/matchmake.grpc.pb.h"
 #include "definition/orchestrator.grpc.pb.h"
 #include "tests/support/localservices/LocalServicesHarness.h"
@@ -17,6 +18,8 @@ using Vantrel::LocalServices::MatchAllocation;
 
 // The services' threads answer the streams: every wait on them ends by this bound.
 constexpr double kMatchmakingSeconds = 30.0;
+// A stream that a fault leaves waiting ends by this deadline, so the test fails rather than hangs.
+constexpr auto kStreamDeadline = std::chrono::seconds(60);
 
 // Keeps what the services asked for instead of starting servers.
 class RecordingLauncher final : public Vantrel::LocalServices::IMatchServerLauncher
@@ -77,6 +80,7 @@ protected:
             {
                 auto stub = frontend::Matchmake::NewStub(_services.Channel());
                 auto context = LocalServicesHarness::As(userIds.front());
+                context->set_deadline(std::chrono::system_clock::now() + kStreamDeadline);
                 auto stream = stub->Matchmake(context.get());
                 frontend::MatchmakeRequest request;
                 for (const auto& id : userIds)
@@ -91,6 +95,33 @@ protected:
                 while (stream->Read(&answer))
                 {
                     outcome.answers.push_back(answer);
+                    if (!halfClosed)
+                    {
+                        stream->WritesDone();
+                        halfClosed = true;
+                    }
+                }
+                outcome.status = stream->Finish();
+            });
+    }
+
+    // A party member's wait for its leader's match, as the game holds it: half-closed after the first
+    // answer, read to the end.
+    std::thread WaitForParty(const std::string& userId, MatchmakingOutcome& outcome)
+    {
+        return std::thread(
+            [this, userId, &outcome]
+            {
+                auto stub = frontend::Group::NewStub(_services.Channel());
+                auto context = LocalServicesHarness::As(userId);
+                context->set_deadline(std::chrono::system_clock::now() + kStreamDeadline);
+                auto stream = stub->WaitForGroupMatchmake(context.get());
+                stream->Write(frontend::WaitForGroupMatchmakeRequest());
+                frontend::WaitForGroupMatchmakeResponse answer;
+                bool halfClosed = false;
+                while (stream->Read(&answer))
+                {
+                    outcome.answers.push_back(answer.response());
                     if (!halfClosed)
                     {
                         stream->WritesDone();
@@ -193,6 +224,35 @@ TEST_F(LocalServicesMatchmaking, ARequestForSomeoneElseOrAStrangerIsRefused)
     client.join();
     EXPECT_EQ(forSomeoneElse.status.error_code(), grpc::StatusCode::INVALID_ARGUMENT);
     EXPECT_TRUE(_launcher.Launched().empty());
+}
+
+TEST_F(LocalServicesMatchmaking, APartyMemberWaitingForItsLeaderGetsTheSameRoom)
+{
+    Enable(2, std::chrono::seconds(60), std::chrono::seconds(60));
+    _services.SignIn(_leader);
+    _services.SignIn(_member);
+    MatchmakingOutcome member;
+    auto memberClient = WaitForParty(_member, member);
+    // The member's wait and the leader's request race: the member gets the match whichever comes first.
+    MatchmakingOutcome leader;
+    auto leaderClient = Matchmake({_leader, _member}, leader);
+    const bool launched = WaitForLaunches(1);
+    if (launched)
+    {
+        orchestrator::StandbyResponse standby;
+        EXPECT_TRUE(Standby(_launcher.Launched().front().session, standby).ok());
+    }
+    leaderClient.join();
+    memberClient.join();
+    ASSERT_TRUE(launched);
+    const auto session = _launcher.Launched().front().session;
+    EXPECT_EQ(_launcher.Launched().front().bots, 0);
+    for (const auto* outcome : {&leader, &member})
+    {
+        EXPECT_TRUE(outcome->status.ok()) << outcome->status.error_message();
+        ASSERT_FALSE(outcome->answers.empty());
+        EXPECT_EQ(outcome->answers.back().roomid(), session);
+    }
 }
 
 TEST(LocalServicesMatchmakingOff, AStreamIsRefusedWhenMatchmakingIsOff)
