@@ -89,9 +89,20 @@ std::chrono::system_clock::time_point NextMidnight(std::chrono::system_clock::ti
 
 } // namespace
 
-AccountStore::AccountStore(const Scenario& scenario, Clock clock)
-    : _scenario(scenario), _clock(std::move(clock))
+AccountStore::AccountStore(const Scenario& scenario, Clock clock, std::size_t maxAccounts)
+    : _scenario(scenario), _clock(std::move(clock)), _maxAccounts(maxAccounts)
 {
+}
+
+commons::UserState& AccountStore::SignIn(const std::string& userId, bool* created)
+{
+    auto* account = TrySignIn(userId, created);
+    if (account == nullptr)
+    {
+        throw std::length_error("the local services keep no more than " + std::to_string(_maxAccounts) +
+                                " accounts");
+    }
+    return *account;
 }
 
 std::string AccountStore::NextRunnerTag()
@@ -106,7 +117,7 @@ std::string AccountStore::NextRunnerTag()
     }
 }
 
-commons::UserState& AccountStore::SignIn(const std::string& userId, bool* created)
+commons::UserState* AccountStore::TrySignIn(const std::string& userId, bool* created)
 {
     if (created != nullptr)
     {
@@ -117,7 +128,11 @@ commons::UserState& AccountStore::SignIn(const std::string& userId, bool* create
     if (found != _accounts.end())
     {
         *found->second.mutable_userdata()->mutable_lastaccessed() = StampOf(now);
-        return found->second;
+        return &found->second;
+    }
+    if (_accounts.size() >= _maxAccounts)
+    {
+        return nullptr;
     }
     if (created != nullptr)
     {
@@ -183,7 +198,7 @@ commons::UserState& AccountStore::SignIn(const std::string& userId, bool* create
     }
     account.set_missionrerollcost(_scenario.missionRerollCost);
     *account.mutable_battlepass() = _scenario.battlePass;
-    return _accounts.emplace(userId, std::move(account)).first->second;
+    return &_accounts.emplace(userId, std::move(account)).first->second;
 }
 
 const commons::UserState* AccountStore::Find(const std::string& userId) const

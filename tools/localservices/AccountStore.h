@@ -28,9 +28,16 @@ class AccountStore
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    explicit AccountStore(const Scenario& scenario, Clock clock = std::chrono::system_clock::now);
+    // The most accounts the local services keep: a flood of sign-ins with new user ids stops there.
+    static constexpr std::size_t DefaultMaxAccounts = 100000;
 
-    // The account of `userId`; made from the scenario when there is none (`created` then says so).
+    explicit AccountStore(const Scenario& scenario, Clock clock = std::chrono::system_clock::now,
+                          std::size_t maxAccounts = DefaultMaxAccounts);
+
+    // The account of `userId`; made from the scenario when there is none (`created` then says so). nullptr
+    // when a new account would pass the most accounts kept.
+    commons::UserState* TrySignIn(const std::string& userId, bool* created = nullptr);
+    // As TrySignIn; throws std::length_error when the store is full.
     commons::UserState& SignIn(const std::string& userId, bool* created = nullptr);
     const commons::UserState* Find(const std::string& userId) const;
     // The user id of the account with `runnerTag`; empty when none has it.
@@ -102,6 +109,7 @@ private:
 
     const Scenario& _scenario;
     Clock _clock;
+    std::size_t _maxAccounts;
     std::map<std::string, commons::UserState> _accounts;
     // By the invited user's id.
     std::map<std::string, std::vector<PendingInvite>> _invites;

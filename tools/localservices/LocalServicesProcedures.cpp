@@ -162,7 +162,12 @@ void LocalServicesServer::RegisterAccountProcedures()
         [this](const std::string& userId, const frontend::SyncRequest&, frontend::SyncResponse& answer)
         {
             bool created = false;
-            *answer.mutable_userstate() = _store.SignIn(userId, &created);
+            const auto* account = _store.TrySignIn(userId, &created);
+            if (account == nullptr)
+            {
+                return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, "no room for another account");
+            }
+            *answer.mutable_userstate() = *account;
             if (created)
             {
                 try
