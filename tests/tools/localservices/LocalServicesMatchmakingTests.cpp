@@ -255,6 +255,45 @@ TEST_F(LocalServicesMatchmaking, APartyMemberWaitingForItsLeaderGetsTheSameRoom)
     }
 }
 
+TEST_F(LocalServicesMatchmaking, ANewGroupWaitIsNotAnsweredWithTheMatchThePlayerIsRacingIn)
+{
+    Enable(2, std::chrono::seconds(60), std::chrono::seconds(60));
+    _services.SignIn(_leader);
+    _services.SignIn(_member);
+    // The first match: formed, stood by, entered.
+    MatchmakingOutcome first;
+    auto firstClient = Matchmake({_leader, _member}, first);
+    const bool launched = WaitForLaunches(1);
+    orchestrator::StandbyResponse standby;
+    if (launched)
+    {
+        EXPECT_TRUE(Standby(_launcher.Launched()[0].session, standby).ok());
+    }
+    firstClient.join();
+    ASSERT_TRUE(launched);
+    ASSERT_TRUE(first.status.ok()) << first.status.error_message();
+
+    // Back in the party, the member waits again while the first match still runs: only the next one is its.
+    MatchmakingOutcome member;
+    auto memberClient = WaitForParty(_member, member);
+    MatchmakingOutcome second;
+    auto secondClient = Matchmake({_leader, _member}, second);
+    const bool relaunched = WaitForLaunches(2);
+    if (relaunched)
+    {
+        EXPECT_TRUE(Standby(_launcher.Launched()[1].session, standby).ok());
+    }
+    secondClient.join();
+    memberClient.join();
+    ASSERT_TRUE(relaunched);
+    ASSERT_FALSE(member.answers.empty());
+    for (const auto& answer : member.answers)
+    {
+        EXPECT_NE(answer.roomid(), _launcher.Launched()[0].session);
+    }
+    EXPECT_EQ(member.answers.back().roomid(), _launcher.Launched()[1].session);
+}
+
 TEST(LocalServicesMatchmakingOff, AStreamIsRefusedWhenMatchmakingIsOff)
 {
     LocalServicesHarness services;
