@@ -132,16 +132,7 @@ void LocalServicesServer::Serve(std::string_view path, bool changes, Work<Reques
                     status = work(userId, request, answer);
                     if (status.ok() && changes)
                     {
-                        try
-                        {
-                            SaveState();
-                        }
-                        catch (const std::exception& error)
-                        {
-                            status =
-                                grpc::Status(grpc::StatusCode::UNAVAILABLE,
-                                             std::string("the state could not be kept: ") + error.what());
-                        }
+                        status = KeepState();
                     }
                 }
                 if (status.ok() && !call.Write(answer))
@@ -168,19 +159,7 @@ void LocalServicesServer::RegisterAccountProcedures()
                 return grpc::Status(grpc::StatusCode::RESOURCE_EXHAUSTED, "no room for another account");
             }
             *answer.mutable_userstate() = *account;
-            if (created)
-            {
-                try
-                {
-                    SaveState();
-                }
-                catch (const std::exception& error)
-                {
-                    return grpc::Status(grpc::StatusCode::UNAVAILABLE,
-                                        std::string("the state could not be kept: ") + error.what());
-                }
-            }
-            return grpc::Status::OK;
+            return created ? KeepState() : grpc::Status::OK;
         });
     Serve<frontend::UpdateNicknameRequest, frontend::UpdateNicknameResponse>(
         "/frontend.UserData/UpdateNickname", true,

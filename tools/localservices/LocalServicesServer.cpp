@@ -95,6 +95,7 @@ void LocalServicesServer::LoadState()
     const auto document = _stateFile->Read();
     if (!document)
     {
+        _kept = _store.ToJson();
         return;
     }
     try
@@ -105,14 +106,29 @@ void LocalServicesServer::LoadState()
     {
         throw StateFileError(_stateFile->Path().string(), error.what());
     }
+    _kept = *document;
 }
 
-void LocalServicesServer::SaveState()
+grpc::Status LocalServicesServer::KeepState()
 {
-    if (_stateFile)
+    if (!_stateFile)
     {
-        _stateFile->Write(_store.ToJson());
+        return grpc::Status::OK;
     }
+    auto document = _store.ToJson();
+    try
+    {
+        _stateFile->Write(document);
+    }
+    catch (const std::exception& error)
+    {
+        // The change is undone: a call that failed has changed nothing.
+        _store.FromJson(_kept);
+        return grpc::Status(grpc::StatusCode::UNAVAILABLE,
+                            std::string("the state could not be kept: ") + error.what());
+    }
+    _kept = std::move(document);
+    return grpc::Status::OK;
 }
 
 std::string LocalServicesServer::CallerOf(const ScriptedBackend::ScriptedCall& call)

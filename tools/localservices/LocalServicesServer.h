@@ -105,7 +105,9 @@ private:
     void LogCall(const std::string& path, const std::string& userId, const grpc::Status& status,
                  std::chrono::steady_clock::time_point started) const;
     void LoadState();
-    void SaveState();
+    // Writes the state file after a change; when the write fails, the change is undone (the store goes back
+    // to the last state kept) and the call's status is UNAVAILABLE.
+    grpc::Status KeepState();
     // The user id of the call's guest token; empty when it has none.
     static std::string CallerOf(const ScriptedBackend::ScriptedCall& call);
 
@@ -126,6 +128,8 @@ private:
     IMatchServerLauncher* _launcher = nullptr;
     std::uint64_t _lastPresenceStream = 0;
     std::optional<StateFile> _stateFile;
+    // The state the file holds (with a state file only).
+    nlohmann::json _kept;
     LogFunction _log;
     std::unique_ptr<ScriptedBackend::ScriptedServer> _server;
     std::unique_ptr<Platform::Net::SessionDirectoryServer> _directory;

@@ -109,6 +109,33 @@ TEST_F(LocalServicesStateFile, AccountsFriendshipsRequestsAndLevelsComeBackInThe
     EXPECT_NE(newcomer, bobTag);
 }
 
+TEST_F(LocalServicesStateFile, AChangeThatCannotBeKeptIsUndoneAndReportedUnavailable)
+{
+    const auto folder = _folder / "kept";
+    fs::create_directories(folder);
+    LocalServicesHarness services(folder / "state.json");
+    const auto player = GuestUserId(46);
+    services.SignIn(player);
+    // The state's folder goes: no write can land.
+    fs::remove_all(folder);
+    auto shop = frontend::Shop::NewStub(services.Channel());
+    frontend::PurchaseRequest purchase;
+    frontend::PurchaseResponse bought;
+    purchase.set_productid("gold_1000");
+    EXPECT_EQ(shop->Purchase(LocalServicesHarness::As(player).get(), purchase, &bought).error_code(),
+              grpc::StatusCode::UNAVAILABLE);
+    grpc::Status status;
+    EXPECT_EQ(services.SignIn(GuestUserId(47), &status).userdata().userid(), "");
+    EXPECT_EQ(status.error_code(), grpc::StatusCode::UNAVAILABLE);
+    EXPECT_EQ(services.Server().AccountCount(), 1u);
+    // Nothing was spent; once the folder is back the purchase goes through and is kept.
+    fs::create_directories(folder);
+    EXPECT_EQ(services.SignIn(player).userdata().gem(), 100);
+    ASSERT_TRUE(shop->Purchase(LocalServicesHarness::As(player).get(), purchase, &bought).ok());
+    EXPECT_EQ(bought.userstate().userdata().gem(), 90);
+    EXPECT_TRUE(fs::exists(folder / "state.json"));
+}
+
 TEST_F(LocalServicesStateFile, WithoutAStateFileNothingIsWritten)
 {
     {
