@@ -30,7 +30,7 @@ frontend::MatchmakeResponse AnswerFor(const MatchAllocation& allocation, bool ac
     answer.set_matchmakeid(allocation.matchmakeId);
     answer.set_mapcreatorid(allocation.mapCreatorId);
     answer.set_mapname(allocation.mapName);
-    answer.set_mode(commons::MAIN);
+    answer.set_mode(allocation.mode);
     if (active)
     {
         answer.set_roomid(allocation.session);
@@ -70,6 +70,62 @@ void LocalServicesServer::AdvanceMatchmaking()
         }
         _launcher->End(session);
     }
+}
+
+grpc::Status LocalServicesServer::AwaitMatch(ScriptedBackend::ScriptedCall& call, std::uint64_t ticket)
+{
+    std::string bytes;
+    bool reserved = false;
+    for (;;)
+    {
+        std::optional<frontend::MatchmakeResponse> answer;
+        bool active = false;
+        bool expired = false;
+        {
+            std::lock_guard lock(_mutex);
+            AdvanceMatchmaking();
+            const auto* match = _matchmaking->MatchOf(ticket);
+            if (match != nullptr && _matchmaking->IsStarted(match->session))
+            {
+                answer = AnswerFor(*match, true);
+                active = true;
+            }
+            else if (match != nullptr && !reserved)
+            {
+                answer = AnswerFor(*match, false);
+            }
+            else if (match == nullptr && reserved)
+            {
+                expired = true;
+            }
+        }
+        if (expired)
+        {
+            return grpc::Status(grpc::StatusCode::UNAVAILABLE, "the match's server did not start");
+        }
+        if (answer && !call.Write(*answer))
+        {
+            break;
+        }
+        reserved = reserved || answer.has_value();
+        if (active)
+        {
+            // The client half-closes once it has its room: then the stream ends.
+            while (call.ReadRaw(bytes))
+            {
+            }
+            return grpc::Status::OK;
+        }
+        if (!call.Sleep(kMatchmakingPoll))
+        {
+            break;
+        }
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _matchmaking->Cancel(ticket);
+    }
+    return grpc::Status(grpc::StatusCode::CANCELLED, "matchmaking was cancelled");
 }
 
 void LocalServicesServer::RegisterMatchmakingProcedures()
@@ -128,59 +184,78 @@ void LocalServicesServer::RegisterMatchmakingProcedures()
                           }
                           ticket = _matchmaking->Enqueue(std::move(participants));
                       }
-                      bool reserved = false;
-                      for (;;)
-                      {
-                          std::optional<frontend::MatchmakeResponse> answer;
-                          bool active = false;
-                          bool expired = false;
-                          {
-                              std::lock_guard lock(_mutex);
-                              AdvanceMatchmaking();
-                              const auto* match = _matchmaking->MatchOf(ticket);
-                              if (match != nullptr && _matchmaking->IsStarted(match->session))
-                              {
-                                  answer = AnswerFor(*match, true);
-                                  active = true;
-                              }
-                              else if (match != nullptr && !reserved)
-                              {
-                                  answer = AnswerFor(*match, false);
-                              }
-                              else if (match == nullptr && reserved)
-                              {
-                                  expired = true;
-                              }
-                          }
-                          if (expired)
-                          {
-                              return finish(grpc::Status(grpc::StatusCode::UNAVAILABLE,
-                                                         "the match's server did not start"));
-                          }
-                          if (answer && !call.Write(*answer))
-                          {
-                              break;
-                          }
-                          reserved = reserved || answer.has_value();
-                          if (active)
-                          {
-                              // The client half-closes once it has its room: then the stream ends.
-                              while (call.ReadRaw(bytes))
-                              {
-                              }
-                              return finish(grpc::Status::OK);
-                          }
-                          if (!call.Sleep(kMatchmakingPoll))
-                          {
-                              break;
-                          }
-                      }
-                      {
-                          std::lock_guard lock(_mutex);
-                          _matchmaking->Cancel(ticket);
-                      }
-                      return finish(grpc::Status(grpc::StatusCode::CANCELLED, "matchmaking was cancelled"));
+                      return finish(AwaitMatch(call, ticket));
                   }));
+
+    // A time attack: a match of its own for the player, on the level it names, at once.
+    const std::string timeAttackPath = "/frontend.Matchmake/TimeAttack";
+    _server->SetDefault(
+        timeAttackPath,
+        ScriptedBackend::CallScript::Handle(
+            [this, timeAttackPath](ScriptedBackend::ScriptedCall& call)
+            {
+                const auto started = std::chrono::steady_clock::now();
+                const std::string userId = CallerOf(call);
+                const auto finish = [&](grpc::Status status)
+                {
+                    LogCall(timeAttackPath, userId, status, started);
+                    return status;
+                };
+                if (userId.empty())
+                {
+                    return finish(grpc::Status(grpc::StatusCode::UNAUTHENTICATED, "no guest token"));
+                }
+                std::string bytes;
+                frontend::TimeAttackRequest request;
+                if (!call.ReadRaw(bytes))
+                {
+                    return finish(grpc::Status::OK);
+                }
+                if (!request.ParseFromString(bytes))
+                {
+                    return finish(
+                        grpc::Status(grpc::StatusCode::INVALID_ARGUMENT, "the request does not parse"));
+                }
+                std::uint64_t ticket = 0;
+                {
+                    std::lock_guard lock(_mutex);
+                    if (!_matchmaking)
+                    {
+                        return finish(
+                            grpc::Status(grpc::StatusCode::FAILED_PRECONDITION, "matchmaking is off"));
+                    }
+                    if (AccountIdOfUid(request.uid()) != userId || _store.Find(userId) == nullptr ||
+                        request.mapname().empty())
+                    {
+                        return finish(grpc::Status(grpc::StatusCode::INVALID_ARGUMENT,
+                                                   "a time attack names the signed-in caller and a level"));
+                    }
+                    commons::MatchParticipant participant;
+                    participant.set_uid(request.uid());
+                    participant.set_heroid(request.heroid());
+                    const auto reservation = _matchmaking->Reserve({participant}, request.mapcreatorid(),
+                                                                   request.mapname(), commons::TIMEATTACK);
+                    ticket = reservation.first;
+                    const auto& allocation = reservation.second;
+                    if (_log)
+                    {
+                        _log("match " + allocation.session + " formed: a time attack on " +
+                             allocation.mapName);
+                    }
+                    try
+                    {
+                        _launcher->Launch(allocation);
+                    }
+                    catch (const std::exception& error)
+                    {
+                        if (_log)
+                        {
+                            _log("match " + allocation.session + " has no server: " + error.what());
+                        }
+                    }
+                }
+                return finish(AwaitMatch(call, ticket));
+            }));
 
     // A party member's wait for its leader's match: the reserved answer, then the room, then the end.
     const std::string groupPath = "/frontend.Group/WaitForGroupMatchmake";
@@ -308,7 +383,7 @@ void LocalServicesServer::RegisterMatchmakingProcedures()
             answer.set_mapcreatorid(match->mapCreatorId);
             answer.set_mapname(match->mapName);
             answer.set_lifecycle(orchestrator::RESERVED);
-            answer.set_matchmode(commons::MAIN);
+            answer.set_matchmode(match->mode);
             for (const auto& participant : match->players)
             {
                 const auto* account = _store.Find(AccountIdOfUid(participant.uid()));

@@ -102,6 +102,9 @@ private:
     void RegisterMatchmakingProcedures();
     // Forms the matches the queue holds and launches their servers; ends those that expired. Under the lock.
     void AdvanceMatchmaking();
+    // Answers a queued ticket's stream: the reserved answer once matched, the room once its server stood by,
+    // then the stream's end; UNAVAILABLE when the match expired, CANCELLED when the client gave up.
+    grpc::Status AwaitMatch(ScriptedBackend::ScriptedCall& call, std::uint64_t ticket);
     void LogCall(const std::string& path, const std::string& userId, const grpc::Status& status,
                  std::chrono::steady_clock::time_point started) const;
     void LoadState();

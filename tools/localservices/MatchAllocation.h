@@ -18,6 +18,7 @@ struct MatchAllocation
     std::string matchmakeId;
     std::string mapCreatorId;
     std::string mapName;
+    commons::GameMode mode = commons::MAIN;
     std::vector<commons::MatchParticipant> players;
     int bots = 0;
 };

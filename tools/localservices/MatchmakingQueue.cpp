@@ -25,6 +25,32 @@ std::uint64_t MatchmakingQueue::Enqueue(std::vector<commons::MatchParticipant> p
     return _lastTicket;
 }
 
+std::pair<std::uint64_t, MatchAllocation>
+MatchmakingQueue::Reserve(std::vector<commons::MatchParticipant> participants, std::string mapCreatorId,
+                          std::string mapName, commons::GameMode mode)
+{
+    if (participants.empty())
+    {
+        throw std::invalid_argument("a match needs a player");
+    }
+    const auto ticket = ++_lastTicket;
+    Match match;
+    match.formed = _clock();
+    match.tickets.push_back(ticket);
+    auto& allocation = match.allocation;
+    allocation.number = ++_lastMatch;
+    allocation.session = "local-match-" + std::to_string(_lastMatch);
+    allocation.matchmakeId = "local-matchmake-" + std::to_string(_lastMatch);
+    allocation.mapCreatorId = std::move(mapCreatorId);
+    allocation.mapName = std::move(mapName);
+    allocation.mode = mode;
+    allocation.players = std::move(participants);
+    _matchOfTicket[ticket] = allocation.session;
+    auto formed = allocation;
+    _matches.emplace(formed.session, std::move(match));
+    return {ticket, std::move(formed)};
+}
+
 void MatchmakingQueue::Cancel(std::uint64_t ticket)
 {
     _queue.remove_if([ticket](const Ticket& waiting) { return waiting.id == ticket; });

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantrel::LocalServices
@@ -40,6 +41,11 @@ public:
 
     // Queues a ticket; its id. Throws std::invalid_argument for no participants or more than the seats.
     std::uint64_t Enqueue(std::vector<commons::MatchParticipant> participants);
+    // A match of its own for one ticket, formed at once on the level and mode it names (a time attack); its
+    // ticket and the match. Throws std::invalid_argument for no participants.
+    std::pair<std::uint64_t, MatchAllocation> Reserve(std::vector<commons::MatchParticipant> participants,
+                                                      std::string mapCreatorId, std::string mapName,
+                                                      commons::GameMode mode);
     // Takes a ticket out of the queue (a cancelled stream); a matched ticket stays in its match.
     void Cancel(std::uint64_t ticket);
     // Forms the matches the queue holds now; the new ones.

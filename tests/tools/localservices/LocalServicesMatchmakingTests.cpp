@@ -294,6 +294,58 @@ TEST_F(LocalServicesMatchmaking, ANewGroupWaitIsNotAnsweredWithTheMatchThePlayer
     EXPECT_EQ(member.answers.back().roomid(), _launcher.Launched()[1].session);
 }
 
+TEST_F(LocalServicesMatchmaking, ATimeAttackGetsAServerOfItsOwnOnItsLevelAtOnce)
+{
+    Enable(4, std::chrono::seconds(60), std::chrono::seconds(60));
+    _services.SignIn(_solo);
+    MatchmakingOutcome outcome;
+    auto client = std::thread(
+        [this, &outcome]
+        {
+            auto stub = frontend::Matchmake::NewStub(_services.Channel());
+            auto context = LocalServicesHarness::As(_solo);
+            context->set_deadline(std::chrono::system_clock::now() + kStreamDeadline);
+            auto stream = stub->TimeAttack(context.get());
+            frontend::TimeAttackRequest request;
+            request.set_mode(commons::TIMEATTACK);
+            request.set_uid(_solo + ":device");
+            request.set_mapcreatorid("local-friend-bo");
+            request.set_mapname("Sprint");
+            request.set_heroid("1");
+            stream->Write(request);
+            frontend::MatchmakeResponse answer;
+            bool halfClosed = false;
+            while (stream->Read(&answer))
+            {
+                outcome.answers.push_back(answer);
+                if (!halfClosed)
+                {
+                    stream->WritesDone();
+                    halfClosed = true;
+                }
+            }
+            outcome.status = stream->Finish();
+        });
+    const bool launched = WaitForLaunches(1);
+    orchestrator::StandbyResponse standby;
+    if (launched)
+    {
+        EXPECT_TRUE(Standby(_launcher.Launched()[0].session, standby).ok());
+    }
+    client.join();
+    ASSERT_TRUE(launched);
+    const auto allocation = _launcher.Launched()[0];
+    EXPECT_EQ(allocation.mapName, "Sprint");
+    EXPECT_EQ(allocation.mapCreatorId, "local-friend-bo");
+    EXPECT_EQ(allocation.bots, 0);
+    EXPECT_EQ(standby.matchmode(), commons::TIMEATTACK);
+    EXPECT_EQ(standby.mapname(), "Sprint");
+    EXPECT_TRUE(outcome.status.ok()) << outcome.status.error_message();
+    ASSERT_FALSE(outcome.answers.empty());
+    EXPECT_EQ(outcome.answers.back().roomid(), allocation.session);
+    EXPECT_EQ(outcome.answers.back().mode(), commons::TIMEATTACK);
+}
+
 TEST(LocalServicesMatchmakingOff, AStreamIsRefusedWhenMatchmakingIsOff)
 {
     LocalServicesHarness services;
