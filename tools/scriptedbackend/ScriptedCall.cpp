@@ -1,10 +1,10 @@
-#include "tests/support/backend/ScriptedCall.h"
+#include "tools/scriptedbackend/ScriptedCall.h"
 
-#include "tests/support/backend/ScriptedServer.h"
+#include "tools/scriptedbackend/ScriptedServer.h"
 
 #include <grpcpp/server_context.h>
 
-namespace Vantrel::Testing
+namespace Vantrel::ScriptedBackend
 {
 
 ScriptedCall::ScriptedCall(ScriptedServer& server, std::size_t recordIndex, std::string method,
@@ -78,4 +78,4 @@ bool ScriptedCall::IsCancelled() const
     return _context.IsCancelled();
 }
 
-} // namespace Vantrel::Testing
+} // namespace Vantrel::ScriptedBackend

@@ -1,10 +1,10 @@
-#include "tests/support/backend/RecordedCall.h"
+#include "tools/scriptedbackend/RecordedCall.h"
 
 #include "protocol/ProtocolSchema.h"
 
 #include <google/protobuf/descriptor.h>
 
-namespace Vantrel::Testing
+namespace Vantrel::ScriptedBackend
 {
 
 std::optional<std::string> RecordedCall::Header(std::string_view key) const
@@ -34,4 +34,4 @@ std::unique_ptr<google::protobuf::Message> RecordedCall::DecodedRequest(std::siz
     return message;
 }
 
-} // namespace Vantrel::Testing
+} // namespace Vantrel::ScriptedBackend

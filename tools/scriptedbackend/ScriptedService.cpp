@@ -1,7 +1,7 @@
-#include "tests/support/backend/ScriptedService.h"
+#include "tools/scriptedbackend/ScriptedService.h"
 
 #include "protocol/ProtocolSchema.h"
-#include "tests/support/backend/ScriptedServer.h"
+#include "tools/scriptedbackend/ScriptedServer.h"
 
 #include <google/protobuf/descriptor.h>
 #include <grpcpp/impl/rpc_service_method.h>
@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace Vantrel::Testing
+namespace Vantrel::ScriptedBackend
 {
 
 namespace
@@ -166,4 +166,4 @@ ScriptedService::ScriptedService(ScriptedServer& server)
     }
 }
 
-} // namespace Vantrel::Testing
+} // namespace Vantrel::ScriptedBackend

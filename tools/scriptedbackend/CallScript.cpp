@@ -1,13 +1,13 @@
-#include "tests/support/backend/CallScript.h"
+#include "tools/scriptedbackend/CallScript.h"
 
-#include "tests/support/backend/ScriptedCall.h"
+#include "tools/scriptedbackend/ScriptedCall.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
 #include <stdexcept>
 
-namespace Vantrel::Testing
+namespace Vantrel::ScriptedBackend
 {
 
 CallScript CallScript::Handle(Handler handler)
@@ -168,4 +168,4 @@ grpc::Status CallScript::Run(ScriptedCall& call) const
     return _status;
 }
 
-} // namespace Vantrel::Testing
+} // namespace Vantrel::ScriptedBackend

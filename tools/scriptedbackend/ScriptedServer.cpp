@@ -1,7 +1,7 @@
-#include "tests/support/backend/ScriptedServer.h"
+#include "tools/scriptedbackend/ScriptedServer.h"
 
 #include "protocol/ProtocolSchema.h"
-#include "tests/support/backend/ScriptedService.h"
+#include "tools/scriptedbackend/ScriptedService.h"
 
 #include <google/protobuf/descriptor.h>
 #include <grpc/grpc.h>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace Vantrel::Testing
+namespace Vantrel::ScriptedBackend
 {
 
 namespace
@@ -22,6 +22,8 @@ namespace
 
 // Waits are cut into slices so that a client's cancellation, which signals no condition variable, is seen.
 constexpr auto kPollSlice = std::chrono::milliseconds(5);
+// The record index of a call that a server without recording does not keep.
+constexpr std::size_t kUnrecorded = static_cast<std::size_t>(-1);
 } // namespace
 
 ScriptedServer::ScriptedServer() : _service(std::make_unique<ScriptedService>(*this))
@@ -45,26 +47,61 @@ std::string ScriptedServer::Url() const
 ScriptedServer::ScriptedServer(std::chrono::milliseconds minimumPingInterval)
     : _service(std::make_unique<ScriptedService>(*this))
 {
-    Start(grpc::InsecureServerCredentials(), minimumPingInterval);
+    ServerOptions options;
+    options.minimumPingInterval = minimumPingInterval;
+    Start(grpc::InsecureServerCredentials(), options);
 }
 
-// `minimumPingInterval`: the shortest interval of a client's keep-alive pings the server takes without
-// counting them against it.
-void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& credentials,
-                           std::chrono::milliseconds minimumPingInterval)
+ScriptedServer::ScriptedServer(const ServerOptions& options)
+    : _service(std::make_unique<ScriptedService>(*this))
 {
+    Start(grpc::InsecureServerCredentials(), options);
+}
+
+void ScriptedServer::Start(const std::shared_ptr<grpc::ServerCredentials>& credentials,
+                           const ServerOptions& options)
+{
+    for (int port : options.additionalPorts)
+    {
+        if (port < 0 || port > 65535)
+        {
+            throw std::runtime_error("the port " + std::to_string(port) + " is outside 0-65535");
+        }
+    }
+    if (options.port < 0 || options.port > 65535)
+    {
+        throw std::runtime_error("the port " + std::to_string(options.port) + " is outside 0-65535");
+    }
+    _recordCalls = options.recordCalls;
+    const std::string where = options.host + ":" + std::to_string(options.port);
     grpc::ServerBuilder builder;
-    builder.AddListeningPort("127.0.0.1:0", credentials, &_port);
+    builder.AddListeningPort(where, credentials, &_port);
+    // Each bound port is written back through its slot once the server starts.
+    _additionalPorts.assign(options.additionalPorts.size(), 0);
+    for (std::size_t i = 0; i < options.additionalPorts.size(); ++i)
+    {
+        builder.AddListeningPort(options.host + ":" + std::to_string(options.additionalPorts[i]), credentials,
+                                 &_additionalPorts[i]);
+    }
     builder.AddChannelArgument(GRPC_ARG_HTTP2_MIN_RECV_PING_INTERVAL_WITHOUT_DATA_MS,
-                               static_cast<int>(minimumPingInterval.count()));
+                               static_cast<int>(options.minimumPingInterval.count()));
     builder.AddChannelArgument(GRPC_ARG_KEEPALIVE_PERMIT_WITHOUT_CALLS, 1);
+    // One port, one server: a second server on a port in use fails rather than sharing it.
+    builder.AddChannelArgument(GRPC_ARG_ALLOW_REUSEPORT, 0);
     builder.RegisterService(_service.get());
     _server = builder.BuildAndStart();
-    if (!_server || _port == 0)
+    const bool allBound =
+        std::none_of(_additionalPorts.begin(), _additionalPorts.end(), [](int port) { return port == 0; });
+    if (!_server || _port == 0 || !allBound)
     {
-        throw std::runtime_error("the scripted server could not listen on 127.0.0.1");
+        std::string others;
+        for (int port : options.additionalPorts)
+        {
+            others += " and " + options.host + ":" + std::to_string(port);
+        }
+        throw std::runtime_error("the scripted server could not listen on " + where + others);
     }
-    _address = "127.0.0.1:" + std::to_string(_port);
+    _address = options.host + ":" + std::to_string(_port);
 }
 
 ScriptedServer::~ScriptedServer()
@@ -181,7 +218,7 @@ grpc::Status ScriptedServer::Serve(const google::protobuf::MethodDescriptor& met
                                    ScriptedCall::ReadFunction read, ScriptedCall::WriteFunction write)
 {
     const auto kind = Commons::ProtocolSchema::Kind(method);
-    std::size_t index = 0;
+    std::size_t index = kUnrecorded;
     std::optional<CallScript> script;
     {
         RecordedCall record;
@@ -200,8 +237,11 @@ grpc::Status ScriptedServer::Serve(const google::protobuf::MethodDescriptor& met
         }
 
         std::lock_guard lock(_mutex);
-        index = _calls.size();
-        _calls.push_back(std::move(record));
+        if (_recordCalls)
+        {
+            index = _calls.size();
+            _calls.push_back(std::move(record));
+        }
         const auto found = _scripts.find(path);
         if (found != _scripts.end())
         {
@@ -237,6 +277,7 @@ grpc::Status ScriptedServer::Serve(const google::protobuf::MethodDescriptor& met
         }
     }
 
+    if (index != kUnrecorded)
     {
         std::lock_guard lock(_mutex);
         auto& record = _calls[index];
@@ -251,6 +292,10 @@ grpc::Status ScriptedServer::Serve(const google::protobuf::MethodDescriptor& met
 
 void ScriptedServer::RecordRequest(std::size_t index, const std::string& bytes)
 {
+    if (index == kUnrecorded)
+    {
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _calls[index]._requests.push_back(bytes);
@@ -260,6 +305,10 @@ void ScriptedServer::RecordRequest(std::size_t index, const std::string& bytes)
 
 void ScriptedServer::RecordHalfClose(std::size_t index)
 {
+    if (index == kUnrecorded)
+    {
+        return;
+    }
     {
         std::lock_guard lock(_mutex);
         _calls[index]._clientHalfClosed = true;
@@ -283,4 +332,4 @@ bool ScriptedServer::WaitWhileRunning(grpc::ServerContext& context,
     return false;
 }
 
-} // namespace Vantrel::Testing
+} // namespace Vantrel::ScriptedBackend

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-namespace Vantrel::Testing
+namespace Vantrel::ScriptedBackend
 {
 
 class ScriptedServer;
@@ -21,4 +21,4 @@ private:
     std::deque<std::string> _paths; // method paths, kept for the handlers' lifetime
 };
 
-} // namespace Vantrel::Testing
+} // namespace Vantrel::ScriptedBackend
