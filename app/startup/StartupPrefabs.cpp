@@ -46,6 +46,7 @@
 #include "ui/lobby/LobbyComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
+#include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -115,6 +116,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::LobbyComponentClasses::Register(*classes);
     UI::Lobby::PartyComponentClasses::Register(*classes);
     UI::Lobby::RankLeaderboardComponentClasses::Register(*classes);
+    UI::Rewards::RewardsComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

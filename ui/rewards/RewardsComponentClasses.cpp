@@ -1,0 +1,27 @@
+#include "ui/rewards/RewardsComponentClasses.h"
+
+#include "platform/engine/ComponentClassRegistry.h"
+#include "ui/shop/CommonRewardPopupUI.h"
+#include "ui/shop/ContentSlotUI.h"
+#include "ui/shop/DeckItemInfoUI.h"
+#include "ui/shop/LootBoxSlotUI.h"
+#include "ui/shop/PowerUpContentSlotUI.h"
+#include "ui/shop/RunnerContentSlotUI.h"
+#include "ui/shop/SkinContentSlotUI.h"
+
+namespace Vantrel::UI::Rewards
+{
+
+void RewardsComponentClasses::Register(Platform::ComponentClassRegistry& registry)
+{
+    registry.Register<ContentSlotUI>("ContentSlotUI");
+    // The reward view finds the kinds' views through their common base.
+    registry.Register<RunnerContentSlotUI, ContentSlotUI>("RunnerContentSlotUI");
+    registry.Register<SkinContentSlotUI, ContentSlotUI>("SkinContentSlotUI");
+    registry.Register<PowerUpContentSlotUI, ContentSlotUI>("PowerUpContentSlotUI");
+    registry.Register<DeckItemInfoUI>("DeckItemInfoUI");
+    registry.Register<LootBoxSlotUI>("LootBoxSlotUI");
+    registry.Register<CommonRewardPopupUI>("CommonRewardPopupUI");
+}
+
+} // namespace Vantrel::UI::Rewards

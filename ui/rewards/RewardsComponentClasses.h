@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Vantrel::Platform
+{
+class ComponentClassRegistry;
+}
+
+namespace Vantrel::UI::Rewards
+{
+
+// Registers the reward popup and its reward views by the names their prefab descriptions give them.
+class RewardsComponentClasses
+{
+public:
+    RewardsComponentClasses() = delete;
+    static void Register(Platform::ComponentClassRegistry& registry);
+};
+
+} // namespace Vantrel::UI::Rewards
