@@ -1,6 +1,9 @@
 #include "ui/rewards/RewardsComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/rewards/LootBoxModel.h"
+#include "ui/rewards/LootBoxModelController.h"
+#include "ui/rewards/LootBoxRewardUI.h"
 #include "ui/shop/CommonRewardPopupUI.h"
 #include "ui/shop/ContentSlotUI.h"
 #include "ui/shop/DeckItemInfoUI.h"
@@ -22,6 +25,9 @@ void RewardsComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<DeckItemInfoUI>("DeckItemInfoUI");
     registry.Register<LootBoxSlotUI>("LootBoxSlotUI");
     registry.Register<CommonRewardPopupUI>("CommonRewardPopupUI");
+    registry.Register<LootBoxModel>("LootBoxModel");
+    registry.Register<LootBoxModelController>("LootBoxModelController");
+    registry.Register<LootBoxRewardUI>("LootBoxRewardUI");
 }
 
 } // namespace Vantrel::UI::Rewards

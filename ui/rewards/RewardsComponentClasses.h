@@ -8,7 +8,8 @@ class ComponentClassRegistry;
 namespace Vantrel::UI::Rewards
 {
 
-// Registers the reward popup and its reward views by the names their prefab descriptions give them.
+// Registers the reward popup, its reward views and the loot-box opening by the names their prefab
+// descriptions give them.
 class RewardsComponentClasses
 {
 public:

@@ -40,8 +40,15 @@ constexpr const char* kClaimCall = "/frontend.Reward/ClaimRewards";
 class RecordingLootBoxScreen final : public UI::ILootBoxRewardUI
 {
 public:
-    RecordingLootBoxScreen() { SetInstance(this); }
-    ~RecordingLootBoxScreen() override { SetInstance(nullptr); }
+    // In place of the lobby's screen, once the lobby is loaded.
+    void Install() { SetInstance(this); }
+    ~RecordingLootBoxScreen() override
+    {
+        if (Instance() == this)
+        {
+            SetInstance(nullptr);
+        }
+    }
     void Open(std::vector<Box> boxes, std::function<void()> onClose) override
     {
         opened.push_back(std::move(boxes));
@@ -58,6 +65,7 @@ protected:
     {
         EnterLobby();
         SyncAccount(); // task-0, task-1 and task-2 claimable
+        boxes.Install();
     }
 
     static frontend::ClaimRewardsResponse Answer(const std::vector<frontend::TaskClaimEntry>& claims)
