@@ -6,9 +6,11 @@
 #include "framework/ui/UIManager.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "platform/anim/AnimationEvent.h"
+#include "platform/async/Waits.h"
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"
 #include "ui/CommonLoadingUI.h"
+#include "ui/rewards/LootBoxClaimableChecker.h"
 #include "ui/rewards/RewardSlotDataComparer.h"
 #include "ui/shop/CommonRewardPopupUI.h"
 
@@ -83,6 +85,25 @@ void LootBoxRewardUI::Open(std::vector<LootBoxReward> rewards, std::function<voi
     Core::UIManager::Instance().OpenUI<LootBoxRewardUI>();
 }
 
+void LootBoxRewardUI::OpenMatchLootBox(std::vector<LootBoxReward> rewards, std::function<void()> onClose)
+{
+    LootBoxRewardUI* screen = FindScreen();
+    if (screen == nullptr)
+    {
+        Core::DebugPrint::LogWarning(kLogTag, "Can't GetUI LootBoxRewardUI from UIManager");
+        return;
+    }
+    screen->Initialize(std::move(rewards));
+    screen->RegisterOnCloseAction(std::move(onClose));
+    if (MatchLootBoxOpenUI* panel = screen->_matchLootboxOpenUI.Get();
+        panel != nullptr && !screen->_openedLootBoxes.empty())
+    {
+        panel->gameObject().SetActive(true);
+        panel->SetMatchLootBox(screen->_openedLootBoxes.front().Tier());
+    }
+    Core::UIManager::Instance().OpenUI<LootBoxRewardUI>();
+}
+
 void LootBoxRewardUI::RegisterCloseAction(std::function<void()> onClose)
 {
     if (LootBoxRewardUI* screen = FindScreen())
@@ -126,6 +147,9 @@ void LootBoxRewardUI::Awake()
     // Registered once, from creation until destroyed; the events are taken only while enabled.
     Platform::EventBus::Register<LootBoxSequenceEvent>(*this);
     ILootBoxRewardUI::SetInstance(this);
+    // The match loot boxes are claimed and opened here once the lobby has loaded; the checker then stays for
+    // the result screen of later matches.
+    (void)LootBoxClaimableChecker::Instance();
     gameObject().SetActive(false);
 }
 
@@ -164,6 +188,11 @@ void LootBoxRewardUI::Initialize(std::vector<LootBoxReward> rewards)
     _currentState = AnimState::Start;
     _touchEnabled = false;
     _requestedSounds.clear();
+    // A panel that is not set up offers no roll step.
+    if (MatchLootBoxOpenUI* panel = _matchLootboxOpenUI.Get())
+    {
+        panel->gameObject().SetActive(false);
+    }
     AddTotalList();
 }
 
@@ -354,7 +383,9 @@ void LootBoxRewardUI::OnEvent(const LootBoxSequenceEvent& event)
             return;
         }
         _touchEnabled = false;
-        const Engine::Data::LootBoxTier tier = _openedLootBoxes[_currentLootBoxIndex].Tier();
+        const Engine::Data::LootBoxTier tier = RollPanelShown()
+                                                   ? _matchLootboxOpenUI.Get()->ShowingTier()
+                                                   : _openedLootBoxes[_currentLootBoxIndex].Tier();
         if (LootBoxModelController* models = _modelController.Get())
         {
             models->ActivateLootBoxModel(tier);
@@ -446,9 +477,29 @@ void LootBoxRewardUI::ProgressToNextSequence()
     {
     case E::BoxAppear:
     case E::BoxIdle:
-        // No tier roll is set up for these boxes: the box opens.
+    {
+        Engine::Data::LootBoxTier tier{};
+        MatchLootBoxOpenUI* panel = RollPanelShown() ? _matchLootboxOpenUI.Get() : nullptr;
+        if (panel != nullptr && panel->TryUpgradeBoxSequence(tier))
+        {
+            if (LootBoxModelController* models = _modelController.Get())
+            {
+                models->ActivateLootBoxModel(tier);
+                models->ActivateTierEffect(Engine::Data::LootBoxTierExtension::GetRarity(tier));
+            }
+            ShowCurrentBox(tier);
+            LootBoxSequenceEvent::Trigger(E::BoxIdle);
+            Platform::Task<void> block = BlockTouchWhileSecond(_rollingInterval);
+            block.Forget();
+            return;
+        }
+        if (MatchLootBoxOpenUI* shown = _matchLootboxOpenUI.Get())
+        {
+            shown->gameObject().SetActive(false);
+        }
         LootBoxSequenceEvent::Trigger(E::BoxOpen);
         return;
+    }
     case E::ShowFirstReward:
     case E::ShowNextReward:
         if (IsLastContent())
@@ -478,6 +529,46 @@ void LootBoxRewardUI::OnClickClose()
     }
     _currentLootBoxIndex = _openedLootBoxes.size();
     LootBoxSequenceEvent::Trigger(E::BoxDisappear);
+}
+
+bool LootBoxRewardUI::RollPanelShown() const
+{
+    const MatchLootBoxOpenUI* panel = _matchLootboxOpenUI.Get();
+    return panel != nullptr && panel->IsActiveAndEnabled();
+}
+
+Platform::Task<void> LootBoxRewardUI::BlockTouchWhileSecond(float duration)
+{
+    CancelBlockTouch();
+    auto source = std::make_shared<Platform::CancellationTokenSource>();
+    _blockSource = source;
+    _touchEnabled = false;
+    try
+    {
+        Platform::Task<void> wait = Platform::Delay(duration, source->Token());
+        co_await wait;
+    }
+    catch (const std::exception&)
+    {
+        // Cancelled: the canceller turned taps on.
+        co_return;
+    }
+    if (_blockSource == source)
+    {
+        _blockSource.reset();
+        _touchEnabled = true;
+    }
+}
+
+void LootBoxRewardUI::CancelBlockTouch()
+{
+    if (_blockSource)
+    {
+        const std::shared_ptr<Platform::CancellationTokenSource> source = std::move(_blockSource);
+        _blockSource.reset();
+        source->Cancel();
+        _touchEnabled = true;
+    }
 }
 
 Platform::GameObject* LootBoxRewardUI::EffectOf(Engine::Data::RarityType rarity) const

@@ -5,6 +5,7 @@
 #include "match/core/ui/ILootBoxRewardUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/IAnimationEventHandler.h"
+#include "platform/async/CancellationTokenSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
@@ -15,10 +16,12 @@
 #include "ui/rewards/LootBoxModelController.h"
 #include "ui/rewards/LootBoxReward.h"
 #include "ui/rewards/LootBoxSequenceEvent.h"
+#include "ui/rewards/MatchLootBoxOpenUI.h"
 #include "ui/shop/LootBoxSlotUI.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Vantrel::UI::Rewards
@@ -47,6 +50,8 @@ public:
 
     // Opens the boxes (at least one) on the scene's screen; without one nothing opens and onClose never runs.
     static void Open(std::vector<LootBoxReward> rewards, std::function<void()> onClose);
+    // The same, with the tier roll in front of the first box.
+    static void OpenMatchLootBox(std::vector<LootBoxReward> rewards, std::function<void()> onClose);
     // Replaces the close callback of the scene's screen, open or not.
     static void RegisterCloseAction(std::function<void()> onClose);
     // The purchase and claim seam: the backend's entries of each box, merged and sorted here. A box whose
@@ -78,6 +83,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override { CancelBlockTouch(); }
     void OnDestroy() override;
 
 private:
@@ -93,6 +99,10 @@ private:
     void EnableUIsBeforeOpened();
     // The boxes' rewards in the common popup, when the model cannot be shown.
     void FallBackToPopup();
+    bool RollPanelShown() const;
+    // Taps off for the duration, on afterwards; a new block or a disable ends the running one.
+    Platform::Task<void> BlockTouchWhileSecond(float duration);
+    void CancelBlockTouch();
     Platform::GameObject* EffectOf(Engine::Data::RarityType rarity) const;
 
     Core::UILayerType _layerType{};
@@ -111,6 +121,10 @@ private:
     // The box models; the screen shows the list of all rewards without them when they are missing.
     Platform::Ref<LootBoxModelController> _modelController;
     VANTREL_FIELD(LootBoxRewardUI, _modelController);
+    Platform::Ref<MatchLootBoxOpenUI> _matchLootboxOpenUI;
+    VANTREL_FIELD(LootBoxRewardUI, _matchLootboxOpenUI);
+    float _rollingInterval = 0.5f;
+    VANTREL_FIELD(LootBoxRewardUI, _rollingInterval);
     Platform::Ref<Platform::GameObject> _effectRare;
     VANTREL_FIELD(LootBoxRewardUI, _effectRare);
     Platform::Ref<Platform::GameObject> _effectEpic;
@@ -131,6 +145,7 @@ private:
     std::size_t _currentRewardIndex = 0;
     Engine::Data::RarityType _currentShowingRewardRarity = Engine::Data::RarityType::Common;
     std::function<void()> _onClose;
+    std::shared_ptr<Platform::CancellationTokenSource> _blockSource;
     Platform::UIEvent<>::ListenerId _tapListener{};
     Platform::UIEvent<>::ListenerId _closeListener{};
     bool _wired = false;

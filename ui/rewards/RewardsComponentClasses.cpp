@@ -4,6 +4,8 @@
 #include "ui/rewards/LootBoxModel.h"
 #include "ui/rewards/LootBoxModelController.h"
 #include "ui/rewards/LootBoxRewardUI.h"
+#include "ui/rewards/LootBoxRollingSlotUI.h"
+#include "ui/rewards/MatchLootBoxOpenUI.h"
 #include "ui/shop/CommonRewardPopupUI.h"
 #include "ui/shop/ContentSlotUI.h"
 #include "ui/shop/DeckItemInfoUI.h"
@@ -28,6 +30,8 @@ void RewardsComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<LootBoxModel>("LootBoxModel");
     registry.Register<LootBoxModelController>("LootBoxModelController");
     registry.Register<LootBoxRewardUI>("LootBoxRewardUI");
+    registry.Register<LootBoxRollingSlotUI>("LootBoxRollingSlotUI");
+    registry.Register<MatchLootBoxOpenUI>("MatchLootBoxOpenUI");
 }
 
 } // namespace Vantrel::UI::Rewards
