@@ -259,6 +259,10 @@ Platform::Task<void> LootBoxRewardUI::OnOpen()
         // are shown in the common popup.
         Core::DebugPrint::LogError(kLogTag, "the loot-box model is not loaded");
         CommonLoadingUI::Close();
+        // Not within the screen manager's opening of this screen: the close and the popup's opening run on
+        // the next frame.
+        Platform::Task<void> frame = Platform::NextFrame();
+        co_await frame;
         FallBackToPopup();
         co_return;
     }
@@ -268,9 +272,22 @@ Platform::Task<void> LootBoxRewardUI::OnOpen()
 
 void LootBoxRewardUI::FallBackToPopup()
 {
+    // The close callback (a claim's popup of its other rewards) waits for this popup to close.
     const std::vector<RewardSlotData> rewards = _totalRewards;
+    std::function<void()> onClose = std::move(_onClose);
+    _onClose = nullptr;
     Close();
     CommonRewardPopupUI::Open(rewards);
+    CommonRewardPopupUI* popup =
+        Core::UIManager::HasInstance() ? Core::UIManager::Instance().GetUI<CommonRewardPopupUI>() : nullptr;
+    if (popup != nullptr && !rewards.empty())
+    {
+        popup->SetOnClosed(std::move(onClose));
+    }
+    else if (onClose)
+    {
+        onClose();
+    }
 }
 
 void LootBoxRewardUI::Close()

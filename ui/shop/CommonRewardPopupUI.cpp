@@ -179,6 +179,12 @@ void CommonRewardPopupUI::ClearEffectLayer()
 void CommonRewardPopupUI::OnClose()
 {
     ClearEffectLayer();
+    if (_onClosed)
+    {
+        const std::function<void()> onClosed = std::move(_onClosed);
+        _onClosed = nullptr;
+        onClosed();
+    }
 }
 
 bool CommonRewardPopupUI::OnAnimationEvent(const Platform::AnimationEvent& animationEvent)

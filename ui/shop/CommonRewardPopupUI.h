@@ -15,6 +15,7 @@
 #include "ui/shop/LootBoxSlotUI.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace Vantrel::UI
@@ -38,6 +39,8 @@ public:
     void Open(std::vector<frontend::RewardClaimEntry> slots) override;
 
     void Initialize(const std::vector<Rewards::RewardSlotData>& rewards);
+    // Runs once when the popup next closes (a later call replaces it).
+    void SetOnClosed(std::function<void()> onClosed) { _onClosed = std::move(onClosed); }
     void OnClickNext();
     void OnClickClose();
     // Shows the effect of the rarity on show, when there is one.
@@ -91,6 +94,7 @@ private:
     std::vector<Rewards::RewardSlotData> _rewardList;
     Engine::Data::RarityType _currentShowingRewardRarity = Engine::Data::RarityType::Common;
     std::size_t _currentShowingRewardIndex = 0;
+    std::function<void()> _onClosed;
     Platform::UIEvent<>::ListenerId _nextListener{};
     Platform::UIEvent<>::ListenerId _closeListener{};
     bool _wired = false;

@@ -5,12 +5,15 @@
 #include "tests/support/ui/LobbyScreenFixture.h"
 
 #include "match/core/ui/ILootBoxRewardUI.h"
+#include "platform/engine/Object.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "tests/support/rewards/RewardTables.h"
+#include "ui/CommonLoadingUI.h"
 #include "ui/rewards/LootBoxReward.h"
 #include "ui/rewards/LootBoxRewardUI.h"
 #include "ui/rewards/LootBoxSequenceEvent.h"
+#include "ui/shop/CommonRewardPopupUI.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +227,30 @@ TEST_F(LootBoxOpeningScreen, TapsAreRefusedWhileABoxLeavesAndTheLayersScreensCom
     {
         EXPECT_TRUE(screen->ActiveSelf()) << screen->Name() << " is not shown again";
     }
+}
+
+TEST_F(LootBoxOpeningScreen, WithoutTheBoxModelTheRewardsGoToThePopupAndNothingBlocksInput)
+{
+    Platform::Object::Destroy(Screens().Find("Center/LootBoxRewardUI/Model"));
+    Step();
+    int closed = 0;
+    LootBoxRewardUI::Open(
+        {Box(LootBoxTier::Rare, {{9001, 10}, {9002, 2}}), Box(LootBoxTier::Epic, {{9001, 5}})},
+        [&closed] { ++closed; });
+    Step();
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonLoadingUI>()) << "the loading overlay stays";
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::CommonRewardPopupUI>());
+    const auto& shown = ScreenManager().GetUI<UI::CommonRewardPopupUI>()->Rewards();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Amount, 15);
+    // The close callback waits for the popup.
+    EXPECT_EQ(closed, 0);
+    Screens().Click("Top/CommonRewardPopupUI/TapArea");
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::CommonRewardPopupUI>());
+    Screens().Click("Top/CommonRewardPopupUI/TapArea");
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonRewardPopupUI>());
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace
