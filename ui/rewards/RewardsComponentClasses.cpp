@@ -1,6 +1,7 @@
 #include "ui/rewards/RewardsComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/rewards/BoxTicketUI.h"
 #include "ui/rewards/LootBoxModel.h"
 #include "ui/rewards/LootBoxModelController.h"
 #include "ui/rewards/LootBoxRewardUI.h"
@@ -19,6 +20,7 @@ namespace Vantrel::UI::Rewards
 
 void RewardsComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
+    registry.Register<BoxTicketUI>("BoxTicketUI");
     registry.Register<ContentSlotUI>("ContentSlotUI");
     // The reward view finds the kinds' views through their common base.
     registry.Register<RunnerContentSlotUI, ContentSlotUI>("RunnerContentSlotUI");
