@@ -13,6 +13,8 @@
 #include "ui/CommonLoadingUI.h"
 #include "ui/rewards/ClaimRewardContainer.h"
 #include "ui/rewards/ClaimRewardRequest.h"
+#include "ui/rewards/LootBoxRewardUI.h"
+#include "ui/rewards/LootBoxSequenceEvent.h"
 #include "ui/shop/CommonRewardPopupUI.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +251,55 @@ TEST_F(ClaimRewardFlow, ARequestWithNoTaskLeftStillCallsAndShowsNothing)
     EXPECT_FALSE(PopupOpen());
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(removed, 0);
+}
+
+// The lobby's own loot-box opening (no stand-in): the popup of the task's gold follows the box's close.
+class ClaimRewardOnTheLobbysScreens : public LobbyScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        EnterLobby();
+        SyncAccount();
+    }
+    UI::CommonRewardPopupUI& Popup() { return *ScreenManager().GetUI<UI::CommonRewardPopupUI>(); }
+};
+
+TEST_F(ClaimRewardOnTheLobbysScreens, ThePopupOpensWhenTheLastBoxHasClosed)
+{
+    frontend::ClaimRewardsResponse answer;
+    frontend::TaskClaimEntry claim;
+    claim.set_taskid("task-0");
+    *claim.add_rewardclaims() = RewardTables::Entry(9008, 40);
+    *answer.add_taskclaims() = claim;
+    *answer.mutable_userstate() = UserStateSamples::Accepted();
+    server.Enqueue(kClaimCall, CallScript().Answer(answer));
+    const auto& contents = Engine::Data::DataManager::Instance().ContentData();
+    auto request = ClaimRewardRequest::Create();
+    request->SetClaimRewardContainers({ClaimRewardContainer(
+        "task-0", std::vector<UI::Rewards::ContentAmountPair>{{*contents.Find(RewardTables::kCommonBox), 1},
+                                                              {*contents.Find(RewardTables::kGold), 50}})});
+    Platform::Task<void> running = request->ClaimRewards();
+    ASSERT_TRUE(StepUntilTrue([&] { return running.IsCompleted(); }));
+    Step();
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::Rewards::LootBoxRewardUI>());
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonRewardPopupUI>());
+    // Wait for the box to idle, open it, reveal its one reward, and let it go.
+    auto& screen = *ScreenManager().GetUI<UI::Rewards::LootBoxRewardUI>();
+    for (int tap = 0; tap < 2; ++tap)
+    {
+        ASSERT_TRUE(StepUntilTrue(
+            [&]
+            {
+                return screen.TouchEnabled() &&
+                       screen.CurrentSequence() != UI::Rewards::LootBoxSequenceEvent::E::BoxAppear;
+            }));
+        Screens().Click("Center/LootBoxRewardUI/TapArea");
+    }
+    ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsOpenedUI<UI::Rewards::LootBoxRewardUI>(); }));
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::CommonRewardPopupUI>());
+    ASSERT_EQ(Popup().Rewards().size(), 1u);
+    EXPECT_EQ(Popup().Rewards()[0].Amount, 50);
 }
 
 } // namespace
