@@ -75,6 +75,7 @@ public:
     bool OnAnimationEvent(const Platform::AnimationEvent& animationEvent) override;
 
     LootBoxSequenceEvent::E CurrentSequence() const { return _currentSequence; }
+    LootBoxSequenceEvent::AnimState CurrentState() const { return _currentState; }
     bool TouchEnabled() const { return _touchEnabled; }
     // Every reward of every box, one per content id, in the shown order.
     const std::vector<RewardSlotData>& TotalRewards() const { return _totalRewards; }
