@@ -96,7 +96,10 @@ public:
     void ResetReady() override {}
     bool IsBot() const override { return _bot; }
     bool IsValid() const override { return Tools::NetworkExtensions::IsValidBehaviour(this); }
-    bool IsMatchmaking() const override { return false; }
+    // Kept on the peer that sets it: whether the player came through matchmaking (none does unless a test
+    // says so).
+    bool IsMatchmaking() const override { return _matchmaking; }
+    void SetMatchmaking(bool matchmaking) { _matchmaking = matchmaking; }
     std::string Uid() const override { return HasState() ? UidValue.Get().ToString() : std::string(); }
 
 private:
@@ -114,6 +117,7 @@ private:
     }
 
     bool _bot = false;
+    bool _matchmaking = false;
     double _aliveTime = 0.0;
     Platform::Net::PlayerRef _ref;
     Platform::Vector3 _lastPosition;

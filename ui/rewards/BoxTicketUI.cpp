@@ -1,0 +1,176 @@
+#include "ui/rewards/BoxTicketUI.h"
+
+#include "backend/account/UserDataManager.h"
+#include "backend/frontend/FrontendServiceClient.h"
+#include "data/localization/LocalizationKey.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/tables/DataManager.h"
+#include "framework/debug/DebugPrint.h"
+#include "framework/tools/TimeUtils.h"
+#include "match/core/backend/IFrontendServiceClient.h"
+#include "match/core/backend/UserData.h"
+#include "match/core/session/IGameLauncher.h"
+#include "platform/toolkit/EventBus.h"
+#include "ui/AnnouncementUI.h"
+
+#include <charconv>
+#include <exception>
+#include <string>
+
+namespace Vantrel::UI::Rewards
+{
+
+namespace
+{
+
+Engine::UserDataManager* Accounts()
+{
+    return dynamic_cast<Engine::UserDataManager*>(Engine::IUserDataManager::Instance());
+}
+
+std::int32_t ConfiguredRefillCount()
+{
+    const std::string* value =
+        Engine::Data::DataManager::Instance().GameConfigData().Find("box_ticket_refill_count");
+    std::int32_t count = 0;
+    if (value != nullptr)
+    {
+        std::from_chars(value->data(), value->data() + value->size(), count);
+    }
+    return count;
+}
+
+Platform::Task<void> SyncAccount()
+{
+    auto* client = dynamic_cast<Engine::FrontendServiceClient*>(Engine::IFrontendServiceClient::Instance());
+    if (client == nullptr)
+    {
+        co_return;
+    }
+    try
+    {
+        Platform::Task<std::shared_ptr<Engine::UserData>> sync = client->Sync();
+        co_await sync;
+    }
+    catch (const std::exception& error)
+    {
+        Core::DebugPrint::LogError(BoxTicketUI::kLogTag, error.what());
+    }
+}
+
+} // namespace
+
+void BoxTicketUI::Awake()
+{
+    if (Platform::Button* button = _boxTicketBtn.Get())
+    {
+        _clickListener = button->OnClick().AddListener([this] { OnClickBoxTicket(); });
+        _wired = true;
+    }
+}
+
+void BoxTicketUI::Start()
+{
+    if (Platform::Text* refill = _refillTimeTxt.Get())
+    {
+        refill->SetText("");
+    }
+    if (Platform::Text* title = _titleTxt.Get())
+    {
+        title->SetText(Engine::Data::LocalizationManager::Instance().Get("lobby_box_ticket"));
+    }
+    _boxTicketRefillCount = ConfiguredRefillCount();
+    Refresh();
+    if (!IsListening())
+    {
+        Platform::EventBus::Register<Engine::UserDataSyncEvent>(*this);
+    }
+}
+
+void BoxTicketUI::OnDestroy()
+{
+    if (IsListening())
+    {
+        Platform::EventBus::Unregister<Engine::UserDataSyncEvent>(*this);
+    }
+    if (_wired)
+    {
+        if (Platform::Button* button = _boxTicketBtn.Get())
+        {
+            button->OnClick().RemoveListener(_clickListener);
+        }
+        _wired = false;
+    }
+}
+
+void BoxTicketUI::Refresh()
+{
+    const Engine::UserDataManager* accounts = Accounts();
+    if (Platform::Text* count = _ticketCountTxt.Get(); count != nullptr && accounts != nullptr)
+    {
+        count->SetText(std::to_string(accounts->UserData().BoxTicket()));
+    }
+}
+
+void BoxTicketUI::Update()
+{
+    const Engine::UserDataManager* accounts = Accounts();
+    if (accounts == nullptr || accounts->UserData().BoxTicket() >= _boxTicketRefillCount)
+    {
+        return;
+    }
+    const Clock::time_point now = _utcNow();
+    const auto refill =
+        std::chrono::time_point_cast<Clock::duration>(accounts->UserData().BoxTicketStockRefillTime);
+    if (refill > now)
+    {
+        if (Platform::Text* text = _refillTimeTxt.Get())
+        {
+            text->SetText(Tools::TimeUtils::TimeToStringDHMHideZero(refill - now));
+        }
+        return;
+    }
+    ReSyncBoxTicket();
+}
+
+void BoxTicketUI::ReSyncBoxTicket()
+{
+    // The next frames see the refill a day ahead and start no other resynchronisation; the synced account
+    // brings the backend's time.
+    if (Engine::UserDataManager* accounts = Accounts();
+        accounts != nullptr && accounts->HeldUserData() != nullptr)
+    {
+        accounts->HeldUserData()->BoxTicketStockRefillTime =
+            std::chrono::time_point_cast<Engine::DateTimeTicks>(_utcNow() + std::chrono::hours(24));
+    }
+    Platform::Task<void> sync = SyncAccount();
+    sync.Forget();
+}
+
+void BoxTicketUI::OnEvent(const Engine::UserDataSyncEvent& event)
+{
+    if (event.NewSyncedOne != nullptr)
+    {
+        if (Platform::GameObject* timer = _refillTimeObj.Get())
+        {
+            timer->SetActive(event.NewSyncedOne->BoxTicket() < _boxTicketRefillCount);
+        }
+    }
+    Refresh();
+}
+
+void BoxTicketUI::OnClickBoxTicket()
+{
+    const Engine::IGameLauncher* launcher = Engine::IGameLauncher::Instance();
+    if (launcher != nullptr && launcher->LobbySessionState() != Engine::LobbySessionState::None)
+    {
+        AnnouncementUI::Open(Engine::Data::LocalizationManager::Instance().Get(
+                                 Engine::Data::LocalizationKey::ERROR_MSG_BLOCK_SHOP_GAME_READY))
+            .Forget();
+        return;
+    }
+    // The shop's box-ticket tab is not there yet.
+    Core::DebugPrint::Log(kLogTag, "the shop is not loaded");
+}
+
+} // namespace Vantrel::UI::Rewards
