@@ -2,6 +2,9 @@
 
 #include "match/core/tutorial/TutorialStep.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace Vantrel::Engine
 {
 
@@ -18,6 +21,16 @@ public:
     // Starts the step's scenario unless one is playing or the step is completed; true when it started.
     virtual bool TryStartTutorial(TutorialStep step) = 0;
     virtual void RequestTutorialComplete(TutorialStep step) = 0;
+    // A scenario plays and, when steps are given, its step is one of them.
+    virtual bool IsPlayingAnyOf(std::span<const TutorialStep> steps) const
+    {
+        (void)steps;
+        return false;
+    }
+    bool IsPlayingTutorial(std::initializer_list<TutorialStep> steps = {}) const
+    {
+        return IsPlayingAnyOf(std::span<const TutorialStep>(steps.begin(), steps.size()));
+    }
 
     static ITutorialInvoker* Instance() { return Slot(); }
     static void SetInstance(ITutorialInvoker* invoker) { Slot() = invoker; }
