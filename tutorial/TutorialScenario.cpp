@@ -77,7 +77,6 @@ void TutorialScenario::OnLoaded()
 
 void TutorialScenario::Init()
 {
-    _advanceIds.clear();
     for (auto& set : _commandSets)
     {
         for (auto& command : set.Commands)
@@ -85,7 +84,7 @@ void TutorialScenario::Init()
             // Init drops every earlier callback, this scenario's advance among them: it is added once.
             command->Init();
             TutorialCommand* own = command.get();
-            _advanceIds.push_back(own->OnCompleted().Subscribe([this, own] { ExecuteNext(*own); }));
+            own->OnCompleted().Subscribe([this, own] { ExecuteNext(*own); });
         }
     }
     _setIndex = 0;
@@ -193,6 +192,8 @@ void TutorialScenario::ResetConditions()
 Platform::Task<void> TutorialScenario::RequestTutorialComplete()
 {
     const TutorialStep step = _targetStep;
+    const std::shared_ptr<int> pending = _pendingClaims;
+    ++*pending;
     UI::CommonLoadingUI::Open();
     try
     {
@@ -212,6 +213,7 @@ Platform::Task<void> TutorialScenario::RequestTutorialComplete()
                                                      e.what());
     }
     UI::CommonLoadingUI::Close();
+    --*pending;
 }
 
 void TutorialScenario::OnCompleted()

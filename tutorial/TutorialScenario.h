@@ -70,6 +70,8 @@ public:
     // Claims the step's task behind the loading overlay; a failure is logged and the run goes on.
     Platform::Task<void> RequestTutorialComplete();
     void OnCompleted();
+    // Claims sent and not yet answered.
+    int PendingClaims() const { return *_pendingClaims; }
 
     // The analytics event of a finished set: "tutorial_<step>_<set name>", points and blanks as "_", lower
     // case.
@@ -86,7 +88,8 @@ private:
     bool _isPlaying = false;
     std::size_t _setIndex = 0;
     std::size_t _commandIndex = 0;
-    std::vector<Platform::Event<>::SubscriptionId> _advanceIds;
+    // Shared with the claims in flight, which may outlive the scenario.
+    std::shared_ptr<int> _pendingClaims = std::make_shared<int>(0);
 };
 
 } // namespace Vantrel::Engine::Tutorial
