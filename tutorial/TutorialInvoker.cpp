@@ -5,6 +5,7 @@
 #include "match/core/backend/IUserDataManager.h"
 #include "platform/engine/Object.h"
 #include "tutorial/TutorialStepExtension.h"
+#include "tutorial/data/TutorialScenarioReader.h"
 #include "tutorial/observers/TutorialPlayObserver.h"
 
 #include <algorithm>
@@ -86,6 +87,11 @@ void TutorialInvoker::SetScenarios(std::vector<std::unique_ptr<TutorialScenario>
     {
         scenario->SetAnalytics(_analytics);
     }
+}
+
+void TutorialInvoker::LoadScenarios(const std::filesystem::path& listPath)
+{
+    SetScenarios(TutorialScenarioReader::ReadList(listPath));
 }
 
 void TutorialInvoker::SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics)

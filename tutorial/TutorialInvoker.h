@@ -6,6 +6,7 @@
 #include "tutorial/TutorialScenario.h"
 #include "tutorial/observers/TutorialConditionObserver.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <span>
@@ -38,6 +39,9 @@ public:
     void SetScenarios(std::vector<std::unique_ptr<TutorialScenario>> scenarios);
     const std::vector<std::unique_ptr<TutorialScenario>>& Scenarios() const { return _scenarios; }
     void SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics);
+    // The scenarios a scenario list names (content/tutorial/scenarios.json); a list or asset that cannot be
+    // taken throws TutorialAssetError and leaves the held scenarios.
+    void LoadScenarios(const std::filesystem::path& listPath);
 
     // ITutorialInvoker
     bool IsCompleted(TutorialStep step) const override;
