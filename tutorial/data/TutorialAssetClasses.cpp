@@ -6,6 +6,7 @@
 #include "tutorial/TutorialStepExtension.h"
 #include "tutorial/commands/AwaitClaimCommand.h"
 #include "tutorial/commands/AwaitDelayCommand.h"
+#include "tutorial/commands/AwaitScrollListReadyCommand.h"
 #include "tutorial/commands/EscapeLockStateCommand.h"
 #include "tutorial/commands/OpenUICommand.h"
 #include "tutorial/conditions/AccountIncreaseCondition.h"
@@ -19,6 +20,8 @@
 #include "tutorial/conditions/TaskClaimableCondition.h"
 #include "tutorial/conditions/TryStartDirectCondition.h"
 #include "tutorial/conditions/UIDepthCondition.h"
+#include "tutorial/ui/CurrentAttendanceUITarget.h"
+#include "tutorial/ui/DialogUIWithTargetCommand.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 
 #include <functional>
@@ -69,12 +72,31 @@ Tools::ClassTypeReference ClassOf(const TutorialAssetFields& fields, std::string
     return Tools::ClassTypeReference(*type);
 }
 
-void ReadDialogData(const TutorialAssetFields& fields, UI::Tutorial::OutGameDialogData& data)
+Core::UILayerType LayerOf(const TutorialAssetFields& fields, std::string_view name)
 {
-    data.targetLayer = fields.Enum<Core::UILayerType>("targetLayer", {{"Top", Core::UILayerType::Top},
-                                                                      {"Center", Core::UILayerType::Center},
-                                                                      {"Bottom", Core::UILayerType::Bottom}});
-    data.uiPath = fields.String("uiPath");
+    return fields.Enum<Core::UILayerType>(name, {{"Top", Core::UILayerType::Top},
+                                                 {"Center", Core::UILayerType::Center},
+                                                 {"Bottom", Core::UILayerType::Bottom}});
+}
+
+// A screen target named by its class.
+std::shared_ptr<const UI::Tutorial::UITarget> TargetOf(const TutorialAssetFields& fields,
+                                                       std::string_view name)
+{
+    const TutorialAssetFields target(fields.Child(name, nlohmann::json::value_t::object), fields.Path(),
+                                     fields.Where() + "." + std::string(name));
+    Tools::TypeRegistry::Register(Tools::SystemType::Of<UI::Tutorial::CurrentAttendanceUITarget>());
+    const std::string className = target.String("class");
+    const std::optional<Tools::SystemType> type = Tools::TypeRegistry::Resolve(className);
+    if (type && type->Index() == std::type_index(typeid(UI::Tutorial::CurrentAttendanceUITarget)))
+    {
+        return std::make_shared<UI::Tutorial::CurrentAttendanceUITarget>();
+    }
+    target.Fail("class", "names no screen target class: \"" + className + "\"");
+}
+
+template <class TData> void ReadDialogLines(const TutorialAssetFields& fields, TData& data)
+{
     data.direction = fields.Enum<UI::Tutorial::DialogDirection>(
         "direction", {{"Top", UI::Tutorial::DialogDirection::Top},
                       {"UpperRight", UI::Tutorial::DialogDirection::UpperRight},
@@ -93,6 +115,20 @@ void ReadDialogData(const TutorialAssetFields& fields, UI::Tutorial::OutGameDial
                          {"BlockExceptLast", UI::Tutorial::BlockRaycastType::BlockExceptLast},
                          {"None", UI::Tutorial::BlockRaycastType::None}});
     data.finishImmediatelyOnLastLog = fields.BoolOr("finishImmediatelyOnLastLog", false);
+}
+
+void ReadDialogData(const TutorialAssetFields& fields, UI::Tutorial::OutGameDialogData& data)
+{
+    data.targetLayer = LayerOf(fields, "targetLayer");
+    data.uiPath = fields.String("uiPath");
+    ReadDialogLines(fields, data);
+}
+
+void ReadDialogData(const TutorialAssetFields& fields, UI::Tutorial::DialogTargetData& data)
+{
+    data.target = TargetOf(fields, "target");
+    data.layer = LayerOf(fields, "layer");
+    ReadDialogLines(fields, data);
 }
 
 template <class T> std::pair<std::type_index, Maker<TutorialCondition>> ConditionEntry(Maker<T> make)
@@ -178,6 +214,24 @@ const std::map<std::type_index, Maker<TutorialCommand>>& Commands()
             {
                 auto c = std::make_unique<AwaitDelayCommand>();
                 c->SetDelayDuration(f.Float("delayDuration"));
+                return c;
+            }),
+        CommandEntry<AwaitScrollListReadyCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<AwaitScrollListReadyCommand>();
+                c->SetTargetLayer(LayerOf(f, "targetLayer"));
+                c->SetScrollUIPath(f.String("scrollUIPath"));
+                return c;
+            }),
+        CommandEntry<DialogUIWithTargetCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<DialogUIWithTargetCommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("dialogData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".dialogData");
+                ReadDialogData(data, c->DialogData());
                 return c;
             }),
         CommandEntry<AwaitClaimCommand>(
