@@ -104,6 +104,8 @@ TEST_F(TutorialLobbyScenarioTest, TheAttendanceStepRunsOnTheLobbyAndClaimsItsTas
     ASSERT_TRUE(invoker->IsPlayingTutorial({TutorialStep::Attendance}));
     EXPECT_TRUE(ScreenManager().IsEscapeLocked());
     StepSeconds(0.6f);
+    // The claim's loading overlay takes the taps until the answer is in.
+    ASSERT_TRUE(StepUntilTrue([this] { return PendingClaims() == 0; }));
     ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::Tutorial::OutGameDialogUI>());
     EXPECT_EQ(Screens().Text("Top/OutGameDialogUI/Root/DialogBox/Message"),
               "Welcome to Vantrel! A daily gift is waiting for you.");
