@@ -22,6 +22,7 @@
 #include "tutorial/conditions/UIDepthCondition.h"
 #include "tutorial/ui/CurrentAttendanceUITarget.h"
 #include "tutorial/ui/DialogUIWithTargetCommand.h"
+#include "tutorial/ui/HighlightUICommand.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 
 #include <functional>
@@ -232,6 +233,23 @@ const std::map<std::type_index, Maker<TutorialCommand>>& Commands()
                 const TutorialAssetFields data(f.Child("dialogData", nlohmann::json::value_t::object),
                                                f.Path(), f.Where() + ".dialogData");
                 ReadDialogData(data, c->DialogData());
+                return c;
+            }),
+        CommandEntry<HighlightUICommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<HighlightUICommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("highlightUIData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".highlightUIData");
+                UI::Tutorial::HighlightUIData& highlight = c->HighlightData();
+                highlight.targetLayer = LayerOf(data, "targetLayer");
+                highlight.uiPath = data.String("uiPath");
+                highlight.highlightEndType = data.Enum<UI::Tutorial::HighlightEndType>(
+                    "highlightEndType",
+                    {{"Immediately", UI::Tutorial::HighlightEndType::Immediately},
+                     {"DetachOnInteract", UI::Tutorial::HighlightEndType::DetachOnInteract}});
+                highlight.useDim = data.BoolOr("useDim", true);
                 return c;
             }),
         CommandEntry<AwaitClaimCommand>(
