@@ -3,16 +3,20 @@
 // restores the first, and the highlight ends at once or on the element's own control.
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIFactory.h"
 #include "tests/support/ui/LobbyScreenFixture.h"
 #include "tutorial/ui/HighlightMaskUI.h"
 #include "tutorial/ui/HighlightUICommand.h"
+#include "tutorial/ui/highlight/JoystickKnobGuide.h"
 #include "ui/hud/ClickHandler.h"
+#include "ui/hud/TouchAutoHideJoystick.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,64 @@ TEST_F(TutorialHighlightFixture, AMissingElementFinishesAtOnce)
     EXPECT_TRUE(
         TaggedLogged("HighlightUIData", "UI Element is not found. Please check the path Center/Nowhere"));
     Step();
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Tutorial
+
+namespace Vantrel::Engine::Tutorial
+{
+namespace
+{
+
+TEST_F(TutorialHighlightFixture, AJoystickEndsOnlyPushedRightAndItsHintsNeverPileUp)
+{
+    Platform::GameObject* controls = Platform::PrefabRegistry::Instantiate(
+        "ui/hud/ControlButtons", &ScreenManager().GetUILayer(Core::UILayerType::Center));
+    ASSERT_NE(controls, nullptr);
+    controls->SetName("ControlButtons");
+    Step();
+    auto& joystick = Screens().Get<UI::TouchAutoHideJoystick>("Center/ControlButtons/JOYSTICK/Joystick");
+    auto& knob = Screens().Get<Platform::RectTransform>("Center/ControlButtons/JOYSTICK/Joystick/Knob");
+    const Platform::Vector2 centre = knob.AnchoredPosition();
+    const std::size_t releaseListeners = joystick.PointerUpEvent().SubscriberCount();
+    const std::size_t valueListeners = joystick.NormalizedValueEvent().SubscriberCount();
+
+    // The layout in use shows its controls; this one shows the joystick.
+    for (Platform::GameObject* at = &joystick.gameObject(); at != controls; at = at->ParentObject())
+    {
+        at->SetActive(true);
+    }
+    Step();
+    ASSERT_TRUE(joystick.gameObject().ActiveInHierarchy());
+    ASSERT_TRUE(joystick.Enabled());
+    auto command = Highlight("ControlButtons/JOYSTICK/Joystick", HighlightEndType::DetachOnInteract);
+    command->Execute();
+    StepSeconds(0.2f);
+    EXPECT_GT(knob.AnchoredPosition().x, centre.x + 10.0f) << "the hint pushes the knob to the right";
+    EXPECT_NE(Mask().JoystickGuide(), nullptr);
+    for (const Platform::Vector2 push : {Platform::Vector2{-1.0f, 0.0f}, Platform::Vector2{0.79f, 0.5f}})
+    {
+        joystick.NormalizedValueEvent().Invoke(push);
+        EXPECT_EQ(*completions, 0) << push.x;
+    }
+    const UI::Tutorial::JoystickKnobGuide* before = Mask().JoystickGuide();
+    for (int release = 0; release < 3; ++release)
+    {
+        joystick.PointerUpEvent().Invoke();
+    }
+    EXPECT_NE(Mask().JoystickGuide(), nullptr) << "a release restarts the hint";
+    EXPECT_NE(Mask().JoystickGuide(), before);
+    EXPECT_EQ(joystick.PointerUpEvent().SubscriberCount(), releaseListeners + 1) << "one release listener";
+
+    joystick.NormalizedValueEvent().Invoke({0.8f, 0.0f});
+    EXPECT_EQ(*completions, 1);
+    Step();
+    EXPECT_EQ(joystick.PointerUpEvent().SubscriberCount(), releaseListeners) << "the release listener went";
+    EXPECT_EQ(joystick.NormalizedValueEvent().SubscriberCount(), valueListeners);
+    const Platform::Vector2 left = knob.AnchoredPosition();
+    StepSeconds(1.0f);
+    EXPECT_EQ(knob.AnchoredPosition().x, left.x) << "no hint runs on";
 }
 
 } // namespace

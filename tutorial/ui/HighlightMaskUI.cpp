@@ -13,6 +13,7 @@
 #include "tutorial/ui/highlight/HighlightInteractableTypes.h"
 #include "tutorial/ui/highlight/InteractableComponentCommand.h"
 #include "ui/hud/ClickHandler.h"
+#include "ui/hud/TouchAutoHideJoystick.h"
 
 namespace Vantrel::UI::Tutorial
 {
@@ -122,6 +123,10 @@ void HighlightMaskUI::SubscribeDetachEvent(Platform::GameObject& element)
             }
         };
     }
+    else if (auto* joystick = dynamic_cast<UI::TouchAutoHideJoystick*>(control))
+    {
+        SubscribeJoystick(*joystick);
+    }
     else if (auto* handler = dynamic_cast<Widgets::ClickHandler*>(control))
     {
         Platform::Ref<Widgets::ClickHandler> held(handler);
@@ -164,6 +169,55 @@ void HighlightMaskUI::SubscribeDetachEvent(Platform::GameObject& element)
     }
 }
 
+void HighlightMaskUI::SubscribeJoystick(UI::TouchAutoHideJoystick& joystick)
+{
+    Platform::Ref<HighlightMaskUI> self(this);
+    Platform::Ref<UI::TouchAutoHideJoystick> held(&joystick);
+    _joystickGuide = JoystickKnobGuide::SetTutorialGuide(joystick);
+    // The stick pushed to the right to 0.8 of its range ends the highlight.
+    const auto valueId = joystick.NormalizedValueEvent().Subscribe(
+        [self](Platform::Vector2 value)
+        {
+            HighlightMaskUI* mask = self.Get();
+            if (mask == nullptr || value.x < 0.8f)
+            {
+                return;
+            }
+            mask->DisposeGuide();
+            mask->Unsubscribe();
+            mask->OnFinish();
+        });
+    // Each release shows the hint again.
+    const auto releaseId = joystick.PointerUpEvent().Subscribe(
+        [self, held]
+        {
+            HighlightMaskUI* mask = self.Get();
+            UI::TouchAutoHideJoystick* stick = held.Get();
+            if (mask == nullptr || stick == nullptr || mask->_joystickGuide == nullptr)
+            {
+                return;
+            }
+            mask->_joystickGuide = JoystickKnobGuide::SetTutorialGuide(*stick);
+        });
+    _unsubscribe = [held, valueId, releaseId]
+    {
+        if (UI::TouchAutoHideJoystick* stick = held.Get())
+        {
+            stick->NormalizedValueEvent().Unsubscribe(valueId);
+            stick->PointerUpEvent().Unsubscribe(releaseId);
+        }
+    };
+}
+
+void HighlightMaskUI::DisposeGuide()
+{
+    if (_joystickGuide != nullptr)
+    {
+        _joystickGuide->Dispose();
+        _joystickGuide.reset();
+    }
+}
+
 void HighlightMaskUI::Unsubscribe()
 {
     if (_unsubscribe)
@@ -185,6 +239,7 @@ void HighlightMaskUI::OnFinish()
 
 void HighlightMaskUI::DetachHighlight()
 {
+    DisposeGuide();
     Unsubscribe();
     while (!_attachedCommands.empty())
     {

@@ -11,6 +11,7 @@
 #include "tutorial/ui/IHighlightUIData.h"
 #include "tutorial/ui/ITutorialUIOf.h"
 #include "tutorial/ui/highlight/IHighlightCommand.h"
+#include "tutorial/ui/highlight/JoystickKnobGuide.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,8 @@ public:
     void DetachHighlight();
     Platform::GameObject* HighlightedUIElement() const { return _highlightedUIElement.Get(); }
     std::size_t AttachedCount() const { return _attachedCommands.size(); }
+    // The hint on a lifted joystick, null for none.
+    const JoystickKnobGuide* JoystickGuide() const { return _joystickGuide.get(); }
 
 protected:
     void OnDisable() override;
@@ -54,6 +57,8 @@ private:
     void OnFinish();
     void SubscribeDetachEvent(Platform::GameObject& element);
     void Unsubscribe();
+    void SubscribeJoystick(UI::TouchAutoHideJoystick& joystick);
+    void DisposeGuide();
 
     Platform::Ref<Platform::Image> _dimImage;
     VANTREL_FIELD(HighlightMaskUI, _dimImage);
@@ -66,8 +71,9 @@ private:
     std::vector<IHighlightCommand*> _attachedCommands;
     Platform::Ref<Platform::GameObject> _highlightedUIElement;
     Engine::Tutorial::UIControlCommand<IHighlightUIData>* _command = nullptr;
-    // Removes the listener the end on interaction added, once.
+    // Removes the listeners the end on interaction added, once.
     std::function<void()> _unsubscribe;
+    std::unique_ptr<JoystickKnobGuide> _joystickGuide;
 };
 
 } // namespace Vantrel::UI::Tutorial

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "ui/hud/ClickHandler.h"
+#include "ui/hud/TouchAutoHideJoystick.h"
 
 namespace Vantrel::UI::Tutorial
 {
@@ -12,6 +13,8 @@ HighlightInteractableTypes::HighlightInteractableTypes()
     : _interactableTypeList{
           [](Platform::GameObject& e) -> Platform::Component*
           { return e.GetComponentInChildren<Platform::Button>(); },
+          [](Platform::GameObject& e) -> Platform::Component*
+          { return e.GetComponentInChildren<UI::TouchAutoHideJoystick>(); },
           [](Platform::GameObject& e) -> Platform::Component*
           { return e.GetComponentInChildren<Widgets::ClickHandler>(); },
           [](Platform::GameObject& e) -> Platform::Component*

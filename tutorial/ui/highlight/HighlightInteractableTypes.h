@@ -9,7 +9,7 @@ namespace Vantrel::UI::Tutorial
 {
 
 // The controls a highlighted element may be used through, in the order they are looked for: a button, the
-// in-match click handler, a toggle.
+// touch joystick, the in-match click handler, a toggle.
 class HighlightInteractableTypes
 {
 public:
