@@ -1,6 +1,8 @@
 // The tutorial's costs on the main thread, headless, with the content set's tables and texts:
 // - opening the lobby dialog: the shipped dialog under a scene's screen manager, opened by its command beside
 //   the shipped hub's play button (placement and first line). Target: under 2 ms.
+// - attaching a highlight: the shipped mask lifting the hub's play button (its canvas, sorting, raycaster and
+//   the scroll views around it), opened by its command. Target: under 2 ms.
 // - an observer's re-check: the authored scenarios' observers active, one account synchronisation re-checking
 //   every condition that listens to it, none changing. Target: under 50 us.
 
@@ -24,6 +26,8 @@
 #include "platform/ui/UIFactory.h"
 #include "tests/support/content/ShippedContent.h"
 #include "tutorial/TutorialInvoker.h"
+#include "tutorial/ui/HighlightMaskUI.h"
+#include "tutorial/ui/HighlightUICommand.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 #include "tutorial/ui/OutGameDialogUI.h"
 #include "ui/lobby/LobbyUI.h"
@@ -80,9 +84,11 @@ struct TutorialLobbyScene
         engine.Step(0.016f);
         Load<UI::LobbyUI>("ui/lobby/LobbyUI", Core::UILayerType::Bottom);
         Load<UI::Tutorial::OutGameDialogUI>("ui/tutorial/OutGameDialogUI", Core::UILayerType::Top);
+        Load<UI::Tutorial::HighlightMaskUI>("ui/tutorial/HighlightMaskUI", Core::UILayerType::Top);
         engine.Step(0.016f);
     }
 
+    // Instantiates the prefab under the layer, named as its screen class (as a scene's list names it).
     template <class T> void Load(const char* prefab, Core::UILayerType layer)
     {
         Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(prefab, &ui->GetUILayer(layer));
@@ -91,6 +97,8 @@ struct TutorialLobbyScene
         {
             throw std::runtime_error(std::string("no prefab ") + prefab);
         }
+        const std::string path = prefab;
+        object->SetName(path.substr(path.rfind('/') + 1));
         screen->OnLoad(layer, *object);
         ui->AddUI(*object);
     }
@@ -106,6 +114,11 @@ void BM_OpenTutorialDialog(benchmark::State& state)
     data.direction = UI::Tutorial::DialogDirection::Left;
     data.dialogKeys = {"tutorial_matchmaking_1"};
     command.Init();
+    if (data.GetUIElement() == nullptr)
+    {
+        state.SkipWithError("no play button to stand beside");
+        return;
+    }
     for (auto _ : state)
     {
         const auto start = std::chrono::steady_clock::now();
@@ -122,6 +135,33 @@ void BM_OpenTutorialDialog(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenTutorialDialog)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_AttachHighlight(benchmark::State& state)
+{
+    TutorialLobbyScene scene;
+    Engine::Tutorial::HighlightUICommand command;
+    UI::Tutorial::HighlightUIData& data = command.HighlightData();
+    data.targetLayer = Core::UILayerType::Bottom;
+    data.uiPath = "LobbyUI/Play/PlayButton";
+    data.highlightEndType = UI::Tutorial::HighlightEndType::DetachOnInteract;
+    command.Init();
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        command.Execute();
+        const auto end = std::chrono::steady_clock::now();
+        auto* mask = scene.ui->GetUI<UI::Tutorial::HighlightMaskUI>();
+        if (mask == nullptr || mask->AttachedCount() == 0)
+        {
+            state.SkipWithError(mask == nullptr ? "no highlight mask" : "the highlight did not attach");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        scene.ui->CloseUI<UI::Tutorial::HighlightMaskUI>();
+        scene.engine.Step(0.016f);
+    }
+}
+BENCHMARK(BM_AttachHighlight)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ObserverRecheck(benchmark::State& state)
 {
