@@ -7,6 +7,7 @@
 #include "tutorial/conditions/SceneInitCondition.h"
 #include "tutorial/data/TutorialAssetError.h"
 #include "tutorial/data/TutorialScenarioReader.h"
+#include "tutorial/ui/HighlightUICommand.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,23 @@ TEST_F(TutorialScenarioAssetTest, ReadsItsFieldsIntoTheirClasses)
     EXPECT_EQ(data.dialogKeys, (std::vector<std::string>{"k1", "k2"}));
     EXPECT_EQ(data.blockRaycast, UI::Tutorial::BlockRaycastType::None);
     EXPECT_TRUE(data.finishImmediatelyOnLastLog);
+}
+
+TEST_F(TutorialScenarioAssetTest, ReadsAHighlightWithItsEndAndDim)
+{
+    const auto scenario = TutorialScenarioReader::Read(nlohmann::json::parse(R"({
+        "name": "H", "targetStep": "CreateMap", "conditions": [],
+        "commandSets": [{"name": "Only", "commands": [
+            {"class": "Vantrel::Engine::Tutorial::HighlightUICommand",
+             "highlightUIData": {"targetLayer": "Bottom", "uiPath": "LobbyUI/Play", "highlightEndType": "DetachOnInteract",
+                                 "useDim": false}}]}]})"),
+                                                       "highlight.json");
+    auto* highlight = dynamic_cast<HighlightUICommand*>(scenario->CommandSets().at(0).Commands.at(0).get());
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->HighlightData().targetLayer, Core::UILayerType::Bottom);
+    EXPECT_EQ(highlight->HighlightData().uiPath, "LobbyUI/Play");
+    EXPECT_EQ(highlight->Parameter().EndType(), UI::Tutorial::HighlightEndType::DetachOnInteract);
+    EXPECT_FALSE(highlight->Parameter().UseDim());
 }
 
 struct RefusalCase
