@@ -4,8 +4,10 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -286,6 +288,52 @@ TEST_F(TutorialHighlightFixture, AJoystickEndsOnlyPushedRightAndItsHintsNeverPil
     const Platform::Vector2 left = knob.AnchoredPosition();
     StepSeconds(1.0f);
     EXPECT_EQ(knob.AnchoredPosition().x, left.x) << "no hint runs on";
+}
+
+} // namespace
+} // namespace Vantrel::Engine::Tutorial
+
+namespace Vantrel::Engine::Tutorial
+{
+namespace
+{
+
+TEST_F(TutorialHighlightFixture, TheEffectFlickersOnUnscaledTimeWhilePausedAndStopsOnDetach)
+{
+    Platform::Transform& center = ScreenManager().GetUILayer(Core::UILayerType::Center);
+    // A target placed in the world, free of any layout.
+    Platform::GameObject& element = Platform::GameObject::Create("Target", &center);
+    element.transform().SetPosition({300.0f, 200.0f, 0.0f});
+    auto command = Highlight("Target", HighlightEndType::DetachOnInteract);
+    command->HighlightData().FlickerInterval = 1.5f;
+    command->HighlightData().EffectRelativePosition = {5.0f, 7.0f};
+    Platform::Time::SetTimeScale(0.0f);
+    command->Execute();
+    Platform::RectTransform& effect = *Mask().EffectTransform();
+    Platform::Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(effect.gameObject().ActiveSelf()) << "shown as the element is lifted";
+    for (const auto* graphic : effect.gameObject().GetComponentsInChildren<Platform::Graphic>(true))
+    {
+        EXPECT_FALSE(graphic->RaycastTarget()) << "the effect takes no touches";
+    }
+    // Each flash starts over at the element's place after one interval of unscaled time, the game paused.
+    const auto effectX = [&effect] { return effect.transform().Position().x; };
+    EXPECT_NEAR(effectX(), element.transform().Position().x + 5.0f, 0.01f) << "on the element, offset";
+    const float first = effectX();
+    StepSeconds(0.5f);
+    element.transform().SetPosition(element.transform().Position() + Platform::Vector3{200.0f, 0.0f, 0.0f});
+    StepSeconds(0.8f);
+    EXPECT_NEAR(effectX(), first, 0.01f) << "within the first flash";
+    StepSeconds(0.4f);
+    EXPECT_NEAR(effectX(), first + 200.0f, 0.01f) << "the second flash follows the element";
+    EXPECT_TRUE(effect.gameObject().ActiveSelf());
+    Platform::Time::SetTimeScale(1.0f);
+
+    ScreenManager().CloseUI<UI::Tutorial::HighlightMaskUI>();
+    Step();
+    EXPECT_FALSE(effect.gameObject().ActiveSelf());
+    StepSeconds(2.0f);
+    EXPECT_FALSE(effect.gameObject().ActiveSelf()) << "no flash after the detach";
 }
 
 } // namespace

@@ -12,15 +12,14 @@
 #include "tutorial/ui/highlight/DisableScrollRectCommand.h"
 #include "tutorial/ui/highlight/HighlightInteractableTypes.h"
 #include "tutorial/ui/highlight/InteractableComponentCommand.h"
+#include "tutorial/ui/highlight/ShowHighlightEffectCommand.h"
 #include "ui/hud/ClickHandler.h"
 #include "ui/hud/TouchAutoHideJoystick.h"
 
 namespace Vantrel::UI::Tutorial
 {
 
-namespace
-{
-std::vector<std::unique_ptr<IHighlightCommand>> MakeHighlightCommands()
+std::vector<std::unique_ptr<IHighlightCommand>> HighlightMaskUI::MakeHighlightCommands()
 {
     std::vector<std::unique_ptr<IHighlightCommand>> commands;
     commands.push_back(std::make_unique<AddedComponentCommand<Platform::Canvas>>());
@@ -28,9 +27,16 @@ std::vector<std::unique_ptr<IHighlightCommand>> MakeHighlightCommands()
     commands.push_back(std::make_unique<CanvasOverrideSortCommand>());
     commands.push_back(std::make_unique<AddedComponentCommand<Platform::GraphicRaycaster>>());
     commands.push_back(std::make_unique<InteractableComponentCommand>());
+    // The effect shows while this mask is on and enabled.
+    commands.push_back(std::make_unique<ShowHighlightEffectCommand>(
+        [this]() -> Platform::RectTransform*
+        { return gameObject().ActiveInHierarchy() && Enabled() ? _effectTransform.Get() : nullptr; },
+        [this] {
+            return _command != nullptr ? _command->Parameter().GetHighlightEffectData()
+                                       : HighlightEffectData{};
+        }));
     return commands;
 }
-} // namespace
 
 HighlightMaskUI::HighlightMaskUI() : _highlightCommands(MakeHighlightCommands()) {}
 
@@ -49,6 +55,10 @@ HighlightMaskUI::~HighlightMaskUI()
 void HighlightMaskUI::OnLoad(Core::UILayerType layerType, Platform::GameObject& screenObject)
 {
     Core::IBaseUI::OnLoad(layerType, screenObject);
+    if (Platform::RectTransform* effect = _effectTransform.Get())
+    {
+        effect->gameObject().SetActive(false);
+    }
     screenObject.SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Color.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEvent.h"
 #include "tutorial/ui/IHighlightUIData.h"
 #include "tutorial/ui/ITutorialUIOf.h"
@@ -32,6 +33,8 @@ public:
     static constexpr const char* kLogTag = "HighlightMaskUI";
 
     HighlightMaskUI();
+    // The effect's object, hidden between its flashes.
+    Platform::RectTransform* EffectTransform() const { return _effectTransform.Get(); }
     HighlightMaskUI(const HighlightMaskUI& other);
     ~HighlightMaskUI() override;
 
@@ -59,7 +62,10 @@ private:
     void Unsubscribe();
     void SubscribeJoystick(UI::TouchAutoHideJoystick& joystick);
     void DisposeGuide();
+    std::vector<std::unique_ptr<IHighlightCommand>> MakeHighlightCommands();
 
+    Platform::Ref<Platform::RectTransform> _effectTransform;
+    VANTREL_FIELD(HighlightMaskUI, _effectTransform);
     Platform::Ref<Platform::Image> _dimImage;
     VANTREL_FIELD(HighlightMaskUI, _dimImage);
     Platform::Color _dimColor{0.0f, 0.0f, 0.0f, 0.7f};

@@ -18,11 +18,18 @@ public:
     std::string uiPath;
     HighlightEndType highlightEndType = HighlightEndType::Immediately;
     bool useDim = true;
+    Platform::Vector2 EffectRelativePosition{};
+    float EffectScale = 50.0f;
+    float FlickerInterval = 0.8f;
 
     // Null, with an error naming the layer and path, when nothing is there.
     Platform::GameObject* GetUIElement() const override;
     HighlightEndType EndType() const override { return highlightEndType; }
     bool UseDim() const override { return useDim; }
+    HighlightEffectData GetHighlightEffectData() const override
+    {
+        return {EffectRelativePosition, EffectScale, FlickerInterval};
+    }
 };
 
 } // namespace Vantrel::UI::Tutorial

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tutorial/ui/HighlightEffectData.h"
 #include "tutorial/ui/HighlightEndType.h"
 #include "tutorial/ui/IUIElementGettable.h"
 
@@ -12,6 +13,7 @@ class IHighlightUIData : public IUIElementGettable
 public:
     virtual HighlightEndType EndType() const = 0;
     virtual bool UseDim() const = 0;
+    virtual HighlightEffectData GetHighlightEffectData() const = 0;
 };
 
 } // namespace Vantrel::UI::Tutorial
