@@ -15,6 +15,8 @@
 #include "tutorial/data/TutorialScenarioReader.h"
 #include "tutorial/ui/CurrentAttendanceUITarget.h"
 #include "tutorial/ui/DialogUIWithTargetCommand.h"
+#include "tutorial/ui/HighlightUIData.h"
+#include "tutorial/ui/HighlightUIWithTargetCommand.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -162,6 +164,39 @@ TEST_F(TutorialTargetTest, ASlotsCentreIsMeasuredFromItsTopLeftCorner)
     EXPECT_EQ(FixedTarget(&slot).GetCenterPosition(), Platform::Vector2(100.0f, -50.0f));
     EXPECT_EQ(FixedTarget(&plain).GetCenterPosition(), Platform::Vector2(0.0f, 0.0f));
     EXPECT_EQ(FixedTarget(nullptr).GetCenterPosition(), Platform::Vector2(0.0f, 0.0f));
+}
+
+TEST_F(TutorialTargetTest, AHighlightsEffectSitsAtItsTargetsCentre)
+{
+    Platform::GameObject& slot = Under(screens.Layer(Core::UILayerType::Center), "Slot");
+    auto& rect = *slot.GetComponent<Platform::RectTransform>();
+    rect.SetAnchorMin({0.5f, 0.5f});
+    rect.SetAnchorMax({0.5f, 0.5f});
+    rect.SetSizeDelta({200.0f, 100.0f});
+    slot.AddComponent<TargetTestSlot>();
+    UI::Tutorial::HighlightTargetData byTarget;
+    byTarget.target = std::make_shared<FixedTarget>(&slot);
+    const UI::Tutorial::HighlightEffectData targeted = byTarget.GetHighlightEffectData();
+    EXPECT_EQ(targeted.EffectRelativePosition, Platform::Vector2(100.0f, -50.0f));
+    EXPECT_EQ(targeted.EffectScale, 0.0f) << "a target's highlight has no scale unless given";
+    EXPECT_EQ(targeted.FlickerInterval, 0.0f);
+    const UI::Tutorial::HighlightEffectData byPath = UI::Tutorial::HighlightUIData{}.GetHighlightEffectData();
+    EXPECT_EQ(byPath.EffectScale, 50.0f) << "a path's highlight is made with its editor defaults";
+    EXPECT_FLOAT_EQ(byPath.FlickerInterval, 0.8f);
+
+    const auto scenario = TutorialScenarioReader::Read(nlohmann::json::parse(R"({
+        "name": "H", "targetStep": "Attendance", "conditions": [],
+        "commandSets": [{"name": "S", "commands": [
+            {"class": "Vantrel::Engine::Tutorial::HighlightUIWithTargetCommand",
+             "highlightData": {"target": {"class": "Vantrel::UI::Tutorial::CurrentAttendanceUITarget"},
+                               "highlightEndType": "DetachOnInteract", "EffectScale": 30, "FlickerInterval": 1.5}}]}]})"),
+                                                       "highlight.json");
+    auto* command =
+        dynamic_cast<HighlightUIWithTargetCommand*>(scenario->CommandSets().at(0).Commands.at(0).get());
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->Parameter().EndType(), UI::Tutorial::HighlightEndType::DetachOnInteract);
+    EXPECT_EQ(command->Parameter().GetHighlightEffectData().EffectScale, 30.0f);
+    EXPECT_EQ(command->Parameter().GetHighlightEffectData().FlickerInterval, 1.5f);
 }
 
 TEST_F(TutorialTargetTest, ATargetDialogReadsItsTargetFromTheAsset)

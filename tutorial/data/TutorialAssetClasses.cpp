@@ -23,6 +23,7 @@
 #include "tutorial/ui/CurrentAttendanceUITarget.h"
 #include "tutorial/ui/DialogUIWithTargetCommand.h"
 #include "tutorial/ui/HighlightUICommand.h"
+#include "tutorial/ui/HighlightUIWithTargetCommand.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 
 #include <functional>
@@ -250,6 +251,24 @@ const std::map<std::type_index, Maker<TutorialCommand>>& Commands()
                     {{"Immediately", UI::Tutorial::HighlightEndType::Immediately},
                      {"DetachOnInteract", UI::Tutorial::HighlightEndType::DetachOnInteract}});
                 highlight.useDim = data.BoolOr("useDim", true);
+                return c;
+            }),
+        CommandEntry<HighlightUIWithTargetCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<HighlightUIWithTargetCommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("highlightData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".highlightData");
+                UI::Tutorial::HighlightTargetData& highlight = c->HighlightData();
+                highlight.target = TargetOf(data, "target");
+                highlight.highlightEndType = data.Enum<UI::Tutorial::HighlightEndType>(
+                    "highlightEndType",
+                    {{"Immediately", UI::Tutorial::HighlightEndType::Immediately},
+                     {"DetachOnInteract", UI::Tutorial::HighlightEndType::DetachOnInteract}});
+                highlight.useDim = data.BoolOr("useDim", true);
+                highlight.EffectScale = data.FloatOr("EffectScale", 0.0f);
+                highlight.FlickerInterval = data.FloatOr("FlickerInterval", 0.0f);
                 return c;
             }),
         CommandEntry<AwaitClaimCommand>(
