@@ -39,6 +39,7 @@
 #include "session/game/SessionPrefabs.h"
 #include "skills/SkillComponentClasses.h"
 #include "skills/heroes/HeroSkillPrefabs.h"
+#include "tutorial/TutorialComponentClasses.h"
 #include "ui/CommonComponentClasses.h"
 #include "ui/effects/EffectComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
@@ -125,6 +126,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
+    Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
     classes->Register<ShaderGlobalTexture>("ShaderGlobalTexture");

@@ -1310,6 +1310,27 @@ for key, (en, ko) in FIXED.items():
 for rarity, ko in [("common", "일반"), ("rare", "희귀"), ("epic", "영웅"), ("legendary", "전설"), ("mythic", "신화")]:
     text("skin_ui_tier_" + rarity, rarity.capitalize(), ko)
 
+# The lobby tutorials' dialog lines (content/tutorial/).
+TUTORIAL_TEXTS = {
+    "tutorial_attendance_1": ('Welcome to Vantrel! A daily gift is waiting for you.', 'Vantrel에 오신 것을 환영합니다! 매일 선물이 기다리고 있어요.'),
+    "tutorial_attendance_2": ("Open Tasks to collect today's attendance reward.", '과제를 열어 오늘의 출석 보상을 받으세요.'),
+    "tutorial_createmap_1": ('You can build levels of your own!', '나만의 레벨을 만들 수 있어요!'),
+    "tutorial_createmap_2": ('Open the level world and create your first map.', '레벨 월드를 열어 첫 맵을 만들어 보세요.'),
+    "tutorial_increaseaccountlevel_1": ('Your account levelled up!', '계정 레벨이 올랐어요!'),
+    "tutorial_increaseaccountlevel_2": ('Tap here to claim your level reward.', '여기를 눌러 레벨 보상을 받으세요.'),
+    "tutorial_increasemasterylevel_1": ("A runner's mastery has grown.", '러너의 숙련도가 올랐어요.'),
+    "tutorial_increasemasterylevel_2": ('Open Runners to claim the mastery reward.', '러너를 열어 숙련도 보상을 받으세요.'),
+    "tutorial_matchmaking_1": ('Ready to race? Press Play to find a match.', '달릴 준비가 되었나요? 플레이를 눌러 매치를 찾으세요.'),
+    "tutorial_powerups_1": ('Power-ups help you in every race.', '파워업은 모든 레이스에서 도움이 돼요.'),
+    "tutorial_powerups_2": ('Open Power-Ups to build your deck.', '파워업을 열어 덱을 구성하세요.'),
+    "tutorial_powerupupgrade_1": ('A power-up can be upgraded.', '파워업을 강화할 수 있어요.'),
+    "tutorial_powerupupgrade_2": ('Open Power-Ups to upgrade it.', '파워업을 열어 강화하세요.'),
+    "tutorial_runnerupgrade_1": ('One of your runners can be upgraded.', '러너 중 하나를 강화할 수 있어요.'),
+    "tutorial_runnerupgrade_2": ('Open Runners to upgrade it.', '러너를 열어 강화하세요.'),
+}
+for key, (en, ko) in TUTORIAL_TEXTS.items():
+    text(key, en, ko)
+
 # ---------------------------------------------------------------------------------------------------------------
 os.makedirs(TABLES, exist_ok=True)
 os.makedirs(TEXTS, exist_ok=True)

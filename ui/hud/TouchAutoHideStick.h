@@ -21,6 +21,9 @@ public:
     void OnPointerUp(Platform::PointerEventData& eventData) override;
 
     bool IsReporting() const { return _invokeJoystick; }
+    // The knob's and the background's groups (the tutorial's knob hint moves the one and shows the other).
+    Platform::CanvasGroup* KnobGroup() const { return _knobCanvasGroup.Get(); }
+    Platform::CanvasGroup* BackgroundGroup() const { return _backgroundCanvasGroup.Get(); }
 
 protected:
     TouchAutoHideStick() = default;
@@ -32,8 +35,6 @@ protected:
     // Background and knob faded out, the pressed look released.
     void FadeOut();
     void StopReporting() { _invokeJoystick = false; }
-    Platform::CanvasGroup* KnobGroup() const { return _knobCanvasGroup.Get(); }
-    Platform::CanvasGroup* BackgroundGroup() const { return _backgroundCanvasGroup.Get(); }
 
 private:
     Platform::Ref<Platform::CanvasGroup> _knobCanvasGroup;

@@ -2,6 +2,9 @@
 
 #include "match/core/tutorial/TutorialStep.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace Vantrel::Engine
 {
 
@@ -20,6 +23,16 @@ public:
     virtual void RequestTutorialComplete(TutorialStep step) = 0;
     // The player signed out: the tutorial state of the account is forgotten.
     virtual void OnSignOut() {}
+    // A scenario plays and, when steps are given, its step is one of them.
+    virtual bool IsPlayingAnyOf(std::span<const TutorialStep> steps) const
+    {
+        (void)steps;
+        return false;
+    }
+    bool IsPlayingTutorial(std::initializer_list<TutorialStep> steps = {}) const
+    {
+        return IsPlayingAnyOf(std::span<const TutorialStep>(steps.begin(), steps.size()));
+    }
 
     static ITutorialInvoker* Instance() { return Slot(); }
     static void SetInstance(ITutorialInvoker* invoker) { Slot() = invoker; }

@@ -1,0 +1,338 @@
+#include "tutorial/data/TutorialAssetClasses.h"
+
+#include "framework/tools/ClassTypeReference.h"
+#include "framework/tools/SystemType.h"
+#include "framework/tools/TypeRegistry.h"
+#include "tutorial/TutorialStepExtension.h"
+#include "tutorial/commands/AwaitClaimCommand.h"
+#include "tutorial/commands/AwaitDelayCommand.h"
+#include "tutorial/commands/AwaitScrollListReadyCommand.h"
+#include "tutorial/commands/EscapeLockStateCommand.h"
+#include "tutorial/commands/OpenUICommand.h"
+#include "tutorial/conditions/AccountIncreaseCondition.h"
+#include "tutorial/conditions/AccountLevelCondition.h"
+#include "tutorial/conditions/AttendanceClaimableCondition.h"
+#include "tutorial/conditions/CompletePreviousStepCondition.h"
+#include "tutorial/conditions/MasteryIncreaseCondition.h"
+#include "tutorial/conditions/PowerUpUpgradableCondition.h"
+#include "tutorial/conditions/RunnerUpgradableCondition.h"
+#include "tutorial/conditions/SceneInitCondition.h"
+#include "tutorial/conditions/TaskClaimableCondition.h"
+#include "tutorial/conditions/TryStartDirectCondition.h"
+#include "tutorial/conditions/UIDepthCondition.h"
+#include "tutorial/ui/CurrentAttendanceUITarget.h"
+#include "tutorial/ui/DialogUIWithTargetCommand.h"
+#include "tutorial/ui/HighlightUICommand.h"
+#include "tutorial/ui/HighlightUIWithTargetCommand.h"
+#include "tutorial/ui/OutGameDialogCommand.h"
+
+#include <functional>
+#include <map>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace Vantrel::Engine::Tutorial
+{
+
+namespace
+{
+
+template <class T> using Maker = std::function<std::unique_ptr<T>(const TutorialAssetFields&)>;
+
+TutorialStep StepOf(const TutorialAssetFields& fields, std::string_view name)
+{
+    const std::string text = fields.String(name);
+    const std::optional<TutorialStep> step = TutorialStepExtension::Parse(text);
+    if (!step)
+    {
+        fields.Fail(name, "names no tutorial step: \"" + text + "\"");
+    }
+    return *step;
+}
+
+SceneType SceneOf(const TutorialAssetFields& fields, std::string_view name)
+{
+    return fields.Enum<SceneType>(name, {{"TITLE", SceneType::TITLE},
+                                         {"LOADING", SceneType::LOADING},
+                                         {"LOBBY", SceneType::LOBBY},
+                                         {"GAME_LOBBY", SceneType::GAME_LOBBY},
+                                         {"IN_GAME", SceneType::IN_GAME},
+                                         {"TEST_ROOM", SceneType::TEST_ROOM},
+                                         {"LEVEL_EDITOR", SceneType::LEVEL_EDITOR},
+                                         {"NONE", SceneType::NONE}});
+}
+
+Tools::ClassTypeReference ClassOf(const TutorialAssetFields& fields, std::string_view name)
+{
+    const std::string text = fields.String(name);
+    const std::optional<Tools::SystemType> type = Tools::TypeRegistry::Resolve(text);
+    if (!type)
+    {
+        fields.Fail(name, "names no known class: \"" + text + "\"");
+    }
+    return Tools::ClassTypeReference(*type);
+}
+
+Core::UILayerType LayerOf(const TutorialAssetFields& fields, std::string_view name)
+{
+    return fields.Enum<Core::UILayerType>(name, {{"Top", Core::UILayerType::Top},
+                                                 {"Center", Core::UILayerType::Center},
+                                                 {"Bottom", Core::UILayerType::Bottom}});
+}
+
+// A screen target named by its class.
+std::shared_ptr<const UI::Tutorial::UITarget> TargetOf(const TutorialAssetFields& fields,
+                                                       std::string_view name)
+{
+    const TutorialAssetFields target(fields.Child(name, nlohmann::json::value_t::object), fields.Path(),
+                                     fields.Where() + "." + std::string(name));
+    Tools::TypeRegistry::Register(Tools::SystemType::Of<UI::Tutorial::CurrentAttendanceUITarget>());
+    const std::string className = target.String("class");
+    const std::optional<Tools::SystemType> type = Tools::TypeRegistry::Resolve(className);
+    if (type && type->Index() == std::type_index(typeid(UI::Tutorial::CurrentAttendanceUITarget)))
+    {
+        return std::make_shared<UI::Tutorial::CurrentAttendanceUITarget>();
+    }
+    target.Fail("class", "names no screen target class: \"" + className + "\"");
+}
+
+template <class TData> void ReadDialogLines(const TutorialAssetFields& fields, TData& data)
+{
+    data.direction = fields.Enum<UI::Tutorial::DialogDirection>(
+        "direction", {{"Top", UI::Tutorial::DialogDirection::Top},
+                      {"UpperRight", UI::Tutorial::DialogDirection::UpperRight},
+                      {"Right", UI::Tutorial::DialogDirection::Right},
+                      {"LowerRight", UI::Tutorial::DialogDirection::LowerRight},
+                      {"Bottom", UI::Tutorial::DialogDirection::Bottom},
+                      {"LowerLeft", UI::Tutorial::DialogDirection::LowerLeft},
+                      {"Left", UI::Tutorial::DialogDirection::Left},
+                      {"UpperLeft", UI::Tutorial::DialogDirection::UpperLeft},
+                      {"None", UI::Tutorial::DialogDirection::None}});
+    data.relativePosition =
+        fields.Has("relativePosition") ? fields.Vector2("relativePosition") : Platform::Vector2{};
+    data.dialogKeys = fields.Strings("dialogKeys");
+    data.blockRaycast = fields.Enum<UI::Tutorial::BlockRaycastType>(
+        "blockRaycast", {{"Block", UI::Tutorial::BlockRaycastType::Block},
+                         {"BlockExceptLast", UI::Tutorial::BlockRaycastType::BlockExceptLast},
+                         {"None", UI::Tutorial::BlockRaycastType::None}});
+    data.finishImmediatelyOnLastLog = fields.BoolOr("finishImmediatelyOnLastLog", false);
+}
+
+void ReadDialogData(const TutorialAssetFields& fields, UI::Tutorial::OutGameDialogData& data)
+{
+    data.targetLayer = LayerOf(fields, "targetLayer");
+    data.uiPath = fields.String("uiPath");
+    ReadDialogLines(fields, data);
+}
+
+void ReadDialogData(const TutorialAssetFields& fields, UI::Tutorial::DialogTargetData& data)
+{
+    data.target = TargetOf(fields, "target");
+    data.layer = LayerOf(fields, "layer");
+    ReadDialogLines(fields, data);
+}
+
+template <class T> std::pair<std::type_index, Maker<TutorialCondition>> ConditionEntry(Maker<T> make)
+{
+    Tools::TypeRegistry::Register(Tools::SystemType::Of<T>());
+    return {std::type_index(typeid(T)),
+            [make](const TutorialAssetFields& fields) -> std::unique_ptr<TutorialCondition>
+            { return make(fields); }};
+}
+
+template <class T> std::pair<std::type_index, Maker<TutorialCommand>> CommandEntry(Maker<T> make)
+{
+    Tools::TypeRegistry::Register(Tools::SystemType::Of<T>());
+    return {std::type_index(typeid(T)),
+            [make](const TutorialAssetFields& fields) -> std::unique_ptr<TutorialCommand>
+            { return make(fields); }};
+}
+
+const std::map<std::type_index, Maker<TutorialCondition>>& Conditions()
+{
+    static const std::map<std::type_index, Maker<TutorialCondition>> conditions{
+        ConditionEntry<AccountLevelCondition>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<AccountLevelCondition>();
+                c->SetAccountLevel(f.Int("accountLevel"));
+                return c;
+            }),
+        ConditionEntry<CompletePreviousStepCondition>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<CompletePreviousStepCondition>();
+                c->SetTargetStep(StepOf(f, "targetStep"));
+                return c;
+            }),
+        ConditionEntry<AccountIncreaseCondition>([](const TutorialAssetFields&)
+                                                 { return std::make_unique<AccountIncreaseCondition>(); }),
+        ConditionEntry<AttendanceClaimableCondition>(
+            [](const TutorialAssetFields&) { return std::make_unique<AttendanceClaimableCondition>(); }),
+        ConditionEntry<MasteryIncreaseCondition>([](const TutorialAssetFields&)
+                                                 { return std::make_unique<MasteryIncreaseCondition>(); }),
+        ConditionEntry<TaskClaimableCondition>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<TaskClaimableCondition>();
+                c->SetTargetTaskId(f.String("targetTaskId"));
+                return c;
+            }),
+        ConditionEntry<PowerUpUpgradableCondition>(
+            [](const TutorialAssetFields&) { return std::make_unique<PowerUpUpgradableCondition>(); }),
+        ConditionEntry<RunnerUpgradableCondition>([](const TutorialAssetFields&)
+                                                  { return std::make_unique<RunnerUpgradableCondition>(); }),
+        ConditionEntry<SceneInitCondition>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<SceneInitCondition>();
+                c->SetTargetScene(SceneOf(f, "targetScene"));
+                return c;
+            }),
+        ConditionEntry<TryStartDirectCondition>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<TryStartDirectCondition>();
+                c->SetTargetStep(StepOf(f, "targetStep"));
+                return c;
+            }),
+        ConditionEntry<UIDepthCondition>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<UIDepthCondition>();
+                c->SetTargetUIClass(ClassOf(f, "targetUIClass"));
+                return c;
+            }),
+    };
+    return conditions;
+}
+
+const std::map<std::type_index, Maker<TutorialCommand>>& Commands()
+{
+    static const std::map<std::type_index, Maker<TutorialCommand>> commands{
+        CommandEntry<AwaitDelayCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<AwaitDelayCommand>();
+                c->SetDelayDuration(f.Float("delayDuration"));
+                return c;
+            }),
+        CommandEntry<AwaitScrollListReadyCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<AwaitScrollListReadyCommand>();
+                c->SetTargetLayer(LayerOf(f, "targetLayer"));
+                c->SetScrollUIPath(f.String("scrollUIPath"));
+                return c;
+            }),
+        CommandEntry<DialogUIWithTargetCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<DialogUIWithTargetCommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("dialogData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".dialogData");
+                ReadDialogData(data, c->DialogData());
+                return c;
+            }),
+        CommandEntry<HighlightUICommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<HighlightUICommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("highlightUIData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".highlightUIData");
+                UI::Tutorial::HighlightUIData& highlight = c->HighlightData();
+                highlight.targetLayer = LayerOf(data, "targetLayer");
+                highlight.uiPath = data.String("uiPath");
+                highlight.highlightEndType = data.Enum<UI::Tutorial::HighlightEndType>(
+                    "highlightEndType",
+                    {{"Immediately", UI::Tutorial::HighlightEndType::Immediately},
+                     {"DetachOnInteract", UI::Tutorial::HighlightEndType::DetachOnInteract}});
+                highlight.useDim = data.BoolOr("useDim", true);
+                return c;
+            }),
+        CommandEntry<HighlightUIWithTargetCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<HighlightUIWithTargetCommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("highlightData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".highlightData");
+                UI::Tutorial::HighlightTargetData& highlight = c->HighlightData();
+                highlight.target = TargetOf(data, "target");
+                highlight.highlightEndType = data.Enum<UI::Tutorial::HighlightEndType>(
+                    "highlightEndType",
+                    {{"Immediately", UI::Tutorial::HighlightEndType::Immediately},
+                     {"DetachOnInteract", UI::Tutorial::HighlightEndType::DetachOnInteract}});
+                highlight.useDim = data.BoolOr("useDim", true);
+                highlight.EffectScale = data.FloatOr("EffectScale", 0.0f);
+                highlight.FlickerInterval = data.FloatOr("FlickerInterval", 0.0f);
+                return c;
+            }),
+        CommandEntry<AwaitClaimCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<AwaitClaimCommand>();
+                c->SetClaimedId(f.String("claimedId"));
+                c->SetTimeoutSec(f.Float("timeoutSec"));
+                return c;
+            }),
+        CommandEntry<EscapeLockStateCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<EscapeLockStateCommand>();
+                c->SetEscapeLock(f.Bool("escapeLock"));
+                return c;
+            }),
+        CommandEntry<OpenUICommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<OpenUICommand>();
+                c->SetTargetUIClass(ClassOf(f, "targetUIClass"));
+                return c;
+            }),
+        CommandEntry<OutGameDialogCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<OutGameDialogCommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("dialogData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".dialogData");
+                ReadDialogData(data, c->DialogData());
+                return c;
+            }),
+    };
+    return commands;
+}
+
+template <class T>
+std::unique_ptr<T> Make(const TutorialAssetFields& fields, const std::map<std::type_index, Maker<T>>& makers,
+                        const char* kind)
+{
+    const std::string name = fields.String("class");
+    const std::optional<Tools::SystemType> type = Tools::TypeRegistry::Resolve(name);
+    const auto found = type ? makers.find(type->Index()) : makers.end();
+    if (found == makers.end())
+    {
+        fields.Fail("class", std::string("names no ") + kind + " class: \"" + name + "\"");
+    }
+    std::unique_ptr<T> made = found->second(fields);
+    made->SetName(fields.StringOr("name", type->FullName()));
+    return made;
+}
+
+} // namespace
+
+std::unique_ptr<TutorialCondition> TutorialAssetClasses::MakeCondition(const TutorialAssetFields& fields)
+{
+    return Make(fields, Conditions(), "condition");
+}
+
+std::unique_ptr<TutorialCommand> TutorialAssetClasses::MakeCommand(const TutorialAssetFields& fields)
+{
+    return Make(fields, Commands(), "command");
+}
+
+} // namespace Vantrel::Engine::Tutorial
