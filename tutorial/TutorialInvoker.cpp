@@ -46,11 +46,8 @@ void TutorialInvoker::CheckTutorials()
 
 void TutorialInvoker::OnSignOut()
 {
-    if (TutorialInvoker* invoker = Instance())
-    {
-        invoker->Clear();
-        invoker->ActivateObservers();
-    }
+    Clear();
+    ActivateObservers();
 }
 
 void TutorialInvoker::Awake()

@@ -34,7 +34,7 @@ public:
     // Looks for a startable step (the observers' call).
     static void CheckTutorials();
     // Sign-out: the observers are rebuilt; a playing scenario goes on.
-    static void OnSignOut();
+    void OnSignOut() override;
 
     void SetScenarios(std::vector<std::unique_ptr<TutorialScenario>> scenarios);
     const std::vector<std::unique_ptr<TutorialScenario>>& Scenarios() const { return _scenarios; }

@@ -468,7 +468,7 @@ TEST_F(TutorialConditionFixture, SharesOneObserverPerClassAndRebuildsThemAtSignO
     EXPECT_TRUE(Invoker().Scenarios()[1]->Conditions()[1]->IsComplete())
         << "the account level is read at activation";
 
-    TutorialInvoker::OnSignOut();
+    Invoker().OnSignOut();
     EXPECT_EQ(Invoker().ObserverCount(), 2U);
     ASSERT_NE(Invoker().Observer(typeid(TaskClaimableObserver)), nullptr);
     EXPECT_EQ(Invoker().Observer(typeid(TaskClaimableObserver))->ListenerCount(), 2U);
