@@ -3,26 +3,16 @@
 // the end of the frame its open sequence finishes in (the hero, the account summary, the closed contents).
 // Target: under 3 ms.
 
-#include "app/startup/StartupPrefabs.h"
-#include "backend/account/UserDataManager.h"
-#include "data/localization/LocalizationDataAsset.h"
-#include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
-#include "data/tables/GameDataAsset.h"
 #include "data/tables/HeroData.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/UserData.h"
-#include "platform/content/ContentPrefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabRegistry.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Display.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/UIFactory.h"
-#include "tests/support/content/ShippedContent.h"
 #include "ui/lobby/LobbyUI.h"
+
+#include "LobbyBenchScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,58 +25,20 @@ namespace
 
 using namespace Vantrel;
 
-struct LobbyHubScene
+struct LobbyHubScene : Bench::LobbyBenchScene
 {
-    Platform::Engine engine;
-    Platform::Display display{1920, 1080};
-    Platform::EventSystem& eventSystem = Platform::UIFactory::CreateEventSystem();
-    Engine::Testing::ShippedContent content{VANTREL_CONTENT_DIR};
-    Engine::UserDataManager accounts;
-    Core::UIManager* ui = nullptr;
     UI::LobbyUI* hub = nullptr;
 
     LobbyHubScene()
+        : LobbyBenchScene({Core::UILayerType::Bottom},
+                          []
+                          {
+                              auto account = PlayableAccount();
+                              account->SetRunnerTag("Runner#AB12");
+                              return account;
+                          })
     {
-        auto tables = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
-        Engine::Data::DataManager::Instance().ConvertToData(*tables);
-        auto texts = Engine::Data::LocalizationDataAsset::Load(VANTREL_LOCALIZATION_ASSET);
-        Engine::Data::LocalizationManager::Instance().ConvertToData(*texts);
-        auto account = std::make_shared<Engine::UserData>();
-        for (const auto& [id, hero] : Engine::Data::DataManager::Instance().Heroes())
-        {
-            if (hero != nullptr && hero->Playable)
-            {
-                account->SetSelectedHeroId(id);
-                break;
-            }
-        }
-        account->SetRunnerTag("Runner#AB12");
-        accounts.SetUserData(account);
-
-        Platform::Content::ContentPrefabs::Options options;
-        options.Classes = Engine::StartupPrefabs::ComponentClasses();
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::Content::ContentPrefabs::LoadFolder(
-            content.System(), std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs", options);
-        Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("UIRoot");
-        canvas.gameObject().SetActive(false);
-        ui = &canvas.gameObject().AddComponent<Core::UIManager>();
-        ui->SetUILayer(Core::UILayerType::Bottom,
-                       Platform::UIFactory::CreateObject("Bottom", &canvas.transform()).transform());
-        canvas.gameObject().SetActive(true);
-        engine.Step(0.016f);
-
-        Platform::GameObject* object = Platform::PrefabRegistry::Instantiate("ui/lobby/LobbyUI");
-        if (object == nullptr || (hub = object->GetComponent<UI::LobbyUI>()) == nullptr)
-        {
-            throw std::runtime_error("no lobby hub prefab");
-        }
-        hub->OnLoad(Core::UILayerType::Bottom, *object);
-        ui->AddUI(*object);
+        hub = &Load<UI::LobbyUI>("ui/lobby/LobbyUI", Core::UILayerType::Bottom);
         engine.Step(0.016f);
     }
 

@@ -6,33 +6,23 @@
 // warm;
 // - the settings screen's open, from its open hook to the end of the frame its open finishes in: under 2 ms.
 
-#include "app/startup/StartupPrefabs.h"
-#include "backend/account/UserDataManager.h"
-#include "data/localization/LocalizationDataAsset.h"
-#include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
-#include "data/tables/GameDataAsset.h"
 #include "data/tables/HeroData.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/VTScrollListUIBase.h"
 #include "match/core/backend/UserData.h"
-#include "platform/content/ContentPrefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabRegistry.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Display.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UIFactory.h"
-#include "tests/support/content/ShippedContent.h"
 #include "ui/lobby/RankLeaderboardSlotListUI.h"
 #include "ui/lobby/RankLeaderboardUI.h"
 #include "ui/lobby/SettingUI.h"
 
 #include "AllocationCounter.h"
+
+#include "LobbyBenchScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,65 +39,26 @@ using namespace Vantrel;
 
 constexpr int kRankEntries = 1000;
 
-struct SettingsScreensScene
+struct SettingsScreensScene : Bench::LobbyBenchScene
 {
-    Platform::Engine engine;
-    Platform::Display display{1920, 1080};
-    Platform::EventSystem& eventSystem = Platform::UIFactory::CreateEventSystem();
-    Engine::Testing::ShippedContent content{VANTREL_CONTENT_DIR};
-    Engine::UserDataManager accounts;
-    Core::UIManager* ui = nullptr;
-
     SettingsScreensScene()
+        : LobbyBenchScene({Core::UILayerType::Center},
+                          []
+                          {
+                              auto account = PlayableAccount();
+                              account->SetUserId("me");
+                              account->SetRunnerTag("Runner#AB12");
+                              account->SetRanked(true);
+                              return account;
+                          })
     {
-        auto tables = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
-        Engine::Data::DataManager::Instance().ConvertToData(*tables);
-        auto texts = Engine::Data::LocalizationDataAsset::Load(VANTREL_LOCALIZATION_ASSET);
-        Engine::Data::LocalizationManager::Instance().ConvertToData(*texts);
-        auto account = std::make_shared<Engine::UserData>();
-        for (const auto& [id, hero] : Engine::Data::DataManager::Instance().Heroes())
-        {
-            if (hero != nullptr && hero->Playable)
-            {
-                account->SetSelectedHeroId(id);
-                break;
-            }
-        }
-        account->SetUserId("me");
-        account->SetRunnerTag("Runner#AB12");
-        account->SetRanked(true);
-        accounts.SetUserData(account);
-
-        Platform::Content::ContentPrefabs::Options options;
-        options.Classes = Engine::StartupPrefabs::ComponentClasses();
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::Content::ContentPrefabs::LoadFolder(
-            content.System(), std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs", options);
-        Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("UIRoot");
-        canvas.gameObject().SetActive(false);
-        ui = &canvas.gameObject().AddComponent<Core::UIManager>();
-        ui->SetUILayer(Core::UILayerType::Center,
-                       Platform::UIFactory::CreateObject("Center", &canvas.transform()).transform());
-        canvas.gameObject().SetActive(true);
-        engine.Step(0.016f);
     }
 
     template <class T> T& Load(const char* prefab)
     {
-        Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(prefab);
-        T* screen = object != nullptr ? object->GetComponent<T>() : nullptr;
-        if (screen == nullptr)
-        {
-            throw std::runtime_error(std::string("no screen prefab ") + prefab);
-        }
-        screen->OnLoad(Core::UILayerType::Center, *object);
-        ui->AddUI(*object);
+        T& screen = LobbyBenchScene::Load<T>(prefab, Core::UILayerType::Center);
         engine.Step(0.016f);
-        return *screen;
+        return screen;
     }
 
     // The rank list of the opened leaderboard screen, its rows made.

@@ -4,28 +4,18 @@
 // the reveal animation's effect event fired at once on each.
 // Target: under 5 ms of client CPU for the whole, no single tap over 1 ms (the "max_tap_us" counter).
 
-#include "app/startup/StartupPrefabs.h"
-#include "backend/account/UserDataManager.h"
-#include "data/localization/LocalizationDataAsset.h"
-#include "data/localization/LocalizationManager.h"
 #include "data/tables/ContentDetailData.h"
 #include "data/tables/DataManager.h"
-#include "data/tables/GameDataAsset.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/UserData.h"
-#include "platform/content/ContentPrefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabRegistry.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Display.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/UIFactory.h"
-#include "tests/support/content/ShippedContent.h"
 #include "ui/rewards/LootBoxReward.h"
 #include "ui/rewards/RewardSlotData.h"
 #include "ui/shop/CommonRewardPopupUI.h"
+
+#include "LobbyBenchScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,49 +32,14 @@ namespace
 using namespace Vantrel;
 using Clock = std::chrono::steady_clock;
 
-struct RewardPopupScene
+struct RewardPopupScene : Bench::LobbyBenchScene
 {
-    Platform::Engine engine;
-    Platform::Display display{1920, 1080};
-    Platform::EventSystem& eventSystem = Platform::UIFactory::CreateEventSystem();
-    Engine::Testing::ShippedContent content{VANTREL_CONTENT_DIR};
-    Engine::UserDataManager accounts;
-    Core::UIManager* ui = nullptr;
     UI::CommonRewardPopupUI* popup = nullptr;
 
     RewardPopupScene()
+        : LobbyBenchScene({Core::UILayerType::Top}, [] { return std::make_shared<Engine::UserData>(); })
     {
-        auto tables = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
-        Engine::Data::DataManager::Instance().ConvertToData(*tables);
-        auto texts = Engine::Data::LocalizationDataAsset::Load(VANTREL_LOCALIZATION_ASSET);
-        Engine::Data::LocalizationManager::Instance().ConvertToData(*texts);
-        accounts.SetUserData(std::make_shared<Engine::UserData>());
-
-        Platform::Content::ContentPrefabs::Options options;
-        options.Classes = Engine::StartupPrefabs::ComponentClasses();
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::Content::ContentPrefabs::LoadFolder(
-            content.System(), std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs", options);
-        Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("UIRoot");
-        canvas.gameObject().SetActive(false);
-        ui = &canvas.gameObject().AddComponent<Core::UIManager>();
-        ui->SetUILayer(Core::UILayerType::Top,
-                       Platform::UIFactory::CreateObject("Top", &canvas.transform()).transform());
-        canvas.gameObject().SetActive(true);
-        engine.Step(0.016f);
-
-        Platform::GameObject* object =
-            Platform::PrefabRegistry::Instantiate("ui/rewards/CommonRewardPopupUI");
-        if (object == nullptr || (popup = object->GetComponent<UI::CommonRewardPopupUI>()) == nullptr)
-        {
-            throw std::runtime_error("no reward popup prefab");
-        }
-        popup->OnLoad(Core::UILayerType::Top, *object);
-        ui->AddUI(*object);
+        popup = &Load<UI::CommonRewardPopupUI>("ui/rewards/CommonRewardPopupUI", Core::UILayerType::Top);
         engine.Step(0.016f);
     }
 };

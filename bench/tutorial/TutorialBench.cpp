@@ -6,31 +6,21 @@
 // - an observer's re-check: the authored scenarios' observers active, one account synchronisation re-checking
 //   every condition that listens to it, none changing. Target: under 50 us.
 
-#include "app/startup/StartupPrefabs.h"
-#include "backend/account/UserDataManager.h"
-#include "data/localization/LocalizationDataAsset.h"
-#include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
-#include "data/tables/GameDataAsset.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/UserData.h"
 #include "match/core/backend/UserDataSyncEvent.h"
-#include "platform/content/ContentPrefabs.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabRegistry.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Display.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/UIFactory.h"
-#include "tests/support/content/ShippedContent.h"
 #include "tutorial/TutorialInvoker.h"
 #include "tutorial/ui/HighlightMaskUI.h"
 #include "tutorial/ui/HighlightUICommand.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 #include "tutorial/ui/OutGameDialogUI.h"
 #include "ui/lobby/LobbyUI.h"
+
+#include "LobbyBenchScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,63 +34,21 @@ namespace
 
 using namespace Vantrel;
 
-struct TutorialLobbyScene
+struct TutorialLobbyScene : Bench::LobbyBenchScene
 {
-    Platform::Engine engine;
-    Platform::Display display{1920, 1080};
-    Platform::EventSystem& eventSystem = Platform::UIFactory::CreateEventSystem();
-    Engine::Testing::ShippedContent content{VANTREL_CONTENT_DIR};
-    Engine::UserDataManager accounts;
-    Core::UIManager* ui = nullptr;
-
     TutorialLobbyScene()
+        : LobbyBenchScene({Core::UILayerType::Top, Core::UILayerType::Bottom},
+                          []
+                          {
+                              auto account = std::make_shared<Engine::UserData>();
+                              account->SetTaskClaimable("tu_attendance", 1);
+                              return account;
+                          })
     {
-        auto tables = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
-        Engine::Data::DataManager::Instance().ConvertToData(*tables);
-        auto texts = Engine::Data::LocalizationDataAsset::Load(VANTREL_LOCALIZATION_ASSET);
-        Engine::Data::LocalizationManager::Instance().ConvertToData(*texts);
-        auto account = std::make_shared<Engine::UserData>();
-        account->SetTaskClaimable("tu_attendance", 1);
-        accounts.SetUserData(account);
-
-        Platform::Content::ContentPrefabs::Options options;
-        options.Classes = Engine::StartupPrefabs::ComponentClasses();
-        options.LayerByName = [](std::string_view name) -> std::optional<int>
-        {
-            const int layer = Platform::LayerMask::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        };
-        Platform::Content::ContentPrefabs::LoadFolder(
-            content.System(), std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs", options);
-        Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("UIRoot");
-        canvas.gameObject().SetActive(false);
-        ui = &canvas.gameObject().AddComponent<Core::UIManager>();
-        for (const auto& [layer, name] :
-             {std::pair{Core::UILayerType::Top, "Top"}, std::pair{Core::UILayerType::Bottom, "Bottom"}})
-        {
-            ui->SetUILayer(layer, Platform::UIFactory::CreateObject(name, &canvas.transform()).transform());
-        }
-        canvas.gameObject().SetActive(true);
-        engine.Step(0.016f);
         Load<UI::LobbyUI>("ui/lobby/LobbyUI", Core::UILayerType::Bottom);
         Load<UI::Tutorial::OutGameDialogUI>("ui/tutorial/OutGameDialogUI", Core::UILayerType::Top);
         Load<UI::Tutorial::HighlightMaskUI>("ui/tutorial/HighlightMaskUI", Core::UILayerType::Top);
         engine.Step(0.016f);
-    }
-
-    // Instantiates the prefab under the layer, named as its screen class (as a scene's list names it).
-    template <class T> void Load(const char* prefab, Core::UILayerType layer)
-    {
-        Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(prefab, &ui->GetUILayer(layer));
-        T* screen = object != nullptr ? object->GetComponent<T>() : nullptr;
-        if (screen == nullptr)
-        {
-            throw std::runtime_error(std::string("no prefab ") + prefab);
-        }
-        const std::string path = prefab;
-        object->SetName(path.substr(path.rfind('/') + 1));
-        screen->OnLoad(layer, *object);
-        ui->AddUI(*object);
     }
 };
 
