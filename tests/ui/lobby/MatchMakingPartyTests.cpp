@@ -2,24 +2,16 @@
 // loopback network (a leader's own party, or a member joined to another runner's party in this process), the
 // backend calls over gRPC to the scripted server on 127.0.0.1. A party's cancel goes through the game
 // manager's cancel call to every peer, which closes the wait.
-#include "tests/support/ui/LobbyScreenFixture.h"
+#include "tests/support/ui/PartySessionFixture.h"
 
 #include "definition/matchmake.pb.h"
-#include "match/core/session/records/LobbySessionState.h"
 #include "match/core/ui/lobby/IMatchMakingScreen.h"
-#include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetworkObject.h"
-#include "platform/net/NetworkPrefabTable.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "session/game/GameManager.h"
-#include "session/game/SessionPrefabs.h"
 #include "session/launcher/GameLauncher.h"
-#include "session/launcher/NetworkConnectionSettings.h"
 #include "session/launcher/SessionLauncher.h"
-#include "session/players/Player.h"
-#include "tests/session/launcher/GameLauncherTestSupport.h"
-#include "tests/session/support/AuthorityScope.h"
 #include "ui/lobby/GroupRunnerManager.h"
 #include "ui/lobby/MatchMakingUI.h"
 
@@ -49,36 +41,13 @@ frontend::MatchmakeResponse PartyWaitReserved()
     return answer;
 }
 
-class MatchWaitPartySession : public LobbyScreenFixture
+class MatchWaitPartySession : public PartySessionFixture
 {
 protected:
     void SetUp() override
     {
         EnterLobby();
-        GroupRunnerManager::Instance().CancelGroup();
-        GroupRunnerManager::Instance().Clear();
-        network = Platform::Net::LoopbackNetwork::Create({0.02, 0.0, 0.0}, 13);
-        world->gameTemplate = &Engine::SessionPrefabs::RegisterGameManager(templates, VANTREL_CONTENT_DIR);
-        world->teamTemplate = &Engine::SessionPrefabs::RegisterTeamManager(templates, VANTREL_CONTENT_DIR);
-        Platform::GameObject& player = Platform::GameObject::Create("Player");
-        player.SetActive(false);
-        Platform::Net::NetworkObject& playerObject =
-            player.AddComponent<Platform::Net::NetworkObject>("Player");
-        player.AddComponent<Engine::Player>();
-        templates.Register(playerObject);
-        world->playerTemplate = &playerObject;
-        Engine::NetworkConnectionSettings::Instance().Reset();
-        Engine::NetworkConnectionSettings::Instance().SetLoopback(network);
-        Engine::NetworkConnectionSettings::Instance().SetTemplates(&templates);
-        Engine::GameLauncher& made =
-            Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
-        made.SetWorldSpawn(world);
-        launcher = &made;
-        Step();
-        server.SetDefault("/frontend.Group/CreateGroup",
-                          CallScript().Answer(frontend::CreateGroupResponse{}));
-        server.SetDefault("/frontend.Group/Invite", CallScript().Answer(frontend::InviteResponse{}));
-        server.SetDefault("/frontend.Group/LeaveGroup", CallScript().Answer(frontend::LeaveGroupResponse{}));
+        SetUpPartySession(13);
         server.SetDefault("/frontend.Group/RespondInvite",
                           CallScript().Answer(frontend::RespondInviteResponse{}));
         server.SetDefault("/frontend.Group/ListInvites",
@@ -93,20 +62,7 @@ protected:
         {
             ScreenManager().CloseUI<MatchMakingUI>();
         }
-        for (Platform::Net::NetworkRunner* runner : {SessionRunner(), otherHost})
-        {
-            if (runner != nullptr && runner->IsRunning())
-            {
-                Platform::Task<> shutdown = runner->Shutdown(true, Platform::Net::ShutdownReason::Ok);
-                StepUntilTrue([&] { return shutdown.IsCompleted(); });
-                Step(2);
-            }
-        }
-        hostScope.reset();
-        GroupRunnerManager::Instance().CancelGroup();
-        Step(2);
-        GroupRunnerManager::Instance().Clear();
-        Engine::NetworkConnectionSettings::Instance().Reset();
+        TearDownPartySession();
         StepUntilTrue(
             [&]
             {
@@ -122,40 +78,6 @@ protected:
         Step(5);
     }
 
-    // Another player's party session in this process, which the member's launcher joins.
-    void StartPartyHost(const std::string& room)
-    {
-        otherHost = &Platform::GameObject::Create("PartyHost").AddComponent<Platform::Net::NetworkRunner>();
-        Platform::Net::StartGameArgs args;
-        args.Mode = Platform::Net::GameMode::Host;
-        args.SessionName = room;
-        args.Templates = &templates;
-        args.Transport = network->CreateTransport();
-        Platform::Task<Platform::Net::StartGameResult> started = otherHost->StartGame(std::move(args));
-        hostScope.emplace(*otherHost);
-        ASSERT_TRUE(StepUntilTrue([&] { return started.IsCompleted(); }));
-        Engine::NetworkRoomInfo info;
-        info.RoomName = room;
-        info.LobbySessionState = Engine::LobbySessionState::GroupLeaderInLobby;
-        otherHost->Spawn(*world->gameTemplate, std::nullopt, std::nullopt, Platform::Net::PlayerRef::None(),
-                         [info](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& object)
-                         { object.GetComponent<Engine::GameManager>()->RoomInfo = info; });
-        Step();
-    }
-
-    static Platform::Net::NetworkRunner* SessionRunner()
-    {
-        Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
-        return session != nullptr ? session->Runner() : nullptr;
-    }
-
-    std::shared_ptr<Platform::Net::LoopbackNetwork> network;
-    Platform::Net::NetworkPrefabTable templates;
-    std::shared_ptr<Engine::Testing::TestWorldSpawn> world =
-        std::make_shared<Engine::Testing::TestWorldSpawn>();
-    Engine::GameLauncher* launcher = nullptr;
-    Platform::Net::NetworkRunner* otherHost = nullptr;
-    std::optional<Engine::Testing::AuthorityScope> hostScope;
     std::shared_ptr<Platform::Services::RecordingAnalytics> analytics =
         std::make_shared<Platform::Services::RecordingAnalytics>();
 };
