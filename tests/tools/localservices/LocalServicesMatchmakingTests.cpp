@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace Vantrel::Testing::LocalServices
@@ -57,6 +58,8 @@ struct MatchmakingOutcome
 {
     std::vector<frontend::MatchmakeResponse> answers;
     grpc::Status status;
+    // How many answers have arrived, for the test's thread while the call's own thread still reads.
+    std::atomic<int> received{0};
 };
 
 class LocalServicesMatchmaking : public ::testing::Test
@@ -122,6 +125,7 @@ protected:
                 while (stream->Read(&answer))
                 {
                     outcome.answers.push_back(answer.response());
+                    ++outcome.received;
                     if (!halfClosed)
                     {
                         stream->WritesDone();
@@ -237,6 +241,14 @@ TEST_F(LocalServicesMatchmaking, APartyMemberWaitingForItsLeaderGetsTheSameRoom)
     MatchmakingOutcome leader;
     auto leaderClient = Matchmake({_leader, _member}, leader);
     const bool launched = WaitForLaunches(1);
+    // The match starts once the member's wait has seen it reserved: a wait that only arrives after the
+    // start would take it for a match the member already races in (the next case), and a loaded machine
+    // may hold the member's call back that long.
+    const auto reservedBy = std::chrono::steady_clock::now() + kStreamDeadline / 2;
+    while (launched && member.received.load() == 0 && std::chrono::steady_clock::now() < reservedBy)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     if (launched)
     {
         orchestrator::StandbyResponse standby;
