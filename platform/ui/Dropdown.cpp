@@ -94,6 +94,12 @@ void Dropdown::Set(int value, bool sendCallback)
     }
 }
 
+void Dropdown::SetStoredValue(int value)
+{
+    _value = _options.empty() ? std::max(value, 0) : Clamped(value);
+    RefreshShownValue();
+}
+
 void Dropdown::SetOptions(std::vector<std::string> options)
 {
     _options = std::move(options);
@@ -132,7 +138,8 @@ void Dropdown::RefreshShownValue()
 {
     if (Text* caption = _captionText.Get())
     {
-        caption->SetText(_options.empty() ? std::string() : _options[static_cast<std::size_t>(_value)]);
+        const bool shown = _value >= 0 && static_cast<std::size_t>(_value) < _options.size();
+        caption->SetText(shown ? _options[static_cast<std::size_t>(_value)] : std::string());
     }
 }
 

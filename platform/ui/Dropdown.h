@@ -40,7 +40,9 @@ public:
     // Raises OnValueChanged(new value) when the (clamped) value changes.
     void SetValue(int value) { Set(value, true); }
     void SetValueWithoutNotify(int value) { Set(value, false); }
-    VANTREL_SETTER_FIELD(Dropdown, "value", SetValueWithoutNotify);
+    // A described value may come before the options it indexes: kept (silently) until the options clamp it.
+    void SetStoredValue(int value);
+    VANTREL_SETTER_FIELD(Dropdown, "value", SetStoredValue);
 
     const std::vector<std::string>& Options() const { return _options; }
     // Replaces the options; the value is clamped silently and the caption refreshed.

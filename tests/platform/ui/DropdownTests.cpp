@@ -1,10 +1,17 @@
 #include "UiTestSupport.h"
 
+#include "platform/engine/ComponentClassRegistry.h"
+#include "platform/engine/PrefabLibrary.h"
+#include "platform/engine/PrefabLoadOptions.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UIComponentClasses.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -217,6 +224,73 @@ TEST_F(DropdownTest, ACopyShowsItsOwnTemplateAndOptions)
     EXPECT_EQ(copy.CaptionText()->GetText(), "TimeAttack");
     EXPECT_EQ(dropdown.Value(), 1) << "the original is untouched";
     EXPECT_EQ(copyChanges, (std::vector<int>{2}));
+}
+
+// A mode list as a screen describes it, its value given before the options it indexes.
+constexpr const char* kDropdownPrefab = R"({"root": {
+  "name": "SearchType",
+  "components": [
+    {"class": "RectTransform", "fields": {"sizeDelta": [240, 40], "anchoredPosition": [0, 200]}},
+    {"class": "Image"},
+    {"class": "Dropdown", "fields": {"value": 1, "options": ["Name", "Creator"],
+                                     "captionText": {"object": "Label", "component": "Text"},
+                                     "itemText": {"object": "Template/Item/ItemLabel", "component": "Text"},
+                                     "template": {"object": "Template", "component": "RectTransform"}}}
+  ],
+  "children": [
+    {"name": "Label", "components": [{"class": "RectTransform"}, {"class": "Text", "fields": {"raycastTarget": false}}]},
+    {"name": "Template", "components": [
+       {"class": "RectTransform", "fields": {"sizeDelta": [240, 100], "anchoredPosition": [0, -80]}},
+       {"class": "Image"}],
+     "children": [{"name": "Item", "components": [
+        {"class": "RectTransform", "fields": {"sizeDelta": [240, 40], "anchoredPosition": [0, 25]}},
+        {"class": "Image"},
+        {"class": "Toggle", "fields": {"targetGraphic": {"object": "Template/Item", "component": "Image"}}}],
+      "children": [
+        {"name": "Decoration", "components": [{"class": "RectTransform"}, {"class": "Text", "fields": {"text": "*", "raycastTarget": false}}]},
+        {"name": "ItemLabel", "components": [{"class": "RectTransform"}, {"class": "Text", "fields": {"raycastTarget": false}}]}]}]}
+  ]
+}})";
+
+class DropdownPrefabTest : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        auto classes = std::make_shared<ComponentClassRegistry>();
+        UIComponentClasses::Register(*classes);
+        PrefabLoadOptions options;
+        options.Classes = classes;
+        PrefabLibrary library(options);
+        library.Add("ui/SearchType", "ui/SearchType.json", kDropdownPrefab);
+        library.LoadAndRegister();
+    }
+};
+
+TEST_F(DropdownPrefabTest, DescribedListShowsItsValueAndLabelsTheNamedItemText)
+{
+    GameObject* object = PrefabRegistry::Instantiate("ui/SearchType", &Root());
+    ASSERT_NE(object, nullptr);
+    Dropdown& control = *object->GetComponent<Dropdown>();
+    EXPECT_EQ(control.Value(), 1) << "the value given before the options is kept";
+    EXPECT_EQ(control.CaptionText()->GetText(), "Creator");
+    EXPECT_FALSE(object->Transform().Find("Template")->gameObject().ActiveSelf());
+    Step();
+
+    Click(ScreenCenter(*object));
+    ASSERT_TRUE(control.IsExpanded());
+    std::vector<Toggle*> items = control.ShownList()->GetComponentsInChildren<Toggle>();
+    ASSERT_EQ(items.size(), 2u);
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        EXPECT_EQ(items[i]->transform().Find("ItemLabel")->gameObject().GetComponent<Text>()->GetText(),
+                  control.Options()[i]);
+        EXPECT_EQ(items[i]->transform().Find("Decoration")->gameObject().GetComponent<Text>()->GetText(), "*")
+            << "only the named item text takes the option";
+    }
+    Click(ScreenCenter(items[0]->gameObject()));
+    EXPECT_EQ(control.Value(), 0);
+    EXPECT_EQ(control.CaptionText()->GetText(), "Name");
 }
 
 } // namespace
