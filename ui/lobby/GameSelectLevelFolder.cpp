@@ -7,6 +7,7 @@
 #include "ui/lobby/GameSelectFilter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 
 namespace Vantrel::UI::Lobby
 {
@@ -66,10 +68,11 @@ std::optional<UserLevelMetaData> ReadMetaData(const fs::path& file)
     }
 }
 
-} // namespace
-
-std::shared_ptr<Platform::Sprite> GameSelectLevelFolder::LoadThumbnail(const fs::path& file)
+// The picture as a sprite, without logging (it runs on the decoding threads); `undecodable` tells a file that
+// holds bytes but no picture.
+std::shared_ptr<Platform::Sprite> DecodeThumbnail(const fs::path& file, bool& undecodable)
 {
+    undecodable = false;
     std::error_code error;
     if (!fs::is_regular_file(file, error))
     {
@@ -83,24 +86,46 @@ std::shared_ptr<Platform::Sprite> GameSelectLevelFolder::LoadThumbnail(const fs:
     auto texture = std::make_shared<Platform::Texture2D>(1, 1);
     if (!texture->LoadImage(*bytes))
     {
-        Core::DebugPrint::LogWarning(kLogTag, "not a picture: " + file.string());
+        undecodable = true;
         return nullptr;
     }
-    texture->Apply();
     const Platform::Rect whole(0.0f, 0.0f, static_cast<float>(texture->Width()),
                                static_cast<float>(texture->Height()));
     return Platform::Sprite::Create(std::move(texture), whole, {0.5f, 0.5f});
 }
 
-std::vector<GameSelectInfo> GameSelectLevelFolder::Read(const fs::path& folder, std::string_view userId)
+void LogUndecodable(const fs::path& file)
 {
-    std::vector<GameSelectInfo> infos;
+    Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag, "not a picture: " + file.string());
+}
+
+} // namespace
+
+std::shared_ptr<Platform::Sprite> GameSelectLevelFolder::LoadThumbnail(const fs::path& file)
+{
+    bool undecodable = false;
+    std::shared_ptr<Platform::Sprite> sprite = DecodeThumbnail(file, undecodable);
+    if (undecodable)
+    {
+        LogUndecodable(file);
+    }
+    return sprite;
+}
+
+namespace
+{
+
+// The hostable records of one folder, each with the path of its picture (read later).
+void ReadRecords(const fs::path& folder, std::string_view userId, std::vector<GameSelectInfo>& infos,
+                 std::vector<fs::path>& pictures)
+{
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)
     {
-        Core::DebugPrint::LogWarning(kLogTag, "could not create " + folder.string() + ": " + error.message());
-        return infos;
+        Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag,
+                                     "could not create " + folder.string() + ": " + error.message());
+        return;
     }
     std::vector<fs::path> metaFiles;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
@@ -130,18 +155,65 @@ std::vector<GameSelectInfo> GameSelectLevelFolder::Read(const fs::path& folder, 
         }
         fs::path picture = file;
         picture.replace_extension(".png");
-        info.Thumbnail = LoadThumbnail(picture);
         infos.push_back(std::move(info));
+        pictures.push_back(std::move(picture));
     }
+}
+
+// Decodes the pictures on a few threads: decoding dominates the filling of a long list.
+void LoadThumbnails(std::vector<GameSelectInfo>& infos, const std::vector<fs::path>& pictures)
+{
+    constexpr std::size_t kMaxWorkers = 4;
+    const std::size_t workers =
+        std::min({kMaxWorkers, std::max<std::size_t>(1, std::thread::hardware_concurrency()), infos.size()});
+    std::atomic<std::size_t> next{0};
+    // One flag per picture (not vector<bool>: its elements share bytes across threads).
+    std::vector<char> undecodable(infos.size(), 0);
+    auto work = [&]
+    {
+        for (std::size_t i = next++; i < infos.size(); i = next++)
+        {
+            bool failed = false;
+            infos[i].Thumbnail = DecodeThumbnail(pictures[i], failed);
+            undecodable[i] = failed ? 1 : 0;
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 1; i < workers; ++i)
+        {
+            threads.emplace_back(work);
+        }
+        work();
+    }
+    for (std::size_t i = 0; i < infos.size(); ++i)
+    {
+        if (undecodable[i] != 0)
+        {
+            LogUndecodable(pictures[i]);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<GameSelectInfo> GameSelectLevelFolder::Read(const fs::path& folder, std::string_view userId)
+{
+    std::vector<GameSelectInfo> infos;
+    std::vector<fs::path> pictures;
+    ReadRecords(folder, userId, infos, pictures);
+    LoadThumbnails(infos, pictures);
     return infos;
 }
 
 std::vector<GameSelectInfo> GameSelectLevelFolder::ReadAll(const fs::path& persistentDataPath,
                                                            std::string_view userId)
 {
-    std::vector<GameSelectInfo> infos = Read(persistentDataPath / kOfficialFolder, userId);
-    std::vector<GameSelectInfo> custom = Read(persistentDataPath / kCustomFolder, userId);
-    infos.insert(infos.end(), std::make_move_iterator(custom.begin()), std::make_move_iterator(custom.end()));
+    std::vector<GameSelectInfo> infos;
+    std::vector<fs::path> pictures;
+    ReadRecords(persistentDataPath / kOfficialFolder, userId, infos, pictures);
+    ReadRecords(persistentDataPath / kCustomFolder, userId, infos, pictures);
+    LoadThumbnails(infos, pictures);
     return infos;
 }
 

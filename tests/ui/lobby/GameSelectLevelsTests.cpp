@@ -104,11 +104,15 @@ TEST_F(GameSelectLevelFilesTest, ListsHostableLevelsWithThePictureOfTheSameName)
     WriteBytes(root / custom / "f_empty.kmmeta", {});
     WriteLevel(custom, "g_later", "Later", kGameSelectUserId, UserLevelDataFlag::None, ModeType::Goal);
     WriteBytes(root / custom / "g_later.png", {});
+    WriteLevel(custom, "h_junk_picture", "Junk", kGameSelectUserId, UserLevelDataFlag::None, ModeType::Main);
+    WriteBytes(root / custom / "h_junk_picture.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
 
     const std::vector<GameSelectInfo> infos = GameSelectLevelFolder::ReadAll(root, kGameSelectUserId);
-    EXPECT_EQ(Names(infos), (std::vector<std::string>{"Bay", "Cliffs+picture", "Mine+picture", "Later"}))
-        << "official folder first, file-name order, other players' levels left out, an empty picture is none";
-    ASSERT_EQ(infos.size(), 4u);
+    EXPECT_EQ(Names(infos),
+              (std::vector<std::string>{"Bay", "Cliffs+picture", "Mine+picture", "Later", "Junk"}))
+        << "official folder first, file-name order, other players' levels left out, an empty or undecodable "
+           "picture is none";
+    ASSERT_EQ(infos.size(), 5u);
     EXPECT_EQ(infos[2].MapCreatorId, kGameSelectUserId);
     EXPECT_EQ(infos[2].MapCreatorTag, std::string(kGameSelectUserId) + "#tag");
     EXPECT_EQ(infos[2].ModeType, ModeType::TimeAttack);
