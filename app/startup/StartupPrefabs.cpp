@@ -46,6 +46,7 @@
 #include "ui/hud/OverlayComponentClasses.h"
 #include "ui/levels/LevelsComponentClasses.h"
 #include "ui/lobby/FrameComponentClasses.h"
+#include "ui/lobby/GameSelectComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
 #include "ui/lobby/MatchmakingComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
@@ -125,6 +126,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::LevelsComponentClasses::Register(*classes);
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
+    UI::Lobby::GameSelectComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
     Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the

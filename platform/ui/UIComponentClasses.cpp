@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -50,6 +51,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<ToggleGroup>("ToggleGroup");
     registry.Register<Slider, Selectable>("Slider");
     registry.Register<InputField, Selectable>("InputField");
+    registry.Register<Dropdown, Selectable>("Dropdown");
     registry.Register<LayoutElement>("LayoutElement");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
     registry.Register<AspectRatioFitter>("AspectRatioFitter");
