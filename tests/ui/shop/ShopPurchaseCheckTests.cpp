@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 namespace Vantrel::Testing
@@ -28,6 +29,11 @@ struct GateCase
     ShopPurchaseCheck::Balances Balances;
     ShopPurchaseStep Expected;
 };
+
+void PrintTo(const GateCase& gateCase, std::ostream* out)
+{
+    *out << gateCase.Name;
+}
 
 class ShopPurchaseGate : public ::testing::TestWithParam<GateCase>
 {

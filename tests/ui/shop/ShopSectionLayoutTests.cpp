@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct PlacementCase
     int SpecialOfferSlots;
     std::vector<Placement> Expected;
 };
+
+void PrintTo(const PlacementCase& placementCase, std::ostream* out)
+{
+    *out << placementCase.Name;
+}
 
 class ShopSectionPlacement : public ::testing::TestWithParam<PlacementCase>
 {
