@@ -7,6 +7,7 @@
 #include "framework/debug/DebugPrint.h"
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIManager.h"
+#include "match/core/backend/IFrontendServiceClient.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/backend/UserData.h"
 #include "platform/engine/GameObject.h"
@@ -143,6 +144,26 @@ bool ShopUI::IsValidProductTime(std::chrono::system_clock::time_point startTime,
                                 std::chrono::system_clock::time_point endTime)
 {
     return ShopPurchaseCheck::IsWithinWindow(std::chrono::system_clock::now(), startTime, endTime);
+}
+
+Platform::Task<void> ShopUI::SyncCatalogAfterExpire(Action delayTime, Action slotRefresh)
+{
+    if (delayTime)
+    {
+        delayTime();
+    }
+    Engine::IFrontendServiceClient* client = Engine::IFrontendServiceClient::Instance();
+    if (client == nullptr)
+    {
+        Core::DebugPrint::LogWarning(kLogTag, "no frontend client to fetch the catalogue with");
+        co_return;
+    }
+    Platform::Task<Engine::IFrontendServiceClient::Catalog> fetching = client->GetCatalog();
+    co_await fetching;
+    if (slotRefresh)
+    {
+        slotRefresh();
+    }
 }
 
 } // namespace Vantrel::UI

@@ -2,6 +2,7 @@
 
 #include "data/tables/CurrencyType.h"
 #include "data/tables/ProductData.h"
+#include "platform/async/Task.h"
 
 #include <chrono>
 #include <functional>
@@ -32,6 +33,11 @@ public:
     // The current UTC time lies within [startTime, endTime].
     static bool IsValidProductTime(std::chrono::system_clock::time_point startTime,
                                    std::chrono::system_clock::time_point endTime);
+    // Fetches the catalogue again for a card whose product ran out: delayTime runs at once (the card pushes
+    // its own expiry check on, so the next frame does not start another fetch), then the catalogue call;
+    // slotRefresh runs once it has replaced the product table. A failed call fails the task and slotRefresh
+    // does not run; the cards start it without waiting, so the failure goes to the unobserved-failure log.
+    static Platform::Task<void> SyncCatalogAfterExpire(Action delayTime, Action slotRefresh);
 };
 
 } // namespace Vantrel::UI
