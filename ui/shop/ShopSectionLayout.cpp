@@ -17,6 +17,27 @@ std::optional<ShopTabType> ShopSectionLayout::ParseCategory(std::string_view nam
     return std::nullopt;
 }
 
+std::optional<ShopTabType> ShopSectionLayout::ScrollTarget(ShopTabType tab)
+{
+    switch (tab)
+    {
+    case ShopTabType::SpecialOffer:
+    case ShopTabType::BattlePass:
+        return ShopTabType::BattlePass;
+    case ShopTabType::TodayItem:
+    case ShopTabType::LockerRoom:
+    case ShopTabType::RunnerSkin:
+    case ShopTabType::RunnerAndItem:
+    case ShopTabType::Currency:
+    case ShopTabType::BoxTicket:
+    case ShopTabType::LootBox:
+        return tab;
+    case ShopTabType::None:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::vector<ShopSectionLayout::Placement> ShopSectionLayout::Place(const ::frontend::Layout& layout,
                                                                    int specialOfferSlots)
 {

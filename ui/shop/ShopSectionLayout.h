@@ -43,6 +43,10 @@ public:
     // The category a layout names by its exact (case-sensitive) name; nothing for a name outside the
     // categories.
     static std::optional<ShopTabType> ParseCategory(std::string_view name);
+
+    // The section whose slot a jump to the tab scrolls to: the special offers share the pass card's slot,
+    // LockerRoom is the panel's start; None and values past the last category scroll nowhere.
+    static std::optional<ShopTabType> ScrollTarget(ShopTabType tab);
 };
 
 } // namespace Vantrel::UI

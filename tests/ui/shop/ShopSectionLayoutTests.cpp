@@ -115,5 +115,25 @@ TEST(ShopSectionCategory, ParsesOnlyExactNames)
     }
 }
 
+TEST(ShopSectionJump, EveryTabValueScrollsToItsSlotOrNowhere)
+{
+    struct Case
+    {
+        int Tab;
+        std::optional<ShopTabType> Expected;
+    };
+    const Case cases[] = {{-1, std::nullopt},           {0, std::nullopt},
+                          {1, ShopTabType::BattlePass}, {2, ShopTabType::BattlePass},
+                          {3, ShopTabType::TodayItem},  {4, ShopTabType::LockerRoom},
+                          {5, ShopTabType::RunnerSkin}, {6, ShopTabType::RunnerAndItem},
+                          {7, ShopTabType::Currency},   {8, ShopTabType::BoxTicket},
+                          {9, ShopTabType::LootBox},    {10, std::nullopt},
+                          {1000, std::nullopt}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(ShopSectionLayout::ScrollTarget(static_cast<ShopTabType>(c.Tab)), c.Expected) << c.Tab;
+    }
+}
+
 } // namespace
 } // namespace Vantrel::Testing
