@@ -13,6 +13,7 @@
 #include "ui/rewards/AccountLevelReward.h"
 #include "ui/rewards/AccountRewardSlotData.h"
 #include "ui/rewards/ILevelReward.h"
+#include "ui/rewards/LevelProgressBarGeometry.h"
 #include "ui/rewards/MasteryLevelReward.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ using Engine::UserData;
 using Engine::UserHero;
 using UI::Rewards::AccountLevelReward;
 using UI::Rewards::ILevelReward;
+using UI::Rewards::LevelProgressBarGeometry;
 using UI::Rewards::LevelRewardSlotData;
 using UI::Rewards::MasteryLevelReward;
 
@@ -288,6 +290,64 @@ TEST_F(LevelRewardTrackTables, ExpProgressIsTheShareOfTheCurrentSection)
         EXPECT_FLOAT_EQ(masteryTrack.ExpProgress(), c.masteryProgress)
             << "mastery level " << c.masteryLevel << " at " << c.masteryExp;
     }
+}
+
+TEST_F(LevelRewardTrackTables, TheBarReachesTheLastReachedMarkPlusTheLevelsProgress)
+{
+    // 49 rewarded account levels: the bar is 100 + 220 x 49 - 20 = 10860 long, the first mark 60 in.
+    LevelProgressBarGeometry geometry;
+    geometry.slotWidth = 200.0f;
+    geometry.spaceBetweenSlots = 20.0f;
+    geometry.offsetOfScroll = 100.0f;
+    geometry.marginFromAhead = 60.0f;
+    geometry.paddingLeft = 12.0f;
+    geometry.paddingRight = 8.0f;
+    struct Case
+    {
+        int level;
+        float exp;
+        float handleX;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {1, 0.0f, 0.0f, "0"},                // nothing reached, no progress
+        {1, 50.0f, 30.0f, "50"},             // half the margin before the first mark
+        {2, 100.0f, 60.0f, "100"},           // on the first mark
+        {3, 400.5f, 353.7f, "400"},          // second mark plus 100.5 of the 300 to the next level
+        {49, 117600.0f, 10400.0f, "117600"}, // the 48th mark: the last slot is not reached yet
+        {50, 122500.0f, 10860.0f, "122500"}, // every slot reached: full
+        {50, 999999.0f, 10860.0f, "999999"},
+    };
+    EXPECT_FLOAT_EQ(geometry.GetActualProgressBarWidth(49), 10860.0f);
+    for (const Case& c : cases)
+    {
+        UserData account;
+        account.SetAccountLevel(c.level);
+        account.SetExp(c.exp);
+        const auto drawing = geometry.Draw(AccountLevelReward(account));
+        EXPECT_NEAR(drawing.handleX, c.handleX, 0.01f) << "level " << c.level << " at " << c.exp;
+        EXPECT_NEAR(drawing.fill, c.handleX / 10860.0f, 1e-6f) << "level " << c.level << " at " << c.exp;
+        EXPECT_EQ(drawing.expText, c.text);
+    }
+}
+
+TEST(LevelProgressBarRatio, ABarWithoutLengthGivesAnEmptyFillNotANonFiniteOne)
+{
+    LevelProgressBarGeometry geometry;
+    geometry.slotWidth = 100.0f;
+    geometry.marginFromAhead = 40.0f;
+    geometry.paddingLeft = 150.0f; // longer insets than one slot: a one-slot bar has no length
+    for (const float width : {0.0f, -50.0f, geometry.GetActualProgressBarWidth(1)})
+    {
+        for (const int completed : {0, 1, 3})
+        {
+            const float ratio = geometry.CalculateProgressRatio(width, completed, 0.5f);
+            EXPECT_TRUE(std::isfinite(ratio)) << width << " with " << completed;
+            EXPECT_FLOAT_EQ(ratio, 0.0f) << width << " with " << completed;
+        }
+    }
+    EXPECT_FLOAT_EQ(geometry.CalculateProgressRatio(400.0f, 0, 0.5f), 0.05f);
+    EXPECT_FLOAT_EQ(geometry.CalculateProgressRatio(400.0f, 3, 0.5f), 0.1f + 0.5f + 0.125f);
 }
 
 TEST(LevelRewardSlotRecord, AnEndedClaimLeavesTheSlotClaimedAndNoLongerGettable)
