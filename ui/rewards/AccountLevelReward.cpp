@@ -1,5 +1,6 @@
 #include "ui/rewards/AccountLevelReward.h"
 
+#include "data/tables/AccountLevelData.h"
 #include "data/tables/DataManager.h"
 #include "ui/rewards/LevelRewardSlotFill.h"
 

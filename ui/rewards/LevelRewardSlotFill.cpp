@@ -1,6 +1,7 @@
 #include "ui/rewards/LevelRewardSlotFill.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/RewardData.h"
 
 #include <utility>
 

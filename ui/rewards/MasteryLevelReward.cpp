@@ -1,6 +1,8 @@
 #include "ui/rewards/MasteryLevelReward.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
+#include "data/tables/MasteryLevelData.h"
 #include "ui/rewards/LevelRewardSlotFill.h"
 
 #include <algorithm>
