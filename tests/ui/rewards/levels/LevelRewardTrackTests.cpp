@@ -5,6 +5,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
+#include "data/tables/HeroData.h"
 #include "data/tables/MasteryLevelData.h"
 #include "data/tables/RewardData.h"
 #include "match/core/backend/UserData.h"
