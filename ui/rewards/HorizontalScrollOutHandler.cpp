@@ -1,5 +1,7 @@
 #include "ui/rewards/HorizontalScrollOutHandler.h"
 
+#include "platform/engine/CloneMap.h"
+
 #include <algorithm>
 
 namespace Vantrel::UI::Rewards
@@ -15,6 +17,13 @@ HorizontalScrollOutHandler::HorizontalScrollOutHandler(const HorizontalScrollOut
 void HorizontalScrollOutHandler::Awake()
 {
     Listen();
+}
+
+void HorizontalScrollOutHandler::OnCloned(const Platform::CloneMap& map)
+{
+    _scrollRect = map.Map(_scrollRect);
+    _onScreenOutToLeft.OnCloned(map);
+    _onScreenOutToRight.OnCloned(map);
 }
 
 void HorizontalScrollOutHandler::OnDestroy()

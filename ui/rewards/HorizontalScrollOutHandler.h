@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/IBeginDragHandler.h"
 #include "platform/ui/IEndDragHandler.h"
@@ -40,6 +41,7 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnCloned(const Platform::CloneMap& map) override;
 
 private:
     void Listen();
@@ -47,7 +49,9 @@ private:
     void OnScrollValueChanged();
 
     Platform::Ref<Platform::ScrollRect> _scrollRect;
+    VANTREL_FIELD(HorizontalScrollOutHandler, _scrollRect);
     bool _initializeScrollWhenScrollOut = true;
+    VANTREL_FIELD(HorizontalScrollOutHandler, _initializeScrollWhenScrollOut);
     Platform::UIEvent<> _onScreenOutToLeft;
     Platform::UIEvent<> _onScreenOutToRight;
     bool _isBeginDragFromEndPositionFlag = false;

@@ -4,6 +4,7 @@
 #include "tests/support/ui/WidgetDriver.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Object.h"
 #include "platform/render/Display.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -114,6 +115,23 @@ TEST_F(ScrollOutView, AViewNoLongerWatchedRaisesNothing)
     EXPECT_TRUE(events.empty());
     EXPECT_FLOAT_EQ(handler.NormalizedPosition(), 0.0f);
     EXPECT_FALSE(handler.IsScrollingToEndPosition());
+}
+
+TEST_F(ScrollOutView, ACopiedViewsHandlerWatchesTheCopy)
+{
+    Platform::GameObject& copy = Platform::Object::Instantiate(scroll.gameObject(), &canvas.transform());
+    auto* copiedHandler = copy.GetComponent<HorizontalScrollOutHandler>();
+    auto* copiedScroll = copy.GetComponent<Platform::ScrollRect>();
+    ASSERT_NE(copiedHandler, nullptr);
+    ASSERT_NE(copiedScroll, nullptr);
+    copiedScroll->SetHorizontalNormalizedPosition(-0.1f);
+    Step();
+    EXPECT_TRUE(copiedHandler->IsScrollingToEndPosition());
+    EXPECT_FALSE(handler.IsScrollingToEndPosition());
+    scroll.gameObject().SetActive(false); // the original out of the way of the pointer
+    DragBy(100.0f);
+    EXPECT_EQ(events, std::vector<std::string>{}) << "the copy's events have listeners of their own";
+    EXPECT_NEAR(copiedHandler->NormalizedPosition(), 0.0f, 1e-4f) << "put back inside after the scroll-out";
 }
 
 } // namespace
