@@ -52,6 +52,7 @@
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
 #include "ui/lobby/SettingsComponentClasses.h"
+#include "ui/rewards/LevelRewardComponentClasses.h"
 #include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
@@ -128,6 +129,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Lobby::GameSelectComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
+    UI::Rewards::LevelRewardComponentClasses::Register(*classes);
     Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
