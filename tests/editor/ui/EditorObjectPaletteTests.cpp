@@ -41,14 +41,11 @@ protected:
         palette = std::make_unique<EditorObjectPalette>(EditorPaletteFilter::ObjectFlags{
             {raceOnly, LevelEditorObjectFlag::TimeAttack}, {hidden, LevelEditorObjectFlag::Hidden}});
         ui = std::make_unique<PaletteEditorUI>(*palette);
-        // The bench's limits, with a HUD that feeds the palette.
-        Tests::Editor::EditorTestBench bench;
+        // The bench's limits and scene, with a HUD that feeds the palette.
+        const Tests::Editor::EditorTestBench bench;
         config = bench.Config;
-        UserLevelEditorController::Settings settings;
-        settings.ModeSubPoints = {{{{{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
-                                   {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-                                   {{{0, 0}, {-1, 0}, {1, 0}, {2, 0}}}}};
-        controller = std::make_unique<UserLevelEditorController>(config, settings, ui.get());
+        controller = std::make_unique<UserLevelEditorController>(
+            config, Tests::Editor::EditorTestBench::BenchSettings(), ui.get());
         controller->SetTheme(theme);
     }
 
