@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ struct FlowCase
     const char* Name;
     FlowOutcome Outcome;
 };
+
+void PrintTo(const FlowCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
 
 class EditorSaveFlowTest : public LevelStoreFixture, public ::testing::WithParamInterface<FlowCase>
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -19,6 +21,11 @@ struct CounterTextsCase
     std::string Decorations;
     std::string Question;
 };
+
+void PrintTo(const CounterTextsCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
 
 class EditorCounterTextsTest : public testing::TestWithParam<CounterTextsCase>
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <vector>
 
@@ -65,6 +67,11 @@ struct ModePanelsCase
     EditorModePanels Panels;
 };
 
+void PrintTo(const ModePanelsCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
+
 class EditorModePanelsTest : public testing::TestWithParam<ModePanelsCase>
 {
 };
@@ -99,6 +106,11 @@ struct SidesCase
     SelectionPanelSides::Horizontal PropertyPanel;
     SelectionPanelSides::Vertical RotateButton;
 };
+
+void PrintTo(const SidesCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
 
 class SelectionPanelSidesTest : public testing::TestWithParam<SidesCase>
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -17,6 +19,11 @@ struct NodePanelCase
     bool ShownBefore;
     NodePanelState State;
 };
+
+void PrintTo(const NodePanelCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
 
 class NodePanelStateTest : public testing::TestWithParam<NodePanelCase>
 {
@@ -47,6 +54,11 @@ struct NameFieldCase
     bool ConfirmEnabled;
     std::string Confirmed;
 };
+
+void PrintTo(const NameFieldCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
 
 class LevelNameFieldTest : public testing::TestWithParam<NameFieldCase>
 {

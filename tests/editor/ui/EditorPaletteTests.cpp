@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -48,6 +50,11 @@ struct ObjectFlagCase
     Mode GameMode;
     bool Offered;
 };
+
+void PrintTo(const ObjectFlagCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
 
 class ObjectPaletteFlagTest : public testing::TestWithParam<ObjectFlagCase>
 {
@@ -145,6 +152,11 @@ struct PagingCase
     bool PreviousShown;
     bool NextShown;
 };
+
+void PrintTo(const PagingCase& param, std::ostream* out)
+{
+    *out << param.Name;
+}
 
 class PalettePagingTest : public testing::TestWithParam<PagingCase>
 {
