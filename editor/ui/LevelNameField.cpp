@@ -1,6 +1,7 @@
 #include "editor/ui/LevelNameField.h"
 
 #include "level/MapUtils.h"
+#include "ui/levels/LevelNamePopupUIBase.h"
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -13,7 +14,8 @@ const std::string& LevelNameField::OnChanged(std::string_view typed)
     {
         _text.resize(MaxCharacters);
     }
-    _confirmEnabled = MapUtils::IsValidName(Trimmed(_text));
+    // The name popups' rule: the text, trimmed, is a valid level name.
+    _confirmEnabled = UI::LevelNamePopupUIBase::IsConfirmable(_text);
     return _text;
 }
 
@@ -23,19 +25,8 @@ std::string LevelNameField::Confirm()
     {
         return {};
     }
-    _text = Trimmed(_text);
+    _text = UI::LevelNamePopupUIBase::Trim(_text);
     return _text;
-}
-
-std::string LevelNameField::Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-    {
-        return {};
-    }
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/MapUtils.h"
+
 #include <string>
 #include <string_view>
 
@@ -7,11 +9,12 @@ namespace Vantrel::Engine::UserLevelEditor
 {
 
 // The name field of the save-under-a-new-name popup: what is typed is cleaned as it comes, the confirm button
-// is enabled only while the trimmed text is a valid level name, and the text is trimmed when confirmed.
+// is enabled only while the trimmed text is a valid level name, and the text is trimmed when confirmed, by
+// the name popups' rule. Whether one of the player's own levels takes the name is the popups' CheckName.
 class LevelNameField
 {
 public:
-    static constexpr std::size_t MaxCharacters = 20;
+    static constexpr std::size_t MaxCharacters = MapUtils::MAX_MAP_NAME_LENGTH;
 
     // The field's text after a change: the cleaned form of typed, cut to the field's limit.
     const std::string& OnChanged(std::string_view typed);
@@ -22,8 +25,6 @@ public:
     std::string Confirm();
 
 private:
-    static std::string Trimmed(std::string_view text);
-
     std::string _text;
     bool _confirmEnabled = false;
 };
