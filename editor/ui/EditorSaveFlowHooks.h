@@ -14,6 +14,8 @@ struct EditorSaveFlowHooks
     std::function<void(bool)> SetBackgroundEnabled;
     // The save failed with an error: the failed-to-save message.
     std::function<void()> ShowSaveFailed;
+    // Save-as only: the name is one of the player's own levels; the text is the name popups' message.
+    std::function<void(std::string_view)> ShowNameTaken;
 };
 
 } // namespace Vantrel::Engine::UserLevelEditor

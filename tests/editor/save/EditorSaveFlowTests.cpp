@@ -3,15 +3,18 @@
 
 #include "editor/save/ClearColorThumbnailRenderer.h"
 #include "editor/save/EditorLevelIdentity.h"
+#include "editor/ui/EditorSaveAsFlow.h"
 #include "editor/ui/EditorSaveFlow.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "tests/support/editor/EditorTestBench.h"
 #include "tests/support/ui/LevelStoreFixture.h"
+#include "ui/levels/LevelNamePopupUIBase.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,81 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, EditorSaveFlowTest,
                                            FlowCase{"Refused", FlowOutcome::Refused},
                                            FlowCase{"Failed", FlowOutcome::Failed}),
                          [](const ::testing::TestParamInfo<FlowCase>& info) { return info.param.Name; });
+
+} // namespace
+} // namespace Vantrel::Testing
+
+namespace Vantrel::Testing
+{
+namespace
+{
+
+class EditorSaveAsFlowTest : public LevelStoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        EnterLobby(false);
+        Platform::PlayerPrefs::SetString(EditorLevelIdentity::kMapNameKey, "Hills");
+        Platform::PlayerPrefs::SetString(EditorLevelIdentity::kCreatorIdKey, "someone");
+        Platform::PlayerPrefs::SetString(EditorLevelIdentity::kCreatorTagKey, "Someone#0002");
+        saveAsBench->StartNewLevel();
+        saveAsBench->ConfirmTilePlacement({-3, 0}, {4, 0});
+        saveAsBench->CreateInteractionPlacement(Engine::UserLevelEditor::InteractionType::CheckPoint, {2, 3});
+        saveAsBench->ClearSpawnPointsAndCheckPoints();
+        saveAsHooks.ShowNameTaken = [this](std::string_view text) { messages.emplace_back(text); };
+        ServeLists({}, {}, {Entry("me", "Old")});
+    }
+
+    void TearDown() override { Platform::PlayerPrefs::DeleteAll(); }
+
+    Platform::Task<bool> SaveAs(const std::string& name)
+    {
+        return Engine::UserLevelEditor::EditorSaveAsFlow::Run(name, "me", "Me#0001", *save, *saveAsBench,
+                                                              saveAsHooks);
+    }
+
+    Tests::Editor::EditorTestBench saveAsBench;
+    Engine::UserLevelEditor::ClearColorThumbnailRenderer saveAsRenderer;
+    Engine::UserLevelEditor::EditorSaveHooks saveAsSaveHooks;
+    std::unique_ptr<Engine::UserLevelEditor::EditorLevelSave> save =
+        std::make_unique<Engine::UserLevelEditor::EditorLevelSave>(*saveAsBench, saveAsRenderer,
+                                                                   saveAsSaveHooks);
+    EditorSaveFlowHooks saveAsHooks;
+    std::vector<std::string> messages;
+};
+
+TEST_F(EditorSaveAsFlowTest, ANameOfAnOwnLevelIsRefusedOnAStoreBuiltFirst)
+{
+    // No store is built yet: the check builds it.
+    Platform::Task<bool> flow = SaveAs("Old");
+    ASSERT_TRUE(Finish(flow));
+
+    ASSERT_FALSE(flow.IsFaulted());
+    EXPECT_FALSE(flow.GetResult());
+    EXPECT_EQ(messages, (std::vector<std::string>{UI::LevelNamePopupUIBase::kNameTakenText}));
+    EXPECT_TRUE(server.Calls(kSaveMap).empty()) << "the own level is not overwritten";
+    EXPECT_EQ(Platform::PlayerPrefs::GetString(EditorLevelIdentity::kMapNameKey), "Hills");
+    EXPECT_EQ(Platform::PlayerPrefs::GetString(EditorLevelIdentity::kCreatorIdKey), "someone");
+    EXPECT_TRUE(saveAsBench->IsRequireSave());
+}
+
+TEST_F(EditorSaveAsFlowTest, AFreeNameSavesTheLevelAsThePlayersUnderIt)
+{
+    server.Enqueue(kSaveMap, Answer<frontend::SaveMapResponse>({Entry("me", "Fresh"), Entry("me", "Old")}));
+
+    Platform::Task<bool> flow = SaveAs("Fresh");
+    ASSERT_TRUE(Finish(flow));
+
+    ASSERT_FALSE(flow.IsFaulted());
+    EXPECT_TRUE(flow.GetResult());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(server.Calls(kSaveMap).size(), 1U);
+    EXPECT_EQ(Platform::PlayerPrefs::GetString(EditorLevelIdentity::kMapNameKey), "Fresh");
+    EXPECT_EQ(Platform::PlayerPrefs::GetString(EditorLevelIdentity::kCreatorIdKey), "me");
+    EXPECT_EQ(Platform::PlayerPrefs::GetString(EditorLevelIdentity::kCreatorTagKey), "Me#0001");
+    EXPECT_FALSE(saveAsBench->IsRequireSave());
+}
 
 } // namespace
 } // namespace Vantrel::Testing
