@@ -47,7 +47,8 @@ struct EditorTestBench
         Make();
     }
 
-    void Make()
+    // The bench's scene settings, for a controller of a test's own reporting to another HUD.
+    static Engine::UserLevelEditor::UserLevelEditorController::Settings BenchSettings()
     {
         Engine::UserLevelEditor::UserLevelEditorController::Settings settings;
         settings.ModeSubPoints = {{{{{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
@@ -55,8 +56,13 @@ struct EditorTestBench
                                    {{{0, 0}, {-1, 0}, {1, 0}, {2, 0}}}}};
         settings.FloorStartGrid = {-5, -1};
         settings.FloorEndGrid = {5, -1};
-        Controller =
-            std::make_unique<Engine::UserLevelEditor::UserLevelEditorController>(Config, settings, &Ui);
+        return settings;
+    }
+
+    void Make()
+    {
+        Controller = std::make_unique<Engine::UserLevelEditor::UserLevelEditorController>(
+            Config, BenchSettings(), &Ui);
         Controller->SetTheme(ShippedTheme("Meadow"));
     }
 
