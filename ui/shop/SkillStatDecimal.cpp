@@ -10,7 +10,9 @@ namespace Vantrel::UI
 namespace
 {
 
-constexpr int kMaxDigits = 18;
+// At most nine digits on either side of the point, so that two numbers brought to one scale still fit 18
+// digits.
+constexpr int kMaxSideDigits = 9;
 
 std::int64_t PowerOfTen(int power)
 {
@@ -60,16 +62,16 @@ std::optional<SkillStatDecimal> SkillStatDecimal::Parse(std::string_view text)
         {
             return std::nullopt;
         }
-        if (digits > 0 || c != '0')
+        if (!point && (digits > 0 || c != '0'))
         {
             ++digits;
         }
-        if (digits > kMaxDigits)
+        scale += point ? 1 : 0;
+        if (digits > kMaxSideDigits || scale > kMaxSideDigits)
         {
             return std::nullopt;
         }
         unscaled = unscaled * 10 + (c - '0');
-        scale += point ? 1 : 0;
     }
     const bool anyDigit = text.size() > (point ? 1U : 0U);
     if (!anyDigit)

@@ -17,7 +17,8 @@ public:
     SkillStatDecimal(std::int64_t unscaled, int scale) : _unscaled(unscaled), _scale(scale) {}
 
     // Blanks around, an optional sign, digits with an optional point and decimals; nothing else (no exponent,
-    // no group separators). Nothing when the text is no such number or it does not fit 18 digits.
+    // no group separators). Nothing when the text is no such number or has more than nine digits before or
+    // after the point.
     static std::optional<SkillStatDecimal> Parse(std::string_view text);
     // A single-precision number in its shortest form that reads back to the same value.
     static SkillStatDecimal Of(float value);

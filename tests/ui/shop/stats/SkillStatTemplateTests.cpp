@@ -134,6 +134,8 @@ TEST(SkillStatDecimalArithmetic, DifferencesKeepTheWiderScaleAndRoundHalfToEven)
         {"2", "2.2", "0.2", "0.2"},
         {"-0.5", "0.5", "1.0", "1.0"},
         {"10.005", "0", "-10.005", "-10.00"},
+        // The widest numbers read, brought to one scale.
+        {"0.000000001", "999999999", "999999998.999999999", "999999999.00"},
     };
     for (const DiffCase& c : cases)
     {
@@ -144,7 +146,8 @@ TEST(SkillStatDecimalArithmetic, DifferencesKeepTheWiderScaleAndRoundHalfToEven)
         EXPECT_EQ(d.ToString(), c.difference) << c.to << " - " << c.from;
         EXPECT_EQ(d.RoundedHalfToEven(2).ToString(), c.rounded) << c.to << " - " << c.from;
     }
-    for (const char* text : {"", "-", ".", "1e3", "1,5", "1.2.3", "abc", "1234567890123456789"})
+    for (const char* text :
+         {"", "-", ".", "1e3", "1,5", "1.2.3", "abc", "1234567890", "0.0000000001", "123456789.1234567891"})
     {
         EXPECT_FALSE(SkillStatDecimal::Parse(text).has_value()) << text;
     }
