@@ -65,6 +65,28 @@ using namespace Engine::Data;
 namespace
 {
 
+// Whether a stat template holds a tag "[expression]" (or "[expression:...]"), the tag that stands for the
+// row's value template.
+bool NamesExpressionTag(const std::string& expression)
+{
+    std::size_t from = 0;
+    while (true)
+    {
+        const std::size_t open = expression.find('[', from);
+        const std::size_t close = open == std::string::npos ? open : expression.find(']', open + 1);
+        if (close == std::string::npos)
+        {
+            return false;
+        }
+        const std::string inside = expression.substr(open + 1, close - open - 1);
+        if (inside.substr(0, inside.find(':')) == "expression")
+        {
+            return true;
+        }
+        from = close + 1;
+    }
+}
+
 std::vector<std::string> SplitTrimmed(std::string_view text, std::string_view separators)
 {
     std::vector<std::string> parts;
@@ -390,6 +412,11 @@ private:
                 Need(_game.Skills, skill, "skill", "stat line " + stat->Key);
             }
             NeedText(stat->NameKey, "stat line " + stat->Key);
+            if (NamesExpressionTag(stat->ValueExpression))
+            {
+                Problem("stat line " + stat->StatDataKey() +
+                        " names [expression] in its value expression, which would refer to itself");
+            }
         }
         for (const auto& [id, shooter] : _game.ProjectileShooterData)
         {

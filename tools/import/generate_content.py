@@ -574,25 +574,26 @@ rows = sheet("SkillDestructionData", ["own_type", "destroyed_types"])
 rows.extend([("A", ""), ("B", "A"), ("C", "A, B"), ("D", "A, B, C")])
 
 # Stat lines of the runner and power-up screens.
+# A shown value and the compared value are templates: [value] is the number rounded to two decimals.
 rows = sheet("SkillViewStat", ["key", "value", "target_skill_ids", "icon_path", "name_key", "value_expression",
                                "level_compare_expression", "negative_on_increase"])
 STATS = [
-    ("runner_max_hp", "", "", "IMG_stat_hp", "stat_max_hp", "Hit points", "체력", "{0}", "{0} > {1}", False),
-    ("runner_ground_max_speed", "", "", "IMG_stat_speed", "stat_ground_speed", "Top speed", "최고 속도", "{0}",
-     "{0} > {1}", False),
-    ("target_damage", "", "", "IMG_stat_damage", "stat_damage", "Damage", "피해량", "{0}", "{0} > {1}", False),
-    ("move_speed", "", "", "IMG_stat_speed", "stat_move_speed", "Speed", "속도", "{0}", "{0} > {1}", False),
-    ("boost_speed", "", "", "IMG_stat_speed", "stat_boost_speed", "Boost", "가속", "{0}", "{0} > {1}", False),
-    ("hit_range_radius", "", "", "IMG_stat_range", "stat_range", "Range", "범위", "{0}m", "{0}m > {1}m", False),
-    ("explosion_size", "", "", "IMG_stat_range", "stat_blast", "Blast size", "폭발 크기", "{0}m", "{0}m > {1}m", False),
-    ("ghost_count", "", "201", "IMG_stat_count", "stat_ghost_count", "Ghosts", "유령 수", "{0}", "{0} > {1}", False),
-    ("effect_create_count", "", "701", "IMG_stat_count", "stat_eruptions", "Eruptions", "불기둥 수", "{0}",
-     "{0} > {1}", False),
-    ("shot_delay", "", "", "IMG_stat_time", "stat_shot_delay", "Aiming time", "조준 시간", "{0}s", "{0}s > {1}s", True),
+    ("runner_max_hp", "", "", "IMG_stat_hp", "stat_max_hp", "Hit points", "체력", "[value]", "[value]", False),
+    ("runner_ground_max_speed", "", "", "IMG_stat_speed", "stat_ground_speed", "Top speed", "최고 속도", "[value]",
+     "[value]", False),
+    ("target_damage", "", "", "IMG_stat_damage", "stat_damage", "Damage", "피해량", "[value]", "[value]", False),
+    ("move_speed", "", "", "IMG_stat_speed", "stat_move_speed", "Speed", "속도", "[value]", "[value]", False),
+    ("boost_speed", "", "", "IMG_stat_speed", "stat_boost_speed", "Boost", "가속", "[value]", "[value]", False),
+    ("hit_range_radius", "", "", "IMG_stat_range", "stat_range", "Range", "범위", "[value]m", "[value]", False),
+    ("explosion_size", "", "", "IMG_stat_range", "stat_blast", "Blast size", "폭발 크기", "[value]m", "[value]", False),
+    ("ghost_count", "", "201", "IMG_stat_count", "stat_ghost_count", "Ghosts", "유령 수", "[value]", "[value]", False),
+    ("effect_create_count", "", "701", "IMG_stat_count", "stat_eruptions", "Eruptions", "불기둥 수", "[value]",
+     "[value]", False),
+    ("shot_delay", "", "", "IMG_stat_time", "stat_shot_delay", "Aiming time", "조준 시간", "[value]s", "[value]", True),
 ]
 for kind in BUFF_TYPES:
     STATS.append(("buffs", kind, "", "IMG_stat_time", "stat_buff_" + kind.lower(), "%s time" % kind,
-                  "%s 시간" % kind, "{0}s", "{0}s > {1}s", False))
+                  "%s 시간" % kind, "[value]s", "[value]", False))
 for key, value, targets, icon, name_key, en, ko, expr, cmp, negative in STATS:
     text(name_key, en, ko)
     rows.append((key, value, targets, icon, name_key, expr, cmp, negative))

@@ -15,6 +15,7 @@
 #include "data/tables/HeroData.h"
 #include "data/tables/ItemData.h"
 #include "data/tables/MmrTierData.h"
+#include "data/tables/SkillViewStatData.h"
 #include "data/tables/SystemConstData.h"
 #include "framework/debug/DebugPrint.h"
 #include "platform/engine/Debug.h"
@@ -123,6 +124,28 @@ TEST(ContentSet, TheReferenceCheckSeesBrokenReferences)
     {
         EXPECT_NE(text.find(expected), std::string::npos) << "missing: " << expected << "\n" << text;
     }
+}
+
+TEST(ContentSet, TheReferenceCheckRefusesAStatValueTemplateThatNamesItself)
+{
+    ImportedContent content = ImportContentSet();
+    GameDataAsset& game = *content.GameData;
+    ASSERT_GE(game.SkillViewStat.size(), 2U);
+    auto looping = std::make_shared<SkillViewStatData>(*game.SkillViewStat[0]);
+    looping->ValueExpression = "[value]s [expression]";
+    game.SkillViewStat[0] = looping;
+    // The comparison template may name the value template.
+    auto comparing = std::make_shared<SkillViewStatData>(*game.SkillViewStat[1]);
+    comparing->LevelCompareExpression = "[expression]";
+    game.SkillViewStat[1] = comparing;
+
+    const std::string text = Join(ContentReferenceCheck::Check(content));
+    EXPECT_NE(
+        text.find("stat line " + looping->StatDataKey() + " names [expression] in its value expression"),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("stat line " + comparing->StatDataKey() + " names [expression]"), std::string::npos)
+        << text;
 }
 
 class ContentSetInGame : public ::testing::Test
