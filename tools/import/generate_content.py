@@ -1332,6 +1332,11 @@ TUTORIAL_TEXTS = {
 for key, (en, ko) in TUTORIAL_TEXTS.items():
     text(key, en, ko)
 
+# The lobby's top frame and web view labels.
+for key, en, ko in [("topframe_settings", "Settings", "설정"), ("topframe_home", "Home", "홈"),
+                    ("webview_close", "Close", "닫기")]:
+    text(key, en, ko)
+
 # ---------------------------------------------------------------------------------------------------------------
 os.makedirs(TABLES, exist_ok=True)
 os.makedirs(TEXTS, exist_ok=True)
