@@ -52,6 +52,7 @@
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
 #include "ui/lobby/SettingsComponentClasses.h"
 #include "ui/rewards/RewardsComponentClasses.h"
+#include "ui/rewards/TasksComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -126,6 +127,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
+    UI::Lobby::TasksComponentClasses::Register(*classes);
     Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
