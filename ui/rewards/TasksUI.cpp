@@ -3,6 +3,7 @@
 #include "framework/ui/UIManager.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "platform/engine/GameObject.h"
+#include "ui/rewards/IWelcomeAttendanceUI.h"
 #include "ui/rewards/TasksClosedContents.h"
 #include "ui/rewards/WelcomeAttendanceUI.h"
 
@@ -120,6 +121,13 @@ void TasksUI::Awake()
                 }
             }));
     }
+    // The page under the hidden window may never wake, nor then see its own destruction: the window both
+    // hands it the seam and takes the seam back.
+    _attendanceSeam = dynamic_cast<WelcomeAttendanceUI*>(Page(TaskPageType::Attendance));
+    if (_attendanceSeam != nullptr)
+    {
+        _attendanceSeam->RegisterInstance();
+    }
     gameObject().SetActive(false);
     ContentOff();
     HideToggle(Tab(TaskPageType::Ads));
@@ -133,6 +141,11 @@ void TasksUI::OnDestroy()
     {
         Rewards::ITasksUI::SetInstance(nullptr);
     }
+    if (_attendanceSeam != nullptr && Rewards::IWelcomeAttendanceUI::Instance() == _attendanceSeam)
+    {
+        Rewards::IWelcomeAttendanceUI::SetInstance(nullptr);
+    }
+    _attendanceSeam = nullptr;
     if (Platform::Button* close = _btnClose.Get())
     {
         close->OnClick().RemoveListener(_closeListener);

@@ -15,6 +15,8 @@
 namespace Vantrel::UI::Lobby
 {
 
+class WelcomeAttendanceUI;
+
 // The lobby's tasks window: a row of tab toggles and one page per TaskPageType (both lists indexed by the
 // page type, which is also the order every walk over them takes). Only the attendance tab is offered in the
 // toggle row; the mission and ads pages are reached through Open. The page on show is the last SetPage's;
@@ -74,6 +76,8 @@ private:
 
     Platform::UIEvent<>::ListenerId _closeListener{};
     std::vector<Platform::UIEvent<bool>::ListenerId> _tabListeners;
+    // The attendance page this window gave the lobby's attendance seam (not owned).
+    WelcomeAttendanceUI* _attendanceSeam = nullptr;
 };
 
 } // namespace Vantrel::UI::Lobby

@@ -146,7 +146,7 @@ void WelcomeAttendanceUI::CheckAttendance()
 
 void WelcomeAttendanceUI::Awake()
 {
-    Rewards::IWelcomeAttendanceUI::SetInstance(this);
+    RegisterInstance();
 }
 
 void WelcomeAttendanceUI::OnDestroy()

@@ -39,6 +39,9 @@ public:
     // The attendance tasks the check has opened the window for in this run.
     static const std::vector<std::string>& NotifiedTaskIdList() { return NotifiedTaskIds(); }
 
+    // Takes the lobby's attendance seam; the window calls it at its creation, before the page first wakes.
+    void RegisterInstance() { Rewards::IWelcomeAttendanceUI::SetInstance(this); }
+
     void SetAlarmLayer() override;
     void UpdateData() override;
     void CancelUpdate();

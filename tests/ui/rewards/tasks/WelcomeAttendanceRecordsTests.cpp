@@ -7,6 +7,7 @@
 #include "data/tables/RewardData.h"
 #include "data/tables/WelcomeAttendanceData.h"
 #include "match/core/backend/UserData.h"
+#include "platform/engine/Engine.h"
 #include "ui/rewards/WelcomeAttendanceEvent.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,8 @@ protected:
         reward->Amount = amount;
         tables.RewardData.Set(id, reward);
     }
+
+    Platform::Engine engine;
 };
 
 TEST_F(WelcomeAttendanceRecords, EachDayShowsItsLastRewardThatIsNoAttendancePoint)
