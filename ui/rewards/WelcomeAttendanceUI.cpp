@@ -183,9 +183,14 @@ void WelcomeAttendanceUI::CancelUpdate()
 void WelcomeAttendanceUI::UpdateData()
 {
     CancelUpdate();
-    static const Engine::UserData kNoAccount;
-    const Engine::UserData* account = Account();
-    _welcomeAttendanceEvent.emplace(account != nullptr ? *account : kNoAccount);
+    if (const Engine::UserData* account = Account())
+    {
+        _welcomeAttendanceEvent.emplace(*account);
+    }
+    else
+    {
+        _welcomeAttendanceEvent.reset();
+    }
     _expirationFormat = Engine::Data::LocalizationManager::Instance().Get(
         Engine::Data::LocalizationKey::ATTENDANCE_UI_EXPIRATION);
     _countdownRunning = true;
