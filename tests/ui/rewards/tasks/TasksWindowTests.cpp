@@ -123,6 +123,15 @@ TEST_F(TasksWindowScreen, OpenShowsThePageUnderTheTransitionAndShowsTheFrameAgai
     EXPECT_EQ(Window().CurrentPage(), TaskPageType::Attendance) << "the toggles are left as they are";
 }
 
+TEST_F(TasksWindowScreen, TheHubsTasksButtonOpensTheAttendancePage)
+{
+    EnterLobby();
+    Screens().Click("Bottom/LobbyUI/LeftTabs/Tasks");
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<TasksUI>(); }));
+    Step(3);
+    EXPECT_TRUE(Screens().Shown(AttendancePage("")));
+}
+
 TEST_F(TasksWindowScreen, TheCloseButtonClosesOnceHowOftenItIsPressed)
 {
     EnterLobby();
