@@ -44,6 +44,7 @@
 #include "ui/effects/EffectComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
 #include "ui/hud/OverlayComponentClasses.h"
+#include "ui/levels/BrowserComponentClasses.h"
 #include "ui/levels/LevelsComponentClasses.h"
 #include "ui/lobby/FrameComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
@@ -123,6 +124,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::RankLeaderboardComponentClasses::Register(*classes);
     UI::FrameComponentClasses::Register(*classes);
     UI::LevelsComponentClasses::Register(*classes);
+    UI::BrowserComponentClasses::Register(*classes);
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
