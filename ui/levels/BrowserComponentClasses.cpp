@@ -1,6 +1,7 @@
 #include "ui/levels/BrowserComponentClasses.h"
 
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/levels/CustomLevelInfoUI.h"
 #include "ui/levels/LobbyLeaderboardSlotUI.h"
 #include "ui/levels/LobbyLeaderboardUI.h"
 
@@ -10,6 +11,7 @@ namespace Vantrel::UI
 void BrowserComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
     registry.Register<LobbyLeaderboardUI>("LobbyLeaderboardUI");
+    registry.Register<CustomLevelInfoUI>("CustomLevelInfoUI");
     registry.Register<LobbyLeaderboardSlotUI>("LobbyLeaderboardSlotUI");
 }
 
