@@ -134,13 +134,10 @@ void CustomLevelInfoUI::Open(const std::shared_ptr<LevelSlotData>& level)
     {
         return;
     }
-    CustomLevelInfoUI* screen = screens->GetUI<CustomLevelInfoUI>();
-    if (screen == nullptr)
+    if (CustomLevelInfoUI* screen = screens->GetUI<CustomLevelInfoUI>())
     {
-        return;
+        screen->ShowLevelInfo(level);
     }
-    screen->ShowLevelInfo(level);
-    (void)screens->OpenUI<CustomLevelInfoUI>();
 }
 
 bool CustomLevelInfoUI::HasRecord(const LevelSlotData& level)
@@ -205,6 +202,12 @@ void CustomLevelInfoUI::ShowLevelInfo(std::shared_ptr<LevelSlotData> level)
         _cancellationTokenSource = std::make_unique<Platform::CancellationTokenSource>();
         _recordTask = GetLeaderboard(Platform::Ref<CustomLevelInfoUI>(this), _slotData,
                                      _cancellationTokenSource->Token());
+    }
+    // A row's press reaches the screen through its seam: the showing opens the screen when it is closed.
+    if (Core::UIManager* screens = Core::UIManager::Current();
+        screens != nullptr && !screens->IsOpenedUI<CustomLevelInfoUI>())
+    {
+        (void)screens->OpenUI<CustomLevelInfoUI>();
     }
 }
 

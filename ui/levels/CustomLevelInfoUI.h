@@ -43,6 +43,7 @@ public:
 
     // Fills and opens the registered screen; without one nothing happens.
     static void Open(const std::shared_ptr<LevelSlotData>& level);
+    // Fills the screen with the level and opens it when it is closed (a refresh keeps it open).
     void ShowLevelInfo(std::shared_ptr<LevelSlotData> level) override;
     // Whether the level's best record is shown and fetched.
     static bool HasRecord(const LevelSlotData& level);

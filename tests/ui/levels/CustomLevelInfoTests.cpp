@@ -5,9 +5,11 @@
 
 #include "data/tables/GameConfigData.h"
 #include "data/tables/GameDataAsset.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Button.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/levels/CustomLevelInfoUI.h"
+#include "ui/levels/CustomLevelSlotUI.h"
 #include "ui/levels/LevelSlotData.h"
 #include "ui/levels/LobbyLeaderboardUI.h"
 
@@ -305,6 +307,8 @@ TEST_F(CustomLevelInfoFixture, ANewerShowingGivesUpTheEarlierFetchSilentlyAndClo
                    {&LevelSlotData::CreatedDate, &LevelSlotData::PublishedDate}));
     const Platform::Task<void>& first = Screen().RecordTask();
     ASSERT_FALSE(first.IsCompleted());
+    // The held call is at the server, so the next call takes the next script.
+    ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kGetMapCall).size() == 1; }));
     Show(InfoLevel("Second", false, ModeType::TimeAttack,
                    {&LevelSlotData::CreatedDate, &LevelSlotData::PublishedDate}));
     FinishRecordFetch();
@@ -317,11 +321,33 @@ TEST_F(CustomLevelInfoFixture, ANewerShowingGivesUpTheEarlierFetchSilentlyAndClo
     server.Enqueue(kGetMapCall, CallScript().WaitForCancel().Fail(grpc::StatusCode::CANCELLED));
     Show(InfoLevel("Third", false, ModeType::TimeAttack,
                    {&LevelSlotData::CreatedDate, &LevelSlotData::PublishedDate}));
+    ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kGetMapCall).size() == 3; }));
     Screens().Click(InfoPart("CloseButton"));
     ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<UI::AnnouncementUI>(); }));
     EXPECT_EQ(Screens().Text(kInfoNotice), CustomLevelInfoUI::kLoadFailedText);
     EXPECT_FALSE(ScreenManager().IsOpenedUI<CustomLevelInfoUI>());
     EXPECT_EQ(Screen().Leaderboard()->MapName, "Second") << "a failed fetch keeps the last board";
+}
+
+TEST_F(CustomLevelInfoFixture, PressingABrowserRowOpensTheScreenOnItsLevel)
+{
+    Platform::GameObject* made = Platform::PrefabRegistry::Instantiate(
+        UI::CustomLevelSlotUI::kSlotTemplateName, &ScreenManager().GetUILayer(Core::UILayerType::Center));
+    ASSERT_NE(made, nullptr);
+    auto* row = made->GetComponent<UI::CustomLevelSlotUI>();
+    ASSERT_NE(row, nullptr);
+    Step();
+    row->ApplyData(InfoLevel("Row Level", false, ModeType::Main, {&LevelSlotData::CreatedDate}));
+    Step();
+    ASSERT_FALSE(ScreenManager().IsOpenedUI<CustomLevelInfoUI>());
+    made->GetComponent<Platform::Button>()->OnClick().Invoke();
+    Step(2);
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<CustomLevelInfoUI>());
+    EXPECT_EQ(Screens().Text(InfoPart("MapName")), "Row Level");
+    ASSERT_TRUE(row->ThumbnailTask().IsCompleted() ||
+                StepUntilTrue([&] { return row->ThumbnailTask().IsCompleted(); }));
+    Platform::Object::Destroy(*made);
+    Step();
 }
 
 } // namespace
