@@ -44,6 +44,7 @@
 #include "ui/effects/EffectComponentClasses.h"
 #include "ui/hud/HudComponentClasses.h"
 #include "ui/hud/OverlayComponentClasses.h"
+#include "ui/levels/BrowserComponentClasses.h"
 #include "ui/levels/LevelsComponentClasses.h"
 #include "ui/lobby/FrameComponentClasses.h"
 #include "ui/lobby/GameSelectComponentClasses.h"
@@ -126,6 +127,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::RankLeaderboardComponentClasses::Register(*classes);
     UI::FrameComponentClasses::Register(*classes);
     UI::LevelsComponentClasses::Register(*classes);
+    UI::BrowserComponentClasses::Register(*classes);
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Lobby::GameSelectComponentClasses::Register(*classes);
