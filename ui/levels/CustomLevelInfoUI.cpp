@@ -31,10 +31,8 @@ namespace
 {
 
 constexpr const char* kInfoLogTag = "CustomLevelInfoUI";
-// The closed contents this screen reacts to, by their names and values.
-constexpr std::string_view kHostGameContent = "HostGame";
+// The closed contents this screen reacts to, by their values (their names are in kContentNames).
 constexpr int kHostGameValue = 9;
-constexpr std::string_view kChallengeContent = "Challenge";
 constexpr int kChallengeValue = 6;
 constexpr std::array<std::string_view, 10> kContentNames = {
     "Shop",   "MyRoom",    "Attendance", "Mission",    "Advertisement",

@@ -7,7 +7,7 @@
 
 namespace Vantrel::Engine
 {
-class UserData;
+struct UserData;
 }
 
 namespace Vantrel::UI::Lobby

@@ -14,7 +14,7 @@ class LayoutComponents;
 
 namespace Vantrel::Engine
 {
-class UserData;
+struct UserData;
 namespace Data
 {
 class DataStore;
