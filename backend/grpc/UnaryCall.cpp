@@ -11,6 +11,7 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/support/byte_buffer.h>
 
+#include <functional>
 #include <vector>
 
 namespace Vantrel::Engine
@@ -33,7 +34,9 @@ struct CallState
     Platform::TaskCompletionSource<std::optional<std::string>> source;
     Platform::CancellationToken token;
     Platform::CancellationTokenRegistration registration;
+    // The main thread's scheduler, read only in work it runs; any other thread goes through `main`.
     Platform::AsyncScheduler* scheduler = nullptr;
+    Platform::MainThreadPoster main;
 };
 
 std::string BytesOf(const grpc::ByteBuffer& buffer)
@@ -89,6 +92,7 @@ Platform::Task<std::optional<std::string>> UnaryCall::Send(std::shared_ptr<grpc:
 
     auto state = std::make_shared<CallState>();
     state->scheduler = &Platform::AsyncScheduler::Current();
+    state->main = state->scheduler->Poster();
     state->channel = std::move(channel);
     state->stub = std::make_unique<grpc::GenericStub>(state->channel);
     state->token = options.Cancellation;
@@ -106,19 +110,22 @@ Platform::Task<std::optional<std::string>> UnaryCall::Send(std::shared_ptr<grpc:
     auto task = state->source.GetTask();
     // The completion hands the call to the main thread and keeps no hold of it: gRPC's thread may still be on
     // its way out of the completion, and ending the call's channel (often the process's last) under it trips
-    // gRPC, so the call is let go of a moment after it ended, on the main thread.
+    // gRPC, so the call is let go of a moment after it ended, on the main thread. When the main thread's
+    // scheduler has ended meanwhile (its engine torn down with the call in flight), nobody awaits the answer:
+    // the call is let go of here, and nothing touches the ended scheduler.
     state->stub->UnaryCall(&state->context, method, grpc::StubOptions(), &state->request, &state->response,
                            [state](grpc::Status status) mutable
                            {
-                               Platform::AsyncScheduler* scheduler = state->scheduler;
-                               scheduler->Post(
+                               const Platform::MainThreadPoster main = state->main;
+                               std::function<void()> complete =
                                    [state = std::move(state), status = std::move(status)]() mutable
-                                   {
-                                       Complete(*state, status);
-                                       Platform::AsyncScheduler* main = state->scheduler;
-                                       main->ScheduleCallback(kLetGoSeconds, Platform::DelayType::Realtime,
-                                                              [state = std::move(state)] {});
-                                   });
+                               {
+                                   Complete(*state, status);
+                                   Platform::AsyncScheduler* scheduler = state->scheduler;
+                                   scheduler->ScheduleCallback(kLetGoSeconds, Platform::DelayType::Realtime,
+                                                               [state = std::move(state)] {});
+                               };
+                               main.TryPost(std::move(complete));
                            });
     if (state->token.CanBeCanceled())
     {

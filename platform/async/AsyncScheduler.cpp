@@ -96,15 +96,22 @@ void ReportUnobservedFailure(std::exception_ptr failure) noexcept
 } // namespace Detail
 
 AsyncScheduler::AsyncScheduler(std::unique_ptr<ISchedulerClock> clock)
-    : _clock(std::move(clock)), _mainThread(std::this_thread::get_id())
+    : _clock(std::move(clock)), _mainThread(std::this_thread::get_id()),
+      _posterLine(std::make_shared<MainThreadPoster::Line>())
 {
     if (!_clock)
         throw std::invalid_argument("AsyncScheduler: a clock is required");
+    _posterLine->scheduler = this;
     ++t_mainThreadSchedulers;
 }
 
 AsyncScheduler::~AsyncScheduler()
 {
+    {
+        // Posters kept by other threads refuse their work from here on.
+        std::lock_guard lock(_posterLine->mutex);
+        _posterLine->scheduler = nullptr;
+    }
     Shutdown();
     if (_engine != nullptr)
         _engine->BehaviourDisabled().Unsubscribe(_disabledSubscription);
@@ -219,6 +226,11 @@ void AsyncScheduler::StepRoutines(FrameStage stage, const ISchedulerClock::Readi
             runner->Step(now, stage, onFailure);
     }
     std::erase_if(_routines, [](const auto& runner) { return runner->IsFinished(); });
+}
+
+MainThreadPoster AsyncScheduler::Poster() const
+{
+    return MainThreadPoster(_posterLine);
 }
 
 void AsyncScheduler::Post(std::function<void()> work)

@@ -2,6 +2,7 @@
 
 #include "platform/async/DelayType.h"
 #include "platform/async/ISchedulerClock.h"
+#include "platform/async/MainThreadPoster.h"
 #include "platform/async/MainThreadQueue.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
@@ -82,8 +83,11 @@ public:
     bool IsShuttingDown() const { return _shuttingDown; }
     ISchedulerClock::Reading Now() const { return _clock->Now(); }
 
-    // Runs work on the main thread at the next Tasks pump. Any thread.
+    // Runs work on the main thread at the next Tasks pump. Any thread, while the scheduler lives: work that
+    // may come after its end (a network library's completion) goes through a Poster instead.
     void Post(std::function<void()> work);
+    // A poster onto this scheduler's main thread that refuses work once the scheduler has ended.
+    MainThreadPoster Poster() const;
     // Runs a job on the pool (started on first use). Any thread.
     void RunOnPool(std::function<void()> job);
     // True on one of this scheduler's pool threads.
@@ -138,6 +142,7 @@ private:
     mutable std::mutex _poolMutex;
     std::unique_ptr<ThreadPool> _pool;
     std::atomic<bool> _shuttingDown{false};
+    std::shared_ptr<MainThreadPoster::Line> _posterLine;
 };
 
 } // namespace Vantrel::Platform

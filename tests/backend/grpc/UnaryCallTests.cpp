@@ -1,7 +1,9 @@
 #include "ChannelFixture.h"
 
 #include "backend/grpc/RpcException.h"
+#include "platform/async/AsyncScheduler.h"
 #include "platform/async/CancellationTokenSource.h"
+#include "platform/async/EngineClock.h"
 #include "platform/async/OperationCanceledException.h"
 
 #include <thread>
@@ -156,6 +158,32 @@ TEST_F(UnaryCallTest, AnAnswerThatDoesNotReadAsTheResponseFailsAsInternal)
         EXPECT_EQ(error.StatusCode(), grpc::StatusCode::INTERNAL);
         EXPECT_NE(error.Detail().find("frontend.SyncResponse"), std::string::npos) << error.Detail();
     }
+}
+
+// A call whose main thread ends before its answer arrives (a screen's engine torn down with the call in
+// flight): the answer finds no scheduler to go on on and is dropped, touching nothing of the ended one.
+TEST_F(UnaryCallTest, AnAnswerArrivingAfterItsSchedulerEndedIsDropped)
+{
+    server.SetDefault(kSyncPath,
+                      CallScript().Delay(std::chrono::milliseconds(200)).Answer(AnswerWithHero("late")));
+    auto opening = GrpcUtils::GetChannel(server.Url(), kCertKey);
+    ASSERT_TRUE(StepUntilDone(opening));
+    ASSERT_TRUE(opening.IsCompletedSuccessfully()) << FailureOf(opening);
+
+    {
+        Platform::AsyncScheduler scheduler(std::make_unique<Platform::EngineClock>(engine));
+        Platform::AsyncScheduler::Binding binding(scheduler);
+        frontend::SyncRequest request;
+        auto call = UnaryCall::Call<frontend::SyncResponse>(opening.GetResult(), kSyncPath, request, {});
+        ASSERT_TRUE(server.WaitUntil([](const auto& calls) { return !calls.empty(); }));
+    }
+
+    ASSERT_TRUE(server.WaitUntil([](const auto& calls) { return !calls.empty() && calls[0].Finished(); }));
+    // The completion runs on gRPC's thread just after the server finished the call.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    auto next = CallSync(server.Url(), kCertKey);
+    ASSERT_TRUE(StepUntilDone(next));
+    EXPECT_TRUE(next.IsCompletedSuccessfully()) << FailureOf(next);
 }
 
 } // namespace
