@@ -24,7 +24,28 @@ class XTool
 public:
     XTool() = delete;
 
+    // Runs the command; one that fails on an X protocol error (a window the window manager-less server has
+    // not mapped yet, or is replacing, answers BadWindow or BadMatch) is run again, up to five times, a
+    // moment apart.
     static XToolOutcome Run(const std::string& display, const std::vector<std::string>& command)
+    {
+        XToolOutcome outcome;
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            outcome = RunOnce(display, command);
+            const bool xError = outcome.output.find("BadWindow") != std::string::npos ||
+                                outcome.output.find("BadMatch") != std::string::npos;
+            if (outcome.status == 0 || !xError)
+            {
+                break;
+            }
+            ::usleep(200 * 1000);
+        }
+        return outcome;
+    }
+
+private:
+    static XToolOutcome RunOnce(const std::string& display, const std::vector<std::string>& command)
     {
         XToolOutcome outcome;
         int out[2];

@@ -474,12 +474,13 @@ TEST_P(HudMatch, TheRestartButtonKillsTheWatchedRunnerAndTheRespawnBringsItBack)
     _hud->Click(button);
     auto& restart = _hud->Get<Platform::Button>(button);
     EXPECT_FALSE(restart.IsInteractable());
-    ASSERT_GE(StepUntil([&] { return serverRunner() == nullptr || serverRunner()->NetworkId() != before; }),
-              0)
-        << "the runner died on the state authority";
+    // The rest is counted from the press: the death reaches a client's view some frames after it.
+    const int death =
+        StepUntil([&] { return serverRunner() == nullptr || serverRunner()->NetworkId() != before; });
+    ASSERT_GE(death, 0) << "the runner died on the state authority";
     const int rest = StepUntil([&] { return restart.IsInteractable(); });
     ASSERT_GE(rest, 0);
-    EXPECT_NEAR((rest + 2) / 60.0f, UI::RestartUI::kRestSeconds, 0.1f);
+    EXPECT_NEAR((death + rest + 2) / 60.0f, UI::RestartUI::kRestSeconds, 0.1f);
     ASSERT_GE(StepUntil([&] { return serverRunner() != nullptr && serverRunner()->NetworkId() != before; }),
               0)
         << "the time-attack respawn";

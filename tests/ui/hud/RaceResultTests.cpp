@@ -93,6 +93,8 @@ protected:
                       ("vantrel-result-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(_dataFolder);
         IGameSceneManager::SetInstance(&_scenes);
+        // The process's own checker (made once, by an earlier case) comes back at the end.
+        _keptChecker = UI::ILootBoxClaimableChecker::Instance();
         UI::ILootBoxClaimableChecker::SetInstance(&_tickets);
         _accounts = std::make_unique<UserDataManager>();
     }
@@ -101,7 +103,7 @@ protected:
         _hud.reset();
         _frontend.reset();
         _accounts.reset();
-        UI::ILootBoxClaimableChecker::SetInstance(nullptr);
+        UI::ILootBoxClaimableChecker::SetInstance(_keptChecker);
         IGameSceneManager::SetInstance(nullptr);
         MatchFixture::TearDown();
         std::error_code ignored;
@@ -225,6 +227,7 @@ protected:
     std::filesystem::path _dataFolder;
     RecordingLobbyScenes _scenes;
     TicketStock _tickets;
+    UI::ILootBoxClaimableChecker* _keptChecker = nullptr;
     std::unique_ptr<UserDataManager> _accounts;
     std::unique_ptr<MatchFrontend> _frontend;
     std::unique_ptr<Vantrel::Testing::WidgetDriver> _hud;
