@@ -45,7 +45,7 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
         }
         if (option != "--scenario" && option != "--state" && option != "--listen" && option != "--port" &&
             option != "--orchestrator-port" && option != "--directory-port" && option != "--server-program" &&
-            option != "--server-logs")
+            option != "--server-logs" && option != "--storage-port" && option != "--storage")
         {
             throw std::invalid_argument("unknown option \"" + option + "\" (see --help)");
         }
@@ -94,6 +94,14 @@ LocalServicesArguments LocalServicesArguments::Parse(const std::vector<std::stri
         {
             parsed.orchestratorPort = PortOf(option, value);
         }
+        else if (option == "--storage-port")
+        {
+            parsed.storagePort = PortOf(option, value);
+        }
+        else if (option == "--storage")
+        {
+            parsed.storage = std::filesystem::path(value);
+        }
         else
         {
             parsed.directoryPort = PortOf(option, value);
@@ -128,6 +136,12 @@ std::string LocalServicesArguments::Usage()
            "                      client (default 8300; 0: a free port)\n"
            "  --directory-port <number>\n"
            "                      the session directory's HTTP port (default 8400; 0: a free port)\n"
+           "  --storage-port <number>\n"
+           "                      the object store's HTTP port: user levels and the server-status "
+           "document\n"
+           "                      (default 8200; 0: a free port)\n"
+           "  --storage <folder>  keep the object store's objects in <folder> across runs (each written\n"
+           "                      atomically); without it they live in memory only\n"
            "  --server-program <file>\n"
            "                      the dedicated server each match is started with (default: the build's\n"
            "                      app/vantrel-server); matchmaking is off when it is not there\n"
@@ -138,7 +152,8 @@ std::string LocalServicesArguments::Usage()
            "  --version           the program's version\n"
            "\n"
            "At start it prints \"orchestrator on <address>:<port>\", \"session directory on "
-           "<address>:<port>\"\n"
+           "<address>:<port>\",\n"
+           "\"object store on <address>:<port>\" "
            "and, once every service is up, \"listening on <address>:<port>\". SIGINT or SIGTERM stops it.\n"
            "Exit status: 0 when stopped, 1 for a refused scenario or state file or an address it cannot\n"
            "listen on, 2 for a usage error.\n";

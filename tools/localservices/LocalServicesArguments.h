@@ -12,10 +12,12 @@ namespace Vantrel::LocalServices
 // unknown option, an option without its value, a value that does not read, or an option given twice.
 struct LocalServicesArguments
 {
-    // The deployment file's addresses: the frontend, the orchestrator and the session directory.
+    // The deployment file's addresses: the frontend, the orchestrator, the session directory and the object
+    // store.
     static constexpr int DefaultPort = 8100;
     static constexpr int DefaultOrchestratorPort = 8300;
     static constexpr int DefaultDirectoryPort = 8400;
+    static constexpr int DefaultStoragePort = 8200;
 
     std::filesystem::path scenario;
     std::optional<std::filesystem::path> state;
@@ -23,6 +25,10 @@ struct LocalServicesArguments
     int port = DefaultPort;
     int orchestratorPort = DefaultOrchestratorPort;
     int directoryPort = DefaultDirectoryPort;
+    // The object store (user levels, the server-status document) and, when given, the folder it keeps its
+    // objects in.
+    int storagePort = DefaultStoragePort;
+    std::optional<std::filesystem::path> storage;
     // The dedicated server program matches are started with; matchmaking is off when it is not there.
     std::filesystem::path serverProgram;
     // Where each match server's output goes (<folder>/<session>.log); empty: a folder in the temporary

@@ -2,6 +2,7 @@
 // LocalServicesArguments::Usage and the README's "Local services" section.
 #include "platform/engine/Application.h"
 #include "tools/localservices/DedicatedServerLauncher.h"
+#include "tools/localservices/LocalObjectStore.h"
 #include "tools/localservices/LocalServicesArguments.h"
 #include "tools/localservices/LocalServicesServer.h"
 #include "tools/localservices/ScenarioError.h"
@@ -100,6 +101,15 @@ int main(int argc, char** argv)
         }
         print("orchestrator on " + arguments.listen + ":" + std::to_string(server.AdditionalPorts().front()));
         print("session directory on " + arguments.listen + ":" + std::to_string(server.DirectoryPort()));
+        LocalObjectStore::Options storeOptions;
+        storeOptions.listen = arguments.listen;
+        storeOptions.port = arguments.storagePort;
+        storeOptions.folder = arguments.storage;
+        storeOptions.log = print;
+        LocalObjectStore store(std::move(storeOptions));
+        print(
+            "object store on " + arguments.listen + ":" + std::to_string(store.Port()) +
+            (arguments.storage ? ", objects in " + arguments.storage->string() : std::string(", in memory")));
         // Last: a caller waiting for this line finds every service up.
         print("listening on " + server.Address());
         int signal = 0;

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <sstream>
+#include <thread>
 
 namespace Vantrel::LocalServices
 {
@@ -134,6 +135,7 @@ void LocalServicesServer::Serve(std::string_view path, bool changes, Work<Reques
                     {
                         status = KeepState();
                     }
+                    FlushNotifications(status.ok());
                 }
                 if (status.ok() && !call.Write(answer))
                 {
@@ -261,7 +263,16 @@ void LocalServicesServer::RegisterSocialProcedures()
     Serve<frontend::FriendInviteRequest, frontend::FriendInviteResponse>(
         "/frontend.Friend/FriendInvite", true,
         [this](const std::string& userId, const frontend::FriendInviteRequest& request,
-               frontend::FriendInviteResponse&) { return _store.InviteFriend(userId, request.runnertag()); });
+               frontend::FriendInviteResponse&)
+        {
+            auto status = _store.InviteFriend(userId, request.runnertag());
+            if (status.ok())
+            {
+                Notify(_store.UserIdOfTag(request.runnertag()), frontend::SERVER_NOTIFICATION_FRIEND,
+                       TagOf(userId));
+            }
+            return status;
+        });
     Serve<frontend::RespondFriendInviteRequest, frontend::RespondFriendInviteResponse>(
         "/frontend.Friend/RespondFriendInvite", true,
         [this](const std::string& userId, const frontend::RespondFriendInviteRequest& request,
@@ -271,6 +282,11 @@ void LocalServicesServer::RegisterSocialProcedures()
             if (status.ok())
             {
                 *answer.mutable_userstate() = *_store.Find(userId);
+                // The asker's requests (and, accepted, its friends) changed.
+                Notify(_store.UserIdOfTag(request.runnertag()),
+                       request.accept() ? frontend::SERVER_NOFITIVATION_FRIEND_STATUS_CHANGE
+                                        : frontend::SERVER_NOTIFICATION_FRIEND,
+                       TagOf(userId));
             }
             return status;
         });
@@ -301,6 +317,8 @@ void LocalServicesServer::RegisterSocialProcedures()
             if (status.ok())
             {
                 *answer.mutable_userstate() = *_store.Find(userId);
+                Notify(_store.UserIdOfTag(request.runnertag()),
+                       frontend::SERVER_NOFITIVATION_FRIEND_STATUS_CHANGE, TagOf(userId));
             }
             return status;
         });
@@ -356,7 +374,15 @@ void LocalServicesServer::RegisterPartyProcedures()
     Serve<frontend::InviteRequest, frontend::InviteResponse>(
         "/frontend.Group/Invite", false,
         [this](const std::string& userId, const frontend::InviteRequest& request, frontend::InviteResponse&)
-        { return _parties.Invite(userId, request.roomid(), request.runnertag()); });
+        {
+            auto status = _parties.Invite(userId, request.roomid(), request.runnertag());
+            if (status.ok())
+            {
+                Notify(_store.UserIdOfTag(request.runnertag()), frontend::SERVER_NOTIFICATION_GROUP,
+                       TagOf(userId), request.roomid());
+            }
+            return status;
+        });
     Serve<frontend::RespondInviteRequest, frontend::RespondInviteResponse>(
         "/frontend.Group/RespondInvite", false,
         [this](const std::string& userId, const frontend::RespondInviteRequest& request,
@@ -387,7 +413,15 @@ void LocalServicesServer::RegisterPartyProcedures()
     Serve<frontend::KickRequest, frontend::KickResponse>(
         "/frontend.Group/Kick", false,
         [this](const std::string& userId, const frontend::KickRequest& request, frontend::KickResponse&)
-        { return _parties.Kick(userId, request.runnertag()); });
+        {
+            auto status = _parties.Kick(userId, request.runnertag());
+            if (status.ok())
+            {
+                Notify(_store.UserIdOfTag(request.runnertag()), frontend::SERVER_NOTIFICATION_GROUP_KICK,
+                       TagOf(userId));
+            }
+            return status;
+        });
 }
 
 void LocalServicesServer::RegisterMapProcedures()
@@ -472,10 +506,78 @@ void LocalServicesServer::RegisterMapProcedures()
         { return _store.GetMap(request.creatorid(), request.mapname(), *answer.mutable_map()); });
 }
 
+std::string LocalServicesServer::TagOf(const std::string& userId) const
+{
+    const commons::UserState* account = _store.Find(userId);
+    return account != nullptr ? account->userdata().runnertag() : std::string();
+}
+
+void LocalServicesServer::Notify(const std::string& userId, frontend::ServerNotificationType type,
+                                 const std::string& runnerTag, const std::string& roomId)
+{
+    if (userId.empty())
+    {
+        return;
+    }
+    PendingNotification pending{userId, {}};
+    pending.notification.set_type(type);
+    pending.notification.set_runnertag(runnerTag);
+    pending.notification.set_roomid(roomId);
+    _pendingNotifications.push_back(std::move(pending));
+}
+
+void LocalServicesServer::FlushNotifications(bool send)
+{
+    if (send)
+    {
+        for (auto& pending : _pendingNotifications)
+        {
+            const auto found = _presence.find(pending.userId);
+            if (found != _presence.end())
+            {
+                _outbox.Post(found->second.stream, std::move(pending.notification));
+            }
+        }
+    }
+    _pendingNotifications.clear();
+}
+
+void LocalServicesServer::NotifyFriendsOfPresence(const std::string& userId)
+{
+    const commons::UserState* account = _store.Find(userId);
+    if (account == nullptr)
+    {
+        return;
+    }
+    const auto presence = _presence.find(userId);
+    const std::string status = frontend::ClientNotificationType_Name(
+        presence != _presence.end() ? presence->second.status : frontend::PING_OFFLINE);
+    for (const std::string& friendTag : account->userdata().friendrunnertags())
+    {
+        const auto online = _presence.find(_store.UserIdOfTag(friendTag));
+        if (online == _presence.end())
+        {
+            continue;
+        }
+        frontend::SessionResponse notification;
+        notification.set_type(frontend::SERVER_NOFITIVATION_FRIEND_STATUS_CHANGE);
+        notification.set_runnertag(account->userdata().runnertag());
+        notification.set_userid(userId);
+        notification.set_status(status);
+        if (presence != _presence.end())
+        {
+            notification.set_roomid(presence->second.roomId);
+        }
+        _outbox.Post(online->second.stream, std::move(notification));
+    }
+}
+
 void LocalServicesServer::RegisterPresenceProcedures()
 {
     // The presence stream: the player's pings (every 20 s, which the server's keep-alive settings allow) say
-    // what it is doing; it counts as online with that status while a stream of it is open. Its end is logged.
+    // what it is doing; it counts as online with that status while a stream of it is open. The services
+    // write the player's notifications on it (a friend request or answer, a party invitation or kick, a
+    // friend's presence changing) from a writer of its own while the pings are read. Its end is logged.
     const std::string path = "/frontend.Session/SessionStream";
     _server->SetDefault(
         path, ScriptedBackend::CallScript::Handle(
@@ -494,8 +596,22 @@ void LocalServicesServer::RegisterPresenceProcedures()
                       {
                           std::lock_guard lock(_mutex);
                           stream = ++_lastPresenceStream;
+                          _outbox.Open(stream);
                           _presence[userId] = Presence{stream, frontend::PING_ONLINE, {}};
+                          NotifyFriendsOfPresence(userId);
                       }
+                      // One reader and one writer may work on a stream at once.
+                      std::thread writer(
+                          [this, &call, stream]
+                          {
+                              while (std::optional<frontend::SessionResponse> next = _outbox.Next(stream))
+                              {
+                                  if (!call.Write(*next))
+                                  {
+                                      break;
+                                  }
+                              }
+                          });
                       frontend::SessionRequest ping;
                       bool malformed = false;
                       for (;;)
@@ -511,14 +627,25 @@ void LocalServicesServer::RegisterPresenceProcedures()
                               break;
                           }
                           std::lock_guard lock(_mutex);
+                          const auto before = _presence.find(userId);
+                          const bool changed = before == _presence.end() || before->second.stream != stream ||
+                                               before->second.status != ping.type() ||
+                                               before->second.roomId != ping.roomid();
                           _presence[userId] = Presence{stream, ping.type(), ping.roomid()};
+                          if (changed)
+                          {
+                              NotifyFriendsOfPresence(userId);
+                          }
                       }
+                      _outbox.Close(stream);
+                      writer.join();
                       {
                           std::lock_guard lock(_mutex);
                           const auto found = _presence.find(userId);
                           if (found != _presence.end() && found->second.stream == stream)
                           {
                               _presence.erase(found);
+                              NotifyFriendsOfPresence(userId);
                           }
                       }
                       status = malformed

@@ -84,6 +84,7 @@ std::size_t LocalServicesServer::AccountCount() const
 void LocalServicesServer::Shutdown()
 {
     _directory.reset();
+    _outbox.CloseAll();
     if (_server)
     {
         _server->Shutdown();

@@ -5,6 +5,7 @@
 #include "tools/localservices/IMatchServerLauncher.h"
 #include "tools/localservices/MatchmakingQueue.h"
 #include "tools/localservices/PartyRegistry.h"
+#include "tools/localservices/PresenceOutbox.h"
 #include "tools/localservices/Scenario.h"
 #include "tools/localservices/StateFile.h"
 #include "tools/scriptedbackend/ServerOptions.h"
@@ -113,6 +114,16 @@ private:
     grpc::Status KeepState();
     // The user id of the call's guest token; empty when it has none.
     static std::string CallerOf(const ScriptedBackend::ScriptedCall& call);
+    // Queues a notification for the player's open presence stream, sent once the call that caused it has
+    // succeeded (and its change is kept); nothing when the player has no stream open. Under the lock.
+    void Notify(const std::string& userId, frontend::ServerNotificationType type,
+                const std::string& runnerTag, const std::string& roomId = {});
+    // Sends the queued notifications (the call succeeded), or drops them. Under the lock.
+    void FlushNotifications(bool send);
+    // The player's runner tag; empty for an unknown player. Under the lock.
+    std::string TagOf(const std::string& userId) const;
+    // Tells the player's online friends that its presence changed. Under the lock.
+    void NotifyFriendsOfPresence(const std::string& userId);
 
     Scenario _scenario;
     AccountStore _store;
@@ -127,6 +138,14 @@ private:
         std::string roomId;
     };
     std::map<std::string, Presence> _presence;
+    PresenceOutbox _outbox;
+    // The notifications of the call being answered, until it has succeeded.
+    struct PendingNotification
+    {
+        std::string userId;
+        frontend::SessionResponse notification;
+    };
+    std::vector<PendingNotification> _pendingNotifications;
     std::optional<MatchmakingQueue> _matchmaking;
     IMatchServerLauncher* _launcher = nullptr;
     std::uint64_t _lastPresenceStream = 0;

@@ -8,6 +8,7 @@
 
 #include <grpcpp/create_channel.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <csignal>
 #include <filesystem>
@@ -35,7 +36,7 @@ std::vector<std::string> ProgramCommand(const std::string& arguments)
 // The arguments of a run that serves: every port a free one.
 std::string Serving(const std::string& arguments)
 {
-    return "--port 0 --orchestrator-port 0 --directory-port 0 --server-logs '" +
+    return "--port 0 --orchestrator-port 0 --directory-port 0 --storage-port 0 --server-logs '" +
            (fs::temp_directory_path() / ("vantrel-localprogram-servers-" + std::to_string(::getpid())))
                .string() +
            "' " + arguments;
@@ -96,9 +97,10 @@ TEST_F(LocalServicesProgram, HelpNamesEveryOption)
 {
     const auto [status, output] = RunToEnd("--help");
     EXPECT_EQ(status, 0);
-    for (const char* option : {"--scenario <file>", "--state <file>", "--listen <address>", "--port <number>",
-                               "--orchestrator-port <number>", "--directory-port <number>", "--help",
-                               "--version", "not the production backend"})
+    for (const char* option :
+         {"--scenario <file>", "--state <file>", "--listen <address>", "--port <number>",
+          "--orchestrator-port <number>", "--directory-port <number>", "--storage-port <number>",
+          "--storage <folder>", "--help", "--version", "not the production backend"})
     {
         EXPECT_NE(output.find(option), std::string::npos) << option;
     }
@@ -108,7 +110,8 @@ TEST_F(LocalServicesProgram, AMisusedOptionStopsItWithStatusTwo)
 {
     for (const char* arguments :
          {"--port", "--port 70000", "--port -1", "--port 80x", "--frobnicate", "--listen 127.0.0.1:80",
-          "--state a --state b", "--scenario ''", "--orchestrator-port x", "--directory-port 65536"})
+          "--state a --state b", "--scenario ''", "--orchestrator-port x", "--directory-port 65536",
+          "--storage-port x", "--storage"})
     {
         const auto [status, output] = RunToEnd(arguments);
         EXPECT_EQ(status, 2) << arguments;
@@ -180,7 +183,7 @@ TEST_F(LocalServicesProgram, ServesOn127001LogsEachCallAndKeepsTheAccountAcrossR
     EXPECT_EQ(answer.userstate().userdata().runnertag(), tag);
 }
 
-TEST_F(LocalServicesProgram, TheOrchestratorPortAndTheSessionDirectoryServeToo)
+TEST_F(LocalServicesProgram, TheOrchestratorPortTheSessionDirectoryAndTheObjectStoreServeToo)
 {
     PeerProcess process(ProgramCommand(Serving("")));
     ASSERT_FALSE(AddressOf(process).empty()) << process.Output();
@@ -206,6 +209,15 @@ TEST_F(LocalServicesProgram, TheOrchestratorPortAndTheSessionDirectoryServeToo)
     EXPECT_TRUE(found.Is(Platform::Net::SessionDirectory::Outcome::Found)) << process.Output();
     ASSERT_TRUE(found.Address.has_value());
     EXPECT_EQ(found.Address->Port, 27015);
+
+    // The start-up's server-status document, from the object store the deployment's StorageBase names.
+    const auto storeAddress = Platform::Net::NetAddress::Parse(process.Value("object store on"));
+    ASSERT_TRUE(storeAddress.has_value()) << process.Output();
+    httplib::Client store("127.0.0.1", storeAddress->Port);
+    const auto status = store.Get("/assets/server_status.json");
+    ASSERT_TRUE(status) << process.Output();
+    EXPECT_EQ(status->status, 200);
+    EXPECT_NE(status->body.find("\"ServerOpen\":true"), std::string::npos) << status->body;
 }
 
 TEST_F(LocalServicesProgram, AMatchmadePlayerGetsTheRoomOfARealDedicatedServerThatStoodBy)
