@@ -109,11 +109,11 @@ LocalObjectStore::LocalObjectStore(Options options)
     // Objects are named by the raw request target, decoded here segment by segment: httplib's decoded path
     // would turn "%2F" into a slash.
     _http->set_payload_max_length(static_cast<std::size_t>(_options.maxObjectBytes) + 1);
-    _http->Put(".*", [this](const httplib::Request& request, httplib::Response& response)
+    _http->Put(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response)
                { Put(request, response); });
-    _http->Get(".*", [this](const httplib::Request& request, httplib::Response& response)
+    _http->Get(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response)
                { Get(request, response); });
-    _http->Delete(".*", [this](const httplib::Request& request, httplib::Response& response)
+    _http->Delete(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response)
                   { Delete(request, response); });
     _http->set_logger([this](const httplib::Request& request, const httplib::Response& response)
                       { Log(request, response); });

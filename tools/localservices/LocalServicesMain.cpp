@@ -107,9 +107,9 @@ int main(int argc, char** argv)
         storeOptions.folder = arguments.storage;
         storeOptions.log = print;
         LocalObjectStore store(std::move(storeOptions));
-        print(
-            "object store on " + arguments.listen + ":" + std::to_string(store.Port()) +
-            (arguments.storage ? ", objects in " + arguments.storage->string() : std::string(", in memory")));
+        print(arguments.storage ? "objects in " + arguments.storage->string()
+                                : std::string("objects in memory only"));
+        print("object store on " + arguments.listen + ":" + std::to_string(store.Port()));
         // Last: a caller waiting for this line finds every service up.
         print("listening on " + server.Address());
         int signal = 0;
