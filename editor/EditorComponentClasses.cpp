@@ -24,6 +24,8 @@
 #include "editor/ui/InteractionSpeedSlot.h"
 #include "editor/ui/InteractionTriggerSlot.h"
 #include "editor/ui/InteractionWidthSlot.h"
+#include "editor/ui/ObjectSelectButtonSlot.h"
+#include "editor/ui/TileSelectButtonSlot.h"
 #include "editor/ui/UserLevelEditorUI.h"
 #include "platform/engine/ComponentClassRegistry.h"
 
@@ -57,6 +59,8 @@ void EditorComponentClasses::Register(Platform::ComponentClassRegistry& registry
     registry.Register<InteractionTriggerSlot>("InteractionTriggerSlot");
     registry.Register<InteractionDetailPanel>("InteractionDetailPanel");
     registry.Register<UserLevelEditorUI>("UserLevelEditorUI");
+    registry.Register<ObjectSelectButtonSlot>("ObjectSelectButtonSlot");
+    registry.Register<TileSelectButtonSlot>("TileSelectButtonSlot");
 }
 
 } // namespace Vantrel::Engine::UserLevelEditor

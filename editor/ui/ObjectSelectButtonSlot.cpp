@@ -1,0 +1,71 @@
+#include "editor/ui/ObjectSelectButtonSlot.h"
+
+#include "data/tables/DataManager.h"
+#include "data/tables/InteractionInfoData.h"
+#include "editor/ui/UserLevelEditorUI.h"
+#include "platform/engine/GameObject.h"
+
+namespace Vantrel::Engine::UserLevelEditor
+{
+
+ObjectSelectButtonSlot::ObjectSelectButtonSlot(const ObjectSelectButtonSlot& other)
+    : Cloneable(other), _imageIcon(other._imageIcon), _textName(other._textName),
+      _buttonSlot(other._buttonSlot), _buttonInfo(other._buttonInfo), _interactionType(other._interactionType)
+{
+}
+
+void ObjectSelectButtonSlot::Awake()
+{
+    if (Platform::Button* button = _buttonSlot.Get())
+    {
+        _listener = button->OnClick().AddListener([this] { OnButtonClicked(); });
+        _wired = true;
+    }
+}
+
+void ObjectSelectButtonSlot::OnDestroy()
+{
+    if (Platform::Button* button = _buttonSlot.Get(); button != nullptr && _wired)
+    {
+        button->OnClick().RemoveListener(_listener);
+    }
+    _wired = false;
+}
+
+void ObjectSelectButtonSlot::SetSlot(const ObjectSlotData& data)
+{
+    _interactionType = data.Type;
+    if (Platform::Image* icon = _imageIcon.Get(); icon != nullptr && !data.IconPath.empty())
+    {
+        icon->SetSpriteAddress(Platform::SpriteAddress{data.IconPath});
+    }
+    const Data::InteractionInfoData* info = nullptr;
+    if (Data::DataManager::HasInstance())
+    {
+        if (const auto* found = Data::DataManager::Instance().InteractionInfoData().Find(data.Type))
+        {
+            info = found->get();
+        }
+    }
+    if (info != nullptr)
+    {
+        if (Platform::Text* name = _textName.Get())
+        {
+            name->SetText(info->Name());
+        }
+    }
+    if (Platform::Button* button = _buttonInfo.Get())
+    {
+        button->gameObject().SetActive(info != nullptr && !info->VideoPath.empty());
+    }
+}
+
+void ObjectSelectButtonSlot::OnButtonClicked()
+{
+    if (_editorUI != nullptr)
+    {
+        _editorUI->OnObjectSlotClicked(_interactionType);
+    }
+}
+
+} // namespace Vantrel::Engine::UserLevelEditor
