@@ -1,33 +1,11 @@
 // The editor HUD's property panel, driven through the UI layer's events: the rows each kind shows, the
 // values they show from the record, and the presses that write one field and make the controller apply the
 // record.
-#include "data/tables/DataManager.h"
-#include "data/tables/GameConfigData.h"
-#include "data/tables/GameDataAsset.h"
-#include "data/tables/ProjectileShooterData.h"
-#include "editor/EditorComponentClasses.h"
-#include "editor/ui/InteractionDetailPanel.h"
-#include "editor/ui/UserLevelEditorUI.h"
-#include "platform/engine/ComponentClassRegistry.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/PrefabLibrary.h"
-#include "platform/engine/PrefabLoadOptions.h"
-#include "platform/engine/PrefabRegistry.h"
-#include "platform/render/RenderComponentClasses.h"
-#include "platform/ui/Toggle.h"
-#include "platform/ui/UIComponentClasses.h"
-#include "tests/support/editor/EditorTestBench.h"
-#include "tests/support/ui/WidgetDriver.h"
+#include "tests/editor/ui/EditorHudFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,159 +14,8 @@ namespace Vantrel::Engine::UserLevelEditor
 namespace
 {
 
-constexpr const char* kPanel = "InteractionDetailPanel";
-
-std::string PanelPath(const std::string& row, const std::string& leaf = "")
-{
-    return std::string(kPanel) + "/" + row + (leaf.empty() ? "" : "/" + leaf);
-}
-
-std::string ShippedPrefabText(const std::string& address)
-{
-    std::ifstream in(std::filesystem::path(VANTREL_CONTENT_DIR) / "prefabs" / (address + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The rows of the panel's prefab, by object name.
-const std::vector<std::string> kRows{"SkillLevel",
-                                     "Duration",
-                                     "Delay",
-                                     "DurationOn",
-                                     "DurationOff",
-                                     "DelayRandomizer",
-                                     "Probability",
-                                     "Width",
-                                     "Length",
-                                     "Speed",
-                                     "Force",
-                                     "GroupID",
-                                     "PitchLevel",
-                                     "Number",
-                                     "RotateSpeed",
-                                     "IntervalStep",
-                                     "StartTime",
-                                     "IntervalTime",
-                                     "BeltDirection",
-                                     "SignalType",
-                                     "Patrol",
-                                     "BotTriggerType",
-                                     "BotDifficultyType",
-                                     "SmallBoostType",
-                                     "Projectile",
-                                     "Duplicate",
-                                     "PathMode",
-                                     "Trigger"};
-
-// The HUD's prefab over an editor controller in the shipped Meadow theme, with the configuration values and
-// the projectile-shooter table the panel reads in the data manager.
-class DetailPanelFixture : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        auto classes = std::make_shared<Platform::ComponentClassRegistry>();
-        Platform::RenderComponentClasses::Register(*classes);
-        Platform::UIComponentClasses::Register(*classes);
-        EditorComponentClasses::Register(*classes);
-        Platform::PrefabLoadOptions options;
-        options.Classes = classes;
-        library = std::make_unique<Platform::PrefabLibrary>(options);
-        library->Add("ui/editor/UserLevelEditorUI", "ui/editor/UserLevelEditorUI.json",
-                     ShippedPrefabText("ui/editor/UserLevelEditorUI"));
-        library->LoadAndRegister();
-
-        Data::GameDataAsset asset;
-        for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"bot_trigger_cooldown_min", "0.5"},
-                 {"bot_trigger_cooldown_max", "10"},
-                 {"bot_trigger_cooldown_modifier", "0.5"},
-                 {"bot_trigger_delay_min", "0"},
-                 {"bot_trigger_delay_max", "5"},
-                 {"bot_trigger_delay_modifier", "0.1"},
-                 {"bot_trigger_delay_randomizer_min", "0"},
-                 {"bot_trigger_delay_randomizer_max", "2"},
-                 {"bot_trigger_delay_randomizer_modifier", "0.1"},
-                 {"tutorial_trigger_number_min", "1"},
-                 {"tutorial_trigger_number_max", "20"},
-                 {"tutorial_trigger_number_modifier", "1"},
-                 {"interaction_group_id_min", "1"},
-                 {"interaction_group_id_max", "4"},
-                 {"laser_max_length", "20"},
-                 {"laser_max_start_time", "10"}})
-        {
-            asset.GameConfigData.push_back(
-                std::make_shared<const Data::GameConfigData>(Data::GameConfigData{key, value}));
-        }
-        for (const std::int32_t id : {3, 7, 9})
-        {
-            auto projectile = std::make_shared<Data::ProjectileShooterData>();
-            projectile->ID = id;
-            asset.ProjectileShooterData.Add(id, projectile);
-        }
-        Platform::GameObject::Create("Data").AddComponent<Data::DataManager>();
-        Data::DataManager::Instance().ConvertToData(asset);
-
-        Platform::GameObject* root = Platform::PrefabRegistry::Instantiate("ui/editor/UserLevelEditorUI");
-        ASSERT_NE(root, nullptr);
-        hud = root->GetComponent<UserLevelEditorUI>();
-        ASSERT_NE(hud, nullptr);
-        hud->SetController(bench.Controller.get());
-        Step();
-        driver = std::make_unique<Testing::WidgetDriver>(engine, root->transform(), [this] { Step(); });
-    }
-
-    void Step() { engine.Step(1.0f / 60.0f); }
-
-    void Show(AnyLevelSave* record, std::int32_t cancelLength = 0)
-    {
-        hud->SetTargetLevelSave(record, cancelLength);
-        Step();
-    }
-
-    std::vector<std::string> ShownRows() const
-    {
-        std::vector<std::string> shown;
-        for (const std::string& row : kRows)
-        {
-            if (driver->Shown(PanelPath(row)))
-            {
-                shown.push_back(row);
-            }
-        }
-        return shown;
-    }
-
-    std::string Value(const std::string& row) const { return driver->Text(PanelPath(row, "Value")); }
-    std::string Name(const std::string& row) const { return driver->Text(PanelPath(row, "Name")); }
-    void Add(const std::string& row) { driver->Click(PanelPath(row, "Add")); }
-    void Subtract(const std::string& row) { driver->Click(PanelPath(row, "Subtract")); }
-    bool IsOn(const std::string& row, const std::string& toggle) const
-    {
-        return driver->Get<Platform::Toggle>(PanelPath(row, toggle)).IsOn();
-    }
-
-    // A placed object of the kind, selected: its values are the kind's preview record, the panel's record.
-    AnyLevelSave* Select(InteractionType type, Platform::Vector2Int cell)
-    {
-        InteractionLevelPlacement* placement = bench->CreateInteractionPlacement(type, cell);
-        EXPECT_NE(placement, nullptr);
-        AnyLevelSave values = *bench->PreviewRecord(type);
-        std::visit([&](auto& r) { r.Grid = cell; }, values);
-        bench->SetPlacementData(*placement, values);
-        placed = placement;
-        bench->SelectInteraction(*placement);
-        return bench->PreviewRecord(type);
-    }
-
-    Platform::Engine engine;
-    Tests::Editor::EditorTestBench bench;
-    std::unique_ptr<Platform::PrefabLibrary> library;
-    UserLevelEditorUI* hud = nullptr;
-    std::unique_ptr<Testing::WidgetDriver> driver;
-    InteractionLevelPlacement* placed = nullptr;
-};
+using HudTesting::EditorHudFixture;
+using HudTesting::PanelPath;
 
 struct KindRowsCase
 {
@@ -202,7 +29,7 @@ void PrintTo(const KindRowsCase& param, std::ostream* out)
     *out << param.Name;
 }
 
-class DetailPanelKindTest : public DetailPanelFixture, public testing::WithParamInterface<KindRowsCase>
+class DetailPanelKindTest : public EditorHudFixture, public testing::WithParamInterface<KindRowsCase>
 {
 };
 
@@ -236,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindRowsCase{"DeathBlockHasNone", DeathBlockLevelSave{}, {}}),
     [](const testing::TestParamInfo<KindRowsCase>& info) { return info.param.Name; });
 
-TEST_F(DetailPanelFixture, ARebuildForAnotherKindOrNoneHidesAndUnbindsTheEarlierRows)
+TEST_F(EditorHudFixture, ARebuildForAnotherKindOrNoneHidesAndUnbindsTheEarlierRows)
 {
     AnyLevelSave trigger = BotTriggerLevelSave{};
     Show(&trigger);
@@ -255,7 +82,7 @@ TEST_F(DetailPanelFixture, ARebuildForAnotherKindOrNoneHidesAndUnbindsTheEarlier
     EXPECT_EQ(std::get<BotTriggerLevelSave>(trigger).Cooldown, 1.0f);
 }
 
-TEST_F(DetailPanelFixture, AnEditOfASelectedObjectWritesItsRecordAndTheControllerAppliesIt)
+TEST_F(EditorHudFixture, AnEditOfASelectedObjectWritesItsRecordAndTheControllerAppliesIt)
 {
     AnyLevelSave* record = Select(InteractionType::CheckPoint, {2, 5});
     ASSERT_NE(record, nullptr);
@@ -270,14 +97,14 @@ TEST_F(DetailPanelFixture, AnEditOfASelectedObjectWritesItsRecordAndTheControlle
         Add("Width");
     }
     EXPECT_EQ(std::get<CheckPointLevelSave>(placed->GetData()).CheckPointSize, 63);
-    EXPECT_TRUE(bench->IsRequireSave());
+    EXPECT_TRUE(controller->IsRequireSave());
 
     // The duplicate row asks the controller for a copy to the right.
     driver->Click(PanelPath("Duplicate", "Button"));
-    EXPECT_EQ(bench->Registries().CheckPoints.size(), 2u);
+    EXPECT_EQ(controller->Registries().CheckPoints.size(), 2u);
 }
 
-TEST_F(DetailPanelFixture, ChoosersShowTheFirstValueForAnUnlistedOneAndStepFromIt)
+TEST_F(EditorHudFixture, ChoosersShowTheFirstValueForAnUnlistedOneAndStepFromIt)
 {
     ConveyorBeltLevelSave belt;
     belt.Length = 9;
@@ -305,7 +132,7 @@ TEST_F(DetailPanelFixture, ChoosersShowTheFirstValueForAnUnlistedOneAndStepFromI
     EXPECT_FALSE(driver->Shown(PanelPath("Trigger", "Clear")));
 }
 
-TEST_F(DetailPanelFixture, TheLasersDecimalsStepInWholeNumberRowsWithinTheConfiguredLength)
+TEST_F(EditorHudFixture, TheLasersDecimalsStepInWholeNumberRowsWithinTheConfiguredLength)
 {
     AnyLevelSave laser = LaserLevelSave{};
     Show(&laser);
@@ -331,7 +158,7 @@ TEST_F(DetailPanelFixture, TheLasersDecimalsStepInWholeNumberRowsWithinTheConfig
     EXPECT_EQ(std::get<LaserLevelSave>(fresh).StartAngle, 45.0f);
 }
 
-TEST_F(DetailPanelFixture, ToggleRowsShowTheRecordsValueAndTakeOnlyATurnedOnToggle)
+TEST_F(EditorHudFixture, ToggleRowsShowTheRecordsValueAndTakeOnlyATurnedOnToggle)
 {
     BotTriggerLevelSave trigger;
     trigger.BotTriggerType = BotTriggerType::Jump;
@@ -362,7 +189,7 @@ TEST_F(DetailPanelFixture, ToggleRowsShowTheRecordsValueAndTakeOnlyATurnedOnTogg
     EXPECT_EQ(std::get<BotTriggerLevelSave>(record).Probability, 0.0f);
 }
 
-TEST_F(DetailPanelFixture, TheProjectileRowOffersOneToggleAnEntryAndWritesTheChosenId)
+TEST_F(EditorHudFixture, TheProjectileRowOffersOneToggleAnEntryAndWritesTheChosenId)
 {
     const InteractionProjectileSlot* row = hud->DetailPanel()->ProjectileSlot();
     ProjectileShooterLevelSave shooter;
@@ -388,7 +215,7 @@ TEST_F(DetailPanelFixture, TheProjectileRowOffersOneToggleAnEntryAndWritesTheCho
     EXPECT_EQ(std::get<ProjectileShooterLevelSave>(unknown).ProjectileID, 42);
 }
 
-TEST_F(DetailPanelFixture, TheGroupIdRowKeepsToTheConfiguredRange)
+TEST_F(EditorHudFixture, TheGroupIdRowKeepsToTheConfiguredRange)
 {
     AnyLevelSave plate = PressurePlateLevelSave{};
     Show(&plate);
