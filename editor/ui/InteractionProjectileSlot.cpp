@@ -35,9 +35,9 @@ void InteractionProjectileSlot::Awake()
             continue;
         }
         // A table longer than the icon list leaves the extra toggles with the template's icon.
-        const Platform::SpriteAddress* icon = static_cast<std::size_t>(index) < _icons.size()
-                                                  ? &_icons[static_cast<std::size_t>(index)]
-                                                  : nullptr;
+        const std::string* icon = static_cast<std::size_t>(index) < _icons.size()
+                                      ? &_icons[static_cast<std::size_t>(index)]
+                                      : nullptr;
         slotToggle->Initialize(index, icon, [this](std::int32_t at) { OnValueChanged(at); });
         _projectileIds.push_back(record->ID);
         _toggles.push_back(slotToggle->SlotToggle());

@@ -2,7 +2,6 @@
 
 #include "editor/ui/InteractionDetailSlotBase.h"
 #include "editor/ui/InteractionSlotCallback.h"
-#include "platform/engine/AssetAddress.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -39,7 +39,8 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<Platform::SpriteAddress> _icons;
+    // The icons' sprite names in the loaded atlases, one per entry of the table.
+    std::vector<std::string> _icons;
     VANTREL_FIELD(InteractionProjectileSlot, _icons);
     Platform::Ref<Platform::GameObject> _toggleTemplate;
     VANTREL_FIELD(InteractionProjectileSlot, _toggleTemplate);

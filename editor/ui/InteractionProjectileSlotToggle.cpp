@@ -1,5 +1,7 @@
 #include "editor/ui/InteractionProjectileSlotToggle.h"
 
+#include "framework/display/AtlasManager.h"
+
 namespace Vantrel::Engine::UserLevelEditor
 {
 
@@ -9,7 +11,7 @@ InteractionProjectileSlotToggle::InteractionProjectileSlotToggle(const Interacti
 {
 }
 
-void InteractionProjectileSlotToggle::Initialize(std::int32_t index, const Platform::SpriteAddress* icon,
+void InteractionProjectileSlotToggle::Initialize(std::int32_t index, const std::string* icon,
                                                  Callback callback)
 {
     _index = index;
@@ -25,11 +27,12 @@ void InteractionProjectileSlotToggle::Initialize(std::int32_t index, const Platf
     }
 }
 
-void InteractionProjectileSlotToggle::SetIcon(const Platform::SpriteAddress& icon)
+void InteractionProjectileSlotToggle::SetIcon(const std::string& icon)
 {
     if (Platform::Image* image = _iconProjectileMini.Get())
     {
-        image->SetSpriteAddress(icon);
+        image->SetSprite(Core::AtlasManager::HasInstance() ? Core::AtlasManager::Instance().GetSprite(icon)
+                                                           : nullptr);
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/engine/AssetAddress.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
@@ -10,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Vantrel::Engine::UserLevelEditor
 {
@@ -23,8 +23,10 @@ public:
     InteractionProjectileSlotToggle() = default;
     InteractionProjectileSlotToggle(const InteractionProjectileSlotToggle& other);
 
-    void Initialize(std::int32_t index, const Platform::SpriteAddress* icon, Callback callback);
-    void SetIcon(const Platform::SpriteAddress& icon);
+    // A null icon keeps the template's.
+    void Initialize(std::int32_t index, const std::string* icon, Callback callback);
+    // The sprite of that name in the loaded atlases; none while its atlas is not loaded.
+    void SetIcon(const std::string& icon);
     void OnValueChanged(bool state);
     Platform::Toggle* SlotToggle() const { return _slotToggle.Get(); }
     std::int32_t Index() const { return _index; }

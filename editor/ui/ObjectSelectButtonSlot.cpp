@@ -3,6 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/InteractionInfoData.h"
 #include "editor/ui/UserLevelEditorUI.h"
+#include "framework/display/AtlasManager.h"
 #include "platform/engine/GameObject.h"
 
 namespace Vantrel::Engine::UserLevelEditor
@@ -35,9 +36,12 @@ void ObjectSelectButtonSlot::OnDestroy()
 void ObjectSelectButtonSlot::SetSlot(const ObjectSlotData& data)
 {
     _interactionType = data.Type;
-    if (Platform::Image* icon = _imageIcon.Get(); icon != nullptr && !data.IconPath.empty())
+    // The icon is a sprite of the loaded atlases; none is shown while its atlas is not loaded.
+    if (Platform::Image* icon = _imageIcon.Get())
     {
-        icon->SetSpriteAddress(Platform::SpriteAddress{data.IconPath});
+        icon->SetSprite(Core::AtlasManager::HasInstance()
+                            ? Core::AtlasManager::Instance().GetSprite(data.IconPath)
+                            : nullptr);
     }
     const Data::InteractionInfoData* info = nullptr;
     if (Data::DataManager::HasInstance())
