@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,63 @@ TEST_F(EditorHudFixture, TheGroupIdRowKeepsToTheConfiguredRange)
         Add("GroupID");
     }
     EXPECT_EQ(std::get<PressurePlateLevelSave>(plate).GroupID, 4);
+}
+
+TEST_F(EditorHudFixture, RowsClampOnlyTheirStepsAndReportEveryPressOnce)
+{
+    InteractionDetailPanel& panel = *hud->DetailPanel();
+    for (InteractionDetailSlotBase* row : std::vector<InteractionDetailSlotBase*>{
+             panel.DurationSlot(), panel.WidthSlot(), panel.PitchLevelSlot(), panel.SpeedSlot()})
+    {
+        row->gameObject().SetActive(true);
+    }
+    Step();
+    std::vector<float> reported;
+
+    InteractionDurationSlot& duration = *panel.DurationSlot();
+    duration.SetSlot("Cooltime", 0.5f, 10.0f, 0.5f);
+    duration.SetValue(1.234f); // unbound: shown and kept, not reported
+    EXPECT_EQ(Value("Duration"), "1.23s");
+    EXPECT_FLOAT_EQ(duration.Value(), 1.23f);
+    Add("Duration");
+    EXPECT_EQ(Value("Duration"), "1.23s");
+    duration.AssignCallback([&](float value) { reported.push_back(value); });
+    duration.SetValue(9.8f);
+    Add("Duration");
+    Add("Duration");
+    EXPECT_EQ(reported, (std::vector<float>{9.8f, 10.0f, 10.0f}));
+    EXPECT_EQ(Value("Duration"), "10s");
+
+    InteractionWidthSlot& width = *panel.WidthSlot();
+    std::vector<std::int32_t> widths;
+    width.AssignCallback([&](std::int32_t value) { widths.push_back(value); });
+    width.SetValue(2);
+    EXPECT_EQ(Value("Width"), "2m");
+    Add("Width");
+    Subtract("Width");
+    Subtract("Width");
+    EXPECT_EQ(widths, (std::vector<std::int32_t>{2, 4, 3, 3}));
+
+    InteractionPitchLevelSlot& pitch = *panel.PitchLevelSlot();
+    pitch.AssignCallback([](std::int32_t) {});
+    pitch.SetValue(56);
+    Add("PitchLevel");
+    EXPECT_EQ(pitch.Value(), 56);
+    EXPECT_EQ(Value("PitchLevel"), "C8");
+    pitch.SetValue(14);
+    Subtract("PitchLevel");
+    EXPECT_EQ(Value("PitchLevel"), "C2");
+    EXPECT_EQ(InteractionPitchLevelSlot::GetPitchNameFromPitchLevel(28), "C4");
+    EXPECT_EQ(InteractionPitchLevelSlot::GetPitchNameFromPitchLevel(30), "E4");
+    EXPECT_EQ(InteractionPitchLevelSlot::GetPitchNameFromPitchLevel(55), "B7");
+
+    InteractionSpeedSlot& speed = *panel.SpeedSlot();
+    const std::array<float, 5> speeds{1.0f, 2.0f, 4.0f, 8.0f, 16.0f};
+    speed.SetSpeedValues(speeds);
+    speed.SetValue(0.4f);
+    EXPECT_EQ(Value("Speed"), "Slowest");
+    const std::array<float, 6> tooMany{1, 2, 3, 4, 5, 6};
+    EXPECT_THROW(speed.SetSpeedValues(tooMany), std::invalid_argument);
 }
 
 } // namespace
