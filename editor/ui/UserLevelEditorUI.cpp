@@ -6,6 +6,7 @@
 #include "editor/ui/NodePanelState.h"
 #include "editor/ui/ObjectSelectButtonSlot.h"
 #include "editor/ui/SelectionPanelSides.h"
+#include "match/core/editor/UserLevelEditorEvent.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -404,6 +405,8 @@ void UserLevelEditorUI::OnClickGameModeChange()
     {
         _controller->ClearSpawnPointsAndCheckPoints();
         _controller->SetGameMode(*mode);
+        // The play-test runners start again at the new mode's spawn points.
+        UserLevelEditorEvent::Trigger(UserLevelEditorEvent::E::Respawn);
     }
     _panels.Close(EditorHudPanel::GameMode);
     ShowPanels();
