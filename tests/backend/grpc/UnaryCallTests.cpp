@@ -173,8 +173,9 @@ TEST_F(UnaryCallTest, AnAnswerArrivingAfterItsSchedulerEndedIsDropped)
     {
         Platform::AsyncScheduler scheduler(std::make_unique<Platform::EngineClock>(engine));
         Platform::AsyncScheduler::Binding binding(scheduler);
+        // The call's own task, with no coroutine of the test's waiting on it: nothing is left suspended.
         frontend::SyncRequest request;
-        auto call = UnaryCall::Call<frontend::SyncResponse>(opening.GetResult(), kSyncPath, request, {});
+        auto call = UnaryCall::Send(opening.GetResult(), kSyncPath, request.SerializeAsString(), {});
         ASSERT_TRUE(server.WaitUntil([](const auto& calls) { return !calls.empty(); }));
     }
 
