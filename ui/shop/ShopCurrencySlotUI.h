@@ -21,7 +21,8 @@ public:
     {
     }
 
-    void Refresh(const ShopSectionSlotUI::Products& gemProducts, const ShopSectionSlotUI::Products& goldProducts)
+    void Refresh(const ShopSectionSlotUI::Products& gemProducts,
+                 const ShopSectionSlotUI::Products& goldProducts)
     {
         ShopSectionSlotUI::Fill(_gemSubSlots, gemProducts);
         ShopSectionSlotUI::Fill(_goldSubSlots, goldProducts);

@@ -15,7 +15,9 @@ public:
     static constexpr const char* kLockerRoom = "Vantrel::UI::LockerRoomUI, Vantrel";
 
     ShopLockerRoomSlotUI() = default;
-    ShopLockerRoomSlotUI(const ShopLockerRoomSlotUI& other) : Cloneable(other), _slotButton(other._slotButton) {}
+    ShopLockerRoomSlotUI(const ShopLockerRoomSlotUI& other) : Cloneable(other), _slotButton(other._slotButton)
+    {
+    }
 
     void Refresh() {}
     void OnClickSlot();

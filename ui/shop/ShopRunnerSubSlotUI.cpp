@@ -47,9 +47,9 @@ void ShopRunnerSubSlotUI::OnCountingDown(Clock::time_point now)
     {
         return;
     }
-    Platform::Task<void> resync = ShopUI::SyncCatalogAfterExpire(
-        [this] { _restockTime = UtcNow() + std::chrono::hours(24); },
-        ShopUI::CategoryRefresh(ShopTabType::RunnerAndItem));
+    Platform::Task<void> resync =
+        ShopUI::SyncCatalogAfterExpire([this] { _restockTime = UtcNow() + std::chrono::hours(24); },
+                                       ShopUI::CategoryRefresh(ShopTabType::RunnerAndItem));
     resync.Forget();
 }
 
@@ -61,8 +61,10 @@ void ShopRunnerSubSlotUI::Tap(const Engine::Data::ProductData& product)
         return;
     }
     const Engine::Data::DataStore& tables = Engine::Data::DataManager::Instance();
-    const auto* reward = product.RewardIds.empty() ? nullptr : tables.RewardData().Find(product.RewardIds.front());
-    const auto* hero = reward != nullptr && *reward != nullptr ? tables.Heroes().Find((*reward)->ContentId) : nullptr;
+    const auto* reward =
+        product.RewardIds.empty() ? nullptr : tables.RewardData().Find(product.RewardIds.front());
+    const auto* hero =
+        reward != nullptr && *reward != nullptr ? tables.Heroes().Find((*reward)->ContentId) : nullptr;
     if (hero == nullptr || *hero == nullptr)
     {
         Core::DebugPrint::LogWarning(ShopUI::kLogTag, "no runner for the product " + product.ProductId);

@@ -5,7 +5,8 @@
 namespace Vantrel::UI
 {
 
-void ShopSectionSlotUI::Fill(const std::vector<Platform::Ref<ShopSubSlotUI>>& cards, const Products& productsData)
+void ShopSectionSlotUI::Fill(const std::vector<Platform::Ref<ShopSubSlotUI>>& cards,
+                             const Products& productsData)
 {
     for (std::size_t k = 0; k < cards.size(); ++k)
     {

@@ -19,7 +19,8 @@ public:
 
     virtual ~ShopSkinPreviewOpener() = default;
 
-    virtual void OpenSkinPreview(std::int32_t skinId, Engine::Data::RecordPtr<Engine::Data::ProductData> product,
+    virtual void OpenSkinPreview(std::int32_t skinId,
+                                 Engine::Data::RecordPtr<Engine::Data::ProductData> product,
                                  std::function<void()> afterPurchase) = 0;
 
     // The scene's preview, or null when it has none.

@@ -36,7 +36,8 @@ void ShopSpecialOfferSlotUI::UpdateData()
         {
             continue;
         }
-        const auto* reward = k < product.RewardIds.size() ? tables.RewardData().Find(product.RewardIds[k]) : nullptr;
+        const auto* reward =
+            k < product.RewardIds.size() ? tables.RewardData().Find(product.RewardIds[k]) : nullptr;
         if (reward != nullptr && *reward != nullptr)
         {
             card->Refresh(**reward, product);

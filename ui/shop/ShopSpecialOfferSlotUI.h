@@ -18,7 +18,9 @@ class ShopSpecialOfferSlotUI final : public Platform::Cloneable<ShopSpecialOffer
 {
 public:
     ShopSpecialOfferSlotUI() = default;
-    ShopSpecialOfferSlotUI(const ShopSpecialOfferSlotUI& other) : Cloneable(other), _subSlots(other._subSlots) {}
+    ShopSpecialOfferSlotUI(const ShopSpecialOfferSlotUI& other) : Cloneable(other), _subSlots(other._subSlots)
+    {
+    }
 
     // Shows the card with the offer; none hides it.
     void Refresh(Product product);

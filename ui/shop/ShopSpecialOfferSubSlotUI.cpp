@@ -29,13 +29,15 @@ void ShopSpecialOfferSubSlotUI::Refresh(const Engine::Data::RewardData& rewardDa
     if (shown != nullptr)
     {
         shown->gameObject().SetActive(true);
-        shown->SetSprite(content != nullptr ? Core::AtlasManager::Instance().GetSprite(content->IconPath) : nullptr);
+        shown->SetSprite(content != nullptr ? Core::AtlasManager::Instance().GetSprite(content->IconPath)
+                                            : nullptr);
     }
     if (Platform::Text* name = _itemNameText.Get())
     {
-        name->SetText(content != nullptr ? Engine::Data::LocalizationManager::Instance().Get(content->NameKey) +
-                                               " x " + std::to_string(rewardData.Amount)
-                                         : std::string());
+        name->SetText(content != nullptr
+                          ? Engine::Data::LocalizationManager::Instance().Get(content->NameKey) + " x " +
+                                std::to_string(rewardData.Amount)
+                          : std::string());
     }
 }
 

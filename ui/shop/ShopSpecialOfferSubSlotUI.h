@@ -18,8 +18,8 @@ class ShopSpecialOfferSubSlotUI final : public Platform::Cloneable<ShopSpecialOf
 public:
     ShopSpecialOfferSubSlotUI() = default;
     ShopSpecialOfferSubSlotUI(const ShopSpecialOfferSubSlotUI& other)
-        : Cloneable(other), _smallRewardImage(other._smallRewardImage), _bigRewardImage(other._bigRewardImage),
-          _itemNameText(other._itemNameText)
+        : Cloneable(other), _smallRewardImage(other._smallRewardImage),
+          _bigRewardImage(other._bigRewardImage), _itemNameText(other._itemNameText)
     {
     }
 

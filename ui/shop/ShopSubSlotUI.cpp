@@ -17,9 +17,9 @@ namespace Vantrel::UI
 
 ShopSubSlotUI::ShopSubSlotUI(const ShopSubSlotUI& other)
     : Cloneable(other), _slotButton(other._slotButton), _priceText(other._priceText),
-      _currencyImage(other._currencyImage), _productIcon(other._productIcon), _salePerText(other._salePerText),
-      _saleLabel(other._saleLabel), _nameText(other._nameText), _expirationLabel(other._expirationLabel),
-      _expirationText(other._expirationText), _utcNow(other._utcNow)
+      _currencyImage(other._currencyImage), _productIcon(other._productIcon),
+      _salePerText(other._salePerText), _saleLabel(other._saleLabel), _nameText(other._nameText),
+      _expirationLabel(other._expirationLabel), _expirationText(other._expirationText), _utcNow(other._utcNow)
 {
 }
 
@@ -181,8 +181,8 @@ void ShopSubSlotUI::OnClickSlot()
 void ShopSubSlotUI::Tap(const Engine::Data::ProductData& product)
 {
     const ShopTabType category = Category();
-    ShopUI::OnClickSlot(product, category == ShopTabType::None ? ShopUI::Action{}
-                                                                : ShopUI::CategoryRefresh(category));
+    ShopUI::OnClickSlot(product,
+                        category == ShopTabType::None ? ShopUI::Action{} : ShopUI::CategoryRefresh(category));
 }
 
 void ShopSubSlotUI::OpenSkinPreview(std::int32_t skinId, ShopTabType category) const

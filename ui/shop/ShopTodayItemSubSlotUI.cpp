@@ -49,8 +49,8 @@ bool HoldsPass()
 
 ShopTodayItemSubSlotUI::ShopTodayItemSubSlotUI(const ShopTodayItemSubSlotUI& other)
     : Cloneable(other), _rewardIcon(other._rewardIcon), _slotButton(other._slotButton),
-      _itemDescTxt(other._itemDescTxt), _itemNameTxt(other._itemNameTxt), _expirationText(other._expirationText),
-      _claimedUI(other._claimedUI), _utcNow(other._utcNow)
+      _itemDescTxt(other._itemDescTxt), _itemNameTxt(other._itemNameTxt),
+      _expirationText(other._expirationText), _claimedUI(other._claimedUI), _utcNow(other._utcNow)
 {
 }
 
@@ -111,13 +111,15 @@ void ShopTodayItemSubSlotUI::UpdateData()
         icon->SetSprite(atlases.GetSprite(product.IconPath));
     }
     const Engine::Data::DataStore& tables = Engine::Data::DataManager::Instance();
-    const auto* reward = product.RewardIds.empty() ? nullptr : tables.RewardData().Find(product.RewardIds.front());
+    const auto* reward =
+        product.RewardIds.empty() ? nullptr : tables.RewardData().Find(product.RewardIds.front());
     if (reward == nullptr || *reward == nullptr)
     {
         return;
     }
     const auto* content = tables.ContentData().Find((*reward)->ContentId);
-    if (Platform::Image* icon = _rewardIcon.Get(); icon != nullptr && content != nullptr && *content != nullptr)
+    if (Platform::Image* icon = _rewardIcon.Get();
+        icon != nullptr && content != nullptr && *content != nullptr)
     {
         icon->SetSprite(atlases.GetSprite((*content)->IconPath));
     }
@@ -188,13 +190,14 @@ void ShopTodayItemSubSlotUI::Update()
     {
         if (text != nullptr)
         {
-            text->SetText(Tools::TimeUtils::TimeToStringDHMHideZero(_restockTime - now + std::chrono::minutes(1)));
+            text->SetText(
+                Tools::TimeUtils::TimeToStringDHMHideZero(_restockTime - now + std::chrono::minutes(1)));
         }
         return;
     }
-    Platform::Task<void> resync = ShopUI::SyncCatalogAfterExpire(
-        [this] { _restockTime = _utcNow() + std::chrono::hours(24); },
-        ShopUI::CategoryRefresh(ShopTabType::TodayItem));
+    Platform::Task<void> resync =
+        ShopUI::SyncCatalogAfterExpire([this] { _restockTime = _utcNow() + std::chrono::hours(24); },
+                                       ShopUI::CategoryRefresh(ShopTabType::TodayItem));
     resync.Forget();
     if (text != nullptr)
     {
@@ -357,7 +360,8 @@ Platform::Task<void> ShopTodayItemSubSlotUI::SyncReward(Product product)
             catch (const std::exception& error)
             {
                 CommonLoadingUI::Close();
-                Core::DebugPrint::LogError(kLogTag, std::string("the catalogue fetch failed: ") + error.what());
+                Core::DebugPrint::LogError(kLogTag,
+                                           std::string("the catalogue fetch failed: ") + error.what());
                 co_return;
             }
             claimable = true;

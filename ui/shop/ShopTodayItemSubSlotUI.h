@@ -87,7 +87,8 @@ private:
     };
 
     void ShowRewardedVideo(const Engine::Data::ProductData& product);
-    // What a finished video leaves for the main thread: the overlay closed and, when it paid, the reward check.
+    // What a finished video leaves for the main thread: the overlay closed and, when it paid, the reward
+    // check.
     static std::function<void()> CompletionAction(bool rewarded, Product product);
     void RunWaitingActions();
     static void Notice(const char* key);

@@ -14,9 +14,9 @@
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/backend/UserData.h"
 #include "match/core/ui/ITopFrameUI.h"
+#include "platform/async/Waits.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/async/Waits.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
@@ -356,15 +356,17 @@ void ShopUI::HideSections()
     hide(_currencyButton.Get());
 }
 
-void ShopUI::Place(Platform::Component* slot, int position)
+void ShopUI::Place(Platform::Component* slot)
 {
     if (slot == nullptr)
     {
         return;
     }
+    // The layout's positions only grow, so each placed section goes behind those placed before it; the
+    // hidden ones take no room in the panel.
     Platform::GameObject& object = slot->gameObject();
     object.SetActive(true);
-    object.transform().SetSiblingIndex(position);
+    object.transform().SetAsLastSibling();
 }
 
 std::optional<::frontend::LayoutComponents>& ShopUI::SectionField(ShopTabType category)
@@ -403,7 +405,8 @@ const ::frontend::LayoutComponents* ShopUI::Section(ShopTabType category) const
 void ShopUI::SetLayout()
 {
     HideSections();
-    const std::shared_ptr<const ::frontend::Layout>& layout = Engine::Data::DataManager::Instance().ShopLayout();
+    const std::shared_ptr<const ::frontend::Layout>& layout =
+        Engine::Data::DataManager::Instance().ShopLayout();
     if (layout != nullptr)
     {
         const int offers = static_cast<int>(_specialOfferSlots.size());
@@ -417,25 +420,25 @@ void ShopUI::SetLayout()
             case ShopTabType::SpecialOffer:
                 for (int k = 0; k < placement.Slots; ++k)
                 {
-                    Place(_specialOfferSlots[static_cast<std::size_t>(k)].Get(), placement.Position + k);
+                    Place(_specialOfferSlots[static_cast<std::size_t>(k)].Get());
                 }
                 break;
             case ShopTabType::BattlePass:
-                Place(_battlePassSlot.Get(), placement.Position);
+                Place(_battlePassSlot.Get());
                 break;
             case ShopTabType::TodayItem:
-                Place(_todayItemSlot.Get(), placement.Position);
+                Place(_todayItemSlot.Get());
                 if (Platform::Button* button = _todayItemButton.Get())
                 {
                     button->gameObject().SetActive(true);
                 }
                 break;
             case ShopTabType::RunnerSkin:
-                Place(_skinSlot.Get(), placement.Position);
+                Place(_skinSlot.Get());
                 break;
             case ShopTabType::RunnerAndItem:
             {
-                Place(_runnerAndItemSlot.Get(), placement.Position);
+                Place(_runnerAndItemSlot.Get());
                 std::string ids;
                 for (const ::frontend::LayoutComponent& entry : section.components())
                 {
@@ -448,17 +451,17 @@ void ShopUI::SetLayout()
                 break;
             }
             case ShopTabType::Currency:
-                Place(_currencySlot.Get(), placement.Position);
+                Place(_currencySlot.Get());
                 if (Platform::Button* button = _currencyButton.Get())
                 {
                     button->gameObject().SetActive(true);
                 }
                 break;
             case ShopTabType::BoxTicket:
-                Place(_boxTicketSlot.Get(), placement.Position);
+                Place(_boxTicketSlot.Get());
                 break;
             case ShopTabType::LootBox:
-                Place(_lootBoxSlot.Get(), placement.Position);
+                Place(_lootBoxSlot.Get());
                 break;
             case ShopTabType::None:
             case ShopTabType::LockerRoom:
@@ -466,6 +469,10 @@ void ShopUI::SetLayout()
             }
             RefreshCategory(placement.Category);
         }
+    }
+    if (ShopLockerRoomSlotUI* lockerRoom = _lockerRoomSlot.Get())
+    {
+        lockerRoom->gameObject().transform().SetAsFirstSibling();
     }
     RebuildLayout();
 }
@@ -639,8 +646,10 @@ void ShopUI::RefreshCurrencyCategory()
     if (const ::frontend::LayoutComponents* section = Section(ShopTabType::Currency))
     {
         const Engine::Data::DataStore& tables = Engine::Data::DataManager::Instance();
-        _gemProducts = ShopProductFilter::OfDisplayType(*section, tables, Engine::Data::ProductDisplayType::Gem);
-        _goldProducts = ShopProductFilter::OfDisplayType(*section, tables, Engine::Data::ProductDisplayType::Gold);
+        _gemProducts =
+            ShopProductFilter::OfDisplayType(*section, tables, Engine::Data::ProductDisplayType::Gem);
+        _goldProducts =
+            ShopProductFilter::OfDisplayType(*section, tables, Engine::Data::ProductDisplayType::Gold);
     }
     if (ShopCurrencySlotUI* slot = _currencySlot.Get())
     {

@@ -14,7 +14,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/shop/IShopUI.h"
+#include "ui/shop/ShopBattlePassSlotUI.h"
+#include "ui/shop/ShopBoxTicketSlotUI.h"
+#include "ui/shop/ShopCurrencySlotUI.h"
+#include "ui/shop/ShopLockerRoomSlotUI.h"
+#include "ui/shop/ShopLootBoxSlotUI.h"
+#include "ui/shop/ShopRunnerSlotUI.h"
+#include "ui/shop/ShopSkinSlotUINew.h"
+#include "ui/shop/ShopSpecialOfferSlotUI.h"
 #include "ui/shop/ShopTabType.h"
+#include "ui/shop/ShopTodayItemSlotUI.h"
 
 #include <chrono>
 #include <functional>
@@ -30,16 +39,6 @@ class Sprite;
 
 namespace Vantrel::UI
 {
-
-class ShopBattlePassSlotUI;
-class ShopBoxTicketSlotUI;
-class ShopCurrencySlotUI;
-class ShopLockerRoomSlotUI;
-class ShopLootBoxSlotUI;
-class ShopRunnerSlotUI;
-class ShopSkinSlotUINew;
-class ShopSpecialOfferSlotUI;
-class ShopTodayItemSlotUI;
 
 // The lobby's shop: one horizontally scrolling panel of sections, each a slot showing the products the
 // backend's layout names for its category, filtered against the account. The locker-room card always stands
@@ -147,8 +146,8 @@ private:
     void ClearData();
     void SetLayout();
     void HideSections();
-    // The section's object, placed at the panel position (sibling index) and shown.
-    static void Place(Platform::Component* slot, int position);
+    // Shows the section's object behind the sections placed before it.
+    static void Place(Platform::Component* slot);
     // The slot a jump to the tab scrolls to.
     Platform::Component* TargetSlot(ShopTabType tab) const;
     // The layout section last seen for the category, or null.
