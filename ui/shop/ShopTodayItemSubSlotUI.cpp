@@ -65,14 +65,12 @@ void ShopTodayItemSubSlotUI::Awake()
 
 void ShopTodayItemSubSlotUI::OnDestroy()
 {
-    if (_loadFailSubscribed)
+    // The service may have gone since: only the one still registered is told.
+    if (_subscribedAds != nullptr && _subscribedAds == Platform::Services::IRewardedAds::Instance())
     {
-        if (Platform::Services::IRewardedAds* ads = Platform::Services::IRewardedAds::Instance())
-        {
-            ads->LoadFailed().Unsubscribe(_loadFailSubscription);
-        }
-        _loadFailSubscribed = false;
+        _subscribedAds->LoadFailed().Unsubscribe(_loadFailSubscription);
     }
+    _subscribedAds = nullptr;
     if (!_wired)
     {
         return;
@@ -258,13 +256,13 @@ void ShopTodayItemSubSlotUI::ShowRewardedVideo(const Engine::Data::ProductData& 
     }
     const std::shared_ptr<const Engine::UserData> account = Account();
     ads->SetServerSideVerification(account != nullptr ? account->UserId() : std::string(), product.ProductId);
-    if (_loadFailSubscribed)
+    if (_subscribedAds == ads)
     {
         ads->LoadFailed().Unsubscribe(_loadFailSubscription);
     }
     _loadFailSubscription =
         ads->LoadFailed().Subscribe([this](const std::string& message) { LoadRewardedVideoFail(message); });
-    _loadFailSubscribed = true;
+    _subscribedAds = ads;
 
     // The completion may outlive the card: it reaches the card only through the mailbox.
     std::weak_ptr<Mailbox> mailbox = _mailbox;

@@ -23,6 +23,11 @@
 #include <string>
 #include <vector>
 
+namespace Vantrel::Platform::Services
+{
+class IRewardedAds;
+}
+
 namespace Vantrel::UI
 {
 
@@ -115,7 +120,8 @@ private:
 
     Platform::UIEvent<>::ListenerId _clickListener{};
     bool _wired = false;
-    bool _loadFailSubscribed = false;
+    // The video service whose load failures the card listens to (not owned), and the subscription.
+    Platform::Services::IRewardedAds* _subscribedAds = nullptr;
     std::uint64_t _loadFailSubscription = 0;
 };
 
