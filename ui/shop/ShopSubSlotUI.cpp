@@ -201,8 +201,8 @@ void ShopSubSlotUI::OpenSkinPreview(std::int32_t skinId, ShopTabType category) c
                                  {
                                      return;
                                  }
-                                 const Tools::ClassTypeReference screen(
-                                     std::string(ShopSkinPreviewOpener::kPreviewScreen));
+                                 const Tools::ClassTypeReference screen{
+                                     std::string(ShopSkinPreviewOpener::kPreviewScreen)};
                                  if (const Tools::SystemType* type = screen.Type())
                                  {
                                      Core::UIManager::Instance().CloseUI(type->Index());
