@@ -23,6 +23,11 @@ public:
     void OnPointerClick(Platform::PointerEventData& eventData) override;
     // What a tap does.
     void Close();
+    void SetUiToClose(Platform::GameObject* uiToClose, bool transitionWhileClose)
+    {
+        _uiToClose = Platform::Ref<Platform::GameObject>(uiToClose);
+        _transitionWhileClose = transitionWhileClose;
+    }
 
 protected:
     void OnCloned(const Platform::CloneMap& map) override;
