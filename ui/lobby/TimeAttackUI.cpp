@@ -58,6 +58,24 @@ std::optional<Engine::UserLevelEditor::UserLevelMetaData> ReadTimeAttackMeta(con
     }
 }
 
+// One file's download; a failure is logged and leaves the local copy as it was (a level without its picture
+// is listed without one, a level without its metadata is not listed).
+Platform::Task<bool> TryDownload(std::string remote, std::string local, std::string extension)
+{
+    try
+    {
+        Platform::Task<std::string> download = MapUtils::DownloadMap(remote, local, extension);
+        co_await download;
+        co_return true;
+    }
+    catch (const std::exception& error)
+    {
+        Core::DebugPrint::LogWarning(TimeAttackUI::kLogTag,
+                                     "no " + extension + " for " + local + ": " + error.what());
+        co_return false;
+    }
+}
+
 } // namespace
 
 TimeAttackUI::TimeAttackUI(const TimeAttackUI& other)
@@ -222,7 +240,7 @@ Platform::Task<void> TimeAttackUI::DownloadChallengeMapMetas()
     }
     Platform::Task<std::vector<commons::MapEntry>> listed = client->ListCommunityMaps();
     std::vector<commons::MapEntry> entries = co_await listed;
-    std::vector<Platform::Task<std::string>> downloads;
+    std::vector<Platform::Task<bool>> downloads;
     maps.clear();
     for (commons::MapEntry& entry : entries)
     {
@@ -239,11 +257,11 @@ Platform::Task<void> TimeAttackUI::DownloadChallengeMapMetas()
             Core::DebugPrint::LogWarning(kLogTag, std::string("community level skipped: ") + error.what());
             continue;
         }
-        downloads.push_back(MapUtils::DownloadMap(remote, local, "png"));
-        downloads.push_back(MapUtils::DownloadMap(remote, local, "kmmeta"));
+        downloads.push_back(TryDownload(remote, local, "png"));
+        downloads.push_back(TryDownload(remote, local, "kmmeta"));
         maps.push_back(std::move(entry));
     }
-    Platform::Task<std::vector<std::string>> all = Platform::WhenAll(std::move(downloads));
+    Platform::Task<std::vector<bool>> all = Platform::WhenAll(std::move(downloads));
     co_await all;
 }
 
