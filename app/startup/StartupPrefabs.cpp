@@ -49,6 +49,7 @@
 #include "ui/lobby/FrameComponentClasses.h"
 #include "ui/lobby/GameSelectComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
+#include "ui/lobby/LobbyPanelComponentClasses.h"
 #include "ui/lobby/MatchmakingComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
@@ -132,6 +133,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Lobby::GameSelectComponentClasses::Register(*classes);
+    UI::Lobby::LobbyPanelComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
     UI::Rewards::LevelRewardComponentClasses::Register(*classes);
     UI::Lobby::TasksComponentClasses::Register(*classes);
