@@ -16,6 +16,7 @@
 #include "ui/shop/RunnersUI.h"
 #include "ui/shop/SkillViewStatListUI.h"
 #include "ui/shop/SkillViewStatUI.h"
+#include "ui/shop/SkinScrollUI.h"
 #include "ui/shop/SkinSlotUI.h"
 #include "ui/shop/SkinUI.h"
 
@@ -30,6 +31,7 @@ void RunnersComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<RunnerSlot, Core::UI::VTScrollSlotUIBase<RunnerSlotData>>("RunnerSlot");
     registry.Register<RunnersBackground>("RunnersBackground");
     registry.Register<SkinUI>("SkinUI");
+    registry.Register<SkinScrollUI, Core::UI::VTScrollListUIBase>("SkinScrollUI");
     registry.Register<SkinSlotUI, Core::UI::VTScrollSlotUIBase<CharacterSkinSlotData>>("SkinSlotUI");
     registry.Register<RunnerUpgradeUI>("RunnerUpgradeUI");
     registry.Register<RunnerUpgradeBasicUI>("RunnerUpgradeBasicUI");

@@ -2,6 +2,7 @@
 
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,15 @@ using Platform::Vector2;
 
 void RunnersScrollUI::Awake()
 {
+    Platform::ScrollRect* scroll = gameObject().GetComponent<Platform::ScrollRect>();
+    if (scroll == nullptr)
+    {
+        scroll = &gameObject().AddComponent<Platform::ScrollRect>();
+    }
+    if (Platform::RectTransform* content = _contentRect.Get())
+    {
+        scroll->SetContent(content);
+    }
     SetAdditiveContentSpace(Vector2(0.0f, kAdditiveContentHeight));
     SetOrientation(Core::UI::Orientation::Vertical);
     SetColumn(1);

@@ -2,7 +2,9 @@
 
 #include "framework/ui/VTScrollListUIBase.h"
 #include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/ui/RectTransform.h"
 
 #include <string>
 
@@ -18,6 +20,12 @@ public:
 
     void SetSlotTemplate(std::string address) { SetTemplateContentReference(std::move(address)); }
     VANTREL_SETTER_FIELD(RunnersScrollUI, "slotTemplate", SetSlotTemplate);
+    // The moved content; the object gets the scroll view it scrolls when it has none.
+    void SetContentRect(Platform::RectTransform* content)
+    {
+        _contentRect = Platform::Ref<Platform::RectTransform>(content);
+    }
+    VANTREL_SETTER_FIELD(RunnersScrollUI, "content", SetContentRect);
 
     void InitializeScroll() override;
     void UpdateContents() override;
@@ -42,6 +50,7 @@ protected:
 
 private:
     int _lineCount = 1;
+    Platform::Ref<Platform::RectTransform> _contentRect;
 };
 
 } // namespace Vantrel::UI

@@ -161,6 +161,11 @@ void RunnersUI::Awake()
     {
         _skinToggleListener = skins->OnValueChanged().AddListener([this](bool on) { ToggleSkinUI(on); });
     }
+    if (Platform::Toggle* runners = _runnerToggle.Get())
+    {
+        _runnerToggleListener =
+            runners->OnValueChanged().AddListener([this](bool on) { ToggleRunnersTab(on); });
+    }
     gameObject().SetActive(false);
     if (SkinUI* skins = _skinUI.Get())
     {
@@ -228,6 +233,10 @@ void RunnersUI::OnDestroy()
     {
         skins->OnValueChanged().RemoveListener(_skinToggleListener);
     }
+    if (Platform::Toggle* runners = _runnerToggle.Get())
+    {
+        runners->OnValueChanged().RemoveListener(_runnerToggleListener);
+    }
 }
 
 // ---- the screen contract
@@ -278,6 +287,7 @@ void RunnersUI::ResetHorizontalScroll(Platform::ScrollRect* scroll)
 void RunnersUI::Refresh()
 {
     SetToggle(_runnerToggle, true);
+    ShowTab(false);
     _focusedHeroID = RunnerAccount::SelectedHeroId();
     const std::int32_t skin = RunnerAccount::EquippedSkin(_focusedHeroID);
     RunnerUIEvent::Trigger(RunnerUIEvent::E::SelectRunner, _focusedHeroID, skin);
@@ -426,12 +436,38 @@ void RunnersUI::ShowRunnerImage(bool show)
     _gallery->SetHero(_focusedHeroID, skin);
 }
 
+void RunnersUI::ShowTab(bool skins)
+{
+    if (SkinUI* list = _skinUI.Get(); list != nullptr && list->gameObject().ActiveSelf() != skins)
+    {
+        list->gameObject().SetActive(skins);
+    }
+    if (RunnersListUI* list = _runnerListUI.Get();
+        list != nullptr && list->gameObject().ActiveSelf() == skins)
+    {
+        list->gameObject().SetActive(!skins);
+    }
+    if (Platform::Toggle* other = skins ? _runnerToggle.Get() : _skinToggle.Get())
+    {
+        other->SetIsOnWithoutNotify(false);
+    }
+}
+
+void RunnersUI::ToggleRunnersTab(bool isToggle)
+{
+    if (isToggle)
+    {
+        ShowTab(false);
+    }
+}
+
 void RunnersUI::ToggleSkinUI(bool isToggle)
 {
     if (!isToggle)
     {
         return;
     }
+    ShowTab(true);
     if (SkinUI* skins = _skinUI.Get())
     {
         skins->UpdateData(_focusedHeroID);

@@ -68,6 +68,8 @@ public:
     void OpenUpgradeUI();
     void OnToggleOverview(bool isOn);
     void ToggleSkinUI(bool isToggle);
+    // The runners tab: the list shown, the skins list hidden.
+    void ToggleRunnersTab(bool isToggle);
     void ShowRunnerImage(bool show);
     void SelectHero(std::int32_t heroID);
     Platform::Task<void> SyncSelect(std::int32_t heroId, std::int32_t skinId);
@@ -94,6 +96,7 @@ private:
     void BuyRunner(std::int32_t heroId);
     void CloseWithTransition();
     static void ResetHorizontalScroll(Platform::ScrollRect* scroll);
+    void ShowTab(bool skins);
 
     Core::UILayerType _layerType = Core::UILayerType::Center;
     VANTREL_FIELD_NAMED(RunnersUI, _layerType, "layerType");
@@ -141,6 +144,7 @@ private:
     Platform::UIEvent<bool>::ListenerId _showImageListener{};
     Platform::UIEvent<bool>::ListenerId _overviewListener{};
     Platform::UIEvent<bool>::ListenerId _skinToggleListener{};
+    Platform::UIEvent<bool>::ListenerId _runnerToggleListener{};
 };
 
 } // namespace Vantrel::UI
