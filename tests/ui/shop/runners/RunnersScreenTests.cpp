@@ -9,6 +9,8 @@
 #include "data/tables/HeroData.h"
 #include "definition/hero.pb.h"
 #include "framework/sound/SoundManager.h"
+#include "platform/toolkit/EventBus.h"
+#include "platform/toolkit/EventListener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
@@ -45,6 +47,15 @@ constexpr const char* kSelectLabel = "Center/RunnersUI/Detail/SelectButton/Label
 constexpr const char* kRunnersList = "Center/RunnersUI/Lists/RunnersList";
 constexpr const char* kSkinsList = "Center/RunnersUI/Lists/SkinsList";
 constexpr const char* kUpgradeButton = "Top/RunnerUpgradeUI/Panel/UpgradeButton";
+
+// Every RunnerUIEvent raised while it lives.
+struct RunnerEvents final : Platform::EventListener<UI::RunnerUIEvent>
+{
+    RunnerEvents() { Platform::EventBus::Register<UI::RunnerUIEvent>(*this); }
+    ~RunnerEvents() override { Platform::EventBus::Unregister<UI::RunnerUIEvent>(*this); }
+    void OnEvent(const UI::RunnerUIEvent& e) override { seen.push_back(e); }
+    std::vector<UI::RunnerUIEvent> seen;
+};
 
 class RunnersScreen : public LobbyScreenFixture
 {
@@ -195,12 +206,19 @@ TEST_F(RunnersScreen, BackLeavesEveryRowOnTheSelectedRunner)
     Tap(*Row(2)->RectTransform());
     std::vector<RunnerSlot*> rows = Rows();
 
+    RunnerEvents events;
+
     Screens().Click("Center/RunnersUI/BackButton");
     ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsOpenedUI<RunnersUI>(); }));
     EXPECT_TRUE(server.Calls(kSelectHeroCall).empty());
+    ASSERT_FALSE(events.seen.empty());
+    EXPECT_EQ(events.seen.back().EventType, UI::RunnerUIEvent::E::SelectRunner);
+    EXPECT_EQ(events.seen.back().RunnerId, 1);
+    EXPECT_EQ(events.seen.back().SkinId, 101);
     for (RunnerSlot* row : rows)
     {
         EXPECT_EQ(row->SelectedRunnerId(), 1);
+        EXPECT_EQ(row->FocusedRunnerId(), 2) << "closing selects; it does not move the focus";
     }
 }
 
