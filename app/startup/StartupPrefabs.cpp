@@ -58,6 +58,7 @@
 #include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/rewards/TasksComponentClasses.h"
 #include "ui/shop/ShopComponentClasses.h"
+#include "ui/shop/RunnersComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -138,6 +139,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Rewards::LevelRewardComponentClasses::Register(*classes);
     UI::Lobby::TasksComponentClasses::Register(*classes);
     UI::ShopComponentClasses::Register(*classes);
+    UI::RunnersComponentClasses::Register(*classes);
     Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
