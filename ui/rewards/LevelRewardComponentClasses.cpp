@@ -6,6 +6,9 @@
 #include "ui/rewards/AccountRewardSlotUI.h"
 #include "ui/rewards/HorizontalScrollOutHandler.h"
 #include "ui/rewards/LevelProgressBarUI.h"
+#include "ui/rewards/MasteryLevelRewardUI.h"
+#include "ui/rewards/MasteryRewardListUI.h"
+#include "ui/rewards/MasteryRewardSlotUI.h"
 
 namespace Vantrel::UI::Rewards
 {
@@ -17,6 +20,9 @@ void LevelRewardComponentClasses::Register(Platform::ComponentClassRegistry& reg
     registry.Register<AccountLevelRewardUI>("AccountLevelRewardUI");
     registry.Register<AccountRewardListUI>("AccountRewardListUI");
     registry.Register<AccountRewardSlotUI>("AccountRewardSlotUI");
+    registry.Register<MasteryLevelRewardUI>("MasteryLevelRewardUI");
+    registry.Register<MasteryRewardListUI>("MasteryRewardListUI");
+    registry.Register<MasteryRewardSlotUI>("MasteryRewardSlotUI");
 }
 
 } // namespace Vantrel::UI::Rewards
