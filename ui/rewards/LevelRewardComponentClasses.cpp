@@ -6,6 +6,7 @@
 #include "ui/rewards/AccountRewardSlotUI.h"
 #include "ui/rewards/HorizontalScrollOutHandler.h"
 #include "ui/rewards/LevelProgressBarUI.h"
+#include "ui/rewards/MasteryInfoUI.h"
 #include "ui/rewards/MasteryLevelRewardUI.h"
 #include "ui/rewards/MasteryRewardListUI.h"
 #include "ui/rewards/MasteryRewardSlotUI.h"
@@ -23,6 +24,7 @@ void LevelRewardComponentClasses::Register(Platform::ComponentClassRegistry& reg
     registry.Register<MasteryLevelRewardUI>("MasteryLevelRewardUI");
     registry.Register<MasteryRewardListUI>("MasteryRewardListUI");
     registry.Register<MasteryRewardSlotUI>("MasteryRewardSlotUI");
+    registry.Register<MasteryInfoUI>("MasteryInfoUI");
 }
 
 } // namespace Vantrel::UI::Rewards

@@ -163,7 +163,10 @@ protected:
         EXPECT_NE(window, nullptr) << "the lobby has no battle-pass window";
         return *window;
     }
-    std::string InWindow(const std::string& path) { return "Center/" + Window().gameObject().Name() + "/" + path; }
+    std::string InWindow(const std::string& path)
+    {
+        return "Center/" + Window().gameObject().Name() + "/" + path;
+    }
     bool IsOpen() { return ScreenManager().IsOpenedUI<BattlePassUI>(); }
 };
 
