@@ -1,5 +1,7 @@
 #include "ui/rewards/AccountLevelRewardUI.h"
 
+#include "data/tables/AccountLevelData.h"
+#include "data/tables/DataManager.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +21,47 @@ std::shared_ptr<AccountLevelReward> BuildAccountTrack()
                                                                     : Engine::UserData());
 }
 
+// The slots of one stadium on the account track, measured by the track's experience.
+class StadiumTrackSection final : public ILevelReward
+{
+public:
+    StadiumTrackSection(const AccountLevelReward& track, std::string stadiumId)
+        : _track(track), _stadiumId(std::move(stadiumId))
+    {
+    }
+    float UserExp() const override { return _track.UserExp(); }
+    float ExpProgress() const override { return _track.ExpProgress(); }
+    std::vector<std::shared_ptr<LevelRewardSlotData>> RewardSlotDataList() const override
+    {
+        std::vector<std::shared_ptr<LevelRewardSlotData>> slots;
+        for (auto& slot : _track.AccountSlots())
+        {
+            if (slot->TargetStadiumId == _stadiumId)
+            {
+                slots.push_back(std::move(slot));
+            }
+        }
+        return slots;
+    }
+
+private:
+    const AccountLevelReward& _track;
+    std::string _stadiumId;
+};
+
+// The required experience of the stadium's first account level, 0 when it has none.
+float StadiumStartExp(const std::string& stadiumId)
+{
+    for (const auto& [level, row] : Engine::Data::DataManager::Instance().AccountLevelData())
+    {
+        if (row != nullptr && row->TargetStadiumId == stadiumId)
+        {
+            return static_cast<float>(row->RequiredExp);
+        }
+    }
+    return 0.0f;
+}
+
 void SetEscapeLocked(bool locked)
 {
     if (Core::UIManager::HasInstance())
@@ -33,7 +76,8 @@ AccountLevelRewardUI::AccountLevelRewardUI(const AccountLevelRewardUI& other)
     : Cloneable(other), Core::IBaseUI(other), IAccountLevelRewardUI(other), _layerType(other._layerType),
       _btnClose(other._btnClose), _btnGetRewardAll(other._btnGetRewardAll),
       _textsCurrentExp(other._textsCurrentExp), _levelProgressBarUI(other._levelProgressBarUI),
-      _scroll(other._scroll)
+      _scroll(other._scroll), _stadiumInfoUI(other._stadiumInfoUI),
+      _stadiumLevelBarUI(other._stadiumLevelBarUI)
 {
 }
 
@@ -47,6 +91,10 @@ void AccountLevelRewardUI::Awake()
     if (Platform::Button* claimAll = _btnGetRewardAll.Get())
     {
         _claimAllListener = claimAll->OnClick().AddListener([this] { OnClickGetRewardAll().Forget(); });
+    }
+    if (AccountRewardListUI* list = _scroll.Get())
+    {
+        list->SetOnStadiumChanged([this](const std::string& stadiumId) { ShowStadium(stadiumId); });
     }
     gameObject().SetActive(false);
 }
@@ -122,6 +170,10 @@ void AccountLevelRewardUI::ShowRewards(std::shared_ptr<AccountLevelReward> level
     {
         bar->SetBar(*_levelReward);
     }
+    if (const AccountRewardListUI* list = _scroll.Get(); list != nullptr && !list->CurrentStadiumId().empty())
+    {
+        ShowStadium(list->CurrentStadiumId());
+    }
     const std::string exp = LevelRewardSlotView::WholeNumber(_levelReward->UserExp());
     for (const Platform::Ref<Platform::Text>& ref : _textsCurrentExp)
     {
@@ -138,6 +190,18 @@ void AccountLevelRewardUI::ShowRewards(std::shared_ptr<AccountLevelReward> level
     if (Platform::Button* claimAll = _btnGetRewardAll.Get())
     {
         claimAll->SetInteractable(gettable);
+    }
+}
+
+void AccountLevelRewardUI::ShowStadium(const std::string& stadiumId)
+{
+    if (StadiumInfoUI* stadium = _stadiumInfoUI.Get())
+    {
+        stadium->ShowStadiumInfo(stadiumId);
+    }
+    if (StadiumLevelBarUI* bar = _stadiumLevelBarUI.Get(); bar != nullptr && _levelReward)
+    {
+        bar->SetBar(StadiumTrackSection(*_levelReward, stadiumId), StadiumStartExp(stadiumId));
     }
 }
 

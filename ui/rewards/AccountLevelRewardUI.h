@@ -11,6 +11,8 @@
 #include "ui/rewards/AccountRewardListUI.h"
 #include "ui/rewards/IAccountLevelRewardUI.h"
 #include "ui/rewards/LevelProgressBarUI.h"
+#include "ui/rewards/StadiumInfoUI.h"
+#include "ui/rewards/StadiumLevelBarUI.h"
 
 #include <memory>
 #include <vector>
@@ -48,6 +50,9 @@ public:
 
     const AccountLevelReward* LevelReward() const { return _levelReward.get(); }
     AccountRewardListUI* List() const { return _scroll.Get(); }
+    // The stadium panel and its bar show the stadium in the middle of the track, the bar starting at the
+    // experience of the stadium's first level.
+    void ShowStadium(const std::string& stadiumId);
 
 protected:
     void Awake() override;
@@ -66,6 +71,10 @@ private:
     VANTREL_FIELD(AccountLevelRewardUI, _levelProgressBarUI);
     Platform::Ref<AccountRewardListUI> _scroll;
     VANTREL_FIELD(AccountLevelRewardUI, _scroll);
+    Platform::Ref<StadiumInfoUI> _stadiumInfoUI;
+    VANTREL_FIELD(AccountLevelRewardUI, _stadiumInfoUI);
+    Platform::Ref<StadiumLevelBarUI> _stadiumLevelBarUI;
+    VANTREL_FIELD(AccountLevelRewardUI, _stadiumLevelBarUI);
 
     std::shared_ptr<AccountLevelReward> _levelReward;
     Platform::UIEvent<>::ListenerId _closeListener{};

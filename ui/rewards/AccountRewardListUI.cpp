@@ -188,6 +188,10 @@ void AccountRewardListUI::RefreshStadiumInfo()
     }
     _currentStadiumId = slot->TargetStadiumId;
     SetStadiumButtonsActive();
+    if (_onStadiumChanged)
+    {
+        _onStadiumChanged(_currentStadiumId);
+    }
 }
 
 void AccountRewardListUI::SetStadiumButtonsActive()

@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEvent.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     // The position that shows the content's end.
     float MaxContentPosition();
     const std::string& CurrentStadiumId() const { return _currentStadiumId; }
+    // Called with the new stadium whenever the stadium of the slot in the middle of the view changes.
+    void SetOnStadiumChanged(std::function<void(const std::string&)> onChanged)
+    {
+        _onStadiumChanged = std::move(onChanged);
+    }
     const std::vector<std::string>& StadiumKeyList() const { return _stadiumKeyList; }
 
     void SetSlotTemplate(std::string address) { SetTemplateContentReference(std::move(address)); }
@@ -85,6 +91,7 @@ private:
     Platform::Ref<Platform::RectTransform> _contentRect;
     std::vector<std::string> _stadiumKeyList;
     std::string _currentStadiumId;
+    std::function<void(const std::string&)> _onStadiumChanged;
     struct Binding
     {
         Platform::Ref<Platform::Button> button;

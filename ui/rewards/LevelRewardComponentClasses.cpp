@@ -10,6 +10,10 @@
 #include "ui/rewards/MasteryLevelRewardUI.h"
 #include "ui/rewards/MasteryRewardListUI.h"
 #include "ui/rewards/MasteryRewardSlotUI.h"
+#include "ui/rewards/StadiumInfoUI.h"
+#include "ui/rewards/StadiumLevelBarUI.h"
+#include "ui/rewards/StadiumPowerUpSlotUI.h"
+#include "ui/shop/PowerUpSlotUI.h"
 
 namespace Vantrel::UI::Rewards
 {
@@ -25,6 +29,10 @@ void LevelRewardComponentClasses::Register(Platform::ComponentClassRegistry& reg
     registry.Register<MasteryRewardListUI>("MasteryRewardListUI");
     registry.Register<MasteryRewardSlotUI>("MasteryRewardSlotUI");
     registry.Register<MasteryInfoUI>("MasteryInfoUI");
+    registry.Register<StadiumInfoUI>("StadiumInfoUI");
+    // The stadium's power-up slot takes the item view's fields too.
+    registry.Register<StadiumPowerUpSlotUI, PowerUpSlotUI>("StadiumPowerUpSlotUI");
+    registry.Register<StadiumLevelBarUI>("StadiumLevelBarUI");
 }
 
 } // namespace Vantrel::UI::Rewards
