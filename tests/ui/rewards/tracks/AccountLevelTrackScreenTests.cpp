@@ -4,9 +4,11 @@
 
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "backend/account/UserDataManager.h"
 #include "data/tables/AccountLevelData.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/RewardData.h"
+#include "data/tables/StadiumData.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "platform/engine/GameObject.h"
@@ -14,14 +16,18 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
+#include "ui/rewards/AccountLevelReward.h"
 #include "ui/rewards/AccountLevelRewardUI.h"
 #include "ui/rewards/AccountRewardListUI.h"
 #include "ui/rewards/AccountRewardSlotData.h"
 #include "ui/rewards/AccountRewardSlotUI.h"
 #include "ui/rewards/IAccountLevelRewardUI.h"
+#include "ui/rewards/StadiumLevelBarUI.h"
+#include "ui/rewards/StadiumPowerUpSlotUI.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +57,7 @@ protected:
     static commons::UserState StateWith(const std::map<std::string, int>& tasks, int exp = 450)
     {
         commons::UserState state = UserStateSamples::Accepted();
-        state.mutable_profile()->set_accountexp(exp);
+        state.mutable_userdata()->set_accountexp(exp);
         for (const auto& [taskId, value] : tasks)
         {
             (*state.mutable_claimabletasks())[taskId] = value;
@@ -182,8 +188,8 @@ TEST_F(AccountLevelTrackScreen, OpensWithASlotPerRewardedLevelCentredOnTheFirstC
         EXPECT_EQ(IndexOfTask(expected[i]), static_cast<int>(i));
     }
 
-    // Centred on the first claimable slot, level 3.
-    EXPECT_FLOAT_EQ(ContentX(), List().GetElementPositionX(IndexOfTask("account_level_03")));
+    // Centred on the first claimable slot, level 3, which the view then holds inside its range: the start.
+    EXPECT_FLOAT_EQ(ContentX(), 0.0f);
     EXPECT_EQ(Screens().Text(InTrack("Panel/ExpInfo/CurrentExp")), "450");
     EXPECT_TRUE(Screens().Get<Platform::Button>(InTrack("Panel/GetAllButton")).Interactable());
 
@@ -229,6 +235,46 @@ TEST_F(AccountLevelTrackScreen, OpensWithASlotPerRewardedLevelCentredOnTheFirstC
     EXPECT_NEAR(Screens().Place(InTrack("Rewards/Rewards_scroll/Content/ExpBar/Handle")).x, width * fill,
                 1e-2f);
     EXPECT_EQ(Screens().Text(InTrack("Rewards/Rewards_scroll/Content/ExpBar/Handle/Exp")), "450");
+}
+
+TEST_F(AccountLevelTrackScreen, TheTrackIsCentredOnTheFirstClaimableSlotElseOnTheLastReachedOne)
+{
+    EnterWith({});
+    OpenTrack();
+    struct Case
+    {
+        const char* label;
+        float exp;
+        const char* claimable;
+        const char* centredOn;
+    };
+    const std::vector<Case> cases{
+        {"a claimable slot before the last reached one", 20000.0f, "account_level_12", "account_level_12"},
+        {"nothing claimable", 20000.0f, nullptr, "account_level_20"},
+        {"a claimable slot not reached", 450.0f, "account_level_14", "account_level_14"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Engine::UserData& account =
+            *dynamic_cast<Engine::UserDataManager&>(*Engine::IUserDataManager::Instance()).HeldUserData();
+        account.SetExp(c.exp);
+        for (const std::string& taskId : account.AllClaimableTaskIds())
+        {
+            account.SetTaskClaimable(taskId, -1);
+        }
+        if (c.claimable != nullptr)
+        {
+            account.SetTaskClaimable(c.claimable, 1);
+        }
+        Track().ShowRewards(std::make_shared<UI::Rewards::AccountLevelReward>(account), true);
+        Step(2);
+        const float centre = List().GetElementPositionX(IndexOfTask(c.centredOn));
+        ASSERT_LT(centre, 0.0f) << "a centring the view keeps as it is";
+        EXPECT_FLOAT_EQ(ContentX(), centre);
+        AccountRewardSlotUI* slot = SlotOf(c.centredOn);
+        ASSERT_NE(slot, nullptr) << "the slot is in view";
+    }
 }
 
 TEST_F(AccountLevelTrackScreen, TheTutorialFindsTheFirstClaimableSlotUnderTheScroll)
@@ -308,9 +354,11 @@ TEST_F(AccountLevelTrackScreen, ClaimAllSendsEveryClaimableLevelInOneRequestAndR
     EnterWith(claimable, 1200);
     OpenTrack();
     server.Enqueue(kAccountClaimCall,
-                   CallScript().Answer(ClaimAnswer(
-                       {{"account_level_02", -1}, {"account_level_03", -1}, {"account_level_05", -1}},
-                       {"account_level_02", "account_level_03", "account_level_05"}, 1200)));
+                   CallScript()
+                       .Delay(std::chrono::milliseconds(1000))
+                       .Answer(ClaimAnswer(
+                           {{"account_level_02", -1}, {"account_level_03", -1}, {"account_level_05", -1}},
+                           {"account_level_02", "account_level_03", "account_level_05"}, 1200)));
     Tap(Screens().Find(InTrack("Panel/GetAllButton")));
     EXPECT_TRUE(EscapeLocked());
     EXPECT_FALSE(Screens().Get<Platform::Button>(InTrack("Panel/GetAllButton")).Interactable());
@@ -334,10 +382,10 @@ TEST_F(AccountLevelTrackScreen, ClaimAllSendsEveryClaimableLevelInOneRequestAndR
 
 TEST_F(AccountLevelTrackScreen, StadiumButtonsFollowTheMiddleSlotAndTheShortcutBringsTheViewBack)
 {
-    // Nothing claimable: the list opens on the last reached level, level 3.
+    // Nothing claimable: the list opens on the last reached level, level 3, at the start of the view.
     EnterWith({});
     OpenTrack();
-    EXPECT_FLOAT_EQ(ContentX(), List().GetElementPositionX(IndexOfTask("account_level_03")));
+    EXPECT_FLOAT_EQ(ContentX(), 0.0f);
     EXPECT_EQ(List().CurrentStadiumId(), "stadium_01");
     EXPECT_FALSE(Screens().Shown(InTrack("Panel/PrevStadium"))) << "the first stadium has none before it";
     EXPECT_TRUE(Screens().Shown(InTrack("Panel/NextStadium")));
@@ -356,8 +404,9 @@ TEST_F(AccountLevelTrackScreen, StadiumButtonsFollowTheMiddleSlotAndTheShortcutB
     EXPECT_TRUE(Screens().Shown(InTrack("Panel/ShortcutLeft")));
     EXPECT_FALSE(Screens().Shown(InTrack("Panel/ShortcutRight")));
 
+    // Back to the last reached slot, level 3, whose centring lies before the start: the start.
     Screens().Click(InTrack("Panel/ShortcutLeft"));
-    const float back = List().GetElementPositionX(IndexOfTask("account_level_03"));
+    const float back = 0.0f;
     ASSERT_TRUE(StepUntilTrue([&] { return std::abs(ContentX() - back) < 0.5f; }));
     Step(3);
     EXPECT_EQ(List().CurrentStadiumId(), "stadium_01");
@@ -373,6 +422,94 @@ TEST_F(AccountLevelTrackScreen, StadiumButtonsFollowTheMiddleSlotAndTheShortcutB
     EXPECT_EQ(List().CurrentStadiumId(), List().StadiumKeyList().back());
     EXPECT_TRUE(Screens().Shown(InTrack("Panel/PrevStadium")));
     EXPECT_FALSE(Screens().Shown(InTrack("Panel/NextStadium")));
+}
+
+TEST_F(AccountLevelTrackScreen, TheStadiumPanelShowsTheStadiumInTheMiddleOfTheTrack)
+{
+    EnterWith({});
+    OpenTrack();
+    const std::string stadium = "Panel/Stadium/";
+    auto slotContent = [&](int i)
+    {
+        const std::string path = InTrack(stadium + "PowerUps/Slot" + std::to_string(i));
+        return Screens().Shown(path) ? Screens().Get<UI::Rewards::StadiumPowerUpSlotUI>(path).ContentId() : 0;
+    };
+    struct Case
+    {
+        const char* stadiumId;
+        const char* header;
+        std::vector<int> powerUps;
+    };
+    // The first stadium unlocks more power-ups than the row holds: the first four in item table order.
+    const std::vector<Case> cases{
+        {"stadium_01", "Stadium 01", {20001, 20002, 20003, 20004}},
+        {"stadium_02", "Stadium 02", {20010, 20023, 0, 0}},
+        {"stadium_03", "Stadium 03", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stadiumId);
+        while (List().CurrentStadiumId() != c.stadiumId)
+        {
+            List().OnClickNextStadium();
+            StepSeconds(1.0f);
+        }
+        EXPECT_EQ(Screens().Text(InTrack(stadium + "Header")), c.header);
+        EXPECT_EQ(Screens().Text(InTrack(stadium + "Name")),
+                  (*Engine::Data::DataManager::Instance().StadiumData().Find(c.stadiumId))->Name());
+        EXPECT_EQ(Screens().SpriteName(InTrack(stadium + "Banner")),
+                  (*Engine::Data::DataManager::Instance().StadiumData().Find(c.stadiumId))->BannerPath);
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(slotContent(i), c.powerUps[static_cast<std::size_t>(i)]) << "slot " << i;
+        }
+    }
+}
+
+TEST_F(AccountLevelTrackScreen, TheStadiumBarFillsBySectorsFromTheStadiumsFirstLevel)
+{
+    // 450 experience: levels 2 and 3 of the first stadium's nine slots reached, half of level 3's section.
+    EnterWith({});
+    OpenTrack();
+    const std::string bar = InTrack("Panel/Stadium/Bar");
+    const UI::Rewards::StadiumLevelBarUI& stadiumBar = Screens().Get<UI::Rewards::StadiumLevelBarUI>(bar);
+    const float actual = UI::Rewards::StadiumLevelBarUI::CalculateProgress(9, 2, 0.5f);
+    EXPECT_FLOAT_EQ(actual, 2.5f / 10.0f);
+    const float fill = stadiumBar.CalculateVisualProgress(9, 2, 0.5f, actual);
+    EXPECT_NEAR(Screens().Fill(bar + "/Fill"), fill, 1e-5f);
+    EXPECT_TRUE(Screens().Shown(bar + "/Marker/Common"));
+    EXPECT_FALSE(Screens().Shown(bar + "/Marker/OnLeft"));
+    EXPECT_EQ(Screens().Text(bar + "/Marker/Common/Exp"), "450");
+
+    // The bar's sizes from the prefab: 80 a sector, the first slot's centre 60 + 20 from the start.
+    struct Case
+    {
+        int slots;
+        int reached;
+        float progress;
+        float fill;
+    };
+    const float g4 = 80.0f / 400.0f;
+    const std::vector<Case> cases{
+        {4, 0, 0.5f, 0.5f * g4},
+        {4, 4, 0.0f, 1.0f},
+        {4, 2, 0.5f, (g4 - 0.2f) + (1.0f - 2.0f * (g4 - 0.2f)) * (2.5f / 5.0f)},
+    };
+    for (const Case& c : cases)
+    {
+        const float sectors =
+            UI::Rewards::StadiumLevelBarUI::CalculateProgress(c.slots, c.reached, c.progress);
+        EXPECT_FLOAT_EQ(stadiumBar.CalculateVisualProgress(c.slots, c.reached, c.progress, sectors), c.fill)
+            << c.slots << " slots, " << c.reached << " reached";
+    }
+
+    // A stadium the account has not reached yet: an empty bar with the start-of-bar marker.
+    List().OnClickNextStadium();
+    ASSERT_TRUE(StepUntilTrue([&] { return List().CurrentStadiumId() == "stadium_02"; }));
+    Step(2);
+    EXPECT_FLOAT_EQ(Screens().Fill(bar + "/Fill"), 0.0f);
+    EXPECT_TRUE(Screens().Shown(bar + "/Marker/OnLeft"));
+    EXPECT_FALSE(Screens().Shown(bar + "/Marker/Common"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "ui/rewards/LevelRewardSlotData.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,7 +125,9 @@ TEST_F(MasteryTrackScreen, OpensOnTheRunnersSlotsCentredOnTheCurrentOne)
         }
         EXPECT_EQ(TrackTaskIds(), expected);
         EXPECT_EQ(List().CurrentRewardIndex(), c.centredOn);
-        EXPECT_FLOAT_EQ(ContentX(), List().GetElementPositionX(c.centredOn));
+        // The view then holds the content inside its range.
+        EXPECT_FLOAT_EQ(ContentX(), std::clamp(List().GetElementPositionX(c.centredOn),
+                                               List().MaxContentPosition(), 0.0f));
         EXPECT_EQ(Screens().Text(InTrack("Panel/HeroName")),
                   Engine::Data::DataManager::Instance().GetHero(kRunner)->FullName());
         EXPECT_EQ(Screens().SpriteName(InTrack("Panel/Banner")), "mastery_banner_1");
