@@ -32,7 +32,8 @@ void UnderTransition(std::function<void()> action)
 
 BattlePassUI::BattlePassUI(const BattlePassUI& other)
     : Cloneable(other), Core::IBaseUI(other), _layerType(other._layerType), _indicator(other._indicator),
-      _pageToggles(other._pageToggles), _pages(other._pages), _btnClose(other._btnClose)
+      _pageToggles(other._pageToggles), _tabGroup(other._tabGroup), _pages(other._pages),
+      _btnClose(other._btnClose)
 {
 }
 
@@ -75,6 +76,17 @@ void BattlePassUI::Awake()
     if (Platform::Button* close = _btnClose.Get())
     {
         _closeListener = close->OnClick().AddListener([this] { OnClickClose(); });
+    }
+    if (Platform::ToggleGroup* group = _tabGroup.Get())
+    {
+        group->SetAllowSwitchOff(false);
+        for (const Platform::Ref<Platform::Toggle>& ref : _pageToggles)
+        {
+            if (Platform::Toggle* toggle = ref.Get())
+            {
+                toggle->SetGroup(group);
+            }
+        }
     }
     _tabListeners.clear();
     for (std::size_t i = 0; i < _pageToggles.size(); ++i)

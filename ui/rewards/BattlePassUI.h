@@ -7,6 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "ui/rewards/BattlePassIndicator.h"
 #include "ui/rewards/BattlePassPage.h"
 #include "ui/rewards/BattlePassPageUI.h"
@@ -62,6 +63,9 @@ private:
     // Indexed by BattlePassPage.
     std::vector<Platform::Ref<Platform::Toggle>> _pageToggles;
     VANTREL_FIELD(BattlePassUI, _pageToggles);
+    // Keeps one tab on at a time.
+    Platform::Ref<Platform::ToggleGroup> _tabGroup;
+    VANTREL_FIELD(BattlePassUI, _tabGroup);
     // Indexed by BattlePassPage.
     std::vector<Platform::Ref<BattlePassPageUI>> _pages;
     VANTREL_FIELD(BattlePassUI, _pages);

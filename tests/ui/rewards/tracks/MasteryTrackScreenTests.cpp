@@ -170,12 +170,13 @@ TEST_F(MasteryTrackScreen, ClaimAllSendsTheRunnersClaimableLevelsInOneRequest)
 
 TEST_F(MasteryTrackScreen, TheRunnersPanelShowsItsMasteryAndOpensTheTrack)
 {
+    // The panel on the lobby's canvas, over the hub, as the runners screen would carry it.
     Platform::GameObject* panel = Platform::PrefabRegistry::Instantiate(
-        "ui/rewards/MasteryInfoUI", &ScreenManager().GetUILayer(Core::UILayerType::Bottom));
+        "ui/rewards/MasteryInfoUI", &Screens().Find("Bottom/LobbyUI").Transform());
     ASSERT_NE(panel, nullptr);
     Step();
     MasteryInfoUI& info = *panel->GetComponent<MasteryInfoUI>();
-    const std::string at = "Bottom/" + panel->Name() + "/";
+    const std::string at = "Bottom/LobbyUI/" + panel->Name() + "/";
 
     struct Case
     {
