@@ -54,6 +54,7 @@
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
 #include "ui/lobby/SettingsComponentClasses.h"
+#include "ui/rewards/BattlePassComponentClasses.h"
 #include "ui/rewards/LevelRewardComponentClasses.h"
 #include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/rewards/TasksComponentClasses.h"
@@ -137,6 +138,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::LobbyPanelComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
     UI::Rewards::LevelRewardComponentClasses::Register(*classes);
+    UI::Lobby::BattlePass::BattlePassComponentClasses::Register(*classes);
     UI::Lobby::TasksComponentClasses::Register(*classes);
     UI::ShopComponentClasses::Register(*classes);
     UI::RunnersComponentClasses::Register(*classes);
