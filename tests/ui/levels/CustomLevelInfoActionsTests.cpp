@@ -502,10 +502,22 @@ TEST_F(CustomLevelActionsFixture, ACopyUnderATakenNameWritesNothing)
 
 // ---- edit -----------------------------------------------------------------------------------------------
 
-TEST_F(CustomLevelActionsFixture, EditHandsTheLevelToTheEditorRoom)
+class CustomLevelEditTest : public CustomLevelActionsFixture
 {
-    auto* launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
-    Step();
+protected:
+    void SetUp() override
+    {
+        launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
+        Step();
+        SyncAccount();
+        EnterLobby(false);
+    }
+
+    Engine::GameLauncher* launcher = nullptr;
+};
+
+TEST_F(CustomLevelEditTest, EditHandsTheLevelToTheEditorRoom)
+{
     auto analytics = std::make_shared<Platform::Services::RecordingAnalytics>();
     server.SetDefault(kActionsGetMap, CallScript().Answer(frontend::GetMapResponse{}));
     WriteLevelFiles("me", "Alpha");
