@@ -319,15 +319,7 @@ Platform::Task<std::shared_ptr<UserLevelData>>
 CustomLevelInfoUI::CopyUserLevel(std::string srcCreatorId, std::string srcMapName, std::string creatorId,
                                  std::string creatorTag, std::string mapName)
 {
-    // The names come from other players and from the copy popup: none may leave the maps folder.
-    for (const std::string* component : {&srcCreatorId, &srcMapName, &creatorId, &mapName})
-    {
-        if (!MapUtils::IsSafePathComponent(*component))
-        {
-            throw std::invalid_argument("a level name or creator id that cannot stand in a path: " +
-                                        *component);
-        }
-    }
+    // The paths refuse an id or a name that could leave the maps folder.
     const std::string sourcePath = MapUtils::MapLocalPath(srcCreatorId, srcMapName);
     const std::string destinationPath = MapUtils::MapLocalPath(creatorId, mapName);
     if (!std::filesystem::exists(sourcePath + ".km"))

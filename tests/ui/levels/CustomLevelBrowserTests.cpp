@@ -73,6 +73,9 @@ protected:
         EnterLobby(false);
         previousTopFrame = UI::ITopFrameUI::Instance();
         UI::ITopFrameUI::SetInstance(&topFrame);
+        // Past the level-creation tutorial unless a case says otherwise.
+        tutorial.completed = true;
+        Engine::ITutorialInvoker::SetInstance(&tutorial);
     }
     void TearDown() override
     {
@@ -161,6 +164,7 @@ protected:
 
     BrowserTopFrameSeam topFrame;
     UI::ITopFrameUI* previousTopFrame = nullptr;
+    BrowserTutorialSeam tutorial;
 };
 
 // ---- tabs -----------------------------------------------------------------------------------------------
@@ -329,10 +333,8 @@ class CustomLevelCreateRuleTest : public CustomLevelBrowserFixture,
 TEST_P(CustomLevelCreateRuleTest, TheCreateButtonFollowsTheTutorialAndTheClosedContents)
 {
     const CreateRuleCase& rule = GetParam();
-    BrowserTutorialSeam tutorial;
     tutorial.playingCreateMap = rule.tutorialPlaying;
     tutorial.completed = rule.tutorialCompleted;
-    Engine::ITutorialInvoker::SetInstance(&tutorial);
     CloseContents(rule.closed);
     ServeBrowserLevels();
     OpenBrowser();

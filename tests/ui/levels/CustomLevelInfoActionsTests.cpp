@@ -120,7 +120,8 @@ protected:
     bool Noticed(LocalizationKey key)
     {
         return StepUntilTrue(
-            [&] {
+            [&]
+            {
                 return ScreenManager().IsOpenedUI<UI::AnnouncementUI>() &&
                        Screens().Text(kActionsNotice) == ActionsText(key);
             });
