@@ -141,6 +141,8 @@ public:
                                                                     Platform::Vector2Int size) const;
     // The record a new placement of the kind receives (the panel's last values).
     const AnyLevelSave* PreviewRecord(InteractionType type) const;
+    // The same record for the property panel to edit in place; the panel's confirm then applies it.
+    AnyLevelSave* PreviewRecord(InteractionType type);
     void SetPreviewRecord(const AnyLevelSave& record);
 
     // --- links

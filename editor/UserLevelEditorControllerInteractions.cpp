@@ -197,6 +197,12 @@ const AnyLevelSave* UserLevelEditorController::PreviewRecord(InteractionType typ
     return found == _previewRecords.end() ? nullptr : &found->second;
 }
 
+AnyLevelSave* UserLevelEditorController::PreviewRecord(InteractionType type)
+{
+    auto found = _previewRecords.find(type);
+    return found == _previewRecords.end() ? nullptr : &found->second;
+}
+
 void UserLevelEditorController::SetPreviewRecord(const AnyLevelSave& record)
 {
     _previewRecords.insert_or_assign(InteractionKindTemplates::KindOf(record), record);
