@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/IBaseUI.h"
+#include "platform/anim/Animator.h"
 #include "platform/async/CancellationToken.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/engine/Cloneable.h"
@@ -8,11 +9,6 @@
 #include "platform/engine/Ref.h"
 
 #include <memory>
-
-namespace Vantrel::Platform
-{
-class Animator;
-} // namespace Vantrel::Platform
 
 namespace Vantrel::UI::Tutorial
 {

@@ -5,6 +5,7 @@
 #include "framework/ui/UIManager.h"
 #include "match/core/modes/GamePhase.h"
 #include "match/core/session/IGameSceneManager.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/services/IAnalytics.h"
@@ -57,8 +58,8 @@ void InGameTutorialExit::LeaveMatch()
 
 void InGameTutorialExit::Leave()
 {
-    Engine::GameManager* game = Engine::GameManager::Instance();
-    const Platform::Net::NetworkRunner* session = game != nullptr ? game->Runner() : nullptr;
+    auto* game = dynamic_cast<Engine::GameManager*>(Engine::IGameManager::Instance());
+    const Platform::Net::NetworkRunner* session = game != nullptr ? game->Behaviour().Runner() : nullptr;
     if (session == nullptr || session->IsShutdown())
     {
         if (Engine::IGameSceneManager* scenes = Engine::IGameSceneManager::Instance())
