@@ -8,6 +8,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/ItemData.h"
 #include "framework/debug/DebugPrint.h"
+#include "framework/sound/SoundManager.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "levelobjects/trigger/TutorialTriggerEvent.h"
 #include "match/core/items/ItemManagerEvent.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,10 +174,13 @@ TEST_P(InGameCourseHealth, BringsTheHitPointsDownInEqualStepsAndCompletesAfterTh
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
     const float start = hero.CurrentHp();
     ASSERT_GT(start, c.drop) << "the runner survives the drop";
+    ASSERT_GT(start, 0.0f);
     auto health = Ready(std::make_unique<SetHealthCommand>());
     health->SetHpValueToSet(start - c.drop);
     health->SetInterpolateTime(c.steps);
     health->SetInterpolateInterval(c.interval);
+    health->SetSoundIdOnSetHealth(1);
+    const std::uint64_t soundsBefore = Core::SoundManager::Instance().PlayRequests();
     const double began = Platform::Time::TimeAsDouble();
     health->Execute();
     const int stepsTaken = c.steps > 1 && c.interval > 0.0f ? c.steps : 1;
@@ -184,6 +189,8 @@ TEST_P(InGameCourseHealth, BringsTheHitPointsDownInEqualStepsAndCompletesAfterTh
     if (c.completesAfter == 0.0)
     {
         EXPECT_EQ(completions, 1);
+        EXPECT_EQ(Core::SoundManager::Instance().PlayRequests() - soundsBefore, 1u)
+            << "a sound with the step";
         return;
     }
     EXPECT_EQ(completions, 0);
@@ -193,12 +200,16 @@ TEST_P(InGameCourseHealth, BringsTheHitPointsDownInEqualStepsAndCompletesAfterTh
     EXPECT_NEAR(Platform::Time::TimeAsDouble() - began, c.completesAfter, 0.1);
     EXPECT_NEAR(hero.CurrentHp(), start - c.drop, 0.01f);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Core::SoundManager::Instance().PlayRequests() - soundsBefore,
+              static_cast<std::uint64_t>(c.steps))
+        << "a sound with every step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InGameCourseHealth,
                          ::testing::Values(HealthCase{"OneStepAtOnce", 1, 0.5f, 30.0f, 0.0},
                                            HealthCase{"NoIntervalAtOnce", 3, 0.0f, 30.0f, 0.0},
-                                           HealthCase{"ThreeStepsHalfASecondApart", 3, 0.5f, 30.0f, 1.5}),
+                                           HealthCase{"ThreeStepsHalfASecondApart", 3, 0.5f, 30.0f, 1.5},
+                                           HealthCase{"NoChangeStillPlaysTheSound", 1, 0.5f, 0.0f, 0.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InGameCourseMatch, ALossOfControlAskedInTheCountdownHoldsOnceTheRaceHasStarted)
