@@ -227,18 +227,16 @@ TEST_F(InGameCourseScreens, TheDialogClosesWhenItsCommandEndsAndADialogWithoutLi
 
 TEST_F(InGameCourseScreens, TheSkipIsAskedFirstAndACancelChangesNothing)
 {
-    auto command = Dialog(2, false, BlockRaycastType::None);
-    command->Execute();
+    Manager().OpenUI<UI::Tutorial::InGameTutorialSkipButtonUI>();
     Step();
-    _top->Click("InGameDialogUI/SkipButton");
+    _top->Click("InGameTutorialSkipButtonUI/SkipButton");
     ASSERT_TRUE(_top->Shown("CommonDialogUI/Panel"));
     EXPECT_EQ(_top->Text("CommonDialogUI/Panel/Message"), UI::Tutorial::InGameTutorialExit::kSkipQuestion);
     _top->Click("CommonDialogUI/Panel/CancelButton");
     Step(5);
     EXPECT_EQ(SkipEvents(), 0);
     EXPECT_TRUE(_shutdowns.reasons.empty());
-    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Running);
-    EXPECT_EQ(completions, 0) << "the course goes on";
+    EXPECT_EQ(Phases(*_server).CurrentPhase(), GamePhase::Running) << "the race goes on";
 }
 
 TEST_F(InGameCourseScreens, ConfirmingTheSkipCountsItRestoresTheHighlightAndLeavesForTheLobby)
@@ -256,9 +254,11 @@ TEST_F(InGameCourseScreens, ConfirmingTheSkipCountsItRestoresTheHighlightAndLeav
                                       ->gameObject();
     ASSERT_NE(panel.GetComponent<Platform::Canvas>(), nullptr) << "lifted";
 
-    Manager().OpenUI<UI::Tutorial::InGameTutorialSkipButtonUI>();
+    // The dialog speaks above the highlight's dim; its skip button stays in reach.
+    auto command = Dialog(2, false, BlockRaycastType::None);
+    command->Execute();
     Step();
-    _top->Click("InGameTutorialSkipButtonUI/SkipButton");
+    _top->Click("InGameDialogUI/SkipButton");
     ASSERT_TRUE(_top->Shown("CommonDialogUI/Panel"));
     CoursePhases phases;
     _top->Click("CommonDialogUI/Panel/ConfirmButton");
