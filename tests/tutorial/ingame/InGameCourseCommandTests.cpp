@@ -6,26 +6,34 @@
 #include "tests/support/match/MatchFixture.h"
 
 #include "data/tables/DataManager.h"
+#include "data/tables/HeroData.h"
 #include "data/tables/ItemData.h"
+#include "data/tables/SkillData.h"
+#include "data/tables/StatType.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/sound/SoundManager.h"
 #include "hero/world/DeadZoneEvent.h"
 #include "levelobjects/trigger/TutorialTriggerEvent.h"
 #include "match/core/items/ItemManagerEvent.h"
+#include "match/core/levelobjects/model/StatsStorage.h"
+#include "match/core/skills/ISkillManager.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "tutorial/ingame/AgentUseItemCommand.h"
 #include "tutorial/ingame/AwaitItemCooldownCommand.h"
 #include "tutorial/ingame/AwaitPhaseCommand.h"
+#include "tutorial/ingame/AwaitSkillFullCommand.h"
 #include "tutorial/ingame/ControllableStateCommand.h"
 #include "tutorial/ingame/DeadZoneCommand.h"
 #include "tutorial/ingame/SetHealthCommand.h"
 #include "tutorial/ingame/SetItemCommand.h"
+#include "tutorial/ingame/SetSkillGaugeCommand.h"
 #include "tutorial/ingame/TriggerCollisionCommand.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -266,6 +274,53 @@ TEST_F(InGameCourseMatch, TheWaitsEndOnTheirOwnPhaseTriggerNumberAndCoolDown)
     EXPECT_EQ(completions, 2) << "never inside Execute";
     Step(2);
     EXPECT_EQ(completions, 3);
+}
+
+TEST_F(InGameCourseMatch, TheSkillGaugeSetsTheCoolDownTheGaugeNeedsAndTheWaitEndsWithIt)
+{
+    VTHeroController& hero = BeginRace();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    StatsStorage* stats = StatsManager::Instance().Get(hero.PlayerRef());
+    ASSERT_NE(stats, nullptr);
+    const Data::HeroData* heroData = Data::DataManager::Instance().GetHero(hero.DataID.Get());
+    ASSERT_NE(heroData, nullptr);
+    const auto* skill = Data::DataManager::Instance().Skills().Find(heroData->SkillId);
+    ASSERT_TRUE(skill != nullptr && *skill != nullptr);
+    const bool combo = (*skill)->StateType == Data::SkillStateType::Combo;
+    const float cost = stats->GetValue(Data::StatType::SkillCost, 0.0f);
+    const float recovery = stats->GetValue(Data::StatType::SkillRecovery, 0.0f);
+    ASSERT_GT(recovery, 0.0f) << "the shipped runner earns its gauge back";
+    const std::string guid = hero.PlayerRef().ToString();
+    const auto ready = [&] { return ISkillManager::Instance()->IsSkillReady(guid, heroData->SkillId); };
+
+    // Short of the cost by a second's recovery: ready about a second later (a combo skill at once).
+    auto gauge = Ready(std::make_unique<SetSkillGaugeCommand>());
+    gauge->SetSkillGaugeToSet(std::max(0.0f, cost - recovery));
+    gauge->Execute();
+    EXPECT_EQ(completions, 1);
+    auto full = Ready(std::make_unique<AwaitSkillFullCommand>());
+    const double began = Platform::Time::TimeAsDouble();
+    full->Execute();
+    if (combo)
+    {
+        EXPECT_TRUE(ready());
+    }
+    else
+    {
+        EXPECT_FLOAT_EQ(stats->GetValue(Data::StatType::SkillGauge, -1.0f), std::max(0.0f, cost - recovery));
+        EXPECT_FALSE(ready());
+    }
+    ASSERT_GE(StepUntil([&] { return completions == 2; }, 300), 0);
+    EXPECT_TRUE(ready()) << "the wait ends with the cool-down";
+    EXPECT_NEAR(Platform::Time::TimeAsDouble() - began,
+                combo ? 0.0 : std::min(1.0, static_cast<double>(cost / recovery)), 0.1);
+
+    // A full gauge: no cool-down at all.
+    auto fill = Ready(std::make_unique<SetSkillGaugeCommand>());
+    fill->SetSkillGaugeToSet(cost);
+    fill->Execute();
+    Step();
+    EXPECT_TRUE(ready());
 }
 
 TEST_F(InGameCourseMatch, DeadZoneCommandsAreSentAtOnceOrAfterTheirFrames)
