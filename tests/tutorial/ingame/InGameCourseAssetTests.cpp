@@ -2,6 +2,8 @@
 // sets their fields (a misspelt member refused with its place), and the level scene's data lists the
 // course's screens only among the screens it loads while the course plays, each a prefab of its screen.
 
+#include "framework/scene/SceneLoadingHandler.h"
+#include "match/core/session/IGameSceneManager.h"
 #include "session/scenes/EngineScenes.h"
 #include "tutorial/data/TutorialAssetError.h"
 #include "tutorial/data/TutorialScenarioReader.h"
@@ -10,6 +12,7 @@
 #include "tutorial/ingame/ControllableStateCommand.h"
 #include "tutorial/ingame/DeadZoneCommand.h"
 #include "tutorial/ingame/InGameDialogCommand.h"
+#include "tutorial/ingame/InGamePreload.h"
 #include "tutorial/ingame/SetHealthCommand.h"
 #include "tutorial/ingame/SetItemCommand.h"
 #include "tutorial/ingame/TriggerCollisionCommand.h"
@@ -145,6 +148,44 @@ TEST(InGameCourseAsset, TheLevelSceneLoadsTheCourseScreensOnlyWhileTheCoursePlay
                                 [&](const nlohmann::json& c) { return c.at("class") == screen; }))
             << reference << " carries its screen";
     }
+}
+
+class PreloadScenes final : public IGameSceneManager
+{
+public:
+    Engine::SceneType scene = Engine::SceneType::LOBBY;
+    Engine::SceneType SceneType() const override { return scene; }
+    bool IsGameScene() const override { return scene == Engine::SceneType::IN_GAME; }
+    void SetGameScene(Engine::SceneType, const std::string&) override {}
+};
+
+TEST(InGameCoursePreload, LoadsAtOnceInTheMatchElseOnceWhenTheNextSceneHasLoaded)
+{
+    PreloadScenes scenes;
+    IGameSceneManager* previous = IGameSceneManager::Instance();
+    IGameSceneManager::SetInstance(&scenes);
+    int loads = 0;
+    {
+        InGamePreload preload([&] { ++loads; });
+        Platform::Event<>& loaded = Core::SceneLoadingHandler::OnEverySceneLoaded();
+        const std::size_t subscribers = loaded.SubscriberCount();
+        preload.Preload();
+        preload.Preload();
+        EXPECT_EQ(loads, 0) << "the lobby waits for the match";
+        EXPECT_EQ(loaded.SubscriberCount(), subscribers + 1)
+            << "a second preload subscribes no second loader";
+        loaded.Invoke();
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(loaded.SubscriberCount(), subscribers) << "the loader took itself off";
+        loaded.Invoke();
+        EXPECT_EQ(loads, 1);
+
+        scenes.scene = Engine::SceneType::IN_GAME;
+        preload.Preload();
+        EXPECT_EQ(loads, 2) << "in the match it loads at once";
+        EXPECT_FALSE(preload.IsSubscribed());
+    }
+    IGameSceneManager::SetInstance(previous);
 }
 
 } // namespace
