@@ -58,8 +58,8 @@
 #include "ui/rewards/LevelRewardComponentClasses.h"
 #include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/rewards/TasksComponentClasses.h"
-#include "ui/shop/ShopComponentClasses.h"
 #include "ui/shop/RunnersComponentClasses.h"
+#include "ui/shop/ShopComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
