@@ -16,6 +16,11 @@ void InteractionProjectileSlotToggle::Initialize(std::int32_t index, const std::
 {
     _index = index;
     _callback = std::move(callback);
+    // The toggle is the one on this copy's own object: a copy must never answer for its template's.
+    if (Platform::Toggle* own = GetComponent<Platform::Toggle>(); own != nullptr)
+    {
+        _slotToggle = Platform::Ref<Platform::Toggle>(own);
+    }
     if (icon != nullptr)
     {
         SetIcon(*icon);
