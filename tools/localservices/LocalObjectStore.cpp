@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -122,7 +123,11 @@ LocalObjectStore::LocalObjectStore(Options options)
         throw std::runtime_error("the object store cannot listen on " + _options.listen + ":" +
                                  std::to_string(_options.port));
     _serving = std::thread([this] { _http->listen_after_bind(); });
-    _http->wait_until_ready();
+    // Connections wait in the bound socket's backlog meanwhile; the caller's first line comes once it serves.
+    for (int waited = 0; !_http->is_running() && waited < 5000; ++waited)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LocalObjectStore::~LocalObjectStore()
@@ -152,7 +157,7 @@ void LocalObjectStore::Put(const httplib::Request& request, httplib::Response& r
         response.set_content("the object is over the store's size limit", "text/plain");
         return;
     }
-    const std::string md5 = Serial::Md5::Base64Of(BytesOf(request.body));
+    const std::string md5 = Platform::Serial::Md5::Base64Of(BytesOf(request.body));
     if (!request.has_header(kMd5Header) || request.get_header_value(kMd5Header) != md5)
     {
         response.status = 400;
@@ -201,7 +206,7 @@ std::optional<LocalObjectStore::Object> LocalObjectStore::Find(const std::string
         return std::nullopt;
     Object object;
     object.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    object.md5 = Serial::Md5::Base64Of(BytesOf(object.body));
+    object.md5 = Platform::Serial::Md5::Base64Of(BytesOf(object.body));
     return object;
 }
 
@@ -215,7 +220,7 @@ void LocalObjectStore::Get(const httplib::Request& request, httplib::Response& r
     }
     std::optional<Object> object = Find(*path);
     if (!object && *path == ServerStatusPath)
-        object = Object{kOpenStatus, Serial::Md5::Base64Of(BytesOf(kOpenStatus))};
+        object = Object{kOpenStatus, Platform::Serial::Md5::Base64Of(BytesOf(kOpenStatus))};
     if (!object)
     {
         response.status = 404;
