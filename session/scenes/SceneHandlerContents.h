@@ -17,10 +17,11 @@ namespace Vantrel::Engine
 struct SceneHandlerContents
 {
     std::vector<UIObjectAssetData> UIObjects;
-    std::vector<UIObjectAssetData> TutorialUIObjects;
     std::vector<Platform::Content::ContentReference> SceneSpriteAtlases;
     std::vector<Platform::Content::ContentReference> CommonSpriteAtlases;
     std::vector<Platform::Content::ContentReference> Effects;
+    // Last, so that the lists above keep their places in a braced initialiser.
+    std::vector<UIObjectAssetData> TutorialUIObjects;
 
     // Reads the data file; throws std::runtime_error naming the file when it cannot be read or is not such
     // a document.
