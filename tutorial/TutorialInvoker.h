@@ -39,6 +39,8 @@ public:
     void SetScenarios(std::vector<std::unique_ptr<TutorialScenario>> scenarios);
     const std::vector<std::unique_ptr<TutorialScenario>>& Scenarios() const { return _scenarios; }
     void SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics);
+    // Where the tutorial's events go; null before it is set.
+    const std::shared_ptr<Platform::Services::IAnalytics>& Analytics() const { return _analytics; }
     // The scenarios a scenario list names (content/tutorial/scenarios.json); a list or asset that cannot be
     // taken throws TutorialAssetError and leaves the held scenarios.
     void LoadScenarios(const std::filesystem::path& listPath);

@@ -43,10 +43,11 @@ void GameSceneHandlers::Register(GameSceneManager& scenes, const std::string& co
     scenes.RegisterSceneHandler(
         SceneType::GAME_LOBBY,
         std::make_shared<GameLobbyScene>(HandlerName<GameLobbyScene>(), contents(SceneType::GAME_LOBBY)));
-    scenes.RegisterSceneHandler(
-        SceneType::IN_GAME,
-        std::make_shared<InGameScene>(HandlerName<InGameScene>(), contents(SceneType::IN_GAME),
-                                      std::vector<UIObjectAssetData>{}, EndSceneName));
+    SceneHandlerContents inGame = contents(SceneType::IN_GAME);
+    std::vector<UIObjectAssetData> tutorialUIObjects = inGame.TutorialUIObjects;
+    scenes.RegisterSceneHandler(SceneType::IN_GAME,
+                                std::make_shared<InGameScene>(HandlerName<InGameScene>(), std::move(inGame),
+                                                              std::move(tutorialUIObjects), EndSceneName));
     scenes.RegisterSceneHandler(
         SceneType::TEST_ROOM,
         std::make_shared<TestRoomScene>(HandlerName<TestRoomScene>(), contents(SceneType::TEST_ROOM)));

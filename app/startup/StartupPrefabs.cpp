@@ -49,13 +49,17 @@
 #include "ui/lobby/FrameComponentClasses.h"
 #include "ui/lobby/GameSelectComponentClasses.h"
 #include "ui/lobby/LobbyComponentClasses.h"
+#include "ui/lobby/LobbyPanelComponentClasses.h"
 #include "ui/lobby/MatchmakingComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
 #include "ui/lobby/SettingsComponentClasses.h"
+#include "ui/rewards/BattlePassComponentClasses.h"
 #include "ui/rewards/LevelRewardComponentClasses.h"
 #include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/rewards/TasksComponentClasses.h"
+#include "ui/shop/RunnersComponentClasses.h"
+#include "ui/shop/ShopComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -131,9 +135,13 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Lobby::GameSelectComponentClasses::Register(*classes);
+    UI::Lobby::LobbyPanelComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
     UI::Rewards::LevelRewardComponentClasses::Register(*classes);
+    UI::Lobby::BattlePass::BattlePassComponentClasses::Register(*classes);
     UI::Lobby::TasksComponentClasses::Register(*classes);
+    UI::ShopComponentClasses::Register(*classes);
+    UI::RunnersComponentClasses::Register(*classes);
     Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.

@@ -97,6 +97,7 @@ std::string Minutes(double minutes)
 
 AuthManager::AuthManager(AuthServices services) : _services(std::move(services))
 {
+    Platform::Services::IRewardedAds::SetInstance(&_services.Ads);
     if (_services.Headless)
     {
         _startup = Platform::Task<void>::CompletedTask();
@@ -112,6 +113,10 @@ AuthManager::~AuthManager()
     _services.Messaging.MessageReceived().Unsubscribe(_messageReceivedSubscription);
     _services.Ads.LoadFailed().Unsubscribe(_adLoadFailedSubscription);
     _services.Ads.LoadSucceeded().Unsubscribe(_adLoadSucceededSubscription);
+    if (Platform::Services::IRewardedAds::Instance() == &_services.Ads)
+    {
+        Platform::Services::IRewardedAds::SetInstance(nullptr);
+    }
 }
 
 std::string AuthManager::Uid() const

@@ -38,8 +38,8 @@ void from_json(const nlohmann::json& json, SceneHandlerContents& contents)
     }
     for (const auto& [key, value] : json.items())
     {
-        if (key != "uiObjects" && key != "sceneSpriteAtlases" && key != "commonSpriteAtlases" &&
-            key != "effects")
+        if (key != "uiObjects" && key != "tutorialUIObjects" && key != "sceneSpriteAtlases" &&
+            key != "commonSpriteAtlases" && key != "effects")
         {
             throw nlohmann::json::other_error::create(501, "unknown member '" + key + "'", &json);
         }
@@ -48,6 +48,10 @@ void from_json(const nlohmann::json& json, SceneHandlerContents& contents)
     if (json.contains("uiObjects"))
     {
         contents.UIObjects = json.at("uiObjects").get<std::vector<UIObjectAssetData>>();
+    }
+    if (json.contains("tutorialUIObjects"))
+    {
+        contents.TutorialUIObjects = json.at("tutorialUIObjects").get<std::vector<UIObjectAssetData>>();
     }
     contents.SceneSpriteAtlases = References(json, "sceneSpriteAtlases");
     contents.CommonSpriteAtlases = References(json, "commonSpriteAtlases");

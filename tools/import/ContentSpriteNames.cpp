@@ -125,6 +125,10 @@ std::vector<ContentSpriteNames::Use> ContentSpriteNames::Collect(const ImportedC
     }
     for (const auto& [heroId, levels] : game.MasteryLevelData)
     {
+        // The mastery track's banner and background of the runner ("mastery_banner_" and "mastery_bg_" and
+        // the hero id).
+        uses.Add("mastery_banner_" + std::to_string(heroId), "mastery track of hero", heroId, "banner");
+        uses.Add("mastery_bg_" + std::to_string(heroId), "mastery track of hero", heroId, "background");
         for (const auto& [level, row] : *levels)
         {
             uses.Add(row->RewardsIconPath, "mastery level of hero " + std::to_string(heroId), level,

@@ -20,6 +20,22 @@
 #include "tutorial/conditions/TaskClaimableCondition.h"
 #include "tutorial/conditions/TryStartDirectCondition.h"
 #include "tutorial/conditions/UIDepthCondition.h"
+#include "tutorial/ingame/AgentJumpCommand.h"
+#include "tutorial/ingame/AgentUseItemCommand.h"
+#include "tutorial/ingame/AnnounceOnSlopeCommand.h"
+#include "tutorial/ingame/AwaitItemCooldownCommand.h"
+#include "tutorial/ingame/AwaitPhaseCommand.h"
+#include "tutorial/ingame/AwaitSkillFullCommand.h"
+#include "tutorial/ingame/ControllableStateCommand.h"
+#include "tutorial/ingame/DeadZoneCommand.h"
+#include "tutorial/ingame/FixMaxSpeedWhileJumpingCommand.h"
+#include "tutorial/ingame/HandleRaceRetireCommand.h"
+#include "tutorial/ingame/InGameDialogCommand.h"
+#include "tutorial/ingame/SetHealthCommand.h"
+#include "tutorial/ingame/SetHeroComponentStateCommand.h"
+#include "tutorial/ingame/SetItemCommand.h"
+#include "tutorial/ingame/SetSkillGaugeCommand.h"
+#include "tutorial/ingame/TriggerCollisionCommand.h"
 #include "tutorial/ui/CurrentAttendanceUITarget.h"
 #include "tutorial/ui/DialogUIWithTargetCommand.h"
 #include "tutorial/ui/HighlightUICommand.h"
@@ -131,6 +147,24 @@ void ReadDialogData(const TutorialAssetFields& fields, UI::Tutorial::DialogTarge
     data.target = TargetOf(fields, "target");
     data.layer = LayerOf(fields, "layer");
     ReadDialogLines(fields, data);
+}
+
+GamePhase PhaseOf(const TutorialAssetFields& fields, std::string_view name)
+{
+    return fields.Enum<GamePhase>(name, {{"None", GamePhase::None},
+                                         {"Introduction", GamePhase::Introduction},
+                                         {"Loading", GamePhase::Loading},
+                                         {"ReadyCamera", GamePhase::ReadyCamera},
+                                         {"Countdown", GamePhase::Countdown},
+                                         {"Running", GamePhase::Running},
+                                         {"RoundResult", GamePhase::RoundResult},
+                                         {"GameResult", GamePhase::GameResult},
+                                         {"POTG", GamePhase::POTG}});
+}
+
+template <class T> std::unique_ptr<T> Plain(const TutorialAssetFields&)
+{
+    return std::make_unique<T>();
 }
 
 template <class T> std::pair<std::type_index, Maker<TutorialCondition>> ConditionEntry(Maker<T> make)
@@ -291,6 +325,118 @@ const std::map<std::type_index, Maker<TutorialCommand>>& Commands()
             {
                 auto c = std::make_unique<OpenUICommand>();
                 c->SetTargetUIClass(ClassOf(f, "targetUIClass"));
+                return c;
+            }),
+        CommandEntry<InGame::AgentJumpCommand>(Plain<InGame::AgentJumpCommand>),
+        CommandEntry<InGame::AgentUseItemCommand>(Plain<InGame::AgentUseItemCommand>),
+        CommandEntry<InGame::AwaitItemCooldownCommand>(Plain<InGame::AwaitItemCooldownCommand>),
+        CommandEntry<InGame::AwaitSkillFullCommand>(Plain<InGame::AwaitSkillFullCommand>),
+        CommandEntry<InGame::HandleRaceRetireCommand>(Plain<InGame::HandleRaceRetireCommand>),
+        CommandEntry<InGame::AnnounceOnSlopeCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::AnnounceOnSlopeCommand>();
+                c->SetLocalizeKeyOnSuccess(f.String("localizeKeyOnSuccess"));
+                c->SetTextPositionOffset(f.Has("textPositionOffset") ? f.Vector3("textPositionOffset")
+                                                                     : Platform::Vector3{});
+                c->SetCheckDuration(f.FloatOr("checkDuration", 0.0f));
+                return c;
+            }),
+        CommandEntry<InGame::AwaitPhaseCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::AwaitPhaseCommand>();
+                c->SetTargetPhase(PhaseOf(f, "targetPhase"));
+                return c;
+            }),
+        CommandEntry<InGame::ControllableStateCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::ControllableStateCommand>();
+                c->SetControllableState(f.Bool("controllableState"));
+                c->SetStopAgentImmediately(f.BoolOr("stopAgentImmediately", false));
+                return c;
+            }),
+        CommandEntry<InGame::DeadZoneCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::DeadZoneCommand>();
+                c->SetEvent(f.Enum<DeadZoneEvent::E>(
+                    "event", {{"StartTimer", DeadZoneEvent::E::StartTimer},
+                              {"On", DeadZoneEvent::E::On},
+                              {"Off", DeadZoneEvent::E::Off},
+                              {"Stop", DeadZoneEvent::E::Stop},
+                              {"StartImmediately", DeadZoneEvent::E::StartImmediately},
+                              {"Shrink", DeadZoneEvent::E::Shrink}}));
+                c->SetAwaitFrameCount(f.IntOr("awaitFrameCount", 0));
+                return c;
+            }),
+        CommandEntry<InGame::FixMaxSpeedWhileJumpingCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::FixMaxSpeedWhileJumpingCommand>();
+                c->SetAwaitJumping(f.BoolOr("awaitJumping", false));
+                c->SetFinishImmediately(f.BoolOr("finishImmediately", false));
+                c->SetStopAgentOnGround(f.BoolOr("stopAgentOnGround", false));
+                return c;
+            }),
+        CommandEntry<InGame::InGameDialogCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::InGameDialogCommand>();
+                c->SetRemainUIAfterFinished(f.BoolOr("remainUIAfterFinished", false));
+                const TutorialAssetFields data(f.Child("dialogData", nlohmann::json::value_t::object),
+                                               f.Path(), f.Where() + ".dialogData");
+                InGame::InGameDialogCommand::DialogData& dialog = c->Data();
+                dialog.dialogKeys = data.Strings("dialogKeys");
+                dialog.blockRaycast = data.Enum<UI::Tutorial::BlockRaycastType>(
+                    "blockRaycast", {{"Block", UI::Tutorial::BlockRaycastType::Block},
+                                     {"BlockExceptLast", UI::Tutorial::BlockRaycastType::BlockExceptLast},
+                                     {"None", UI::Tutorial::BlockRaycastType::None}});
+                dialog.finishImmediatelyOnLastLog = data.BoolOr("finishImmediatelyOnLastLog", false);
+                return c;
+            }),
+        CommandEntry<InGame::SetHealthCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::SetHealthCommand>();
+                c->SetHpValueToSet(f.Float("hpValueToSet"));
+                c->SetInterpolateTime(f.IntOr("interpolateTime", 0));
+                c->SetInterpolateInterval(f.FloatOr("interpolateInterval", 0.0f));
+                c->SetSoundIdOnSetHealth(f.IntOr("soundIdOnSetHealth", 0));
+                return c;
+            }),
+        CommandEntry<InGame::SetHeroComponentStateCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::SetHeroComponentStateCommand>();
+                c->SetState(f.Bool("state"));
+                return c;
+            }),
+        CommandEntry<InGame::SetItemCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::SetItemCommand>();
+                c->SetItemId(f.Int("itemId"));
+                c->SetItemLevel(f.IntOr("itemLevel", 0));
+                c->SetState(
+                    f.Enum<Item::ItemSlotState>("state", {{"Empty", Item::ItemSlotState::Empty},
+                                                          {"CoolDown", Item::ItemSlotState::CoolDown},
+                                                          {"Activated", Item::ItemSlotState::Activated}}));
+                return c;
+            }),
+        CommandEntry<InGame::SetSkillGaugeCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::SetSkillGaugeCommand>();
+                c->SetSkillGaugeToSet(f.Float("skillGaugeToSet"));
+                return c;
+            }),
+        CommandEntry<InGame::TriggerCollisionCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::TriggerCollisionCommand>();
+                c->SetTargetTriggerNumber(f.Int("targetTriggerNumber"));
                 return c;
             }),
         CommandEntry<OutGameDialogCommand>(

@@ -81,6 +81,17 @@ Platform::Vector2 TutorialAssetFields::Vector2(std::string_view name) const
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
+Platform::Vector3 TutorialAssetFields::Vector3(std::string_view name) const
+{
+    const nlohmann::json& value = Required(name);
+    if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
+        !value[2].is_number())
+    {
+        Fail(name, "is not three numbers");
+    }
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
 std::vector<std::string> TutorialAssetFields::Strings(std::string_view name) const
 {
     const nlohmann::json& value = Required(name);

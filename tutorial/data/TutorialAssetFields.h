@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,7 @@ public:
     std::int32_t Int(std::string_view name) const;
     bool Bool(std::string_view name) const;
     Platform::Vector2 Vector2(std::string_view name) const;
+    Platform::Vector3 Vector3(std::string_view name) const;
     std::vector<std::string> Strings(std::string_view name) const;
     // An enum member named by text, from its names in value order.
     template <class E>
@@ -49,6 +51,10 @@ public:
     // The same fields with a default when absent.
     float FloatOr(std::string_view name, float fallback) const { return Has(name) ? Float(name) : fallback; }
     bool BoolOr(std::string_view name, bool fallback) const { return Has(name) ? Bool(name) : fallback; }
+    std::int32_t IntOr(std::string_view name, std::int32_t fallback) const
+    {
+        return Has(name) ? Int(name) : fallback;
+    }
     std::string StringOr(std::string_view name, std::string fallback) const
     {
         return Has(name) ? String(name) : std::move(fallback);

@@ -8,8 +8,8 @@ class ComponentClassRegistry;
 namespace Vantrel::UI
 {
 
-// Registers the component classes of the level browser's screens (its leaderboard popup and rows) by the
-// names their prefab descriptions give them.
+// Registers the component classes of the level browser's screens (the browser with its list, the details
+// screen, the leaderboard popup and its rows) by the names their prefab descriptions give them.
 class BrowserComponentClasses
 {
 public:

@@ -17,12 +17,18 @@
 #include "ui/levels/LobbyLeaderboardUI.h"
 
 #include "framework/tools/UtilsSprites.h"
-#include <stdexcept>
+#include "platform/services/AnalyticsParameter.h"
+#include "platform/services/IAnalytics.h"
 
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <ctime>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace Vantrel::UI
 {
@@ -30,7 +36,6 @@ namespace Vantrel::UI
 namespace
 {
 
-constexpr const char* kInfoLogTag = "CustomLevelInfoUI";
 // The closed contents this screen reacts to, by their values (their names are in kContentNames).
 constexpr int kHostGameValue = 9;
 constexpr int kChallengeValue = 6;
@@ -51,6 +56,14 @@ int ContentValue(std::string_view piece)
     int value = -1;
     const auto [at, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
     return piece.empty() || error != std::errc() || at != piece.data() + piece.size() ? -1 : value;
+}
+
+void ShowObject(Platform::Component* component, bool shown)
+{
+    if (component != nullptr)
+    {
+        component->gameObject().SetActive(shown);
+    }
 }
 
 void ShowButton(Platform::Button* button, bool shown, bool usable)
@@ -78,20 +91,32 @@ CustomLevelInfoUI::CustomLevelInfoUI(const CustomLevelInfoUI& other)
       _txtBestRecordTime(other._txtBestRecordTime), _layerBestRecord(other._layerBestRecord),
       _btnClose(other._btnClose), _btnLeaderboard(other._btnLeaderboard), _btnHost(other._btnHost),
       _btnPlay(other._btnPlay), _btnCopy(other._btnCopy), _btnSubmit(other._btnSubmit),
-      _btnDelete(other._btnDelete), _btnEdit(other._btnEdit), _btnSingleWithBot(other._btnSingleWithBot)
+      _btnDelete(other._btnDelete), _btnEdit(other._btnEdit), _btnSingleWithBot(other._btnSingleWithBot),
+      _layoutGroupRebuilders(other._layoutGroupRebuilders), _dailyPuzzleDate(other._dailyPuzzleDate),
+      _dailyPuzzleCheck(other._dailyPuzzleCheck), _dailyPuzzleGold(other._dailyPuzzleGold),
+      _dailyPuzzleExp(other._dailyPuzzleExp), _dailyPuzzleGem(other._dailyPuzzleGem),
+      _analytics(other._analytics)
 {
 }
 
 void CustomLevelInfoUI::Awake()
 {
     gameObject().SetActive(false);
-    if (Platform::Button* close = _btnClose.Get())
+    const std::pair<Platform::Button*, std::function<void()>> bindings[] = {
+        {_btnClose.Get(), [this] { OnClickClose(); }},
+        {_btnLeaderboard.Get(), [this] { OnClickLeaderboard(); }},
+        {_btnHost.Get(), [this] { OnClickHost(); }},
+        {_btnPlay.Get(), [this] { OnClickPlay(); }},
+        {_btnCopy.Get(), [this] { OnClickCopy(); }},
+        {_btnSubmit.Get(), [this] { OnClickSubmit(); }},
+        {_btnDelete.Get(), [this] { OnClickDelete(); }},
+        {_btnEdit.Get(), [this] { OnClickEdit(); }},
+    };
+    _buttonListeners.clear();
+    for (const auto& [button, handler] : bindings)
     {
-        _closeListener = close->OnClick().AddListener([this] { OnClickClose(); });
-    }
-    if (Platform::Button* board = _btnLeaderboard.Get())
-    {
-        _leaderboardListener = board->OnClick().AddListener([this] { OnClickLeaderboard(); });
+        _buttonListeners.push_back(button != nullptr ? button->OnClick().AddListener(handler)
+                                                     : Platform::UIEvent<>::ListenerId{});
     }
     ShowButton(_btnSingleWithBot.Get(), false, false);
     ICustomLevelInfoUI::SetInstance(this);
@@ -114,40 +139,53 @@ void CustomLevelInfoUI::OnDestroy()
     {
         return;
     }
-    if (Platform::Button* close = _btnClose.Get())
+    Platform::Button* const buttons[] = {_btnClose.Get(),  _btnLeaderboard.Get(), _btnHost.Get(),
+                                         _btnPlay.Get(),   _btnCopy.Get(),        _btnSubmit.Get(),
+                                         _btnDelete.Get(), _btnEdit.Get()};
+    for (std::size_t i = 0; i < std::size(buttons) && i < _buttonListeners.size(); ++i)
     {
-        close->OnClick().RemoveListener(_closeListener);
+        if (buttons[i] != nullptr)
+        {
+            buttons[i]->OnClick().RemoveListener(_buttonListeners[i]);
+        }
     }
-    if (Platform::Button* board = _btnLeaderboard.Get())
-    {
-        board->OnClick().RemoveListener(_leaderboardListener);
-    }
+    _buttonListeners.clear();
     _wired = false;
 }
 
-void CustomLevelInfoUI::Open(const std::shared_ptr<LevelSlotData>& level)
+void CustomLevelInfoUI::Open(const std::shared_ptr<LevelSlotData>& level, commons::GameMode levelMode)
 {
     Core::UIManager* screens = Core::UIManager::Current();
-    if (screens == nullptr)
+    if (screens == nullptr || level == nullptr)
     {
         return;
     }
     if (CustomLevelInfoUI* screen = screens->GetUI<CustomLevelInfoUI>())
     {
-        screen->ShowLevelInfo(level);
+        screen->ShowLevelInfo(level, levelMode);
     }
 }
 
-bool CustomLevelInfoUI::HasRecord(const LevelSlotData& level)
+bool CustomLevelInfoUI::HasRecord(const LevelSlotData& level, bool daily)
 {
     const Engine::LevelPublishStatus status = level.PublishStatus();
-    return level.Mode == Engine::Data::ModeType::TimeAttack &&
-           (level.IsMyMap || status == Engine::LevelPublishStatus::Published ||
-            status == Engine::LevelPublishStatus::Featured);
+    return daily || (level.Mode == Engine::Data::ModeType::TimeAttack &&
+                     (level.IsMyMap || status == Engine::LevelPublishStatus::Published ||
+                      status == Engine::LevelPublishStatus::Featured));
 }
 
-void CustomLevelInfoUI::ShowLevelInfo(std::shared_ptr<LevelSlotData> level)
+std::string CustomLevelInfoUI::DailyDateText(int year, unsigned month, unsigned day,
+                                             const std::string& dailyText)
 {
+    return std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day) + " " + dailyText;
+}
+
+void CustomLevelInfoUI::ShowLevelInfo(std::shared_ptr<LevelSlotData> level, commons::GameMode levelMode)
+{
+    if (level == nullptr)
+    {
+        return;
+    }
     _slotData = std::move(level);
     const LevelSlotData& shown = *_slotData;
     if (Platform::Text* name = _txtMapName.Get())
@@ -176,10 +214,33 @@ void CustomLevelInfoUI::ShowLevelInfo(std::shared_ptr<LevelSlotData> level)
     }
     _thumbnailTask = UpdateThumbnail(Platform::Ref<CustomLevelInfoUI>(this), _slotData);
 
+    _levelGameMode = levelMode;
+    const bool daily = IsDaily();
+    if (!daily)
+    {
+        ResetDailyUI();
+    }
+    if (Platform::Text* date = _dailyPuzzleDate.Get())
+    {
+        if (daily)
+        {
+            const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+            std::tm local{};
+            localtime_r(&now, &local);
+            date->SetText(DailyDateText(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                                        static_cast<unsigned>(local.tm_mday),
+                                        Engine::Data::LocalizationManager::Instance().Get(kDailyKey)));
+        }
+        else
+        {
+            date->SetText("");
+        }
+    }
+
     const bool own = shown.IsMyMap;
     const bool timeAttack = shown.Mode == Engine::Data::ModeType::TimeAttack;
-    const bool record = HasRecord(shown);
-    ShowButton(_btnHost.Get(), shown.IsSupportHostMode(), true);
+    const bool record = HasRecord(shown, daily);
+    ShowButton(_btnHost.Get(), !daily && shown.IsSupportHostMode(), true);
     ShowButton(_btnPlay.Get(), timeAttack, true);
     ShowButton(_btnLeaderboard.Get(), timeAttack, record);
     if (Platform::RectTransform* group = _layerBestRecord.Get())
@@ -198,7 +259,7 @@ void CustomLevelInfoUI::ShowLevelInfo(std::shared_ptr<LevelSlotData> level)
     if (record)
     {
         _cancellationTokenSource = std::make_unique<Platform::CancellationTokenSource>();
-        _recordTask = GetLeaderboard(Platform::Ref<CustomLevelInfoUI>(this), _slotData,
+        _recordTask = GetLeaderboard(Platform::Ref<CustomLevelInfoUI>(this), _slotData, daily,
                                      _cancellationTokenSource->Token());
     }
     // A row's press reaches the screen through its seam: the showing opens the screen when it is closed.
@@ -207,6 +268,28 @@ void CustomLevelInfoUI::ShowLevelInfo(std::shared_ptr<LevelSlotData> level)
     {
         (void)screens->OpenUI<CustomLevelInfoUI>();
     }
+}
+
+void CustomLevelInfoUI::SetDailyUI(bool puzzleClear, Engine::Data::ContentType puzzleContent)
+{
+    ShowObject(_dailyPuzzleCheck.Get(), puzzleClear);
+    ShowObject(_dailyPuzzleGold.Get(), puzzleContent == Engine::Data::ContentType::Gold);
+    ShowObject(_dailyPuzzleExp.Get(), puzzleContent == Engine::Data::ContentType::AccountExp);
+    ShowObject(_dailyPuzzleGem.Get(), puzzleContent == Engine::Data::ContentType::Gem);
+    for (Platform::Button* button :
+         {_btnSingleWithBot.Get(), _btnCopy.Get(), _btnSubmit.Get(), _btnDelete.Get(), _btnEdit.Get()})
+    {
+        ShowObject(button, false);
+    }
+}
+
+void CustomLevelInfoUI::ResetDailyUI()
+{
+    ShowObject(_dailyPuzzleCheck.Get(), false);
+    ShowObject(_dailyPuzzleGold.Get(), false);
+    ShowObject(_dailyPuzzleExp.Get(), false);
+    ShowObject(_dailyPuzzleGem.Get(), false);
+    ShowObject(_btnSingleWithBot.Get(), false);
 }
 
 void CustomLevelInfoUI::ContentOff()
@@ -268,7 +351,7 @@ void CustomLevelInfoUI::OnClickLeaderboard()
 }
 
 Platform::Task<void> CustomLevelInfoUI::GetLeaderboard(Platform::Ref<CustomLevelInfoUI> self,
-                                                       std::shared_ptr<LevelSlotData> level,
+                                                       std::shared_ptr<LevelSlotData> level, bool daily,
                                                        Platform::CancellationToken token)
 {
     if (CustomLevelInfoUI* screen = self.Get())
@@ -293,9 +376,18 @@ Platform::Task<void> CustomLevelInfoUI::GetLeaderboard(Platform::Ref<CustomLevel
         {
             throw std::runtime_error("no frontend client to ask for the level's record");
         }
-        Platform::Task<std::optional<commons::MapEntry>> call =
-            client->GetMap(level->CreatorId, level->MapName, token);
-        entry = co_await call;
+        if (daily)
+        {
+            // The day's puzzle is not given up when the screen closes.
+            Platform::Task<std::pair<commons::MapEntry, Engine::DateTime>> call = client->GetDailyPuzzle();
+            entry = (co_await call).first;
+        }
+        else
+        {
+            Platform::Task<std::optional<commons::MapEntry>> call =
+                client->GetMap(level->CreatorId, level->MapName, token);
+            entry = co_await call;
+        }
         if (entry.has_value())
         {
             board.emplace(*entry);
@@ -303,7 +395,8 @@ Platform::Task<void> CustomLevelInfoUI::GetLeaderboard(Platform::Ref<CustomLevel
     }
     catch (const std::exception& e)
     {
-        Core::DebugPrint::LogError(kInfoLogTag, std::string("Get leaderboard error: ") + e.what());
+        Core::DebugPrint::LogError(CustomLevelInfoUI::kLogTag,
+                                   std::string("Get leaderboard error: ") + e.what());
         failed = true;
     }
     CustomLevelInfoUI* screen = self.Get();
@@ -323,6 +416,7 @@ Platform::Task<void> CustomLevelInfoUI::GetLeaderboard(Platform::Ref<CustomLevel
         co_return;
     }
     screen->_leaderboardData = std::move(board);
+    // The rows come in the backend's order: the first is the best.
     if (!screen->_leaderboardData->LeaderboardSlot.empty())
     {
         const LeaderboardSlotData& best = screen->_leaderboardData->LeaderboardSlot.front();
@@ -335,6 +429,34 @@ Platform::Task<void> CustomLevelInfoUI::GetLeaderboard(Platform::Ref<CustomLevel
         {
             time->SetText(best.ClearTimeString());
         }
+    }
+    screen->RebuildLayouts();
+}
+
+void CustomLevelInfoUI::RebuildLayouts()
+{
+    for (const Platform::Ref<Core::UILayoutGroupRebuild>& rebuilder : _layoutGroupRebuilders)
+    {
+        if (Core::UILayoutGroupRebuild* layout = rebuilder.Get())
+        {
+            layout->Rebuild();
+        }
+    }
+}
+
+void CustomLevelInfoUI::LogEvent(const char* name, const std::string& mapName) const
+{
+    if (_analytics == nullptr)
+    {
+        return;
+    }
+    if (mapName.empty())
+    {
+        _analytics->LogEvent(name);
+    }
+    else
+    {
+        _analytics->LogEvent(name, {Platform::Services::AnalyticsParameter(kMapNameParameter, mapName)});
     }
 }
 

@@ -5,9 +5,11 @@
 #include "framework/display/AtlasManager.h"
 #include "framework/tools/EnumExtensions.h"
 #include "framework/tools/UtilsSprites.h"
+#include "match/core/tutorial/ITutorialInvoker.h"
 #include "platform/engine/GameObject.h"
 #include "session/assets/MapDownloadManager.h"
 #include "ui/levels/ICustomLevelInfoUI.h"
+#include "ui/levels/LevelActions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -141,7 +143,7 @@ void CustomLevelSlotUI::ShowCustomLevelInfo(const std::shared_ptr<LevelSlotData>
     if (Platform::Button* edit = _btnEdit.Get())
     {
         edit->gameObject().SetActive(own);
-        edit->SetInteractable(changeable);
+        edit->SetInteractable(changeable && IsLevelCreationUnlocked());
     }
     // Last, so that a closed map editor keeps the edit button hidden for an own level too.
     ContentOff();
@@ -216,23 +218,44 @@ void CustomLevelSlotUI::OnClickSlot()
     if (ICustomLevelInfoUI* details = ICustomLevelInfoUI::Instance();
         details != nullptr && SlotData() != nullptr)
     {
-        details->ShowLevelInfo(SlotData());
+        details->ShowLevelInfo(SlotData(), commons::TIMEATTACK);
     }
+}
+
+bool CustomLevelSlotUI::IsLevelCreationUnlocked()
+{
+    const Engine::ITutorialInvoker* tutorial = Engine::ITutorialInvoker::Instance();
+    return tutorial == nullptr || tutorial->IsPlayingTutorial({Engine::TutorialStep::CreateMap}) ||
+           tutorial->IsCompleted(Engine::TutorialStep::CreateMap);
 }
 
 void CustomLevelSlotUI::OnClickDelete()
 {
-    if (_onDelete && SlotData() != nullptr)
+    if (SlotData() == nullptr)
     {
-        _onDelete(SlotData());
+        return;
     }
+    Platform::Ref<CustomLevelSlotUI> self(this);
+    LevelActions::ConfirmDelete(
+        [self]
+        {
+            if (CustomLevelSlotUI* row = self.Get())
+            {
+                row->_actionTask = row->DeleteMap();
+            }
+        });
+}
+
+Platform::Task<void> CustomLevelSlotUI::DeleteMap()
+{
+    return LevelActions::DeleteMap(SlotData(), LevelActions::DeleteOrigin::Row);
 }
 
 void CustomLevelSlotUI::OnClickEdit()
 {
-    if (_onEdit && SlotData() != nullptr)
+    if (SlotData() != nullptr)
     {
-        _onEdit(SlotData());
+        _actionTask = LevelActions::EditMap(SlotData(), _analytics);
     }
 }
 

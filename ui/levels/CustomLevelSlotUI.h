@@ -16,18 +16,23 @@
 #include <memory>
 #include <string>
 
+namespace Vantrel::Platform::Services
+{
+class IAnalytics;
+} // namespace Vantrel::Platform::Services
+
 namespace Vantrel::UI
 {
 
 // One row of the level browser's lists: the level's mode icon, preview picture and name, and for the
 // player's own levels the publication status with delete and edit buttons, usable while the level is
-// Created, Submitted or Rejected. Pressing the row opens the details screen. Rows are recycled: each binding
-// cancels the picture fetch of the level shown before, so a row never shows another level's picture.
+// Created, Submitted or Rejected (edit also needs the level-creation tutorial to be playing or done).
+// Pressing the row opens the details screen. Rows are recycled: each binding cancels the picture fetch of the
+// level shown before, so a row never shows another level's picture.
 class CustomLevelSlotUI final
     : public Platform::Cloneable<CustomLevelSlotUI, Core::UI::VTScrollSlotUIBase<LevelSlotData>>
 {
 public:
-    using LevelAction = std::function<void(const std::shared_ptr<LevelSlotData>&)>;
     static constexpr const char* kSlotTemplateName = "ui/levels/CustomLevelSlotUI";
     static constexpr const char* kClosedContentsKey = "outgame_closed_contents";
     static constexpr const char* kMapEditorContent = "MapEditor";
@@ -44,12 +49,21 @@ public:
     // Hides the edit button when the game configuration closes the map editor.
     void ContentOff();
 
+    // Whether the level-creation tutorial lets the player edit levels: while it plays or once it is done
+    // (without a tutorial runner nothing is held back).
+    static bool IsLevelCreationUnlocked();
+
     void OnClickSlot();
+    // Asks for a confirmation, then deletes the row's level.
     void OnClickDelete();
+    Platform::Task<void> DeleteMap();
     void OnClickEdit();
-    // What the delete and edit buttons do with the row's level (the browser sets them).
-    void SetOnDelete(LevelAction action) { _onDelete = std::move(action); }
-    void SetOnEdit(LevelAction action) { _onEdit = std::move(action); }
+    // The delete or edit the row's buttons started last.
+    const Platform::Task<void>& ActionTask() const { return _actionTask; }
+    void SetAnalytics(std::shared_ptr<Platform::Services::IAnalytics> analytics)
+    {
+        _analytics = std::move(analytics);
+    }
     // The picture load of the current binding.
     const Platform::Task<void>& ThumbnailTask() const { return _thumbnailTask; }
     void SetRowSize(const Platform::Vector2& size) { SetPreferredSize(size); }
@@ -84,8 +98,8 @@ private:
 
     std::shared_ptr<Platform::CancellationTokenSource> _cancellationTokenSource;
     Platform::Task<void> _thumbnailTask;
-    LevelAction _onDelete;
-    LevelAction _onEdit;
+    Platform::Task<void> _actionTask;
+    std::shared_ptr<Platform::Services::IAnalytics> _analytics;
     bool _wired = false;
     Platform::UIEvent<>::ListenerId _slotListener{};
     Platform::UIEvent<>::ListenerId _deleteListener{};

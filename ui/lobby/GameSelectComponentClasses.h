@@ -8,7 +8,8 @@ class ComponentClassRegistry;
 namespace Vantrel::UI::Lobby
 {
 
-// Registers the game select list's components by the names their prefab descriptions give them.
+// Registers the level lists' components (game select and time attack) by the names their prefab descriptions
+// give them.
 class GameSelectComponentClasses
 {
 public:

@@ -60,7 +60,12 @@ bool GameSelectFilter::ContainsSearchKey(const GameSelectInfo& info, GameSelectS
         return true;
     }
     const std::string& field = type == GameSelectSearchType::CreatorTag ? info.MapCreatorTag : info.MapName;
-    return Folded(field).find(Folded(text)) != std::u32string::npos;
+    return ContainsText(field, text);
+}
+
+bool GameSelectFilter::ContainsText(std::string_view field, std::string_view text)
+{
+    return text.empty() || Folded(field).find(Folded(text)) != std::u32string::npos;
 }
 
 bool GameSelectFilter::IsShown(const GameSelectInfo& info, ModeType filter, GameSelectSearchType type,

@@ -27,6 +27,9 @@ public:
     // The searched field contains the text, letter case aside (Unicode case folding); an empty text matches.
     static bool ContainsSearchKey(const GameSelectInfo& info, GameSelectSearchType type,
                                   std::string_view text);
+    // The field contains the text, letter case aside (Unicode case folding per code point); an empty text is
+    // contained in every field.
+    static bool ContainsText(std::string_view field, std::string_view text);
     static bool IsShown(const GameSelectInfo& info, Engine::Data::ModeType filter, GameSelectSearchType type,
                         std::string_view text);
 

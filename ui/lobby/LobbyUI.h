@@ -51,7 +51,7 @@ public:
     static constexpr const char* kRunnersUI = "Vantrel::UI::RunnersUI, Vantrel";
     static constexpr const char* kDeckUI = "Vantrel::UI::DeckUI, Vantrel";
     static constexpr const char* kRoomUI = "Vantrel::UI::RoomUI, Vantrel";
-    static constexpr const char* kBattlePassUI = "Vantrel::UI::BattlePassUI, Vantrel";
+    static constexpr const char* kBattlePassUI = "Vantrel::UI::Lobby::BattlePass::BattlePassUI, Vantrel";
     static constexpr const char* kGroupRunnerUI = "Vantrel::UI::Lobby::GroupRunnerUI, Vantrel";
     static constexpr const char* kGroupRunnerPartyUI = "Vantrel::UI::Lobby::GroupRunnerPartyUI, Vantrel";
     static constexpr const char* kCustomLevelUI = "Vantrel::UI::CustomLevelUI, Vantrel";

@@ -82,7 +82,7 @@ protected:
 
     void Show(const std::shared_ptr<LevelSlotData>& level)
     {
-        CustomLevelInfoUI::Open(level);
+        CustomLevelInfoUI::Open(level, commons::TIMEATTACK);
         Step(2);
     }
 

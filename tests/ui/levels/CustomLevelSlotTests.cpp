@@ -34,8 +34,13 @@ const Engine::DateTime kRowStepDate = Engine::DateTime{} + std::chrono::seconds(
 class RecordingLevelInfo final : public UI::ICustomLevelInfoUI
 {
 public:
-    void ShowLevelInfo(std::shared_ptr<LevelSlotData> level) override { shown.push_back(std::move(level)); }
+    void ShowLevelInfo(std::shared_ptr<LevelSlotData> level, commons::GameMode levelMode) override
+    {
+        shown.push_back(std::move(level));
+        modes.push_back(levelMode);
+    }
     std::vector<std::shared_ptr<LevelSlotData>> shown;
+    std::vector<commons::GameMode> modes;
 };
 
 class CustomLevelSlotFixture : public LevelStoreFixture
@@ -228,6 +233,7 @@ TEST_F(CustomLevelSlotFixture, PressingTheRowOpensTheDetailsOfItsLevel)
     row->gameObject().GetComponent<Platform::Button>()->OnClick().Invoke();
     ASSERT_EQ(details.shown.size(), 1u);
     EXPECT_EQ(details.shown[0], level);
+    EXPECT_EQ(details.modes[0], commons::TIMEATTACK) << "a row opens the browser variant";
 }
 
 TEST_F(CustomLevelSlotFixture, ARecycledRowNeverShowsThePreviousLevelsPicture)

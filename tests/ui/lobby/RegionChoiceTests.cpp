@@ -9,6 +9,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/lobby/IRegionsUI.h"
 #include "ui/lobby/RegionSlotUI.h"
 #include "ui/lobby/RegionsUI.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Vantrel::Platform
+{
+class ComponentClassRegistry;
+}
+
+namespace Vantrel::UI
+{
+
+// Registers the component classes of the runners screen, its list and skins rows, the upgrade popup and the
+// stat lists by the names their prefab descriptions give them.
+class RunnersComponentClasses
+{
+public:
+    RunnersComponentClasses() = delete;
+    static void Register(Platform::ComponentClassRegistry& registry);
+};
+
+} // namespace Vantrel::UI
