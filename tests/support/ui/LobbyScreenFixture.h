@@ -29,6 +29,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "data/tables/HeroData.h"
+#include "definition/map.pb.h"
 #include "framework/scene/ISceneLoadingServices.h"
 #include "framework/scene/SceneLoadingHandler.h"
 #include "framework/ui/UICache.h"
@@ -48,6 +49,7 @@
 #include "tests/support/ui/WidgetDriver.h"
 #include "ui/AnnouncementUI.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -82,6 +84,7 @@ public:
     static constexpr const char* kSyncCall = "/frontend.Sync/Sync";
     static constexpr const char* kCatalogCall = "/frontend.Shop/GetCatalog";
     static constexpr const char* kLayoutCall = "/frontend.Shop/GetLayout";
+    static constexpr const char* kDailyPuzzleCall = "/frontend.Map/GetDailyPuzzle";
 
 protected:
     // With builtContentInPlace false the build's content is not registered: the test serves it itself (the
@@ -111,6 +114,8 @@ protected:
         server.SetDefault(kSyncCall, CallScript().Answer(synced));
         server.SetDefault(kCatalogCall, CallScript().Answer(frontend::GetCatalogResponse{}));
         server.SetDefault(kLayoutCall, CallScript().Answer(frontend::GetLayoutResponse{}));
+        // The hub's daily puzzle panel asks at once: a puzzle of the day that ends tomorrow.
+        server.SetDefault(kDailyPuzzleCall, CallScript().Answer(DefaultDailyPuzzle()));
         SignIn();
 
         Platform::GameObject& scenes = Platform::GameObject::Create("GameSceneManager");
@@ -232,6 +237,21 @@ protected:
         const UI::AnnouncementUI* notice = ScreenManager().GetUI<UI::AnnouncementUI>();
         ASSERT_TRUE(notice == nullptr || !ScreenManager().IsOpenedUI<UI::AnnouncementUI>())
             << "the lobby opened with a notice";
+    }
+
+    // A puzzle of the day whose level files the content server lacks (the panel lists it without a picture).
+    static frontend::GetDailyPuzzleResponse DefaultDailyPuzzle()
+    {
+        frontend::GetDailyPuzzleResponse answer;
+        commons::MapEntry& map = *answer.mutable_map();
+        map.set_creatorid("puzzle-maker");
+        map.set_creatortag("Maker#0001");
+        map.set_mapname("Puzzle of the day");
+        map.set_mapmode("TimeAttack");
+        const auto tomorrow = std::chrono::system_clock::now() + std::chrono::hours(24);
+        answer.mutable_expiration()->set_seconds(
+            std::chrono::duration_cast<std::chrono::seconds>(tomorrow.time_since_epoch()).count());
+        return answer;
     }
 
     // The first playable runner of the hero table.
