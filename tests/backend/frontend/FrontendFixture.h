@@ -6,6 +6,7 @@
 #include "backend/frontend/FrontendServiceClient.h"
 #include "framework/debug/DebugPrint.h"
 #include "match/core/backend/ICloudServicesManager.h"
+#include "platform/async/AsyncScheduler.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/services/LocalGuestIdentity.h"
@@ -63,6 +64,12 @@ protected:
 
     ~FrontendFixture() override
     {
+        // Answers already in (a screen's sync still running when the case ends) resume their calls now,
+        // while the client and the services those calls use still stand; later answers are dropped.
+        if (Platform::AsyncScheduler* scheduler = Platform::AsyncScheduler::TryCurrent())
+        {
+            scheduler->Shutdown();
+        }
         client.reset();
         auth.reset();
         identity.reset();
