@@ -188,6 +188,9 @@ TEST_F(CustomLevelActionsFixture, TheDailyVariantShowsTheDayAndItsRewardAndOffer
     daily.mutable_expiration()->set_seconds(4'000'000'000);
     server.SetDefault(kDailyPuzzleCall, CallScript().Answer(daily));
     const auto level = Stored({Own("Puzzle", {})}, "Puzzle");
+    // The hub's own panel asks for the day's puzzle when the lobby opens; the screen's request comes on top.
+    ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kDailyPuzzleCall).empty(); }));
+    const std::size_t hubAsked = server.Calls(kDailyPuzzleCall).size();
     Show(level, commons::DAILY_PUZZLE);
     Screen().SetDailyUI(true, Engine::Data::ContentType::Gem);
     Step();
@@ -214,7 +217,7 @@ TEST_F(CustomLevelActionsFixture, TheDailyVariantShowsTheDayAndItsRewardAndOffer
     ASSERT_TRUE(StepUntilTrue([&] { return Screen().RecordTask().IsCompleted(); }));
     Step();
     EXPECT_EQ(Screens().Text(kActionsPanel + std::string("BestRecord/Recorder")), "  Solver");
-    EXPECT_EQ(server.Calls(kDailyPuzzleCall).size(), 1u);
+    EXPECT_EQ(server.Calls(kDailyPuzzleCall).size(), hubAsked + 1);
     EXPECT_TRUE(server.Calls(kActionsGetMap).empty());
 
     // The browser variant clears the day's marks and offers the own level's buttons again.
@@ -259,7 +262,8 @@ TEST_F(CustomLevelActionsFixture, PlayReportsTheAttemptFirstAndAFailedReportOpen
 {
     auto analytics = std::make_shared<Platform::Services::RecordingAnalytics>();
     server.SetDefault(kActionsGetMap, CallScript().Answer(frontend::GetMapResponse{}));
-    server.SetDefault(kPostRecordCall, CallScript().Fail(grpc::StatusCode::UNAVAILABLE, "down"));
+    // A refusal the channel does not try again.
+    server.SetDefault(kPostRecordCall, CallScript().Fail(grpc::StatusCode::PERMISSION_DENIED, "refused"));
     auto level = std::make_shared<LevelSlotData>();
     level->CreatorId = "u1";
     level->MapName = "Rocky";
