@@ -3,6 +3,7 @@
 // cloud, copy into a new level of the player, edit in the editor), from the screen and from a browser row.
 #include "tests/support/ui/LevelStoreFixture.h"
 
+#include "app/startup/WorldPrefabs.h"
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/EnumTraits.h"
@@ -13,11 +14,15 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/net/LoopbackNetwork.h"
+#include "platform/net/NetworkPrefabTable.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/toolkit/EventSubscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "session/game/GameManager.h"
 #include "session/launcher/GameLauncher.h"
+#include "session/launcher/NetworkConnectionSettings.h"
 #include "tests/level/LevelSamples.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
@@ -513,12 +518,17 @@ protected:
     void SetUp() override
     {
         launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
+        // An existing level is opened in the editor once the session's game manager holds the room's level.
+        launcher->SetWorldTemplates(Engine::WorldPrefabs::Register(table, VANTREL_CONTENT_DIR));
+        Engine::NetworkConnectionSettings::Instance().SetLoopback(Platform::Net::LoopbackNetwork::Create());
+        Engine::NetworkConnectionSettings::Instance().SetTemplates(&table);
         Step();
         SyncAccount();
         EnterLobby(false);
     }
 
     Engine::GameLauncher* launcher = nullptr;
+    Platform::Net::NetworkPrefabTable table;
 };
 
 TEST_F(CustomLevelEditTest, EditHandsTheLevelToTheEditorRoom)
@@ -540,7 +550,12 @@ TEST_F(CustomLevelEditTest, EditHandsTheLevelToTheEditorRoom)
     EXPECT_EQ(analytics->Entries()[0].name, UI::LevelActions::kEditEvent);
     ASSERT_TRUE(Finish(edit));
     EXPECT_FALSE(edit.IsFaulted());
-    EXPECT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::LEVEL_EDITOR; }));
+    ASSERT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::LEVEL_EDITOR; }));
+    // The editor's session holds the level to load.
+    ASSERT_NE(Engine::GameManager::Instance(), nullptr);
+    const Engine::NetworkRoomInfo room = Engine::GameManager::Instance()->Room();
+    EXPECT_EQ(room.MapName.ToString(), "Alpha");
+    EXPECT_EQ(room.MapCreatorId.ToString(), "me");
 }
 
 } // namespace
