@@ -61,7 +61,6 @@ using UI::LevelSlotData;
 
 constexpr const char* kActionsPanel = "Center/CustomLevelInfoUI/Panel/";
 constexpr const char* kActionsNotice = "Top/AnnouncementUI/Panel/Message";
-constexpr const char* kDailyPuzzleCall = "/frontend.Map/GetDailyPuzzle";
 constexpr const char* kPostRecordCall = "/frontend.Map/PostSingleModeRecord";
 constexpr const char* kActionsGetMap = "/frontend.Map/GetMap";
 constexpr std::int64_t kActionsStepSeconds = 1'650'000'000;
