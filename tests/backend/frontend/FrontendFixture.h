@@ -4,6 +4,7 @@
 #include "backend/endpoints/StageTable.h"
 #include "backend/endpoints/VTServiceEndpointFactory.h"
 #include "backend/frontend/FrontendServiceClient.h"
+#include "backend/grpc/UnaryCall.h"
 #include "framework/debug/DebugPrint.h"
 #include "match/core/backend/ICloudServicesManager.h"
 #include "platform/async/AsyncScheduler.h"
@@ -18,6 +19,7 @@
 #include "tests/support/backend/FrameLoop.h"
 #include "tests/support/backend/LogCapture.h"
 
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -64,8 +66,9 @@ protected:
 
     ~FrontendFixture() override
     {
-        // Answers already in (a screen's sync still running when the case ends) resume their calls now,
-        // while the client and the services those calls use still stand; later answers are dropped.
+        EndCallsInFlight();
+        // Whatever the frames have not handed on by now resumes here, while the client and the services its
+        // calls use still stand; later answers are dropped.
         if (Platform::AsyncScheduler* scheduler = Platform::AsyncScheduler::TryCurrent())
         {
             scheduler->Shutdown();
@@ -98,6 +101,21 @@ protected:
     bool StepUntilTrue(const std::function<bool()>& done)
     {
         return Vantrel::Testing::StepFramesUntil(engine, done);
+    }
+
+    // Ends the test's backend calls before the objects their awaiting code reaches go (the client, the
+    // account, the screens): the frames run until every answer has been handed on, and a call the server
+    // still holds after a while (one that waits for a cancellation) ends with the server. Otherwise the
+    // engine's teardown would hand an answer to a destroyed client. A fixture that tears down more than this
+    // one calls it first in its own destructor.
+    void EndCallsInFlight()
+    {
+        const auto settled = [] { return UnaryCall::CallsInFlight() == 0; };
+        if (!Vantrel::Testing::StepFramesUntil(engine, settled, std::chrono::seconds(5)))
+        {
+            server.Shutdown();
+            StepUntilTrue(settled);
+        }
     }
 
     // Steps frames for the duration, whatever happens meanwhile.

@@ -137,6 +137,7 @@ protected:
 
     ~LobbyScreenFixture() override
     {
+        EndCallsInFlight();
         _driver.reset();
         Core::SceneLoadingHandler::SetServices(nullptr);
         _accounts.reset();
