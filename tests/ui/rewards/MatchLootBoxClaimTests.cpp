@@ -101,7 +101,8 @@ TEST_F(MatchLootBoxClaim, AFailedClaimReachesTheCallerAndLetsTheNextOneRun)
 {
     EnterLobby();
     SyncWithClaimable({"match_lootbox_epic"});
-    server.Enqueue(kMatchClaimCall, CallScript().Fail(grpc::StatusCode::UNAVAILABLE, "down"));
+    // A refusal the channel does not retry.
+    server.Enqueue(kMatchClaimCall, CallScript().Fail(grpc::StatusCode::PERMISSION_DENIED, "refused"));
     UI::ILootBoxClaimableChecker* checker = UI::ILootBoxClaimableChecker::Instance();
     ASSERT_NE(checker, nullptr);
     Platform::Task<bool> failed = checker->TryClaimLootBox({});
