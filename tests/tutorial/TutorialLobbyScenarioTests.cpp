@@ -7,6 +7,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "tests/support/backend/CallScript.h"
+#include "tests/support/backend/ScriptedCall.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "tests/support/ui/LobbyScreenFixture.h"
 #include "tutorial/TutorialInvoker.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,13 +69,47 @@ protected:
         *synced.mutable_userstate() = state;
         server.SetDefault(kSyncCall, Vantrel::Testing::CallScript().Answer(synced));
     }
-    void AnswerClaim(commons::UserState state, const std::string& task)
+    // The server answers the claim of `task` with the account claimed, and from then on every sync with it
+    // too: the lobby's other screens sync at any time, and an answer they get after the claim must not bring
+    // the task back.
+    void AnswerClaim(const commons::UserState& state, const std::string& task)
     {
-        (*state.mutable_claimabletasks())[task] = -1;
+        commons::UserState claimed = state;
+        (*claimed.mutable_claimabletasks())[task] = -1;
+        frontend::SyncResponse before;
+        *before.mutable_userstate() = state;
+        frontend::SyncResponse after;
+        *after.mutable_userstate() = claimed;
         frontend::ClaimRewardsResponse answer;
         answer.add_taskclaims()->set_taskid(task);
-        *answer.mutable_userstate() = state;
-        server.Enqueue(kLobbyClaimCall, Vantrel::Testing::CallScript().Answer(answer));
+        *answer.mutable_userstate() = claimed;
+        // The handlers keep their own copies: they may outlive the test when it stops early.
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        server.SetDefault(kSyncCall, Vantrel::Testing::CallScript::Handle(
+                                         [done, before, after](Vantrel::Testing::ScriptedCall& call)
+                                         {
+                                             frontend::SyncRequest request;
+                                             if (!call.Read(request))
+                                             {
+                                                 return grpc::Status(grpc::StatusCode::CANCELLED,
+                                                                     "no request");
+                                             }
+                                             call.Write(done->load() ? after : before);
+                                             return grpc::Status::OK;
+                                         }));
+        server.Enqueue(kLobbyClaimCall, Vantrel::Testing::CallScript::Handle(
+                                            [done, answer](Vantrel::Testing::ScriptedCall& call)
+                                            {
+                                                frontend::ClaimRewardsRequest request;
+                                                if (!call.Read(request))
+                                                {
+                                                    return grpc::Status(grpc::StatusCode::CANCELLED,
+                                                                        "no request");
+                                                }
+                                                done->store(true);
+                                                call.Write(answer);
+                                                return grpc::Status::OK;
+                                            }));
     }
     std::vector<std::string> Events() const
     {
