@@ -11,6 +11,7 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/support/byte_buffer.h>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace
 {
 
 constexpr float kLetGoSeconds = 0.1f;
+
+// Calls sent whose awaiting code has not yet been handed their end.
+std::atomic<std::size_t> g_callsInFlight{0};
 
 // Everything one call needs until it completes. The completion callback holds it; the cancellation
 // callback only looks at it.
@@ -75,6 +79,11 @@ void Complete(CallState& state, const grpc::Status& status)
 
 } // namespace
 
+std::size_t UnaryCall::CallsInFlight()
+{
+    return g_callsInFlight.load();
+}
+
 std::string UnaryCall::Serialize(const google::protobuf::Message& request)
 {
     return request.SerializeAsString();
@@ -108,6 +117,7 @@ Platform::Task<std::optional<std::string>> UnaryCall::Send(std::shared_ptr<grpc:
     state->request = grpc::ByteBuffer(&slice, 1);
 
     auto task = state->source.GetTask();
+    g_callsInFlight.fetch_add(1);
     // The completion hands the call to the main thread and keeps no hold of it: gRPC's thread may still be on
     // its way out of the completion, and ending the call's channel (often the process's last) under it trips
     // gRPC, so the call is let go of a moment after it ended, on the main thread. When the main thread's
@@ -121,11 +131,15 @@ Platform::Task<std::optional<std::string>> UnaryCall::Send(std::shared_ptr<grpc:
                                    [state = std::move(state), status = std::move(status)]() mutable
                                {
                                    Complete(*state, status);
+                                   g_callsInFlight.fetch_sub(1);
                                    Platform::AsyncScheduler* scheduler = state->scheduler;
                                    scheduler->ScheduleCallback(kLetGoSeconds, Platform::DelayType::Realtime,
                                                                [state = std::move(state)] {});
                                };
-                               main.TryPost(std::move(complete));
+                               if (!main.TryPost(std::move(complete)))
+                               {
+                                   g_callsInFlight.fetch_sub(1);
+                               }
                            });
     if (state->token.CanBeCanceled())
     {

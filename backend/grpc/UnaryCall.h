@@ -4,6 +4,7 @@
 #include "backend/grpc/RpcException.h"
 #include "platform/async/Task.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,10 @@ public:
         return Decode<Response>(
             Send(std::move(channel), std::move(method), Serialize(request), std::move(options)));
     }
+
+    // The calls of this process sent and not yet ended for the code awaiting them: an answer that has
+    // arrived counts until the main thread has handed it on.
+    static std::size_t CallsInFlight();
 
 private:
     static std::string Serialize(const google::protobuf::Message& request);

@@ -6,6 +6,7 @@
 #include "data/tables/ContentDetailData.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/MissionData.h"
+#include "data/tables/OtherTaskData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/scene/SceneLoadingHandler.h"
 #include "framework/tools/ClassTypeReference.h"
@@ -338,12 +339,23 @@ void DailyPuzzleUI::RewardSceneLoaded()
 void DailyPuzzleUI::ReadReward()
 {
     const auto& tables = Engine::Data::DataManager::Instance();
-    const auto* task = tables.DailyMissionData().Find(TaskId());
-    if (task == nullptr || *task == nullptr)
+    const std::string taskId = TaskId();
+    // The puzzle's task is a daily mission row; the shipped tables keep it among the other tasks.
+    const std::vector<std::string>* rewardIds = nullptr;
+    if (const auto* mission = tables.DailyMissionData().Find(taskId);
+        mission != nullptr && *mission != nullptr)
+    {
+        rewardIds = &(*mission)->RewardIds;
+    }
+    else if (const auto* other = tables.OtherTaskData().Find(taskId); other != nullptr && *other != nullptr)
+    {
+        rewardIds = &(*other)->RewardIds;
+    }
+    if (rewardIds == nullptr)
     {
         return;
     }
-    for (const std::string& rewardId : (*task)->RewardIds)
+    for (const std::string& rewardId : *rewardIds)
     {
         const auto* reward = tables.RewardData().Find(rewardId);
         if (reward == nullptr || *reward == nullptr)

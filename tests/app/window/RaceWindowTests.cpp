@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -271,9 +272,18 @@ TEST_F(RaceWindowTest, AWindowClosedFromOutsideLeavesTheRaceCleanly)
         GTEST_SKIP() << "no virtual X server: " << xvfb.Error();
     }
     _display = xvfb.Name();
+    // Once another client has destroyed the X window, the system's D-Bus library and GL driver keep a few
+    // allocations they never free, in a driver unloaded by the exit, so no leak suppression can name them;
+    // a sanitized build checks this program's own leaks on the Escape case above and here only its memory
+    // errors.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string withoutLeakCheck =
+        (sanitizer != nullptr && *sanitizer != '\0' ? std::string(sanitizer) + ":" : std::string()) +
+        "detect_leaks=0";
     WatchedProgram race(VANTREL_CLIENT_PROGRAM, {"--level", "first-steps", "--seed", "7"}, _home,
                         {{"DISPLAY", _display},
                          {"SDL_AUDIODRIVER", "dummy"},
+                         {"ASAN_OPTIONS", withoutLeakCheck},
                          {"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
                          {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
     ASSERT_TRUE(race.Started());

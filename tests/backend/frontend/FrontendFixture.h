@@ -4,8 +4,10 @@
 #include "backend/endpoints/StageTable.h"
 #include "backend/endpoints/VTServiceEndpointFactory.h"
 #include "backend/frontend/FrontendServiceClient.h"
+#include "backend/grpc/UnaryCall.h"
 #include "framework/debug/DebugPrint.h"
 #include "match/core/backend/ICloudServicesManager.h"
+#include "platform/async/AsyncScheduler.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/services/LocalGuestIdentity.h"
@@ -17,6 +19,7 @@
 #include "tests/support/backend/FrameLoop.h"
 #include "tests/support/backend/LogCapture.h"
 
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -63,6 +66,13 @@ protected:
 
     ~FrontendFixture() override
     {
+        EndCallsInFlight();
+        // Whatever the frames have not handed on by now resumes here, while the client and the services its
+        // calls use still stand; later answers are dropped.
+        if (Platform::AsyncScheduler* scheduler = Platform::AsyncScheduler::TryCurrent())
+        {
+            scheduler->Shutdown();
+        }
         client.reset();
         auth.reset();
         identity.reset();
@@ -91,6 +101,21 @@ protected:
     bool StepUntilTrue(const std::function<bool()>& done)
     {
         return Vantrel::Testing::StepFramesUntil(engine, done);
+    }
+
+    // Ends the test's backend calls before the objects their awaiting code reaches go (the client, the
+    // account, the screens): the frames run until every answer has been handed on, and a call the server
+    // still holds after a while (one that waits for a cancellation) ends with the server. Otherwise the
+    // engine's teardown would hand an answer to a destroyed client. A fixture that tears down more than this
+    // one calls it first in its own destructor.
+    void EndCallsInFlight()
+    {
+        const auto settled = [] { return UnaryCall::CallsInFlight() == 0; };
+        if (!Vantrel::Testing::StepFramesUntil(engine, settled, std::chrono::seconds(5)))
+        {
+            server.Shutdown();
+            StepUntilTrue(settled);
+        }
     }
 
     // Steps frames for the duration, whatever happens meanwhile.

@@ -112,6 +112,28 @@ TEST_F(UnaryCallTest, CancellingTheTokenCancelsTheCallOnTheServer)
     EXPECT_EQ(server.Calls(kSyncPath).size(), 1u);
 }
 
+TEST_F(UnaryCallTest, ACallIsInFlightUntilItsEndIsHandedOnWhetherAnsweredOrCancelled)
+{
+    const std::size_t before = UnaryCall::CallsInFlight();
+    server.Enqueue(kSyncPath, CallScript().WaitForCancel());
+    server.Enqueue(kSyncPath, CallScript().Answer(AnswerWithHero("hero-1")));
+    Platform::CancellationTokenSource source;
+    CallOptions options;
+    options.Cancellation = source.Token();
+
+    auto held = CallSync(server.Url(), kCertKey, options);
+    ASSERT_TRUE(Vantrel::Testing::StepFramesUntil(engine, [&] { return !server.Calls(kSyncPath).empty(); }));
+    auto answered = CallSync(server.Url(), kCertKey);
+    ASSERT_TRUE(StepUntilDone(answered));
+    ASSERT_TRUE(answered.IsCompletedSuccessfully()) << FailureOf(answered);
+    EXPECT_EQ(UnaryCall::CallsInFlight(), before + 1) << "the held call is still out";
+
+    source.Cancel();
+    ASSERT_TRUE(StepUntilDone(held));
+    EXPECT_TRUE(held.IsCanceled());
+    EXPECT_EQ(UnaryCall::CallsInFlight(), before);
+}
+
 TEST_F(UnaryCallTest, ATokenCancelledBeforehandSendsNothing)
 {
     server.SetDefault(kSyncPath, CallScript().Answer(AnswerWithHero("hero-1")));

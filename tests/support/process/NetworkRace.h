@@ -34,25 +34,46 @@ namespace fs = std::filesystem;
 // Every wait of these tests ends by this bound at the latest.
 constexpr double RaceSeconds = 300.0;
 
-// A UDP port on 127.0.0.1 that was free a moment ago.
-inline std::uint16_t FreeUdpPort()
+// Whether a UDP socket can bind the port on 127.0.0.1 (0: any port; the bound one is then written back).
+inline bool BindsUdp(std::uint16_t& port)
 {
     const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (socket < 0)
+    {
+        return false;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
     socklen_t length = sizeof address;
-    std::uint16_t port = 0;
-    if (socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    const bool bound = ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(socket);
+    if (bound)
     {
         port = ntohs(address.sin_port);
     }
-    if (socket >= 0)
+    return bound;
+}
+
+// A UDP port on 127.0.0.1 that was free a moment ago. It is drawn below the kernel's ephemeral range, so
+// that no client socket of another case (ENet and gRPC clients take ephemeral ports) can take it before the
+// program it is meant for binds it; only when none there is free does the kernel pick one.
+inline std::uint16_t FreeUdpPort()
+{
+    std::mt19937 draw(std::random_device{}());
+    std::uniform_int_distribution<int> below(20000, 32000);
+    for (int attempt = 0; attempt < 64; ++attempt)
     {
-        ::close(socket);
+        std::uint16_t port = static_cast<std::uint16_t>(below(draw));
+        if (BindsUdp(port))
+        {
+            return port;
+        }
     }
-    return port;
+    std::uint16_t any = 0;
+    return BindsUdp(any) ? any : 0;
 }
 
 inline std::string ReadWholeFile(const fs::path& path)

@@ -57,6 +57,7 @@ protected:
 
     ~LevelStoreFixture() override
     {
+        EndCallsInFlight();
         _cleared.Reset();
         _loaded.Reset();
         UI::LevelDataContainer::ClearAllLevelList(true);

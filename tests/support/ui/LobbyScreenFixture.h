@@ -38,7 +38,6 @@
 #include "platform/content/ContentPrefabs.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/LayerMask.h"
 #include "session/scenes/EngineScenes.h"
@@ -49,8 +48,6 @@
 #include "tests/support/content/ShippedControllers.h"
 #include "tests/support/ui/WidgetDriver.h"
 #include "ui/AnnouncementUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
-#include "ui/lobby/IDailyPuzzleUI.h"
 
 #include <chrono>
 #include <filesystem>
@@ -140,23 +137,7 @@ protected:
 
     ~LobbyScreenFixture() override
     {
-        // The hub's daily puzzle panel calls the server on its own, after every scene load. Its calls end
-        // here, while the client whose code awaits them still lives: an answer that came back only after the
-        // client had gone would resume that code on the gone client.
-        server.Shutdown();
-        if (auto* panel = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance()))
-        {
-            const Platform::Ref<UI::Lobby::DailyPuzzleUI> held(panel);
-            const auto ended = [](const auto& task) { return !task.IsValid() || task.IsCompleted(); };
-            EXPECT_TRUE(StepUntilTrue(
-                [&]
-                {
-                    const UI::Lobby::DailyPuzzleUI* live = held.Get();
-                    return live == nullptr || (ended(live->InitTask()) && ended(live->RewardTask()) &&
-                                               ended(live->ThumbnailTask()));
-                }))
-                << "the daily puzzle panel's calls ended";
-        }
+        EndCallsInFlight();
         _driver.reset();
         Core::SceneLoadingHandler::SetServices(nullptr);
         _accounts.reset();

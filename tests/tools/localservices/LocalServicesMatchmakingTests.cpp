@@ -98,6 +98,7 @@ protected:
                 while (stream->Read(&answer))
                 {
                     outcome.answers.push_back(answer);
+                    ++outcome.received;
                     if (!halfClosed)
                     {
                         stream->WritesDone();
@@ -168,7 +169,10 @@ TEST_F(LocalServicesMatchmaking, APartyAndASoloPlayerAreMatchedTheServerStandsBy
     MatchmakingOutcome solo;
     auto partyClient = Matchmake({_leader, _member}, party);
     auto soloClient = Matchmake({_solo}, solo);
-    const bool launched = WaitForLaunches(1);
+    // The server stands by only once both clients hold their reserved answer, so that answer comes first.
+    const bool launched =
+        WaitForLaunches(1) &&
+        WaitFor([&] { return party.received > 0 && solo.received > 0; }, kMatchmakingSeconds);
     if (launched)
     {
         const auto allocation = _launcher.Launched().front();

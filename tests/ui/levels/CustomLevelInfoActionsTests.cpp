@@ -3,6 +3,7 @@
 // cloud, copy into a new level of the player, edit in the editor), from the screen and from a browser row.
 #include "tests/support/ui/LevelStoreFixture.h"
 
+#include "app/startup/WorldPrefabs.h"
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/EnumTraits.h"
@@ -13,11 +14,15 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/net/LoopbackNetwork.h"
+#include "platform/net/NetworkPrefabTable.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/toolkit/EventSubscription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "session/game/GameManager.h"
 #include "session/launcher/GameLauncher.h"
+#include "session/launcher/NetworkConnectionSettings.h"
 #include "tests/level/LevelSamples.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
@@ -56,7 +61,6 @@ using UI::LevelSlotData;
 
 constexpr const char* kActionsPanel = "Center/CustomLevelInfoUI/Panel/";
 constexpr const char* kActionsNotice = "Top/AnnouncementUI/Panel/Message";
-constexpr const char* kDailyPuzzleCall = "/frontend.Map/GetDailyPuzzle";
 constexpr const char* kPostRecordCall = "/frontend.Map/PostSingleModeRecord";
 constexpr const char* kActionsGetMap = "/frontend.Map/GetMap";
 constexpr std::int64_t kActionsStepSeconds = 1'650'000'000;
@@ -188,6 +192,9 @@ TEST_F(CustomLevelActionsFixture, TheDailyVariantShowsTheDayAndItsRewardAndOffer
     daily.mutable_expiration()->set_seconds(4'000'000'000);
     server.SetDefault(kDailyPuzzleCall, CallScript().Answer(daily));
     const auto level = Stored({Own("Puzzle", {})}, "Puzzle");
+    // The hub's own panel asks for the day's puzzle when the lobby opens; the screen's request comes on top.
+    ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kDailyPuzzleCall).empty(); }));
+    const std::size_t hubAsked = server.Calls(kDailyPuzzleCall).size();
     Show(level, commons::DAILY_PUZZLE);
     Screen().SetDailyUI(true, Engine::Data::ContentType::Gem);
     Step();
@@ -214,7 +221,7 @@ TEST_F(CustomLevelActionsFixture, TheDailyVariantShowsTheDayAndItsRewardAndOffer
     ASSERT_TRUE(StepUntilTrue([&] { return Screen().RecordTask().IsCompleted(); }));
     Step();
     EXPECT_EQ(Screens().Text(kActionsPanel + std::string("BestRecord/Recorder")), "  Solver");
-    EXPECT_EQ(server.Calls(kDailyPuzzleCall).size(), 1u);
+    EXPECT_EQ(server.Calls(kDailyPuzzleCall).size(), hubAsked + 1);
     EXPECT_TRUE(server.Calls(kActionsGetMap).empty());
 
     // The browser variant clears the day's marks and offers the own level's buttons again.
@@ -259,7 +266,8 @@ TEST_F(CustomLevelActionsFixture, PlayReportsTheAttemptFirstAndAFailedReportOpen
 {
     auto analytics = std::make_shared<Platform::Services::RecordingAnalytics>();
     server.SetDefault(kActionsGetMap, CallScript().Answer(frontend::GetMapResponse{}));
-    server.SetDefault(kPostRecordCall, CallScript().Fail(grpc::StatusCode::UNAVAILABLE, "down"));
+    // A refusal the channel does not try again.
+    server.SetDefault(kPostRecordCall, CallScript().Fail(grpc::StatusCode::PERMISSION_DENIED, "refused"));
     auto level = std::make_shared<LevelSlotData>();
     level->CreatorId = "u1";
     level->MapName = "Rocky";
@@ -509,12 +517,17 @@ protected:
     void SetUp() override
     {
         launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
+        // An existing level is opened in the editor once the session's game manager holds the room's level.
+        launcher->SetWorldTemplates(Engine::WorldPrefabs::Register(table, VANTREL_CONTENT_DIR));
+        Engine::NetworkConnectionSettings::Instance().SetLoopback(Platform::Net::LoopbackNetwork::Create());
+        Engine::NetworkConnectionSettings::Instance().SetTemplates(&table);
         Step();
         SyncAccount();
         EnterLobby(false);
     }
 
     Engine::GameLauncher* launcher = nullptr;
+    Platform::Net::NetworkPrefabTable table;
 };
 
 TEST_F(CustomLevelEditTest, EditHandsTheLevelToTheEditorRoom)
@@ -536,7 +549,12 @@ TEST_F(CustomLevelEditTest, EditHandsTheLevelToTheEditorRoom)
     EXPECT_EQ(analytics->Entries()[0].name, UI::LevelActions::kEditEvent);
     ASSERT_TRUE(Finish(edit));
     EXPECT_FALSE(edit.IsFaulted());
-    EXPECT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::LEVEL_EDITOR; }));
+    ASSERT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::LEVEL_EDITOR; }));
+    // The editor's session holds the level to load.
+    ASSERT_NE(Engine::GameManager::Instance(), nullptr);
+    const Engine::NetworkRoomInfo room = Engine::GameManager::Instance()->Room();
+    EXPECT_EQ(room.MapName.ToString(), "Alpha");
+    EXPECT_EQ(room.MapCreatorId.ToString(), "me");
 }
 
 } // namespace

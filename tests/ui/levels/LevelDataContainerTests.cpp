@@ -29,14 +29,11 @@ class LevelStoreTest : public LevelStoreFixture
 protected:
     void SetUp() override { EnterLobby(false); }
 
-    std::size_t MapCalls() const
+    // The store's own list requests; the lobby's other panels make map calls of their own.
+    std::size_t ListCalls() const
     {
-        std::size_t count = 0;
-        for (const RecordedCall& call : server.Calls())
-        {
-            count += call.Method().starts_with("/frontend.Map/") ? 1 : 0;
-        }
-        return count;
+        return server.Calls(kListFeatured).size() + server.Calls(kListCommunity).size() +
+               server.Calls(kListMine).size();
     }
 };
 
@@ -99,7 +96,7 @@ TEST_F(LevelStoreTest, ABuildFetchesOnlyTheListsThatAreEmpty)
 
     // Every list holds records: no request, and the build still ends with its event.
     ASSERT_NE(BuildStore(), nullptr);
-    EXPECT_EQ(MapCalls(), 3u);
+    EXPECT_EQ(ListCalls(), 3u);
     EXPECT_EQ(loaded, 2);
 
     // The browser's open: the own list emptied, then a build fetches that list only.

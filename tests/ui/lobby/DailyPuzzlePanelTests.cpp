@@ -124,7 +124,8 @@ protected:
     void EnterPuzzleLobby()
     {
         SyncAccount();
-        EnterLobby();
+        // Not from the title: its start-up download would load the content set's tables over the case's.
+        EnterLobby(false);
         panel = dynamic_cast<DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
         ASSERT_NE(panel, nullptr) << "the hub carries the panel";
         ASSERT_TRUE(StepUntilTrue([&] { return panel->InitTask().IsCompleted(); }));
@@ -243,6 +244,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PuzzleIconCase{"AccountExp", ContentType::AccountExp, {false, false, true}},
                       PuzzleIconCase{"RunnerCard", ContentType::RunnerCard, {false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DailyPuzzlePanel, TheShippedTablesKeepThePuzzlesTaskAmongTheOtherTasksAndItsGemRewardShows)
+{
+    server.SetDefault(kPuzzleCall, CallScript().Answer(Puzzle("Puzzle One", expiry)));
+    server.SetDefault(kSyncCall, CallScript().Answer(SyncedWithTask(0)));
+    EnterPuzzleLobby();
+    EXPECT_EQ(panel->RewardType(), ContentType::Gem);
+    EXPECT_EQ(Icons(), (std::vector<bool>{false, true, false}));
+}
 
 TEST_F(DailyPuzzlePanel, AClearedPuzzleIsClaimedOnceAfterTheLobbyLoadsThenShowsItsMark)
 {
