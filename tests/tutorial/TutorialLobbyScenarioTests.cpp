@@ -2,6 +2,7 @@
 // the player's taps on the dialog, claims its task on the scripted server and logs one event a set; a step
 // whose account has no task never starts.
 
+#include "backend/grpc/UnaryCall.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/WelcomeAttendanceData.h"
 #include "framework/ui/UIManager.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -69,9 +71,10 @@ protected:
         *synced.mutable_userstate() = state;
         server.SetDefault(kSyncCall, Vantrel::Testing::CallScript().Answer(synced));
     }
-    // The server answers the claim of `task` with the account claimed, and from then on every sync with it
-    // too: the lobby's other screens sync at any time, and an answer they get after the claim must not bring
-    // the task back.
+    // The server answers the claim of `task` with the account claimed, once the test releases it, and from
+    // then on every sync with that account too. The lobby's screens sync on their own as it loads: two
+    // answers of the account in flight at once reach the client in either order, so the claim is held until
+    // the others are in, and no sync after it brings the task back.
     void AnswerClaim(const commons::UserState& state, const std::string& task)
     {
         commons::UserState claimed = state;
@@ -97,19 +100,34 @@ protected:
                                              call.Write(done->load() ? after : before);
                                              return grpc::Status::OK;
                                          }));
-        server.Enqueue(kLobbyClaimCall, Vantrel::Testing::CallScript::Handle(
-                                            [done, answer](Vantrel::Testing::ScriptedCall& call)
-                                            {
-                                                frontend::ClaimRewardsRequest request;
-                                                if (!call.Read(request))
-                                                {
-                                                    return grpc::Status(grpc::StatusCode::CANCELLED,
-                                                                        "no request");
-                                                }
-                                                done->store(true);
-                                                call.Write(answer);
-                                                return grpc::Status::OK;
-                                            }));
+        server.Enqueue(kLobbyClaimCall,
+                       Vantrel::Testing::CallScript::Handle(
+                           [done, answer, release = claimReleased](Vantrel::Testing::ScriptedCall& call)
+                           {
+                               frontend::ClaimRewardsRequest request;
+                               if (!call.Read(request))
+                               {
+                                   return grpc::Status(grpc::StatusCode::CANCELLED, "no request");
+                               }
+                               // Up to a minute, for a test that never releases it.
+                               for (int i = 0; i < 6000 && !release->load(); ++i)
+                               {
+                                   if (!call.Sleep(std::chrono::milliseconds(10)))
+                                   {
+                                       return grpc::Status(grpc::StatusCode::CANCELLED, "ended");
+                                   }
+                               }
+                               done->store(true);
+                               call.Write(answer);
+                               return grpc::Status::OK;
+                           }));
+    }
+    // Lets the server answer the claim once it is the only call still running.
+    void ReleaseClaimAfterTheOtherCalls()
+    {
+        EXPECT_TRUE(StepUntilTrue([] { return UnaryCall::CallsInFlight() <= 1; }))
+            << "the lobby's other calls are in";
+        claimReleased->store(true);
     }
     std::vector<std::string> Events() const
     {
@@ -122,6 +140,7 @@ protected:
     }
 
     TutorialInvoker* invoker = nullptr;
+    std::shared_ptr<std::atomic<bool>> claimReleased = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Platform::Services::RecordingAnalytics> events =
         std::make_shared<Platform::Services::RecordingAnalytics>();
 };
@@ -140,6 +159,7 @@ TEST_F(TutorialLobbyScenarioTest, TheAttendanceStepRunsOnTheLobbyAndClaimsItsTas
     ASSERT_TRUE(invoker->IsPlayingTutorial({TutorialStep::Attendance}));
     EXPECT_TRUE(ScreenManager().IsEscapeLocked());
     StepSeconds(0.6f);
+    ReleaseClaimAfterTheOtherCalls();
     // The claim's loading overlay takes the taps until the answer is in.
     ASSERT_TRUE(StepUntilTrue([this] { return PendingClaims() == 0; }));
     ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::Tutorial::OutGameDialogUI>());
