@@ -2,11 +2,13 @@
 // the player's taps on the dialog, claims its task on the scripted server and logs one event a set; a step
 // whose account has no task never starts.
 
+#include "backend/grpc/UnaryCall.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/WelcomeAttendanceData.h"
 #include "framework/ui/UIManager.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "tests/support/backend/CallScript.h"
+#include "tests/support/backend/ScriptedCall.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "tests/support/ui/LobbyScreenFixture.h"
 #include "tutorial/TutorialInvoker.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,13 +71,63 @@ protected:
         *synced.mutable_userstate() = state;
         server.SetDefault(kSyncCall, Vantrel::Testing::CallScript().Answer(synced));
     }
-    void AnswerClaim(commons::UserState state, const std::string& task)
+    // The server answers the claim of `task` with the account claimed, once the test releases it, and from
+    // then on every sync with that account too. The lobby's screens sync on their own as it loads: two
+    // answers of the account in flight at once reach the client in either order, so the claim is held until
+    // the others are in, and no sync after it brings the task back.
+    void AnswerClaim(const commons::UserState& state, const std::string& task)
     {
-        (*state.mutable_claimabletasks())[task] = -1;
+        commons::UserState claimed = state;
+        (*claimed.mutable_claimabletasks())[task] = -1;
+        frontend::SyncResponse before;
+        *before.mutable_userstate() = state;
+        frontend::SyncResponse after;
+        *after.mutable_userstate() = claimed;
         frontend::ClaimRewardsResponse answer;
         answer.add_taskclaims()->set_taskid(task);
-        *answer.mutable_userstate() = state;
-        server.Enqueue(kLobbyClaimCall, Vantrel::Testing::CallScript().Answer(answer));
+        *answer.mutable_userstate() = claimed;
+        // The handlers keep their own copies: they may outlive the test when it stops early.
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        server.SetDefault(kSyncCall, Vantrel::Testing::CallScript::Handle(
+                                         [done, before, after](Vantrel::Testing::ScriptedCall& call)
+                                         {
+                                             frontend::SyncRequest request;
+                                             if (!call.Read(request))
+                                             {
+                                                 return grpc::Status(grpc::StatusCode::CANCELLED,
+                                                                     "no request");
+                                             }
+                                             call.Write(done->load() ? after : before);
+                                             return grpc::Status::OK;
+                                         }));
+        server.Enqueue(kLobbyClaimCall,
+                       Vantrel::Testing::CallScript::Handle(
+                           [done, answer, release = claimReleased](Vantrel::Testing::ScriptedCall& call)
+                           {
+                               frontend::ClaimRewardsRequest request;
+                               if (!call.Read(request))
+                               {
+                                   return grpc::Status(grpc::StatusCode::CANCELLED, "no request");
+                               }
+                               // Up to a minute, for a test that never releases it.
+                               for (int i = 0; i < 6000 && !release->load(); ++i)
+                               {
+                                   if (!call.Sleep(std::chrono::milliseconds(10)))
+                                   {
+                                       return grpc::Status(grpc::StatusCode::CANCELLED, "ended");
+                                   }
+                               }
+                               done->store(true);
+                               call.Write(answer);
+                               return grpc::Status::OK;
+                           }));
+    }
+    // Lets the server answer the claim once it is the only call still running.
+    void ReleaseClaimAfterTheOtherCalls()
+    {
+        EXPECT_TRUE(StepUntilTrue([] { return UnaryCall::CallsInFlight() <= 1; }))
+            << "the lobby's other calls are in";
+        claimReleased->store(true);
     }
     std::vector<std::string> Events() const
     {
@@ -86,6 +140,7 @@ protected:
     }
 
     TutorialInvoker* invoker = nullptr;
+    std::shared_ptr<std::atomic<bool>> claimReleased = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Platform::Services::RecordingAnalytics> events =
         std::make_shared<Platform::Services::RecordingAnalytics>();
 };
@@ -104,6 +159,7 @@ TEST_F(TutorialLobbyScenarioTest, TheAttendanceStepRunsOnTheLobbyAndClaimsItsTas
     ASSERT_TRUE(invoker->IsPlayingTutorial({TutorialStep::Attendance}));
     EXPECT_TRUE(ScreenManager().IsEscapeLocked());
     StepSeconds(0.6f);
+    ReleaseClaimAfterTheOtherCalls();
     // The claim's loading overlay takes the taps until the answer is in.
     ASSERT_TRUE(StepUntilTrue([this] { return PendingClaims() == 0; }));
     ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::Tutorial::OutGameDialogUI>());

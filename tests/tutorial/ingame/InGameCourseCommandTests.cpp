@@ -20,6 +20,7 @@
 #include "platform/engine/Time.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
+#include "skills/SkillManager.h"
 #include "tutorial/ingame/AgentUseItemCommand.h"
 #include "tutorial/ingame/AwaitItemCooldownCommand.h"
 #include "tutorial/ingame/AwaitPhaseCommand.h"
@@ -60,6 +61,18 @@ public:
 class InGameCourseMatch : public MatchFixture
 {
 protected:
+    // The commands log their misses through the game's logger, which the game starts at launch.
+    void SetUp() override
+    {
+        MatchFixture::SetUp();
+        Core::DebugPrint::Instance().Init(true, true);
+        Core::DebugPrint::Instance().IsSaveFile = false;
+    }
+    void TearDown() override
+    {
+        MatchFixture::TearDown();
+        Core::DebugPrint::Destroy();
+    }
     // The host's race against a bot, in its countdown.
     VTHeroController& BeginRace()
     {
@@ -278,6 +291,8 @@ TEST_F(InGameCourseMatch, TheWaitsEndOnTheirOwnPhaseTriggerNumberAndCoolDown)
 
 TEST_F(InGameCourseMatch, TheSkillGaugeSetsTheCoolDownTheGaugeNeedsAndTheWaitEndsWithIt)
 {
+    // The skill manager the runners record their skills and cool-downs with, as the game's launch makes it.
+    SkillManager::Instance();
     VTHeroController& hero = BeginRace();
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
     StatsStorage* stats = StatsManager::Instance().Get(hero.PlayerRef());

@@ -8,6 +8,7 @@
 #include "tests/support/ui/ScreenManagerRoot.h"
 #include "tests/support/ui/WidgetDriver.h"
 
+#include "modes/GamePhaseEvent.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -30,7 +31,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,13 +43,15 @@ namespace
 using Tutorial::InGame::InGameDialogCommand;
 using UI::Tutorial::BlockRaycastType;
 
-class CoursePhases final : public Platform::EventListener<GamePhaseChangedEvent>
+// The phase changes asked of the state authority's phase manager. The skip asks for the end of the phases
+// and shuts the session down at once, so the asked phase is never entered.
+class CoursePhaseRequests final : public Platform::EventListener<GamePhaseEvent>
 {
 public:
-    CoursePhases() { Platform::EventBus::Register<GamePhaseChangedEvent>(*this); }
-    ~CoursePhases() override { Platform::EventBus::Unregister<GamePhaseChangedEvent>(*this); }
-    void OnEvent(const GamePhaseChangedEvent& event) override { entered.push_back(event.Phase); }
-    std::vector<GamePhase> entered;
+    CoursePhaseRequests() { Platform::EventBus::Register<GamePhaseEvent>(*this); }
+    ~CoursePhaseRequests() override { Platform::EventBus::Unregister<GamePhaseEvent>(*this); }
+    void OnEvent(const GamePhaseEvent& event) override { asked.push_back(event.NextPhase); }
+    std::vector<GamePhase> asked;
 };
 
 class CourseShutdowns final : public Platform::Net::INetworkRunnerCallbacks
@@ -73,7 +75,10 @@ protected:
         LoadAndStart();
         ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
         _screens = std::make_unique<Vantrel::Testing::ScreenManagerRoot>();
+        // The confirm dialog is a cached screen an earlier scene loaded: the level scene's load brings it
+        // back from the screen cache to its layer before the scene's own screens come.
         _screens->Load<UI::CommonDialogUI>("ui/CommonDialogUI", "CommonDialogUI", Core::UILayerType::Top);
+        Manager().ClearUI();
         _screens->Load<UI::Tutorial::HighlightMaskUI>("ui/tutorial/HighlightMaskUI", "HighlightMaskUI",
                                                       Core::UILayerType::Top);
         _dialog = &_screens->Load<UI::Tutorial::InGameDialogUI>("ui/tutorial/InGameDialogUI",
@@ -260,12 +265,11 @@ TEST_F(InGameCourseScreens, ConfirmingTheSkipCountsItRestoresTheHighlightAndLeav
     Step();
     _top->Click("InGameDialogUI/SkipButton");
     ASSERT_TRUE(_top->Shown("CommonDialogUI/Panel"));
-    CoursePhases phases;
+    CoursePhaseRequests phases;
     _top->Click("CommonDialogUI/Panel/ConfirmButton");
     EXPECT_EQ(SkipEvents(), 1);
+    EXPECT_EQ(phases.asked, std::vector<GamePhase>{GamePhase::None}) << "the phases were ended";
     EXPECT_TRUE(LeftForTheLobby());
-    EXPECT_NE(std::find(phases.entered.begin(), phases.entered.end(), GamePhase::None), phases.entered.end())
-        << "the phases were ended";
     Step(2);
     EXPECT_EQ(panel.GetComponent<Platform::Canvas>(), nullptr) << "the highlight was undone";
 }
@@ -311,7 +315,10 @@ TEST_F(InGameCourseScreens, OpeningTheDeadZoneAnnouncementAgainRestartsItsWait)
     Step(2);
     EXPECT_TRUE(panel.ActiveSelf()) << "\"Open\" shows the panel";
     StepSeconds(1.5);
-    Manager().OpenUI<UI::Tutorial::InGameTutorialDeadZoneAnnounceUI>();
+    // The screen manager leaves its top page as it is when that page is asked for again; the screen's own
+    // open, which the manager runs each time it brings the screen up, is what restarts the announcement.
+    Platform::Task<void> reopened = _announce->OnOpen();
+    reopened.Forget();
     StepSeconds(duration - 1.5 + 0.5);
     EXPECT_TRUE(panel.ActiveSelf()) << "the first opening's wait was cancelled";
     StepSeconds(1.5);
