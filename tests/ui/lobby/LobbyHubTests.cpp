@@ -28,6 +28,7 @@
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyRoomCodeUI.h"
 #include "ui/lobby/LobbyUI.h"
+#include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
@@ -536,18 +537,28 @@ TEST_F(LobbyHub, EntriesOpenTheirScreensWithTheirAnalyticsAndAMissingScreenOpens
     Screens().Click(kJoinCancel);
     Step(2);
 
-    // The shop is not in this content yet: the press logs and opens nothing, the bar comes back.
+    // The shop opens with the top bar hidden for the transition and shown again once it is up.
     Screens().Click("Bottom/LobbyUI/LeftTabs/Shop");
     Step(2);
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::ShopUI>());
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true}));
+    ScreenManager().CloseUI<UI::ShopUI>();
+    Step(2);
+
+    // The power-up deck is not in this content: the press logs and opens nothing, the bar stays as it is.
+    Screens().Click("Bottom/LobbyUI/LeftTabs/PowerUps");
+    Step(2);
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true}));
     hub->OpenUIWithTransition<UI::Lobby::JoinRoomPopupUI>();
     Step(2);
     EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::Lobby::JoinRoomPopupUI>());
-    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true}));
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true, false, true}));
     hub->OpenUI<UI::Lobby::JoinRoomPopupUI>();
     Step();
 
     EXPECT_EQ(AnalyticsNames(),
-              (std::vector<std::string>{"open_join", "open_Vantrel_UI_Lobby_JoinRoomPopupUI",
+              (std::vector<std::string>{"open_join", "open_Vantrel_UI_ShopUI",
+                                        "open_Vantrel_UI_Lobby_JoinRoomPopupUI",
                                         "open_Vantrel_UI_Lobby_JoinRoomPopupUI", "screen_view"}));
 }
 
