@@ -47,7 +47,6 @@ using Engine::LobbySessionState;
 using Engine::Data::ModeType;
 using HubEvent = UI::LobbySessionEvent::E;
 
-constexpr const char* kHub = "Bottom/LobbyUI";
 constexpr const char* kHubPlay = "Bottom/LobbyUI/Play/PlayButton";
 constexpr const char* kHubRoomPanel = "Bottom/LobbyUI/RoomCode";
 constexpr const char* kHubRoomCode = "Bottom/LobbyUI/RoomCode/RoomInfo";
