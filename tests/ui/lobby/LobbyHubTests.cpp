@@ -561,9 +561,11 @@ TEST_F(LobbyHub, EntriesOpenTheirScreensWithTheirAnalyticsAndAMissingScreenOpens
     hub->OpenUI<UI::Lobby::JoinRoomPopupUI>();
     Step();
 
+    // A transition opener sends its open event, then the direct opener's under the transition.
     EXPECT_EQ(AnalyticsNames(),
-              (std::vector<std::string>{"open_join", "open_Vantrel_UI_ShopUI",
-                                        "open_Vantrel_UI_Lobby_JoinRoomPopupUI",
+              (std::vector<std::string>{"open_join", "open_Vantrel_UI_ShopUI", "open_Vantrel_UI_ShopUI",
+                                        "screen_view", "open_Vantrel_UI_Lobby_JoinRoomPopupUI",
+                                        "open_Vantrel_UI_Lobby_JoinRoomPopupUI", "screen_view",
                                         "open_Vantrel_UI_Lobby_JoinRoomPopupUI", "screen_view"}));
 }
 
