@@ -351,6 +351,13 @@ void GameSelectUI::ChangeMap(const GameSelectInfo& record)
         return;
     }
     game->SetMap(record.MapCreatorId, record.MapName);
+    // The hub is covered by this screen and hears no event until it closes: the room's new mode goes to
+    // the launcher here, so the play rules of the room follow the new level.
+    if (Engine::GameLauncher* launcher = Engine::GameLauncher::Instance();
+        launcher != nullptr && launcher->LobbySessionState() == Engine::LobbySessionState::HostInLobby)
+    {
+        launcher->SetLobbySessionModeType(record.ModeType);
+    }
     LobbySessionEvent::Trigger(LobbySessionEvent::E::HostMapChanged, record.ModeType);
     OnBackPressed();
 }

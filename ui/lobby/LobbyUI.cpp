@@ -307,13 +307,14 @@ void LobbyUI::OpenUIWithTransition(const Tools::ClassTypeReference& screen)
         return;
     }
     LogEvent(OpenEventName(*type));
-    const std::type_index index = type->Index();
-    const std::string fullName = type->FullName();
-    auto open = [index, fullName]
+    // Under the transition the screen opens through the hub's direct opener, with its own open event and
+    // screen view; a hub destroyed meanwhile opens nothing.
+    const std::weak_ptr<int> alive = _alive;
+    auto open = [this, alive, screen]
     {
-        if (!Core::UIManager::HasInstance() || Core::UIManager::Instance().OpenUI(index) == nullptr)
+        if (!alive.expired())
         {
-            Core::DebugPrint::LogWarning(kLogTag, "the scene holds no screen " + fullName);
+            OpenUI(screen);
         }
         ITopFrameUI::Active(true);
     };

@@ -118,10 +118,17 @@ protected:
             launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
             Step();
         }
+        // The server's account is the player's: every sync of it, the lobby load's own included, keeps
+        // the player's id.
+        frontend::SyncResponse synced;
+        *synced.mutable_userstate() = UserStateSamples::Accepted();
+        synced.mutable_userstate()->mutable_userdata()->set_userid(kSelectUserId);
+        server.SetDefault(kSyncCall, CallScript().Answer(synced));
         SyncAccount();
-        dynamic_cast<Engine::UserDataManager*>(Engine::IUserDataManager::Instance())
-            ->HeldUserData()
-            ->SetUserId(kSelectUserId);
+        ASSERT_EQ(dynamic_cast<Engine::UserDataManager*>(Engine::IUserDataManager::Instance())
+                      ->HeldUserData()
+                      ->UserId(),
+                  kSelectUserId);
         EnterLobby();
         hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
@@ -280,7 +287,8 @@ TEST_F(GameSelectScreen, AHostMakesALobbyFromTheListAndChangesItsLevelFromTheRoo
     const Engine::NetworkRoomInfo room = Engine::GameManager::Instance()->Room();
     EXPECT_EQ(room.MapName.ToString(), "Cabin");
     EXPECT_EQ(room.MapCreatorId.ToString(), kSelectUserId);
-    EXPECT_EQ(launcher->LobbySessionModeType(), ModeType::TimeAttack) << "the hub stores the new mode";
+    EXPECT_EQ(launcher->LobbySessionModeType(), ModeType::TimeAttack)
+        << "the room plays by the new level's mode";
 }
 
 TEST_F(GameSelectScreen, AChoiceWithoutAnOpenStateOrARowDoesNothing)

@@ -25,9 +25,11 @@
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "ui/lobby/AccountInfoUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyRoomCodeUI.h"
 #include "ui/lobby/LobbyUI.h"
+#include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,6 @@ using Engine::LobbySessionState;
 using Engine::Data::ModeType;
 using HubEvent = UI::LobbySessionEvent::E;
 
-constexpr const char* kHub = "Bottom/LobbyUI";
 constexpr const char* kHubPlay = "Bottom/LobbyUI/Play/PlayButton";
 constexpr const char* kHubRoomPanel = "Bottom/LobbyUI/RoomCode";
 constexpr const char* kHubRoomCode = "Bottom/LobbyUI/RoomCode/RoomInfo";
@@ -150,6 +151,11 @@ protected:
         ASSERT_NE(hub, nullptr) << "the lobby's screen list holds the hub";
         hub->SetAnalytics(analytics);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
+        // The daily puzzle panel's check of the load syncs the account: the cases change it once that is in.
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
         Step();
     }
 
@@ -536,18 +542,30 @@ TEST_F(LobbyHub, EntriesOpenTheirScreensWithTheirAnalyticsAndAMissingScreenOpens
     Screens().Click(kJoinCancel);
     Step(2);
 
-    // The shop is not in this content yet: the press logs and opens nothing, the bar comes back.
+    // The shop opens with the top bar hidden for the transition and shown again once it is up.
     Screens().Click("Bottom/LobbyUI/LeftTabs/Shop");
     Step(2);
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::ShopUI>());
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true}));
+    ScreenManager().CloseUI<UI::ShopUI>();
+    Step(2);
+
+    // The power-up deck is not in this content: the press logs and opens nothing, the bar stays as it is.
+    Screens().Click("Bottom/LobbyUI/LeftTabs/PowerUps");
+    Step(2);
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true}));
     hub->OpenUIWithTransition<UI::Lobby::JoinRoomPopupUI>();
     Step(2);
     EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::Lobby::JoinRoomPopupUI>());
-    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true}));
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true, false, true}));
     hub->OpenUI<UI::Lobby::JoinRoomPopupUI>();
     Step();
 
+    // A transition opener sends its open event, then the direct opener's under the transition.
     EXPECT_EQ(AnalyticsNames(),
-              (std::vector<std::string>{"open_join", "open_Vantrel_UI_Lobby_JoinRoomPopupUI",
+              (std::vector<std::string>{"open_join", "open_Vantrel_UI_ShopUI", "open_Vantrel_UI_ShopUI",
+                                        "screen_view", "open_Vantrel_UI_Lobby_JoinRoomPopupUI",
+                                        "open_Vantrel_UI_Lobby_JoinRoomPopupUI", "screen_view",
                                         "open_Vantrel_UI_Lobby_JoinRoomPopupUI", "screen_view"}));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/IPlayerInfoOnLobby.h"
 #include "ui/lobby/ISocialPlatformsHolder.h"
 #include "ui/lobby/LobbyUI.h"
@@ -97,6 +98,16 @@ protected:
     {
         SyncAccount();
         EnterLobby();
+        // The hub's opening redraws it, which hides the tags outside a session, once the account is signed
+        // in; and its daily puzzle check syncs the account. The cases start once both are done.
+        auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
+        ASSERT_NE(hub, nullptr);
+        ASSERT_TRUE(
+            StepUntilTrue([&] { return hub->OpenTask().IsValid() && hub->OpenTask().IsCompleted(); }));
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
         Core::VT::SetTeamManager(teams);
         platforms = std::make_unique<TagPlatforms>();
         UI::Lobby::ISocialPlatformsHolder::SetInstance(platforms.get());

@@ -23,8 +23,8 @@
 #include "ui/lobby/LobbyUI.h"
 #include "ui/lobby/TopFrameUI.h"
 #include "ui/shop/IRoomController.h"
-#include "ui/shop/IShopUI.h"
 #include "ui/shop/MoneyUI.h"
+#include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +56,6 @@ public:
     void SetRoomVisibility(bool visible) override { room.push_back(visible); }
     std::vector<bool> camera;
     std::vector<bool> room;
-};
-
-// A shop screen as the counters see one: a registered screen that records its section jumps.
-class FrameShopStandIn final : public Platform::Behaviour, public Core::IBaseUI, public UI::IShopUI
-{
-public:
-    Core::UILayerType LayerType() const override { return Core::UILayerType::Center; }
-    void SetLayerType(Core::UILayerType) override {}
-    void MoveTab(UI::ShopTabType tabType) override { tabs.push_back(tabType); }
-    std::vector<UI::ShopTabType> tabs;
 };
 
 class TopFrame : public LobbyScreenFixture
@@ -332,11 +322,12 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
     auto& launcher = Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
     Step();
     EnterFrame();
-    Platform::GameObject& shopObject =
-        Platform::GameObject::Create("ShopStandIn", &ScreenManager().GetUILayer(Core::UILayerType::Center));
-    auto& shop = shopObject.AddComponent<FrameShopStandIn>();
-    shopObject.SetActive(false);
-    ScreenManager().AddUI(shopObject);
+    UI::ShopUI* shop = ScreenManager().GetUI<UI::ShopUI>();
+    ASSERT_NE(shop, nullptr) << "the lobby's screen list holds the shop";
+    ASSERT_NE(shop->Panel(), nullptr);
+    Platform::Transform* currencySection = shop->Panel()->Find("CurrencySlot");
+    ASSERT_NE(currencySection, nullptr);
+    constexpr float kAwayFromEverySection = 12345.0f;
 
     launcher.SetLobbySessionState(Engine::LobbySessionState::HostInLobby);
     Screens().Click(kFrameGem);
@@ -356,8 +347,7 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
     Screens().Click(kFrameDialogCancel);
     Step();
     EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>());
-    EXPECT_FALSE(shopObject.ActiveSelf());
-    EXPECT_TRUE(shop.tabs.empty());
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::ShopUI>());
 
     struct CounterCase
     {
@@ -373,13 +363,17 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
         ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>()) << c.counter;
         EXPECT_EQ(Screens().Text(kFrameDialogMessage),
                   Engine::Data::LocalizationKeyExtension::Get(c.question));
+        // The shop's sections stand away from any of them until the jump.
+        shop->Panel()->SetAnchoredPosition(Platform::Vector2(kAwayFromEverySection, 0.0f));
         Screens().Click(kFrameDialogConfirm);
         Step();
-        EXPECT_TRUE(shopObject.ActiveSelf()) << c.counter;
+        EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::ShopUI>()) << c.counter;
+        const float currencyX =
+            dynamic_cast<const Platform::RectTransform&>(*currencySection).AnchoredPosition().x;
+        EXPECT_FLOAT_EQ(shop->Panel()->AnchoredPosition().x, -currencyX)
+            << c.counter << ": the shop shows its currency section";
     }
     // The second jump finds the shop open and does not open it again.
-    EXPECT_EQ(shop.tabs,
-              (std::vector<UI::ShopTabType>{UI::ShopTabType::Currency, UI::ShopTabType::Currency}));
     EXPECT_EQ(ScreenManager().CountUIList(), 2);
 }
 

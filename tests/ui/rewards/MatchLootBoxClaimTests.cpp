@@ -8,6 +8,7 @@
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "tests/support/rewards/RewardTables.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/rewards/LootBoxClaimableChecker.h"
 #include "ui/rewards/LootBoxRewardUI.h"
 
@@ -27,6 +28,16 @@ constexpr const char* kMatchClaimCall = "/frontend.Reward/ClaimRewards";
 class MatchLootBoxClaim : public LobbyScreenFixture
 {
 protected:
+    // The lobby, once the hub's daily puzzle check of the load has synced the account: the case's own sync
+    // answer then goes to the case's sync, and no later one replaces the account it gives.
+    void EnterLobby()
+    {
+        LobbyScreenFixture::EnterLobby();
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+    }
     // The account as the backend holds it: the two tasks claimable (and one claimed), three roll steps.
     void SyncWithClaimable(const std::vector<std::string>& claimable)
     {

@@ -14,6 +14,7 @@
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "ui/AnnouncementUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/rewards/ITasksUI.h"
 #include "ui/rewards/IWelcomeAttendanceUI.h"
 #include "ui/rewards/TasksUI.h"
@@ -50,6 +51,16 @@ public:
 class TasksWindowScreen : public LobbyScreenFixture
 {
 protected:
+    // The lobby, once the hub's daily puzzle check of the load has synced the account: the cases change the
+    // account and count syncs from there.
+    void EnterLobby()
+    {
+        LobbyScreenFixture::EnterLobby();
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+    }
     // The account as the manager holds it, changed in place (the screens read it on their next rebuild).
     Engine::UserData& Account()
     {

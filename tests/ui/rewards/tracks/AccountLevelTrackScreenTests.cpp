@@ -320,9 +320,11 @@ TEST_F(AccountLevelTrackScreen, ASlotsClaimHoldsItsButtonAndTheBackKeyUntilTheRe
         }
         else
         {
-            server.Enqueue(
-                kAccountClaimCall,
-                CallScript().Delay(std::chrono::milliseconds(1500)).Fail(grpc::StatusCode::INTERNAL, "down"));
+            // A refusal the call layer does not retry, so the one tap makes one request.
+            server.Enqueue(kAccountClaimCall,
+                           CallScript()
+                               .Delay(std::chrono::milliseconds(1500))
+                               .Fail(grpc::StatusCode::FAILED_PRECONDITION, "not claimable"));
         }
         AccountRewardSlotUI* slot = SlotOf("account_level_03");
         ASSERT_NE(slot, nullptr);
