@@ -450,7 +450,8 @@ TEST_F(CustomLevelActionsFixture, ARowsDeleteBuildsTheOwnListAgainInEveryOutcome
 TEST_F(CustomLevelActionsFixture, ACopyBecomesANewLevelOfThePlayerInBothStoresAndOnTheBackend)
 {
     SyncAccount();
-    const Engine::UserData& account = Engine::IUserDataManager::Instance()->UserData();
+    // A copy: a later account sync replaces the manager's account object.
+    const Engine::UserData account = Engine::IUserDataManager::Instance()->UserData();
     ASSERT_FALSE(account.UserId().empty());
     server.SetDefault(kActionsGetMap, CallScript().Answer(frontend::GetMapResponse{}));
     WriteLevelFiles("me", "Alpha");

@@ -197,7 +197,8 @@ TEST_F(CreateLevelPopupTest, ConfirmHandsTheTrimmedNameToTheEditorRoom)
     // The editor scene replaces the lobby and its popups: hold the task, not the popup.
     const Platform::Task<void> confirm = CreatePopup().ConfirmTask();
     ASSERT_TRUE(StepUntilTrue([&] { return Platform::PlayerPrefs::HasKey("CustomLevelName"); }));
-    const Engine::UserData& account = Engine::IUserDataManager::Instance()->UserData();
+    // A copy: a later account sync replaces the manager's account object.
+    const Engine::UserData account = Engine::IUserDataManager::Instance()->UserData();
     EXPECT_EQ(Platform::PlayerPrefs::GetString("CustomLevelName"), "hills");
     EXPECT_EQ(Platform::PlayerPrefs::GetString("CustomLevelCreatorId"), account.UserId());
     EXPECT_EQ(Platform::PlayerPrefs::GetString("CustomLevelCreatorTag"), account.RunnerTag());

@@ -706,7 +706,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, LobbyAccountExp,
 TEST_F(LobbyHub, AccountSummaryShowsLevelAndTagAndTheNameCopiesTheTag)
 {
     EnterHub(false);
-    const Engine::UserData& account = Engine::IUserDataManager::Instance()->UserData();
+    // A copy: a later account sync replaces the manager's account object.
+    const Engine::UserData account = Engine::IUserDataManager::Instance()->UserData();
     const std::string level = Screens().Text("Bottom/LobbyUI/AccountInfo/Level");
     EXPECT_GE(level.size(), 2u);
     EXPECT_EQ(std::stoi(level), account.AccountLevel());
