@@ -56,6 +56,7 @@
 #include "ui/rewards/LevelRewardComponentClasses.h"
 #include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/rewards/TasksComponentClasses.h"
+#include "ui/shop/LockerRoomComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
 
 #include <stdexcept>
@@ -134,6 +135,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Rewards::RewardsComponentClasses::Register(*classes);
     UI::Rewards::LevelRewardComponentClasses::Register(*classes);
     UI::Lobby::TasksComponentClasses::Register(*classes);
+    UI::LockerRoomComponentClasses::Register(*classes);
     Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.
