@@ -8,7 +8,7 @@
 namespace Vantrel::UI
 {
 
-void LockerRoomCosmeticUI::Awake()
+void LockerRoomCosmeticUI::BuildTierFilterInfos()
 {
     const std::size_t count = std::min(_tierToggles.size(), _tierFilters.size());
     _cosmeticTierFilterInfos.clear();
@@ -16,6 +16,11 @@ void LockerRoomCosmeticUI::Awake()
     {
         _cosmeticTierFilterInfos.push_back({_tierFilters[i], _tierToggles[i]});
     }
+}
+
+void LockerRoomCosmeticUI::Awake()
+{
+    BuildTierFilterInfos();
     _listeners.clear();
     for (const LockerRoomCosmeticTierFilterInfo& info : _cosmeticTierFilterInfos)
     {
@@ -71,6 +76,10 @@ void LockerRoomCosmeticUI::OnClickTier(bool isOn)
 
 void LockerRoomCosmeticUI::SwitchAllOn()
 {
+    if (_cosmeticTierFilterInfos.empty())
+    {
+        BuildTierFilterInfos();
+    }
     for (const LockerRoomCosmeticTierFilterInfo& info : _cosmeticTierFilterInfos)
     {
         if (Platform::Toggle* toggle = info.Toggle.Get())

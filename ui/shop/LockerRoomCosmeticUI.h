@@ -34,6 +34,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildTierFilterInfos();
+
     // The scene's toggles and, at the same places, the tier of each.
     std::vector<Platform::Ref<Platform::Toggle>> _tierToggles;
     VANTREL_FIELD(LockerRoomCosmeticUI, _tierToggles);

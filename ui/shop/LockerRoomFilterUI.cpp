@@ -12,12 +12,7 @@ namespace Vantrel::UI
 
 void LockerRoomFilterUI::Awake()
 {
-    _filterData.clear();
-    const std::size_t count = std::min(_filterViews.size(), _filterTypes.size());
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        _filterData.push_back({_filterTypes[i], _filterViews[i]});
-    }
+    BuildFilterData();
     Platform::EventBus::Register<LockerRoomEvent>(*this);
     Platform::EventBus::Register<Engine::UserDataSyncEvent>(*this);
     _listening = true;
@@ -30,6 +25,16 @@ void LockerRoomFilterUI::OnDestroy()
         Platform::EventBus::Unregister<LockerRoomEvent>(*this);
         Platform::EventBus::Unregister<Engine::UserDataSyncEvent>(*this);
         _listening = false;
+    }
+}
+
+void LockerRoomFilterUI::BuildFilterData()
+{
+    _filterData.clear();
+    const std::size_t count = std::min(_filterViews.size(), _filterTypes.size());
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        _filterData.push_back({_filterTypes[i], _filterViews[i]});
     }
 }
 
@@ -48,6 +53,11 @@ void LockerRoomFilterUI::InitFilterData()
 
 void LockerRoomFilterUI::UpdateFilterData()
 {
+    // A filter set before its screen was first shown has not woken yet.
+    if (_filterData.empty())
+    {
+        BuildFilterData();
+    }
     if (_filterData.empty())
     {
         return;

@@ -50,6 +50,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildFilterData();
+
     // The scene's views and, at the same places, the kind each shows.
     std::vector<Platform::Ref<LockerRoomViewUIBase>> _filterViews;
     VANTREL_FIELD(LockerRoomFilterUI, _filterViews);

@@ -15,17 +15,23 @@ namespace Vantrel::UI
 
 void LockerRoomSkinUI::Awake()
 {
-    gameObject().SetActive(_skinInitialized);
+    // A filter that opened or closed the view before it woke has decided already.
+    if (!_filterDecided)
+    {
+        gameObject().SetActive(_skinInitialized);
+    }
 }
 
 void LockerRoomSkinUI::OnOpen(std::int32_t runnerId, std::int32_t runnerSkinId, LockerRoomOption option)
 {
+    _filterDecided = true;
     gameObject().SetActive(true);
     UpdateSkinData(runnerId, runnerSkinId, option);
 }
 
 void LockerRoomSkinUI::OnClose()
 {
+    _filterDecided = true;
     gameObject().SetActive(false);
 }
 

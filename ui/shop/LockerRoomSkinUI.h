@@ -38,6 +38,7 @@ private:
     VANTREL_FIELD(LockerRoomSkinUI, _skinScroll);
     bool _skinInitialized = true;
     VANTREL_FIELD(LockerRoomSkinUI, _skinInitialized);
+    bool _filterDecided = false;
 };
 
 } // namespace Vantrel::UI
