@@ -120,12 +120,14 @@ void SkinPreviewPopupUI::OpenShopCurrencySection(bool closeOtherScreens)
     }
     for (const std::shared_ptr<Core::TypeUIInfo>& entry : screens->Registry())
     {
-        auto* shop = dynamic_cast<IShopUI*>(entry->Screen());
+        Core::IBaseUI* screen = entry->Screen();
+        auto* shop = dynamic_cast<IShopUI*>(screen);
         if (shop == nullptr)
         {
             continue;
         }
-        screens->OpenUI(std::type_index(typeid(*entry->Screen())));
+        const Core::IBaseUI& shopScreen = *screen;
+        screens->OpenUI(std::type_index(typeid(shopScreen)));
         shop->MoveTab(ShopTabType::Currency);
         return;
     }
