@@ -12,8 +12,8 @@
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIDepthChangeEvent.h"
 #include "match/core/ui/ITopFrameUI.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "session/launcher/GameLauncher.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
@@ -23,8 +23,8 @@
 #include "ui/lobby/LobbyUI.h"
 #include "ui/lobby/TopFrameUI.h"
 #include "ui/shop/IRoomController.h"
-#include "ui/shop/IShopUI.h"
 #include "ui/shop/MoneyUI.h"
+#include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +58,8 @@ public:
     std::vector<bool> room;
 };
 
-// A shop screen as the counters see one: a registered screen that records its section jumps.
-class FrameShopStandIn final : public Platform::Behaviour, public Core::IBaseUI, public UI::IShopUI
-{
-public:
-    Core::UILayerType LayerType() const override { return Core::UILayerType::Center; }
-    void SetLayerType(Core::UILayerType) override {}
-    void MoveTab(UI::ShopTabType tabType) override { tabs.push_back(tabType); }
-    std::vector<UI::ShopTabType> tabs;
-};
+// Where the test parks the shop's panel: off every section, so that a jump shows.
+constexpr float kShopPanelParked = 54'321.0f;
 
 class TopFrame : public LobbyScreenFixture
 {
@@ -332,11 +325,15 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
     auto& launcher = Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
     Step();
     EnterFrame();
-    Platform::GameObject& shopObject =
-        Platform::GameObject::Create("ShopStandIn", &ScreenManager().GetUILayer(Core::UILayerType::Center));
-    auto& shop = shopObject.AddComponent<FrameShopStandIn>();
-    shopObject.SetActive(false);
-    ScreenManager().AddUI(shopObject);
+    UI::ShopUI* shop = ScreenManager().GetUI<UI::ShopUI>();
+    ASSERT_NE(shop, nullptr) << "the lobby has no shop screen";
+    ASSERT_NE(shop->Panel(), nullptr);
+    const auto* currencySlot = dynamic_cast<const Platform::RectTransform*>(
+        &Screens().Find("Center/" + shop->gameObject().Name() + "/Viewport/Panel/CurrencySlot").transform());
+    ASSERT_NE(currencySlot, nullptr);
+    const float currencyJump = -currencySlot->AnchoredPosition().x;
+    ASSERT_NE(currencyJump, kShopPanelParked);
+    shop->Panel()->SetAnchoredPosition(Platform::Vector2(kShopPanelParked, 0.0f));
 
     launcher.SetLobbySessionState(Engine::LobbySessionState::HostInLobby);
     Screens().Click(kFrameGem);
@@ -356,8 +353,8 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
     Screens().Click(kFrameDialogCancel);
     Step();
     EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>());
-    EXPECT_FALSE(shopObject.ActiveSelf());
-    EXPECT_TRUE(shop.tabs.empty());
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::ShopUI>());
+    EXPECT_FLOAT_EQ(shop->Panel()->AnchoredPosition().x, kShopPanelParked);
 
     struct CounterCase
     {
@@ -373,13 +370,13 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
         ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>()) << c.counter;
         EXPECT_EQ(Screens().Text(kFrameDialogMessage),
                   Engine::Data::LocalizationKeyExtension::Get(c.question));
+        shop->Panel()->SetAnchoredPosition(Platform::Vector2(kShopPanelParked, 0.0f));
         Screens().Click(kFrameDialogConfirm);
         Step();
-        EXPECT_TRUE(shopObject.ActiveSelf()) << c.counter;
+        EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::ShopUI>()) << c.counter;
+        EXPECT_FLOAT_EQ(shop->Panel()->AnchoredPosition().x, currencyJump) << c.counter;
     }
     // The second jump finds the shop open and does not open it again.
-    EXPECT_EQ(shop.tabs,
-              (std::vector<UI::ShopTabType>{UI::ShopTabType::Currency, UI::ShopTabType::Currency}));
     EXPECT_EQ(ScreenManager().CountUIList(), 2);
 }
 

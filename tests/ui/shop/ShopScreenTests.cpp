@@ -108,6 +108,7 @@ frontend::GetCatalogResponse CatalogueOf(const std::vector<ShopProductRow>& rows
         product->set_buy_limit_count(row.BuyLimit);
         product->mutable_start_time()->set_seconds(now + row.StartFromNow);
         product->mutable_end_time()->set_seconds(now + row.EndFromNow);
+        product->mutable_restock_duration()->set_seconds(86'400);
         if (row.ExpirationFromNow)
         {
             product->mutable_expiration()->set_seconds(now + *row.ExpirationFromNow);
@@ -594,7 +595,10 @@ TEST_F(ShopTodayItems, ARestockWhileOpenStartsOneResyncAndRebuildsTheSection)
     server.SetDefault(kCatalogCall, CallScript().Answer(CatalogueOf(renewed)));
     const std::size_t before = Calls(kCatalogCall);
 
-    OpenShop();
+    ASSERT_NE(ScreenManager().OpenUI<ShopUI>(), nullptr);
+    Step();
+    // The first frame finds the restock past: it starts the resync and writes the zero countdown (the next
+    // frames count down to the restock a day later that the resync pushes).
     EXPECT_EQ(Screens().Text(Card(0) + "/Expiration"), "0D0H0M");
     ASSERT_TRUE(StepUntilTrue([&] { return Shop().TodayItemProducts().at(0)->BuyLimitCount == 1; }));
     Step(30);
