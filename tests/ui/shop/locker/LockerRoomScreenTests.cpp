@@ -329,8 +329,8 @@ TEST_F(LockerRoomScreen, RunnerMaterialIsBoughtAtOnceAndAShortBalanceAsksToCharg
     TapPurchase();
     ASSERT_TRUE(DialogShows(Localized(LocalizationKey::SHOPUI_NOT_ENOUGH_GEM_PRODUCT)));
     Screens().Click(kDialogConfirm);
-    EXPECT_TRUE(ScreenManager().IsOpenedUI<LockerShopStandIn>());
-    EXPECT_EQ(shop->tabs, std::vector<UI::ShopTabType>{UI::ShopTabType::Currency});
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::ShopUI>());
+    EXPECT_TRUE(ShopOnCurrency());
     Step(10);
     EXPECT_EQ(PurchasedIds().size(), 1u);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The lobby with the synced sample account (runners 1 and 2 owning their first two skins and wearing the
-// first, 1200 gold, 30 gems), the process's launcher, the purchase flow over gRPC to the scripted server, a
-// registered shop screen that records its section jumps, and the skin products the cases install.
+// first, 1200 gold, 30 gems), the process's launcher, the purchase flow over gRPC to the scripted server, the
+// lobby's shop screen with its panel parked off every section (so that a jump shows), and the skin products
+// the cases install.
 
 #include "tests/support/ui/LobbyScreenFixture.h"
 
@@ -15,16 +16,15 @@
 #include "data/tables/DataManager.h"
 #include "definition/hero.pb.h"
 #include "definition/shop.pb.h"
-#include "framework/ui/IBaseUI.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "session/launcher/GameLauncher.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/LobbyUI.h"
-#include "ui/shop/IShopUI.h"
+#include "ui/shop/ShopUI.h"
 
 #include <array>
 #include <memory>
@@ -34,16 +34,6 @@
 
 namespace Vantrel::Testing::Locker
 {
-
-// A registered shop screen that records its section jumps.
-class LockerShopStandIn final : public Platform::Behaviour, public Core::IBaseUI, public UI::IShopUI
-{
-public:
-    Core::UILayerType LayerType() const override { return Core::UILayerType::Center; }
-    void SetLayerType(Core::UILayerType) override {}
-    void MoveTab(UI::ShopTabType tabType) override { tabs.push_back(tabType); }
-    std::vector<UI::ShopTabType> tabs;
-};
 
 class LockerScreenFixture : public LobbyScreenFixture
 {
@@ -65,14 +55,19 @@ protected:
         auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
+        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
+        // opens; the tests change the account only once that sync has replaced it.
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr);
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
         Step();
         _shopService = std::make_unique<Engine::FrontendShopService>(*client);
         Engine::IAPManager::Instance().SetShopService(_shopService.get());
-        Platform::GameObject& shopObject = Platform::GameObject::Create(
-            "ShopStandIn", &ScreenManager().GetUILayer(Core::UILayerType::Center));
-        shop = &shopObject.AddComponent<LockerShopStandIn>();
-        shopObject.SetActive(false);
-        ScreenManager().AddUI(shopObject);
+        shop = ScreenManager().GetUI<UI::ShopUI>();
+        ASSERT_NE(shop, nullptr) << "the lobby has no shop screen";
+        ASSERT_NE(shop->Panel(), nullptr);
+        shop->Panel()->SetAnchoredPosition(Platform::Vector2(kShopPanelParked, 0.0f));
     }
 
     void TearDown() override { Engine::IAPManager::Instance().SetShopService(nullptr); }
@@ -160,8 +155,20 @@ protected:
         return ids;
     }
 
+    // Whether the shop's panel stands on its currency section (after a jump there).
+    bool ShopOnCurrency()
+    {
+        const auto* slot = dynamic_cast<const Platform::RectTransform*>(
+            &Screens()
+                 .Find("Center/" + shop->gameObject().Name() + "/Viewport/Panel/CurrencySlot")
+                 .transform());
+        return slot != nullptr && -slot->AnchoredPosition().x != kShopPanelParked &&
+               shop->Panel()->AnchoredPosition().x == -slot->AnchoredPosition().x;
+    }
+
+    static constexpr float kShopPanelParked = 54'321.0f;
     Engine::GameLauncher* launcher = nullptr;
-    LockerShopStandIn* shop = nullptr;
+    UI::ShopUI* shop = nullptr;
 
 private:
     std::unique_ptr<Engine::FrontendShopService> _shopService;

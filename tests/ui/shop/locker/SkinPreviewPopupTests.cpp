@@ -121,8 +121,8 @@ TEST_P(SkinPreviewCharge, APriceAboveTheBalanceAsksToChargeAndTheYesLandsOnTheCu
     Screens().Click(kDialogConfirm);
     Step();
     EXPECT_FALSE(PopupOpen()) << "every other screen closes";
-    EXPECT_TRUE(ScreenManager().IsOpenedUI<LockerShopStandIn>());
-    EXPECT_EQ(shop->tabs, std::vector<UI::ShopTabType>{UI::ShopTabType::Currency});
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::ShopUI>());
+    EXPECT_TRUE(ShopOnCurrency());
     Step(10);
     EXPECT_TRUE(PurchasedIds().empty());
     EXPECT_EQ(afterPurchase, 0);
