@@ -47,7 +47,10 @@ public:
 protected:
     void SetUp() override
     {
-        server.SetDefault(kPurchaseCall, CallScript().Answer(frontend::PurchaseResponse{}));
+        // A purchase answers with the account as the server holds it afterwards.
+        frontend::PurchaseResponse bought;
+        *bought.mutable_userstate() = UserStateSamples::Accepted();
+        server.SetDefault(kPurchaseCall, CallScript().Answer(bought));
         launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
         Step();
         SyncAccount();
