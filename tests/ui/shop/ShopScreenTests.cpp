@@ -159,7 +159,10 @@ protected:
     {
         server.SetDefault(kCatalogCall, CallScript().Answer(CatalogueOf(catalogue)));
         server.SetDefault(kLayoutCall, CallScript().Answer(LayoutOf(layout)));
-        server.SetDefault(kShopPurchaseCall, CallScript().Answer(frontend::PurchaseResponse{}));
+        // A purchase answers with the account as the server holds it afterwards.
+        frontend::PurchaseResponse bought;
+        *bought.mutable_userstate() = UserStateSamples::Accepted();
+        server.SetDefault(kShopPurchaseCall, CallScript().Answer(bought));
         SyncAccount();
         EnterLobby();
         auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
@@ -501,6 +504,11 @@ TEST_P(ShopPassHolderItem, ShowsTheClaimedMarkAndAnswersATapByThePass)
     EXPECT_EQ(Screens().Shown(Card(0) + "/Claimed"), c.Claimed);
     EXPECT_FALSE(Screens().Shown(Card(1)));
 
+    if (c.Notice == nullptr)
+    {
+        // The catalogue after the purchase no longer holds the item.
+        server.SetDefault(kCatalogCall, CallScript().Answer(CatalogueOf(ShippedLikeCatalogue())));
+    }
     Screens().Click(Card(0));
     Step();
     if (c.Notice != nullptr)
@@ -512,9 +520,10 @@ TEST_P(ShopPassHolderItem, ShowsTheClaimedMarkAndAnswersATapByThePass)
     }
     else
     {
-        // Free: bought at once, without a question.
+        // Free: bought at once, without a question; the section is then rebuilt from the new catalogue.
         EXPECT_TRUE(StepUntilTrue([&] { return !server.Calls(kShopPurchaseCall).empty(); }));
         EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>());
+        EXPECT_TRUE(StepUntilTrue([&] { return Shop().TodayItemProducts().empty(); }));
     }
 }
 
