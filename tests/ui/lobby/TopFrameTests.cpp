@@ -18,6 +18,7 @@
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
 #include "ui/hud/InGameSettingUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/GameModeSelectionUI.h"
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyUI.h"
@@ -74,6 +75,12 @@ protected:
         hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
+        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
+        // opens; the test goes on once that sync has ended (never leaving it in flight at its end).
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr);
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
         Step();
         frame = ScreenManager().GetUI<UI::TopFrameUI>();
         ASSERT_NE(frame, nullptr) << "the lobby's screen list holds the frame";
