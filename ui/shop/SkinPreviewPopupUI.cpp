@@ -107,6 +107,37 @@ void SkinPreviewPopupUI::Open(std::int32_t skinId, Action afterPurchase,
     }
 }
 
+void SkinPreviewPopupUI::OpenSkinPreview(std::int32_t skinId,
+                                         Engine::Data::RecordPtr<Engine::Data::ProductData> product,
+                                         std::function<void()> afterPurchase)
+{
+    std::optional<Engine::Data::ProductData> shown;
+    if (product != nullptr)
+    {
+        shown = *product;
+    }
+    Open(skinId, std::move(afterPurchase), std::move(shown));
+}
+
+void SkinPreviewPopupUI::Open(std::int32_t skinId, std::function<void()> afterPurchase,
+                              std::function<void()> onClose)
+{
+    Core::UIManager* screens = Core::UIManager::Current();
+    SkinPreviewPopupUI* popup = screens != nullptr ? screens->OpenUI<SkinPreviewPopupUI>() : nullptr;
+    if (popup == nullptr)
+    {
+        return;
+    }
+    // Set first: a skin the table lacks closes the popup at once, and that close runs it.
+    popup->_onClose = std::move(onClose);
+    popup->Initialize(skinId, std::move(afterPurchase), std::nullopt);
+}
+
+void SkinPreviewPopupUI::Close()
+{
+    OnClickClose();
+}
+
 void SkinPreviewPopupUI::OpenShopCurrencySection(bool closeOtherScreens)
 {
     Core::UIManager* screens = Core::UIManager::Current();
@@ -149,6 +180,8 @@ void SkinPreviewPopupUI::Awake()
         _toggleListener = toggle->ToggleOn().AddListener([this](bool on) { ShowSkinImage(on); });
     }
     _wired = true;
+    ShopSkinPreviewOpener::SetInstance(this);
+    ISkinPreviewPopupUI::SetInstance(this);
     gameObject().SetActive(false);
 }
 
@@ -169,6 +202,14 @@ void SkinPreviewPopupUI::OnDestroy()
             toggle->ToggleOn().RemoveListener(_toggleListener);
         }
         _wired = false;
+    }
+    if (ShopSkinPreviewOpener::Instance() == this)
+    {
+        ShopSkinPreviewOpener::SetInstance(nullptr);
+    }
+    if (ISkinPreviewPopupUI::Instance() == this)
+    {
+        ISkinPreviewPopupUI::SetInstance(nullptr);
     }
     DestroyRunnerModel();
 }
@@ -252,6 +293,10 @@ void SkinPreviewPopupUI::OnClose()
 {
     DestroyRunnerModel();
     _afterPurchase = nullptr;
+    if (Action closed = std::exchange(_onClose, nullptr))
+    {
+        closed();
+    }
 }
 
 void SkinPreviewPopupUI::OnClickClose()

@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEvent.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/shop/ISkinPreviewPopupUI.h"
+#include "ui/shop/ShopSkinPreviewOpener.h"
 #include "ui/shop/SkinPreviewRotator.h"
 
 #include <cstdint>
@@ -30,7 +32,10 @@ namespace Vantrel::UI
 // buy goes straight to the purchase flow after the popup's own checks (buy limit, lobby session, balance);
 // the popup stands in for the shop's confirm question. Opened from the shop's cards, the runner screens and
 // the locker room, each with what it wants run after a purchase.
-class SkinPreviewPopupUI final : public Platform::Behaviour, public Core::IBaseUI
+class SkinPreviewPopupUI final : public Platform::Behaviour,
+                                 public Core::IBaseUI,
+                                 public ShopSkinPreviewOpener,
+                                 public ISkinPreviewPopupUI
 {
 public:
     using Action = std::function<void()>;
@@ -45,6 +50,13 @@ public:
     // own product is shown.
     static void Open(std::int32_t skinId, Action afterPurchase,
                      std::optional<Engine::Data::ProductData> shopProductData = std::nullopt);
+    // The popup as the shop's runner and skin cards open it (the card's product on show).
+    void OpenSkinPreview(std::int32_t skinId, Engine::Data::RecordPtr<Engine::Data::ProductData> product,
+                         std::function<void()> afterPurchase) override;
+    // The popup as the runner screens open it; onClose runs once when it closes.
+    void Open(std::int32_t skinId, std::function<void()> afterPurchase,
+              std::function<void()> onClose) override;
+    void Close() override;
     // The charge question's yes: the shop screen of the scene opened on its currency section (with every
     // other screen closed first when asked). Logged when the scene has no shop screen.
     static void OpenShopCurrencySection(bool closeOtherScreens);
@@ -151,6 +163,7 @@ private:
     std::optional<Engine::Data::ProductData> _productData;
     Platform::Ref<Platform::GameObject> _runnerModel;
     Action _afterPurchase;
+    Action _onClose;
 
     Platform::UIEvent<>::ListenerId _buyListener{};
     Platform::UIEvent<>::ListenerId _closeListener{};

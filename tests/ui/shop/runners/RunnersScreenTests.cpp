@@ -42,7 +42,6 @@ using UI::SkinSlotUI;
 
 constexpr const char* kSelectHeroCall = "/frontend.Hero/SelectHero";
 constexpr const char* kUpgradeHeroCall = "/frontend.Hero/UpgradeHero";
-constexpr const char* kScreen = "Center/RunnersUI";
 constexpr const char* kSelectButton = "Center/RunnersUI/Detail/SelectButton";
 constexpr const char* kSelectLabel = "Center/RunnersUI/Detail/SelectButton/Label";
 constexpr const char* kRunnersList = "Center/RunnersUI/Lists/RunnersList";
