@@ -58,6 +58,7 @@
 #include "ui/rewards/LevelRewardComponentClasses.h"
 #include "ui/rewards/RewardsComponentClasses.h"
 #include "ui/rewards/TasksComponentClasses.h"
+#include "ui/shop/LockerRoomComponentClasses.h"
 #include "ui/shop/RunnersComponentClasses.h"
 #include "ui/shop/ShopComponentClasses.h"
 #include "ui/title/TitleComponentClasses.h"
@@ -142,6 +143,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::TasksComponentClasses::Register(*classes);
     UI::ShopComponentClasses::Register(*classes);
     UI::RunnersComponentClasses::Register(*classes);
+    UI::LockerRoomComponentClasses::Register(*classes);
     Engine::Tutorial::TutorialComponentClasses::Register(*classes);
     // The start-up download's "shaderglobaltexture" template; no shader reads a global texture yet, so the
     // shipped one sets none.

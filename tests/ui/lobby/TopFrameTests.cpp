@@ -12,12 +12,13 @@
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIDepthChangeEvent.h"
 #include "match/core/ui/ITopFrameUI.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "session/launcher/GameLauncher.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
 #include "ui/hud/InGameSettingUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/GameModeSelectionUI.h"
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyUI.h"
@@ -58,6 +59,9 @@ public:
     std::vector<bool> room;
 };
 
+// Where the test parks the shop's panel: off every section, so that a jump shows.
+constexpr float kShopPanelParked = 54'321.0f;
+
 class TopFrame : public LobbyScreenFixture
 {
 protected:
@@ -71,9 +75,20 @@ protected:
         hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
+        AwaitThePuzzlePanelsSync();
         Step();
         frame = ScreenManager().GetUI<UI::TopFrameUI>();
         ASSERT_NE(frame, nullptr) << "the lobby's screen list holds the frame";
+    }
+
+    // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby opens;
+    // the tests change the account only once that sync has replaced it (and never end with it in flight).
+    void AwaitThePuzzlePanelsSync()
+    {
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr);
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
     }
 
     // The account the counters read, as held by the account manager.
@@ -284,6 +299,7 @@ TEST_F(TopFrame, CountersShowDashesWithoutAnAccountThenTheBalancesAndMaterialOnl
 {
     // A first launch holds no account yet: every counter says so.
     EnterLobby();
+    AwaitThePuzzlePanelsSync();
     frame = ScreenManager().GetUI<UI::TopFrameUI>();
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->MoneyUis().size(), 3u) << "the hidden material counter is collected too";
@@ -323,11 +339,14 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
     Step();
     EnterFrame();
     UI::ShopUI* shop = ScreenManager().GetUI<UI::ShopUI>();
-    ASSERT_NE(shop, nullptr) << "the lobby's screen list holds the shop";
+    ASSERT_NE(shop, nullptr) << "the lobby has no shop screen";
     ASSERT_NE(shop->Panel(), nullptr);
-    Platform::Transform* currencySection = shop->Panel()->Find("CurrencySlot");
-    ASSERT_NE(currencySection, nullptr);
-    constexpr float kAwayFromEverySection = 12345.0f;
+    const auto* currencySlot = dynamic_cast<const Platform::RectTransform*>(
+        &Screens().Find("Center/" + shop->gameObject().Name() + "/Viewport/Panel/CurrencySlot").transform());
+    ASSERT_NE(currencySlot, nullptr);
+    const float currencyJump = -currencySlot->AnchoredPosition().x;
+    ASSERT_NE(currencyJump, kShopPanelParked);
+    shop->Panel()->SetAnchoredPosition(Platform::Vector2(kShopPanelParked, 0.0f));
 
     launcher.SetLobbySessionState(Engine::LobbySessionState::HostInLobby);
     Screens().Click(kFrameGem);
@@ -348,6 +367,7 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
     Step();
     EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>());
     EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::ShopUI>());
+    EXPECT_FLOAT_EQ(shop->Panel()->AnchoredPosition().x, kShopPanelParked);
 
     struct CounterCase
     {
@@ -363,15 +383,11 @@ TEST_F(TopFrame, ACounterDuringALobbySessionIsRefusedAndOutsideOneGemsAndGoldLea
         ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>()) << c.counter;
         EXPECT_EQ(Screens().Text(kFrameDialogMessage),
                   Engine::Data::LocalizationKeyExtension::Get(c.question));
-        // The shop's sections stand away from any of them until the jump.
-        shop->Panel()->SetAnchoredPosition(Platform::Vector2(kAwayFromEverySection, 0.0f));
+        shop->Panel()->SetAnchoredPosition(Platform::Vector2(kShopPanelParked, 0.0f));
         Screens().Click(kFrameDialogConfirm);
         Step();
         EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::ShopUI>()) << c.counter;
-        const float currencyX =
-            dynamic_cast<const Platform::RectTransform&>(*currencySection).AnchoredPosition().x;
-        EXPECT_FLOAT_EQ(shop->Panel()->AnchoredPosition().x, -currencyX)
-            << c.counter << ": the shop shows its currency section";
+        EXPECT_FLOAT_EQ(shop->Panel()->AnchoredPosition().x, currencyJump) << c.counter;
     }
     // The second jump finds the shop open and does not open it again.
     EXPECT_EQ(ScreenManager().CountUIList(), 2);

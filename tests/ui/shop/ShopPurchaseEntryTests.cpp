@@ -9,12 +9,11 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
 #include "definition/shop.pb.h"
-#include "framework/ui/TypeUIInfo.h"
-#include "platform/engine/Behaviour.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/LobbyUI.h"
-#include "ui/shop/IShopUI.h"
 #include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
@@ -40,15 +39,8 @@ constexpr const char* kEntryDialogMessage = "Top/CommonDialogUI/Panel/Message";
 constexpr const char* kEntryDialogConfirm = "Top/CommonDialogUI/Panel/ConfirmButton";
 constexpr const char* kEntryNoticeMessage = "Top/AnnouncementUI/Panel/Message";
 
-// A registered shop screen that records its section jumps.
-class EntryShopStandIn final : public Platform::Behaviour, public Core::IBaseUI, public UI::IShopUI
-{
-public:
-    Core::UILayerType LayerType() const override { return Core::UILayerType::Center; }
-    void SetLayerType(Core::UILayerType) override {}
-    void MoveTab(UI::ShopTabType tabType) override { tabs.push_back(tabType); }
-    std::vector<UI::ShopTabType> tabs;
-};
+// Where the fixture parks the shop's panel: off every section, so that a jump shows.
+constexpr float kPanelParked = 54'321.0f;
 
 enum class EntryOutcome
 {
@@ -86,14 +78,19 @@ protected:
         auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
+        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
+        // opens; the tests change the account only once that sync has replaced it.
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr);
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
         Step();
         _shopService = std::make_unique<Engine::FrontendShopService>(*client);
         Engine::IAPManager::Instance().SetShopService(_shopService.get());
-        Platform::GameObject& shopObject = Platform::GameObject::Create(
-            "ShopStandIn", &ScreenManager().GetUILayer(Core::UILayerType::Center));
-        shop = &shopObject.AddComponent<EntryShopStandIn>();
-        shopObject.SetActive(false);
-        ScreenManager().AddUI(shopObject);
+        shop = ScreenManager().GetUI<UI::ShopUI>();
+        ASSERT_NE(shop, nullptr) << "the lobby has no shop screen";
+        ASSERT_NE(shop->Panel(), nullptr);
+        shop->Panel()->SetAnchoredPosition(Platform::Vector2(kPanelParked, 0.0f));
     }
 
     void TearDown() override { Engine::IAPManager::Instance().SetShopService(nullptr); }
@@ -114,7 +111,19 @@ protected:
         return *product;
     }
 
-    EntryShopStandIn* shop = nullptr;
+    // The panel position of a jump to the currency section.
+    float CurrencyJumpX()
+    {
+        const auto* slot = dynamic_cast<const Platform::RectTransform*>(
+            &Screens()
+                 .Find("Center/" + shop->gameObject().Name() + "/Viewport/Panel/CurrencySlot")
+                 .transform());
+        EXPECT_NE(slot, nullptr);
+        return slot != nullptr ? -slot->AnchoredPosition().x : kPanelParked;
+    }
+
+    // The lobby's shop screen (closed: the taps come from elsewhere).
+    UI::ShopUI* shop = nullptr;
 
 private:
     std::unique_ptr<Engine::FrontendShopService> _shopService;
@@ -177,8 +186,9 @@ TEST_P(ShopPurchaseEntry, OpensWhatTheChecksDecideAndBuysOnlyWhenAllowed)
     }
     // A charge question's yes lands the shop on its currency section.
     const bool charges = c.Outcome == EntryOutcome::Dialog && c.Question;
-    EXPECT_EQ(shop->tabs, charges ? std::vector<UI::ShopTabType>{UI::ShopTabType::Currency}
-                                  : std::vector<UI::ShopTabType>{});
+    const float currencyX = CurrencyJumpX();
+    ASSERT_NE(currencyX, kPanelParked);
+    EXPECT_FLOAT_EQ(shop->Panel()->AnchoredPosition().x, charges ? currencyX : kPanelParked);
 }
 
 INSTANTIATE_TEST_SUITE_P(

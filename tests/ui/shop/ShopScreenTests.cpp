@@ -22,6 +22,7 @@
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/LobbyUI.h"
 #include "ui/shop/ShopSkinPreviewOpener.h"
 #include "ui/shop/ShopTodayItemSubSlotUI.h"
@@ -108,6 +109,7 @@ frontend::GetCatalogResponse CatalogueOf(const std::vector<ShopProductRow>& rows
         product->set_buy_limit_count(row.BuyLimit);
         product->mutable_start_time()->set_seconds(now + row.StartFromNow);
         product->mutable_end_time()->set_seconds(now + row.EndFromNow);
+        product->mutable_restock_duration()->set_seconds(86'400);
         if (row.ExpirationFromNow)
         {
             product->mutable_expiration()->set_seconds(now + *row.ExpirationFromNow);
@@ -157,12 +159,21 @@ protected:
     {
         server.SetDefault(kCatalogCall, CallScript().Answer(CatalogueOf(catalogue)));
         server.SetDefault(kLayoutCall, CallScript().Answer(LayoutOf(layout)));
-        server.SetDefault(kShopPurchaseCall, CallScript().Answer(frontend::PurchaseResponse{}));
+        // A purchase answers with the account as the server holds it afterwards.
+        frontend::PurchaseResponse bought;
+        *bought.mutable_userstate() = UserStateSamples::Accepted();
+        server.SetDefault(kShopPurchaseCall, CallScript().Answer(bought));
         SyncAccount();
         EnterLobby();
         auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
+        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
+        // opens; the tests change the account only once that sync has replaced it.
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr);
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
         ASSERT_TRUE(
             StepUntilTrue([] { return Engine::Data::DataManager::Instance().ShopLayout() != nullptr; }));
         Step();
@@ -493,6 +504,11 @@ TEST_P(ShopPassHolderItem, ShowsTheClaimedMarkAndAnswersATapByThePass)
     EXPECT_EQ(Screens().Shown(Card(0) + "/Claimed"), c.Claimed);
     EXPECT_FALSE(Screens().Shown(Card(1)));
 
+    if (c.Notice == nullptr)
+    {
+        // The catalogue after the purchase no longer holds the item.
+        server.SetDefault(kCatalogCall, CallScript().Answer(CatalogueOf(ShippedLikeCatalogue())));
+    }
     Screens().Click(Card(0));
     Step();
     if (c.Notice != nullptr)
@@ -504,9 +520,10 @@ TEST_P(ShopPassHolderItem, ShowsTheClaimedMarkAndAnswersATapByThePass)
     }
     else
     {
-        // Free: bought at once, without a question.
+        // Free: bought at once, without a question; the section is then rebuilt from the new catalogue.
         EXPECT_TRUE(StepUntilTrue([&] { return !server.Calls(kShopPurchaseCall).empty(); }));
         EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonDialogUI>());
+        EXPECT_TRUE(StepUntilTrue([&] { return Shop().TodayItemProducts().empty(); }));
     }
 }
 
@@ -594,7 +611,10 @@ TEST_F(ShopTodayItems, ARestockWhileOpenStartsOneResyncAndRebuildsTheSection)
     server.SetDefault(kCatalogCall, CallScript().Answer(CatalogueOf(renewed)));
     const std::size_t before = Calls(kCatalogCall);
 
-    OpenShop();
+    ASSERT_NE(ScreenManager().OpenUI<ShopUI>(), nullptr);
+    Step();
+    // The first frame finds the restock past: it starts the resync and writes the zero countdown (the next
+    // frames count down to the restock a day later that the resync pushes).
     EXPECT_EQ(Screens().Text(Card(0) + "/Expiration"), "0D0H0M");
     ASSERT_TRUE(StepUntilTrue([&] { return Shop().TodayItemProducts().at(0)->BuyLimitCount == 1; }));
     Step(30);

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
 #include "ui/AnnouncementUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/shop/RunnerSlot.h"
 #include "ui/shop/RunnerUpgradeStatSlotUI.h"
 #include "ui/shop/RunnerUpgradeUI.h"
@@ -41,7 +42,6 @@ using UI::SkinSlotUI;
 
 constexpr const char* kSelectHeroCall = "/frontend.Hero/SelectHero";
 constexpr const char* kUpgradeHeroCall = "/frontend.Hero/UpgradeHero";
-constexpr const char* kScreen = "Center/RunnersUI";
 constexpr const char* kSelectButton = "Center/RunnersUI/Detail/SelectButton";
 constexpr const char* kSelectLabel = "Center/RunnersUI/Detail/SelectButton/Label";
 constexpr const char* kRunnersList = "Center/RunnersUI/Lists/RunnersList";
@@ -63,6 +63,12 @@ protected:
     void SetUp() override
     {
         EnterLobby();
+        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
+        // opens; the test goes on once that sync has ended (never leaving it in flight at its end).
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr);
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
         SyncAccount();
     }
 
@@ -246,6 +252,7 @@ TEST_F(RunnersScreen, SkinRowsMarkTheWornSkinAndEquipAnOwnedOne)
     server.Enqueue(kSelectHeroCall, CallScript().Answer(answer));
 
     // Turning the toggle off acts like turning it on.
+    RunnerEvents events;
     Platform::Toggle& toggle = *owned->gameObject().GetComponent<Platform::Toggle>();
     toggle.SetIsOn(!toggle.IsOn());
     ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kSelectHeroCall).size() == 1; }));
@@ -253,6 +260,16 @@ TEST_F(RunnersScreen, SkinRowsMarkTheWornSkinAndEquipAnOwnedOne)
     EXPECT_EQ(request.heroid(), "1");
     EXPECT_EQ(request.skinid(), "102");
     EXPECT_TRUE(request.skinonly());
+    // The answer ends the equip with the skin's event for its runner.
+    ASSERT_TRUE(StepUntilTrue(
+        [&]
+        {
+            return std::any_of(events.seen.begin(), events.seen.end(),
+                               [](const UI::RunnerUIEvent& e) {
+                                   return e.EventType == UI::RunnerUIEvent::E::SelectSkin &&
+                                          e.RunnerId == 1 && e.SkinId == 102;
+                               });
+        }));
 }
 
 TEST_F(RunnersScreen, UpgradeLocksTheBackKeyUntilTheCallEndsAndPlaysTheRankUpOnce)
