@@ -207,6 +207,8 @@ TEST_F(BolaPeers, TheGroundEndsItRightAfterItsDelayAndInTheAirItFliesStraightUnt
         }
         ASSERT_GE(StepUntil([&] { return GoneEverywhere(id); }, 60), 0);
         shown += c.endVisual ? static_cast<int>(Peers().size()) : 0;
+        // A slow peer may show its end visual a few frames after its copy went.
+        EXPECT_GE(StepUntil([&] { return TimesShown(kEndVisual) >= shown; }, 60), 0);
         EXPECT_EQ(TimesShown(kEndVisual), shown);
     }
 }
