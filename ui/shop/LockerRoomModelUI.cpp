@@ -12,6 +12,7 @@
 #include "data/tables/RewardData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IFrontendServiceClient.h"
 #include "platform/content/ContentKey.h"
@@ -52,17 +53,6 @@ std::string LockerText(const std::string& key)
 void LockerNotice(const std::string& message)
 {
     AnnouncementUI::Open(message).Forget();
-}
-
-std::string LockerFormat(std::string format, const std::string& argument)
-{
-    const std::string marker = "{0}";
-    for (std::size_t at = format.find(marker); at != std::string::npos;
-         at = format.find(marker, at + argument.size()))
-    {
-        format.replace(at, marker.size(), argument);
-    }
-    return format;
 }
 
 // A price as the plain number it is: whole prices without a point, others in their shortest exact form.
@@ -365,7 +355,7 @@ void LockerRoomModelUI::OnClickPurchase()
                                  [] { SkinPreviewPopupUI::OpenShopCurrencySection(false); }, {});
             return;
         }
-        const std::string question = LockerFormat(
+        const std::string question = Tools::CompositeFormat::Format(
             Engine::Data::LocalizationKeyExtension::Get(LocalizationKey::SHOPUI_PURCHASE_PRODUCT),
             LockerText(product.DescKey));
         CommonDialogUI::Open(question,
@@ -382,7 +372,7 @@ void LockerRoomModelUI::OnClickPurchase()
 
     // The runner is not owned yet: the runner first, through the preview of its default skin.
     const std::int32_t defaultSkin = hero->DefaultSkin;
-    CommonDialogUI::Open(LockerFormat(LockerText(kAskBuyingRunnerKey), hero->FullName()),
+    CommonDialogUI::Open(Tools::CompositeFormat::Format(LockerText(kAskBuyingRunnerKey), hero->FullName()),
                          [self, defaultSkin]
                          {
                              LockerRoomModelUI* detail = self.Get();

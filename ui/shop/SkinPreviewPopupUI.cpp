@@ -11,6 +11,7 @@
 #include "data/tables/HeroData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIManager.h"
 #include "platform/content/ContentKey.h"
@@ -73,17 +74,6 @@ void PreviewWrite(const Platform::Ref<Platform::Text>& text, const std::string& 
     {
         t->SetText(value);
     }
-}
-
-std::string PreviewFormat(std::string format, const std::string& argument)
-{
-    const std::string marker = "{0}";
-    for (std::size_t at = format.find(marker); at != std::string::npos;
-         at = format.find(marker, at + argument.size()))
-    {
-        format.replace(at, marker.size(), argument);
-    }
-    return format;
 }
 
 std::shared_ptr<Platform::Sprite> PreviewSprite(const std::string& name)
@@ -400,7 +390,7 @@ void SkinPreviewPopupUI::SetBuyLimitCount()
     limit->gameObject().SetActive(count >= 0);
     if (count >= 0)
     {
-        limit->SetText(PreviewFormat(PreviewText(kBuyLimitCountKey), std::to_string(count)));
+        limit->SetText(Tools::CompositeFormat::Format(PreviewText(kBuyLimitCountKey), std::to_string(count)));
     }
 }
 
