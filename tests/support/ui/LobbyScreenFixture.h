@@ -48,6 +48,7 @@
 #include "tests/support/content/ShippedControllers.h"
 #include "tests/support/ui/WidgetDriver.h"
 #include "ui/AnnouncementUI.h"
+#include "ui/lobby/DailyPuzzleUI.h"
 
 #include <chrono>
 #include <filesystem>
@@ -238,6 +239,18 @@ protected:
         const UI::AnnouncementUI* notice = ScreenManager().GetUI<UI::AnnouncementUI>();
         ASSERT_TRUE(notice == nullptr || !ScreenManager().IsOpenedUI<UI::AnnouncementUI>())
             << "the lobby opened with a notice";
+    }
+
+    // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby opens.
+    // Cases that change, count or keep the account wait for that sync first, so it cannot replace their
+    // account later nor be left in flight at the case's end.
+    void AwaitDailyPuzzleSync()
+    {
+        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
+        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
+        ASSERT_TRUE(StepUntilTrue(
+            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }))
+            << "the daily puzzle panel's account sync did not end";
     }
 
     // A puzzle of the day whose level files the content server lacks (the panel lists it without a picture).

@@ -25,7 +25,6 @@
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "ui/lobby/AccountInfoUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyRoomCodeUI.h"
 #include "ui/lobby/LobbyUI.h"
@@ -152,10 +151,7 @@ protected:
         hub->SetAnalytics(analytics);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
         // The daily puzzle panel's check of the load syncs the account: the cases change it once that is in.
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         Step();
     }
 

@@ -8,7 +8,6 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/ui/InputField.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/EnterNickNameUI.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +37,7 @@ TEST_F(NicknameInLobby, TheLobbysNicknameEntryOpensOverTheLobbyAndEntersOverTheL
     EnterLobby();
     // The hub's daily puzzle check of the load syncs the account: the nickname's own sync is counted after
     // it.
-    auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-    ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
-    ASSERT_TRUE(
-        StepUntilTrue([&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+    ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
     auto* nickname = dynamic_cast<UI::Lobby::EnterNickNameUI*>(UI::IEnterNickNameUI::Instance());
     ASSERT_NE(nickname, nullptr) << "the lobby's screen list holds the nickname entry";
     server.SetDefault(kLobbyNicknameCall,

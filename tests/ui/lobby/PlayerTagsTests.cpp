@@ -12,7 +12,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/IPlayerInfoOnLobby.h"
 #include "ui/lobby/ISocialPlatformsHolder.h"
 #include "ui/lobby/LobbyUI.h"
@@ -104,10 +103,7 @@ protected:
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(
             StepUntilTrue([&] { return hub->OpenTask().IsValid() && hub->OpenTask().IsCompleted(); }));
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         Core::VT::SetTeamManager(teams);
         platforms = std::make_unique<TagPlatforms>();
         UI::Lobby::ISocialPlatformsHolder::SetInstance(platforms.get());

@@ -20,7 +20,6 @@
 #include "platform/ui/Toggle.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/RegionSlotUI.h"
 #include "ui/lobby/RegionsUI.h"
 #include "ui/lobby/SettingUI.h"
@@ -84,10 +83,7 @@ protected:
         EnterLobby();
         // Every lobby load has the hub's daily puzzle panel sync the account from the server: the case's
         // account is set once that sync is in, as a signed-in player's would be.
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         Account().SetUserId("me");
         tutorial.snapshot = [this] { return Snapshot(); };
         Engine::ITutorialInvoker::SetInstance(&tutorial);

@@ -18,7 +18,6 @@
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
 #include "ui/hud/InGameSettingUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/GameModeSelectionUI.h"
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyUI.h"
@@ -75,20 +74,10 @@ protected:
         hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
-        AwaitThePuzzlePanelsSync();
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         Step();
         frame = ScreenManager().GetUI<UI::TopFrameUI>();
         ASSERT_NE(frame, nullptr) << "the lobby's screen list holds the frame";
-    }
-
-    // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby opens;
-    // the tests change the account only once that sync has replaced it (and never end with it in flight).
-    void AwaitThePuzzlePanelsSync()
-    {
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr);
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
     }
 
     // The account the counters read, as held by the account manager.
@@ -299,7 +288,7 @@ TEST_F(TopFrame, CountersShowDashesWithoutAnAccountThenTheBalancesAndMaterialOnl
 {
     // A first launch holds no account yet: every counter says so.
     EnterLobby();
-    AwaitThePuzzlePanelsSync();
+    ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
     frame = ScreenManager().GetUI<UI::TopFrameUI>();
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(frame->MoneyUis().size(), 3u) << "the hidden material counter is collected too";

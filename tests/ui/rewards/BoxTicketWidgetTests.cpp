@@ -12,7 +12,6 @@
 #include "platform/ui/UIFactory.h"
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/rewards/BoxTicketUI.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +37,7 @@ protected:
         EnterLobby();
         // The hub's daily puzzle check of the load syncs the account too: the widget's syncs are counted and
         // answered after it.
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         SyncAccount();
         // The backend's answer to the widget's Sync: the refill count reached.
         frontend::SyncResponse refilled;

@@ -8,7 +8,6 @@
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "tests/support/rewards/RewardTables.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/rewards/LootBoxClaimableChecker.h"
 #include "ui/rewards/LootBoxRewardUI.h"
 
@@ -33,10 +32,7 @@ protected:
     void EnterLobby()
     {
         LobbyScreenFixture::EnterLobby();
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
     }
     // The account as the backend holds it: the two tasks claimable (and one claimed), three roll steps.
     void SyncWithClaimable(const std::vector<std::string>& claimable)

@@ -11,7 +11,6 @@
 #include "platform/engine/math/Color.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIFactory.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/shop/PowerUpSlotUI.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +33,7 @@ protected:
     void SetUp() override
     {
         EnterLobby();
-        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
-        // opens; the test goes on once that sync has ended (never leaving it in flight at its end).
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr);
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("Slots");
         Platform::GameObject* made =
             Platform::PrefabRegistry::Instantiate("ui/shop/PowerUpSlotUI", &canvas.transform());

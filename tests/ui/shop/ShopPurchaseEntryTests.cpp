@@ -12,7 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/LobbyUI.h"
 #include "ui/shop/ShopUI.h"
 
@@ -78,12 +77,7 @@ protected:
         auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
-        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
-        // opens; the tests change the account only once that sync has replaced it.
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr);
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         Step();
         _shopService = std::make_unique<Engine::FrontendShopService>(*client);
         Engine::IAPManager::Instance().SetShopService(_shopService.get());

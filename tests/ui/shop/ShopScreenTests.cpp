@@ -22,7 +22,6 @@
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/LobbyUI.h"
 #include "ui/shop/ShopSkinPreviewOpener.h"
 #include "ui/shop/ShopTodayItemSubSlotUI.h"
@@ -168,12 +167,7 @@ protected:
         auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
-        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
-        // opens; the tests change the account only once that sync has replaced it.
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr);
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         ASSERT_TRUE(
             StepUntilTrue([] { return Engine::Data::DataManager::Instance().ShopLayout() != nullptr; }));
         Step();

@@ -14,7 +14,6 @@
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "ui/AnnouncementUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/rewards/ITasksUI.h"
 #include "ui/rewards/IWelcomeAttendanceUI.h"
 #include "ui/rewards/TasksUI.h"
@@ -56,10 +55,7 @@ protected:
     void EnterLobby()
     {
         LobbyScreenFixture::EnterLobby();
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr) << "the hub carries the daily puzzle panel";
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
     }
     // The account as the manager holds it, changed in place (the screens read it on their next rebuild).
     Engine::UserData& Account()

@@ -22,7 +22,6 @@
 #include "tests/support/backend/UserStateSamples.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/LobbyUI.h"
 #include "ui/shop/ShopUI.h"
 
@@ -58,7 +57,7 @@ protected:
         auto* hub = dynamic_cast<UI::LobbyUI*>(UI::ILobbyUI::Instance());
         ASSERT_NE(hub, nullptr);
         ASSERT_TRUE(StepUntilTrue([&] { return hub->OpenTask().IsCompleted(); }));
-        AwaitThePuzzlePanelsSync();
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         Step();
         _shopService = std::make_unique<Engine::FrontendShopService>(*client);
         Engine::IAPManager::Instance().SetShopService(_shopService.get());
@@ -69,16 +68,6 @@ protected:
     }
 
     void TearDown() override { Engine::IAPManager::Instance().SetShopService(nullptr); }
-
-    // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby opens;
-    // the tests change the account only once that sync has replaced it (and never end with it in flight).
-    void AwaitThePuzzlePanelsSync()
-    {
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr);
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
-    }
 
     // The account the screens read, as the account manager holds it.
     static Engine::UserData& HeldAccount()

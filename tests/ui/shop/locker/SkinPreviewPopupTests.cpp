@@ -261,7 +261,7 @@ TEST_F(SkinPreviewScreen, DraggingTurnsTheModelByTheConfiguredDegreesPerPixel)
     GameConfigOverride::Set(VANTREL_GAME_DATA_ASSET, {{UI::SkinPreviewRotator::kRotationModifierKey, "0.5"}});
     // The rotator reads the configuration when it is made: the lobby is entered again.
     EnterLobby(false);
-    AwaitThePuzzlePanelsSync();
+    ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
     InstallProducts({});
     OpenPreview(101);
     auto& rotator = Screens().Get<UI::SkinPreviewRotator>(Widget("Preview"));

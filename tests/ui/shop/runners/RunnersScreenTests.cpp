@@ -15,7 +15,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Toggle.h"
 #include "ui/AnnouncementUI.h"
-#include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/shop/RunnerSlot.h"
 #include "ui/shop/RunnerUpgradeStatSlotUI.h"
 #include "ui/shop/RunnerUpgradeUI.h"
@@ -63,12 +62,7 @@ protected:
     void SetUp() override
     {
         EnterLobby();
-        // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby
-        // opens; the test goes on once that sync has ended (never leaving it in flight at its end).
-        auto* puzzle = dynamic_cast<UI::Lobby::DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
-        ASSERT_NE(puzzle, nullptr);
-        ASSERT_TRUE(StepUntilTrue(
-            [&] { return puzzle->RewardTask().IsValid() && puzzle->RewardTask().IsCompleted(); }));
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         SyncAccount();
     }
 
