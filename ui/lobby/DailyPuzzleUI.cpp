@@ -11,6 +11,7 @@
 #include "framework/scene/SceneLoadingHandler.h"
 #include "framework/tools/ClassTypeReference.h"
 #include "framework/tools/CommandLineUtils.h"
+#include "framework/tools/CompositeFormat.h"
 #include "framework/tools/TimeUtils.h"
 #include "framework/tools/UtilsPopupGuards.h"
 #include "framework/tools/UtilsSprites.h"
@@ -186,13 +187,8 @@ DailyPuzzleUI::UpdateRemainingTime(std::shared_ptr<Platform::CancellationTokenSo
         {
             if (Platform::Text* text = _dailyPuzzleTime.Get())
             {
-                std::string shown = format;
-                const std::size_t at = shown.find("{0}");
-                if (at != std::string::npos)
-                {
-                    shown.replace(at, 3, Tools::TimeUtils::TimeToStringDHMHideZero(left));
-                }
-                text->SetText(shown);
+                text->SetText(
+                    Tools::CompositeFormat::Format(format, Tools::TimeUtils::TimeToStringDHMHideZero(left)));
             }
             Platform::Task<void> wait = Platform::Delay(TIMER_UPDATE_INTERVAL, source->Token());
             co_await wait;

@@ -1,6 +1,7 @@
 #include "ui/rewards/LevelRewardSlotView.h"
 
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 
 #include <cmath>
 
@@ -26,13 +27,7 @@ std::string LevelRewardSlotView::AmountText(const std::string& format, int32_t a
     {
         return "";
     }
-    std::string text = format;
-    const std::string value = std::to_string(amount);
-    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
-    {
-        text.replace(at, 3, value);
-    }
-    return text;
+    return Tools::CompositeFormat::Format(format, amount);
 }
 
 std::string LevelRewardSlotView::WholeNumber(float value)

@@ -3,6 +3,7 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/HeroData.h"
 #include "data/tables/MasteryLevelData.h"
+#include "framework/tools/CompositeFormat.h"
 #include "ui/rewards/LevelRewardSlotFill.h"
 
 #include <algorithm>
@@ -15,9 +16,7 @@ namespace
 
 std::string WithHeroId(std::string_view pattern, int32_t heroId)
 {
-    std::string text(pattern);
-    text.replace(text.find("{0}"), 3, std::to_string(heroId));
-    return text;
+    return Tools::CompositeFormat::Format(pattern, heroId);
 }
 
 } // namespace

@@ -3,22 +3,14 @@
 #include "data/tables/ContentDetailData.h"
 #include "data/tables/DataManager.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 
 namespace Vantrel::UI
 {
 
 std::string ContentSlotUI::FormatAmount(std::int32_t amount) const
 {
-    const std::string value = std::to_string(amount);
-    std::string text;
-    std::size_t from = 0;
-    for (std::size_t at = _amountFormat.find("{0}"); at != std::string::npos;
-         at = _amountFormat.find("{0}", from))
-    {
-        text.append(_amountFormat, from, at - from).append(value);
-        from = at + 3;
-    }
-    return text.append(_amountFormat, from, std::string::npos);
+    return Tools::CompositeFormat::Format(_amountFormat, amount);
 }
 
 void ContentSlotUI::ShowContent(std::int32_t contentId, std::int32_t amount)

@@ -9,6 +9,7 @@
 #include "data/tables/ItemUpgradeData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/backend/UserData.h"
 
@@ -28,18 +29,6 @@ std::string Lower(std::string text)
     return text;
 }
 
-std::string Replaced(const std::string& format, const std::string& value)
-{
-    std::string text;
-    std::size_t from = 0;
-    for (std::size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", from))
-    {
-        text.append(format, from, at - from).append(value);
-        from = at + 3;
-    }
-    return text.append(format, from, std::string::npos);
-}
-
 int32_t AccountLevel()
 {
     const Engine::IUserDataManager* accounts = Engine::IUserDataManager::Instance();
@@ -50,7 +39,7 @@ int32_t AccountLevel()
 
 std::string DeckItemInfoUI::GetRarityBackgroundPath(Engine::Data::RarityType rarity) const
 {
-    return Replaced(_rarityBgPathFormat, Lower(Engine::Data::EnumToString(rarity)));
+    return Tools::CompositeFormat::Format(_rarityBgPathFormat, Lower(Engine::Data::EnumToString(rarity)));
 }
 
 std::string DeckItemInfoUI::GetTypeIconPath(Engine::Data::DeckItemType type)

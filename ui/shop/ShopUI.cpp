@@ -8,6 +8,7 @@
 #include "data/tables/DataManager.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IFrontendServiceClient.h"
@@ -68,17 +69,6 @@ void Purchase(const std::string& productId, ShopUI::Action afterPurchase)
     flow.Forget();
 }
 
-std::string WithArgument(std::string format, const std::string& argument)
-{
-    const std::string marker = "{0}";
-    for (std::size_t at = format.find(marker); at != std::string::npos;
-         at = format.find(marker, at + argument.size()))
-    {
-        format.replace(at, marker.size(), argument);
-    }
-    return format;
-}
-
 void MoveShopToCurrency()
 {
     if (!Core::UIManager::HasInstance())
@@ -118,7 +108,7 @@ void ShopUI::OnClickSlot(const Engine::Data::ProductData& productData, Action af
         return;
     case ShopPurchaseStep::Confirm:
     {
-        const std::string question = WithArgument(
+        const std::string question = Tools::CompositeFormat::Format(
             Engine::Data::LocalizationKeyExtension::Get(LocalizationKey::SHOPUI_PURCHASE_PRODUCT),
             Engine::Data::LocalizationManager::Instance().Get(productData.DescKey));
         CommonDialogUI::Open(question,
@@ -444,10 +434,8 @@ void ShopUI::SetLayout()
                 {
                     ids += (ids.empty() ? "" : ",") + entry.productid();
                 }
-                std::string line = kRunnerAndItemLog;
-                line.replace(line.find("{0}"), 3, std::to_string(section.components_size()));
-                line.replace(line.find("{1}"), 3, ids);
-                Core::DebugPrint::Log(kLogTag, line);
+                Core::DebugPrint::Log(kLogTag, Tools::CompositeFormat::Format(
+                                                   kRunnerAndItemLog, section.components_size(), ids));
                 break;
             }
             case ShopTabType::Currency:

@@ -7,6 +7,7 @@
 #include "data/tables/HeroData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
+#include "framework/tools/CompositeFormat.h"
 #include "match/core/backend/IFrontendServiceClient.h"
 #include "platform/engine/GameObject.h"
 #include "platform/toolkit/EventBus.h"
@@ -37,15 +38,6 @@ void Show(const Platform::Ref<Platform::GameObject>& object, bool shown)
     }
 }
 
-// The {0} of a localised text replaced by the value.
-std::string FormatFirst(std::string text, const std::string& value)
-{
-    for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
-    {
-        text.replace(at, 3, value);
-    }
-    return text;
-}
 } // namespace
 
 SkinSlotUI::Look SkinSlotUI::LookOf(std::int32_t heroId, std::int32_t skinId)
@@ -174,8 +166,8 @@ void SkinSlotUI::AskBuyRunner(std::int32_t heroId)
         return;
     }
     const std::int32_t defaultSkin = hero->DefaultSkin;
-    const std::string question =
-        FormatFirst(Engine::Data::LocalizationManager::Instance().Get(kAskBuyingRunnerKey), hero->FullName());
+    const std::string question = Tools::CompositeFormat::Format(
+        Engine::Data::LocalizationManager::Instance().Get(kAskBuyingRunnerKey), hero->FullName());
     const Platform::Ref<SkinSlotUI> self(this);
     CommonDialogUI::Open(
         question,
