@@ -111,6 +111,7 @@ void CustomLevelInfoUI::Awake()
         {_btnSubmit.Get(), [this] { OnClickSubmit(); }},
         {_btnDelete.Get(), [this] { OnClickDelete(); }},
         {_btnEdit.Get(), [this] { OnClickEdit(); }},
+        {_btnSingleWithBot.Get(), [this] { OnClickSingleWithBot(); }},
     };
     _buttonListeners.clear();
     for (const auto& [button, handler] : bindings)
@@ -141,7 +142,7 @@ void CustomLevelInfoUI::OnDestroy()
     }
     Platform::Button* const buttons[] = {_btnClose.Get(),  _btnLeaderboard.Get(), _btnHost.Get(),
                                          _btnPlay.Get(),   _btnCopy.Get(),        _btnSubmit.Get(),
-                                         _btnDelete.Get(), _btnEdit.Get()};
+                                         _btnDelete.Get(), _btnEdit.Get(),        _btnSingleWithBot.Get()};
     for (std::size_t i = 0; i < std::size(buttons) && i < _buttonListeners.size(); ++i)
     {
         if (buttons[i] != nullptr)
@@ -332,6 +333,8 @@ void CustomLevelInfoUI::CancelTask()
         _cancellationTokenSource->Cancel();
     }
     _cancellationTokenSource.reset();
+    // A matched time attack's room held the back key; whatever ended the work gives it back.
+    SetEscapeLocked(false);
 }
 
 void CustomLevelInfoUI::OnClickClose()

@@ -68,6 +68,14 @@ public:
     static constexpr const char* kLogTag = "CustomLevelInfoUI";
     static constexpr const char* kPlaySingleEvent = "play_single_timeattack";
     static constexpr const char* kPlayDailyEvent = "play_daily_puzzle";
+    static constexpr const char* kPlayWithBotsEvent = "play_single_battlerun";
+    static constexpr const char* kPlayTimeAttackEvent = "play_timeattack";
+    static constexpr const char* kDedicatedTimeoutEvent = "timeattack_dedi_timeout";
+    // The matched time attack's limits: from the search to a room, and from the room to a ready session.
+    static constexpr float kMatchTimeoutSeconds = 5.0f;
+    static constexpr float kDedicatedTimeoutSeconds = 15.0f;
+    // How long a single-player start waits for its session's world and local player.
+    static constexpr float kWorldWaitSeconds = 60.0f;
     static constexpr const char* kSubmitEvent = "user_level_submit";
     static constexpr const char* kMapNameParameter = "map_name";
     static constexpr int kHostRoomNameDigits = 5;
@@ -94,11 +102,25 @@ public:
     // ---- playing the level
     void OnClickPlay();
     // Reports the attempt, opens the player's own single-player lobby on the level and starts the game once
-    // the session's world and local player exist (or gives up when the lobby cannot be opened).
+    // the session's world and local player exist. The wait ends with the screen's work, when the lobby
+    // cannot be opened (the launcher says so) or after kWorldWaitSeconds (the join error), and starts only
+    // the session it opened.
     Platform::Task<void> PlaySingle(Engine::MatchType matchType);
+    // The hidden button's road: a single-player game on the level's own mode, with bots, without an
+    // attempt report.
+    void OnClickSingleWithBot();
+    Platform::Task<void> PlaySingleWithBot();
+    // The matched time attack on the level through the backend's matchmaking: no room within
+    // kMatchTimeoutSeconds shows the time-attack error; a room locks the back key until its session is ready,
+    // and one not ready within kDedicatedTimeoutSeconds ends the session and returns to the lobby with the
+    // join error. Closing the screen ends it silently; the back key is given back in every outcome.
+    Platform::Task<void> PlayTimeAttack();
+    // A match session in a game scene with a valid phase manager.
+    static bool IsNetworkSessionReady();
     void OnClickHost();
-    // The room descriptions of play and host.
+    // The room descriptions of play, play with bots and host.
     static Engine::NetworkRoomInfo SingleRoom(const LevelSlotData& level, Engine::MatchType matchType);
+    static Engine::NetworkRoomInfo SingleWithBotRoom(const LevelSlotData& level);
     static Engine::NetworkRoomInfo HostRoom(const LevelSlotData& level);
     // "<creator id>-<map name>"
     static std::string MapKey(const LevelSlotData& level);
@@ -141,6 +163,17 @@ private:
                                                std::shared_ptr<LevelSlotData> level, bool daily,
                                                Platform::CancellationToken token);
     void LogEvent(const char* name, const std::string& mapName) const;
+    // The single-player roads' common end: the session opened on the room, the wait for its world and the
+    // start (with bots or without).
+    static Platform::Task<void> StartSingle(Engine::NetworkRoomInfo room, bool withBots,
+                                            Platform::CancellationToken token);
+    // The matched time attack's shared state and its two time-outs.
+    struct TimeAttackState;
+    static Platform::Task<void> HandleMatchTimeout(std::shared_ptr<TimeAttackState> state,
+                                                   Platform::CancellationToken token);
+    static Platform::Task<void> OnDedicatedTimeout(std::shared_ptr<Platform::Services::IAnalytics> analytics,
+                                                   Platform::CancellationToken token);
+    void SetEscapeLocked(bool locked);
     void RebuildLayouts();
     bool IsDaily() const { return _levelGameMode == commons::DAILY_PUZZLE; }
     static Platform::Task<void> UpdateThumbnail(Platform::Ref<CustomLevelInfoUI> self,
@@ -202,6 +235,10 @@ private:
     Platform::Task<void> _actionTask;
     commons::GameMode _levelGameMode = commons::TIMEATTACK;
     std::shared_ptr<Platform::Services::IAnalytics> _analytics;
+    // The matched time attack's join wait; ended by CancelTask.
+    Platform::Task<void> _dedicatedTimeoutTask;
+    // Whether this screen holds the back key locked (a matched time attack's room).
+    bool _escapeLocked = false;
     bool _wired = false;
     // Indexed as the buttons are bound in Awake.
     std::vector<Platform::UIEvent<>::ListenerId> _buttonListeners;

@@ -1,5 +1,4 @@
-// The details screen's actions: playing the level (a single-player run or a hosted room) and the changes to
-// one of the player's own levels (copy, submit, delete, edit).
+// The details screen's changes to one of the player's own levels (copy, submit, delete, edit).
 #include "ui/levels/CustomLevelInfoUI.h"
 
 #include "backend/endpoints/VTServiceEndpointFactory.h"
@@ -56,46 +55,6 @@ using Engine::Data::LocalizationKey;
 using Engine::UserLevelEditor::MapUtils;
 using Engine::UserLevelEditor::UserLevelData;
 
-std::string CurrentSessionRegion()
-{
-    if (auto* endpoints =
-            dynamic_cast<Engine::VTServiceEndpointFactory*>(Engine::IVTServiceEndpointFactory::Instance()))
-    {
-        try
-        {
-            return endpoints->CurrentStageInfo().NetworkRegion;
-        }
-        catch (const std::out_of_range& e)
-        {
-            Core::DebugPrint::LogWarning(CustomLevelInfoUI::kLogTag,
-                                         std::string("no stage record for the room: ") + e.what());
-        }
-    }
-    return {};
-}
-
-Engine::FrontendServiceClient& Client()
-{
-    auto* client = dynamic_cast<Engine::FrontendServiceClient*>(Engine::IFrontendServiceClient::Instance());
-    if (client == nullptr)
-    {
-        throw std::runtime_error("no frontend client");
-    }
-    return *client;
-}
-
-// The session's world and the local player are in place: the game can be started.
-bool WaitSpawnedWorldAndPlayer()
-{
-    Engine::GameLauncher* launcher = Engine::GameLauncher::Instance();
-    const Core::IPlayerManager* players = Core::VT::PlayerManager();
-    return Engine::GameManager::Instance() != nullptr && Core::VT::GamePhaseManager() != nullptr &&
-           Core::VT::TeamManager() != nullptr && launcher != nullptr &&
-           launcher->GetComponentInChildren<Engine::Item::ItemObjectSpawner>() != nullptr &&
-           launcher->GetComponentInChildren<Engine::VTHeroSpawner>() != nullptr && players != nullptr &&
-           players->Local() != nullptr;
-}
-
 Platform::Task<void> RebuildMyLevels()
 {
     LevelDataContainer::ClearMyLevelList(false);
@@ -104,120 +63,6 @@ Platform::Task<void> RebuildMyLevels()
 }
 
 } // namespace
-
-// ---- playing the level ----------------------------------------------------------------------------------
-
-std::string CustomLevelInfoUI::MapKey(const LevelSlotData& level)
-{
-    return level.CreatorId + "-" + level.MapName;
-}
-
-Engine::NetworkRoomInfo CustomLevelInfoUI::SingleRoom(const LevelSlotData& level, Engine::MatchType matchType)
-{
-    Engine::NetworkRoomInfo room;
-    room.Region = CurrentSessionRegion();
-    room.MapCreatorId = level.CreatorId;
-    room.MapName = level.MapName;
-    room.MatchType = matchType;
-    // A single run is always against the clock, whatever mode the level was made for.
-    room.Mode = Engine::Data::ModeType::TimeAttack;
-    room.LobbySessionState = Engine::LobbySessionState::None;
-    return room;
-}
-
-Engine::NetworkRoomInfo CustomLevelInfoUI::HostRoom(const LevelSlotData& level)
-{
-    Engine::NetworkRoomInfo room;
-    room.Region = CurrentSessionRegion();
-    room.RoomName = Platform::StringOps::Upper(Tools::Utils::GenerateUniqueHashKey(kHostRoomNameDigits));
-    room.MapCreatorId = level.CreatorId;
-    room.MapName = level.MapName;
-    room.MatchType = Engine::MatchType::HostJoin;
-    room.Mode = level.Mode;
-    room.LobbySessionState = Engine::LobbySessionState::HostInLobby;
-    return room;
-}
-
-void CustomLevelInfoUI::OnClickPlay()
-{
-    if (_slotData == nullptr)
-    {
-        return;
-    }
-    CancelTask();
-    _cancellationTokenSource = std::make_unique<Platform::CancellationTokenSource>();
-    _actionTask = PlaySingle(IsDaily() ? Engine::MatchType::DailyPuzzle : Engine::MatchType::TimeAttack);
-}
-
-Platform::Task<void> CustomLevelInfoUI::PlaySingle(Engine::MatchType matchType)
-{
-    const std::shared_ptr<LevelSlotData> level = _slotData;
-    if (level == nullptr)
-    {
-        co_return;
-    }
-    LogEvent(matchType == Engine::MatchType::DailyPuzzle ? kPlayDailyEvent : kPlaySingleEvent,
-             level->MapName);
-    CommonLoadingUI::Open();
-    std::string failure;
-    try
-    {
-        const Engine::NetworkRoomInfo room = SingleRoom(*level, matchType);
-        // The attempt is reported first; the run's result follows with the same key when it ends.
-        Platform::Task<std::optional<commons::MapEntry>> attempt =
-            Client().PostSingleModeRecord(matchType, MapKey(*level), -1.0f, "");
-        (void)co_await attempt;
-        Engine::GameLauncher* launcher = Engine::GameLauncher::Instance();
-        if (launcher == nullptr)
-        {
-            throw std::runtime_error("no session launcher to open the level's lobby");
-        }
-        launcher->SetGameMode(Platform::Net::GameMode::Single);
-        Platform::Task<bool> entered = launcher->OnEnterLobby(room);
-        // Waits for the world, or ends when the lobby could not be opened (the launcher reports that), so a
-        // wait left from a failed start never starts a later session's game.
-        const auto enterFailed = [&entered]
-        { return entered.IsCompleted() && (entered.IsFaulted() || !entered.GetResult()); };
-        Platform::Task<void> ready =
-            Platform::WaitUntil([&] { return WaitSpawnedWorldAndPlayer() || enterFailed(); });
-        co_await ready;
-        if (!enterFailed())
-        {
-            if (Engine::SessionLauncher* session = Engine::SessionLauncher::Instance())
-            {
-                session->StartGame();
-            }
-        }
-    }
-    catch (const std::exception& error)
-    {
-        failure = error.what();
-    }
-    CommonLoadingUI::Close();
-    if (!failure.empty())
-    {
-        Core::DebugPrint::LogError(kLogTag, "the single run could not start: " + failure);
-    }
-}
-
-void CustomLevelInfoUI::OnClickHost()
-{
-    if (_slotData == nullptr)
-    {
-        return;
-    }
-    const Engine::NetworkRoomInfo room = HostRoom(*_slotData);
-    if (Core::UIManager* screens = Core::UIManager::Current())
-    {
-        screens->CloseAllUI();
-    }
-    if (Engine::GameLauncher* launcher = Engine::GameLauncher::Instance())
-    {
-        launcher->SetLobbySessionModeType(room.Mode);
-    }
-    // The launcher opens the lobby session; the lobby screens take over from there.
-    LobbySessionEvent::Trigger(LobbySessionEvent::E::MakeLobby, room);
-}
 
 // ---- copy -----------------------------------------------------------------------------------------------
 
