@@ -15,6 +15,7 @@
 #include "ui/AnnouncementUI.h"
 #include "ui/levels/LevelSlotData.h"
 #include "ui/levels/LobbyLeaderboardUI.h"
+#include "ui/levels/PublishStatusText.h"
 
 #include "framework/tools/UtilsSprites.h"
 #include "platform/services/AnalyticsParameter.h"
@@ -205,9 +206,7 @@ void CustomLevelInfoUI::ShowLevelInfo(std::shared_ptr<LevelSlotData> level, comm
         {
             group->gameObject().SetActive(shown.IsMyMap);
         }
-        statusText->SetText(Tools::EnumExtensions::Localized(
-            status,
-            [](std::string_view key) { return Engine::Data::LocalizationManager::Instance().Get(key); }));
+        statusText->SetText(PublishStatusText(status));
     }
     if (Platform::Image* statusImage = _imgPublishStatus.Get())
     {

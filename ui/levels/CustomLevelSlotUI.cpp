@@ -1,6 +1,5 @@
 #include "ui/levels/CustomLevelSlotUI.h"
 
-#include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
 #include "framework/display/AtlasManager.h"
 #include "framework/tools/EnumExtensions.h"
@@ -10,6 +9,7 @@
 #include "session/assets/MapDownloadManager.h"
 #include "ui/levels/ICustomLevelInfoUI.h"
 #include "ui/levels/LevelActions.h"
+#include "ui/levels/PublishStatusText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,11 +101,12 @@ bool CustomLevelSlotUI::IsChangeable(Engine::LevelPublishStatus status)
 
 void CustomLevelSlotUI::ShowCustomLevelInfo(const std::shared_ptr<LevelSlotData>& level)
 {
+    // A picture still on its way for the level bound before is given up: it shows nothing here.
     if (_cancellationTokenSource != nullptr)
     {
         _cancellationTokenSource->Cancel();
+        _cancellationTokenSource.reset();
     }
-    _cancellationTokenSource = std::make_shared<Platform::CancellationTokenSource>();
 
     const bool own = level->IsMyMap;
     const bool changeable = own && IsChangeable(level->PublishStatus());
@@ -124,22 +125,43 @@ void CustomLevelSlotUI::ShowCustomLevelInfo(const std::shared_ptr<LevelSlotData>
     {
         name->SetText(level->MapName);
     }
+    const Engine::LevelPublishStatus publishStatus = level->PublishStatus();
     if (Platform::Text* status = _txtPublishStatus.Get())
     {
         if (Platform::Transform* group = status->gameObject().Transform().Parent())
         {
             group->gameObject().SetActive(own);
         }
-        status->SetText(Tools::EnumExtensions::Localized(
-            level->PublishStatus(),
-            [](std::string_view key) { return Engine::Data::LocalizationManager::Instance().Get(key); }));
+        // Rows are rebound as the list scrolls; the text is looked up only when the status changes.
+        if (!_shownStatus || *_shownStatus != publishStatus)
+        {
+            status->SetText(PublishStatusText(publishStatus));
+            _shownStatus = publishStatus;
+        }
     }
     if (Platform::Image* statusImage = _imgPublishStatus.Get())
     {
-        statusImage->SetColor(Tools::EnumExtensions::StatusColor(level->PublishStatus()));
+        statusImage->SetColor(Tools::EnumExtensions::StatusColor(publishStatus));
     }
-    _thumbnailTask =
-        UpdateThumbnail(Platform::Ref<CustomLevelSlotUI>(this), level, _cancellationTokenSource->Token());
+    if (level->Thumbnail != nullptr)
+    {
+        // A picture loaded before is shown at once; only a missing one is fetched.
+        if (Platform::Image* image = _imgThumbnail.Get())
+        {
+            image->SetSprite(level->Thumbnail);
+            ShowObject(image, true);
+        }
+        if (!_thumbnailTask.IsValid() || !_thumbnailTask.IsCompleted())
+        {
+            _thumbnailTask = Platform::Task<void>::CompletedTask();
+        }
+    }
+    else
+    {
+        _cancellationTokenSource = std::make_shared<Platform::CancellationTokenSource>();
+        _thumbnailTask =
+            UpdateThumbnail(Platform::Ref<CustomLevelSlotUI>(this), level, _cancellationTokenSource->Token());
+    }
     if (Platform::Button* edit = _btnEdit.Get())
     {
         edit->gameObject().SetActive(own);
@@ -190,8 +212,8 @@ Platform::Task<void> CustomLevelSlotUI::UpdateThumbnail(Platform::Ref<CustomLeve
 
 void CustomLevelSlotUI::ContentOff()
 {
-    const std::string* closed =
-        Engine::Data::DataManager::Instance().GameConfigData().Find(kClosedContentsKey);
+    static const std::string key = kClosedContentsKey;
+    const std::string* closed = Engine::Data::DataManager::Instance().GameConfigData().Find(key);
     if (closed == nullptr || closed->empty())
     {
         return;

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Vantrel::Platform::Services
@@ -96,7 +97,10 @@ private:
     Platform::Ref<Platform::Image> _imgPublishStatus;
     VANTREL_FIELD(CustomLevelSlotUI, _imgPublishStatus);
 
+    // The picture fetch of the bound level, when its picture was not loaded yet.
     std::shared_ptr<Platform::CancellationTokenSource> _cancellationTokenSource;
+    // The publication status the status text shows.
+    std::optional<Engine::LevelPublishStatus> _shownStatus;
     Platform::Task<void> _thumbnailTask;
     Platform::Task<void> _actionTask;
     std::shared_ptr<Platform::Services::IAnalytics> _analytics;

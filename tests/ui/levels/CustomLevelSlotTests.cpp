@@ -114,6 +114,8 @@ struct RowCase
     std::vector<Engine::DateTime LevelSlotData::*> steps;
     bool buttonsShown;
     bool buttonsUsable;
+    // The status line in the shipped English texts.
+    std::string statusText;
 };
 
 void PrintTo(const RowCase& rowCase, std::ostream* out)
@@ -143,26 +145,36 @@ TEST_P(CustomLevelRowTest, ShowsTheLevelAndItsButtonsByKindAndStatus)
     const LevelPublishStatus status = level->PublishStatus();
     EXPECT_EQ(Part("Status").GetComponent<Platform::Image>()->GetColor(),
               Tools::EnumExtensions::StatusColor(status));
-    EXPECT_EQ(
-        Part("Status/StatusText").GetComponent<Platform::Text>()->GetText(),
-        Tools::EnumExtensions::Localized(status, [](std::string_view key)
-                                         { return Engine::Data::LocalizationManager::Instance().Get(key); }));
+    EXPECT_EQ(Part("Status/StatusText").GetComponent<Platform::Text>()->GetText(), param.statusText)
+        << "the shipped table's text, not its key";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, CustomLevelRowTest,
-    ::testing::Values(
-        RowCase{"OwnCreated", true, {}, true, true},
-        RowCase{"OwnSubmitted", true, {&LevelSlotData::SubmittedDate}, true, true},
-        RowCase{
-            "OwnApproved", true, {&LevelSlotData::SubmittedDate, &LevelSlotData::ApprovedDate}, true, false},
-        RowCase{
-            "OwnRejected", true, {&LevelSlotData::ApprovedDate, &LevelSlotData::RejectedDate}, true, true},
-        RowCase{"OwnPublished", true, {&LevelSlotData::PublishedDate}, true, false},
-        RowCase{
-            "OwnFeatured", true, {&LevelSlotData::RejectedDate, &LevelSlotData::FeaturedDate}, true, false},
-        RowCase{"Community", false, {&LevelSlotData::PublishedDate}, false, false},
-        RowCase{"CommunityCreated", false, {}, false, false}),
+    ::testing::Values(RowCase{"OwnCreated", true, {}, true, true, "Draft"},
+                      RowCase{"OwnSubmitted", true, {&LevelSlotData::SubmittedDate}, true, true, "Submitted"},
+                      RowCase{"OwnApproved",
+                              true,
+                              {&LevelSlotData::SubmittedDate, &LevelSlotData::ApprovedDate},
+                              true,
+                              false,
+                              "Approved"},
+                      RowCase{"OwnRejected",
+                              true,
+                              {&LevelSlotData::ApprovedDate, &LevelSlotData::RejectedDate},
+                              true,
+                              true,
+                              "Rejected"},
+                      RowCase{
+                          "OwnPublished", true, {&LevelSlotData::PublishedDate}, true, false, "Published"},
+                      RowCase{"OwnFeatured",
+                              true,
+                              {&LevelSlotData::RejectedDate, &LevelSlotData::FeaturedDate},
+                              true,
+                              false,
+                              "Featured"},
+                      RowCase{"Community", false, {&LevelSlotData::PublishedDate}, false, false, "Published"},
+                      RowCase{"CommunityCreated", false, {}, false, false, "Draft"}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return info.param.name; });
 
 TEST_F(CustomLevelSlotFixture, TheModeIconIsNamedAfterTheMode)
