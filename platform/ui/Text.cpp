@@ -42,6 +42,25 @@ void Text::Register()
 
 void Text::Reparse()
 {
+    // Most texts hold no tag: they are one plain run, written into the buffers of the last one so that a
+    // text set again and again (a scrolled list's rows) allocates nothing once they are large enough.
+    if (!_richText || _text.find('<') == std::string::npos)
+    {
+        if (_text.empty())
+        {
+            _runs.clear();
+        }
+        else
+        {
+            _runs.resize(1);
+            std::string buffer = std::move(_runs.front().text);
+            _runs.front() = TextRun{};
+            buffer.assign(_text);
+            _runs.front().text = std::move(buffer);
+        }
+        _parsed.assign(_text);
+        return;
+    }
     _runs = RichText::Parse(_text, _richText);
     _parsed.clear();
     for (const TextRun& run : _runs)
