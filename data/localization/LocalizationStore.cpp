@@ -30,11 +30,18 @@ std::string LocalizationStore::Get(std::string_view key) const
 
 std::string LocalizationStore::Get(LocalizationKey key) const
 {
-    if (const std::string* text = _localizationKeys.Find(key))
+    // The keys' names are kept trimmed, so they are looked up as they stand (no copy of the name).
+    const std::string* name = _localizationKeys.Find(key);
+    if (name == nullptr)
     {
-        return Get(std::string_view(*text));
+        return std::string();
     }
-    return std::string();
+    if (const auto* row = _storage.LocalizationData.Find(*name); row != nullptr && *row)
+    {
+        return (*row)->Get(CurrentLocale());
+    }
+    Core::DebugPrint::LogWarning("Can't find Key : " + *name);
+    return *name;
 }
 
 void LocalizationStore::ConvertToData(const LocalizationDataAsset& data)

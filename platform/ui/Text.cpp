@@ -75,13 +75,13 @@ void Text::Changed()
     SetLayoutDirty();
 }
 
-void Text::SetText(std::string text)
+void Text::SetText(const std::string& text)
 {
     if (text == _text)
     {
         return;
     }
-    _text = std::move(text);
+    _text.assign(text);
     Reparse();
     Changed();
 }

@@ -45,7 +45,9 @@ public:
     ~Text() override;
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text);
+    // Copies into the text's own buffer: setting texts again and again allocates nothing once it is large
+    // enough.
+    void SetText(const std::string& text);
     VANTREL_SETTER_FIELD(Text, "text", SetText);
     // The text without its rich-text tags.
     const std::string& ParsedText() const { return _parsed; }
