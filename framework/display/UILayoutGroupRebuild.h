@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Behaviour.h"
+#include "platform/engine/Cloneable.h"
 #include "platform/engine/Ref.h"
 
 namespace Vantrel::Platform
@@ -13,10 +13,13 @@ namespace Vantrel::Core
 {
 
 // Forces an immediate layout pass on its object's layout group; screens call Rebuild after changing the
-// children of a layout.
-class UILayoutGroupRebuild : public Platform::Behaviour
+// children of a layout. Prefabs carry it by name (a copy finds its own object's group when it starts).
+class UILayoutGroupRebuild : public Platform::Cloneable<UILayoutGroupRebuild>
 {
 public:
+    UILayoutGroupRebuild() = default;
+    UILayoutGroupRebuild(const UILayoutGroupRebuild& other) : Cloneable(other) {}
+
     void Rebuild();
 
 protected:

@@ -241,10 +241,16 @@ void UIManager::HandleBackKey()
         OpenUI(_backKeyUI);
         return;
     }
+    const int before = CountUIList();
     CloseLastUI();
     if (!_openedUI.empty())
     {
         SetObjectActive(_openedUI.back(), true);
+    }
+    // The screens that follow the stack (the lobby's top frame) hear of the new top, as after any close.
+    if (CountUIList() != before)
+    {
+        RaiseDepthChange();
     }
 }
 

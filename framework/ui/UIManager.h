@@ -73,7 +73,8 @@ public:
     // The first registry entry whose class is exactly `type` (a subclass does not match).
     bool TryFindUI(std::type_index type, std::shared_ptr<TypeUIInfo>& typeUIInfo) const;
 
-    // Closes the top screen, whatever its kind; no event, no other screen shown.
+    // Closes the top screen, whatever its kind; no event, no other screen shown (the back key, which calls
+    // it, then shows the new top and raises the depth event).
     void CloseLastUI();
     // Closes screens from the top until one is left, shows it and raises the depth event.
     void CloseAllUI();

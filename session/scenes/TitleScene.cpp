@@ -109,6 +109,11 @@ Platform::Task<void> TitleScene::LoadScreen(UIObjectAssetData record)
         }
         Core::UIManager::Instance().AddUI(*object);
         DropCopySuffix(*object);
+        if (screen != nullptr && screen->IsCache())
+        {
+            // The screen cache took the object under its own; it stands in the title's layer like the rest.
+            Core::UIManager::Instance().SetParentAndSetSibling(record.UILayerType, *object, 0);
+        }
         if (screen != nullptr && !screen->IsCache())
         {
             MutableUIObjectInstances().push_back(instance);

@@ -1173,7 +1173,9 @@ rows.extend([
     ("bot_trigger_delay_randomizer_max", "2"), ("bot_trigger_delay_randomizer_modifier", "0.1"),
     ("tutorial_trigger_number_min", "1"), ("tutorial_trigger_number_max", "20"),
     ("tutorial_trigger_number_modifier", "1"), ("laser_max_length", "20"), ("laser_max_start_time", "10"),
-    ("laser_launch_delay", "1"), ("laser_launch_time", "2"), ("laser_after_launch_delay", "1")])
+    ("laser_launch_delay", "1"), ("laser_launch_time", "2"), ("laser_after_launch_delay", "1"),
+    ("privacy_policy_url", "https://vantrel.game/legal/privacy"), ("support_url", "https://vantrel.game/community"),
+    ("survey_url", "https://vantrel.game/survey")])
 for n, (en, ko) in enumerate([("Items can be used on the runner ahead of you.", "앞의 러너에게 아이템을 쓸 수 있습니다."),
                               ("Slide down slopes to pick up speed.", "경사로를 미끄러져 내려가면 빨라집니다."),
                               ("Stay inside the safe zone or you will lose hit points.",

@@ -4,6 +4,7 @@
 #include "data/localization/LocalizationKeyExtension.h"
 #include "framework/core/IGamePhaseManager.h"
 #include "framework/core/VT.h"
+#include "framework/scene/SceneLoadingHandler.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/modes/GamePhase.h"
 #include "match/core/session/IGameSceneManager.h"
@@ -44,15 +45,28 @@ void InGameSettingUI::Awake()
     {
         close->OnClick().AddListener([this] { OnCloseClicked(); });
     }
+    BecomeBackKeyScreen();
+    // Cached, the dialog outlives its scene: each scene's own screen manager takes it as its back-key screen.
+    _sceneLoadedHook =
+        Core::SceneLoadingHandler::OnEverySceneLoaded().Subscribe([] { BecomeBackKeyScreen(); });
+    gameObject().SetActive(false);
+}
+
+void InGameSettingUI::BecomeBackKeyScreen()
+{
     if (Core::UIManager* screens = Core::UIManager::Current())
     {
         screens->SetBackKeyUI<InGameSettingUI>();
     }
-    gameObject().SetActive(false);
 }
 
 void InGameSettingUI::OnDestroy()
 {
+    if (_sceneLoadedHook != 0)
+    {
+        Core::SceneLoadingHandler::OnEverySceneLoaded().Unsubscribe(_sceneLoadedHook);
+        _sceneLoadedHook = 0;
+    }
     if (Platform::Button* confirm = _btnReturnToLobby.Get())
     {
         confirm->OnClick().RemoveAllListeners();

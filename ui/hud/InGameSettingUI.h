@@ -3,6 +3,7 @@
 #include "framework/display/UILayoutGroupRebuild.h"
 #include "framework/ui/IBaseUI.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
@@ -20,7 +21,7 @@ namespace Vantrel::UI
 // lobby and, when confirmed, empties the player registry, puts the phases to None and ends the session
 // with the return-to-lobby reason (whose shutdown shows no notice and goes to the lobby), or switches to
 // the lobby at once when there is no live session. Kept by the screen cache, drawn over the screen below;
-// it is the screen manager's back-key screen from its creation on.
+// it is the back-key screen of the screen manager of every scene from its creation on.
 class InGameSettingUI final : public Platform::Cloneable<InGameSettingUI>, public Core::IBaseUI
 {
 public:
@@ -47,6 +48,8 @@ protected:
 
 private:
     static bool OutOfGame();
+    // The current scene's screen manager opens this dialog on the back key over its last screen.
+    static void BecomeBackKeyScreen();
 
     Core::UILayerType _layerType = Core::UILayerType::Top;
     VANTREL_FIELD_NAMED(InGameSettingUI, _layerType, "layerType");
@@ -62,6 +65,7 @@ private:
     VANTREL_FIELD(InGameSettingUI, _layoutReBuilders);
 
     Platform::Ref<Platform::RectTransform> _rect;
+    Platform::Event<>::SubscriptionId _sceneLoadedHook = 0;
 };
 
 } // namespace Vantrel::UI

@@ -1,5 +1,6 @@
 #include "ui/lobby/FrameComponentClasses.h"
 
+#include "framework/display/UILayoutGroupRebuild.h"
 #include "framework/tools/SystemType.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/lobby/LobbyVirtualCamera.h"
@@ -22,6 +23,8 @@ void FrameComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<LocalizationInspector>("LocalizationInspector");
     registry.Register<ScreenTouchEffectUI>("ScreenTouchEffectUI");
     registry.Register<LobbyVirtualCamera>("LobbyVirtualCamera");
+    // The frame's bars and the labels' layouts are laid out again through it.
+    registry.Register<Core::UILayoutGroupRebuild>("UILayoutGroupRebuild");
 }
 
 } // namespace Vantrel::UI

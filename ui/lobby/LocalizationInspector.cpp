@@ -1,10 +1,8 @@
 #include "ui/lobby/LocalizationInspector.h"
 
 #include "data/localization/LocalizationManager.h"
+#include "framework/display/UILayoutGroupRebuild.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/RectTransform.h"
 
 namespace Vantrel::UI
 {
@@ -32,12 +30,9 @@ void LocalizationInspector::Start()
         text->SetText(localized);
     }
     Platform::GameObject* parent = gameObject().ParentObject();
-    if (parent != nullptr && parent->GetComponent<Platform::LayoutGroup>() != nullptr)
+    if (auto* layout = parent != nullptr ? parent->GetComponent<Core::UILayoutGroupRebuild>() : nullptr)
     {
-        if (auto* rect = parent->GetComponent<Platform::RectTransform>())
-        {
-            Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-        }
+        layout->Rebuild();
     }
 }
 

@@ -31,6 +31,7 @@
 #include "ui/lobby/SettingScreenCreated.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace Vantrel::UI
@@ -39,6 +40,8 @@ namespace Vantrel::UI
 namespace
 {
 constexpr const char* kSettingLogTag = "SettingUI";
+// The input manager's joystick layout with auto-run.
+constexpr std::int32_t kJoystickAutorunInput = 1;
 using Key = Engine::Data::LocalizationKey;
 
 // The index of the first toggle that is on; -1 when none is.
@@ -68,11 +71,11 @@ SettingUI::SettingUI(const SettingUI& other)
       _btnDeleteAccount(other._btnDeleteAccount), _btnSignOut(other._btnSignOut),
       _googleSigninHandler(other._googleSigninHandler), _btnConnectGoogle(other._btnConnectGoogle),
       _txtConnectBtn(other._txtConnectBtn), _tglGraphic(other._tglGraphic),
-      _tglScreenMode(other._tglScreenMode), _sliderGlobalVolume(other._sliderGlobalVolume),
-      _sliderMusicVolume(other._sliderMusicVolume), _sliderSoundVolume(other._sliderSoundVolume),
-      _sliderTriggers(other._sliderTriggers), _textUUID(other._textUUID), _btnUUID(other._btnUUID),
-      _btnBack(other._btnBack), _btnExitGame(other._btnExitGame),
-      _layersOnlyStandalone(other._layersOnlyStandalone)
+      _tglScreenMode(other._tglScreenMode), _tglControl(other._tglControl),
+      _sliderGlobalVolume(other._sliderGlobalVolume), _sliderMusicVolume(other._sliderMusicVolume),
+      _sliderSoundVolume(other._sliderSoundVolume), _sliderTriggers(other._sliderTriggers),
+      _textUUID(other._textUUID), _btnUUID(other._btnUUID), _btnBack(other._btnBack),
+      _btnExitGame(other._btnExitGame), _layersOnlyStandalone(other._layersOnlyStandalone)
 {
 }
 
@@ -127,8 +130,9 @@ void SettingUI::Awake()
     bind(_btnUUID, [this] { OnClickUUID(); });
     bind(_btnBack, [this] { OnClickBackButton(); });
     bind(_btnExitGame, [this] { OnClickExitGame(); });
-    // The quality and screen-mode toggles each stand in a toggle group of their own, on their parent.
-    for (const auto* toggles : {&_tglGraphic, &_tglScreenMode})
+    // The quality, screen-mode and control toggles each stand in a toggle group of their own, on their
+    // parent.
+    for (const auto* toggles : {&_tglGraphic, &_tglScreenMode, &_tglControl})
     {
         for (const Platform::Ref<Platform::Toggle>& toggle : *toggles)
         {
@@ -154,6 +158,18 @@ void SettingUI::Awake()
         if (Platform::Toggle* t = toggle.Get())
         {
             t->OnValueChanged().AddListener([this](bool isOn) { OnScreenModes(isOn); });
+        }
+    }
+    for (const Platform::Ref<Platform::Toggle>& toggle : _tglControl)
+    {
+        if (Platform::Toggle* t = toggle.Get())
+        {
+            t->OnValueChanged().AddListener(
+                [this](bool isOn)
+                {
+                    OnControl(isOn);
+                    ShowControlMode(isOn);
+                });
         }
     }
     if (Platform::Slider* slider = _sliderGlobalVolume.Get())
@@ -195,6 +211,15 @@ void SettingUI::Awake()
                 t->SetIsOn(static_cast<int>(i) == mode);
             }
         }
+        const std::array<std::int32_t, 2> controls{Engine::GameOptionSaveData::JoystickInput,
+                                                   kJoystickAutorunInput};
+        for (std::size_t i = 0; i < _tglControl.size() && i < controls.size(); ++i)
+        {
+            if (Platform::Toggle* t = _tglControl[i].Get())
+            {
+                t->SetIsOn(options->InputType() == controls[i]);
+            }
+        }
         if (Platform::Slider* slider = _sliderGlobalVolume.Get())
         {
             slider->SetValue(static_cast<float>(options->GlobalVolume()));
@@ -234,7 +259,7 @@ void SettingUI::OnDestroy()
             b->OnClick().RemoveAllListeners();
         }
     }
-    for (const auto* toggles : {&_tglGraphic, &_tglScreenMode})
+    for (const auto* toggles : {&_tglGraphic, &_tglScreenMode, &_tglControl})
     {
         for (const Platform::Ref<Platform::Toggle>& toggle : *toggles)
         {
@@ -400,10 +425,27 @@ void SettingUI::OnControl(bool isOn)
     {
         return;
     }
-    constexpr std::int32_t kJoystickAutorun = 1;
     options->SetInputType(options->InputType() == Engine::GameOptionSaveData::JoystickInput
-                              ? kJoystickAutorun
+                              ? kJoystickAutorunInput
                               : Engine::GameOptionSaveData::JoystickInput);
+}
+
+void SettingUI::ShowControlMode(bool isOn)
+{
+    const Engine::GameOptionSaveData* options = Options();
+    if (!_initialize || options == nullptr || (!isOn && FirstOn(_tglControl) >= 0))
+    {
+        return; // at creation, or a pair still switching over
+    }
+    const std::array<std::int32_t, 2> controls{Engine::GameOptionSaveData::JoystickInput,
+                                               kJoystickAutorunInput};
+    for (std::size_t i = 0; i < _tglControl.size() && i < controls.size(); ++i)
+    {
+        if (Platform::Toggle* t = _tglControl[i].Get())
+        {
+            t->SetIsOnWithoutNotify(options->InputType() == controls[i]);
+        }
+    }
 }
 
 // ---- account

@@ -106,6 +106,9 @@ private:
     std::string SignedInUserId() const;
     const Engine::AuthManager* Auth() const;
     void OpenConfiguredPage(const char* key) const;
+    // The control-mode pair shows the saved input type once a change is through (a pair both off, after the
+    // player switched the lit one off, lights it again).
+    void ShowControlMode(bool isOn);
 
     Core::UILayerType _layerType = Core::UILayerType::Center;
     VANTREL_FIELD_NAMED(SettingUI, _layerType, "layerType");
@@ -137,6 +140,9 @@ private:
     VANTREL_FIELD(SettingUI, _tglGraphic);
     std::vector<Platform::Ref<Platform::Toggle>> _tglScreenMode;
     VANTREL_FIELD(SettingUI, _tglScreenMode);
+    // The control-mode pair: the joystick, then the joystick with auto-run.
+    std::vector<Platform::Ref<Platform::Toggle>> _tglControl;
+    VANTREL_FIELD(SettingUI, _tglControl);
     Platform::Ref<Platform::Slider> _sliderGlobalVolume;
     VANTREL_FIELD(SettingUI, _sliderGlobalVolume);
     Platform::Ref<Platform::Slider> _sliderMusicVolume;

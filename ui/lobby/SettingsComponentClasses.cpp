@@ -23,6 +23,8 @@ void SettingsComponentClasses::Register(Platform::ComponentClassRegistry& regist
     // The hub opens the rank leaderboard by class.
     (void)Tools::SystemType::Of<RankLeaderboardUI>();
     (void)Tools::SystemType::Of<SettingUI>();
+    // The title and lobby scenes name the cached region choice by class, so a scene change keeps one copy.
+    (void)Tools::SystemType::Of<RegionsUI>();
 }
 
 } // namespace Vantrel::UI::Lobby

@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/EventBus.h"
-#include "platform/ui/LayoutRebuilder.h"
 #include "ui/CommonLoadingUI.h"
 #include "ui/hud/InGameSettingUI.h"
 #include "ui/shop/IRoomController.h"
@@ -137,11 +136,12 @@ void TopFrameUI::Update()
         return;
     }
     _layoutRequestFrame = -1;
-    for (Platform::RectTransform* group : {_resourceLayoutGroupRebuild.Get(), _gridLayoutGroupRebuild.Get()})
+    for (Core::UILayoutGroupRebuild* group :
+         {_resourceLayoutGroupRebuild.Get(), _gridLayoutGroupRebuild.Get()})
     {
         if (group != nullptr)
         {
-            Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+            group->Rebuild();
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/display/UILayoutGroupRebuild.h"
 #include "framework/tools/ClassTypeReference.h"
 #include "framework/ui/IBaseUI.h"
 #include "framework/ui/UIDepthChangeEvent.h"
@@ -84,9 +85,9 @@ private:
     VANTREL_FIELD(TopFrameUI, _settingBtn);
     Platform::Ref<Platform::Button> _homeBtn;
     VANTREL_FIELD(TopFrameUI, _homeBtn);
-    Platform::Ref<Platform::RectTransform> _gridLayoutGroupRebuild;
+    Platform::Ref<Core::UILayoutGroupRebuild> _gridLayoutGroupRebuild;
     VANTREL_FIELD(TopFrameUI, _gridLayoutGroupRebuild);
-    Platform::Ref<Platform::RectTransform> _resourceLayoutGroupRebuild;
+    Platform::Ref<Core::UILayoutGroupRebuild> _resourceLayoutGroupRebuild;
     VANTREL_FIELD(TopFrameUI, _resourceLayoutGroupRebuild);
     std::string _settingScreen = kSettingScreen;
     VANTREL_FIELD(TopFrameUI, _settingScreen);

@@ -394,15 +394,20 @@ TEST_F(UIManagerTest, BackKeyOpensTheSettingsWithOneScreenAndClosesTheTopOtherwi
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "Settings"}));
     EXPECT_TRUE(settings.gameObject().ActiveSelf());
 
-    // Two or more open: the top one closes and the new top is shown, without an event.
+    // Two or more open: the top one closes, the new top is shown and the stack's followers hear of it.
     manager->OpenUI<PageB>();
     events.clear();
     pressBack();
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "Settings"}));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.back().ui, manager->OpenedUI().back());
+    EXPECT_EQ(events.back().depth, 2);
     pressBack();
     EXPECT_EQ(Names(), std::vector<std::string>{"A"});
     EXPECT_TRUE(a->gameObject().ActiveSelf());
-    EXPECT_TRUE(events.empty());
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.back().ui, manager->OpenedUI().front());
+    EXPECT_EQ(events.back().depth, 1);
 
     // Locked, or while loading: nothing.
     manager->OpenUI<PageB>();

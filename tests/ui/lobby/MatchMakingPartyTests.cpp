@@ -1,11 +1,20 @@
 // The matchmaking wait's cancel in a real party session: the game launcher and its session launcher on the
 // loopback network (a leader's own party, or a member joined to another runner's party in this process), the
 // backend calls over gRPC to the scripted server on 127.0.0.1. A party's cancel goes through the game
-// manager's cancel call to every peer, which closes the wait.
+// manager's cancel call to every peer, which closes the wait; an expired join wait puts the session's phase
+// back to none before it ends the session and loads the lobby.
 #include "tests/support/ui/PartySessionFixture.h"
 
 #include "definition/matchmake.pb.h"
+#include "framework/core/IGamePhaseManager.h"
+#include "framework/core/VT.h"
+#include "match/core/modes/GamePhase.h"
+#include "match/core/session/MatchPhaseQuery.h"
+#include "match/core/session/game/IGameManager.h"
 #include "match/core/ui/lobby/IMatchMakingScreen.h"
+#include "platform/engine/Cloneable.h"
+#include "platform/engine/GameObject.h"
+#include "platform/net/NetworkBehaviour.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -17,9 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vantrel::Testing
 {
@@ -40,6 +51,51 @@ frontend::MatchmakeResponse PartyWaitReserved()
     answer.set_mapname("first-steps");
     return answer;
 }
+
+// A networked phase manager in the party's session; what the session and the scenes were like when the wait
+// asked it for a phase.
+class JoinWaitPhases final : public Platform::Cloneable<JoinWaitPhases, Platform::Net::NetworkBehaviour>,
+                             public Core::IGamePhaseManager
+{
+public:
+    struct Request
+    {
+        Engine::GamePhase phase;
+        bool sessionRunning;
+        bool gameManagerRegistered;
+        int scenesSwitched;
+    };
+
+    JoinWaitPhases() = default;
+    JoinWaitPhases(const JoinWaitPhases& other) : Cloneable(other) {}
+
+    void Spawned() override { Core::VT::SetGamePhaseManager(static_cast<Core::IGamePhaseManager*>(this)); }
+    Engine::GamePhase CurrentPhase() const override { return Engine::GamePhase::None; }
+    int CurrentRound() const override { return 0; }
+    void SetCurrentRound(int) override {}
+    void ChangeState(Engine::GamePhase phase) override
+    {
+        if (requests)
+        {
+            requests->push_back({phase, Runner() != nullptr && Runner()->IsRunning(),
+                                 Engine::IGameManager::Instance() != nullptr,
+                                 scenesSwitched ? scenesSwitched() : -1});
+        }
+    }
+    void ChangeState(Engine::GamePhase phase, float) override { ChangeState(phase); }
+    void ChangeState(Engine::GamePhase phase, const Platform::Net::TickTimer&) override
+    {
+        ChangeState(phase);
+    }
+    void NextRound() override {}
+    void ResetRounds() override {}
+    bool IsFirstRound() const override { return true; }
+    bool IsLastRound() const override { return true; }
+
+    std::function<int()> scenesSwitched;
+    // Kept by the test: the manager goes with the session it ends.
+    std::shared_ptr<std::vector<Request>> requests;
+};
 
 class MatchWaitPartySession : public PartySessionFixture
 {
@@ -154,6 +210,20 @@ TEST_F(MatchWaitPartySession, AReservedRoomWithoutASessionInTimeEndsThePartysSes
     ASSERT_NE(session, nullptr);
     ASSERT_TRUE(session->IsRunning());
     const Platform::Ref<Platform::Net::NetworkRunner> sessionRef(session);
+    // A match phase running in the party's session, which the expiry puts back to none.
+    Platform::GameObject& phaseTemplate = Platform::GameObject::Create("JoinWaitPhases");
+    phaseTemplate.SetActive(false);
+    Platform::Net::NetworkObject& phaseObject =
+        phaseTemplate.AddComponent<Platform::Net::NetworkObject>("JoinWaitPhases");
+    phaseTemplate.AddComponent<JoinWaitPhases>();
+    templates.Register(phaseObject);
+    ASSERT_NE(session->Spawn(phaseObject), nullptr);
+    Step();
+    auto* phases = dynamic_cast<JoinWaitPhases*>(Engine::MatchPhaseQuery::ValidPhaseManager());
+    ASSERT_NE(phases, nullptr) << "the session's phase manager is in the locator";
+    phases->scenesSwitched = [this] { return services->finished; };
+    const auto requests = std::make_shared<std::vector<JoinWaitPhases::Request>>();
+    phases->requests = requests;
 
     UI::IMatchMakingScreen::Instance()->Open();
     ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsEscapeLocked(); })) << "the room is reserved";
@@ -167,6 +237,12 @@ TEST_F(MatchWaitPartySession, AReservedRoomWithoutASessionInTimeEndsThePartysSes
         Step();
     }
     ASSERT_TRUE(expired());
+    // The phase first, while the session and its game manager still stand and no scene has been asked for.
+    ASSERT_EQ(requests->size(), 1u);
+    EXPECT_EQ(requests->front().phase, Engine::GamePhase::None);
+    EXPECT_TRUE(requests->front().sessionRunning);
+    EXPECT_TRUE(requests->front().gameManagerRegistered);
+    EXPECT_EQ(requests->front().scenesSwitched, switchesBefore);
     EXPECT_TRUE(sessionRef.Get() == nullptr || !sessionRef.Get()->IsRunning() ||
                 sessionRef.Get()->IsShutdown())
         << "the party's session is ended as the wait expires";

@@ -73,6 +73,22 @@ protected:
             ->GetText();
     }
     static bool RowOn(RegionSlotUI& row) { return row.gameObject().GetComponent<Platform::Toggle>()->IsOn(); }
+    // The chosen look the row's animator shows (its "IsToggle" states switch the mark on and off).
+    static bool RowMarked(RegionSlotUI& row)
+    {
+        return row.gameObject().transform().Find("Selected")->gameObject().ActiveSelf();
+    }
+    // Which rows show the chosen look, once the animators have had a frame.
+    std::vector<bool> Marks()
+    {
+        Step();
+        std::vector<bool> marks;
+        for (RegionSlotUI* row : Rows())
+        {
+            marks.push_back(RowMarked(*row));
+        }
+        return marks;
+    }
     // A tap on the middle of the row.
     void Tap(RegionSlotUI& row)
     {
@@ -157,11 +173,14 @@ TEST_F(RegionChoice, ReopeningShowsNoRowOnAndTheConfirmButtonAsleepAndClearsTheO
     OpenChoice("asia,europe,usa");
     std::vector<RegionSlotUI*> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false}));
     Tap(*rows[2]);
     ASSERT_TRUE(RowOn(*rows[2]));
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, true}));
     Tap(*rows[0]);
     EXPECT_TRUE(RowOn(*rows[0]));
     EXPECT_FALSE(RowOn(*rows[2])) << "one row at a time";
+    EXPECT_EQ(Marks(), (std::vector<bool>{true, false, false}));
     Screens().Click(kRegionChoiceSelect);
     ASSERT_EQ(actions, 1);
     EXPECT_EQ(SavedRegion(), "asia");
@@ -175,6 +194,7 @@ TEST_F(RegionChoice, ReopeningShowsNoRowOnAndTheConfirmButtonAsleepAndClearsTheO
     {
         EXPECT_FALSE(RowOn(*row));
     }
+    EXPECT_EQ(Marks(), (std::vector<bool>{false, false, false})) << "no row looks chosen at reopening";
     EXPECT_FALSE(SelectAwake());
     EXPECT_TRUE(ScreenManager().IsEscapeLocked());
     Tap(*rows[0]);

@@ -11,15 +11,19 @@
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationKeyExtension.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/tables/DataManager.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/session/IGameSceneManager.h"
 #include "match/core/tutorial/ITutorialInvoker.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/IClipboard.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
+#include "ui/hud/InGameSettingUI.h"
 #include "ui/lobby/RegionSlotUI.h"
 #include "ui/lobby/RegionsUI.h"
 #include "ui/lobby/SettingUI.h"
@@ -49,6 +53,14 @@ constexpr const char* kSettingDialogConfirm = "Top/CommonDialogUI/Panel/ConfirmB
 constexpr const char* kSettingRegionSelect = "Top/RegionsUI/Panel/SelectButton";
 constexpr const char* kSettingNotice = "Top/AnnouncementUI/Panel/Message";
 constexpr const char* kOptionsPref = "GameOptionData";
+constexpr const char* kSettingExitGame = "Center/SettingUI/Panel/ExitGameButton";
+constexpr const char* kSettingJoystick = "Center/SettingUI/Panel/Controls/Joystick";
+constexpr const char* kSettingAutoRun = "Center/SettingUI/Panel/Controls/AutoRun";
+constexpr const char* kQuitQuestion = "Top/InGameSettingUI/Panel/Desc";
+constexpr const char* kQuitConfirmLabel = "Top/InGameSettingUI/Panel/ReturnToLobby/Label";
+constexpr std::int32_t kSixButtons = 0;
+constexpr std::int32_t kAutoRun = 1;
+constexpr std::int32_t kJoystick = 2;
 
 // What the account reset had done when the tutorial was told of the sign-out, and when the identity token
 // went.
@@ -90,6 +102,7 @@ protected:
     }
     void TearDown() override
     {
+        Platform::Application::SetUrlOpener({});
         Engine::ITutorialInvoker::SetInstance(nullptr);
         if (watching)
         {
@@ -326,6 +339,99 @@ TEST_F(SettingScreen, ANewRegionFromTheSettingsIsKeptThroughTheReset)
     EXPECT_TRUE(tutorial.seen.empty()) << "choosing a row resets nothing";
     Screens().Click(kSettingRegionSelect);
     ExpectResetTo("europe");
+}
+
+TEST_F(SettingScreen, TheOutsideLinksOpenTheShippedAddressesInTheBrowserAndAMissingOneOpensNothing)
+{
+    std::vector<std::string> opened;
+    Platform::Application::SetUrlOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
+    OpenSettings();
+    const struct
+    {
+        const char* button;
+        const char* key;
+    } links[] = {{"Center/SettingUI/Panel/Links/Policy", UI::SettingUI::kPolicyUrlKey},
+                 {"Center/SettingUI/Panel/Links/Support", UI::SettingUI::kSupportUrlKey},
+                 {"Center/SettingUI/Panel/Links/Survey", UI::SettingUI::kSurveyUrlKey}};
+    std::vector<std::string> shipped;
+    for (const auto& link : links)
+    {
+        SCOPED_TRACE(link.key);
+        const std::string* url = Engine::Data::DataManager::Instance().GameConfigData().Find(link.key);
+        ASSERT_NE(url, nullptr) << "the shipped configuration holds the address";
+        EXPECT_EQ(url->rfind("https://", 0), 0u) << *url;
+        EXPECT_EQ(std::count(shipped.begin(), shipped.end(), *url), 0) << "each link has a page of its own";
+        shipped.push_back(*url);
+        Screens().Click(link.button);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), *url);
+    }
+    EXPECT_EQ(opened.size(), 3u);
+
+    // A table without the address logs and opens nothing.
+    GameConfigOverride::Set(VANTREL_GAME_DATA_ASSET, {{UI::SettingUI::kSurveyUrlKey, std::nullopt}});
+    Screens().Click("Center/SettingUI/Panel/Links/Survey");
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(LoggedAt(Platform::LogType::Warning, "no page to open for \"survey_url\""));
+}
+
+TEST_F(SettingScreen, TheQuitButtonAsksToQuitAndTheBackKeyReachesTheSameQuestionInTheNextScene)
+{
+    OpenSettings();
+    Screens().Click(kSettingExitGame);
+    Step();
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::InGameSettingUI>()) << "the lobby holds the quit menu";
+    const auto [question, quit] = UI::InGameSettingUI::TextsFor(true);
+    EXPECT_EQ(Screens().Text(kQuitQuestion), question);
+    EXPECT_EQ(Screens().Text(kQuitConfirmLabel), quit);
+    Screens().Click("Top/InGameSettingUI/Panel/Close");
+    Step();
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::InGameSettingUI>());
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::SettingUI>());
+
+    // The menu is kept from scene to scene, and each scene's back key opens it over its last screen.
+    ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
+    ASSERT_LE(ScreenManager().CountUIList(), 1);
+    Platform::InputSystem::Of(engine).TapKey(Platform::KeyCode::Escape);
+    Step(2);
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::InGameSettingUI>()) << "the title's back key asks to quit";
+}
+
+TEST_F(SettingScreen, TheControlPairSwitchesBetweenTheJoystickAndAutoRunAndShowsTheSavedMode)
+{
+    ASSERT_EQ(Options().InputType(), kJoystick) << "the joystick by default";
+    OpenSettings();
+    EXPECT_TRUE(Screens().Get<Platform::Toggle>(kSettingJoystick).IsOn()) << "filled at creation";
+    EXPECT_FALSE(Screens().Get<Platform::Toggle>(kSettingAutoRun).IsOn());
+    const struct
+    {
+        const char* name;
+        std::optional<std::int32_t> before;
+        const char* tapped;
+        std::int32_t after;
+    } steps[] = {
+        {"JoystickToAutoRun", std::nullopt, kSettingAutoRun, kAutoRun},
+        {"TheLitOneAgainKeepsIt", std::nullopt, kSettingAutoRun, kAutoRun},
+        {"AutoRunToJoystick", std::nullopt, kSettingJoystick, kJoystick},
+        {"AnotherLayoutTurnsToTheJoystick", kSixButtons, kSettingAutoRun, kJoystick},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        if (step.before.has_value())
+        {
+            Options().SetInputType(*step.before);
+        }
+        Screens().Click(step.tapped);
+        EXPECT_EQ(Options().InputType(), step.after);
+        EXPECT_EQ(Screens().Get<Platform::Toggle>(kSettingJoystick).IsOn(), step.after == kJoystick);
+        EXPECT_EQ(Screens().Get<Platform::Toggle>(kSettingAutoRun).IsOn(), step.after == kAutoRun);
+    }
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationKeyExtension.h"
+#include "framework/display/UILayoutGroupRebuild.h"
 #include "framework/tools/ClassTypeReference.h"
 #include "framework/ui/ScreenTransitionUI.h"
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIDepthChangeEvent.h"
 #include "match/core/ui/ITopFrameUI.h"
+#include "platform/input/InputSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "session/launcher/GameLauncher.h"
@@ -141,6 +143,31 @@ TEST_F(TopFrame, TheSettingsButtonShowsWithTheHubAloneAndHomeWithAnyScreenAbove)
     Step();
     EXPECT_TRUE(Screens().Shown(kFrameSetting));
     EXPECT_FALSE(Screens().Shown(kFrameHome));
+
+    // The back key closes the top screen: the frame follows that way too.
+    ScreenManager().OpenUI<UI::Lobby::GameModeSelectionUI>();
+    Step();
+    ASSERT_TRUE(Screens().Shown(kFrameHome));
+    Platform::InputSystem::Of(engine).TapKey(Platform::KeyCode::Escape);
+    Step(2);
+    ASSERT_EQ(ScreenManager().CountUIList(), 1);
+    EXPECT_TRUE(Screens().Shown(kFrameSetting)) << "the hub alone again after the back key";
+    EXPECT_FALSE(Screens().Shown(kFrameHome));
+}
+
+TEST_F(TopFrame, ARefreshLaysTheCountersOutAgainOnTheNextFrame)
+{
+    EnterFrame();
+    ASSERT_NE(Screens().Find("Top/TopFrameUI/Bar/Resources").GetComponent<Core::UILayoutGroupRebuild>(),
+              nullptr)
+        << "the bar's layout pass is a prefab component";
+    auto& gold = Screens().Get<Platform::RectTransform>(kFrameGold);
+    const Platform::Vector2 placed = gold.AnchoredPosition();
+    gold.SetAnchoredPosition(placed + Platform::Vector2(500.0f, 40.0f));
+    frame->Refresh();
+    EXPECT_NE(gold.AnchoredPosition(), placed) << "the layout pass waits for the next frame";
+    Step(2);
+    EXPECT_EQ(gold.AnchoredPosition(), placed);
 }
 
 TEST_F(TopFrame, HomeClosesEveryScreenAboveTheHubAtOnceAndHidesTheLobbyRoom)

@@ -1,7 +1,7 @@
 // The whole start: the title scene reached through the real loading sequence, its shipped title signing the
 // kept user in, refreshing the account over gRPC, downloading the start-up content over HTTP from a local
-// server serving the build's content, settling the region through the chooser and switching to the lobby
-// scene.
+// server serving the build's content, settling the region through the title scene's own region choice and
+// switching to the lobby scene.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
 #include "app/startup/FrontScreenServices.h"
@@ -12,37 +12,25 @@
 #include "match/core/backend/IUserDataManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/services/RecordingAnalytics.h"
+#include "platform/ui/Canvas.h"
 #include "session/assets/AssetManager.h"
-#include "ui/lobby/IRegionsUI.h"
+#include "ui/lobby/RegionSlotUI.h"
+#include "ui/lobby/RegionsUI.h"
 #include "ui/title/PatchUI.h"
 #include "ui/title/TitleUI.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <typeindex>
 
 namespace Vantrel::Testing
 {
 namespace
 {
-
-// A chooser where the player confirms the second region offered.
-class ConfirmingRegions final : public UI::Lobby::IRegionsUI
-{
-public:
-    void Open(std::function<void()> closeCallBack) override
-    {
-        ++opened;
-        if (auto* accounts = dynamic_cast<Engine::UserDataManager*>(Engine::IUserDataManager::Instance()))
-        {
-            accounts->GameOptions()->SetSelectedRegion("europe");
-        }
-        closeCallBack();
-    }
-    int opened = 0;
-};
 
 class TitleToLobby : public LobbyScreenFixture
 {
@@ -50,17 +38,45 @@ protected:
     TitleToLobby() : LobbyScreenFixture(false) {}
     void SetUp() override
     {
-        UI::Lobby::IRegionsUI::SetInstance(&regions);
         // The process's asset manager, made in the title scene as in the game (elsewhere it would run a
         // download of its own), with the served catalog's keys to fetch.
         Platform::SceneManager::LoadScene(Engine::AssetManager::kTitleSceneName);
         Step();
         contentServer.Load(*content);
     }
-    void TearDown() override { UI::Lobby::IRegionsUI::SetInstance(nullptr); }
+
+    // The title scene's own region choice, once the title has opened it.
+    UI::Lobby::RegionsUI* OpenedRegionChoice()
+    {
+        if (sceneManager->SceneType() != Engine::SceneType::TITLE || !Core::UIManager::HasInstance() ||
+            !ScreenManager().IsOpenedUI<UI::Lobby::RegionsUI>())
+        {
+            return nullptr;
+        }
+        return ScreenManager().GetUI<UI::Lobby::RegionsUI>();
+    }
+    // A tap on the row of the region at `idx` in "open_regions".
+    void TapRegionRow(std::int32_t idx)
+    {
+        auto& list = Screens().Get<Core::UI::VTScrollListUIBase>("Top/RegionsUI/Panel/List");
+        for (Core::UI::ISlotUI* slot : list.SlotComponents())
+        {
+            auto* row = dynamic_cast<UI::Lobby::RegionSlotUI*>(slot);
+            if (row != nullptr && row->SlotData() != nullptr && row->SlotData()->Idx == idx)
+            {
+                Platform::Canvas::ForceUpdateCanvases();
+                std::array<Platform::Vector3, 4> corners{};
+                row->RectTransform()->GetWorldCorners(corners);
+                Screens().PressAt(
+                    {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+                Screens().ReleasePointer();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row for region " << idx;
+    }
 
     TitleContentServer contentServer{VANTREL_BUILT_CONTENT_DIR};
-    ConfirmingRegions regions;
     Platform::Services::RecordingAnalytics titleAnalytics;
     Engine::FrontScreenServices frontScreens{*auth, *client, &titleAnalytics};
 };
@@ -71,11 +87,29 @@ TEST_F(TitleToLobby, AKeptUserGoesFromTheTitleThroughTheDownloadAndTheRegionToTh
     Platform::PlayerPrefs::SetInt(UI::TitleUI::LaunchedOnceKey, 1700000000);
     sceneManager->SetGameScene(Engine::SceneType::TITLE, "");
     // The title gets its sign-in manager, refresh and analytics from the start-up's hand-over as it is made.
+    // With no region saved and three open, the title scene's own region choice asks, over the title.
+    ASSERT_TRUE(StepUntilTrue([&] { return OpenedRegionChoice() != nullptr; }))
+        << "the title opens its region choice after the download";
+    Step(2);
+    EXPECT_TRUE(ScreenManager().IsEscapeLocked());
+    EXPECT_EQ(sceneManager->SceneType(), Engine::SceneType::TITLE) << "the lobby waits for the choice";
+    TapRegionRow(1);
+    Screens().Click("Top/RegionsUI/Panel/SelectButton");
     ASSERT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::LOBBY; }))
-        << "the title switches to the lobby by itself";
-    EXPECT_EQ(regions.opened, 1);
+        << "the confirmed region lets the title go on to the lobby";
     ASSERT_NE(accounts.GameOptions(), nullptr);
     EXPECT_EQ(accounts.GameOptions()->SelectedRegion().value_or(""), "europe");
+    // The choice is kept from the title into the lobby: one copy, closed, the back key free.
+    ASSERT_TRUE(StepUntilTrue([&] { return services->finished >= 2; }));
+    Step();
+    int choices = 0;
+    for (const auto& entry : ScreenManager().Registry())
+    {
+        choices += entry->ClassIndex() == std::type_index(typeid(UI::Lobby::RegionsUI)) ? 1 : 0;
+    }
+    EXPECT_EQ(choices, 1);
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::Lobby::RegionsUI>());
+    EXPECT_FALSE(ScreenManager().IsEscapeLocked());
     std::vector<std::string> events;
     for (const auto& entry : titleAnalytics.Entries())
     {
