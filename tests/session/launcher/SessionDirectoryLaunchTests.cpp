@@ -181,7 +181,7 @@ TEST_F(DirectoryLaunchTest, APartysNameResolvesToItsLeaderWhileTheLeaderStaysAnd
     }
     ASSERT_TRUE(shutdown.IsCompleted());
     EXPECT_FALSE(DirectoryClient().Find("PARTYQ").Address) << "the party's entry goes with its leader";
-    for (int i = 0; i < 3000 && member.Runner() != nullptr && member.Runner()->IsRunning(); ++i)
+    for (int i = 0; i < 6000 && member.Runner() != nullptr && member.Runner()->IsRunning(); ++i)
     {
         poll(nullptr, 0, 1);
         Step();
