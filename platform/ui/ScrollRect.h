@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/FieldDeclaration.h"
+#include "platform/engine/FieldEnumNames.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Vector2.h"
@@ -9,13 +11,12 @@
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/IInitializePotentialDragHandler.h"
 #include "platform/ui/IScrollHandler.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/UIEvent.h"
 
 namespace Vantrel::Platform
 {
-
-class RectTransform;
 
 // A scroll view: the content rectangle moves inside the viewport (the scroll rect's own rectangle when no
 // viewport is set) when dragged with the left button or scrolled with the wheel, along the allowed axes.
@@ -27,6 +28,8 @@ class RectTransform;
 // rate per second (a speed below 1 unit per second stops). Every frame (LateUpdate, unscaled time) the motion
 // advances, and when the content or the view moved or changed size the value-changed event reports the
 // normalised position (0..1 per axis; 0 is the left or bottom end).
+// In a prefab: "content" and "viewport" (rect transforms of the same prefab), "horizontal", "vertical",
+// "movementType" (by name), "elasticity", "inertia", "decelerationRate" and "scrollSensitivity".
 class ScrollRect : public Cloneable<ScrollRect, UIBehaviour>,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -47,26 +50,35 @@ public:
 
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);
+    VANTREL_SETTER_FIELD(ScrollRect, "content", SetContent);
     RectTransform* Viewport() const { return _viewport.Get(); }
     void SetViewport(RectTransform* viewport);
+    VANTREL_SETTER_FIELD(ScrollRect, "viewport", SetViewport);
     // The viewport, or the scroll rect's own rectangle.
     RectTransform* ViewRect() const;
 
     bool Horizontal() const { return _horizontal; }
     void SetHorizontal(bool value) { _horizontal = value; }
+    VANTREL_SETTER_FIELD(ScrollRect, "horizontal", SetHorizontal);
     bool Vertical() const { return _vertical; }
     void SetVertical(bool value) { _vertical = value; }
+    VANTREL_SETTER_FIELD(ScrollRect, "vertical", SetVertical);
     Platform::ScrollRect::MovementType GetMovementType() const { return _movementType; }
     void SetMovementType(MovementType type) { _movementType = type; }
+    VANTREL_SETTER_FIELD(ScrollRect, "movementType", SetMovementType);
     float Elasticity() const { return _elasticity; }
     void SetElasticity(float value) { _elasticity = value; }
+    VANTREL_SETTER_FIELD(ScrollRect, "elasticity", SetElasticity);
     bool Inertia() const { return _inertia; }
     void SetInertia(bool value) { _inertia = value; }
+    VANTREL_SETTER_FIELD(ScrollRect, "inertia", SetInertia);
     float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float value) { _decelerationRate = value; }
+    VANTREL_SETTER_FIELD(ScrollRect, "decelerationRate", SetDecelerationRate);
     // Content units per wheel step.
     float ScrollSensitivity() const { return _scrollSensitivity; }
     void SetScrollSensitivity(float value) { _scrollSensitivity = value; }
+    VANTREL_SETTER_FIELD(ScrollRect, "scrollSensitivity", SetScrollSensitivity);
 
     // Content units per second.
     const Vector2& Velocity() const { return _velocity; }
@@ -138,3 +150,8 @@ private:
 };
 
 } // namespace Vantrel::Platform
+
+VANTREL_ENUM_FIELD_NAMES(Vantrel::Platform::ScrollRect::MovementType,
+                         {"Unrestricted", Vantrel::Platform::ScrollRect::MovementType::Unrestricted},
+                         {"Elastic", Vantrel::Platform::ScrollRect::MovementType::Elastic},
+                         {"Clamped", Vantrel::Platform::ScrollRect::MovementType::Clamped});

@@ -20,6 +20,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -45,6 +46,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<RawImage, Graphic>("RawImage");
     registry.Register<Text, Graphic>("Text");
     registry.Register<Mask>("Mask");
+    registry.Register<ScrollRect>("ScrollRect");
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<Button, Selectable>("Button");
     registry.Register<Toggle, Selectable>("Toggle");

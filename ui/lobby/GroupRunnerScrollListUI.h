@@ -11,8 +11,9 @@
 namespace Vantrel::UI::Lobby
 {
 
-// The recycled list of the friend and party screens as their prefabs describe it: the row prefab's address,
-// the spacing and the moved content. It gives its object the scroll view it scrolls when the object has none.
+// The recycled list of the lobby's friend, party and rank screens as their prefabs describe it: the row
+// prefab's address and the spacing, over the scroll view the prefab puts on the same object. A prefab without
+// a scroll view there gets a vertical one whose content is the "content" field.
 class GroupRunnerScrollListUI final : public Core::UI::VTScrollListUIBase
 {
 public:

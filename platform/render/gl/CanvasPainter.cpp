@@ -13,6 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
@@ -194,6 +195,14 @@ void CanvasPainter::Triangle(const Frame& frame, const Vector2& a, const Vector2
                                    uv[1] + (uv[3] - uv[1]) * p.y, color.r, color.g, color.b, color.a, 0.0f});
     }
     _batches.back().count += 3;
+}
+
+void CanvasPainter::PaintRawImage(const RawImage& image, const CanvasElement& element, const Frame& frame,
+                                  const Color& color)
+{
+    // Without a texture (or with a released render texture) the white texture shows the colour.
+    Begin(_textures.Get(image.MainTexture()), element);
+    Quad(frame, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, color);
 }
 
 void CanvasPainter::PaintImage(const Image& image, const CanvasElement& element, const Frame& frame,
@@ -542,6 +551,10 @@ void CanvasPainter::Draw(Canvas& canvas, int targetWidth, int targetHeight)
             _gradient = gradient != nullptr && gradient->IsActiveAndEnabled() ? gradient : nullptr;
             PaintImage(*image, element, frame, color);
             _gradient = nullptr;
+        }
+        else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
+        {
+            PaintRawImage(*raw, element, frame, color);
         }
         else if (const auto* text = dynamic_cast<const Text*>(graphic))
         {

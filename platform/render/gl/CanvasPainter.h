@@ -19,13 +19,15 @@ class Canvas;
 class GlTextureCache;
 class GlyphAtlas;
 class Image;
+class RawImage;
 class Text;
 class TtfFont;
 struct CanvasElement;
 
-// Draws the draw lists of root canvases: images (simple, sliced, filled), texts (rich-text runs through the
-// glyph atlas) and plain graphics, in the list's order, confined to their masks' rectangles and faded by
-// their canvas groups. Quads are batched by texture and clip.
+// Draws the draw lists of root canvases: images (simple, sliced, filled), raw images (their picture or their
+// render texture's pixels as they are at the draw, stretched over the rectangle), texts (rich-text runs
+// through the glyph atlas) and plain graphics, in the list's order, confined to their masks' rectangles and
+// faded by their canvas groups. Quads are batched by texture and clip.
 class UIGradient;
 class UIParticle;
 
@@ -80,6 +82,8 @@ private:
     void Triangle(const Frame& frame, const Vector2& a, const Vector2& b, const Vector2& c,
                   const std::array<float, 4>& uvRect, const Color& color);
     void PaintImage(const Image& image, const CanvasElement& element, const Frame& frame, const Color& color);
+    void PaintRawImage(const RawImage& image, const CanvasElement& element, const Frame& frame,
+                       const Color& color);
     void PaintText(const Text& text, const CanvasElement& element, const Frame& frame, const Color& color);
     void PaintParticles(const UIParticle& particles, const CanvasElement& element, const Frame& frame,
                         const Color& color);

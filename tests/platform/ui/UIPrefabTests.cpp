@@ -4,6 +4,7 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIComponentClasses.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -174,6 +175,74 @@ TEST_F(UIPrefabTest, AScreenWithItsOwnCanvasAndRaycasterTakesClicksOutsideOtherC
     Canvas::ForceUpdateCanvases();
     Click(ScreenCenter(button));
     EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+// A list a prefab describes: a 200-high viewport that clips a 1000-high content, vertical only, clamped, 40
+// units a wheel step. Each instance scrolls its own content, and the settings arrive as written.
+TEST_F(UIPrefabTest, AScrollViewFromAPrefabScrollsItsOwnContentByItsSettings)
+{
+    auto classes = std::make_shared<ComponentClassRegistry>();
+    UIComponentClasses::Register(*classes);
+    PrefabLoadOptions options;
+    options.Classes = classes;
+    PrefabLibrary library(options);
+    library.Add("ui/List", "ui/List.json", R"({"root": {"name": "List", "components": [
+        {"class": "RectTransform", "fields": {"sizeDelta": [200, 200], "anchorMin": [0.5, 0.5],
+                                              "anchorMax": [0.5, 0.5]}},
+        {"class": "Image", "fields": {"raycastTarget": true}},
+        {"class": "ScrollRect", "fields": {"content": {"object": "Viewport/Content", "component": "RectTransform"},
+                                           "viewport": {"object": "Viewport", "component": "RectTransform"},
+                                           "horizontal": false, "movementType": "Clamped", "inertia": false,
+                                           "elasticity": 0.25, "decelerationRate": 0.5,
+                                           "scrollSensitivity": 40}}],
+      "children": [{"name": "Viewport", "components": [
+        {"class": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"class": "RectMask2D"}],
+        "children": [{"name": "Content", "components": [
+          {"class": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                "sizeDelta": [0, 1000]}}]}]}]}})");
+    library.LoadAndRegister();
+    GameObject* first = PrefabRegistry::Instantiate("ui/List", &Root());
+    GameObject* second = PrefabRegistry::Instantiate("ui/List", &Root());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ScrollRect& scroll = *first->GetComponent<ScrollRect>();
+    Transform* content = first->Transform().Find("Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(scroll.Content(), content);
+    EXPECT_EQ(scroll.Viewport(), first->Transform().Find("Viewport"));
+    EXPECT_FALSE(scroll.Horizontal());
+    EXPECT_TRUE(scroll.Vertical());
+    EXPECT_EQ(scroll.GetMovementType(), ScrollRect::MovementType::Clamped);
+    EXPECT_FALSE(scroll.Inertia());
+    EXPECT_FLOAT_EQ(scroll.Elasticity(), 0.25f);
+    EXPECT_FLOAT_EQ(scroll.DecelerationRate(), 0.5f);
+    EXPECT_FLOAT_EQ(scroll.ScrollSensitivity(), 40.0f);
+    EXPECT_EQ(second->GetComponent<ScrollRect>()->Content(), second->Transform().Find("Viewport/Content"))
+        << "each instance scrolls its own content";
+
+    // The second list moves aside so that the wheel reaches the first only.
+    dynamic_cast<RectTransform&>(second->Transform()).SetAnchoredPosition({600, 0});
+    Step();
+    input.MoveMouse(ScreenCenter(*first));
+    input.ScrollMouse({0, -1});
+    Step();
+    auto& moved = dynamic_cast<RectTransform&>(*content);
+    EXPECT_FLOAT_EQ(moved.AnchoredPosition().y, 40.0f);
+    EXPECT_FLOAT_EQ(
+        dynamic_cast<RectTransform&>(*second->Transform().Find("Viewport/Content")).AnchoredPosition().y,
+        0.0f);
+    input.ScrollMouse({0, 100});
+    Step();
+    EXPECT_FLOAT_EQ(moved.AnchoredPosition().y, 0.0f) << "clamped at the top";
+    input.ScrollMouse({0, -100});
+    Step();
+    EXPECT_FLOAT_EQ(moved.AnchoredPosition().y, 800.0f) << "clamped at the bottom";
 }
 
 } // namespace

@@ -144,6 +144,52 @@ TEST_F(DirectoryLaunchTest, AHostsLobbyRegistersItsRoomNameWhileItLivesAndAJoine
     EXPECT_FALSE(DirectoryClient().Find("room").Address) << "the ended lobby's name is free again";
 }
 
+// A party's leader session registers the party's name; a member resolves the name through the directory and
+// joins over ENet; when the leader leaves, the entry goes and the member's session ends with it.
+TEST_F(DirectoryLaunchTest, APartysNameResolvesToItsLeaderWhileTheLeaderStaysAndGoesWhenTheLeaderLeaves)
+{
+    NetworkConnectionSettings& settings = NetworkConnectionSettings::Instance();
+    settings.SetAddress(NetAddress{"127.0.0.1", _serverPort});
+    settings.SetSessionDirectory(Link());
+    SessionLauncher& leader = NewLauncher("Leader");
+    SessionLauncherArgs leading =
+        Args(GameMode::Host, SceneType::NONE, NewJournal(), LobbySessionState::GroupLeaderInLobby);
+    leading.RoomInfo.RoomName = "PARTYQ";
+    ASSERT_TRUE(LaunchOverEnet(leader, std::move(leading))) << leader.StartError();
+    settings.Reset();
+    settings.SetTemplates(&_templates);
+    const auto entry = DirectoryClient().Find("PARTYQ");
+    ASSERT_TRUE(entry.Address) << entry.Error;
+    EXPECT_EQ(*entry.Address, (NetAddress{"127.0.0.1", _serverPort}));
+    EXPECT_FALSE(DirectoryClient().Find("room").Address) << "only the party's own name";
+
+    settings.SetSessionDirectory(Link());
+    SessionLauncher& member = NewLauncher("Member");
+    SessionLauncherArgs joining =
+        Args(GameMode::Client, SceneType::NONE, NewJournal(), LobbySessionState::GroupMemberInLobby);
+    joining.RoomInfo.RoomName = "PARTYQ";
+    ASSERT_TRUE(LaunchOverEnet(member, std::move(joining))) << member.StartError();
+    ASSERT_NE(member.Runner(), nullptr);
+    ASSERT_TRUE(member.Runner()->IsRunning());
+
+    ASSERT_NE(leader.Runner(), nullptr);
+    Platform::Task<> shutdown = leader.Runner()->Shutdown(true, Platform::Net::ShutdownReason::Ok);
+    for (int i = 0; i < 1200 && !shutdown.IsCompleted(); ++i)
+    {
+        poll(nullptr, 0, 1);
+        Step();
+    }
+    ASSERT_TRUE(shutdown.IsCompleted());
+    EXPECT_FALSE(DirectoryClient().Find("PARTYQ").Address) << "the party's entry goes with its leader";
+    for (int i = 0; i < 6000 && member.Runner() != nullptr && member.Runner()->IsRunning(); ++i)
+    {
+        poll(nullptr, 0, 1);
+        Step();
+    }
+    EXPECT_TRUE(member.Runner() == nullptr || !member.Runner()->IsRunning())
+        << "the member's session ends with the leader's";
+}
+
 // A static entry and a given address (-connect) each win over the directory, whose entry of the name
 // points where nothing listens.
 TEST_F(DirectoryLaunchTest, AStaticEntryAndAGivenAddressWinOverTheDirectory)

@@ -88,8 +88,10 @@ protected:
         Engine::NetworkConnectionSettings::Instance().Reset();
     }
 
-    // Another player's party session in this process, which a member's launcher joins.
-    void StartPartyHost(const std::string& room)
+    // Another player's party session in this process, which a member's launcher joins (or, with HostInLobby,
+    // another player's own lobby, which a launcher joins by its code).
+    void StartPartyHost(const std::string& room,
+                        Engine::LobbySessionState state = Engine::LobbySessionState::GroupLeaderInLobby)
     {
         otherHost = &Platform::GameObject::Create("PartyHost").AddComponent<Platform::Net::NetworkRunner>();
         Platform::Net::StartGameArgs args;
@@ -102,7 +104,7 @@ protected:
         ASSERT_TRUE(StepUntilTrue([&] { return started.IsCompleted(); }));
         Engine::NetworkRoomInfo info;
         info.RoomName = room;
-        info.LobbySessionState = Engine::LobbySessionState::GroupLeaderInLobby;
+        info.LobbySessionState = state;
         otherHost->Spawn(*world->gameTemplate, std::nullopt, std::nullopt, Platform::Net::PlayerRef::None(),
                          [info](Platform::Net::NetworkRunner&, Platform::Net::NetworkObject& object)
                          { object.GetComponent<Engine::GameManager>()->RoomInfo = info; });

@@ -174,6 +174,14 @@ public:
         _step();
     }
 
+    // Wheel steps over the widget's centre, then one frame (negative steps scroll down a list).
+    void Scroll(std::string_view path, float steps)
+    {
+        _input.MoveMouse(ScreenCenter(path));
+        _input.ScrollMouse({0, steps});
+        _step();
+    }
+
     // A held press, as a finger's: down at a point, moved, and up, each followed by one frame.
     void PressAt(const Platform::Vector2& at)
     {

@@ -13,8 +13,10 @@
 #include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetworkPrefabTable.h"
 #include "platform/toolkit/EventSubscription.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "session/game/GameManager.h"
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -232,6 +235,52 @@ TEST_F(GameSelectScreen, ListsTheHostableLevelsAndFiltersThemByTextAndMode)
     EXPECT_EQ(screen->ModeFilter(), ModeType::All);
     EXPECT_EQ(searchType.Value(), 0);
     EXPECT_EQ(gameMode.Value(), 0);
+}
+
+// More levels than the list shows: the wheel over the list brings the last level into it and goes back to
+// the first; the list never moves past its ends.
+TEST_F(GameSelectScreen, TheWheelScrollsTheLevelListBetweenItsEnds)
+{
+    for (int i = 0; i < 14; ++i)
+    {
+        const std::string name = "Level " + std::to_string(10 + i);
+        WriteLevel("OfficialLevels", "l" + std::to_string(10 + i), name, "Vantrel",
+                   UserLevelDataFlag::Official, ModeType::Main);
+    }
+    EnterWithAccount(false);
+    hub->OnSelectHostMode();
+    Step(2);
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::Lobby::GameSelectUI>());
+    ASSERT_EQ(ShownLevels().size(), 14u);
+    constexpr const char* list = "Center/GameSelectUI/Panel/List";
+    auto& content = Screens().Get<Platform::RectTransform>("Center/GameSelectUI/Panel/List/Content");
+    const auto inList = [&](Platform::Component& row)
+    {
+        Platform::Canvas::ForceUpdateCanvases();
+        std::array<Platform::Vector3, 4> view{};
+        std::array<Platform::Vector3, 4> corners{};
+        Screens().Get<Platform::RectTransform>(list).GetWorldCorners(view);
+        dynamic_cast<Platform::RectTransform&>(row.transform()).GetWorldCorners(corners);
+        return corners[0].y >= view[0].y - 0.5f && corners[1].y <= view[1].y + 0.5f;
+    };
+    Platform::Component& first = *screen->SlotAt(0);
+    Platform::Component& last = *screen->SlotAt(13);
+    EXPECT_TRUE(inList(first));
+    EXPECT_FALSE(inList(last));
+
+    Screens().Scroll(list, -200);
+    Step();
+    EXPECT_GT(content.AnchoredPosition().y, 0.0f);
+    EXPECT_TRUE(inList(last)) << "the last level is in view";
+    EXPECT_FALSE(inList(first));
+    const float bottom = content.AnchoredPosition().y;
+    Screens().Scroll(list, -5);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, bottom) << "not past the last level";
+
+    Screens().Scroll(list, 200);
+    Step();
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0.0f) << "back at the first level, not past it";
+    EXPECT_TRUE(inList(first));
 }
 
 TEST_F(GameSelectScreen, AHostMakesALobbyFromTheListAndChangesItsLevelFromTheRoomPanel)

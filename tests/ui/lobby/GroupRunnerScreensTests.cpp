@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -298,6 +299,47 @@ TEST_F(GroupRunnerScreensTest, AHiddenTabFollowsItsRefreshAndShowsTheRowsWhenIts
               (std::vector<std::string>{"Dee#4", "Gus#8"}));
     auto& invite = RowOf<UI::Lobby::GroupRunnerInviteSlotUI>(kFriendsInviteList, "Gus#8");
     EXPECT_EQ(PartText(invite, "Status"), "<color=#7CFC00>IN PARTY</color>");
+}
+
+// More friends than the list shows: the wheel over the list moves its recycled rows down to the last friend
+// and back up to the first, with the same few rows.
+TEST_F(GroupRunnerScreensTest, TheFriendListScrollsToItsLastFriendOnTheSameRows)
+{
+    std::vector<ScreensFriend> friends;
+    for (int i = 0; i < 40; ++i)
+    {
+        friends.push_back(
+            {"Pal" + std::to_string(i) + "#" + std::to_string(1000 + i), frontend::PING_ONLINE, ""});
+    }
+    AnswerFriends(friends);
+    OpenFriends();
+    const std::vector<std::string> order = ManagerTags();
+    ASSERT_EQ(order.size(), 40u);
+    auto& list = Screens().Get<UI::Lobby::GroupRunnerScrollListUI>(kFriendsMainList);
+    const std::size_t rows = list.SlotComponents().size();
+    ASSERT_LT(rows, 40u) << "the rows are recycled";
+    std::vector<std::string> shown = ShownTags<UI::Lobby::GroupRunnerMainSlotUI>(kFriendsMainList);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), order.front());
+
+    for (int i = 0; i < 20; ++i)
+    {
+        Screens().Scroll(kFriendsMainList, -10);
+    }
+    Step();
+    shown = ShownTags<UI::Lobby::GroupRunnerMainSlotUI>(kFriendsMainList);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), order.back()), shown.end()) << "the list reached its end";
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), order.front()), shown.end());
+    EXPECT_EQ(list.SlotComponents().size(), rows);
+
+    for (int i = 0; i < 20; ++i)
+    {
+        Screens().Scroll(kFriendsMainList, 10);
+    }
+    Step();
+    shown = ShownTags<UI::Lobby::GroupRunnerMainSlotUI>(kFriendsMainList);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), order.front()) << "and back to its start";
 }
 
 TEST_F(GroupRunnerScreensTest, ClosingTheScreenEndsItsOpenBeforeTheRefreshesAreIn)

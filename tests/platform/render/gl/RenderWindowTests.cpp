@@ -3,6 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/TrailRenderer.h"
@@ -16,7 +17,9 @@
 #include "platform/ui/CanvasElement.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 
@@ -315,6 +318,55 @@ TEST_F(CanvasPaintTest, FilledImagesMasksAndGroupsChangeWhatIsDrawn)
     frame = Draw(*renderer);
     EXPECT_NEAR(frame->GetPixel32(cx, cy).r, 128, 2);
     EXPECT_TRUE(Near(frame->GetPixel32(cx + 150, cy), {0, 0, 0, 1}, 1));
+}
+
+// A raw image stretches its whole picture over its rectangle, row 0 at the bottom; a render texture's pixels
+// show as they are at the draw, and once released the image shows its colour.
+TEST_F(CanvasPaintTest, RawImagesShowTheirPictureOrTheirRenderTexturesPixels)
+{
+    REQUIRE_WINDOW(window);
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    picture->SetPixel(0, 0, Color(1, 0, 0, 1));
+    picture->SetPixel(1, 0, Color(0, 1, 0, 1));
+    picture->SetPixel(0, 1, Color(0, 0, 1, 1));
+    picture->SetPixel(1, 1, Color(1, 1, 1, 1));
+    picture->Apply();
+    Canvas& canvas = UIFactory::CreateCanvas("Canvas");
+    GameObject& holder = UIFactory::CreateObject("Raw", &canvas.transform());
+    UIFactory::RectOf(holder).SetSizeDelta({400.0f, 200.0f});
+    RawImage& raw = holder.AddComponent<RawImage>();
+    raw.SetTexture(picture);
+    const int cx = window->Width() / 2;
+    const int cy = window->Height() / 2;
+    // Each texel's centre lies a quarter of the rectangle in from its corner.
+    auto frame = Draw(*renderer);
+    EXPECT_TRUE(Near(frame->GetPixel32(cx - 100, cy - 50), {1, 0, 0, 1}, 2)) << "bottom left";
+    EXPECT_TRUE(Near(frame->GetPixel32(cx + 100, cy - 50), {0, 1, 0, 1}, 2)) << "bottom right";
+    EXPECT_TRUE(Near(frame->GetPixel32(cx - 100, cy + 50), {0, 0, 1, 1}, 2)) << "top left";
+    EXPECT_TRUE(Near(frame->GetPixel32(cx + 100, cy + 50), {1, 1, 1, 1}, 2)) << "top right";
+    EXPECT_TRUE(Near(frame->GetPixel32(cx + 250, cy), {0, 0, 0, 1}, 1)) << "nothing outside";
+
+    auto target = std::make_shared<RenderTexture>(4, 4);
+    raw.SetTexture(target);
+    auto green = std::make_shared<Texture2D>(1, 1);
+    green->SetPixel(0, 0, Color(0, 1, 0, 1));
+    green->Apply();
+    target->Blit(*green);
+    frame = Draw(*renderer);
+    EXPECT_TRUE(Near(frame->GetPixel32(cx, cy), {0, 1, 0, 1}, 2)) << "the render texture's pixels";
+    auto blue = std::make_shared<Texture2D>(1, 1);
+    blue->SetPixel(0, 0, Color(0, 0, 1, 1));
+    blue->Apply();
+    target->Blit(*blue);
+    frame = Draw(*renderer);
+    EXPECT_TRUE(Near(frame->GetPixel32(cx, cy), {0, 0, 1, 1}, 2)) << "the new pixels";
+    raw.SetColor({1.0f, 0.0f, 1.0f, 1.0f});
+    target->Release();
+    frame = Draw(*renderer);
+    EXPECT_TRUE(Near(frame->GetPixel32(cx, cy), {1, 0, 1, 1}, 2)) << "released: the colour";
 }
 
 TEST_F(CanvasPaintTest, SlicedImagesKeepTheirBordersAtTheirSize)
