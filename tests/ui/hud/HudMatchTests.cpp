@@ -3,6 +3,7 @@
 // read and driven through the widget driver as its player sees them. The match is played on the state
 // authority; the HUD follows it on its own peer only.
 
+#include "tests/support/match/RecordingSounds.h"
 #include "tests/support/ui/HudMatchFixture.h"
 
 #include "data/localization/LocalizationKey.h"
@@ -546,9 +547,9 @@ TEST_P(HudMatch, TheOutroShowsTheFirstRankedPlayersNames)
     EXPECT_FALSE(_hud->Shown(panel));
 }
 
-// The skill button is bound to the watched runner's own chain; the countdown shows the recharge look at 0;
-// the recharge the race's start begins shows the ring and percentage from the owner's stats, and its end
-// gives exactly one ready look and sound.
+// The skill button is bound to the watched runner's own chain; the countdown shows the recharge look at 0,
+// with no ready sound; the recharge the race's start begins shows the ring and percentage from the owner's
+// stats, and its end gives exactly one ready look and the ready sound.
 TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
 {
     // The skill manager the runners record their skills and cool-downs with.
@@ -556,6 +557,8 @@ TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
     StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
     LoadHud();
     LoadAndStart();
+    RecordingSounds heard({UI::ActiveSkillUI::ReadySoundId});
+    ASSERT_TRUE(heard.Ready(UI::ActiveSkillUI::ReadySoundId));
     const std::string button = "ControlButtons/SIX_BUTTONS/ActiveSkillUI/SkillButtons/Skill1ButtonUI";
     auto& skill = _hud->Get<UI::ActiveSkillUI>(button);
     ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
@@ -577,9 +580,28 @@ TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
     EXPECT_FALSE(_hud->Shown(button + "/Icon"));
 
     // The race's start starts the skill's recharge.
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      heard.Listen();
+                      return Phases(WatchedPeer()).CurrentPhase() == GamePhase::Running;
+                  }),
+              0);
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
-    ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Percent"); }), 0);
-    Step(30);
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      heard.Listen();
+                      return _hud->Shown(button + "/Percent");
+                  }),
+              0);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        heard.Listen();
+        Step();
+    }
+    EXPECT_FALSE(heard.Played(UI::ActiveSkillUI::ReadySoundId))
+        << "none in the countdown, nor before a recharge ends";
     float total = 0.0f;
     {
         const Platform::Net::RunnerScope scope(WatchedPeer());
@@ -593,12 +615,22 @@ TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
     EXPECT_LT(fill, 1.0f);
     EXPECT_NEAR(std::stoi(_hud->Text(button + "/Percent")) / 100.0f, fill, 0.02f)
         << "the percentage is the part of the recharge done";
-    const int frames =
-        StepUntil([&] { return _hud->Shown(button + "/Icon"); }, static_cast<int>(total * 60) + 120);
+    const int frames = StepUntil(
+        [&]
+        {
+            heard.Listen();
+            return _hud->Shown(button + "/Icon");
+        },
+        static_cast<int>(total * 60) + 120);
     ASSERT_GE(frames, 0);
     EXPECT_NEAR((frames + 30) / 60.0f, total, 0.3f);
-    Step(30);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        heard.Listen();
+        Step();
+    }
     EXPECT_EQ(skill.CooldownEnds(), 1);
+    EXPECT_TRUE(heard.Played(UI::ActiveSkillUI::ReadySoundId)) << "the ready sound at the recharge's end";
 }
 
 // Stats that give the recharge no positive total time divide nothing: the ring is empty and the percentage
