@@ -41,7 +41,8 @@ out vec4 vColor;
 out float vMode;
 void main()
 {
-    vUv = aUv;
+    // A quad showing a published texture samples it where the quad lies on the target.
+    vUv = aMode > 1.5 ? aPosition / uTarget : aUv;
     vColor = aColor;
     vMode = aMode;
     gl_Position = vec4(aPosition / uTarget * 2.0 - 1.0, 0.0, 1.0);
@@ -53,17 +54,14 @@ in vec2 vUv;
 in vec4 vColor;
 in float vMode;
 uniform sampler2D uImage;
-uniform sampler2D uGlyphs;
-uniform vec2 uTarget;
 out vec4 fragColor;
+// One texture read a fragment, and no branches: a software rasteriser runs every branch of a block.
 void main()
 {
-    if (vMode > 1.5)
-        fragColor = vec4(texture(uImage, gl_FragCoord.xy / uTarget).rgb, 1.0) * vColor;
-    else if (vMode > 0.5)
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
-    else
-        fragColor = texture(uImage, vUv) * vColor;
+    vec4 texel = texture(uImage, vUv);
+    vec4 image = vec4(texel.rgb, vMode > 1.5 ? 1.0 : texel.a) * vColor;
+    vec4 glyph = vec4(vColor.rgb, vColor.a * texel.r);
+    fragColor = (vMode > 0.5 && vMode < 1.5) ? glyph : image;
 }
 )";
 
@@ -132,7 +130,7 @@ bool CanvasPainter::Initialise(std::string& error)
     _gl.BindVertexArray(0);
     _shader.Use();
     _gl.Uniform1i(_shader.Uniform("uImage"), 0);
-    _gl.Uniform1i(_shader.Uniform("uGlyphs"), 1);
+    _targetUniform = _shader.Uniform("uTarget");
     return true;
 }
 
@@ -438,7 +436,7 @@ void CanvasPainter::PaintText(const Text& text, const CanvasElement& element, co
     {
         return;
     }
-    Begin(0, element);
+    Begin(_glyphs.Texture(), element);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(settings.fontSize * ky)));
     const bool styleBold =
         text.GetFontStyle() == Text::FontStyle::Bold || text.GetFontStyle() == Text::FontStyle::BoldAndItalic;
@@ -518,9 +516,12 @@ void CanvasPainter::PaintParticles(const UIParticle& particles, const CanvasElem
 
 void CanvasPainter::Draw(Canvas& canvas, int targetWidth, int targetHeight)
 {
-    _vertices.clear();
-    _batches.clear();
-    _quads = 0;
+    Add(canvas);
+    Flush(targetWidth, targetHeight);
+}
+
+void CanvasPainter::Add(Canvas& canvas)
+{
     for (const CanvasElement& element : canvas.Elements())
     {
         const Graphic* graphic = element.graphic;
@@ -570,33 +571,37 @@ void CanvasPainter::Draw(Canvas& canvas, int targetWidth, int targetHeight)
             Quad(frame, 0, 0, 1, 1, 0, 0, 1, 1, color);
         }
     }
-    Flush(targetWidth, targetHeight);
 }
 
 void CanvasPainter::Flush(int targetWidth, int targetHeight)
 {
-    if (_vertices.empty())
+    _lastQuads = _quads;
+    _lastBatches = _batches.size();
+    if (!_vertices.empty())
     {
-        return;
+        Submit(targetWidth, targetHeight);
     }
+    _vertices.clear();
+    _batches.clear();
+    _quads = 0;
+}
+
+void CanvasPainter::Submit(int targetWidth, int targetHeight)
+{
     _shader.Use();
-    _gl.Uniform2f(_shader.Uniform("uTarget"), static_cast<float>(targetWidth),
-                  static_cast<float>(targetHeight));
+    _gl.Uniform2f(_targetUniform, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     _gl.BindVertexArray(_vao);
     _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
+    // Fresh storage for every upload: writing into the storage earlier draws of the frame still read would
+    // make the driver wait for them.
     const auto bytes = static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex));
-    if (static_cast<std::size_t>(bytes) > _vboCapacity)
-    {
-        _vboCapacity = static_cast<std::size_t>(bytes) * 2;
-        _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    _vboCapacity = std::max(_vboCapacity, static_cast<std::size_t>(bytes));
+    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboCapacity), nullptr, GL_STREAM_DRAW);
     _gl.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
     _gl.Disable(GL_DEPTH_TEST);
     _gl.Disable(GL_CULL_FACE);
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _gl.ActiveTexture(GL_TEXTURE1);
-    _gl.BindTexture(GL_TEXTURE_2D, _glyphs.Texture());
     _gl.ActiveTexture(GL_TEXTURE0);
     for (const Batch& batch : _batches)
     {

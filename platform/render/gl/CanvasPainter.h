@@ -43,6 +43,10 @@ public:
     bool Initialise(std::string& error);
     // Draws the canvas's elements over what is there, on a target of the given size.
     void Draw(Canvas& canvas, int targetWidth, int targetHeight);
+    // Queues the canvas's elements after those queued before; Flush draws them all, in that order, with one
+    // upload and as few draw calls as their textures and clips allow.
+    void Add(Canvas& canvas);
+    void Flush(int targetWidth, int targetHeight);
 
     // Where images whose material samples a texture find it: the GL texture published under the name (0:
     // none, the image draws plain).
@@ -51,8 +55,9 @@ public:
         _globalTextures = std::move(source);
     }
 
-    std::size_t LastQuadCount() const { return _quads; }
-    std::size_t LastBatchCount() const { return _batches.size(); }
+    // What the last Flush drew.
+    std::size_t LastQuadCount() const { return _lastQuads; }
+    std::size_t LastBatchCount() const { return _lastBatches; }
 
 private:
     struct Vertex
@@ -87,19 +92,22 @@ private:
     void PaintText(const Text& text, const CanvasElement& element, const Frame& frame, const Color& color);
     void PaintParticles(const UIParticle& particles, const CanvasElement& element, const Frame& frame,
                         const Color& color);
-    void Flush(int targetWidth, int targetHeight);
+    void Submit(int targetWidth, int targetHeight);
 
     const GlFunctions& _gl;
     GlTextureCache& _textures;
     GlyphAtlas& _glyphs;
     std::shared_ptr<const TtfFont> _defaultFont;
     GlShader _shader;
+    GLint _targetUniform = -1;
     GLuint _vao = 0;
     GLuint _vbo = 0;
     std::size_t _vboCapacity = 0;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::size_t _quads = 0;
+    std::size_t _lastQuads = 0;
+    std::size_t _lastBatches = 0;
     // The gradient of the image being painted, blended into its quads' corners; null when it has none.
     const UIGradient* _gradient = nullptr;
     std::function<GLuint(std::string_view)> _globalTextures;

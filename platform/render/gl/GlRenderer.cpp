@@ -154,9 +154,10 @@ void GlRenderer::Render()
         {
             if (canvas->RenderMode() != RenderMode::ScreenSpaceOverlay && canvas->WorldCamera() == camera)
             {
-                _canvases->Draw(*canvas, width, height);
+                _canvases->Add(*canvas);
             }
         }
+        _canvases->Flush(width, height);
     }
 
     gl.Viewport(0, 0, width, height);
@@ -167,9 +168,10 @@ void GlRenderer::Render()
             std::find(cameras.begin(), cameras.end(), canvas->WorldCamera()) != cameras.end();
         if (!ownCamera)
         {
-            _canvases->Draw(*canvas, width, height);
+            _canvases->Add(*canvas);
         }
     }
+    _canvases->Flush(width, height);
     _textures->Collect();
     ++_frames;
 }

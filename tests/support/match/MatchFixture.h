@@ -16,10 +16,11 @@
 // controller drives their runners), `standInRunners` (the MatchRunner stand-in in place of the shipped
 // runner), `levelObjectManagers` (the level-object managers are spawned from their data prefab before the
 // build and the level's objects are placed on every peer, each peer's registered with its own managers:
-// LevelObjectManager<T>(peer)) or `deferLevelBuild` (then it spawns what the level needs and calls
-// BuildLevel itself). SpawnRaceWorld adds the dead zone, the follow camera and the checkpoint ranking.
-// The phase and sync managers of a peer: Phases(peer), Countdown(peer), RoundResults(peer),
-// RaceResults(peer).
+// LevelObjectManager<T>(peer)), `playerRecords` (every human's participant is the real player record, which
+// takes its profile from the process's local account, so a test that sets it sets the account seam too) or
+// `deferLevelBuild` (then it spawns what the level needs and calls BuildLevel itself). SpawnRaceWorld adds
+// the dead zone, the follow camera and the checkpoint ranking. The phase and sync managers of a peer:
+// Phases(peer), Countdown(peer), RoundResults(peer), RaceResults(peer).
 //
 // Every peer keeps its own agent and player registries (services of its runner), which its own copies of
 // the participants and runners enter. The test's own code reads the state authority's: from StartMatch to
@@ -64,6 +65,7 @@
 #include "platform/toolkit/EventListener.h"
 #include "session/game/GameManager.h"
 #include "session/game/SessionPrefabs.h"
+#include "session/players/Player.h"
 #include "session/spawn/VTHeroSpawner.h"
 #include "tests/session/support/SessionTestSupport.h"
 #include "tests/support/match/MatchBuildServices.h"
@@ -163,6 +165,7 @@ protected:
         _gameTemplate = &SessionPrefabs::RegisterGameManager(_templates, VANTREL_CONTENT_DIR);
         _matchTemplate = &MatchPrefabs::RegisterMatchManagers(_templates, VANTREL_CONTENT_DIR);
         _participantTemplate = &MakeTemplate<MatchParticipant>("Participant");
+        _playerTemplate = playerRecords ? &MakeTemplate<Player>("Player") : nullptr;
         _botTemplate = &MakeTemplate<Bot>("Bot");
         _runnerTemplate = &MakeTemplate<MatchRunner>("Runner",
                                                      [](Platform::GameObject& root)
@@ -344,6 +347,16 @@ protected:
 
     void SpawnParticipant(PlayerRef player, bool bot)
     {
+        if (!bot && _playerTemplate != nullptr)
+        {
+            // As the world spawn spawns it: the connection's own object, with the match's lives.
+            NetworkObject* record = _server->Spawn(*_playerTemplate, std::nullopt, std::nullopt, player,
+                                                   [](NetworkRunner&, NetworkObject& o)
+                                                   { o.GetComponent<Player>()->Standing.Life = kLives; });
+            ASSERT_NE(record, nullptr);
+            _server->SetPlayerObject(player, record);
+            return;
+        }
         const std::string uid = bot ? "bot-Pro1-" + std::to_string(player.PlayerId())
                                     : "user-" + std::to_string(player.PlayerId());
         _server->Spawn(*_participantTemplate, std::nullopt, std::nullopt, bot ? PlayerRef::None() : player,
@@ -374,19 +387,24 @@ protected:
                        });
     }
 
-    // The world's spawn of a runner for the player, at the mode's spawn point for its last rank.
-    VTNetworkObjectController* SpawnRunner(PlayerRef player)
+    // The world's spawn of a runner for the player, at the mode's spawn point for its last rank, or in the
+    // place given (a switched runner's).
+    VTNetworkObjectController* SpawnRunner(PlayerRef player, const Platform::Transform* place = nullptr)
     {
         IPlayer* participant = PlayerManager::Get(player);
         const int rank = participant != nullptr ? participant->LastRank() : 0;
         // The level's spawner asks the mode rules, as the hero spawner's request does.
         Platform::Transform* at =
-            _level.Spawner != nullptr
+            place == nullptr && _level.Spawner != nullptr
                 ? _level.Spawner->GetPlayerSpawnPoint(player.PlayerId(), static_cast<std::uint8_t>(rank))
                 : nullptr;
-        const Platform::Vector3 position = at != nullptr ? at->Position() : Platform::Vector3();
+        const Platform::Vector3 position = place != nullptr ? place->Position()
+                                           : at != nullptr  ? at->Position()
+                                                            : Platform::Vector3();
         const std::optional<Platform::Quaternion> rotation =
-            at != nullptr ? std::optional<Platform::Quaternion>(at->Rotation()) : std::nullopt;
+            place != nullptr ? std::optional<Platform::Quaternion>(place->Rotation())
+            : at != nullptr  ? std::optional<Platform::Quaternion>(at->Rotation())
+                             : std::nullopt;
         spawnPlaces[player] = at;
         ++spawnRequests;
         const bool bot = participant != nullptr && participant->IsBot();
@@ -452,8 +470,17 @@ protected:
     // this process raises the spawn event.
     void OnEvent(const VTHeroSpawnEvent& event) override
     {
-        if (event.EventType != VTHeroSpawnEvent::E::Spawn || !spawnerEnabled || _server == nullptr)
+        if (!spawnerEnabled || _server == nullptr)
         {
+            return;
+        }
+        if (event.EventType == VTHeroSpawnEvent::E::SpawnAtPosition)
+        {
+            // A switched runner takes the place of the one it replaces, which is despawning.
+            if (const Platform::Transform* place = event.SpawnPosition.Get())
+            {
+                SpawnRunner(event.PlayerRef, place);
+            }
             return;
         }
         if (failSpawns)
@@ -532,6 +559,7 @@ protected:
     bool standInRunners = false;
     bool deferLevelBuild = false;
     bool levelObjectManagers = false;
+    bool playerRecords = false;
 
     GameModeManager* _modes = nullptr;
     std::unique_ptr<MatchContent> _content;
@@ -542,6 +570,7 @@ protected:
     NetworkObject* _gameTemplate = nullptr;
     NetworkObject* _matchTemplate = nullptr;
     NetworkObject* _participantTemplate = nullptr;
+    NetworkObject* _playerTemplate = nullptr;
     NetworkObject* _botTemplate = nullptr;
     NetworkObject* _runnerTemplate = nullptr;
     Platform::Net::NetworkId _worldId;

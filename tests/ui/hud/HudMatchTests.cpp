@@ -3,6 +3,7 @@
 // read and driven through the widget driver as its player sees them. The match is played on the state
 // authority; the HUD follows it on its own peer only.
 
+#include "tests/support/match/RecordingSounds.h"
 #include "tests/support/ui/HudMatchFixture.h"
 
 #include "data/localization/LocalizationKey.h"
@@ -17,6 +18,8 @@
 #include "data/tables/StatType.h"
 #include "framework/display/AtlasManager.h"
 #include "framework/tools/CompositeFormat.h"
+#include "framework/ui/UIManager.h"
+#include "hero/layouts/VTInputManager.h"
 #include "items/ItemManager.h"
 #include "match/core/items/NetworkedItemSlot.h"
 #include "match/core/levelobjects/model/StatsStorage.h"
@@ -27,6 +30,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/Texture2D.h"
+#include "platform/toolkit/PersistentSingleton.h"
 #include "platform/ui/Button.h"
 #include "session/scenes/EngineScenes.h"
 #include "session/scenes/LevelSpawnableSceneBase.h"
@@ -546,9 +550,9 @@ TEST_P(HudMatch, TheOutroShowsTheFirstRankedPlayersNames)
     EXPECT_FALSE(_hud->Shown(panel));
 }
 
-// The skill button is bound to the watched runner's own chain; the countdown shows the recharge look at 0;
-// the recharge the race's start begins shows the ring and percentage from the owner's stats, and its end
-// gives exactly one ready look and sound.
+// The skill button is bound to the watched runner's own chain; the countdown shows the recharge look at 0,
+// with no ready sound; the recharge the race's start begins shows the ring and percentage from the owner's
+// stats, and its end gives exactly one ready look and the ready sound.
 TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
 {
     // The skill manager the runners record their skills and cool-downs with.
@@ -556,6 +560,8 @@ TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
     StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
     LoadHud();
     LoadAndStart();
+    RecordingSounds heard({UI::ActiveSkillUI::ReadySoundId});
+    ASSERT_TRUE(heard.Ready(UI::ActiveSkillUI::ReadySoundId));
     const std::string button = "ControlButtons/SIX_BUTTONS/ActiveSkillUI/SkillButtons/Skill1ButtonUI";
     auto& skill = _hud->Get<UI::ActiveSkillUI>(button);
     ASSERT_GE(StepUntilEntered(GamePhase::Countdown), 0);
@@ -577,9 +583,28 @@ TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
     EXPECT_FALSE(_hud->Shown(button + "/Icon"));
 
     // The race's start starts the skill's recharge.
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      heard.Listen();
+                      return Phases(WatchedPeer()).CurrentPhase() == GamePhase::Running;
+                  }),
+              0);
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
-    ASSERT_GE(StepUntil([&] { return _hud->Shown(button + "/Percent"); }), 0);
-    Step(30);
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      heard.Listen();
+                      return _hud->Shown(button + "/Percent");
+                  }),
+              0);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        heard.Listen();
+        Step();
+    }
+    EXPECT_FALSE(heard.Played(UI::ActiveSkillUI::ReadySoundId))
+        << "none in the countdown, nor before a recharge ends";
     float total = 0.0f;
     {
         const Platform::Net::RunnerScope scope(WatchedPeer());
@@ -593,12 +618,22 @@ TEST_P(HudMatch, TheSkillButtonFollowsTheWatchedRunnersSkillCooldown)
     EXPECT_LT(fill, 1.0f);
     EXPECT_NEAR(std::stoi(_hud->Text(button + "/Percent")) / 100.0f, fill, 0.02f)
         << "the percentage is the part of the recharge done";
-    const int frames =
-        StepUntil([&] { return _hud->Shown(button + "/Icon"); }, static_cast<int>(total * 60) + 120);
+    const int frames = StepUntil(
+        [&]
+        {
+            heard.Listen();
+            return _hud->Shown(button + "/Icon");
+        },
+        static_cast<int>(total * 60) + 120);
     ASSERT_GE(frames, 0);
     EXPECT_NEAR((frames + 30) / 60.0f, total, 0.3f);
-    Step(30);
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        heard.Listen();
+        Step();
+    }
     EXPECT_EQ(skill.CooldownEnds(), 1);
+    EXPECT_TRUE(heard.Played(UI::ActiveSkillUI::ReadySoundId)) << "the ready sound at the recharge's end";
 }
 
 // Stats that give the recharge no positive total time divide nothing: the ring is empty and the percentage
@@ -722,6 +757,70 @@ TEST_P(HudMatch, TheTouchSticksShowAtTheTouchReportEachFrameAndTheFourWayStickLo
         _hud->ReleasePointer();
         EXPECT_FALSE(fourWay.IsDirectionSet()) << "the lock ends with the drag";
     }
+}
+
+// With the JOYSTICK layout in use, a drag on its stick drives the watched runner on the state authority the
+// way the finger went, and the round's result ends a drag still held: the stick lets go of the runner, stops
+// reporting and fades out. The control sets stand in the screen manager's centre layer, where the level
+// scene places them and the control layouts' manager finds them; the manager is made as the control-layout
+// screen makes it.
+TEST_P(HudMatch, ADragOnTheJoystickMovesTheLocalRunnerAndTheRoundResultClearsTheStick)
+{
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    LoadHud();
+    Core::UIManager& screens = Core::UIManager::Instance();
+    Platform::GameObject& layoutRoot = Platform::GameObject::Create("Root");
+    layoutRoot.transform().SetParent(&screens.transform(), false);
+    Platform::GameObject& centre = Platform::GameObject::Create("Center");
+    centre.transform().SetParent(&layoutRoot.transform(), false);
+    screens.SetUILayer(Core::UILayerType::Center, centre.transform());
+    _hud->Get<Platform::Transform>("ControlButtons").SetParent(&centre.transform(), false);
+    Vantrel::Testing::WidgetDriver layer(*_engine, centre.transform(), [this] { Step(); });
+    Platform::PersistentSingleton<VTInputManager>::Instance().CurrentInputType =
+        VTInputManager::VTInputType::JOYSTICK;
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const std::string sets = "ControlButtons/";
+    ASSERT_GE(StepUntil([&] { return layer.Shown(sets + "JOYSTICK"); }), 0) << "the race shows the layout";
+    EXPECT_FALSE(layer.Shown(sets + "SIX_BUTTONS"));
+    const std::string area = sets + "JOYSTICK/Joystick";
+    auto& joystick = layer.Get<UI::TouchAutoHideJoystick>(area);
+    int releases = 0;
+    joystick.PointerReleased().Subscribe([&] { ++releases; });
+    VTHeroController& runner = RunnerOnServer(WatchedPlayer());
+    const auto x = [&] { return runner.transform().Position().x; };
+    Step(30);
+    const float still = x();
+    Step(30);
+    EXPECT_NEAR(x(), still, 0.05f) << "the JOYSTICK layout does not run by itself";
+
+    const Platform::Vector2 touch = layer.ScreenCenter(area);
+    for (const float way : {1.0f, -1.0f})
+    {
+        SCOPED_TRACE(way > 0.0f ? "to the right" : "to the left");
+        const float from = x();
+        layer.PressAt(touch);
+        layer.MovePointerTo(touch + Platform::Vector2(40.0f * way, 0.0f));
+        layer.MovePointerTo(touch + Platform::Vector2(80.0f * way, 0.0f));
+        EXPECT_GE(StepUntil([&] { return (x() - from) * way > 1.0f; }, 60 * 3), 0)
+            << "the runner moves the way of the drag on the state authority";
+        layer.ReleasePointer();
+        Step(30);
+    }
+
+    // A drag held into the round's result.
+    layer.PressAt(touch);
+    layer.MovePointerTo(touch + Platform::Vector2(80.0f, 0.0f));
+    Step(2);
+    ASSERT_TRUE(joystick.IsReporting());
+    ASSERT_TRUE(layer.Shown(area + "/Background"));
+    const int releasedBefore = releases;
+    KillAllBut({WatchedPlayer()});
+    ASSERT_GE(StepUntil([&] { return Phases(WatchedPeer()).CurrentPhase() == GamePhase::RoundResult; }), 0);
+    EXPECT_GE(StepUntil([&] { return releases > releasedBefore; }, 60), 0) << "the runner is let go of";
+    EXPECT_FALSE(joystick.IsReporting()) << "no more values until the next touch";
+    EXPECT_FALSE(layer.Shown(area + "/Background")) << "faded out";
+    layer.ReleasePointer();
 }
 
 // A countdown slot shows a player's runner portrait and background from the hero table and the name as plain
