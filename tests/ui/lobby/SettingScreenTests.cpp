@@ -394,12 +394,16 @@ TEST_F(SettingScreen, TheQuitButtonAsksToQuitAndTheBackKeyReachesTheSameQuestion
     EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::InGameSettingUI>());
     EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::SettingUI>());
 
-    // The menu is kept from scene to scene, and each scene's back key opens it over its last screen.
+    // The menu is kept from scene to scene, and each scene's back key opens it over its last screen. A
+    // player who has chosen a region is not asked again at the title (the choice would hold the back key).
+    Options().SetSelectedRegion("asia");
     ASSERT_TRUE(SwitchTo(Engine::SceneType::TITLE));
     ASSERT_LE(ScreenManager().CountUIList(), 1);
+    // The title's start-up holds the back key while its checks run; a player's key counts once it is free.
+    ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsEscapeLocked(); }));
     Platform::InputSystem::Of(engine).TapKey(Platform::KeyCode::Escape);
-    Step(2);
-    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::InGameSettingUI>()) << "the title's back key asks to quit";
+    EXPECT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<UI::InGameSettingUI>(); }))
+        << "the title's back key asks to quit";
 }
 
 TEST_F(SettingScreen, TheControlPairSwitchesBetweenTheJoystickAndAutoRunAndShowsTheSavedMode)
