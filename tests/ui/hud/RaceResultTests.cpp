@@ -399,7 +399,8 @@ TEST_F(RaceResultMatch, TheBottomBarOpensTheResultScreenAndTheRunnerPanelHidesRo
 }
 
 // The lobby button claims the match loot box once, over the frontend, only when a ticket is available, and
-// leaves for the lobby in every case; a failed claim still leaves and shows the failure popup's text.
+// leaves for the lobby in every case; a claim failing with a status or past its deadline still leaves and
+// shows the failure popup's text.
 TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLeaves)
 {
     StartRunningMatch(Data::ModeType::Main);
@@ -410,13 +411,15 @@ TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLe
         const char* name;
         bool ticket;
         grpc::StatusCode answer;
-        std::size_t calls;
+        std::size_t calls;    // claims the server sees at least
+        std::size_t maxCalls; // and at most (the channel retries a claim past its deadline)
         bool popup;
     };
     const std::vector<Case> cases = {
-        {"no ticket", false, grpc::StatusCode::OK, 0, false},
-        {"a ticket", true, grpc::StatusCode::OK, 1, false},
-        {"a ticket, the claim failing", true, grpc::StatusCode::FAILED_PRECONDITION, 1, true},
+        {"no ticket", false, grpc::StatusCode::OK, 0, 0, false},
+        {"a ticket", true, grpc::StatusCode::OK, 1, 1, false},
+        {"a ticket, the claim failing", true, grpc::StatusCode::FAILED_PRECONDITION, 1, 1, true},
+        {"a ticket, the claim past its deadline", true, grpc::StatusCode::DEADLINE_EXCEEDED, 1, 3, true},
     };
     auto& screen = _hud->Get<UI::RaceResultUI>("RaceResultScreens/RaceResultUI");
     const std::string button = std::string(kResultPanel) + "/BtnLobby";
@@ -427,8 +430,13 @@ TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLe
         SCOPED_TRACE(c.name);
         _tickets.ticket = c.ticket;
         _scenes.switches.clear();
+        // An earlier case's popup is put away, so each case's own shows.
+        if (Platform::GameObject* shown = _hud->TryFind("AnnouncementUI"))
+        {
+            shown->SetActive(false);
+        }
         const std::size_t before = _frontend->server.Calls(kClaimPath).size();
-        if (c.ticket)
+        for (std::size_t attempt = 0; c.ticket && attempt < c.maxCalls; ++attempt)
         {
             _frontend->server.Enqueue(
                 kClaimPath, c.answer == grpc::StatusCode::OK
@@ -444,7 +452,9 @@ TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLe
                                : Data::LocalizationKey::INGAME_SETTING_RETURNTOLOBBY));
         _hud->Click(button);
         ASSERT_TRUE(StepWithin([&] { return !_scenes.switches.empty(); }));
-        EXPECT_EQ(_frontend->server.Calls(kClaimPath).size() - before, c.calls);
+        const std::size_t claims = _frontend->server.Calls(kClaimPath).size() - before;
+        EXPECT_GE(claims, c.calls);
+        EXPECT_LE(claims, c.maxCalls);
         EXPECT_EQ(_scenes.switches.front().first, Engine::SceneType::LOBBY);
         EXPECT_EQ(_scenes.switches.front().second, "");
         if (c.popup)
@@ -577,7 +587,8 @@ TEST_F(RaceResultMatch, AWinningTimelineKeepsTheResultCameraOff)
 }
 
 // The start stage stands the players in registry order as the lobby models of their heroes' first skins,
-// whatever skin was chosen, and is put away at the countdown.
+// whatever skin was chosen, can swap them for the in-race models of those skins and back, and is put away at
+// the countdown.
 TEST_F(RaceResultMatch, TheStartStageStandsThePlayersInTheirHeroesFirstSkinsUntilTheCountdown)
 {
     StartRunningMatch(Data::ModeType::Main);
@@ -610,6 +621,37 @@ TEST_F(RaceResultMatch, TheStartStageStandsThePlayersInTheirHeroesFirstSkinsUnti
         EXPECT_EQ(&slot.LobbyCharacter.Get()->transform().Parent()->gameObject(), slot.Point.Get());
     }
     EXPECT_EQ(stage->Slots()[3].LobbyCharacter.Get(), nullptr);
+
+    // The in-race models of the same first skins take the lobby models' places, and give them back; a model
+    // once loaded is shown again rather than loaded anew.
+    stage->SpawnSDCharacters();
+    ASSERT_TRUE(StepWithin(
+        [&]
+        {
+            return stage->Slots()[0].SDCharacter.Get() && stage->Slots()[1].SDCharacter.Get() &&
+                   stage->Slots()[2].SDCharacter.Get();
+        }));
+    for (std::size_t i = 0; i < players.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const UI::GameStartCharacterData& slot = stage->Slots()[i];
+        const auto& first = (*Data::DataManager::Instance().CharacterSkinData().Find(slot.HeroID))->front();
+        const std::string leaf = first->AssetPath.substr(first->AssetPath.rfind('/') + 1);
+        EXPECT_EQ(slot.SDCharacter.Get()->Name().rfind(leaf, 0), 0u) << slot.SDCharacter.Get()->Name();
+        EXPECT_EQ(&slot.SDCharacter.Get()->transform().Parent()->gameObject(), slot.Point.Get());
+        EXPECT_TRUE(slot.SDCharacter.Get()->ActiveSelf());
+        EXPECT_FALSE(slot.LobbyCharacter.Get()->ActiveSelf());
+    }
+    EXPECT_EQ(stage->Slots()[3].SDCharacter.Get(), nullptr) << "a point without a player stays empty";
+    const Platform::GameObject* firstModel = stage->Slots()[0].SDCharacter.Get();
+    stage->SpawnLobbyCharacters();
+    EXPECT_TRUE(stage->Slots()[0].LobbyCharacter.Get()->ActiveSelf());
+    EXPECT_FALSE(stage->Slots()[0].SDCharacter.Get()->ActiveSelf());
+    stage->SpawnSDCharacters();
+    EXPECT_EQ(stage->Slots()[0].SDCharacter.Get(), firstModel);
+    EXPECT_TRUE(firstModel->ActiveSelf());
+    EXPECT_FALSE(stage->Slots()[0].LobbyCharacter.Get()->ActiveSelf());
+
     stage->ActivateResultCamera();
     EXPECT_TRUE(made->transform().Find("StartCamera")->gameObject().ActiveSelf());
     Engine::GamePhaseChangedEvent::Trigger(GamePhase::Countdown, &Watched());
