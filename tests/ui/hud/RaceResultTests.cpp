@@ -16,6 +16,7 @@
 #include "definition/lootbox.pb.h"
 #include "definition/map.pb.h"
 #include "framework/display/AtlasManager.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
 #include "match/core/backend/UserData.h"
 #include "match/core/modes/GamePhaseChangedEvent.h"
 #include "match/core/session/IGameSceneManager.h"
@@ -334,6 +335,70 @@ TEST_F(RaceResultMatch, TheResultScreenFillsOnceFromTheGainsAndTheAccountAndCoun
     EXPECT_EQ(_hud->Text(gold), " +35");
     EXPECT_EQ(_hud->Text(panel + "/RowMastery/Amount"), " -12");
     EXPECT_EQ(_hud->Text(panel + "/RowPassPoints/Amount"), " +7");
+}
+
+// The orchestrator's reserved players of a dedicated match.
+class ReservedResultPlayers final : public IOrchestratorServiceClient
+{
+public:
+    std::vector<commons::PlayerEntry> players;
+    const std::vector<commons::PlayerEntry>* Players() const override { return &players; }
+};
+
+// A dedicated server's match of two clients played through its rounds to the game result: the server reports
+// the match, the orchestrator's scripted answer gives each player its gains, and the watched client's result
+// screen opens after the cut-scene with the account's values and its own gains counted up.
+TEST_F(RaceResultMatch, AMatchPlayedToTheGameResultFillsTheScreenFromTheReportedGains)
+{
+    ReservedResultPlayers reserved;
+    ScopedInstance<IOrchestratorServiceClient> reservedInstance{&reserved};
+    ScriptedMatchReporter reporter;
+    StartMatch(GameMode::Server, 2, 0, Data::ModeType::Main);
+    Platform::GameObject& root = MatchResultHud::Load(*_content, Watched(), VANTREL_CONTENT_DIR);
+    _hud = std::make_unique<Vantrel::Testing::WidgetDriver>(*_engine, root.transform(), [this] { Step(); });
+    std::vector<std::string> uids;
+    for (NetworkRunner* client : _clients)
+    {
+        uids.push_back("user-" + std::to_string(client->LocalPlayer().PlayerId()));
+        reserved.players.emplace_back().set_userid(uids.back());
+        Game(*client).RPC_ReportLoaded(uids.back());
+    }
+    ASSERT_GE(StepUntil([&] { return Game(*_server).LoadedPlayers().size() == 2; }), 0);
+    reporter.Answer({ResultEntry(uids[0], 35, 0, -12, 2.5f, 7), ResultEntry(uids[1], 10, 5, 3, -1.0f, 1)});
+    SetAccount(120.7f, 500, 40, 10.0f, WatchedPlayer().HeroID(), 33.9f);
+
+    const PlayerRef winner = Watched().LocalPlayer();
+    LoadAndStart();
+    PlayRound(winner);
+    ASSERT_GE(StepUntilEntered(GamePhase::RoundResult), 0);
+    PlayRound(winner);
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 60 * 30), 0);
+    ASSERT_GE(StepUntil([&] { return !reporter.calls.empty(); }), 0) << "the dedicated server reports the match";
+    EXPECT_TRUE(reporter.calls.front().commit);
+    ASSERT_TRUE(StepWithin([&] { return _hud->Shown(kResultPanel); })) << "the screen opens after the cut-scene";
+    const std::string panel = kResultPanel;
+    EXPECT_EQ(_hud->Text(panel + "/Rank"), "1") << "the winner";
+    EXPECT_EQ(_hud->Text(panel + "/Total"), "/2");
+    struct Row
+    {
+        const char* row;
+        const char* value;
+        const char* amount; // counted up to; nullptr: hidden
+    };
+    const float opened = Platform::Time::GetTime();
+    ASSERT_GE(StepUntil([&] { return Platform::Time::GetTime() - opened >= 2.2f; }), 0);
+    for (const Row& row : {Row{"RowExp", "120", nullptr}, Row{"RowMastery", "33", " -12"},
+                           Row{"RowGold", "500", " +35"}, Row{"RowPassPoints", "40", " +7"}})
+    {
+        SCOPED_TRACE(row.row);
+        EXPECT_EQ(_hud->Text(panel + "/" + row.row + "/Value"), row.value);
+        const std::string amount = panel + "/" + row.row + "/Amount";
+        EXPECT_EQ(_hud->Shown(amount), row.amount != nullptr);
+        if (row.amount != nullptr)
+        {
+            EXPECT_EQ(_hud->Text(amount), row.amount);
+        }
+    }
 }
 
 TEST(RaceResultRankSuffix, ComesFromTheRankWithFirstForEveryOtherValue)
