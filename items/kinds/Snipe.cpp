@@ -134,7 +134,8 @@ void Snipe::OnTargetPlayerRefChanged()
     {
         if (_targetingEffectUI.Get() == nullptr && PoolManager::HasInstance())
         {
-            _targetingEffectUI = Platform::Ref<Platform::GameObject>(PoolManager::Instance().Get((*ui)->Path));
+            _targetingEffectUI =
+                Platform::Ref<Platform::GameObject>(PoolManager::Instance().Get((*ui)->Path));
         }
         if (Platform::GameObject* widget = _targetingEffectUI.Get())
         {

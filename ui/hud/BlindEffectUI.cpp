@@ -12,8 +12,8 @@ namespace Vantrel::UI
 
 BlindEffectUI::BlindEffectUI(const BlindEffectUI& other)
     : Cloneable(other), IBlindEffectUI(), Platform::EventListener<Engine::GamePhaseChangedEvent>(),
-      _blindRt(other._blindRt), _dimTop(other._dimTop), _dimBottom(other._dimBottom), _dimLeft(other._dimLeft),
-      _dimRight(other._dimRight)
+      _blindRt(other._blindRt), _dimTop(other._dimTop), _dimBottom(other._dimBottom),
+      _dimLeft(other._dimLeft), _dimRight(other._dimRight)
 {
 }
 
@@ -30,7 +30,8 @@ void BlindEffectUI::OnCloned(const Platform::CloneMap& map)
 void BlindEffectUI::Awake()
 {
     _peer.Take();
-    _rectTransform = Platform::Ref<Platform::RectTransform>(dynamic_cast<Platform::RectTransform*>(&transform()));
+    _rectTransform =
+        Platform::Ref<Platform::RectTransform>(dynamic_cast<Platform::RectTransform*>(&transform()));
 }
 
 void BlindEffectUI::OnEnable()

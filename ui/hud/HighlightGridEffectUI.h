@@ -21,7 +21,8 @@ public:
     {
     }
 
-    void HighlightAtPosition(const Platform::Vector2Int& highlightGrid, const Platform::Vector3& worldPosition);
+    void HighlightAtPosition(const Platform::Vector2Int& highlightGrid,
+                             const Platform::Vector3& worldPosition);
 
 protected:
     void OnEnable() override;

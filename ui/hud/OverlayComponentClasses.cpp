@@ -7,10 +7,10 @@
 #include "ui/hud/CharacterNameColorPalette.h"
 #include "ui/hud/ClickHandler.h"
 #include "ui/hud/DraggableConfigButton.h"
+#include "ui/hud/EffectUIObject.h"
 #include "ui/hud/EmojiUI.h"
 #include "ui/hud/EmojiUISyncManager.h"
 #include "ui/hud/EnvQuallitySetter.h"
-#include "ui/hud/EffectUIObject.h"
 #include "ui/hud/FeverTimeUI.h"
 #include "ui/hud/HighlightGridEffectUI.h"
 #include "ui/hud/HpBarUI.h"
@@ -24,9 +24,9 @@
 #include "ui/hud/OrbAcquireEffectUIHandler.h"
 #include "ui/hud/ParryButtonUI.h"
 #include "ui/hud/RightSideMenuRatioSetter.h"
+#include "ui/hud/SliderScrollbar.h"
 #include "ui/hud/SnipeCrosshairEffectUI.h"
 #include "ui/hud/SnipeShotEffectUI.h"
-#include "ui/hud/SliderScrollbar.h"
 #include "ui/hud/UpdateSlider.h"
 #include "ui/hud/WorldEffectTextUI.h"
 #include "ui/hud/WorldEffectTextUIHandler.h"
@@ -55,8 +55,8 @@ void OverlayComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<InGameConfigUI>("InGameConfigUI");
     registry.Register<DraggableConfigButton>("DraggableConfigButton");
 
-    // Runner overlays (the runner prefab carries the HP bar and the emoji bubble): the bar, the bubble and its
-    // networked record, the name palette; then the scenes' small widgets.
+    // Runner overlays (the runner prefab carries the HP bar and the emoji bubble): the bar, the bubble and
+    // its networked record, the name palette; then the scenes' small widgets.
     registry.Register<HpBarUI>("HpBarUI");
     registry.Register<EmojiUI>("EmojiUI");
     registry.Register<EmojiUISyncManager>("EmojiUISyncManager");

@@ -157,8 +157,12 @@ TEST_F(EffectUIOverlayMatch, ABlindedRunnersOwnPeerShowsTheCoverAndTheOtherPeerA
     ASSERT_EQ(blind.first->OtherBuffEffectPath, kMarkerPath);
 
     victim.ApplyEffects({blind});
-    ASSERT_GE(StepUntil([&] { return Shown<UI::BlindEffectUI>(kCoverPath).size() == 1 &&
-                                     Shown<UI::BuffEffectUI>(kMarkerPath).size() == 1; }),
+    ASSERT_GE(StepUntil(
+                  [&]
+                  {
+                      return Shown<UI::BlindEffectUI>(kCoverPath).size() == 1 &&
+                             Shown<UI::BuffEffectUI>(kMarkerPath).size() == 1;
+                  }),
               0);
     Step(2);
     UI::BlindEffectUI& cover = *Shown<UI::BlindEffectUI>(kCoverPath).front();
@@ -195,8 +199,11 @@ TEST_F(EffectUIOverlayMatch, ABlindedRunnersOwnPeerShowsTheCoverAndTheOtherPeerA
     EXPECT_NEAR(marker.transform().Position().x, _camera->WorldToScreenPoint(hostHead).x, 0.5f);
 
     victim.RemoveStatusEffect(kBlind);
-    ASSERT_GE(StepUntil([&] { return Shown<UI::BlindEffectUI>(kCoverPath).empty() &&
-                                     Shown<UI::BuffEffectUI>(kMarkerPath).empty(); }),
+    ASSERT_GE(StepUntil(
+                  [&] {
+                      return Shown<UI::BlindEffectUI>(kCoverPath).empty() &&
+                             Shown<UI::BuffEffectUI>(kMarkerPath).empty();
+                  }),
               0)
         << "both go with the buff";
     EXPECT_EQ(cover.Target(), nullptr) << "a pooled cover forgets its runner";
@@ -224,9 +231,9 @@ TEST_F(EffectUIOverlayMatch, TheBlindLevelSizesTheWindowAndItsParticlesAndTheRun
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
     VTHeroController& runner = RunnerOn(*_server, _server->LocalPlayer());
     UI::BlindEffectUI& cover = Made<UI::BlindEffectUI>(kCoverPath);
-    for (const BlindLevel& c : {BlindLevel{-1.0f, 768.0f, 33.0f}, BlindLevel{0.0f, 768.0f, 33.0f},
-                                BlindLevel{0.5f, 512.0f, 22.0f}, BlindLevel{1.0f, 256.0f, 11.0f},
-                                BlindLevel{2.0f, 256.0f, 11.0f}})
+    for (const BlindLevel& c :
+         {BlindLevel{-1.0f, 768.0f, 33.0f}, BlindLevel{0.0f, 768.0f, 33.0f}, BlindLevel{0.5f, 512.0f, 22.0f},
+          BlindLevel{1.0f, 256.0f, 11.0f}, BlindLevel{2.0f, 256.0f, 11.0f}})
     {
         SCOPED_TRACE(c.level);
         cover.SetBlind(&runner, c.level);
@@ -252,11 +259,10 @@ struct PanelCase
 
 TEST(BlindCoverPanels, ThePanelsFillTheScreenAroundTheWindowAndNeverGoBelowZero)
 {
-    for (const PanelCase& c :
-         {PanelCase{"centred", {960, 540}, {0, 0}, 768, {156, 156, 576, 576}},
-          PanelCase{"up and right", {960, 540}, {100, 50}, 256, {362, 462, 932, 732}},
-          PanelCase{"past the top", {960, 540}, {0, 500}, 256, {0, 912, 832, 832}},
-          PanelCase{"past the left", {960, 540}, {-1000, 0}, 512, {284, 284, 0, 1704}}})
+    for (const PanelCase& c : {PanelCase{"centred", {960, 540}, {0, 0}, 768, {156, 156, 576, 576}},
+                               PanelCase{"up and right", {960, 540}, {100, 50}, 256, {362, 462, 932, 732}},
+                               PanelCase{"past the top", {960, 540}, {0, 500}, 256, {0, 912, 832, 832}},
+                               PanelCase{"past the left", {960, 540}, {-1000, 0}, 512, {284, 284, 0, 1704}}})
     {
         SCOPED_TRACE(c.name);
         const auto panels =
@@ -281,11 +287,13 @@ TEST_F(EffectUIOverlayMatch, TheCrosshairPlaysItsParticlesOnceOverItsLifeAndFoll
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
     VTHeroController& runner = RunnerOn(*_server, _server->LocalPlayer());
     UI::SnipeCrosshairEffectUI& crosshair = Made<UI::SnipeCrosshairEffectUI>("UI_vfx_snipe_crosshair");
-    const auto* particle = crosshair.transform().Find("Ring")->gameObject().GetComponent<Platform::ParticleSystem>();
+    const auto* particle =
+        crosshair.transform().Find("Ring")->gameObject().GetComponent<Platform::ParticleSystem>();
     ASSERT_NE(particle, nullptr);
     const float duration = particle->Duration();
     ASSERT_GT(duration, 0.0f);
-    for (const CrosshairCase& c : {CrosshairCase{2.0f, duration / 2.0f}, CrosshairCase{0.5f, duration / 0.5f}})
+    for (const CrosshairCase& c :
+         {CrosshairCase{2.0f, duration / 2.0f}, CrosshairCase{0.5f, duration / 0.5f}})
     {
         SCOPED_TRACE(c.life);
         Data::EffectUIData data;

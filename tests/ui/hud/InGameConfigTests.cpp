@@ -196,8 +196,8 @@ TEST_F(ShippedConfigPanel, HoldsADraggableCopyOfEveryButtonOfEverySetThatItsFirs
     {
         const auto button = static_cast<Input::InGameButtons>(b);
         SCOPED_TRACE(std::string(Input::Name(button)));
-        const std::optional<float> x =
-            defaults.Position(Input::GetButtonKey(input.CurrentInputType, button, Input::ButtonPositionAxis::X));
+        const std::optional<float> x = defaults.Position(
+            Input::GetButtonKey(input.CurrentInputType, button, Input::ButtonPositionAxis::X));
         if (!x.has_value())
         {
             continue;

@@ -373,9 +373,11 @@ TEST_F(RaceResultMatch, AMatchPlayedToTheGameResultFillsTheScreenFromTheReported
     ASSERT_GE(StepUntilEntered(GamePhase::RoundResult), 0);
     PlayRound(winner);
     ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 60 * 30), 0);
-    ASSERT_GE(StepUntil([&] { return !reporter.calls.empty(); }), 0) << "the dedicated server reports the match";
+    ASSERT_GE(StepUntil([&] { return !reporter.calls.empty(); }), 0)
+        << "the dedicated server reports the match";
     EXPECT_TRUE(reporter.calls.front().commit);
-    ASSERT_TRUE(StepWithin([&] { return _hud->Shown(kResultPanel); })) << "the screen opens after the cut-scene";
+    ASSERT_TRUE(StepWithin([&] { return _hud->Shown(kResultPanel); }))
+        << "the screen opens after the cut-scene";
     const std::string panel = kResultPanel;
     EXPECT_EQ(_hud->Text(panel + "/Rank"), "1") << "the winner";
     EXPECT_EQ(_hud->Text(panel + "/Total"), "/2");
