@@ -9,7 +9,6 @@
 #include "hero/input/InputController.h"
 #include "hero/movement/HeroMovementController.h"
 #include "hero/movement/NetworkCharacterTransform.h"
-#include "hero/ui/HpBarUI.h"
 #include "match/core/levelobjects/model/VTObject.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "platform/net/NetworkAnimator.h"
@@ -75,7 +74,6 @@ void RunnerPrefabs::RegisterComponentClasses(Platform::ComponentClassRegistry& r
         "HeroMovementController");
     HeroModelComponentClasses::Register(registry);
     registry.Register<VTHeroController, VTNetworkObjectController>("VTHeroController");
-    registry.Register<HpBarUI>("HpBarUI");
     registry.Register<LobbyRunnerModel>("LobbyRunnerModel");
     registry.Register<BotController>("BotController");
     registry.Register<InputController>("InputController");

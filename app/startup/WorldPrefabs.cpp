@@ -30,6 +30,7 @@ WorldTemplates WorldPrefabs::Register(Platform::Net::NetworkPrefabTable& table,
     templates.HeroSpawner = &Lookup::Template(table, HeroSpawnerAddress);
     templates.Player = &Lookup::Template(table, PlayerAddress);
     templates.Bot = &Lookup::Template(table, BotAddress);
+    templates.EmojiSync = &Lookup::Template(table, EmojiSyncAddress);
     return templates;
 }
 

@@ -27,6 +27,8 @@ public:
     static constexpr const char* BotAddress = "session/Bot";
     static constexpr const char* HeroSpawnerAddress = "session/HeroSpawner";
     static constexpr const char* ItemSpawnerAddress = "session/ItemSpawner";
+    // The match screens' emoji record.
+    static constexpr const char* EmojiSyncAddress = "ui/hud/EmojiUISyncManager";
 
     WorldPrefabs() = delete;
 

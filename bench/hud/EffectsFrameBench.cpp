@@ -1,8 +1,9 @@
 // The match's effect layer on a HUD made from the level scene's list (the screen manager's three layers, a
-// main camera), without a match: the frame cost of the world texts and orb flights.
+// main camera), without a match: the frame cost of the world texts, orb flights and overlays.
 //
-//   BM_EffectsFrame   one frame with four world texts shown (slow motion, so each follows the world) and an
-//                     orb icon flying, less the same frame with none shown, over alternating pairs of frames
+//   BM_EffectsFrame   one frame with four world texts shown (slow motion, so each follows the world), an
+//                     orb icon flying and two overlays placed (the tutorial's two grid highlights, from their
+//                     shipped prefab), less the same frame with none shown, over alternating pairs of frames
 //                     (target under 0.1 ms); also the heap allocations the shown effects add to a frame once
 //                     warm (target none). A text or flight that ends is shown again between frames.
 
@@ -21,6 +22,7 @@
 #include "session/scenes/EngineScenes.h"
 #include "session/scenes/LevelSpawnableSceneBase.h"
 #include "tests/support/ui/ScreenManagerRoot.h"
+#include "ui/hud/HighlightGridEffectUI.h"
 #include "ui/hud/OrbAcquireEffectUI.h"
 #include "ui/hud/OrbAcquireEffectUIHandler.h"
 #include "ui/hud/WorldEffectTextUI.h"
@@ -81,6 +83,17 @@ public:
         {
             throw std::runtime_error("the level scene's list has no effect handlers");
         }
+        for (int i = 0; i < 2; ++i)
+        {
+            Platform::GameObject* grid = Platform::PrefabRegistry::Instantiate(
+                "ui/hud/HighlightGridEffectUI", &_screens.Layer(Vantrel::Core::UILayerType::Center));
+            if (grid == nullptr || grid->GetComponent<UI::HighlightGridEffectUI>() == nullptr)
+            {
+                throw std::runtime_error("no grid highlight prefab");
+            }
+            grid->SetActive(false);
+            _overlays.push_back(grid->GetComponent<UI::HighlightGridEffectUI>());
+        }
         for (int i = 0; i < 30; ++i)
         {
             _engine.Step(kFrame);
@@ -105,6 +118,14 @@ public:
             _orbs->ShowEffectUIEachType(OrbKind::SkillGaugeRecovered, Platform::Vector3(3.0f, 1.0f, 0.0f),
                                         0.5f);
         }
+        for (std::size_t i = 0; i < _overlays.size(); ++i)
+        {
+            if (!_overlays[i]->gameObject().ActiveSelf())
+            {
+                _overlays[i]->HighlightAtPosition(
+                    Platform::Vector2Int(4, 2), Platform::Vector3(static_cast<float>(i) * 2.0f, 0.5f, 0.0f));
+            }
+        }
     }
     void HideAll()
     {
@@ -119,6 +140,10 @@ public:
                 icon->SetActive(false);
             }
         }
+        for (UI::HighlightGridEffectUI* overlay : _overlays)
+        {
+            overlay->gameObject().SetActive(false);
+        }
     }
     void Frame() { _engine.Step(kFrame); }
 
@@ -131,6 +156,7 @@ private:
     Platform::Camera* _camera = nullptr;
     UI::WorldEffectTextUIHandler* _texts = nullptr;
     UI::OrbAcquireEffectUIHandler* _orbs = nullptr;
+    std::vector<UI::HighlightGridEffectUI*> _overlays;
 };
 
 void BM_EffectsFrame(benchmark::State& state)

@@ -12,6 +12,7 @@
 #include "match/core/session/pools/PoolManager.h"
 #include "match/core/skills/AgentManager.h"
 #include "match/core/skills/effect/IDestruction.h"
+#include "match/core/ui/hud/ISnipeCrosshairEffectUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
@@ -133,17 +134,20 @@ void Snipe::OnTargetPlayerRefChanged()
     {
         if (_targetingEffectUI.Get() == nullptr && PoolManager::HasInstance())
         {
-            if (Platform::GameObject* widget = PoolManager::Instance().Get((*ui)->Path))
-            {
-                auto* crosshair = widget->GetComponent<UI::SnipeCrosshairEffectUI>();
-                _targetingEffectUI =
-                    crosshair != nullptr ? crosshair : &widget->AddComponent<UI::SnipeCrosshairEffectUI>();
-            }
+            _targetingEffectUI =
+                Platform::Ref<Platform::GameObject>(PoolManager::Instance().Get((*ui)->Path));
         }
-        if (UI::SnipeCrosshairEffectUI* crosshair = _targetingEffectUI.Get())
+        if (Platform::GameObject* widget = _targetingEffectUI.Get())
         {
-            crosshair->SetEffectUIData(ui->get());
-            crosshair->Show(*_target);
+            if (UI::ISnipeCrosshairEffectUI* crosshair = widget->GetComponent<UI::ISnipeCrosshairEffectUI>())
+            {
+                crosshair->SetEffectUIData(ui->get());
+                crosshair->Show(*_target);
+            }
+            else
+            {
+                widget->SetActive(true);
+            }
         }
     }
     ItemKindShow::Sound(row->StartSoundId, transform(), Core::SoundManager::SameClipPlayType::StopAndPlay);
@@ -257,11 +261,12 @@ void Snipe::ShowHitEffect() const
 
 void Snipe::ReleaseCrosshair()
 {
-    if (UI::SnipeCrosshairEffectUI* crosshair = _targetingEffectUI.Get())
+    // Switched off, the widget forgets its row and target and is a free copy of its pool again.
+    if (Platform::GameObject* widget = _targetingEffectUI.Get())
     {
-        crosshair->Hide();
+        widget->SetActive(false);
     }
-    _targetingEffectUI = Platform::Ref<UI::SnipeCrosshairEffectUI>();
+    _targetingEffectUI = Platform::Ref<Platform::GameObject>();
 }
 
 void Snipe::Despawned(Platform::Net::NetworkRunner& runner, bool hasState)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "items/kinds/ItemEffect.h"
-#include "items/kinds/SnipeCrosshairEffectUI.h"
 #include "platform/engine/Cloneable.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
 #include <cstdint>
@@ -52,7 +52,9 @@ public:
 
     // The target on this peer; null once its runner is despawned.
     IAgent* Target() const { return _target.Get(); }
-    const UI::SnipeCrosshairEffectUI* Crosshair() const { return _targetingEffectUI.Get(); }
+    // The crosshair widget taken from its pool for this shot (none before the target is known or without a
+    // camera).
+    const Platform::GameObject* Crosshair() const { return _targetingEffectUI.Get(); }
     const std::map<std::int32_t, float>& CachedBuffs() const { return _buffAndDurationMap; }
     std::size_t PlayersHit() const { return _hitPlayerRefs.size(); }
 
@@ -70,7 +72,7 @@ private:
     float _shotDelay = 0.0f;
     float _damage = 0.0f;
     int _layerMask = 0;
-    Platform::Ref<UI::SnipeCrosshairEffectUI> _targetingEffectUI;
+    Platform::Ref<Platform::GameObject> _targetingEffectUI;
     // The target this peer has shown its crosshair for (the change and the spawn may both announce it).
     Platform::Net::PlayerRef _shownFor;
 };

@@ -21,11 +21,13 @@
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerScope.h"
 #include "platform/toolkit/EventBus.h"
 
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <sstream>
 
 namespace Vantrel::Engine
@@ -389,6 +391,12 @@ Platform::Task<void> InGameRaceResultSyncManager::ShowResultUI()
     if (self.Get() == nullptr)
     {
         co_return;
+    }
+    // The wait may end while another peer of the process is in scope: the screens are this peer's.
+    std::optional<Platform::Net::RunnerScope> scope;
+    if (Platform::Net::NetworkRunner* runner = self->Runner())
+    {
+        scope.emplace(*runner);
     }
     if (UI::IRaceResultScreens* screens = UI::IRaceResultScreens::Instance())
     {

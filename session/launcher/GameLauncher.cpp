@@ -286,7 +286,8 @@ SessionLauncherArgs GameLauncher::GetSessionLauncherArgs(const NetworkRoomInfo& 
     const WorldTemplates& templates = _world->Templates();
     for (const Platform::Net::NetworkObject* session :
          {templates.GameManager, templates.GamePhaseManager, templates.TeamManager,
-          templates.ItemObjectSpawner, templates.HeroSpawner, templates.Player, templates.Bot})
+          templates.ItemObjectSpawner, templates.HeroSpawner, templates.Player, templates.Bot,
+          templates.EmojiSync})
     {
         if (session != nullptr)
         {

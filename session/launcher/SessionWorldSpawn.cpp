@@ -105,6 +105,10 @@ Platform::Task<void> SessionWorldSpawn::SpawnWorld(Platform::Ref<NetworkRunner> 
     }
     Debug::Log("Spawning GamePhaseManager");
     SpawnManager(*runner, _templates.GamePhaseManager, "GamePhaseManager");
+    if (_templates.EmojiSync != nullptr)
+    {
+        SpawnManager(*runner, _templates.EmojiSync, "EmojiUISyncManager");
+    }
     Debug::Log("Spawning TeamManager");
     SpawnManager(*runner, _templates.TeamManager, "TeamManager");
     Debug::Log("Spawning Item Object Spawner");

@@ -18,14 +18,14 @@
 #include "match/core/skills/ISkillManager.h"
 #include "match/core/skills/effects/NetworkActionData.h"
 #include "match/core/ui/hud/HitActionEvent.h"
+#include "match/core/ui/hud/IBlindEffectUI.h"
+#include "match/core/ui/hud/IBuffEffectUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/net/NetworkObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "skills/status/AirborneEffect.h"
 #include "skills/status/BlindEffect.h"
-#include "skills/status/BlindEffectUI.h"
-#include "skills/status/BuffEffectUI.h"
 #include "skills/status/CountShieldEffect.h"
 #include "skills/status/ElectricityEffect.h"
 #include "skills/status/FascinateEffect.h"
@@ -109,7 +109,8 @@ Platform::GameObject* AttachParryVisual(const IAgent& target, BuffType type)
     return visual;
 }
 
-// A marker from the plain-object pool following the target; its object, or null without a pool.
+// A marker from the plain-object pool following the target (the HUD's marker on the pooled object, when it
+// carries one); its object, or null without a pool.
 Platform::GameObject* FollowingMarker(const std::string& path, IAgent& target)
 {
     if (path.empty() || !PoolManager::HasInstance())
@@ -121,13 +122,14 @@ Platform::GameObject* FollowingMarker(const std::string& path, IAgent& target)
     {
         return nullptr;
     }
-    UI::BuffEffectUI* follow = marker->GetComponent<UI::BuffEffectUI>();
-    if (follow == nullptr)
+    if (UI::IBuffEffectUI* follow = marker->GetComponent<UI::IBuffEffectUI>())
     {
-        follow = &marker->AddComponent<UI::BuffEffectUI>();
+        follow->SetTarget(&target);
     }
-    marker->SetActive(true);
-    follow->SetTarget(&target.AgentTransform());
+    else
+    {
+        marker->SetActive(true);
+    }
     return marker;
 }
 
@@ -147,13 +149,14 @@ Platform::GameObject* BlindVisual(const Data::BuffData& buff, IAgent& target)
     {
         return nullptr;
     }
-    UI::BlindEffectUI* blind = cover->GetComponent<UI::BlindEffectUI>();
-    if (blind == nullptr)
+    if (UI::IBlindEffectUI* blind = cover->GetComponent<UI::IBlindEffectUI>())
     {
-        blind = &cover->AddComponent<UI::BlindEffectUI>();
+        blind->SetBlind(&target, 0.0f);
     }
-    cover->SetActive(true);
-    blind->SetBlind(&target, 0.0f);
+    else
+    {
+        cover->SetActive(true);
+    }
     return cover;
 }
 

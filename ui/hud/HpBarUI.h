@@ -32,6 +32,12 @@ public:
     void RefreshUI(float percent);
 
     bool IsMyHero() const { return _isMyHero; }
+    // The bar's shown share (0 to 1); 0 without a bar.
+    float BarValue() const
+    {
+        const Platform::ProgressBar* bar = _heroHpBar.Get();
+        return bar != nullptr ? bar->Value() : 0.0f;
+    }
 
     // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
     static long long RoundHalfToEven(float value);

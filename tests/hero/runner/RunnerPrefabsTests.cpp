@@ -3,7 +3,6 @@
 #include "hero/VTHero.h"
 #include "hero/VTHeroController.h"
 #include "hero/movement/HeroMovementController.h"
-#include "hero/ui/HpBarUI.h"
 #include "match/core/levelobjects/model/OrbAcquireDelayTimer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorControllerParameterType.h"
@@ -26,6 +25,8 @@
 #include "tests/hero/runner/RunnerTestSupport.h"
 #include "tests/session/spawn/SpawnTestSupport.h"
 #include "tests/support/content/ShippedContent.h"
+#include "ui/hud/EmojiUI.h"
+#include "ui/hud/HpBarUI.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,9 @@ TEST_F(RunnerPrefabsTest, EverySkinOfTheContentSetHasANetworkedRunnerAtItsAssetP
             ASSERT_NE(canvas, nullptr);
             EXPECT_NE(canvas->gameObject().GetComponent<Platform::Canvas>(), nullptr);
             EXPECT_NE(canvas->Find("Name")->gameObject().GetComponent<Platform::Text>(), nullptr);
-            EXPECT_NE(canvas->Find("HpBar")->gameObject().GetComponent<HpBarUI>(), nullptr);
-            EXPECT_NE(canvas->Find("Emoji"), nullptr);
+            EXPECT_NE(canvas->Find("HpBar")->gameObject().GetComponent<UI::HpBarUI>(), nullptr);
+            ASSERT_NE(canvas->Find("Emoji"), nullptr);
+            EXPECT_NE(canvas->Find("Emoji")->gameObject().GetComponent<UI::EmojiUI>(), nullptr);
             EXPECT_NE(runner->Transform().Find("DirectionGuide"), nullptr);
             EXPECT_NE(runner->Transform().Find("OffScreenIndicator"), nullptr);
             const Platform::Transform* volume = runner->Transform().Find("PlayerVolume");

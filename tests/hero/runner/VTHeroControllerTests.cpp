@@ -7,7 +7,6 @@
 #include "hero/VTHeroController.h"
 #include "hero/bots/BotController.h"
 #include "hero/movement/HeroMovementController.h"
-#include "hero/ui/HpBarUI.h"
 #include "match/core/modes/IGamePlayDataManager.h"
 #include "match/core/modes/MissionRecord.h"
 #include "match/core/session/spawn/VTHeroSpawnEvent.h"
@@ -21,6 +20,7 @@
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "tests/hero/runner/RunnerSessionSupport.h"
+#include "ui/hud/HpBarUI.h"
 
 #include <gtest/gtest.h>
 
@@ -215,12 +215,12 @@ TEST_F(VTHeroControllerTest, TheNameFallsBackToPAndThePlayerIdAndTheBarsAreColou
 {
     EXPECT_EQ(mine->DisplayedName(), "Mina");
     EXPECT_EQ(theirs->DisplayedName(), "P1") << "a runner without a registry player";
-    auto* ownBar = dynamic_cast<HpBarUI*>(mine->HpBar());
-    auto* otherBar = dynamic_cast<HpBarUI*>(theirs->HpBar());
+    auto* ownBar = dynamic_cast<UI::HpBarUI*>(mine->HpBar());
+    auto* otherBar = dynamic_cast<UI::HpBarUI*>(theirs->HpBar());
     ASSERT_NE(ownBar, nullptr);
     ASSERT_NE(otherBar, nullptr);
-    EXPECT_TRUE(ownBar->IsMine());
-    EXPECT_FALSE(otherBar->IsMine());
+    EXPECT_TRUE(ownBar->IsMyHero());
+    EXPECT_FALSE(otherBar->IsMyHero());
 }
 
 TEST_F(VTHeroControllerTest, DamageAndRecoveryShowTheirTextsAndMoveTheBar)
@@ -251,8 +251,8 @@ TEST_F(VTHeroControllerTest, DamageAndRecoveryShowTheirTextsAndMoveTheBar)
             EXPECT_FLOAT_EQ(texts.events[0].Duration, 1.0f);
         }
     }
-    auto* bar = dynamic_cast<HpBarUI*>(mine->HpBar());
-    EXPECT_FLOAT_EQ(bar->FillAmount(), mine->CurrentHp() / maxHp);
+    auto* bar = dynamic_cast<UI::HpBarUI*>(mine->HpBar());
+    EXPECT_FLOAT_EQ(bar->BarValue(), mine->CurrentHp() / maxHp);
 
     mine->ApplyDamage(other, maxHp * 3.0f, false);
     EXPECT_EQ(mine->CurrentHp(), 0.0f) << "hit points never go below 0";
@@ -262,7 +262,7 @@ TEST_F(VTHeroControllerTest, DamageAndRecoveryShowTheirTextsAndMoveTheBar)
     ASSERT_EQ(texts.events.size(), 1u);
     EXPECT_EQ(texts.events[0].Text, std::to_string(static_cast<int>(maxHp + 12.7f)));
     EXPECT_EQ(texts.events[0].Colour, Platform::Color(0, 1, 0, 1));
-    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->BarValue(), 1.0f);
 }
 
 TEST_F(VTHeroControllerTest, ACancelledBlinkLeavesItsPropertyToTheNewerOne)

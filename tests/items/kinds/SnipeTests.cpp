@@ -13,7 +13,9 @@
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
 #include "match/core/session/pools/PoolManager.h"
+#include "platform/engine/PrefabRegistry.h"
 #include "platform/render/Camera.h"
+#include "ui/hud/SnipeCrosshairEffectUI.h"
 
 #include <map>
 
@@ -72,8 +74,11 @@ protected:
         const std::string path = CrosshairPath();
         if (!PoolManager::Instance().Exist(path))
         {
-            Platform::GameObject& widget = Platform::GameObject::Create(path);
-            PoolManager::Instance().MakePool(path, nullptr, widget, 4);
+            // The shipped crosshair, as the match scene pools it.
+            Platform::GameObject* widget = Platform::PrefabRegistry::Instantiate(path);
+            ASSERT_NE(widget, nullptr) << path;
+            widget->SetActive(false);
+            PoolManager::Instance().MakePool(path, nullptr, *widget, 4);
         }
     }
     static std::string CrosshairPath()
@@ -166,23 +171,25 @@ TEST_F(SnipePeers, EveryPeerWithACameraShowsTheCrosshairOverTheTargetUntilTheEff
     MainCamera();
     const Platform::Net::NetworkId shot = SpawnItemEffect(kSnipeItem, user);
     ASSERT_GE(StepUntil([&] { return OnEveryPeer<Snipe>(shot); }), 0);
-    std::vector<const UI::SnipeCrosshairEffectUI*> shown;
+    std::vector<const Platform::GameObject*> shown;
     for (NetworkRunner* peer : Peers())
     {
-        const UI::SnipeCrosshairEffectUI* crosshair = On<Snipe>(*peer, shot)->Crosshair();
+        const Platform::GameObject* widget = On<Snipe>(*peer, shot)->Crosshair();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->ActiveSelf());
+        const auto* crosshair = widget->GetComponent<UI::SnipeCrosshairEffectUI>();
         ASSERT_NE(crosshair, nullptr);
-        EXPECT_TRUE(crosshair->gameObject().ActiveSelf());
         EXPECT_NE(crosshair->EffectUIData(), nullptr);
         // Over this peer's copy of the target.
         const IAgent* copy = On<Snipe>(*peer, shot)->Target();
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(crosshair->Target(), &copy->AgentTransform());
-        shown.push_back(crosshair);
+        EXPECT_EQ(crosshair->Target(), copy);
+        shown.push_back(widget);
     }
     ASSERT_GE(StepUntil([&] { return GoneEverywhere(shot); }, 60 * 3), 0) << "it ends by itself";
-    for (const UI::SnipeCrosshairEffectUI* crosshair : shown)
+    for (const Platform::GameObject* widget : shown)
     {
-        EXPECT_FALSE(crosshair->gameObject().ActiveSelf()) << "hidden and given back at the end";
+        EXPECT_FALSE(widget->ActiveSelf()) << "hidden and given back at the end";
     }
     EXPECT_EQ(ShownVisuals("VP_vfx_snipe_hit"), static_cast<int>(Peers().size())) << "the hit, on every peer";
 }

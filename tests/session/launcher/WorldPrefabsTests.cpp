@@ -12,6 +12,7 @@
 #include "session/players/Player.h"
 #include "session/spawn/VTHeroSpawner.h"
 #include "session/teams/TeamManager.h"
+#include "ui/hud/EmojiUISyncManager.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,7 @@ TEST_F(WorldPrefabsTest, EveryTemplateOfTheWorldSpawnComesFromTheShippedDataPref
     EXPECT_TRUE(Carries<Vantrel::Engine::VTHeroSpawner>(templates.HeroSpawner));
     EXPECT_TRUE(Carries<Vantrel::Engine::Player>(templates.Player));
     EXPECT_TRUE(Carries<Vantrel::Engine::Bot>(templates.Bot));
+    EXPECT_TRUE(Carries<Vantrel::UI::EmojiUISyncManager>(templates.EmojiSync));
     ASSERT_NE(templates.ItemObjectSpawner, nullptr);
     // The world spawn's objects are known by their names.
     EXPECT_EQ(templates.ItemObjectSpawner->gameObject().Name().rfind("ItemObjectSpawner", 0), 0u);
@@ -73,7 +75,7 @@ TEST_F(WorldPrefabsTest, EveryTemplateOfTheWorldSpawnComesFromTheShippedDataPref
     for (const char* address :
          {Vantrel::Engine::WorldPrefabs::PlayerAddress, Vantrel::Engine::WorldPrefabs::BotAddress,
           Vantrel::Engine::WorldPrefabs::HeroSpawnerAddress,
-          Vantrel::Engine::WorldPrefabs::ItemSpawnerAddress})
+          Vantrel::Engine::WorldPrefabs::ItemSpawnerAddress, Vantrel::Engine::WorldPrefabs::EmojiSyncAddress})
     {
         SCOPED_TRACE(address);
         Platform::Net::NetworkPrefabId id;

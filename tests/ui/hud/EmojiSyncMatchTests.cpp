@@ -1,7 +1,7 @@
-// Item emojis across a match of the shipped runners (a host and two clients over a delayed, lossy loopback):
-// the state authority's emoji record carries an item emoji to every peer, where it shows over the user's
-// runner; the same emoji again is no change of the record and does not show again until another one came
-// between.
+// Item emojis across a match of the shipped runners, whose prefab carries the bubble (a host and two clients
+// over a delayed, lossy loopback): the state authority's emoji record carries an item emoji to every peer,
+// where it shows over the user's runner; the same emoji again is no change of the record and does not show
+// again until another one came between.
 
 #include "tests/support/match/MatchFixture.h"
 
@@ -37,8 +37,8 @@ constexpr std::int32_t kOtherEmojiItem = 20022;
 class EmojiSyncMatch : public MatchFixture
 {
 protected:
-    // The runners of this match carry the emoji bubble the match screens give them.
-    void GiveRunnersBubbles()
+    // The shipped runners of this match carry the emoji bubble over their name.
+    void ExpectShippedBubbles()
     {
         for (IPlayer* player : PlayerManager::ActivePlayers())
         {
@@ -48,13 +48,7 @@ protected:
             ASSERT_NE(controller, nullptr);
             Platform::Transform* bubble = controller->transform().Find("Canvas/Emoji");
             ASSERT_NE(bubble, nullptr);
-            if (bubble->gameObject().GetComponent<UI::EmojiUI>() == nullptr)
-            {
-                bubble->gameObject().AddComponent<UI::EmojiUI>().SetIconImage(
-                    bubble->gameObject().GetComponent<Platform::Image>());
-                // Its runners are copies of the template from now on, bubble included.
-                ASSERT_TRUE(_templates.Register(runner).IsValid());
-            }
+            EXPECT_NE(bubble->gameObject().GetComponent<UI::EmojiUI>(), nullptr);
         }
     }
 
@@ -106,7 +100,7 @@ protected:
     static std::shared_ptr<Platform::Sprite> IconOf(const VTHeroController& runner)
     {
         return runner.transform()
-            .Find("Canvas/Emoji")
+            .Find("Canvas/Emoji/Icon")
             ->gameObject()
             .GetComponent<Platform::Image>()
             ->Sprite();
@@ -125,7 +119,7 @@ TEST_F(EmojiSyncMatch, AnItemEmojiReachesEveryPeerAndARepeatIsNotShownAgain)
     NetworkObject& syncTemplate = MakeTemplate<UI::EmojiUISyncManager>("EmojiUISync");
     NetworkObject* sync = _server->Spawn(syncTemplate);
     ASSERT_NE(sync, nullptr);
-    GiveRunnersBubbles();
+    ExpectShippedBubbles();
     LoadAndStart();
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
 
@@ -180,7 +174,7 @@ TEST_F(EmojiSyncMatch, TheBubbleShowsTheItemsIconAndTheHerosHitActionEmoji)
     Core::AtlasManager::Instance().AddCommonAtlas(atlas);
     NetworkObject* sync = _server->Spawn(MakeTemplate<UI::EmojiUISyncManager>("EmojiUISync"));
     ASSERT_NE(sync, nullptr);
-    GiveRunnersBubbles();
+    ExpectShippedBubbles();
     LoadAndStart();
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
 

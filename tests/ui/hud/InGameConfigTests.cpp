@@ -1,9 +1,12 @@
 // The control-layout panel's button-size slider, as its prefab makes it: it starts at half the saved button
 // scale (the scale 1 when none is saved), and a slider value stands for twice itself as a scale, within 0.1
 // and 2. Showing and hiding switch the panel's root. Dragging a layout button whose copy carries "(Clone)"
-// moves the layout entry of its name by the pointer's movement, and only while the pointer drags.
+// moves the layout entry of its name by the pointer's movement, and only while the pointer drags. The shipped
+// panel holds a draggable copy of every layout button of every control set, which its first frame puts at
+// the set's default place.
 
 #include "app/startup/StartupPrefabs.h"
+#include "hero/layouts/ControlButtonDefaults.h"
 #include "hero/layouts/VTInputManager.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
@@ -158,6 +161,50 @@ TEST_F(LayoutButtonDrag, MovesTheLayoutEntryOfItsNameByThePointersMovementWhileD
     _button->OnDrag(event);
     EXPECT_FLOAT_EQ(_entry->AnchoredPosition().x, 112.0f) << "the handle's place moved by the pointer";
     EXPECT_FLOAT_EQ(_entry->AnchoredPosition().y, 45.0f);
+}
+
+using ShippedConfigPanel = ConfigPanelSlider;
+
+TEST_F(ShippedConfigPanel, HoldsADraggableCopyOfEveryButtonOfEverySetThatItsFirstFramePutsAtItsDefault)
+{
+    using Input = Engine::VTInputManager;
+    Platform::GameObject* panel = Platform::PrefabRegistry::Instantiate("ui/hud/InGameConfigUI");
+    ASSERT_NE(panel, nullptr);
+    panel->GetComponent<UI::InGameConfigUI>()->ShowConfigUI();
+    Input& input = Platform::PersistentSingleton<Input>::Instance();
+    for (int t = 0; t < Input::kInputTypeCount; ++t)
+    {
+        const auto type = static_cast<Input::VTInputType>(t);
+        // Choosing the set shows the panel's copy of it (its handles wake then).
+        input.SetInputType(type);
+        for (int b = 0; b < Input::kButtonCount; ++b)
+        {
+            const auto button = static_cast<Input::InGameButtons>(b);
+            SCOPED_TRACE(std::string(Input::Name(type)) + " " + std::string(Input::Name(button)));
+            Platform::RectTransform* copy = input.GetConfigButtonTransform(button);
+            ASSERT_NE(copy, nullptr);
+            const auto* handle = copy->gameObject().GetComponent<UI::DraggableConfigButton>();
+            ASSERT_NE(handle, nullptr);
+            EXPECT_EQ(handle->ButtonName(), Input::Name(button));
+        }
+    }
+    input.CurrentInputType = Input::VTInputType::JOYSTICK;
+    Input::SaveInputType(Input::VTInputType::JOYSTICK);
+    _engine.Step(1.0f / 60.0f);
+    const Engine::ControlButtonDefaults& defaults = Engine::ControlButtonDefaults::Get();
+    for (int b = 0; b < Input::kButtonCount; ++b)
+    {
+        const auto button = static_cast<Input::InGameButtons>(b);
+        SCOPED_TRACE(std::string(Input::Name(button)));
+        const std::optional<float> x = defaults.Position(
+            Input::GetButtonKey(input.CurrentInputType, button, Input::ButtonPositionAxis::X));
+        if (!x.has_value())
+        {
+            continue;
+        }
+        EXPECT_FLOAT_EQ(input.GetConfigButtonTransform(button)->AnchoredPosition().x, *x)
+            << "the first frame puts the copy at the set's default";
+    }
 }
 
 } // namespace

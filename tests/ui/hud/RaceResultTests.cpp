@@ -16,6 +16,7 @@
 #include "definition/lootbox.pb.h"
 #include "definition/map.pb.h"
 #include "framework/display/AtlasManager.h"
+#include "match/core/backend/IOrchestratorServiceClient.h"
 #include "match/core/backend/UserData.h"
 #include "match/core/modes/GamePhaseChangedEvent.h"
 #include "match/core/session/IGameSceneManager.h"
@@ -336,6 +337,72 @@ TEST_F(RaceResultMatch, TheResultScreenFillsOnceFromTheGainsAndTheAccountAndCoun
     EXPECT_EQ(_hud->Text(panel + "/RowPassPoints/Amount"), " +7");
 }
 
+// The orchestrator's reserved players of a dedicated match.
+class ReservedResultPlayers final : public IOrchestratorServiceClient
+{
+public:
+    std::vector<commons::PlayerEntry> players;
+    const std::vector<commons::PlayerEntry>* Players() const override { return &players; }
+};
+
+// A dedicated server's match of two clients played through its rounds to the game result: the server reports
+// the match, the orchestrator's scripted answer gives each player its gains, and the watched client's result
+// screen opens after the cut-scene with the account's values and its own gains counted up.
+TEST_F(RaceResultMatch, AMatchPlayedToTheGameResultFillsTheScreenFromTheReportedGains)
+{
+    ReservedResultPlayers reserved;
+    ScopedInstance<IOrchestratorServiceClient> reservedInstance{&reserved};
+    ScriptedMatchReporter reporter;
+    StartMatch(GameMode::Server, 2, 0, Data::ModeType::Main);
+    Platform::GameObject& root = MatchResultHud::Load(*_content, Watched(), VANTREL_CONTENT_DIR);
+    _hud = std::make_unique<Vantrel::Testing::WidgetDriver>(*_engine, root.transform(), [this] { Step(); });
+    std::vector<std::string> uids;
+    for (NetworkRunner* client : _clients)
+    {
+        uids.push_back("user-" + std::to_string(client->LocalPlayer().PlayerId()));
+        reserved.players.emplace_back().set_userid(uids.back());
+        Game(*client).RPC_ReportLoaded(uids.back());
+    }
+    ASSERT_GE(StepUntil([&] { return Game(*_server).LoadedPlayers().size() == 2; }), 0);
+    reporter.Answer({ResultEntry(uids[0], 35, 0, -12, 2.5f, 7), ResultEntry(uids[1], 10, 5, 3, -1.0f, 1)});
+    SetAccount(120.7f, 500, 40, 10.0f, WatchedPlayer().HeroID(), 33.9f);
+
+    const PlayerRef winner = Watched().LocalPlayer();
+    LoadAndStart();
+    PlayRound(winner);
+    ASSERT_GE(StepUntilEntered(GamePhase::RoundResult), 0);
+    PlayRound(winner);
+    ASSERT_GE(StepUntilEntered(GamePhase::GameResult, 60 * 30), 0);
+    ASSERT_GE(StepUntil([&] { return !reporter.calls.empty(); }), 0)
+        << "the dedicated server reports the match";
+    EXPECT_TRUE(reporter.calls.front().commit);
+    ASSERT_TRUE(StepWithin([&] { return _hud->Shown(kResultPanel); }))
+        << "the screen opens after the cut-scene";
+    const std::string panel = kResultPanel;
+    EXPECT_EQ(_hud->Text(panel + "/Rank"), "1") << "the winner";
+    EXPECT_EQ(_hud->Text(panel + "/Total"), "/2");
+    struct Row
+    {
+        const char* row;
+        const char* value;
+        const char* amount; // counted up to; nullptr: hidden
+    };
+    const float opened = Platform::Time::GetTime();
+    ASSERT_GE(StepUntil([&] { return Platform::Time::GetTime() - opened >= 2.2f; }), 0);
+    for (const Row& row : {Row{"RowExp", "120", nullptr}, Row{"RowMastery", "33", " -12"},
+                           Row{"RowGold", "500", " +35"}, Row{"RowPassPoints", "40", " +7"}})
+    {
+        SCOPED_TRACE(row.row);
+        EXPECT_EQ(_hud->Text(panel + "/" + row.row + "/Value"), row.value);
+        const std::string amount = panel + "/" + row.row + "/Amount";
+        EXPECT_EQ(_hud->Shown(amount), row.amount != nullptr);
+        if (row.amount != nullptr)
+        {
+            EXPECT_EQ(_hud->Text(amount), row.amount);
+        }
+    }
+}
+
 TEST(RaceResultRankSuffix, ComesFromTheRankWithFirstForEveryOtherValue)
 {
     const std::vector<std::pair<int, std::string>> cases = {{1, "ST"}, {2, "ND"}, {3, "RD"},
@@ -399,7 +466,8 @@ TEST_F(RaceResultMatch, TheBottomBarOpensTheResultScreenAndTheRunnerPanelHidesRo
 }
 
 // The lobby button claims the match loot box once, over the frontend, only when a ticket is available, and
-// leaves for the lobby in every case; a failed claim still leaves and shows the failure popup's text.
+// leaves for the lobby in every case; a claim failing with a status or past its deadline still leaves and
+// shows the failure popup's text.
 TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLeaves)
 {
     StartRunningMatch(Data::ModeType::Main);
@@ -410,13 +478,15 @@ TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLe
         const char* name;
         bool ticket;
         grpc::StatusCode answer;
-        std::size_t calls;
+        std::size_t calls;    // claims the server sees at least
+        std::size_t maxCalls; // and at most (the channel retries a claim past its deadline)
         bool popup;
     };
     const std::vector<Case> cases = {
-        {"no ticket", false, grpc::StatusCode::OK, 0, false},
-        {"a ticket", true, grpc::StatusCode::OK, 1, false},
-        {"a ticket, the claim failing", true, grpc::StatusCode::FAILED_PRECONDITION, 1, true},
+        {"no ticket", false, grpc::StatusCode::OK, 0, 0, false},
+        {"a ticket", true, grpc::StatusCode::OK, 1, 1, false},
+        {"a ticket, the claim failing", true, grpc::StatusCode::FAILED_PRECONDITION, 1, 1, true},
+        {"a ticket, the claim past its deadline", true, grpc::StatusCode::DEADLINE_EXCEEDED, 1, 3, true},
     };
     auto& screen = _hud->Get<UI::RaceResultUI>("RaceResultScreens/RaceResultUI");
     const std::string button = std::string(kResultPanel) + "/BtnLobby";
@@ -427,8 +497,13 @@ TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLe
         SCOPED_TRACE(c.name);
         _tickets.ticket = c.ticket;
         _scenes.switches.clear();
+        // An earlier case's popup is put away, so each case's own shows.
+        if (Platform::GameObject* shown = _hud->TryFind("AnnouncementUI"))
+        {
+            shown->SetActive(false);
+        }
         const std::size_t before = _frontend->server.Calls(kClaimPath).size();
-        if (c.ticket)
+        for (std::size_t attempt = 0; c.ticket && attempt < c.maxCalls; ++attempt)
         {
             _frontend->server.Enqueue(
                 kClaimPath, c.answer == grpc::StatusCode::OK
@@ -444,7 +519,9 @@ TEST_F(RaceResultMatch, TheLobbyButtonClaimsTheLootBoxOnlyWithATicketAndAlwaysLe
                                : Data::LocalizationKey::INGAME_SETTING_RETURNTOLOBBY));
         _hud->Click(button);
         ASSERT_TRUE(StepWithin([&] { return !_scenes.switches.empty(); }));
-        EXPECT_EQ(_frontend->server.Calls(kClaimPath).size() - before, c.calls);
+        const std::size_t claims = _frontend->server.Calls(kClaimPath).size() - before;
+        EXPECT_GE(claims, c.calls);
+        EXPECT_LE(claims, c.maxCalls);
         EXPECT_EQ(_scenes.switches.front().first, Engine::SceneType::LOBBY);
         EXPECT_EQ(_scenes.switches.front().second, "");
         if (c.popup)
@@ -577,7 +654,8 @@ TEST_F(RaceResultMatch, AWinningTimelineKeepsTheResultCameraOff)
 }
 
 // The start stage stands the players in registry order as the lobby models of their heroes' first skins,
-// whatever skin was chosen, and is put away at the countdown.
+// whatever skin was chosen, can swap them for the in-race models of those skins and back, and is put away at
+// the countdown.
 TEST_F(RaceResultMatch, TheStartStageStandsThePlayersInTheirHeroesFirstSkinsUntilTheCountdown)
 {
     StartRunningMatch(Data::ModeType::Main);
@@ -610,6 +688,37 @@ TEST_F(RaceResultMatch, TheStartStageStandsThePlayersInTheirHeroesFirstSkinsUnti
         EXPECT_EQ(&slot.LobbyCharacter.Get()->transform().Parent()->gameObject(), slot.Point.Get());
     }
     EXPECT_EQ(stage->Slots()[3].LobbyCharacter.Get(), nullptr);
+
+    // The in-race models of the same first skins take the lobby models' places, and give them back; a model
+    // once loaded is shown again rather than loaded anew.
+    stage->SpawnSDCharacters();
+    ASSERT_TRUE(StepWithin(
+        [&]
+        {
+            return stage->Slots()[0].SDCharacter.Get() && stage->Slots()[1].SDCharacter.Get() &&
+                   stage->Slots()[2].SDCharacter.Get();
+        }));
+    for (std::size_t i = 0; i < players.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const UI::GameStartCharacterData& slot = stage->Slots()[i];
+        const auto& first = (*Data::DataManager::Instance().CharacterSkinData().Find(slot.HeroID))->front();
+        const std::string leaf = first->AssetPath.substr(first->AssetPath.rfind('/') + 1);
+        EXPECT_EQ(slot.SDCharacter.Get()->Name().rfind(leaf, 0), 0u) << slot.SDCharacter.Get()->Name();
+        EXPECT_EQ(&slot.SDCharacter.Get()->transform().Parent()->gameObject(), slot.Point.Get());
+        EXPECT_TRUE(slot.SDCharacter.Get()->ActiveSelf());
+        EXPECT_FALSE(slot.LobbyCharacter.Get()->ActiveSelf());
+    }
+    EXPECT_EQ(stage->Slots()[3].SDCharacter.Get(), nullptr) << "a point without a player stays empty";
+    const Platform::GameObject* firstModel = stage->Slots()[0].SDCharacter.Get();
+    stage->SpawnLobbyCharacters();
+    EXPECT_TRUE(stage->Slots()[0].LobbyCharacter.Get()->ActiveSelf());
+    EXPECT_FALSE(stage->Slots()[0].SDCharacter.Get()->ActiveSelf());
+    stage->SpawnSDCharacters();
+    EXPECT_EQ(stage->Slots()[0].SDCharacter.Get(), firstModel);
+    EXPECT_TRUE(firstModel->ActiveSelf());
+    EXPECT_FALSE(stage->Slots()[0].LobbyCharacter.Get()->ActiveSelf());
+
     stage->ActivateResultCamera();
     EXPECT_TRUE(made->transform().Find("StartCamera")->gameObject().ActiveSelf());
     Engine::GamePhaseChangedEvent::Trigger(GamePhase::Countdown, &Watched());
