@@ -10,6 +10,8 @@
 #include <grpcpp/support/byte_buffer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <ostream>
 
 #include <thread>
@@ -44,6 +46,19 @@ TEST_F(LocalServicesAccounts, AGuestsFirstSyncMakesItsAccountFromTheScenarioAndL
     EXPECT_EQ(first.claimabletasks().at("welcome_attendance_01"), 1);
     EXPECT_EQ(first.battlepass().season_id(), "season_1");
     EXPECT_EQ(first.userdata().friendrunnertags_size(), 3);
+    // The client takes no account without the week's end (the next Monday's midnight, UTC) and the welcome
+    // attendance's end.
+    ASSERT_TRUE(first.has_weeklymissionexpiration());
+    ASSERT_TRUE(first.has_welcomeattendanceexpiration());
+    const auto weekEnd =
+        std::chrono::sys_seconds(std::chrono::seconds(first.weeklymissionexpiration().seconds()));
+    const auto now = std::chrono::system_clock::now();
+    EXPECT_GT(weekEnd, now);
+    EXPECT_LE(weekEnd, now + std::chrono::days(7));
+    EXPECT_EQ(std::chrono::weekday(std::chrono::floor<std::chrono::days>(weekEnd)), std::chrono::Monday);
+    EXPECT_EQ(weekEnd, std::chrono::floor<std::chrono::days>(weekEnd));
+    EXPECT_GT(std::chrono::sys_seconds(std::chrono::seconds(first.welcomeattendanceexpiration().seconds())),
+              now);
 
     const auto again = _services.SignIn(_player, &status);
     ASSERT_TRUE(status.ok());
