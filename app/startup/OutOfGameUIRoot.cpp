@@ -19,13 +19,6 @@ Core::UIManager& OutOfGameUIRoot::Build()
     Platform::GameObject& root = canvas.gameObject();
     // Woken once whole, as a scene's root is: the manager finds its layers when it wakes.
     root.SetActive(false);
-    if (Platform::CanvasScaler* scaler = root.GetComponent<Platform::CanvasScaler>())
-    {
-        scaler->SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({ReferenceWidth, ReferenceHeight});
-        scaler->SetScreenMatchMode(Platform::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
-        scaler->SetMatchWidthOrHeight(0.5f);
-    }
     auto& manager = root.AddComponent<Core::UIManager>();
     // Later siblings draw over earlier ones: the top layer comes last.
     for (const auto& [layer, name] :

@@ -203,6 +203,8 @@ commons::UserState* AccountStore::TrySignIn(const std::string& userId, bool* cre
         auto& mission = *account.add_dailymissions();
         mission = _scenario.missions[static_cast<std::size_t>(i)];
         *mission.mutable_expiration() = expiration;
+        // No progress yet: an empty record (the client takes no mission without one).
+        mission.mutable_record();
     }
     // The client takes no account without the week's end and the welcome attendance's (a week from the
     // account's first day).
@@ -210,6 +212,8 @@ commons::UserState* AccountStore::TrySignIn(const std::string& userId, bool* cre
     *account.mutable_welcomeattendanceexpiration() = StampOf(NextMidnight(now) + std::chrono::days(7));
     account.set_missionrerollcost(_scenario.missionRerollCost);
     *account.mutable_battlepass() = _scenario.battlePass;
+    // The pass's points in stock refill at the next midnight, UTC (the client takes no pass without it).
+    *account.mutable_battlepass()->mutable_stock_refill_time() = expiration;
     return &_accounts.emplace(userId, std::move(account)).first->second;
 }
 

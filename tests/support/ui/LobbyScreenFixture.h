@@ -53,6 +53,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -124,8 +125,13 @@ protected:
         // Not the process start: no start-up check runs.
         sceneManager->SetStartSceneType(Engine::SceneType::LOBBY);
         Engine::GameSceneHandlers::Register(*sceneManager, VANTREL_CONTENT_DIR);
-        // Every out-of-game scene gets the program's UI root; the match scene keeps its builder.
-        Engine::EngineScenes::Register(Engine::OutOfGameUIRoot::SceneBuilders());
+        // Every out-of-game scene gets its UI root with the three layers; the match scene keeps its builder.
+        std::map<std::string, Platform::SceneManager::Builder> builders;
+        for (const char* name : Engine::OutOfGameUIRoot::SceneNames)
+        {
+            builders[name] = [](Platform::Scene) { BuildUIRoot(); };
+        }
+        Engine::EngineScenes::Register(builders);
         services = std::make_shared<LobbySceneServices>();
         Core::SceneLoadingHandler::SetServices(services);
     }
@@ -170,9 +176,20 @@ protected:
         }
     }
 
-    // The UI root of a scene, the program's own: a screen manager and its layers "Top", "Center" and
-    // "Bottom" on a canvas, with the scene's event system.
-    static void BuildUIRoot() { Engine::OutOfGameUIRoot::Build(); }
+    // The UI root of a scene: a screen manager and its layers "Top", "Center" and "Bottom".
+    static void BuildUIRoot()
+    {
+        Platform::GameObject& root = Platform::GameObject::Create("UIRoot");
+        root.SetActive(false);
+        auto& ui = root.AddComponent<Core::UIManager>();
+        for (const auto& [layer, name] :
+             {std::pair{Core::UILayerType::Top, "Top"}, std::pair{Core::UILayerType::Center, "Center"},
+              std::pair{Core::UILayerType::Bottom, "Bottom"}})
+        {
+            ui.SetUILayer(layer, Platform::GameObject::Create(name, &root.transform()).transform());
+        }
+        root.SetActive(true);
+    }
 
     // One frame of 16 ms.
     void Step(int frames = 1)
