@@ -562,6 +562,11 @@ void LocalServicesServer::RegisterMapProcedures()
         "/frontend.Map/GetMap", false,
         [this](const std::string&, const frontend::GetMapRequest& request, frontend::GetMapResponse& answer)
         { return _store.GetMap(request.creatorid(), request.mapname(), *answer.mutable_map()); });
+    Serve<frontend::GetDailyPuzzleRequest, frontend::GetDailyPuzzleResponse>(
+        "/frontend.Map/GetDailyPuzzle", false,
+        [this](const std::string&, const frontend::GetDailyPuzzleRequest&,
+               frontend::GetDailyPuzzleResponse& answer)
+        { return _store.DailyPuzzle(*answer.mutable_map(), *answer.mutable_expiration()); });
 }
 
 std::string LocalServicesServer::TagOf(const std::string& userId) const
