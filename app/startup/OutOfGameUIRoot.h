@@ -15,19 +15,17 @@ namespace Vantrel::Engine
 {
 
 // The UI root of every scene outside a match (the title, the lobby, the game lobby, the test room and the
-// level editor): an overlay canvas "UIRoot" with its scaler (the screens are laid out for ReferenceWidth x
-// ReferenceHeight and follow the screen's size from there) and its raycaster, carrying the screen manager
-// and its three layers "Bottom", "Center" and "Top", drawn in that order and each stretched over the screen,
-// and the scene's event system "EventSystem", whose pointer module turns the frame's pointer input (the
-// window's mouse and touches, through the engine's input system) into the screens' events. The match scene
-// keeps its own builder.
+// level editor): an overlay canvas "UIRoot" with its scaler (at a constant pixel size: the screens are laid
+// out for a 1280 x 720 window and keep their pixel size in a larger one) and its raycaster, carrying the
+// screen manager and its three layers "Bottom", "Center" and "Top", drawn in that order and each stretched
+// over the screen, and the scene's event system "EventSystem", whose pointer module turns the frame's pointer
+// input (the window's mouse and touches, through the engine's input system) into the screens' events. The
+// match scene keeps its own builder.
 class OutOfGameUIRoot
 {
 public:
     static constexpr const char* RootName = "UIRoot";
     static constexpr const char* EventSystemName = "EventSystem";
-    static constexpr float ReferenceWidth = 1280.0f;
-    static constexpr float ReferenceHeight = 720.0f;
     // The scenes that get this root.
     static constexpr std::array<const char*, 5> SceneNames = {"TitleScene", "Lobby", "GameLobby", "TestRoom",
                                                               "LevelEditor"};

@@ -239,9 +239,38 @@ TEST_F(TitleStartWindowTest, AGuestStartsAtTheTitleReachesTheLobbyAndTheWindowCl
     const std::optional<ImageCodec::Image> title = DrawnScreenshot("client_title.png");
     ASSERT_TRUE(title) << "the start draws nothing";
 
-    // The guest is signed in over the local services, the account synced, the content downloaded: the lobby.
+    // The guest is signed in over the local services, the account synced, the content downloaded: the lobby,
+    // which asks a first launch's player for a nickname, with no notice on the way.
     ASSERT_TRUE(Opened(*client, "LobbyUI")) << client->Output() << ReadWhole(_home / "client" / "stderr");
-    ASSERT_TRUE(Opened(*client, "TopFrameUI")) << client->Output();
+    ASSERT_TRUE(Opened(*client, "EnterNickNameUI")) << client->Output();
+    EXPECT_EQ(client->Output().find("screen opened AnnouncementUI"), std::string::npos)
+        << "a notice on the way: " << client->Output() << ReadWhole(_home / "client" / "stderr");
+
+    // The player types a nickname into the field and presses OK, through the X server's pointer and keyboard
+    // (the nickname screen's field and button in the middle of the 1280 x 720 window); the local services
+    // keep it.
+    const Vantrel::Testing::XToolOutcome window =
+        XTool::Run(_display, {"timeout", "60", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
+    ASSERT_EQ(window.status, 0) << window.output;
+    const std::string windowId = window.output.substr(0, window.output.find('\n'));
+    for (const std::vector<std::string>& step :
+         {std::vector<std::string>{"xdotool", "windowfocus", "--sync", windowId},
+          std::vector<std::string>{"xdotool", "mousemove", "640", "330", "click", "1"},
+          std::vector<std::string>{"xdotool", "type", "--delay", "50", "Racer"},
+          std::vector<std::string>{"xdotool", "mousemove", "790", "490", "click", "1"}})
+    {
+        const Vantrel::Testing::XToolOutcome done = XTool::Run(_display, step);
+        ASSERT_EQ(done.status, 0) << step.front() << " " << step[1] << ": " << done.output;
+    }
+    const auto named = std::chrono::steady_clock::now() + kScreenDeadline;
+    while (ReadWhole(_home / "services" / "state.json").find("\"Racer\"") == std::string::npos &&
+           std::chrono::steady_clock::now() < named)
+    {
+        ASSERT_FALSE(client->WaitForExit(1s).has_value()) << "the client ended\n" << client->Output();
+    }
+    EXPECT_NE(ReadWhole(_home / "services" / "state.json").find("\"Racer\""), std::string::npos)
+        << "the nickname did not reach the local services\n"
+        << ReadWhole(_home / "client" / "stderr");
     const std::optional<ImageCodec::Image> lobby = DrawnScreenshot("client_lobby.png");
     ASSERT_TRUE(lobby) << "the lobby draws nothing";
 

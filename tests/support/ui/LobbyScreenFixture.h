@@ -176,20 +176,9 @@ protected:
         }
     }
 
-    // The UI root of a scene: a screen manager and its layers "Top", "Center" and "Bottom".
-    static void BuildUIRoot()
-    {
-        Platform::GameObject& root = Platform::GameObject::Create("UIRoot");
-        root.SetActive(false);
-        auto& ui = root.AddComponent<Core::UIManager>();
-        for (const auto& [layer, name] :
-             {std::pair{Core::UILayerType::Top, "Top"}, std::pair{Core::UILayerType::Center, "Center"},
-              std::pair{Core::UILayerType::Bottom, "Bottom"}})
-        {
-            ui.SetUILayer(layer, Platform::GameObject::Create(name, &root.transform()).transform());
-        }
-        root.SetActive(true);
-    }
+    // The UI root of a scene, the program's own: a screen manager and its layers "Top", "Center" and
+    // "Bottom" on a canvas, with the scene's event system.
+    static void BuildUIRoot() { Engine::OutOfGameUIRoot::Build(); }
 
     // One frame of 16 ms.
     void Step(int frames = 1)

@@ -1,6 +1,6 @@
 // The UI root every out-of-game scene is built with: its canvas, scaler and raycaster, the screen manager's
 // three layers in drawing order, and its event system, through which a press and release of the pointer on a
-// button of a layer clicks it, also when the screen is larger than the layout's reference size.
+// button of a layer clicks it, also on a screen larger than the 1280 x 720 the screens are laid out for.
 #include "app/startup/OutOfGameUIRoot.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Engine.h"
@@ -51,7 +51,7 @@ TEST_P(OutOfGameUIRootTest, TheRootCarriesTheLayersInDrawingOrderAndItsEventSyst
     ASSERT_NE(root.GetComponent<Platform::GraphicRaycaster>(), nullptr);
     const auto* scaler = root.GetComponent<Platform::CanvasScaler>();
     ASSERT_NE(scaler, nullptr);
-    EXPECT_EQ(scaler->UiScaleMode(), Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    EXPECT_EQ(scaler->UiScaleMode(), Platform::CanvasScaler::ScaleMode::ConstantPixelSize);
     EXPECT_NEAR(root.GetComponent<Platform::Canvas>()->ScaleFactor(), GetParam().scale, 1e-3f);
 
     // Bottom, Center and Top, drawn in that order, each over the whole screen.
@@ -86,7 +86,7 @@ TEST_P(OutOfGameUIRootTest, TheRootCarriesTheLayersInDrawingOrderAndItsEventSyst
     Step();
     EXPECT_EQ(clicks, 1);
 
-    // Off the button (the scaled button is at most 240 x 45 pixels): no click.
+    // Off the button (160 x 30 pixels): no click.
     input.MoveMouse({GetParam().width / 2.0f + 200.0f, GetParam().height / 2.0f});
     input.PressMouseButton(0);
     Step();
@@ -96,7 +96,7 @@ TEST_P(OutOfGameUIRootTest, TheRootCarriesTheLayersInDrawingOrderAndItsEventSyst
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OutOfGameUIRootTest,
-                         ::testing::Values(ScreenSize{1280, 720, 1.0f}, ScreenSize{1920, 1080, 1.5f}),
+                         ::testing::Values(ScreenSize{1280, 720, 1.0f}, ScreenSize{1920, 1080, 1.0f}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
