@@ -2,9 +2,10 @@
 // built in the two flavours. The program brings up the engine and the persistent objects, checks and reads
 // its command line (--help, --version; malformed values refused with exit status 2), logs what it was
 // given and loads the prefab descriptions under <content>/prefabs (a broken one stops start-up with exit
-// status 1 and the loader's message). The client then plays its main job, a single-player race against
-// three bots or a dedicated server's match joined with -connect (app/race); the dedicated server serves
-// the match its options name (app/server).
+// status 1 and the loader's message). The client in a window starts at its title and goes on from there as
+// a player does (app/client); given --race or any race option, or without a display, it plays a
+// single-player race against three bots or a dedicated server's match joined with -connect (app/race). The
+// dedicated server serves the match its options name (app/server).
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CommandLineCheck.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Time.h"
 #include "platform/net/NetworkPrefabTable.h"
 
+#include "app/client/ClientProgram.h"
 #include "app/race/LocalAccount.h"
 #include "app/race/RaceContent.h"
 #include "app/race/RaceOptions.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -105,6 +108,14 @@ CommandLineCheck ProgramCommandLine()
     };
     if constexpr (!kHeadless)
     {
+        options.push_back(
+            {"--race", Form::Flag,
+             "the single-player race (or a joined match) in place of the title; so does any race "
+             "option, and every start without a display"});
+        options.push_back({"--deployment", Form::NonEmptyText,
+                           "from the title: the deployment file naming the backend, in place of the content "
+                           "folder's deployment/deployment.json (shipped pointing at the local services on "
+                           "127.0.0.1:8100)"});
         options.push_back({"-screenshot", Form::NonEmptyText,
                            "in a window: where the race's last frame is written as a PNG"});
         for (const Vantrel::App::RaceOptions::Described& race : Vantrel::App::RaceOptions::Options())
@@ -112,13 +123,42 @@ CommandLineCheck ProgramCommandLine()
             options.push_back({race.Name, race.TakesValue ? Form::NonEmptyText : Form::Flag, race.Help});
         }
     }
-    return CommandLineCheck(ProgramName(),
-                            CommandLineUtils::IsHeadlessMode()
-                                ? "The dedicated match server: serves one match of an official level to the "
-                                  "players it expects, then exits."
-                                : "The game's client: a single-player race against three bots, or a "
-                                  "dedicated server's match joined with -connect (or by its -session name).",
-                            std::move(options), {"-P"});
+    return CommandLineCheck(
+        ProgramName(),
+        CommandLineUtils::IsHeadlessMode()
+            ? "The dedicated match server: serves one match of an official level to the "
+              "players it expects, then exits."
+            : "The game's client: in a window it starts at the title, signs the player in "
+              "and goes on to the lobby. With --race or any race option, or without a "
+              "display: a single-player race against three bots, or a dedicated server's "
+              "match joined with -connect (or by its -session name).",
+        std::move(options), {"-P"});
+}
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && x11[0] != '\0') || (wayland != nullptr && wayland[0] != '\0');
+}
+
+// The client starts at its title in a window unless its command line asks for the race: --race, any race
+// option, a session to join or a race screenshot. Without a display it races as before (windowless).
+bool StartsAtTitle(const std::vector<std::string>& arguments)
+{
+    if (kHeadless || !HasDisplay())
+    {
+        return false;
+    }
+    std::vector<std::string> raceOptions{"--race", "-session", "-screenshot"};
+    for (const Vantrel::App::RaceOptions::Described& race : Vantrel::App::RaceOptions::Options())
+    {
+        raceOptions.push_back(race.Name);
+    }
+    return std::none_of(
+        arguments.begin(), arguments.end(),
+        [&raceOptions](const std::string& argument)
+        { return std::find(raceOptions.begin(), raceOptions.end(), argument) != raceOptions.end(); });
 }
 
 // Option values are outside text: control characters are escaped before they reach a log or its files.
@@ -162,7 +202,7 @@ bool LoadPrefabs(Vantrel::Platform::Content::ContentSystem& content)
     }
 }
 
-int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServerConfig& server)
+int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServerConfig& server, bool title)
 {
     Vantrel::Platform::Engine engine;
     Vantrel::Platform::Application::SetTargetFrameRate(60);
@@ -212,7 +252,11 @@ int Run(const Vantrel::App::RaceOptions& race, const Vantrel::App::DedicatedServ
         }
         else if constexpr (!kHeadless)
         {
-            exitCode = Vantrel::App::RaceProgram(engine, content, race, std::cout, std::cerr).Run();
+            std::string deployment;
+            CommandLineUtils::TryGetArg(deployment, {"--deployment"});
+            exitCode =
+                title ? Vantrel::App::ClientProgram(engine, content, deployment, std::cout, std::cerr).Run()
+                      : Vantrel::App::RaceProgram(engine, content, race, std::cout, std::cerr).Run();
         }
         else
         {
@@ -283,7 +327,7 @@ int main(int argc, char** argv)
     Vantrel::Engine::IDedicatedServerConfig::SetInstance(&server);
     try
     {
-        return Run(race, server);
+        return Run(race, server, StartsAtTitle(arguments));
     }
     catch (const std::exception& error)
     {

@@ -34,6 +34,15 @@ bool Display::SetResolution(int width, int height, Platform::FullScreenMode mode
         return false;
     }
     _mode = mode;
+    return _keepSize || SetRenderingSize(width, height);
+}
+
+bool Display::SetRenderingSize(int width, int height)
+{
+    if (width < 1 || height < 1)
+    {
+        return false;
+    }
     if (width == _width && height == _height)
     {
         return true;

@@ -38,7 +38,16 @@ public:
     int Height() const { return _height; }
     Platform::FullScreenMode FullScreenMode() const { return _mode; }
     // Sizes below 1 are refused (false, nothing changes). Raises ResolutionChanged when the size changes.
+    // While the size is kept (KeepRenderingSize) only the mode is taken.
     bool SetResolution(int width, int height, Platform::FullScreenMode mode);
+    // A window's display: the rendering size is the window's drawable size, which the window sets with
+    // SetRenderingSize; a size asked through SetResolution (a game's resolution setting, made for phones that
+    // render below their screen's size) leaves it as it is.
+    void KeepRenderingSize(bool keep) { _keepSize = keep; }
+    bool KeepsRenderingSize() const { return _keepSize; }
+    // Sets the rendering size whether or not it is kept; sizes below 1 are refused (false). Raises
+    // ResolutionChanged when the size changes.
+    bool SetRenderingSize(int width, int height);
     void SetFullScreenMode(Platform::FullScreenMode mode) { _mode = mode; }
 
     int SleepTimeout() const { return _sleepTimeout; }
@@ -64,6 +73,7 @@ private:
     float _dpi = kDefaultDpi;
     CursorShape _cursor = CursorShape::Default;
     Event<int, int> _resolutionChanged;
+    bool _keepSize = false;
 };
 
 } // namespace Vantrel::Platform

@@ -87,6 +87,14 @@ std::chrono::system_clock::time_point NextMidnight(std::chrono::system_clock::ti
     return day + std::chrono::days(1);
 }
 
+// The next Monday's midnight, UTC, after `now`: when the week's missions end.
+std::chrono::system_clock::time_point NextMonday(std::chrono::system_clock::time_point now)
+{
+    const auto day = std::chrono::floor<std::chrono::days>(now);
+    const std::chrono::days untilMonday = std::chrono::Monday - std::chrono::weekday(day);
+    return day + (untilMonday.count() == 0 ? std::chrono::days(7) : untilMonday);
+}
+
 } // namespace
 
 AccountStore::AccountStore(const Scenario& scenario, Clock clock, std::size_t maxAccounts)
@@ -195,9 +203,17 @@ commons::UserState* AccountStore::TrySignIn(const std::string& userId, bool* cre
         auto& mission = *account.add_dailymissions();
         mission = _scenario.missions[static_cast<std::size_t>(i)];
         *mission.mutable_expiration() = expiration;
+        // No progress yet: an empty record (the client takes no mission without one).
+        mission.mutable_record();
     }
+    // The client takes no account without the week's end and the welcome attendance's (a week from the
+    // account's first day).
+    *account.mutable_weeklymissionexpiration() = StampOf(NextMonday(now));
+    *account.mutable_welcomeattendanceexpiration() = StampOf(NextMidnight(now) + std::chrono::days(7));
     account.set_missionrerollcost(_scenario.missionRerollCost);
     *account.mutable_battlepass() = _scenario.battlePass;
+    // The pass's points in stock refill at the next midnight, UTC (the client takes no pass without it).
+    *account.mutable_battlepass()->mutable_stock_refill_time() = expiration;
     return &_accounts.emplace(userId, std::move(account)).first->second;
 }
 

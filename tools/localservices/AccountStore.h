@@ -75,6 +75,9 @@ public:
     std::vector<commons::MapEntry> CommunityMaps() const;
     grpc::Status GetMap(const std::string& creatorId, const std::string& mapName,
                         commons::MapEntry& map) const;
+    // The puzzle of the day: the scenario's time-attack levels in turn, one a day (UTC), until the next
+    // midnight; NOT_FOUND when the scenario has none.
+    grpc::Status DailyPuzzle(commons::MapEntry& map, google::protobuf::Timestamp& expiration) const;
 
     // A dedicated server's match result (AccountStoreMatches.cpp): each participant with an account is paid
     // by its place. A room reported again is answered as the first time and pays nothing more.

@@ -149,4 +149,25 @@ grpc::Status AccountStore::GetMap(const std::string& creatorId, const std::strin
     return grpc::Status(grpc::StatusCode::NOT_FOUND, "no level " + mapName + " of " + creatorId);
 }
 
+grpc::Status AccountStore::DailyPuzzle(commons::MapEntry& map, google::protobuf::Timestamp& expiration) const
+{
+    std::vector<const commons::MapEntry*> puzzles;
+    for (const auto& level : _scenario.userLevels)
+    {
+        if (level.mapmode() == "TimeAttack")
+        {
+            puzzles.push_back(&level);
+        }
+    }
+    if (puzzles.empty())
+    {
+        return grpc::Status(grpc::StatusCode::NOT_FOUND, "no puzzle of the day");
+    }
+    const auto day = std::chrono::floor<std::chrono::days>(_clock());
+    const auto index = static_cast<std::size_t>(day.time_since_epoch().count()) % puzzles.size();
+    map = *puzzles[index];
+    expiration = StampNow(day + std::chrono::days(1));
+    return grpc::Status::OK;
+}
+
 } // namespace Vantrel::LocalServices

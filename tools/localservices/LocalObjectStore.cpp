@@ -1,9 +1,11 @@
 #include "tools/localservices/LocalObjectStore.h"
 
+#include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/serial/Md5.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <fstream>
@@ -19,7 +21,14 @@ namespace
 {
 
 constexpr const char* kMd5Header = "Content-MD5";
-constexpr const char* kOpenStatus = R"({"ServerOpen":true,"ShowAnnouncement":false})";
+// The servers open to this build's clients: the start-up lets in only the versions the document allows.
+std::string OpenStatus()
+{
+    return nlohmann::json{{"ServerOpen", true},
+                          {"ShowAnnouncement", false},
+                          {"AllowedVersions", nlohmann::json::array({Platform::Application::Version()})}}
+        .dump();
+}
 
 std::span<const std::uint8_t> BytesOf(const std::string& text)
 {
@@ -220,7 +229,10 @@ void LocalObjectStore::Get(const httplib::Request& request, httplib::Response& r
     }
     std::optional<Object> object = Find(*path);
     if (!object && *path == ServerStatusPath)
-        object = Object{kOpenStatus, Platform::Serial::Md5::Base64Of(BytesOf(kOpenStatus))};
+    {
+        const std::string open = OpenStatus();
+        object = Object{open, Platform::Serial::Md5::Base64Of(BytesOf(open))};
+    }
     if (!object)
     {
         response.status = 404;

@@ -32,7 +32,7 @@ namespace Vantrel::LocalServices
 // one holding a slash, a backslash or a control character, is refused with 400, so no request reaches
 // outside the store. Objects live in memory, or, with a folder, one file each under it (written whole,
 // atomically, before the answer), kept across runs. "assets/server_status.json" is answered, while no
-// object of that path is kept, with a status that has the servers open.
+// object of that path is kept, with a status that has the servers open to this build's version.
 class LocalObjectStore
 {
 public:

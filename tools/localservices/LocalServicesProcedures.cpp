@@ -16,6 +16,7 @@
 #include "tools/scriptedbackend/ScriptedCall.h"
 #include "tools/scriptedbackend/ScriptedServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -25,6 +26,56 @@ namespace Vantrel::LocalServices
 
 namespace
 {
+
+// The shop's sections, made from the catalogue: the currencies (gold, gems) and the box tickets, the runners
+// and skins, and every other product with the items, each section where its first product comes in display
+// order and its products in that order.
+frontend::Layout ShopLayoutOf(const std::vector<ScenarioProduct>& catalogue)
+{
+    std::vector<const commons::Product*> products;
+    for (const ScenarioProduct& entry : catalogue)
+    {
+        products.push_back(&entry.product);
+    }
+    std::stable_sort(products.begin(), products.end(),
+                     [](const commons::Product* a, const commons::Product* b)
+                     { return a->display_order() < b->display_order(); });
+    const auto category = [](const std::string& displayType) -> std::string
+    {
+        if (displayType == "Gold" || displayType == "Gem")
+        {
+            return "Currency";
+        }
+        if (displayType == "BoxTicket")
+        {
+            return "BoxTicket";
+        }
+        if (displayType == "Runner" || displayType == "Skin")
+        {
+            return "RunnerSkin";
+        }
+        return "RunnerAndItem";
+    };
+    frontend::Layout layout;
+    for (const commons::Product* product : products)
+    {
+        const std::string name = category(product->display_type());
+        frontend::LayoutComponents* section = nullptr;
+        for (auto& existing : *layout.mutable_components())
+        {
+            section = existing.category() == name ? &existing : section;
+        }
+        if (section == nullptr)
+        {
+            section = layout.add_components();
+            section->set_category(name);
+        }
+        frontend::LayoutComponent& placed = *section->add_components();
+        placed.set_productid(product->product_id());
+        placed.set_priority(std::to_string(product->display_order()));
+    }
+    return layout;
+}
 
 const char* CodeName(grpc::StatusCode code)
 {
@@ -208,6 +259,13 @@ void LocalServicesServer::RegisterAccountProcedures()
             {
                 *answer.add_products() = entry.product;
             }
+            return grpc::Status::OK;
+        });
+    Serve<frontend::GetLayoutRequest, frontend::GetLayoutResponse>(
+        "/frontend.Shop/GetLayout", false,
+        [this](const std::string&, const frontend::GetLayoutRequest&, frontend::GetLayoutResponse& answer)
+        {
+            *answer.mutable_layout() = ShopLayoutOf(_scenario.catalogue);
             return grpc::Status::OK;
         });
     Serve<frontend::PurchaseRequest, frontend::PurchaseResponse>(
@@ -504,6 +562,11 @@ void LocalServicesServer::RegisterMapProcedures()
         "/frontend.Map/GetMap", false,
         [this](const std::string&, const frontend::GetMapRequest& request, frontend::GetMapResponse& answer)
         { return _store.GetMap(request.creatorid(), request.mapname(), *answer.mutable_map()); });
+    Serve<frontend::GetDailyPuzzleRequest, frontend::GetDailyPuzzleResponse>(
+        "/frontend.Map/GetDailyPuzzle", false,
+        [this](const std::string&, const frontend::GetDailyPuzzleRequest&,
+               frontend::GetDailyPuzzleResponse& answer)
+        { return _store.DailyPuzzle(*answer.mutable_map(), *answer.mutable_expiration()); });
 }
 
 std::string LocalServicesServer::TagOf(const std::string& userId) const

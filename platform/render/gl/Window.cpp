@@ -54,6 +54,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_GL_GetDrawableSize(window->_window, &window->_width, &window->_height);
     window->_display = std::make_unique<Platform::Display>(window->_width, window->_height);
     window->_display->SetFullScreenMode(FullScreenMode::Windowed);
+    // The window is what is drawn into: its drawable size is the rendering size.
+    window->_display->KeepRenderingSize(true);
     window->_watch = std::make_unique<X11WindowWatch>(window->_window);
     SDL_StartTextInput();
     window->_clipboard = std::make_unique<SdlClipboard>();
@@ -121,7 +123,7 @@ void Window::PollEvents()
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         {
             SDL_GL_GetDrawableSize(_window, &_width, &_height);
-            _display->SetResolution(_width, _height, _display->FullScreenMode());
+            _display->SetRenderingSize(_width, _height);
         }
         else if (event.type == SDL_WINDOWEVENT && Application::IsPlaying())
         {

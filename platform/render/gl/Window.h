@@ -18,7 +18,8 @@ namespace Vantrel::Platform
 {
 
 // The game window: an SDL2 window with an OpenGL 3.3 core context and the Display the game's Screen reads
-// (kept at the window's drawable size), and the desktop's clipboard as the process's clipboard while it is
+// (kept at the window's drawable size: a rendering size asked of it through Screen leaves it so, see
+// Display::KeepRenderingSize), and the desktop's clipboard as the process's clipboard while it is
 // open. Open() fails cleanly (null and a reason) without a display server or
 // without GL 3.3. Main thread only.
 class Window

@@ -84,6 +84,15 @@ public:
 
     bool Started() const { return _pid > 0 && _out >= 0; }
 
+    // Sends the signal to the program while it runs (SIGTERM: SDL turns it into the window's close).
+    void Signal(int signal) const
+    {
+        if (_pid > 0 && !_status)
+        {
+            ::kill(_pid, signal);
+        }
+    }
+
     // The first line from now on that `wanted` accepts; none when the output ends or the deadline passes.
     std::optional<std::string> WaitForLine(const std::function<bool(const std::string&)>& wanted,
                                            std::chrono::seconds deadline)

@@ -22,6 +22,7 @@
 // tests/ui/popups/CMakeLists.txt).
 
 #include "app/startup/GameSceneHandlers.h"
+#include "app/startup/OutOfGameUIRoot.h"
 #include "app/startup/StartupPrefabs.h"
 #include "backend/account/UserDataManager.h"
 #include "data/localization/LocalizationDataAsset.h"
@@ -127,7 +128,7 @@ protected:
         Engine::GameSceneHandlers::Register(*sceneManager, VANTREL_CONTENT_DIR);
         // Every out-of-game scene gets its UI root with the three layers; the match scene keeps its builder.
         std::map<std::string, Platform::SceneManager::Builder> builders;
-        for (const char* name : {"TitleScene", "Lobby", "GameLobby", "TestRoom", "LevelEditor"})
+        for (const char* name : Engine::OutOfGameUIRoot::SceneNames)
         {
             builders[name] = [](Platform::Scene) { BuildUIRoot(); };
         }
@@ -145,17 +146,17 @@ protected:
         _controllers.reset();
     }
 
-    // What the title's loading asks of the content system: the game's fonts (one of each kind, in a catalog
-    // of their own) and, when asked, the built content: the data assets and official levels the start-up
-    // download reads and the common sprite atlas the scenes load, in the build's own catalog.
+    // What the title's loading asks of the content system, when asked: the built content, the data assets
+    // and official levels the start-up download reads, the common sprite atlas the scenes load and the game's
+    // fonts, in the build's own catalog (without it the test serves the built content itself).
     void ServeTitleContent(bool builtContentInPlace)
     {
         const std::filesystem::path runtime = content->RuntimePath();
         const std::filesystem::path built = VANTREL_BUILT_CONTENT_DIR;
-        std::vector<const char*> catalogs{"fonts_catalog.json"};
+        std::vector<const char*> catalogs;
         if (builtContentInPlace)
         {
-            for (const char* folder : {"data", "levels", "atlases"})
+            for (const char* folder : {"data", "levels", "atlases", "fonts"})
             {
                 std::filesystem::copy(built / folder, runtime / folder,
                                       std::filesystem::copy_options::recursive |
@@ -163,14 +164,8 @@ protected:
             }
             std::filesystem::copy_file(built / "catalog_vantrel.json", runtime / "built_catalog.json",
                                        std::filesystem::copy_options::overwrite_existing);
-            catalogs.insert(catalogs.begin(), "built_catalog.json");
+            catalogs.push_back("built_catalog.json");
         }
-        std::filesystem::create_directories(runtime / "fonts");
-        std::ofstream(runtime / "fonts/main.json") << R"({"name":"main"})";
-        std::ofstream(runtime / "fonts/custom.json") << R"({"name":"custom"})";
-        std::ofstream(runtime / "fonts_catalog.json")
-            << R"({"locations":[{"address":"fonts/main","labels":["font"],"internalId":"fonts/main.json"},)"
-            << R"({"address":"fonts/custom","labels":["custom_font"],"internalId":"fonts/custom.json"}]})";
         for (const char* catalog : catalogs)
         {
             auto loaded = content->LoadContentCatalogAsync((runtime / catalog).string());
@@ -182,20 +177,9 @@ protected:
         }
     }
 
-    // The UI root of a scene: a screen manager and its layers "Top", "Center" and "Bottom".
-    static void BuildUIRoot()
-    {
-        Platform::GameObject& root = Platform::GameObject::Create("UIRoot");
-        root.SetActive(false);
-        auto& ui = root.AddComponent<Core::UIManager>();
-        for (const auto& [layer, name] :
-             {std::pair{Core::UILayerType::Top, "Top"}, std::pair{Core::UILayerType::Center, "Center"},
-              std::pair{Core::UILayerType::Bottom, "Bottom"}})
-        {
-            ui.SetUILayer(layer, Platform::GameObject::Create(name, &root.transform()).transform());
-        }
-        root.SetActive(true);
-    }
+    // The UI root of a scene, the program's own: a screen manager and its layers "Top", "Center" and
+    // "Bottom" on a canvas, with the scene's event system.
+    static void BuildUIRoot() { Engine::OutOfGameUIRoot::Build(); }
 
     // One frame of 16 ms.
     void Step(int frames = 1)

@@ -1,5 +1,6 @@
 #include "tools/localservices/LocalObjectStore.h"
 
+#include "platform/engine/Application.h"
 #include "platform/serial/Md5.h"
 #include "platform/services/CloudStorageException.h"
 #include "platform/services/HttpCloudStorage.h"
@@ -154,6 +155,10 @@ TEST_F(LocalObjectStoreTest, TheServerStatusIsOpenUntilTheOperatorPutsOne)
     ASSERT_TRUE(open);
     EXPECT_EQ(open->status, 200);
     EXPECT_NE(open->body.find("\"ServerOpen\":true"), std::string::npos);
+    // The start-up lets in only the versions the document allows: this build's.
+    EXPECT_NE(open->body.find("\"AllowedVersions\":[\"" + Vantrel::Platform::Application::Version() + "\"]"),
+              std::string::npos)
+        << open->body;
 
     const std::string closed =
         R"({"ServerOpen":false,"ShowAnnouncement":true,"AnnouncementMsg":"maintenance"})";

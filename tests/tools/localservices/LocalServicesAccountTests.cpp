@@ -10,6 +10,11 @@
 #include <grpcpp/support/byte_buffer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <ostream>
 
 #include <thread>
@@ -44,6 +49,25 @@ TEST_F(LocalServicesAccounts, AGuestsFirstSyncMakesItsAccountFromTheScenarioAndL
     EXPECT_EQ(first.claimabletasks().at("welcome_attendance_01"), 1);
     EXPECT_EQ(first.battlepass().season_id(), "season_1");
     EXPECT_EQ(first.userdata().friendrunnertags_size(), 3);
+    // The client takes no account without the week's end (the next Monday's midnight, UTC) and the welcome
+    // attendance's end.
+    ASSERT_TRUE(first.has_weeklymissionexpiration());
+    ASSERT_TRUE(first.has_welcomeattendanceexpiration());
+    const auto weekEnd =
+        std::chrono::sys_seconds(std::chrono::seconds(first.weeklymissionexpiration().seconds()));
+    const auto now = std::chrono::system_clock::now();
+    EXPECT_GT(weekEnd, now);
+    EXPECT_LE(weekEnd, now + std::chrono::days(7));
+    EXPECT_EQ(std::chrono::weekday(std::chrono::floor<std::chrono::days>(weekEnd)), std::chrono::Monday);
+    EXPECT_EQ(weekEnd, std::chrono::floor<std::chrono::days>(weekEnd));
+    EXPECT_GT(std::chrono::sys_seconds(std::chrono::seconds(first.welcomeattendanceexpiration().seconds())),
+              now);
+    // Nor a pass without its stock's refill time, nor a mission without its record.
+    EXPECT_TRUE(first.battlepass().has_stock_refill_time());
+    for (const auto& mission : first.dailymissions())
+    {
+        EXPECT_TRUE(mission.has_record()) << mission.taskid();
+    }
 
     const auto again = _services.SignIn(_player, &status);
     ASSERT_TRUE(status.ok());
@@ -195,6 +219,28 @@ TEST_F(LocalServicesAccounts, TheCatalogueListsTheScenarioProductsWithTheirSaleW
     EXPECT_EQ(answer.products(0).currency_type(), "Gem");
     EXPECT_TRUE(answer.products(0).has_restock_duration());
     EXPECT_GT(answer.products(0).end_time().seconds(), 4000000000);
+}
+
+TEST_F(LocalServicesAccounts, TheShopLayoutPlacesEveryCatalogueProductOnceInTheSectionOfItsKind)
+{
+    auto stub = frontend::Shop::NewStub(_services.Channel());
+    frontend::GetLayoutRequest request;
+    frontend::GetLayoutResponse answer;
+    ASSERT_TRUE(stub->GetLayout(LocalServicesHarness::As(_player).get(), request, &answer).ok());
+    std::vector<std::pair<std::string, std::vector<std::string>>> sections;
+    for (const auto& section : answer.layout().components())
+    {
+        std::vector<std::string> products;
+        for (const auto& placed : section.components())
+        {
+            products.push_back(placed.productid());
+        }
+        sections.emplace_back(section.category(), products);
+    }
+    // The default scenario: gold and gems are currencies, the runner is in the runners' section.
+    EXPECT_EQ(sections,
+              (std::vector<std::pair<std::string, std::vector<std::string>>>{
+                  {"Currency", {"gold_1000", "gold_5000", "gem_100"}}, {"RunnerSkin", {"runner_3"}}}));
 }
 
 TEST_F(LocalServicesAccounts, AClaimPaysEachClaimableTaskOnceAndARefusedClaimPaysNothing)
