@@ -239,6 +239,23 @@ TEST_F(TitleStartWindowTest, AGuestStartsAtTheTitleReachesTheLobbyAndTheWindowCl
     const std::optional<ImageCodec::Image> title = DrawnScreenshot("client_title.png");
     ASSERT_TRUE(title) << "the start draws nothing";
 
+    // A first launch with several regions open asks for the region: the player taps the first row (Asia, 185
+    // above the window's centre) and the choice's button (260 below it).
+    ASSERT_TRUE(Opened(*client, "RegionsUI")) << client->Output();
+    ASSERT_TRUE(DrawnScreenshot("client_regions.png"));
+    const Vantrel::Testing::XToolOutcome titleWindow =
+        XTool::Run(_display, {"timeout", "60", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
+    ASSERT_EQ(titleWindow.status, 0) << titleWindow.output;
+    const std::string titleWindowId = titleWindow.output.substr(0, titleWindow.output.find('\n'));
+    for (const std::vector<std::string>& step :
+         {std::vector<std::string>{"xdotool", "windowfocus", "--sync", titleWindowId},
+          std::vector<std::string>{"xdotool", "mousemove", "640", "175", "click", "1"},
+          std::vector<std::string>{"xdotool", "mousemove", "640", "620", "click", "1"}})
+    {
+        const Vantrel::Testing::XToolOutcome done = XTool::Run(_display, step);
+        ASSERT_EQ(done.status, 0) << step.front() << " " << step[1] << ": " << done.output;
+    }
+
     // The guest is signed in over the local services, the account synced, the content downloaded: the lobby,
     // which asks a first launch's player for a nickname, with no notice on the way.
     ASSERT_TRUE(Opened(*client, "LobbyUI")) << client->Output() << ReadWhole(_home / "client" / "stderr");

@@ -180,11 +180,14 @@ TEST_F(RunnerLookWindowTest, TheOwnRunnerAndAnotherShowTheirOutlinesNamesAndBars
         << "the other runner's dark outline: " << int(otherEdge.r) << "," << int(otherEdge.g) << ","
         << int(otherEdge.b);
 
-    // Hit-point bars: green over the own runner, red over the other.
+    // Hit-point bars at full health, in the shipped bar's ramps: green over the own runner, red over the
+    // other.
     const Vector3 ownBar = mine->transform().Find("Canvas")->Find("HpBar")->Position();
     const Vector3 otherBar = theirs->transform().Find("Canvas")->Find("HpBar")->Position();
-    const auto green = [](const Color32& p) { return Near(p, Color(0.2f, 0.9f, 0.2f, 1), 30); };
-    const auto barRed = [](const Color32& p) { return Near(p, Color(0.95f, 0.2f, 0.2f, 1), 30); };
+    const auto green = [](const Color32& p)
+    { return Near(p, Color(0x3F / 255.0f, 0xD4 / 255.0f, 0x5A / 255.0f, 1), 30); };
+    const auto barRed = [](const Color32& p)
+    { return Near(p, Color(0xE0 / 255.0f, 0x64 / 255.0f, 0x3C / 255.0f, 1), 30); };
     EXPECT_GT(Count(*frame, ownBar, 0.6f, 0.06f, green), 20);
     EXPECT_EQ(Count(*frame, ownBar, 0.6f, 0.06f, barRed), 0);
     EXPECT_GT(Count(*frame, otherBar, 0.6f, 0.06f, barRed), 20);
