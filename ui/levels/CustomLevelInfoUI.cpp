@@ -122,6 +122,7 @@ void CustomLevelInfoUI::Awake()
     }
     ShowButton(_btnSingleWithBot.Get(), false, false);
     ICustomLevelInfoUI::SetInstance(this);
+    Lobby::IDailyPuzzleLevelInfoUI::SetInstance(this);
     _wired = true;
 }
 
@@ -136,6 +137,10 @@ void CustomLevelInfoUI::OnDestroy()
     if (ICustomLevelInfoUI::Instance() == this)
     {
         ICustomLevelInfoUI::SetInstance(nullptr);
+    }
+    if (Lobby::IDailyPuzzleLevelInfoUI::Instance() == this)
+    {
+        Lobby::IDailyPuzzleLevelInfoUI::SetInstance(nullptr);
     }
     if (!_wired)
     {
@@ -166,6 +171,20 @@ void CustomLevelInfoUI::Open(const std::shared_ptr<LevelSlotData>& level, common
     {
         screen->ShowLevelInfo(level, levelMode);
     }
+}
+
+void CustomLevelInfoUI::OpenDailyPuzzle(std::shared_ptr<LevelSlotData> level)
+{
+    if (level != nullptr)
+    {
+        ShowLevelInfo(std::move(level), commons::DAILY_PUZZLE);
+    }
+}
+
+bool CustomLevelInfoUI::IsShown() const
+{
+    const Core::UIManager* screens = Core::UIManager::Current();
+    return screens != nullptr && screens->IsOpenedUI<CustomLevelInfoUI>();
 }
 
 bool CustomLevelInfoUI::HasRecord(const LevelSlotData& level, bool daily)

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "ui/levels/ICustomLevelInfoUI.h"
 #include "ui/levels/LeaderboardData.h"
+#include "ui/lobby/IDailyPuzzleLevelInfoUI.h"
 
 #include <memory>
 #include <optional>
@@ -49,7 +50,8 @@ class LevelSlotData;
 // it; copy, submit, delete and edit work on the player's own levels.
 class CustomLevelInfoUI final : public Platform::Cloneable<CustomLevelInfoUI>,
                                 public Core::IBaseUI,
-                                public ICustomLevelInfoUI
+                                public ICustomLevelInfoUI,
+                                public Lobby::IDailyPuzzleLevelInfoUI
 {
 public:
     static constexpr const char* kLoadFailedText = "Failed to load leaderboard";
@@ -86,7 +88,10 @@ public:
     void ShowLevelInfo(std::shared_ptr<LevelSlotData> level, commons::GameMode levelMode) override;
     // The daily puzzle variant's marks: solved, and the reward's kind (gold, account experience or gems).
     // The level's own buttons (copy, submit, delete, edit) are hidden.
-    void SetDailyUI(bool puzzleClear, Engine::Data::ContentType puzzleContent);
+    void SetDailyUI(bool puzzleClear, Engine::Data::ContentType puzzleContent) override;
+    // The daily puzzle panel's way in: the level in the daily-puzzle mode.
+    void OpenDailyPuzzle(std::shared_ptr<LevelSlotData> level) override;
+    bool IsShown() const override;
     void ResetDailyUI();
     // Whether the level's best record is shown and fetched.
     static bool HasRecord(const LevelSlotData& level, bool daily);

@@ -14,6 +14,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "ui/AnnouncementUI.h"
+#include "ui/levels/CustomLevelInfoUI.h"
 #include "ui/levels/LevelSlotData.h"
 #include "ui/lobby/DailyPuzzleUI.h"
 #include "ui/lobby/IDailyPuzzleLevelInfoUI.h"
@@ -64,8 +65,13 @@ public:
 class DailyPuzzlePanel : public LevelStoreFixture
 {
 protected:
-    DailyPuzzlePanel() { UI::Lobby::IDailyPuzzleLevelInfoUI::SetInstance(&details); }
-    ~DailyPuzzlePanel() override { UI::Lobby::IDailyPuzzleLevelInfoUI::SetInstance(nullptr); }
+    ~DailyPuzzlePanel() override
+    {
+        if (UI::Lobby::IDailyPuzzleLevelInfoUI::Instance() == &details)
+        {
+            UI::Lobby::IDailyPuzzleLevelInfoUI::SetInstance(nullptr);
+        }
+    }
 
     // The puzzle's task in the daily mission table, rewarded with the content of that kind (the last reward
     // whose rows exist wins).
@@ -126,6 +132,10 @@ protected:
         SyncAccount();
         // Not from the title: its start-up download would load the content set's tables over the case's.
         EnterLobby(false);
+        // The lobby's details screen registered itself as it woke; the cases record the panel's calls
+        // instead.
+        realDetails = UI::Lobby::IDailyPuzzleLevelInfoUI::Instance();
+        UI::Lobby::IDailyPuzzleLevelInfoUI::SetInstance(&details);
         panel = dynamic_cast<DailyPuzzleUI*>(UI::Lobby::IDailyPuzzleUI::Instance());
         ASSERT_NE(panel, nullptr) << "the hub carries the panel";
         ASSERT_TRUE(StepUntilTrue([&] { return panel->InitTask().IsCompleted(); }));
@@ -160,6 +170,8 @@ protected:
     }
 
     RecordingPuzzleDetails details;
+    // The lobby's own details screen, as it registered itself.
+    UI::Lobby::IDailyPuzzleLevelInfoUI* realDetails = nullptr;
     DailyPuzzleUI* panel = nullptr;
     const std::chrono::system_clock::time_point expiry =
         std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000));
@@ -213,6 +225,26 @@ TEST_F(DailyPuzzlePanel, TheButtonOpensThePuzzleInItsDailyVariant)
     EXPECT_EQ(details.dailies[0], (std::pair<bool, ContentType>{true, ContentType::Gem}))
         << "cleared, gem reward";
     EXPECT_TRUE(Shown("Cleared"));
+}
+
+TEST_F(DailyPuzzlePanel, TheButtonOpensTheLobbysDetailsScreenOnThePuzzleInItsDailyVariant)
+{
+    RewardPuzzleWith(ContentType::Gem);
+    server.SetDefault(kPuzzleCall, CallScript().Answer(Puzzle("Puzzle One", expiry)));
+    server.SetDefault(kSyncCall, CallScript().Answer(SyncedWithTask(-1)));
+    server.SetDefault("/frontend.Map/GetMap", CallScript().Answer(frontend::GetMapResponse{}));
+    EnterPuzzleLobby();
+    auto* screen = dynamic_cast<UI::CustomLevelInfoUI*>(realDetails);
+    ASSERT_NE(screen, nullptr) << "the lobby's details screen is the panel's";
+    UI::Lobby::IDailyPuzzleLevelInfoUI::SetInstance(realDetails);
+    EXPECT_FALSE(screen->IsShown());
+    Screens().Click(kPuzzlePanel);
+    ASSERT_TRUE(StepUntilTrue([&] { return screen->IsShown(); }));
+    ASSERT_NE(screen->ShownLevel(), nullptr);
+    EXPECT_EQ(screen->ShownLevel()->MapName, "Puzzle One");
+    EXPECT_EQ(screen->LevelGameMode(), commons::DAILY_PUZZLE);
+    EXPECT_TRUE(Screens().Find("Center/CustomLevelInfoUI/Panel/DailyDate").ActiveSelf()) << "the date line";
+    EXPECT_FALSE(Screens().Find("Center/CustomLevelInfoUI/Panel/CopyButton").ActiveSelf()) << "no changes";
 }
 
 struct PuzzleIconCase
