@@ -128,9 +128,12 @@ TEST_P(MemberWait, TheMembersWaitFollowsTheStreamsMessagesAndKeepsThePartyWhenTh
         ASSERT_TRUE(StepUntilTrue([&] { return server.Calls(kMemberWaitCall).front().Finished(); }))
             << "the wait's stream ends";
     }
-    else
+    // The server's end can come before the client has read what was written ahead of it: the client takes
+    // its messages in its own frames.
+    ASSERT_TRUE(StepUntilTrue([&] { return log.matched == c.matched; }));
+    if (*c.enteredRoom != '\0')
     {
-        ASSERT_TRUE(StepUntilTrue([&] { return log.matched == c.matched; }));
+        ASSERT_TRUE(StepUntilTrue([&] { return !entered.empty(); }));
     }
     Step(3);
     EXPECT_EQ(log.matched, c.matched);
