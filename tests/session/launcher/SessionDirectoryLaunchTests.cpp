@@ -1,5 +1,6 @@
 #include "LauncherTestSupport.h"
 
+#include "platform/engine/Ref.h"
 #include "platform/net/EnetTransport.h"
 #include "platform/net/SessionDirectoryClient.h"
 #include "platform/net/SessionDirectoryServer.h"
@@ -165,6 +166,8 @@ TEST_F(DirectoryLaunchTest, APartysNameResolvesToItsLeaderWhileTheLeaderStaysAnd
 
     settings.SetSessionDirectory(Link());
     SessionLauncher& member = NewLauncher("Member");
+    // The member's launcher may go with its session: it is watched through a reference that knows.
+    const Platform::Ref<SessionLauncher> watched(&member);
     SessionLauncherArgs joining =
         Args(GameMode::Client, SceneType::NONE, NewJournal(), LobbySessionState::GroupMemberInLobby);
     joining.RoomInfo.RoomName = "PARTYQ";
@@ -181,13 +184,17 @@ TEST_F(DirectoryLaunchTest, APartysNameResolvesToItsLeaderWhileTheLeaderStaysAnd
     }
     ASSERT_TRUE(shutdown.IsCompleted());
     EXPECT_FALSE(DirectoryClient().Find("PARTYQ").Address) << "the party's entry goes with its leader";
-    for (int i = 0; i < 6000 && member.Runner() != nullptr && member.Runner()->IsRunning(); ++i)
+    const auto memberRunning = [&watched]
+    {
+        SessionLauncher* launcher = watched.Get();
+        return launcher != nullptr && launcher->Runner() != nullptr && launcher->Runner()->IsRunning();
+    };
+    for (int i = 0; i < 6000 && memberRunning(); ++i)
     {
         poll(nullptr, 0, 1);
         Step();
     }
-    EXPECT_TRUE(member.Runner() == nullptr || !member.Runner()->IsRunning())
-        << "the member's session ends with the leader's";
+    EXPECT_FALSE(memberRunning()) << "the member's session ends with the leader's";
 }
 
 // A static entry and a given address (-connect) each win over the directory, whose entry of the name
