@@ -280,9 +280,13 @@ TEST_F(RaceWindowTest, AWindowClosedFromOutsideLeavesTheRaceCleanly)
     const std::string withoutLeakCheck =
         (sanitizer != nullptr && *sanitizer != '\0' ? std::string(sanitizer) + ":" : std::string()) +
         "detect_leaks=0";
+    // The software GL driver's rasterizer threads may still read the destroyed window's image after the
+    // driver has let it go (a crash inside the driver's own thread, one run in a few dozen under load):
+    // the driver rasterizes on the drawing thread here.
     WatchedProgram race(VANTREL_CLIENT_PROGRAM, {"--level", "first-steps", "--seed", "7"}, _home,
                         {{"DISPLAY", _display},
                          {"SDL_AUDIODRIVER", "dummy"},
+                         {"LP_NUM_THREADS", "0"},
                          {"ASAN_OPTIONS", withoutLeakCheck},
                          {"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
                          {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
@@ -295,7 +299,7 @@ TEST_F(RaceWindowTest, AWindowClosedFromOutsideLeavesTheRaceCleanly)
     Tool({"xdotool", "windowclose", window.substr(0, window.find('\n'))});
     const std::optional<int> status = race.WaitForExit(kStartDeadline);
     ASSERT_TRUE(status) << race.Output();
-    EXPECT_EQ(*status, 0) << race.Output();
+    EXPECT_EQ(*status, 0) << race.Output() << ReadText(_home / "stderr");
     EXPECT_NE(race.Output().find("The race was left"), std::string::npos) << race.Output();
     const std::string logged = ReadText(_home / "stderr");
     EXPECT_EQ(logged.find("X Error"), std::string::npos) << logged;

@@ -1,3 +1,4 @@
+#include "backend/grpc/UnaryCall.h"
 #include "backend/orchestrator/OrchestratorServiceClient.h"
 #include "match/core/modes/InGameRaceResultSyncEvent.h"
 #include "modes/records/GamePlayDataManager.h"
@@ -46,6 +47,8 @@ protected:
 
     void TearDown() override
     {
+        // A report the orchestrator has answered goes on on the main thread; a case ends once it has.
+        StepInRealTimeUntil([] { return UnaryCall::CallsInFlight() == 0; });
         Platform::Object::Destroy(_clientObject);
         Step(3);
         _orchestrator.Shutdown();
