@@ -2,9 +2,12 @@
 
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationKeyExtension.h"
+#include "data/tables/EnumTraits.h"
+#include "framework/tools/EnumExtensions.h"
 
-#include <array>
-#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
 
 namespace Vantrel::UI
 {
@@ -12,14 +15,21 @@ namespace Vantrel::UI
 std::string PublishStatusText(Engine::LevelPublishStatus status)
 {
     using Engine::Data::LocalizationKey;
-    // In the order of the statuses.
-    static constexpr std::array kKeys = {
-        LocalizationKey::PUBLISH_STATUS_CREATED,   LocalizationKey::PUBLISH_STATUS_SUBMITTED,
-        LocalizationKey::PUBLISH_STATUS_APPROVED,  LocalizationKey::PUBLISH_STATUS_REJECTED,
-        LocalizationKey::PUBLISH_STATUS_PUBLISHED, LocalizationKey::PUBLISH_STATUS_FEATURED,
+    // The status keys are fixed text keys by name; the table reads each under its lower-case name.
+    const auto lookup = [](std::string_view name) -> std::string
+    {
+        const std::optional<LocalizationKey> key = Engine::Data::EnumFromName<LocalizationKey>(name);
+        return key ? Engine::Data::LocalizationKeyExtension::Get(*key) : std::string();
     };
-    const auto index = static_cast<std::size_t>(status);
-    return index < kKeys.size() ? Engine::Data::LocalizationKeyExtension::Get(kKeys[index]) : std::string();
+    try
+    {
+        return Tools::EnumExtensions::Localized(status, lookup);
+    }
+    catch (const std::out_of_range&)
+    {
+        // A status this build does not know (a newer backend's) shows no text rather than failing the row.
+        return std::string();
+    }
 }
 
 } // namespace Vantrel::UI
