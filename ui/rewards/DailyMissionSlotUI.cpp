@@ -9,6 +9,7 @@
 #include "data/tables/MissionData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/tools/CompositeFormat.h"
+#include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IFrontendServiceClient.h"
 #include "match/core/backend/IUserDataManager.h"
@@ -19,7 +20,8 @@
 #include "ui/rewards/RewardSlotData.h"
 #include "ui/rewards/TasksUI.h"
 #include "ui/shop/CommonRewardPopupUI.h"
-#include "ui/shop/MoneyUI.h"
+#include "ui/shop/IShopUI.h"
+#include "ui/shop/ShopTabType.h"
 
 #include <charconv>
 #include <cmath>
@@ -61,6 +63,32 @@ void RefreshTasks()
     {
         Core::UIManager::Instance().RefreshUI<TasksUI>();
     }
+}
+
+// The shop screen of the scene opened (when it is not on show) on its currency section.
+void OpenCurrencyShop()
+{
+    if (!Core::UIManager::HasInstance())
+    {
+        return;
+    }
+    Core::UIManager& screens = Core::UIManager::Instance();
+    for (const std::shared_ptr<Core::TypeUIInfo>& entry : screens.Registry())
+    {
+        auto* shop = dynamic_cast<IShopUI*>(entry->Screen());
+        if (shop == nullptr)
+        {
+            continue;
+        }
+        const Platform::GameObject* object = entry->UIObject.Get();
+        if (object == nullptr || !object->ActiveInHierarchy())
+        {
+            screens.OpenUI(entry->ClassIndex());
+        }
+        shop->MoveTab(ShopTabType::Currency);
+        return;
+    }
+    Core::DebugPrint::LogWarning(DailyMissionSlotUI::kLogTag, "the scene holds no shop screen");
 }
 
 Engine::FrontendServiceClient* Client()
@@ -212,7 +240,7 @@ void DailyMissionSlotUI::OnClickChangeMission()
     {
         CommonDialogUI::Open(Engine::Data::LocalizationKeyExtension::Get(
                                  Engine::Data::LocalizationKey::SHOPUI_NOT_ENOUGH_GOLD_PRODUCT),
-                             [] { MoneyUI::MoveToCurrencyShop(); }, {});
+                             [] { OpenCurrencyShop(); }, {});
         return;
     }
     const std::int32_t number = _missionNumber;
@@ -292,7 +320,8 @@ Platform::Task<void> DailyMissionSlotUI::OnClickReward()
         RefreshTasks();
         co_return;
     }
-    CommonRewardPopupUI::Open(std::vector<Rewards::RewardSlotData>{Rewards::RewardSlotData(**content, gold.Amount)});
+    CommonRewardPopupUI::Open(
+        std::vector<Rewards::RewardSlotData>{Rewards::RewardSlotData(**content, gold.Amount)});
     RefreshTasks();
 }
 

@@ -43,6 +43,7 @@ public:
     void UpdateResetTime();
 
     Engine::DateTime ExpireTime() const { return _expireTime; }
+    bool Resyncing() const { return _resyncing; }
     void SetUtcClock(std::function<Clock::time_point()> utcNow) { _utcNow = std::move(utcNow); }
 
 protected:
