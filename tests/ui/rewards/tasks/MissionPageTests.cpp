@@ -61,8 +61,8 @@ protected:
     {
         return Screens().Get<Platform::Button>(path).Interactable();
     }
-    // The daily missions 1 to 5 of the account, with the given tasks (empty: none), all ending in a day, and a
-    // week ending in three (a reset already passed would resync the account).
+    // The daily missions 1 to 5 of the account, with the given tasks (empty: none), all ending in a day, and
+    // a week ending in three (a reset already passed would resync the account).
     void SetMissions(const std::vector<std::pair<std::string, float>>& missions)
     {
         for (std::size_t i = 0; i < 5; ++i)
@@ -341,8 +341,9 @@ TEST_F(MissionPageScreen, AtTheResetEachListSyncsOnceAndWaitsLongerAfterEachSync
 
 TEST_F(MissionPageScreen, TheWeeklyMilestonesFollowThePoints)
 {
-    GameConfigOverride::Set(VANTREL_GAME_DATA_ASSET, {{"weekly_mission_milestones", "10,20,30"}});
     EnterOnMissions();
+    // After the lobby's load, which reads the shipped tables.
+    GameConfigOverride::Set(VANTREL_GAME_DATA_ASSET, {{"weekly_mission_milestones", "10,20,30"}});
     Account().WeeklyMissionPoint = 20;
     Account().SetTaskClaimable("weekly_mission_01", -1);
     Window().SetPage(TaskPageType::Mission);
