@@ -9,7 +9,8 @@ namespace Vantrel::Platform::Services
 {
 
 // The ads package's rewarded videos: its start-up, loading and showing a video, the server-side verification
-// data attached to the next video, and the load results. Its callbacks may arrive on any thread.
+// data attached to the next video, and the load results. Its callbacks (completions, LoadFailed,
+// LoadSucceeded) may arrive on any thread: a screen hands them to the main thread before it touches a widget.
 class IRewardedAds
 {
 public:
@@ -18,6 +19,9 @@ public:
 
     virtual ~IRewardedAds() = default;
 
+    // Whether rewarded videos are switched on in this process; a platform without them leaves them off, and
+    // screens then offer no video.
+    virtual bool IsEnabled() const { return false; }
     virtual bool IsInitialized() const = 0;
     virtual void Initialize() = 0;
     // A rewarded video failed to load, with the package's message.

@@ -7,14 +7,15 @@
 namespace Vantrel::Platform::Services
 {
 
-// Rewarded videos where the platform has none (Linux): it initialises, no video is ever ready, every load
-// fails with kNoVideosMessage, and a video shown anyway completes unrewarded. It keeps the verification data
-// it was handed.
+// Rewarded videos where the platform has none (Linux): switched off, it initialises, no video is ever ready,
+// every load fails with kNoVideosMessage, and a video shown anyway completes unrewarded. It keeps the
+// verification data it was handed.
 class SilentRewardedAds final : public IRewardedAds
 {
 public:
     static constexpr const char* kNoVideosMessage = "no rewarded videos on this platform";
 
+    bool IsEnabled() const override { return false; }
     bool IsInitialized() const override { return _initialized; }
     void Initialize() override { _initialized = true; }
     Event<const std::string&>& LoadFailed() override { return _loadFailed; }

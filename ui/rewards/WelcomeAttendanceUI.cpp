@@ -178,6 +178,34 @@ void WelcomeAttendanceUI::CancelUpdate()
         text->SetText("");
     }
     _countdownRunning = false;
+    _fillPending = false;
+}
+
+void WelcomeAttendanceUI::FillList()
+{
+    Core::UI::VTScrollListUIBase* list = _scroll.Get();
+    if (list == nullptr || !_welcomeAttendanceEvent)
+    {
+        _fillPending = false;
+        return;
+    }
+    if (!list->IsScrollListReady())
+    {
+        // A load still running is left to run; the records wait for it.
+        if (!_scrollInitialTask.IsValid() || _scrollInitialTask.IsCompleted())
+        {
+            _scrollInitialTask = list->LoadSlotUITemplate();
+        }
+        if (!list->IsScrollListReady())
+        {
+            _fillPending = !_scrollInitialTask.IsCompleted();
+            return;
+        }
+    }
+    _fillPending = false;
+    list->ClearData(false);
+    const auto& days = _welcomeAttendanceEvent->RewardSlotList();
+    list->AddData(std::vector<std::shared_ptr<Core::UI::ISlotUIData>>(days.begin(), days.end()));
 }
 
 void WelcomeAttendanceUI::UpdateData()
@@ -195,11 +223,16 @@ void WelcomeAttendanceUI::UpdateData()
         Engine::Data::LocalizationKey::ATTENDANCE_UI_EXPIRATION);
     _countdownRunning = true;
     CountDown();
+    FillList();
     SetAlarmLayer();
 }
 
 void WelcomeAttendanceUI::Update()
 {
+    if (_fillPending)
+    {
+        FillList();
+    }
     if (!_countdownRunning)
     {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/VTScrollListUIBase.h"
 #include "platform/async/Task.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +17,9 @@
 namespace Vantrel::UI::Lobby
 {
 
-// The attendance page of the tasks window: the calendar's day records, the countdown to the account's next
-// attendance day (one account resynchronisation when it has run out) and the page's red dot. It also carries
+// The attendance page of the tasks window: the calendar's day slots (AttendanceRewardSlotUI, in day order
+// under the list's content), the countdown to the account's next attendance day (one account
+// resynchronisation when it has run out) and the page's red dot. It also carries
 // the check that opens the tasks window by itself after a scene load when a new day's reward waits.
 class WelcomeAttendanceUI final : public TaskPageUI, public Rewards::IWelcomeAttendanceUI
 {
@@ -47,6 +49,7 @@ public:
     void CancelUpdate();
 
     const std::optional<WelcomeAttendanceEvent>& AttendanceEvent() const { return _welcomeAttendanceEvent; }
+    Core::UI::VTScrollListUIBase* DayList() const { return _scroll.Get(); }
 
 protected:
     void Awake() override;
@@ -58,17 +61,24 @@ private:
     static std::vector<std::string>& NotifiedTaskIds();
     static std::uint64_t& CheckSubscription();
     void CountDown();
+    // Fills the day list with the records once its rows are built (at once when they are).
+    void FillList();
 
     Platform::Ref<Platform::Text> _txtRemaingTime;
     VANTREL_FIELD(WelcomeAttendanceUI, _txtRemaingTime);
     Platform::Ref<Platform::GameObject> _layerAlarm;
     VANTREL_FIELD(WelcomeAttendanceUI, _layerAlarm);
+    Platform::Ref<Core::UI::VTScrollListUIBase> _scroll;
+    VANTREL_FIELD(WelcomeAttendanceUI, _scroll);
 
     std::optional<WelcomeAttendanceEvent> _welcomeAttendanceEvent;
     // The countdown of the last UpdateData: running, and the game time to its next step.
     bool _countdownRunning = false;
     float _untilNextStep = 0.0f;
     std::string _expirationFormat;
+    // The records wait for the list's rows.
+    bool _fillPending = false;
+    Platform::Task<void> _scrollInitialTask;
 };
 
 } // namespace Vantrel::UI::Lobby

@@ -1,5 +1,6 @@
-// The rewarded videos of a platform without them: nothing is ever ready, a load fails with its message to
-// every subscriber, a video shown anyway pays nothing, and the verification data is kept as handed over.
+// The rewarded videos of a platform without them: switched off, nothing is ever ready, a load fails with its
+// message to every subscriber, a video shown anyway pays nothing, and the verification data is kept as handed
+// over.
 #include "platform/services/SilentRewardedAds.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace
 TEST(SilentRewardedAds, LoadsFailWithTheirMessageAndShowsPayNothing)
 {
     SilentRewardedAds ads;
+    EXPECT_FALSE(ads.IsEnabled()) << "a platform without videos offers none";
     std::vector<std::string> failures;
     int successes = 0;
     ads.LoadFailed().Subscribe([&](const std::string& message) { failures.push_back(message); });

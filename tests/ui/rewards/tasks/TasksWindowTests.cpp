@@ -4,7 +4,7 @@
 // countdown makes goes over gRPC to the scripted server on 127.0.0.1.
 
 #include "tests/support/ui/GameConfigOverride.h"
-#include "tests/support/ui/LobbyScreenFixture.h"
+#include "tests/ui/rewards/tasks/TasksPageFixture.h"
 
 #include "backend/account/UserDataManager.h"
 #include "data/tables/DataManager.h"
@@ -16,6 +16,7 @@
 #include "ui/AnnouncementUI.h"
 #include "ui/rewards/ITasksUI.h"
 #include "ui/rewards/IWelcomeAttendanceUI.h"
+#include "ui/rewards/MissionUI.h"
 #include "ui/rewards/TasksUI.h"
 #include "ui/rewards/WelcomeAttendanceUI.h"
 
@@ -36,72 +37,8 @@ using UI::Lobby::TaskPageType;
 using UI::Lobby::TasksUI;
 using UI::Lobby::WelcomeAttendanceUI;
 
-// The top frame's place: records every show and hide.
-class TasksFrameRecorder final : public UI::ITopFrameUI
+class TasksWindowScreen : public TasksPageFixture
 {
-public:
-    TasksFrameRecorder() { SetInstance(this); }
-    ~TasksFrameRecorder() override { SetInstance(nullptr); }
-    void Refresh() override {}
-    void SetShown(bool shown) override { shows.push_back(shown); }
-    std::vector<bool> shows;
-};
-
-class TasksWindowScreen : public LobbyScreenFixture
-{
-protected:
-    // The lobby, once the hub's daily puzzle check of the load has synced the account: the cases change the
-    // account and count syncs from there.
-    void EnterLobby()
-    {
-        LobbyScreenFixture::EnterLobby();
-        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
-    }
-    // The account as the manager holds it, changed in place (the screens read it on their next rebuild).
-    Engine::UserData& Account()
-    {
-        auto* accounts = dynamic_cast<Engine::UserDataManager*>(Engine::IUserDataManager::Instance());
-        EXPECT_NE(accounts, nullptr);
-        return *accounts->HeldUserData();
-    }
-    TasksUI& Window()
-    {
-        TasksUI* window = ScreenManager().GetUI<TasksUI>();
-        EXPECT_NE(window, nullptr) << "the lobby has no tasks window";
-        return *window;
-    }
-    // A path under the window's object in the Center layer.
-    std::string InWindow(const std::string& path)
-    {
-        return "Center/" + Window().gameObject().Name() + "/" + path;
-    }
-    std::string AttendancePage(const std::string& path)
-    {
-        return InWindow("RightBG/toggleGroup_Options/Page_WelcomeAttendance/" + path);
-    }
-    void OpenWindow(TaskPageType page)
-    {
-        TasksUI::Open(page);
-        ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<TasksUI>(); }));
-        Step(3);
-    }
-    // The attendance table replaced by days of the given task ids, each worth the shipped 500 gold.
-    void LoadAttendanceDays(const std::vector<std::string>& taskIds)
-    {
-        auto tables = Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET);
-        tables->WelcomeAttendanceData.Clear();
-        int key = 1;
-        for (const std::string& taskId : taskIds)
-        {
-            auto day = std::make_shared<Engine::Data::WelcomeAttendanceData>();
-            day->TaskId = taskId;
-            day->Point = key - 1;
-            day->RewardIds = {"rw_gold_500"};
-            tables->WelcomeAttendanceData.Set(key++, day);
-        }
-        Engine::Data::DataManager::Instance().ConvertToData(*tables);
-    }
-    std::size_t Syncs() const { return server.Calls(kSyncCall).size(); }
 };
 
 TEST_F(TasksWindowScreen, OpenShowsThePageUnderTheTransitionAndShowsTheFrameAgain)
@@ -125,9 +62,18 @@ TEST_F(TasksWindowScreen, OpenShowsThePageUnderTheTransitionAndShowsTheFrameAgai
     EXPECT_EQ(Window().CurrentPage(), TaskPageType::Attendance);
 
     // A second Open while the window is on top changes the page only.
+    const std::size_t syncs = Syncs();
     TasksUI::Open(TaskPageType::Mission);
     EXPECT_TRUE(StepUntilTrue([&] { return !Screens().Shown(AttendancePage("")); }));
     EXPECT_EQ(Window().CurrentPage(), TaskPageType::Attendance) << "the toggles are left as they are";
+    // The fresh account's day and week have no reset to come: the page's lists resync, and the case ends
+    // with their answers in.
+    auto* missions = dynamic_cast<UI::Lobby::MissionUI*>(Window().Page(TaskPageType::Mission));
+    ASSERT_NE(missions, nullptr);
+    Step(3);
+    EXPECT_TRUE(StepUntilTrue(
+        [&] { return !missions->DailyList()->Resyncing() && !missions->WeeklyList()->Resyncing(); }));
+    EXPECT_GE(Syncs(), syncs);
 }
 
 TEST_F(TasksWindowScreen, TheHubsTasksButtonOpensTheAttendancePage)
