@@ -53,6 +53,7 @@
 #include "ui/lobby/MatchmakingComponentClasses.h"
 #include "ui/lobby/PartyComponentClasses.h"
 #include "ui/lobby/RankLeaderboardComponentClasses.h"
+#include "ui/lobby/RoomComponentClasses.h"
 #include "ui/lobby/SettingsComponentClasses.h"
 #include "ui/rewards/BattlePassComponentClasses.h"
 #include "ui/rewards/LevelRewardComponentClasses.h"
@@ -136,6 +137,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
     UI::Lobby::MatchmakingComponentClasses::Register(*classes);
     UI::Lobby::SettingsComponentClasses::Register(*classes);
     UI::Lobby::GameSelectComponentClasses::Register(*classes);
+    UI::RoomComponentClasses::Register(*classes);
     UI::Lobby::LobbyPanelComponentClasses::Register(*classes);
     UI::Rewards::RewardsComponentClasses::Register(*classes);
     UI::Rewards::LevelRewardComponentClasses::Register(*classes);

@@ -30,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,13 @@ class FrameRoomRecorder final : public UI::IRoomController
 public:
     void SetCameraVisibility(bool visible) override { camera.push_back(visible); }
     void SetRoomVisibility(bool visible) override { room.push_back(visible); }
+    void SetRoomLevel(int level) override { levels.push_back(level); }
+    void SetHeroIDs(std::span<const std::int32_t> heroIDs) override
+    {
+        lineups.emplace_back(heroIDs.begin(), heroIDs.end());
+    }
+    std::vector<int> levels;
+    std::vector<std::vector<std::int32_t>> lineups;
     std::vector<bool> camera;
     std::vector<bool> room;
 };
