@@ -113,6 +113,9 @@ struct RoomSetCase
 
 class RoomSetFigures : public ::testing::TestWithParam<RoomSetCase>
 {
+protected:
+    // The texts are read through the engine's localisation.
+    Platform::Engine _engine;
 };
 
 TEST_P(RoomSetFigures, ASetRowShowsItsRateForThePlacedMembersOverTheLineUpsBase)
@@ -140,6 +143,9 @@ struct RoomMarginalCase
 
 class RoomMarginalFigures : public ::testing::TestWithParam<RoomMarginalCase>
 {
+protected:
+    // The texts are read through the engine's localisation.
+    Platform::Engine _engine;
 };
 
 TEST_P(RoomMarginalFigures, TheChosenRunnersSetRowShowsWhatPlacingItAdds)
