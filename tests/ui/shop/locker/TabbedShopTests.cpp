@@ -61,6 +61,7 @@ protected:
         Platform::GameObject* object = Platform::PrefabRegistry::Instantiate(
             "ui/shop/ShopUIOld", &ScreenManager().GetUILayer(Core::UILayerType::Center));
         EXPECT_NE(object, nullptr);
+        object->SetName("ShopUIOld");
         auto* screen = object->GetComponent<UI::ShopUIOld>();
         screen->OnLoad(Core::UILayerType::Center, *object);
         ScreenManager().AddUI(*object);
