@@ -11,6 +11,8 @@
 #include "ui/shop/LockerRoomSkinUI.h"
 #include "ui/shop/LockerRoomUI.h"
 #include "ui/shop/LockerRoomViewUIBase.h"
+#include "ui/shop/ShopBaseSlotUI.h"
+#include "ui/shop/ShopSkinSlotListUI.h"
 #include "ui/shop/SkinPreviewPopupUI.h"
 #include "ui/shop/SkinPreviewRotator.h"
 
@@ -19,7 +21,9 @@ namespace Vantrel::UI
 
 void LockerRoomComponentClasses::Register(Platform::ComponentClassRegistry& registry)
 {
-    registry.Register<SkinPreviewPopupUI>("SkinPreviewPopupUI");
+    // The popup's row widgets are the product row's fields.
+    registry.Register<SkinPreviewPopupUI, ShopBaseSlotUI<ShopSkinSlotListUI::ShopSkinSlotData>>(
+        "SkinPreviewPopupUI");
     registry.Register<SkinPreviewRotator>("SkinPreviewRotator");
     registry.Register<LockerRoomUI>("LockerRoomUI");
     registry.Register<LockerRoomRunnerUI>("LockerRoomRunnerUI");

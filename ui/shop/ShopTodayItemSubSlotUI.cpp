@@ -82,12 +82,26 @@ void ShopTodayItemSubSlotUI::OnDestroy()
     _wired = false;
 }
 
-void ShopTodayItemSubSlotUI::OnDisable()
+void ShopTodayItemSubSlotUI::OnEnable()
 {
     const std::lock_guard<std::mutex> hold(_mailbox->Lock);
-    _mailbox->OnCompleteAd = nullptr;
-    _mailbox->OnRewardedVideoLoadSuccess = nullptr;
-    _mailbox->OnRewardedVideoLoadFail = nullptr;
+    _mailbox->Accepting = true;
+}
+
+void ShopTodayItemSubSlotUI::OnDisable()
+{
+    {
+        const std::lock_guard<std::mutex> hold(_mailbox->Lock);
+        _mailbox->Accepting = false;
+        _mailbox->OnCompleteAd = nullptr;
+        _mailbox->OnRewardedVideoLoadSuccess = nullptr;
+        _mailbox->OnRewardedVideoLoadFail = nullptr;
+    }
+    // The result that would have closed it is gone: input must not stay blocked.
+    if (std::exchange(_overlayOpen, false))
+    {
+        CommonLoadingUI::Close();
+    }
 }
 
 void ShopTodayItemSubSlotUI::Refresh(Product product)
@@ -160,6 +174,18 @@ void ShopTodayItemSubSlotUI::UpdateData()
 
 void ShopTodayItemSubSlotUI::RunWaitingActions()
 {
+    bool loadFailed = false;
+    {
+        const std::lock_guard<std::mutex> hold(_mailbox->Lock);
+        loadFailed = _mailbox->LoadFailed;
+    }
+    if (loadFailed)
+    {
+        if (Platform::Button* button = _slotButton.Get())
+        {
+            button->SetInteractable(false);
+        }
+    }
     for (std::function<void()> Mailbox::*slot :
          {&Mailbox::OnCompleteAd, &Mailbox::OnRewardedVideoLoadSuccess, &Mailbox::OnRewardedVideoLoadFail})
     {
@@ -170,6 +196,8 @@ void ShopTodayItemSubSlotUI::RunWaitingActions()
         }
         if (action)
         {
+            // Every result closes the overlay the card opened for its video.
+            _overlayOpen = false;
             action();
         }
     }
@@ -275,24 +303,32 @@ void ShopTodayItemSubSlotUI::ShowRewardedVideo(const Engine::Data::ProductData& 
             return;
         }
         const std::lock_guard<std::mutex> hold(box->Lock);
-        box->OnCompleteAd = CompletionAction(rewarded, shown);
+        if (box->Accepting)
+        {
+            box->OnCompleteAd = CompletionAction(rewarded, shown);
+        }
     };
     if (ads->IsReady())
     {
         CommonLoadingUI::Open();
+        _overlayOpen = true;
         ads->Show(completion);
         return;
     }
     ads->SetCompletion(completion);
     ads->Load(true);
     CommonLoadingUI::Open();
+    _overlayOpen = true;
 }
 
 void ShopTodayItemSubSlotUI::OnCompleteRewardedVideo(bool rewarded)
 {
     Product shown = _productData;
     const std::lock_guard<std::mutex> hold(_mailbox->Lock);
-    _mailbox->OnCompleteAd = CompletionAction(rewarded, std::move(shown));
+    if (_mailbox->Accepting)
+    {
+        _mailbox->OnCompleteAd = CompletionAction(rewarded, std::move(shown));
+    }
 }
 
 std::function<void()> ShopTodayItemSubSlotUI::CompletionAction(bool rewarded, Product product)
@@ -310,11 +346,13 @@ std::function<void()> ShopTodayItemSubSlotUI::CompletionAction(bool rewarded, Pr
 
 void ShopTodayItemSubSlotUI::LoadRewardedVideoFail(const std::string& message)
 {
-    if (Platform::Button* button = _slotButton.Get())
-    {
-        button->SetInteractable(false);
-    }
+    // Any thread: the button is disabled by the card's next frame, on the main thread.
     const std::lock_guard<std::mutex> hold(_mailbox->Lock);
+    _mailbox->LoadFailed = true;
+    if (!_mailbox->Accepting)
+    {
+        return;
+    }
     _mailbox->OnRewardedVideoLoadFail = [message]
     {
         CommonLoadingUI::Close();

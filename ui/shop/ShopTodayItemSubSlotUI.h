@@ -78,14 +78,20 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    // Drops the waiting results and closes the loading overlay the card opened for a video.
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    // The actions the video service's callbacks leave for the main thread, in the order they run.
+    // The actions the video service's callbacks leave for the main thread, in the order they run. A
+    // disabled card accepts none (a result that comes meanwhile is dropped); a load failure is remembered
+    // all the same, so the button is disabled once the card runs again.
     struct Mailbox
     {
         std::mutex Lock;
+        bool Accepting = true;
+        bool LoadFailed = false;
         std::function<void()> OnCompleteAd;
         std::function<void()> OnRewardedVideoLoadSuccess;
         std::function<void()> OnRewardedVideoLoadFail;
@@ -116,6 +122,8 @@ private:
     std::optional<Engine::Data::RewardData> _rewardData;
     std::optional<Engine::Data::ContentDetailData> _contentData;
     std::shared_ptr<Mailbox> _mailbox = std::make_shared<Mailbox>();
+    // The card opened the loading overlay for a video whose result has not been run yet (main thread).
+    bool _overlayOpen = false;
     std::function<Clock::time_point()> _utcNow = [] { return Clock::now(); };
 
     Platform::UIEvent<>::ListenerId _clickListener{};

@@ -6,12 +6,10 @@
 #include "data/localization/LocalizationKeyExtension.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/CharacterSkinDataExtension.h"
-#include "data/tables/CurrencyTypeExtension.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/HeroData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
-#include "framework/tools/CompositeFormat.h"
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIManager.h"
 #include "platform/content/ContentKey.h"
@@ -157,10 +155,8 @@ void SkinPreviewPopupUI::OpenShopCurrencySection(bool closeOtherScreens)
 
 void SkinPreviewPopupUI::Awake()
 {
-    if (Platform::Button* buy = _slotButton.Get())
-    {
-        _buyListener = buy->OnClick().AddListener([this] { OnClickSlot(); });
-    }
+    // The row's creation binds the buy button.
+    ShopBaseSlotUI::Awake();
     if (Platform::Button* close = _btnClose.Get())
     {
         _closeListener = close->OnClick().AddListener([this] { OnClickClose(); });
@@ -177,12 +173,9 @@ void SkinPreviewPopupUI::Awake()
 
 void SkinPreviewPopupUI::OnDestroy()
 {
+    ShopBaseSlotUI::OnDestroy();
     if (_wired)
     {
-        if (Platform::Button* buy = _slotButton.Get())
-        {
-            buy->OnClick().RemoveListener(_buyListener);
-        }
         if (Platform::Button* close = _btnClose.Get())
         {
             close->OnClick().RemoveListener(_closeListener);
@@ -241,25 +234,26 @@ void SkinPreviewPopupUI::Initialize(std::int32_t skinId, Action afterPurchase,
     }
     else
     {
-        if (Platform::Text* price = _priceText.Get())
+        if (Platform::Text* price = _slotBaseData.PriceText.Get())
         {
             price->gameObject().SetActive(true);
             price->SetColor(_enoughTextColor);
             price->SetText(PreviewText(kNotForSaleKey));
         }
         for (const Platform::Ref<Platform::GameObject>* mark :
-             {&_hotLabelImage, &_saleLabelImage, &_bonusLabelImage, &_discountLayer})
+             {&_slotBaseData.HotLabelImage, &_slotBaseData.SaleLabelImage, &_slotBaseData.BonusLabelImage,
+              &_slotBaseData.DiscountLayer})
         {
             PreviewShow(*mark, false);
         }
-        PreviewShowWidget(_currencyImage, false);
+        PreviewShowWidget(_slotBaseData.CurrencyImage, false);
         // Nothing to afford: a cover left from an earlier skin would hide the button's message.
         PreviewShow(_inpurchasableLayer, false);
     }
 
     const auto* accounts = dynamic_cast<const Engine::UserDataManager*>(Engine::IUserDataManager::Instance());
     const bool owned = accounts != nullptr && accounts->HasHeroSkin(_skinData->HeroId, _skinData->ID);
-    if (Platform::Button* buy = _slotButton.Get())
+    if (Platform::Button* buy = _slotBaseData.SlotButton.Get())
     {
         buy->SetInteractable(!owned);
     }
@@ -267,7 +261,7 @@ void SkinPreviewPopupUI::Initialize(std::int32_t skinId, Action afterPurchase,
     PreviewShowWidget(_runnerImage, true);
     PreviewShow(_previewModelParent, true);
     UpdateRunnerModel(_skinData->HeroId, _skinData->ID);
-    PreviewShowWidget(_buyLimitCountText, false);
+    PreviewShowWidget(_slotBaseData.BuyLimitCountText, false);
 }
 
 void SkinPreviewPopupUI::Refresh()
@@ -308,11 +302,11 @@ void SkinPreviewPopupUI::ShowSkinImage(bool show)
 void SkinPreviewPopupUI::UpdateData(const Engine::Data::ProductData& productData)
 {
     _productData = productData;
-    PreviewShowWidget(_priceText, true);
+    PreviewShowWidget(_slotBaseData.PriceText, true);
     SetPriceText(productData);
     SetProductInfo(productData);
     SetCurrencySprite(productData.CurrencyType);
-    const Platform::Text* price = _priceText.Get();
+    const Platform::Text* price = _slotBaseData.PriceText.Get();
     SetLabel(price != nullptr ? price->GetText() : std::string());
     SetBuyLimitCount();
 }
@@ -320,83 +314,12 @@ void SkinPreviewPopupUI::UpdateData(const Engine::Data::ProductData& productData
 void SkinPreviewPopupUI::SetPriceText(const Engine::Data::ProductData& productData)
 {
     const bool available = IsPurchaseAvailable();
-    if (Platform::Text* price = _priceText.Get())
+    if (Platform::Text* price = _slotBaseData.PriceText.Get())
     {
         price->SetText(ShopPurchaseCheck::PriceText(productData.Price));
         price->SetColor(available ? _enoughTextColor : _notEnoughTextColor);
     }
     PreviewShow(_inpurchasableLayer, !available);
-}
-
-void SkinPreviewPopupUI::SetProductInfo(const Engine::Data::ProductData& productData)
-{
-    PreviewWrite(_descText, PreviewText(productData.NameKey));
-    if (Platform::Image* picture = _productImage.Get())
-    {
-        picture->SetSprite(PreviewSprite(productData.IconPath));
-    }
-}
-
-void SkinPreviewPopupUI::SetCurrencySprite(Engine::Data::CurrencyType currencyType)
-{
-    Platform::Image* icon = _currencyImage.Get();
-    if (icon == nullptr)
-    {
-        return;
-    }
-    const std::string path = Engine::Data::CurrencyTypeExtension::GetIconPath(currencyType);
-    icon->gameObject().SetActive(!path.empty());
-    if (!path.empty())
-    {
-        icon->SetSprite(PreviewSprite(path));
-    }
-}
-
-void SkinPreviewPopupUI::SetLabel(const std::string& priceText)
-{
-    PreviewShow(_hotLabelImage, false);
-    PreviewShow(_saleLabelImage, false);
-    PreviewShow(_bonusLabelImage, false);
-    const Engine::Data::ProductLabel label =
-        _productData ? _productData->Label : Engine::Data::ProductLabel::None;
-    PreviewShow(_discountLayer, label == Engine::Data::ProductLabel::Sale);
-    switch (label)
-    {
-    case Engine::Data::ProductLabel::Bonus:
-        PreviewShow(_bonusLabelImage, true);
-        break;
-    case Engine::Data::ProductLabel::Hot:
-        PreviewShow(_hotLabelImage, true);
-        break;
-    case Engine::Data::ProductLabel::Sale:
-        PreviewShow(_saleLabelImage, true);
-        PreviewWrite(_originalPriceText, ShopPurchaseCheck::PriceText(_productData->OriginalPrice));
-        PreviewWrite(_priceText, "<color=green>" + priceText + "</color>");
-        PreviewWrite(_salePercentText, "-" + std::to_string(_productData->SalesPercent) + "%");
-        break;
-    case Engine::Data::ProductLabel::None:
-        break;
-    }
-}
-
-void SkinPreviewPopupUI::SetBuyLimitCount()
-{
-    Platform::Text* limit = _buyLimitCountText.Get();
-    if (limit == nullptr || !_productData)
-    {
-        return;
-    }
-    const std::int32_t count = _productData->BuyLimitCount;
-    limit->gameObject().SetActive(count >= 0);
-    if (count >= 0)
-    {
-        limit->SetText(Tools::CompositeFormat::Format(PreviewText(kBuyLimitCountKey), std::to_string(count)));
-    }
-}
-
-bool SkinPreviewPopupUI::IsPurchaseAvailable() const
-{
-    return _productData && ShopUI::IsPurchaseAvailable(*_productData);
 }
 
 // ---- buying ---------------------------------------------------------------------------------------------
@@ -525,7 +448,7 @@ void SkinPreviewPopupUI::UpdateRunnerModel(std::int32_t heroId, std::int32_t ski
     }
     const Engine::Data::HeroData* hero = data.GetHero(skin->HeroId);
     PreviewWrite(_textHeroName, hero != nullptr ? hero->FullName() : std::string());
-    PreviewWrite(_descText, PreviewText(skin->NameKey));
+    PreviewWrite(_slotBaseData.DescText, PreviewText(skin->NameKey));
 }
 
 void SkinPreviewPopupUI::DestroyRunnerModel()

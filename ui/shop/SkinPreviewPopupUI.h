@@ -5,7 +5,6 @@
 #include "data/tables/DataTypes.h"
 #include "data/tables/ProductData.h"
 #include "framework/ui/IBaseUI.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -16,7 +15,9 @@
 #include "platform/ui/UIEvent.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/shop/ISkinPreviewPopupUI.h"
+#include "ui/shop/ShopBaseSlotUI.h"
 #include "ui/shop/ShopSkinPreviewOpener.h"
+#include "ui/shop/ShopSkinSlotListUI.h"
 #include "ui/shop/SkinPreviewRotator.h"
 
 #include <cstdint>
@@ -32,7 +33,10 @@ namespace Vantrel::UI
 // buy goes straight to the purchase flow after the popup's own checks (buy limit, lobby session, balance);
 // the popup stands in for the shop's confirm question. Opened from the shop's cards, the runner screens and
 // the locker room, each with what it wants run after a purchase.
-class SkinPreviewPopupUI final : public Platform::Behaviour,
+//
+// Built on the product row of the tabbed shop for its widgets and drawing steps (name, picture, currency
+// icon, label marks); the price, the buy and the charge question are its own.
+class SkinPreviewPopupUI final : public ShopBaseSlotUI<ShopSkinSlotListUI::ShopSkinSlotData>,
                                  public Core::IBaseUI,
                                  public ShopSkinPreviewOpener,
                                  public ISkinPreviewPopupUI
@@ -40,9 +44,6 @@ class SkinPreviewPopupUI final : public Platform::Behaviour,
 public:
     using Action = std::function<void()>;
 
-    static constexpr const char* kNotForSaleKey = "ui_purchase_not_available";
-    static constexpr const char* kBuyLimitExceededKey = "shopui_buy_limit_count_exceeded";
-    static constexpr const char* kBuyLimitCountKey = "shopui_buy_limit_count";
     static constexpr const char* kInvalidRequestText = "Invalid Request";
     static constexpr const char* kModelLayer = "UI";
 
@@ -70,19 +71,17 @@ public:
 
     // The buy button: the skin's product through OnClickBuyRunnerSkin; without a product the skin's
     // purchase-fail text or the coming-soon text.
-    void OnClickSlot();
+    void OnClickSlot() override;
     void OnClickBuyRunnerSkin(const Engine::Data::ProductData& productData, Action afterPurchase);
-    // The not-enough-gems or not-enough-gold question for the shown product.
-    void OpenChargePopup();
+    // The not-enough-gems or not-enough-gold question for the shown product, whose yes closes every screen
+    // and opens the shop on its currency section.
+    void OpenChargePopup() override;
 
-    // ---- the row's drawing steps for the shown product
-    void UpdateData(const Engine::Data::ProductData& productData);
-    void SetPriceText(const Engine::Data::ProductData& productData);
-    void SetProductInfo(const Engine::Data::ProductData& productData);
-    void SetCurrencySprite(Engine::Data::CurrencyType currencyType);
-    void SetLabel(const std::string& priceText);
-    void SetBuyLimitCount();
-    bool IsPurchaseAvailable() const;
+    // ---- the row's steps for the shown product
+    // The row's drawing without its expiration.
+    void UpdateData(const Engine::Data::ProductData& productData) override;
+    // The price in the affordable or the short colour, the cover over the button when short.
+    void SetPriceText(const Engine::Data::ProductData& productData) override;
 
     // ---- the screen
     bool IsOverlay() const override { return true; }
@@ -94,7 +93,6 @@ public:
     void OnClose() override;
 
     const Engine::Data::CharacterSkinData* SkinData() const { return _skinData.get(); }
-    const std::optional<Engine::Data::ProductData>& ProductData() const { return _productData; }
     Platform::GameObject* RunnerModel() const { return _runnerModel.Get(); }
     bool HasAfterPurchase() const { return static_cast<bool>(_afterPurchase); }
 
@@ -107,32 +105,6 @@ private:
     void DestroyRunnerModel();
 
     Core::UILayerType _layerType{};
-
-    // The row's widgets; SlotButton is the buy button.
-    Platform::Ref<Platform::Button> _slotButton;
-    VANTREL_FIELD(SkinPreviewPopupUI, _slotButton);
-    Platform::Ref<Platform::Image> _productImage;
-    VANTREL_FIELD(SkinPreviewPopupUI, _productImage);
-    Platform::Ref<Platform::Text> _descText;
-    VANTREL_FIELD(SkinPreviewPopupUI, _descText);
-    Platform::Ref<Platform::Text> _priceText;
-    VANTREL_FIELD(SkinPreviewPopupUI, _priceText);
-    Platform::Ref<Platform::Text> _originalPriceText;
-    VANTREL_FIELD(SkinPreviewPopupUI, _originalPriceText);
-    Platform::Ref<Platform::Text> _salePercentText;
-    VANTREL_FIELD(SkinPreviewPopupUI, _salePercentText);
-    Platform::Ref<Platform::Text> _buyLimitCountText;
-    VANTREL_FIELD(SkinPreviewPopupUI, _buyLimitCountText);
-    Platform::Ref<Platform::GameObject> _discountLayer;
-    VANTREL_FIELD(SkinPreviewPopupUI, _discountLayer);
-    Platform::Ref<Platform::GameObject> _hotLabelImage;
-    VANTREL_FIELD(SkinPreviewPopupUI, _hotLabelImage);
-    Platform::Ref<Platform::GameObject> _saleLabelImage;
-    VANTREL_FIELD(SkinPreviewPopupUI, _saleLabelImage);
-    Platform::Ref<Platform::GameObject> _bonusLabelImage;
-    VANTREL_FIELD(SkinPreviewPopupUI, _bonusLabelImage);
-    Platform::Ref<Platform::Image> _currencyImage;
-    VANTREL_FIELD(SkinPreviewPopupUI, _currencyImage);
 
     // The popup's own widgets.
     Platform::Ref<Platform::Button> _btnClose;
@@ -160,12 +132,10 @@ private:
     VANTREL_FIELD(SkinPreviewPopupUI, _notEnoughTextColor);
 
     Engine::Data::RecordPtr<Engine::Data::CharacterSkinData> _skinData;
-    std::optional<Engine::Data::ProductData> _productData;
     Platform::Ref<Platform::GameObject> _runnerModel;
     Action _afterPurchase;
     Action _onClose;
 
-    Platform::UIEvent<>::ListenerId _buyListener{};
     Platform::UIEvent<>::ListenerId _closeListener{};
     Platform::UIEvent<bool>::ListenerId _toggleListener{};
     bool _wired = false;

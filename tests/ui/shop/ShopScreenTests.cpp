@@ -36,6 +36,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -442,6 +443,41 @@ private:
     Platform::Event<> _succeeded;
 };
 
+// Rewarded videos that are never ready: a tap loads one to show once loaded, and the case delivers the
+// result when it likes, from a thread of its own as the ads package may.
+class ShopLoadingVideos final : public Platform::Services::IRewardedAds
+{
+public:
+    ShopLoadingVideos() { SetInstance(this); }
+    ~ShopLoadingVideos() override { SetInstance(nullptr); }
+    bool IsInitialized() const override { return true; }
+    void Initialize() override {}
+    Platform::Event<const std::string&>& LoadFailed() override { return _failed; }
+    Platform::Event<>& LoadSucceeded() override { return _succeeded; }
+    bool IsReady() const override { return false; }
+    void Show(Completion) override { ++shows; }
+    void SetCompletion(Completion onComplete) override { completion = std::move(onComplete); }
+    void Load(bool showWhenLoaded) override { loads.push_back(showWhenLoaded); }
+    void SetServerSideVerification(const std::string&, const std::string& customData) override
+    {
+        verifiedTask = customData;
+    }
+    // The video's end, reported from another thread.
+    void FinishOnWorker(bool rewarded)
+    {
+        std::thread worker([this, rewarded] { completion(rewarded); });
+        worker.join();
+    }
+    int shows = 0;
+    std::vector<bool> loads;
+    std::string verifiedTask;
+    Completion completion;
+
+private:
+    Platform::Event<const std::string&> _failed;
+    Platform::Event<> _succeeded;
+};
+
 class ShopTodayItems : public ShopScreen
 {
 protected:
@@ -592,6 +628,52 @@ TEST_F(ShopTodayItems, AVideoThatCannotLoadDisablesTheCardAndOnlyLogs)
         << "no popup for a video that does not load";
     EXPECT_TRUE(log.Logged(std::string(UI::ShopTodayItemSubSlotUI::kLoadFailWarning) +
                            Platform::Services::SilentRewardedAds::kNoVideosMessage));
+}
+
+TEST_F(ShopTodayItems, AVideoLoadedThenShownActsOnTheFrameAfterItsWorkerThreadResult)
+{
+    EnterWith({{"TodayItem", {"today_ad_free"}}});
+    OpenShop();
+    ShopLoadingVideos videos;
+    server.SetDefault(kClaimCall, CallScript().Answer(frontend::ClaimRewardsResponse{}));
+    server.Enqueue(kSyncCall, CallScript().Answer(SyncWith({"today_ad_free"})));
+
+    Screens().Click(Card(0));
+    EXPECT_EQ(videos.loads, std::vector<bool>{true}) << "loaded to show once loaded";
+    EXPECT_EQ(videos.shows, 0);
+    EXPECT_EQ(videos.verifiedTask, "today_ad_free");
+    ASSERT_TRUE(static_cast<bool>(videos.completion));
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::CommonLoadingUI>());
+
+    const std::size_t syncsBefore = Calls(kSyncCall);
+    videos.FinishOnWorker(true);
+    EXPECT_EQ(Calls(kSyncCall), syncsBefore) << "nothing runs on the worker";
+    ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kClaimCall).empty(); }));
+    EXPECT_EQ(server.Calls(kClaimCall)[0].Request<frontend::ClaimRewardsRequest>().taskids(0),
+              "today_ad_free");
+    EXPECT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsOpenedUI<UI::CommonLoadingUI>(); }));
+}
+
+TEST_F(ShopTodayItems, ACardHiddenWhileItsVideoPlaysClosesTheOverlayAndDropsTheResult)
+{
+    EnterWith({{"TodayItem", {"today_ad_free"}}});
+    OpenShop();
+    ShopLoadingVideos videos;
+    server.SetDefault(kClaimCall, CallScript().Answer(frontend::ClaimRewardsResponse{}));
+    server.SetDefault(kSyncCall, CallScript().Answer(SyncWith({"today_ad_free"})));
+    Screens().Click(Card(0));
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::CommonLoadingUI>());
+
+    ScreenManager().CloseUI<ShopUI>();
+    Step();
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::CommonLoadingUI>()) << "input is not left blocked";
+
+    const std::size_t syncsBefore = Calls(kSyncCall);
+    videos.FinishOnWorker(true);
+    OpenShop();
+    Step(30);
+    EXPECT_EQ(Calls(kSyncCall), syncsBefore) << "the result that came while hidden is dropped";
+    EXPECT_TRUE(server.Calls(kClaimCall).empty());
 }
 
 TEST_F(ShopTodayItems, ARestockWhileOpenStartsOneResyncAndRebuildsTheSection)
