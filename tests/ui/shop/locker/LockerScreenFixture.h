@@ -67,7 +67,12 @@ protected:
         shop->Panel()->SetAnchoredPosition(Platform::Vector2(kShopPanelParked, 0.0f));
     }
 
-    void TearDown() override { Engine::IAPManager::Instance().SetShopService(nullptr); }
+    // A purchase still in flight reaches the shop service when it is answered: the calls end first.
+    void TearDown() override
+    {
+        EndCallsInFlight();
+        Engine::IAPManager::Instance().SetShopService(nullptr);
+    }
 
     // The account the screens read, as the account manager holds it.
     static Engine::UserData& HeldAccount()
