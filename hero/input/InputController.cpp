@@ -72,13 +72,13 @@ void InputController::Spawned()
         SetEnabled(false);
         return;
     }
-    if (VTInputManager* layouts = VTInputManager::Current())
-    {
-        _joyStick = layouts->GetJoystick();
-        _fourWayStick = layouts->GetAutorunJoystick();
-        _touchSwipe = layouts->GetTouchSwipe();
-        _directionButton = layouts->GetDirectionButton();
-    }
+    // The control layouts live for the process: a human runner's first spawn makes them when nothing has
+    // yet, so its sticks are found and the phases that follow can show and hide the layout in use.
+    const VTInputManager& layouts = Platform::PersistentSingleton<VTInputManager>::Instance();
+    _joyStick = layouts.GetJoystick();
+    _fourWayStick = layouts.GetAutorunJoystick();
+    _touchSwipe = layouts.GetTouchSwipe();
+    _directionButton = layouts.GetDirectionButton();
     if (HasInputAuthority())
     {
         WatchSticks();
