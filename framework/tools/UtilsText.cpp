@@ -37,14 +37,19 @@ std::string GetAppVersion()
 
 std::string RunnerTagToRichText(std::string_view runnerTag, const Platform::Color& tagColor)
 {
-    if (runnerTag.empty())
-    {
-        return {};
-    }
+    std::string text;
+    RunnerTagToRichText(runnerTag, tagColor, text);
+    return text;
+}
+
+void RunnerTagToRichText(std::string_view runnerTag, const Platform::Color& tagColor, std::string& text)
+{
+    text.clear();
     const std::size_t first = runnerTag.find('#');
     if (first == std::string_view::npos)
     {
-        return Platform::RichText::Escape(runnerTag);
+        Platform::RichText::AppendEscaped(text, runnerTag);
+        return;
     }
     const std::string_view name = runnerTag.substr(0, first);
     std::string_view tag = runnerTag.substr(first + 1);
@@ -53,13 +58,12 @@ std::string RunnerTagToRichText(std::string_view runnerTag, const Platform::Colo
     {
         tag = tag.substr(0, second);
     }
-    std::string text = Platform::RichText::Escape(name);
+    Platform::RichText::AppendEscaped(text, name);
     text += "<color=#";
     text += Platform::Color::ToHtmlStringRGB(tagColor);
     text += ">#";
-    text += Platform::RichText::Escape(tag);
+    Platform::RichText::AppendEscaped(text, tag);
     text += "</color>";
-    return text;
 }
 
 } // namespace Vantrel::Tools::Utils

@@ -24,5 +24,7 @@ std::string GetAppVersion();
 // "name<color=#RRGGBB>#tag</color>" for "name#tag"; the text itself without a '#'; "" for "". Name and tag
 // are the player's own choice: they are escaped (Platform::RichText::Escape), so they add no markup.
 std::string RunnerTagToRichText(std::string_view runnerTag, const Platform::Color& tagColor);
+// The same written over `text`, whose buffer is reused (a list's rows bound again and again).
+void RunnerTagToRichText(std::string_view runnerTag, const Platform::Color& tagColor, std::string& text);
 
 } // namespace Vantrel::Tools::Utils

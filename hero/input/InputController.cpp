@@ -72,7 +72,15 @@ void InputController::Spawned()
         SetEnabled(false);
         return;
     }
-    if (VTInputManager* layouts = VTInputManager::Current())
+    // The control layouts live for the process: on a peer whose HUD carries the control sets, a human
+    // runner's first spawn makes them when nothing has yet, so its sticks are found and the phases that
+    // follow can show and hide the layout in use. A peer without that HUD (a headless one) has none.
+    const VTInputManager* layouts = VTInputManager::Current();
+    if (layouts == nullptr && VTInputManager::HudCarriesControlSets())
+    {
+        layouts = &Platform::PersistentSingleton<VTInputManager>::Instance();
+    }
+    if (layouts != nullptr)
     {
         _joyStick = layouts->GetJoystick();
         _fourWayStick = layouts->GetAutorunJoystick();

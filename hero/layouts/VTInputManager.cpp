@@ -198,6 +198,23 @@ Platform::GameObject* VTInputManager::FindSetBelow(Platform::Transform* root, st
     return set != nullptr ? &set->gameObject() : nullptr;
 }
 
+bool VTInputManager::HudCarriesControlSets()
+{
+    Core::UIManager* screens = Core::UIManager::Current();
+    if (screens == nullptr)
+    {
+        return false;
+    }
+    for (int index = 0; index < kInputTypeCount; ++index)
+    {
+        if (FindSetBelow(&screens->transform(), kInGameSetPath, TypeAt(index)) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 Platform::GameObject* VTInputManager::GetInputUISet(VTInputType type) const
 {
     Core::UIManager* screens = Core::UIManager::Current();

@@ -107,6 +107,8 @@ public:
     }
 
     // ---- sets and buttons
+    // Whether the screen manager carries the play-control set of any layout (the match HUD is placed).
+    static bool HudCarriesControlSets();
     Platform::GameObject* GetInputUISet(VTInputType type) const;
     Platform::GameObject* GetInputUIConfigSet(VTInputType type) const;
     Platform::RectTransform* GetButtonTransform(InGameButtons button) const;

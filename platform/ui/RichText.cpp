@@ -3,6 +3,7 @@
 #include "platform/engine/StringOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -49,10 +50,45 @@ bool ParseMonospace(std::string_view value, float& amount, bool& inEm)
     return true;
 }
 
+// A stack of the open tags' values that holds its first few values in place, so parsing the usual text
+// (a tag or two deep) allocates nothing.
+template <class T> class TagStack
+{
+public:
+    bool empty() const { return _count == 0; }
+    const T& back() const { return _count <= kInPlace ? _inPlace[_count - 1] : _spilled.back(); }
+    void push_back(const T& value)
+    {
+        if (_count < kInPlace)
+        {
+            _inPlace[_count] = value;
+        }
+        else
+        {
+            _spilled.push_back(value);
+        }
+        ++_count;
+    }
+    void pop_back()
+    {
+        if (_count > kInPlace)
+        {
+            _spilled.pop_back();
+        }
+        --_count;
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 4;
+    std::array<T, kInPlace> _inPlace{};
+    std::vector<T> _spilled;
+    std::size_t _count = 0;
+};
+
 struct Style
 {
-    std::vector<Color> colors;
-    std::vector<std::pair<float, bool>> monospace;
+    TagStack<Color> colors;
+    TagStack<std::pair<float, bool>> monospace;
     int bold = 0;
     int italic = 0;
     // The open link (-1: none), its id, and how many links the text opened so far.
@@ -60,24 +96,29 @@ struct Style
     std::string linkId;
     int linkCount = 0;
 
-    TextRun Run() const
+    // Gives the run this style, keeping the run's text.
+    void StyleRun(TextRun& run) const
     {
-        TextRun run;
-        if (!colors.empty())
-        {
-            run.hasColor = true;
-            run.color = colors.back();
-        }
-        if (!monospace.empty())
-        {
-            run.monospace = monospace.back().first;
-            run.monospaceInEm = monospace.back().second;
-        }
+        SetStyle(run);
+        run.linkId.assign(linkId);
+    }
+    bool SameStyle(const TextRun& run) const
+    {
+        TextRun styled;
+        SetStyle(styled);
+        return run.SameStyle(styled);
+    }
+
+private:
+    void SetStyle(TextRun& run) const
+    {
+        run.hasColor = !colors.empty();
+        run.color = run.hasColor ? colors.back() : Color::White();
+        run.monospace = monospace.empty() ? 0.0f : monospace.back().first;
+        run.monospaceInEm = monospace.empty() || monospace.back().second;
         run.bold = bold > 0;
         run.italic = italic > 0;
         run.link = link;
-        run.linkId = linkId;
-        return run;
     }
 };
 
@@ -161,7 +202,7 @@ bool ApplyTag(std::string_view tag, Style& style)
         {
             return false;
         }
-        style.monospace.emplace_back(amount, inEm);
+        style.monospace.push_back({amount, inEm});
         return true;
     }
     if (key == "link" && hasValue)
@@ -188,21 +229,37 @@ bool ApplyTag(std::string_view tag, Style& style)
     return false;
 }
 
-void Append(std::vector<TextRun>& runs, const Style& style, std::string_view text)
+// The runs of one parse, written over the runs (and into the text buffers) a previous parse left.
+class RunWriter
 {
-    if (text.empty())
+public:
+    explicit RunWriter(std::vector<TextRun>& runs) : _runs(runs) {}
+
+    void Append(const Style& style, std::string_view text)
     {
-        return;
+        if (text.empty())
+        {
+            return;
+        }
+        if (_used > 0 && style.SameStyle(_runs[_used - 1]))
+        {
+            _runs[_used - 1].text.append(text);
+            return;
+        }
+        if (_used == _runs.size())
+        {
+            _runs.emplace_back();
+        }
+        TextRun& run = _runs[_used++];
+        style.StyleRun(run);
+        run.text.assign(text);
     }
-    TextRun run = style.Run();
-    if (!runs.empty() && runs.back().SameStyle(run))
-    {
-        runs.back().text.append(text);
-        return;
-    }
-    run.text.assign(text);
-    runs.push_back(std::move(run));
-}
+    void Finish() { _runs.resize(_used); }
+
+private:
+    std::vector<TextRun>& _runs;
+    std::size_t _used = 0;
+};
 } // namespace
 
 bool RichText::TryParseColor(std::string_view value, Color& color)
@@ -268,6 +325,12 @@ std::string RichText::Escape(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
+    AppendEscaped(out, text);
+    return out;
+}
+
+void RichText::AppendEscaped(std::string& out, std::string_view text)
+{
     for (const char c : text)
     {
         if (c == '<')
@@ -279,17 +342,24 @@ std::string RichText::Escape(std::string_view text)
             out += c;
         }
     }
-    return out;
 }
 
 std::vector<TextRun> RichText::Parse(std::string_view text, bool richText)
 {
     std::vector<TextRun> runs;
+    ParseInto(text, richText, runs);
+    return runs;
+}
+
+void RichText::ParseInto(std::string_view text, bool richText, std::vector<TextRun>& runs)
+{
+    RunWriter out(runs);
     Style style;
     if (!richText)
     {
-        Append(runs, style, text);
-        return runs;
+        out.Append(style, text);
+        out.Finish();
+        return;
     }
     std::size_t literalStart = 0;
     std::size_t i = 0;
@@ -309,32 +379,34 @@ std::vector<TextRun> RichText::Parse(std::string_view text, bool richText)
         }
         if (IsNoParseTag(text.substr(i + 1, close - i - 1)))
         {
-            Append(runs, style, text.substr(literalStart, i - literalStart));
+            out.Append(style, text.substr(literalStart, i - literalStart));
             const std::size_t bodyStart = close + 1;
             const std::size_t end = FindNoParseClose(text, bodyStart);
             if (end == std::string_view::npos)
             {
-                Append(runs, style, text.substr(bodyStart));
-                return runs;
+                out.Append(style, text.substr(bodyStart));
+                out.Finish();
+                return;
             }
-            Append(runs, style, text.substr(bodyStart, end - bodyStart));
+            out.Append(style, text.substr(bodyStart, end - bodyStart));
             i = end + kNoParseClose.size();
             literalStart = i;
             continue;
         }
-        Style next = style;
-        if (!ApplyTag(text.substr(i + 1, close - i - 1), next))
+        // The text before the tag takes the style before it. A tag that does not read leaves the style as it
+        // was and stays text: what follows joins the same run.
+        out.Append(style, text.substr(literalStart, i - literalStart));
+        literalStart = i;
+        if (!ApplyTag(text.substr(i + 1, close - i - 1), style))
         {
             ++i;
             continue;
         }
-        Append(runs, style, text.substr(literalStart, i - literalStart));
-        style = std::move(next);
         i = close + 1;
         literalStart = i;
     }
-    Append(runs, style, text.substr(literalStart));
-    return runs;
+    out.Append(style, text.substr(literalStart));
+    out.Finish();
 }
 
 std::string RichText::Strip(std::string_view text)

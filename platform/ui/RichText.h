@@ -28,11 +28,16 @@ public:
     // The text split into styled runs (adjacent runs differ in style; empty runs are left out). Without rich
     // text the whole text is one plain run.
     static std::vector<TextRun> Parse(std::string_view text, bool richText = true);
+    // The same runs written over `runs`, whose objects and text buffers are reused: parsing texts of the same
+    // shape again and again allocates nothing once the buffers are large enough.
+    static void ParseInto(std::string_view text, bool richText, std::vector<TextRun>& runs);
     // The text with the recognised tags removed.
     static std::string Strip(std::string_view text);
     // The text made safe to place inside rich text: it reads back as exactly these characters, in the style
     // around it, whatever tags it holds (every '<' is wrapped in a no-parse span).
     static std::string Escape(std::string_view text);
+    // Escape's characters appended to `out`.
+    static void AppendEscaped(std::string& out, std::string_view text);
     // A colour name (black, blue, brown, cyan, gray, green, grey, lightblue, magenta, orange, purple, red,
     // white, yellow; case does not matter) or a "#" colour.
     static bool TryParseColor(std::string_view value, Color& color);

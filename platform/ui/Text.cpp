@@ -43,7 +43,8 @@ void Text::Register()
 void Text::Reparse()
 {
     // Most texts hold no tag: they are one plain run, written into the buffers of the last one so that a
-    // text set again and again (a scrolled list's rows) allocates nothing once they are large enough.
+    // text set again and again (a scrolled list's rows) allocates nothing once they are large enough. Tagged
+    // texts are parsed over the last runs the same way.
     if (!_richText || _text.find('<') == std::string::npos)
     {
         if (_text.empty())
@@ -61,7 +62,7 @@ void Text::Reparse()
         _parsed.assign(_text);
         return;
     }
-    _runs = RichText::Parse(_text, _richText);
+    RichText::ParseInto(_text, _richText, _runs);
     _parsed.clear();
     for (const TextRun& run : _runs)
     {

@@ -5,12 +5,14 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "session/scenes/MatchUIRoot.h"
 
 namespace Vantrel::Engine
 {
 
 void MatchScenePrefabs::BuildScene(Platform::Scene scene)
 {
+    MatchUIRoot::Build(scene);
     Platform::GameObject* world = Platform::PrefabRegistry::Instantiate(kRaceWorld);
     if (world == nullptr)
     {

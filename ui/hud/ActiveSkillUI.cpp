@@ -55,6 +55,18 @@ void ActiveSkillUI::Awake()
 {
     _peer.Take();
     _animator = Platform::Ref<Platform::Animator>(gameObject().GetComponent<Platform::Animator>());
+    _screenButton =
+        Platform::Ref<Platform::OnScreenButton>(gameObject().GetComponent<Platform::OnScreenButton>());
+    EnableScreenButton(true);
+}
+
+void ActiveSkillUI::EnableScreenButton(bool enabled)
+{
+    if (Platform::OnScreenButton* button = _screenButton.Get();
+        button != nullptr && button->Enabled() != enabled)
+    {
+        button->SetEnabled(enabled);
+    }
 }
 
 void ActiveSkillUI::Init(Platform::Net::PlayerRef playerRef, const std::string& guid,
@@ -156,6 +168,7 @@ void ActiveSkillUI::Update()
     {
         ActiveLoadingUI();
         SetRing(0.0f, false);
+        EnableScreenButton(false);
         SetPercent(0);
         Show(_disabledIcon, Silenced());
         return;
@@ -181,6 +194,7 @@ void ActiveSkillUI::Update()
                 }
             }
         }
+        EnableScreenButton(true);
         SkillFullUI();
     }
     else
@@ -209,6 +223,11 @@ void ActiveSkillUI::SkillLoadingUI(const Platform::Net::TickTimer& timer,
     const Engine::StatsStorage* stats =
         Engine::StatsManager::HasInstance() ? Engine::StatsManager::Instance().Get(_playerRef) : nullptr;
     const bool combo = skill.StateType == Engine::Data::SkillStateType::Combo;
+    // A combo window with a next skill keeps the button on, so the touch can go on with the combo.
+    if (!combo || skill.NextId == 0)
+    {
+        EnableScreenButton(false);
+    }
     float total = 0.0f;
     if (stats != nullptr)
     {

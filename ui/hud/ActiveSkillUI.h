@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Color.h"
+#include "platform/input/OnScreenButton.h"
 #include "platform/net/PlayerRef.h"
 #include "platform/net/TickTimer.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,9 @@ namespace Vantrel::UI
 // ring and percentage while the current skill recharges (the combo window in its own colour, running the
 // other way), the ready look with one "SkillCooldownEnd" trigger and the ready sound once a recharge that ran
 // has ended, and the silence overlay. A recharge whose total time is not positive shows an empty ring at 0.
+// The on-screen button on the same object, through which a touch presses the skill's key, is on when the
+// button is made and while the skill is ready, and off during the countdown, while a normal skill recharges
+// and during the window of a combo skill that has no next skill.
 class ActiveSkillUI final : public Platform::Cloneable<ActiveSkillUI>
 {
 public:
@@ -55,6 +59,9 @@ public:
     // Ready looks shown so far after a recharge, and the times the ready sound played.
     int CooldownEnds() const { return _cooldownEnds; }
     HudPeer& Peer() { return _peer; }
+    // The ring's colours: while a normal skill recharges, and during a combo skill's window.
+    const Platform::Color& NormalRingColor() const { return _loadingRingNormalColor; }
+    const Platform::Color& ComboRingColor() const { return _loadingRingComboColor; }
 
 protected:
     void Awake() override;
@@ -70,6 +77,7 @@ private:
     void SetPercent(int percent);
     static void Show(const Platform::Ref<Platform::GameObject>& part, bool shown);
     bool Silenced() const;
+    void EnableScreenButton(bool enabled);
 
     std::int32_t _action = 0;
     VANTREL_FIELD(ActiveSkillUI, _action);
@@ -103,6 +111,7 @@ private:
     VANTREL_FIELD(ActiveSkillUI, _loadingRingComboColor);
 
     Platform::Ref<Platform::Animator> _animator;
+    Platform::Ref<Platform::OnScreenButton> _screenButton;
     std::vector<const Engine::Data::SkillData*> _skillData;
     std::int32_t _lastSkillId = 0;
     std::string _guid;

@@ -37,6 +37,9 @@ public:
     Platform::Canvas* Canvas() const { return _canvas.Get(); }
     const std::vector<Platform::Ref<RacePositionPlayerUI>>& Markers() const { return _racePositionPlayerUIs; }
     const std::vector<Platform::Vector2>& Places() const { return _initialUIPositions; }
+    // How high a moving marker's arc rises over its place, and how long a move lasts (seconds).
+    float MoveHeight() const { return _positionUIMoveHeight; }
+    float MoveTime() const { return _positionUIMoveTime; }
     bool IsInitialized() const { return _isInitialized; }
     bool IsPlayingSwapAnimation() const { return _isPlayUISwapAnimation; }
     HudPeer& Peer() { return _peer; }

@@ -80,7 +80,8 @@ void RankLeaderboardSlotUI::RefreshUI(const std::string& userId, std::int64_t ra
     _userId = userId;
     if (Platform::Text* name = _nickName.Get())
     {
-        name->SetText(Tools::Utils::RunnerTagToRichText(nickName, _tagColor));
+        Tools::Utils::RunnerTagToRichText(nickName, _tagColor, _nameText);
+        name->SetText(_nameText);
     }
     if (Platform::Image* portrait = _portrait.Get())
     {

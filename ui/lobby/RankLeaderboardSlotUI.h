@@ -60,6 +60,8 @@ private:
     VANTREL_FIELD(RankLeaderboardSlotUI, _mmrTierIcon);
 
     std::string _userId;
+    // The name row's rich text, written over on each bind.
+    std::string _nameText;
     Platform::UIEvent<>::ListenerId _clickListener{};
     bool _listening = false;
 };

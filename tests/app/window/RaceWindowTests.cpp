@@ -2,7 +2,8 @@
 // keyboard through the X server (right held, jump pressed every second, the skill and item keys once) for
 // ten seconds of the race. Its log shows the local runner advancing and the countdown's digits drawn, the
 // screens at the start and at the end differ, the HUD's countdown digit, top-bar markers, skill and item
-// buttons stand in their places over the world, and Escape leaves the race.
+// buttons stand in their places over the world, and Escape leaves the race. A mouse drag on the on-screen
+// stick runs the runner.
 
 #include "ScreenPicture.h"
 #include "WatchedProgram.h"
@@ -259,6 +260,72 @@ TEST_F(RaceWindowTest, KeyboardRaceOnFirstStepsAdvancesTheRunnerAndDrawsItsHud)
     EXPECT_EQ(*status, 0) << race.Output();
     EXPECT_NE(race.Output().find("The race was left"), std::string::npos) << race.Output();
     const std::string logged = ReadText(_home / "stderr");
+    EXPECT_EQ(logged.find("[Exception]"), std::string::npos) << logged;
+}
+
+// The control layouts are made with the race's first runner, and the countdown shows the layout in use (the
+// joystick layout, which does not run by itself): the local runner stands still until a mouse drag on the
+// stick's area, in the lower left of the screen, runs it the way the drag went, through the HUD's event
+// system. The countdown finds every layout's controls where it looks for them.
+TEST_F(RaceWindowTest, AMouseDragOnTheOnScreenStickRunsTheRunner)
+{
+    XvfbDisplay xvfb;
+    if (xvfb.Name().empty())
+    {
+        GTEST_SKIP() << "no virtual X server: " << xvfb.Error();
+    }
+    _display = xvfb.Name();
+    WatchedProgram race(VANTREL_CLIENT_PROGRAM, {"--level", "first-steps", "--seed", "7"}, _home,
+                        {{"DISPLAY", _display},
+                         {"SDL_AUDIODRIVER", "dummy"},
+                         {"VANTREL_CONTENT_DIR", VANTREL_CONTENT_DIR},
+                         {"VANTREL_BUILT_CONTENT_DIR", VANTREL_BUILT_CONTENT_DIR}});
+    ASSERT_TRUE(race.Started());
+    const std::string window = Tool({"timeout", "240", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
+    ASSERT_FALSE(window.empty()) << race.Output();
+    Tool({"timeout", "60", "xdotool", "windowfocus", "--sync", window.substr(0, window.find('\n'))});
+    ASSERT_TRUE(
+        race.WaitForLine([](const std::string& line) { return line == "phase Running"; }, kStartDeadline))
+        << race.Output();
+
+    // The local runner's place at each of the next race seconds (none when the round ends first).
+    const auto nextX = [&race]() -> std::optional<float>
+    {
+        const std::optional<std::string> line = race.WaitForLine(
+            [](const std::string& text) { return LocalRunnerX(text) || text.rfind("phase ", 0) == 0; },
+            kSecondDeadline);
+        return line ? LocalRunnerX(*line) : std::nullopt;
+    };
+    std::optional<float> before = nextX();
+    before = before ? nextX() : std::nullopt; // landed from the spawn
+    const std::optional<float> still = before ? nextX() : std::nullopt;
+    ASSERT_TRUE(before && still) << race.Output();
+    EXPECT_NEAR(*still, *before, 1.0f) << "the joystick layout does not run by itself\n" << race.Output();
+
+    // Pressed in the stick's area and dragged to the right, held for a few seconds of the race.
+    Tool({"xdotool", "mousemove", "240", "520", "mousedown", "1"});
+    Tool({"xdotool", "mousemove", "290", "520"});
+    Tool({"xdotool", "mousemove", "330", "520"});
+    float furthest = *still;
+    for (int second = 0; second < 4; ++second)
+    {
+        const std::optional<float> x = nextX();
+        if (!x)
+        {
+            break;
+        }
+        furthest = std::max(furthest, *x);
+    }
+    Tool({"xdotool", "mouseup", "1"});
+    EXPECT_GT(furthest, *still + 5.0f) << "the drag on the stick runs the runner\n" << race.Output();
+
+    Tool({"xdotool", "key", "Escape"});
+    const std::optional<int> status = race.WaitForExit(kStartDeadline);
+    ASSERT_TRUE(status) << race.Output();
+    EXPECT_EQ(*status, 0) << race.Output();
+    const std::string logged = ReadText(_home / "stderr");
+    EXPECT_EQ(logged.find("Input UI for"), std::string::npos) << "a layout's controls were not found\n"
+                                                              << logged;
     EXPECT_EQ(logged.find("[Exception]"), std::string::npos) << logged;
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -118,6 +120,61 @@ TEST(RichTextTest, RunsCarryColourMonospaceAndEmphasis)
     EXPECT_FLOAT_EQ(runs[4].monospace, 0.5f);
     EXPECT_TRUE(runs[4].monospaceInEm);
     EXPECT_FLOAT_EQ(runs[4].MonospaceAdvance(20), 10.0f);
+}
+
+// Parsing over the runs an earlier text left (more runs, fewer, other styles and links) gives what a fresh
+// parse gives: the reused runs keep no earlier style, link or text, and the runs beyond the text's go. Tags
+// nested deeper than the parser keeps in place still close in order.
+TEST(RichTextTest, AParseOverEarlierRunsGivesAFreshParsesRuns)
+{
+    const char* const texts[] = {
+        "Name<color=#FFCC00>#TAG</color>",
+        "<link=a><b>one</b></link> two <i>three</i> <color=red>four</color>",
+        "plain",
+        "<color=red>1<color=green>2<color=blue>3<color=white>4<color=black>5<color=yellow>6</color>5</color>4"
+        "</color>3</color>2</color>1</color>0",
+        "<mspace=1em>a<mspace=2px>b<mspace=3>c<mspace=4em>d<mspace=5>e</mspace>d</mspace>c</mspace>b</"
+        "mspace>a",
+        "<color=nope>kept<b",
+        "a<noparse><color=red></noparse>b",
+        "",
+        "<color=#00FF00>x</color>",
+    };
+    const auto same = [](const TextRun& a, const TextRun& b)
+    { return a.text == b.text && a.SameStyle(b) && a.color == b.color && a.linkId == b.linkId; };
+    for (const char* earlier : texts)
+    {
+        for (const char* text : texts)
+        {
+            for (const bool rich : {true, false})
+            {
+                SCOPED_TRACE(std::string("over \"") + earlier + "\": \"" + text + "\"" +
+                             (rich ? "" : ", plain"));
+                std::vector<TextRun> runs = RichText::Parse(earlier);
+                RichText::ParseInto(text, rich, runs);
+                const std::vector<TextRun> fresh = RichText::Parse(text, rich);
+                ASSERT_EQ(runs.size(), fresh.size());
+                for (std::size_t i = 0; i < runs.size(); ++i)
+                {
+                    EXPECT_TRUE(same(runs[i], fresh[i])) << "run " << i << ": \"" << runs[i].text << "\"";
+                }
+            }
+        }
+    }
+    const auto deep = RichText::Parse(texts[3]);
+    ASSERT_EQ(deep.size(), 12u);
+    EXPECT_EQ(deep[5].text, "6");
+    EXPECT_EQ(deep[5].color, Color(1, 1, 0, 1));
+    EXPECT_EQ(deep[6].text, "5");
+    EXPECT_EQ(deep[6].color, Color(0, 0, 0, 1)) << "the fifth colour, held beyond the first four";
+    EXPECT_EQ(deep[10].text, "1");
+    EXPECT_EQ(deep[10].color, Color(1, 0, 0, 1));
+    EXPECT_FALSE(deep[11].hasColor);
+    const auto spaced = RichText::Parse(texts[4]);
+    ASSERT_EQ(spaced.size(), 9u);
+    EXPECT_FLOAT_EQ(spaced[4].monospace, 5.0f);
+    EXPECT_FLOAT_EQ(spaced[5].monospace, 4.0f);
+    EXPECT_TRUE(spaced[5].monospaceInEm);
 }
 
 TEST(RichTextTest, WithoutRichTextEverythingIsText)

@@ -26,6 +26,7 @@
 #include "match/core/modes/StatsManager.h"
 #include "match/core/skills/ISkillManager.h"
 #include "match/core/skills/effects/ObjectActionData.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/net/RunnerScope.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteAtlas.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Button.h"
 #include "session/scenes/EngineScenes.h"
 #include "session/scenes/LevelSpawnableSceneBase.h"
+#include "session/scenes/MatchUIRoot.h"
 #include "skills/SkillManager.h"
 #include "skills/effects/EffectPoolManager.h"
 #include "skills/status/StatusEffectRegistry.h"
@@ -759,27 +761,24 @@ TEST_P(HudMatch, TheTouchSticksShowAtTheTouchReportEachFrameAndTheFourWayStickLo
     }
 }
 
-// With the JOYSTICK layout in use, a drag on its stick drives the watched runner on the state authority the
-// way the finger went, and the round's result ends a drag still held: the stick lets go of the runner, stops
-// reporting and fades out. The control sets stand in the screen manager's centre layer, where the level
-// scene places them and the control layouts' manager finds them; the manager is made as the control-layout
-// screen makes it.
+// With the JOYSTICK layout in use (the control layouts' own first layout), a drag on its stick drives the
+// watched runner on the state authority the way the finger went, and the round's result ends a drag still
+// held: the stick lets go of the runner, stops reporting and fades out. The control sets stand in the centre
+// layer of the match scene's own UI root, where the level scene places them and the control layouts find
+// them; nothing but the runners' spawn makes the control layouts, and the countdown shows the layout.
 TEST_P(HudMatch, ADragOnTheJoystickMovesTheLocalRunnerAndTheRoundResultClearsTheStick)
 {
     StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    Core::UIManager& screens = MatchUIRoot::Build(Platform::SceneManager::GetActiveScene());
     LoadHud();
-    Core::UIManager& screens = Core::UIManager::Instance();
-    Platform::GameObject& layoutRoot = Platform::GameObject::Create("Root");
-    layoutRoot.transform().SetParent(&screens.transform(), false);
-    Platform::GameObject& centre = Platform::GameObject::Create("Center");
-    centre.transform().SetParent(&layoutRoot.transform(), false);
-    screens.SetUILayer(Core::UILayerType::Center, centre.transform());
-    _hud->Get<Platform::Transform>("ControlButtons").SetParent(&centre.transform(), false);
-    Vantrel::Testing::WidgetDriver layer(*_engine, centre.transform(), [this] { Step(); });
-    Platform::PersistentSingleton<VTInputManager>::Instance().CurrentInputType =
-        VTInputManager::VTInputType::JOYSTICK;
+    Platform::Transform& centre = screens.GetUILayer(Core::UILayerType::Center);
+    _hud->Get<Platform::Transform>("ControlButtons").SetParent(&centre, false);
+    Vantrel::Testing::WidgetDriver layer(*_engine, centre, [this] { Step(); });
     LoadAndStart();
     ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    const VTInputManager* layouts = Platform::PersistentSingleton<VTInputManager>::Current();
+    ASSERT_NE(layouts, nullptr) << "the runners' spawn makes the control layouts";
+    EXPECT_EQ(layouts->CurrentInputType, VTInputManager::VTInputType::JOYSTICK);
     const std::string sets = "ControlButtons/";
     ASSERT_GE(StepUntil([&] { return layer.Shown(sets + "JOYSTICK"); }), 0) << "the race shows the layout";
     EXPECT_FALSE(layer.Shown(sets + "SIX_BUTTONS"));
