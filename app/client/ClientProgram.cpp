@@ -17,6 +17,7 @@
 #include "backend/endpoints/VTServiceEndpointFactory.h"
 #include "backend/frontend/FrontendServiceClient.h"
 #include "backend/grpc/UnaryCall.h"
+#include "backend/session/OnlineSessionManager.h"
 #include "framework/scene/SceneLoadingHandler.h"
 #include "match/core/backend/ICloudServicesManager.h"
 #include "match/core/backend/IVTServiceEndpointFactory.h"
@@ -198,10 +199,16 @@ int ClientProgram::Run()
     }
     _out << (closed ? "The window was closed\n" : "The game quit\n") << std::flush;
 
-    // The answers still coming are handed on while the objects they reach stand; then the scenes go before
-    // the backends they hold.
+    // The presence stream the lobby opened ends (the player goes offline), and the answers still coming are
+    // handed on while the objects they reach stand; then the scenes go before the backends they hold.
+    Engine::OnlineSessionManager* presence = Engine::OnlineSessionManager::Current();
+    if (presence != nullptr)
+    {
+        presence->DisConnectSessionStream();
+    }
     const auto settleUntil = std::chrono::steady_clock::now() + SettleTime;
-    while (Engine::UnaryCall::CallsInFlight() != 0 && std::chrono::steady_clock::now() < settleUntil)
+    while ((Engine::UnaryCall::CallsInFlight() != 0 || (presence != nullptr && presence->SessionRunning())) &&
+           std::chrono::steady_clock::now() < settleUntil)
     {
         _engine.Step(FrameSeconds);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -2,6 +2,9 @@
 
 #include "backend/session/OnlineSessionManager.h"
 #include "framework/tools/CommandLineUtils.h"
+#include "match/core/session/IGameSceneManager.h"
+#include "platform/async/Waits.h"
+#include "platform/engine/Ref.h"
 #include "platform/toolkit/EventBus.h"
 #include "ui/lobby/GroupRunnerManager.h"
 
@@ -26,6 +29,21 @@ void GroupRunner::Start()
 
 Platform::Task<void> GroupRunner::RefreshAll()
 {
+    // The lobby scene drops the last visit's party state as it starts, which may come after this start: the
+    // lists are loaded once it has, so its clearing cannot empty them again.
+    const Platform::Ref<GroupRunner> self(this);
+    Platform::Task<void> started = Platform::WaitUntil(
+        [self]
+        {
+            const Engine::IGameSceneManager* scenes = Engine::IGameSceneManager::Instance();
+            return self.Get() == nullptr || scenes == nullptr ||
+                   scenes->SceneType() == Engine::SceneType::LOBBY;
+        });
+    co_await started;
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
     GroupRunnerManager& party = GroupRunnerManager::Instance();
     Platform::Task<void> friends = party.AsyncRunnerData();
     co_await friends;

@@ -9,7 +9,8 @@ namespace Vantrel::UI::Lobby
 {
 
 // The lobby's link between the party manager and the lobby session: at start (not on the dedicated server)
-// it opens the presence stream and loads the friends, then the invites, then the requests; it follows the
+// it opens the presence stream and, once the lobby scene has started (and dropped the last visit's party
+// state), loads the friends, then the invites, then the requests; it follows the
 // session's party commands (a made or joined party is entered under its room name, a failed one reset, a
 // left room leaves the party); and a destroyed lobby or a quitting application leaves the party.
 class GroupRunner final : public Platform::Cloneable<GroupRunner>,
@@ -31,7 +32,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    static Platform::Task<void> RefreshAll();
+    Platform::Task<void> RefreshAll();
 
     bool _listening = false;
     Platform::Task<void> _firstRefresh;

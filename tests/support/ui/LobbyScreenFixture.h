@@ -25,11 +25,14 @@
 #include "app/startup/OutOfGameUIRoot.h"
 #include "app/startup/StartupPrefabs.h"
 #include "backend/account/UserDataManager.h"
+#include "backend/session/OnlineSessionManager.h"
 #include "data/localization/LocalizationDataAsset.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "data/tables/HeroData.h"
+#include "definition/friend.pb.h"
+#include "definition/group.pb.h"
 #include "definition/map.pb.h"
 #include "framework/scene/ISceneLoadingServices.h"
 #include "framework/scene/SceneLoadingHandler.h"
@@ -50,6 +53,7 @@
 #include "tests/support/ui/WidgetDriver.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/lobby/DailyPuzzleUI.h"
+#include "ui/lobby/GroupRunner.h"
 
 #include <chrono>
 #include <filesystem>
@@ -87,6 +91,9 @@ public:
     static constexpr const char* kCatalogCall = "/frontend.Shop/GetCatalog";
     static constexpr const char* kLayoutCall = "/frontend.Shop/GetLayout";
     static constexpr const char* kDailyPuzzleCall = "/frontend.Map/GetDailyPuzzle";
+    static constexpr const char* kPartyInvitesCall = "/frontend.Group/ListInvites";
+    static constexpr const char* kFriendRequestsCall = "/frontend.Friend/ListFriendInvites";
+    static constexpr const char* kPresenceStream = "/frontend.Session/SessionStream";
 
 protected:
     // With builtContentInPlace false the build's content is not registered: the test serves it itself (the
@@ -118,6 +125,10 @@ protected:
         server.SetDefault(kLayoutCall, CallScript().Answer(frontend::GetLayoutResponse{}));
         // The hub's daily puzzle panel asks at once: a puzzle of the day that ends tomorrow.
         server.SetDefault(kDailyPuzzleCall, CallScript().Answer(DefaultDailyPuzzle()));
+        // The lobby's party runner opens the presence stream and loads the invites and requests: none.
+        server.SetDefault(kPartyInvitesCall, CallScript().Answer(frontend::ListInvitesResponse{}));
+        server.SetDefault(kFriendRequestsCall, CallScript().Answer(frontend::ListFriendInvitesResponse{}));
+        server.SetDefault(kPresenceStream, CallScript().ReadAll());
         SignIn();
 
         Platform::GameObject& scenes = Platform::GameObject::Create("GameSceneManager");
@@ -139,6 +150,12 @@ protected:
 
     ~LobbyScreenFixture() override
     {
+        // The presence stream goes offline before the client it runs on.
+        if (Engine::OnlineSessionManager* presence = Engine::OnlineSessionManager::Current())
+        {
+            presence->DisConnectSessionStream();
+            StepUntilTrue([presence] { return !presence->SessionRunning(); });
+        }
         EndCallsInFlight();
         _driver.reset();
         Core::SceneLoadingHandler::SetServices(nullptr);
@@ -223,6 +240,14 @@ protected:
         const UI::AnnouncementUI* notice = ScreenManager().GetUI<UI::AnnouncementUI>();
         ASSERT_TRUE(notice == nullptr || !ScreenManager().IsOpenedUI<UI::AnnouncementUI>())
             << "the lobby opened with a notice";
+        // The party runner's first load (an account sync, the invites, the requests) ends before the case
+        // goes on, so none of its answers lands in the case.
+        if (const UI::Lobby::GroupRunner* party =
+                Platform::Object::FindObjectOfType<UI::Lobby::GroupRunner>())
+        {
+            ASSERT_TRUE(StepUntilTrue([party] { return party->FirstRefresh().IsCompleted(); }))
+                << "the party runner's first load did not end";
+        }
     }
 
     // The hub's daily puzzle panel checks its reward with an account sync of its own as the lobby opens.

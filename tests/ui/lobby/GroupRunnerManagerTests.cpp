@@ -75,6 +75,12 @@ protected:
         EnterLobby();
         Party().CancelGroup();
         Party().Clear();
+        // The lobby's party runner has loaded the lists once; the case hears what comes after.
+        listEvents.seen.clear();
+        RecordToasts();
+    }
+    void RecordToasts()
+    {
         Party().SetToastOpener(
             [this](GroupRunnerType type, const std::string& tag, const std::string& room) {
                 toasts.push_back({type, tag, room});
@@ -254,9 +260,10 @@ TEST_F(GroupRunnerManagerTest, WithoutFriendsTheRefreshAsksNoPresenceEmptiesTheL
     ASSERT_EQ(Party().GetRunnerCount(), 1);
 
     AnswerFriends({});
+    const std::size_t presenceBefore = server.Calls(kPartyPresenceCall).size();
     Platform::Task<void> refresh = Party().AsyncRunnerData();
     Finish(refresh);
-    EXPECT_TRUE(server.Calls(kPartyPresenceCall).empty());
+    EXPECT_EQ(server.Calls(kPartyPresenceCall).size(), presenceBefore);
     EXPECT_EQ(Party().GetRunnerCount(), 0) << "the search rows went with the refresh";
     EXPECT_FALSE(Party().GetRunnerData().has_value());
     EXPECT_EQ(listEvents.seen, std::vector<UI::GroupRunnerEvent::E>{UI::GroupRunnerEvent::E::AsyncNormal});
@@ -527,12 +534,13 @@ TEST_F(GroupRunnerManagerTest, AcceptingAnInviteInsideAnotherLobbyEntersNoSessio
 
 // ---- the lobby component ----------------------------------------------------------------------------------
 
+// The lobby's own party runner, which the shipped lobby carries: it starts with the lobby, so the answers
+// stand before the lobby is entered.
 class GroupRunnerInLobby : public GroupRunnerManagerTest
 {
 protected:
     void SetUp() override
     {
-        GroupRunnerManagerTest::SetUp();
         AnswerFriends({"Ann#1"});
         frontend::ListOnlineStatusesResponse presence;
         presence.add_statuses()->set_status(frontend::PING_ONLINE);
@@ -541,10 +549,14 @@ protected:
         server.SetDefault(kPartyRequestsCall, CallScript().Answer(frontend::ListFriendInvitesResponse{}));
         server.SetDefault(kPartyLeaveCall, CallScript().Answer(frontend::LeaveGroupResponse{}));
         server.SetDefault(kPartyPresenceStream, CallScript().ReadAll());
+        // Entering waits for the runner's first load.
+        EnterLobby();
+        runner = Platform::Object::FindObjectOfType<UI::Lobby::GroupRunner>();
+        ASSERT_NE(runner, nullptr) << "the lobby carries the party runner";
+        ASSERT_TRUE(runner->FirstRefresh().IsCompleted());
+        Party().CancelGroup();
+        RecordToasts();
         LauncherIn(Engine::LobbySessionState::None);
-        runner = &Platform::GameObject::Create("GroupRunner").AddComponent<UI::Lobby::GroupRunner>();
-        Step();
-        ASSERT_TRUE(StepUntilTrue([&] { return runner->FirstRefresh().IsCompleted(); }));
     }
     void TearDown() override
     {

@@ -252,6 +252,9 @@ TEST_F(GroupRunnerScreensTest, TheOpenWaitsForAllThreeRefreshesThenTheTabsShowTh
                   400ms);
     AnswerInvites({"Dee#4"});
     AnswerRequests({"Eve#5", "Fay#6"});
+    // The lobby's party runner loaded the lists once as the lobby opened.
+    const std::size_t invitesBefore = server.Calls(kScreensInvitesCall).size();
+    const std::size_t requestsBefore = server.Calls(kScreensRequestsCall).size();
     ASSERT_NE(ScreenManager().OpenUI<UI::Lobby::GroupRunnerUI>(), nullptr);
     Step();
     EXPECT_TRUE(Friends().IsWaiting()) << "the presence answer is not in yet";
@@ -264,8 +267,8 @@ TEST_F(GroupRunnerScreensTest, TheOpenWaitsForAllThreeRefreshesThenTheTabsShowTh
     EXPECT_EQ(ShownTags<UI::Lobby::GroupRunnerMainSlotUI>(kFriendsMainList), ManagerTags())
         << "the friend rows in the manager's order";
     EXPECT_EQ(ManagerTags().size(), 3u);
-    EXPECT_EQ(server.Calls(kScreensInvitesCall).size(), 1u);
-    EXPECT_EQ(server.Calls(kScreensRequestsCall).size(), 1u);
+    EXPECT_EQ(server.Calls(kScreensInvitesCall).size(), invitesBefore + 1);
+    EXPECT_EQ(server.Calls(kScreensRequestsCall).size(), requestsBefore + 1);
 
     // The other tabs show their rows when their toggles go on, one tab at a time.
     Screens().Click(kFriendsRequestToggle);
