@@ -183,6 +183,8 @@ TEST_P(FriendOrder, RowsComeOnlineFirstThenInThePlayersPartyRoomThenInTheAccount
         status.set_roomid(row.rooms[at]);
     }
     server.SetDefault(kPartyPresenceCall, CallScript().Answer(presence));
+    // The lobby's party runner asked once as the lobby opened.
+    const std::size_t callsBefore = server.Calls(kPartyPresenceCall).size();
 
     Platform::Task<void> refresh = Party().AsyncRunnerData();
     Finish(refresh);
@@ -193,8 +195,8 @@ TEST_P(FriendOrder, RowsComeOnlineFirstThenInThePlayersPartyRoomThenInTheAccount
     EXPECT_EQ(Party().GetRunnerOnlineCount(), row.online);
     EXPECT_EQ(listEvents.seen, std::vector<UI::GroupRunnerEvent::E>{UI::GroupRunnerEvent::E::AsyncNormal});
     const auto calls = server.Calls(kPartyPresenceCall);
-    ASSERT_EQ(calls.size(), 1u);
-    const auto asked = calls[0].Request<frontend::ListOnlineStatusesRequest>();
+    ASSERT_EQ(calls.size(), callsBefore + 1);
+    const auto asked = calls.back().Request<frontend::ListOnlineStatusesRequest>();
     EXPECT_EQ(std::vector<std::string>(asked.runnertags().begin(), asked.runnertags().end()), row.tags)
         << "every friend tag is asked for, duplicates included, in the account's order";
     for (const auto& entry : rows.value_or(GroupRunnerManager::Rows{}))
