@@ -32,7 +32,6 @@ using UI::Lobby::GroupRunnerType;
 constexpr const char* kPartyPresenceCall = "/frontend.Friend/ListOnlineStatuses";
 constexpr const char* kPartySearchCall = "/frontend.Friend/SearchRunner";
 constexpr const char* kPartyRequestsCall = "/frontend.Friend/ListFriendInvites";
-constexpr const char* kPartyInvitesCall = "/frontend.Group/ListInvites";
 constexpr const char* kPartyInviteCall = "/frontend.Group/Invite";
 constexpr const char* kPartyRespondCall = "/frontend.Group/RespondInvite";
 constexpr const char* kPartyLeaveCall = "/frontend.Group/LeaveGroup";
