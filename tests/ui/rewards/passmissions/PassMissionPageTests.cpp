@@ -80,7 +80,7 @@ TEST_F(PassMissionPage, EachRowShowsItsProgressAndItsStateByTheTierAndTheClaim)
          false},
         {"a claimable daily mission", BattlePassType::Normal, 2, "0/1", false, true, true, false, false,
          true},
-        {"a claimed daily mission", BattlePassType::Normal, 3, "0/5", false, false, false, true, false,
+        {"a claimed daily mission", BattlePassType::Normal, 3, "0/5", false, false, false, true, true,
          false},
         {"a pass mission of a Normal player", BattlePassType::Normal, 6, "2/10", true, true, false, false,
          false, false},

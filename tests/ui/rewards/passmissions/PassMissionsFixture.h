@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/BattlePassMissionPageUI.h"
 #include "ui/rewards/BattlePassMissionSlotUI.h"
@@ -133,7 +134,7 @@ protected:
     // The row bound to the mission number, the list scrolled until it is in view.
     BattlePassMissionSlotUI& Row(int number)
     {
-        for (int tries = 0; tries < 40; ++tries)
+        for (int tries = 0; tries < 5; ++tries)
         {
             for (Core::UI::ISlotUI* slot : Page().Scroll()->SlotComponents())
             {
@@ -144,7 +145,9 @@ protected:
                     return *row;
                 }
             }
-            Screens().Scroll(InPage("List"), number > 4 ? -3.0f : 3.0f);
+            // The list's end where the row lies, which the list then fills.
+            Page().Scroll()->ScrollRect()->SetVerticalNormalizedPosition(number > 5 ? 0.0f : 1.0f);
+            Step();
         }
         throw std::runtime_error("no row shows mission " + std::to_string(number));
     }
