@@ -80,8 +80,7 @@ TEST_F(PassMissionPage, EachRowShowsItsProgressAndItsStateByTheTierAndTheClaim)
          false},
         {"a claimable daily mission", BattlePassType::Normal, 2, "0/1", false, true, true, false, false,
          true},
-        {"a claimed daily mission", BattlePassType::Normal, 3, "0/5", false, false, false, true, true,
-         false},
+        {"a claimed daily mission", BattlePassType::Normal, 3, "0/5", false, false, false, true, true, false},
         {"a pass mission of a Normal player", BattlePassType::Normal, 6, "2/10", true, true, false, false,
          false, false},
         {"a claimed pass mission of a Normal player", BattlePassType::Normal, 7, "0/3", true, false, false,
@@ -164,12 +163,12 @@ TEST_F(PassMissionPage, AClaimGoesStraightToTheBackendAndTheWindowRedrawsAfterIt
 TEST_F(PassMissionPage, ATierLockedRowOffersThePassAndAnUnclaimableRowDoesNothing)
 {
     Account().BattlePass.Type = BattlePassType::Normal;
-    Account().SetTaskClaimable("pass_mission_slot_1", 1);
+    Account().SetTaskClaimable("pass_mission_slot_2", 1);
     OpenPage();
     Tap(Row(1), "Claim");
     Step(3);
     EXPECT_FALSE(Screens().Shown(kDialogMessage));
-    Tap(Row(6), "Claim");
+    Tap(Row(7), "Claim");
     ASSERT_TRUE(StepUntilTrue([&] { return Screens().Shown(kDialogMessage); }));
     EXPECT_EQ(Screens().Text(kDialogMessage), "Get the battle pass?");
     Screens().Click(kDialogConfirm);
@@ -279,6 +278,7 @@ TEST_F(PassMissionPage, ARefusedRerollClosesTheOverlayAndRedrawsWithoutAMessage)
 TEST_F(PassMissionPage, TheDailyRefreshSyncsOnceAndRedrawsTheNewDay)
 {
     Account().WelcomeAttendanceExpiration = At(1h + 2min + 30s);
+    Account().BattlePass.StockRefillTime = At(5h);
     OpenPage();
     EXPECT_EQ(Screens().Text(InPage("RefreshTime/Header")), "Missions reset in");
     EXPECT_EQ(Screens().Text(InPage("RefreshTime/Remaining")), "1H 2M");

@@ -131,23 +131,20 @@ protected:
         Step();
     }
 
-    // The row bound to the mission number, the list scrolled until it is in view.
+    // The row bound to the mission number, the list scrolled to the end where it lies (missions 1 to 4 are
+    // whole in view at the top, 7 to 10 at the bottom).
     BattlePassMissionSlotUI& Row(int number)
     {
-        for (int tries = 0; tries < 5; ++tries)
+        Page().Scroll()->ScrollRect()->SetVerticalNormalizedPosition(number > 5 ? 0.0f : 1.0f);
+        Step();
+        for (Core::UI::ISlotUI* slot : Page().Scroll()->SlotComponents())
         {
-            for (Core::UI::ISlotUI* slot : Page().Scroll()->SlotComponents())
+            auto* row = dynamic_cast<BattlePassMissionSlotUI*>(slot);
+            if (row != nullptr && row->gameObject().ActiveInHierarchy() && row->SlotData() &&
+                row->SlotData()->MissionNumber == number)
             {
-                auto* row = dynamic_cast<BattlePassMissionSlotUI*>(slot);
-                if (row != nullptr && row->gameObject().ActiveInHierarchy() && row->SlotData() &&
-                    row->SlotData()->MissionNumber == number)
-                {
-                    return *row;
-                }
+                return *row;
             }
-            // The list's end where the row lies, which the list then fills.
-            Page().Scroll()->ScrollRect()->SetVerticalNormalizedPosition(number > 5 ? 0.0f : 1.0f);
-            Step();
         }
         throw std::runtime_error("no row shows mission " + std::to_string(number));
     }

@@ -136,8 +136,8 @@ TEST_F(PassIndicators, AWeeklyLimitOfZeroLeavesTheSegmentsEmpty)
     OpenPage();
     // The limit is read when an indicator is made: one made with the value in place.
     GameConfigOverride::Set(VANTREL_GAME_DATA_ASSET, {{"weekly_mission_milestones", "none"}});
-    Platform::GameObject* made =
-        Platform::PrefabRegistry::Instantiate("ui/rewards/BattlePassWeeklyPointsIndicator", &Page().transform());
+    Platform::GameObject* made = Platform::PrefabRegistry::Instantiate(
+        "ui/rewards/BattlePassWeeklyPointsIndicator", &Page().transform());
     ASSERT_NE(made, nullptr);
     auto* weekly = made->GetComponent<BattlePassWeeklyPointsIndicator>();
     ASSERT_NE(weekly, nullptr);
@@ -148,7 +148,8 @@ TEST_F(PassIndicators, AWeeklyLimitOfZeroLeavesTheSegmentsEmpty)
     for (int i = 0; i < 5; ++i)
     {
         const std::string segment = "Bar/Segment" + std::to_string(i) + "/Fill";
-        EXPECT_EQ(Part(*weekly, segment.c_str()).GetComponent<Platform::Image>()->FillAmount(), 0.0f) << segment;
+        EXPECT_EQ(Part(*weekly, segment.c_str()).GetComponent<Platform::Image>()->FillAmount(), 0.0f)
+            << segment;
     }
     Platform::Object::Destroy(*made);
     Step();
