@@ -21,6 +21,14 @@ namespace
 
 constexpr const char* kLogTag = "BattlePassCountdown";
 
+// The time left until `to`, at most a century (an account date may lie beyond the clock's range).
+Tools::TimeUtils::TimeSpan Left(Engine::DateTime to, Engine::DateTime now)
+{
+    const Engine::DateTimeTicks left = to - now;
+    const auto century = std::chrono::duration_cast<Engine::DateTimeTicks>(std::chrono::years(100));
+    return std::chrono::duration_cast<Tools::TimeUtils::TimeSpan>(left < century ? left : century);
+}
+
 } // namespace
 
 BattlePassCountdown::BattlePassCountdown() : _state(std::make_shared<State>()) {}
@@ -70,7 +78,7 @@ Platform::Task<void> BattlePassCountdown::Run(std::shared_ptr<State> state, Sche
             const Engine::DateTime now = state->Now();
             if (deadline > now)
             {
-                schedule.Show(std::chrono::duration_cast<Tools::TimeUtils::TimeSpan>(deadline - now));
+                schedule.Show(Left(deadline, now));
             }
             else if (!state->resyncing && now >= state->backoff.NextResync(deadline))
             {

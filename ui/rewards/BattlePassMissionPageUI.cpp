@@ -127,7 +127,8 @@ void BattlePassMissionPageUI::SetUtcClock(std::function<Clock::time_point()> utc
 void BattlePassMissionPageUI::Refresh()
 {
     BattlePassMissionListUI* list = _scroll.Get();
-    if (list == nullptr || !list->IsScrollListReady())
+    // A hidden page counts nothing down: it is drawn when it is shown.
+    if (list == nullptr || !list->IsScrollListReady() || !Active())
     {
         return;
     }

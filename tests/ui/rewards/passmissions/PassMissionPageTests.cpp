@@ -202,7 +202,8 @@ TEST_F(PassMissionPage, TheRerollDialogNamesThePriceTheRerollsLeftAndTheLimitAnd
         Account().CurrentMissionRerollCount = c.used;
         frontend::RerollMissionResponse answer;
         *answer.mutable_userstate() = StateWith({});
-        server.Enqueue(kRerollCall, CallScript().Delay(200ms).Answer(answer));
+        // Answered late enough that the overlay is seen standing.
+        server.Enqueue(kRerollCall, CallScript().Delay(800ms).Answer(answer));
         Tap(Row(c.number), "ReRoll");
         ASSERT_TRUE(StepUntilTrue([&] { return Screens().Shown(kDialogMessage); }));
         EXPECT_EQ(Screens().Text(kDialogMessage), c.message);
