@@ -4,7 +4,12 @@
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/rewards/BattlePassIndicator.h"
 #include "ui/rewards/BattlePassInfoUI.h"
+#include "ui/rewards/BattlePassMissionListUI.h"
+#include "ui/rewards/BattlePassMissionPageUI.h"
+#include "ui/rewards/BattlePassMissionSlotUI.h"
+#include "ui/rewards/BattlePassStockIndicator.h"
 #include "ui/rewards/BattlePassUI.h"
+#include "ui/rewards/BattlePassWeeklyPointsIndicator.h"
 
 namespace Vantrel::UI::Lobby::BattlePass
 {
@@ -14,6 +19,12 @@ void BattlePassComponentClasses::Register(Platform::ComponentClassRegistry& regi
     registry.Register<BattlePassUI>("BattlePassUI");
     registry.Register<BattlePassIndicator>("BattlePassIndicator");
     registry.Register<BattlePassInfoUI>("BattlePassInfoUI");
+    registry.Register<BattlePassMissionPageUI>("BattlePassMissionPageUI");
+    registry.Register<BattlePassMissionListUI, Core::UI::VTScrollListUIBase>("BattlePassMissionListUI");
+    registry.Register<BattlePassMissionSlotUI, Core::UI::VTScrollSlotUIBase<BattlePassMissionSlotData>>(
+        "BattlePassMissionSlotUI");
+    registry.Register<BattlePassWeeklyPointsIndicator>("BattlePassWeeklyPointsIndicator");
+    registry.Register<BattlePassStockIndicator>("BattlePassStockIndicator");
     // The hub opens the window by class.
     (void)Tools::SystemType::Of<BattlePassUI>();
 }

@@ -2,6 +2,7 @@
 
 #include "data/tables/DataManager.h"
 #include "match/core/backend/IUserDataManager.h"
+#include "ui/rewards/BattlePassMissionPageUI.h"
 #include "ui/rewards/BattlePassPageUI.h"
 #include "ui/rewards/BattlePassProgress.h"
 
@@ -61,7 +62,8 @@ void BattlePassIndicator::SetAlarm()
         return;
     }
     std::set<std::string> claimable;
-    alarm->SetActive(BattlePassPageUI::TryCheckClaimableRewards(claimable));
+    alarm->SetActive(BattlePassPageUI::TryCheckClaimableRewards(claimable) ||
+                     BattlePassMissionPageUI::HasClaimableTaskIds());
 }
 
 void BattlePassIndicator::OnCantFoundBattlePassProgress()

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -150,6 +151,9 @@ protected:
         BattlePassPageUI::NotifiedTaskIdSet().clear();
         // The content set's first season: 30 levels of 100 points each.
         Account().BattlePass = Pass(3, 250, 0, "season_01");
+        // A stock refill to come: the missions page syncs the account when a refill time has passed.
+        Account().BattlePass.StockRefillTime = std::chrono::time_point_cast<Engine::DateTimeTicks>(
+            std::chrono::system_clock::now() + std::chrono::hours(24));
     }
     Engine::UserData& Account()
     {
