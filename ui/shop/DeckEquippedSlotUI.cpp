@@ -70,6 +70,8 @@ void DeckEquippedSlotUI::OnDisable()
     {
         Platform::EventBus::Unregister<DeckUIEvent>(*this);
     }
+    // A screen hidden by the back key ends the wait too: a slot of the screen shown again waits for nothing.
+    _selectingDeckItemId = 0;
 }
 
 void DeckEquippedSlotUI::OnDestroy()
