@@ -2,6 +2,7 @@
 
 #include "framework/tools/SystemType.h"
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/shop/DeckComponentClasses.h"
 #include "ui/shop/RunnerSlot.h"
 #include "ui/shop/RunnerStarUI.h"
 #include "ui/shop/RunnerStarsIndicatorUI.h"
@@ -44,6 +45,8 @@ void RunnersComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<SkillViewStatUI>("SkillViewStatUI");
     (void)Tools::SystemType::Of<RunnersUI>();
     (void)Tools::SystemType::Of<RunnerUpgradeUI>();
+    // The power-up deck belongs with the runners among the player's collection screens.
+    DeckComponentClasses::Register(registry);
 }
 
 } // namespace Vantrel::UI

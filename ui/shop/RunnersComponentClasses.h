@@ -9,7 +9,7 @@ namespace Vantrel::UI
 {
 
 // Registers the component classes of the runners screen, its list and skins rows, the upgrade popup and the
-// stat lists by the names their prefab descriptions give them.
+// stat lists by the names their prefab descriptions give them, and those of the power-up deck screens.
 class RunnersComponentClasses
 {
 public:

@@ -28,6 +28,7 @@
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyRoomCodeUI.h"
 #include "ui/lobby/LobbyUI.h"
+#include "ui/shop/DeckUI.h"
 #include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
@@ -546,20 +547,29 @@ TEST_F(LobbyHub, EntriesOpenTheirScreensWithTheirAnalyticsAndAMissingScreenOpens
     ScreenManager().CloseUI<UI::ShopUI>();
     Step(2);
 
-    // The power-up deck is not in this content: the press logs and opens nothing, the bar stays as it is.
+    // The power-up deck opens the same way.
     Screens().Click("Bottom/LobbyUI/LeftTabs/PowerUps");
     Step(2);
-    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::DeckUI>());
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true, false, true}));
+    ScreenManager().CloseUI<UI::DeckUI>();
+    Step(2);
+
+    // A class the scene does not hold logs and opens nothing, the bar stays as it is.
+    hub->OpenUIWithTransition(Tools::ClassTypeReference(std::string("Vantrel::UI::NoSuchUI, Vantrel")));
+    Step(2);
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true, false, true}));
     hub->OpenUIWithTransition<UI::Lobby::JoinRoomPopupUI>();
     Step(2);
     EXPECT_TRUE(ScreenManager().IsOpenedUI<UI::Lobby::JoinRoomPopupUI>());
-    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(topBar.shows, (std::vector<bool>{false, true, false, true, false, true}));
     hub->OpenUI<UI::Lobby::JoinRoomPopupUI>();
     Step();
 
     // A transition opener sends its open event, then the direct opener's under the transition.
     EXPECT_EQ(AnalyticsNames(),
               (std::vector<std::string>{"open_join", "open_Vantrel_UI_ShopUI", "open_Vantrel_UI_ShopUI",
+                                        "screen_view", "open_Vantrel_UI_DeckUI", "open_Vantrel_UI_DeckUI",
                                         "screen_view", "open_Vantrel_UI_Lobby_JoinRoomPopupUI",
                                         "open_Vantrel_UI_Lobby_JoinRoomPopupUI", "screen_view",
                                         "open_Vantrel_UI_Lobby_JoinRoomPopupUI", "screen_view"}));

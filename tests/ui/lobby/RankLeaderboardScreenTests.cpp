@@ -19,6 +19,7 @@
 #include "ui/lobby/RankLeaderboardSlotListUI.h"
 #include "ui/lobby/RankLeaderboardSlotUI.h"
 #include "ui/lobby/RankLeaderboardViewUI.h"
+#include "ui/shop/DeckCardInformationUI.h"
 #include "ui/shop/IDeckCardInformationUI.h"
 
 #include <gtest/gtest.h>
@@ -337,7 +338,12 @@ TEST_F(RankLeaderboardScreenTest, TouchingADeckCardOpensTheInformationPopupOnItW
                                                         {RankCard(5), RankCard(6)}, "Ann#1", 3100, 5, 9, 0);
     View().Click("RankLeaderboardViewUI/Toggles/HideDeck");
     View().Click("RankLeaderboardViewUI/DeckArea/Slot1");
-    EXPECT_TRUE(LoggedAt(Platform::LogType::Warning, "DeckCardInformationUI")) << "no popup in the scene yet";
+    // The lobby's own popup shows the card, view only.
+    ASSERT_TRUE(ScreenManager().IsOpenedUI<UI::DeckCardInformationUI>());
+    const UI::DeckCardInformationUI& shipped = *ScreenManager().GetUI<UI::DeckCardInformationUI>();
+    ASSERT_TRUE(shipped.ShownItem().has_value());
+    EXPECT_EQ(shipped.ShownItem()->Level, 6);
+    EXPECT_FALSE(shipped.IsUpgradableState());
 
     Platform::GameObject& popup = Platform::GameObject::Create("RankCardPopup");
     auto& standIn = popup.AddComponent<RankCardPopupStandIn>();
