@@ -4,6 +4,13 @@
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/rewards/BattlePassIndicator.h"
 #include "ui/rewards/BattlePassInfoUI.h"
+#include "ui/rewards/BattlePassProductPopupUI.h"
+#include "ui/rewards/BattlePassProductSlotUI.h"
+#include "ui/rewards/BattlePassRewardSlotUI.h"
+#include "ui/rewards/BattlePassSkipPanel.h"
+#include "ui/rewards/BattlePassTrackPageUI.h"
+#include "ui/rewards/BattlePassTrackScrollListUI.h"
+#include "ui/rewards/BattlePassTrackSlotUI.h"
 #include "ui/rewards/BattlePassUI.h"
 
 namespace Vantrel::UI::Lobby::BattlePass
@@ -14,8 +21,17 @@ void BattlePassComponentClasses::Register(Platform::ComponentClassRegistry& regi
     registry.Register<BattlePassUI>("BattlePassUI");
     registry.Register<BattlePassIndicator>("BattlePassIndicator");
     registry.Register<BattlePassInfoUI>("BattlePassInfoUI");
+    registry.Register<BattlePassTrackPageUI>("BattlePassTrackPageUI");
+    registry.Register<BattlePassTrackScrollListUI>("BattlePassTrackScrollListUI");
+    registry.Register<BattlePassTrackSlotUI>("BattlePassTrackSlotUI");
+    registry.Register<BattlePassRewardSlotUI>("BattlePassRewardSlotUI");
+    registry.Register<BattlePassProductPopupUI>("BattlePassProductPopupUI");
+    registry.Register<BattlePassProductSlotUI>("BattlePassProductSlotUI");
+    registry.Register<BattlePassSkipPanel>("BattlePassSkipPanel");
     // The hub opens the window by class.
     (void)Tools::SystemType::Of<BattlePassUI>();
+    // The shop's pass card opens the purchase popup by class.
+    (void)Tools::SystemType::Of<BattlePassProductPopupUI>();
 }
 
 } // namespace Vantrel::UI::Lobby::BattlePass
