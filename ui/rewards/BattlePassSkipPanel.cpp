@@ -147,8 +147,8 @@ void BattlePassSkipPanel::OpenChargePopup()
 
 void BattlePassSkipPanel::OnPurchase()
 {
+    // The purchase ends every failure itself; the task is kept for whoever watches it.
     _purchase = PurchaseBattlePassSkipAsync();
-    _purchase.Forget();
 }
 
 Platform::Task<void> BattlePassSkipPanel::PurchaseBattlePassSkipAsync()

@@ -53,7 +53,17 @@ void BattlePassTrackPageUI::OnDestroy()
 
 Platform::Task<void> BattlePassTrackPageUI::Initialize()
 {
-    if (BattlePassTrackScrollListUI* scroll = _scroll.Get())
+    // The page wakes before the list below it: the list has its scroll view and content once a frame has
+    // passed, and its rows are made under that content.
+    const Platform::Ref<BattlePassTrackPageUI> self(this);
+    Platform::Task<void> frame = Platform::NextFrame();
+    co_await frame;
+    BattlePassTrackPageUI* page = self.Get();
+    if (page == nullptr)
+    {
+        co_return;
+    }
+    if (BattlePassTrackScrollListUI* scroll = page->_scroll.Get())
     {
         Platform::Task<void> loading = scroll->LoadSlotUITemplate();
         co_await loading;
@@ -86,8 +96,8 @@ void BattlePassTrackPageUI::Refresh()
     }
     StopCountdown();
     _timeCountingSource = std::make_unique<Platform::CancellationTokenSource>();
+    // The countdown ends every failure itself; the task is kept for whoever watches it.
     _countdown = CountSeasonTime(Platform::Ref<BattlePassTrackPageUI>(this), _timeCountingSource->Token());
-    _countdown.Forget();
 }
 
 void BattlePassTrackPageUI::StopCountdown()

@@ -19,8 +19,14 @@ BattlePassTrackProvider::BattlePassTrackProvider()
         return;
     }
     const Engine::UserData& account = accounts->UserData();
-    const auto rows =
-        Engine::Data::DataManager::Instance().GetBattlePassDataWithSeasonId(account.BattlePass.SeasonId);
+    *this = BattlePassTrackProvider(
+        Engine::Data::DataManager::Instance().GetBattlePassDataWithSeasonId(account.BattlePass.SeasonId),
+        account);
+}
+
+BattlePassTrackProvider::BattlePassTrackProvider(const Engine::Data::BattlePassSeasonRange& rows,
+                                                 const Engine::UserData& account)
+{
 
     struct Group
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tables/BattlePassSeasonRange.h"
+#include "match/core/backend/UserData.h"
 #include "ui/rewards/BattlePassTrackSlotData.h"
 
 #include <memory>
@@ -14,7 +16,9 @@ namespace Vantrel::UI::Lobby::BattlePass
 class BattlePassTrackProvider
 {
 public:
+    // The account manager's account and its season's rows.
     BattlePassTrackProvider();
+    BattlePassTrackProvider(const Engine::Data::BattlePassSeasonRange& rows, const Engine::UserData& account);
 
     const std::vector<std::shared_ptr<BattlePassTrackSlotData>>& StepData() const { return _stepData; }
 
