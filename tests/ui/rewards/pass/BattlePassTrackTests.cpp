@@ -294,6 +294,51 @@ TEST_F(BattlePassTrackScreen, CellsShowTheirTierAndClaimStateAndTheLastStepReads
     }
 }
 
+TEST_F(BattlePassTrackScreen, AStepOfOneRewardShowsOnlyTheSingleCell)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWith({}));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_TRUE(ScrolledTo(2));
+    auto* row = RowOf(3);
+    ASSERT_NE(row, nullptr);
+    Engine::Data::BattlePassData single;
+    single.TaskId = "bp_single";
+    single.SeasonId = "season_01";
+    single.BattlePassType = BattlePassType::VIP;
+    single.RewardIds = {"rw_gem_20"};
+    single.Level = 3;
+    row->ApplyData(std::make_shared<BattlePassTrackSlotData>(
+        3, 200, false, std::vector<const Engine::Data::BattlePassData*>{&single}, Account()));
+    Platform::GameObject& step = row->gameObject();
+    EXPECT_TRUE(ShownPart(step, "Cell_Single"));
+    for (const char* cell : {"Cell_Normal", "Cell_VIP", "Cell_VVIP"})
+    {
+        EXPECT_FALSE(ShownPart(step, cell)) << cell;
+    }
+    EXPECT_EQ(Part(step, "Cell_Single/Amount").GetComponent<Platform::Text>()->GetText(), "20");
+    EXPECT_TRUE(Part(step, "Cell_Single/Locked/TierLocked").ActiveSelf()) << "a Normal player's VIP reward";
+}
+
+TEST_F(BattlePassTrackScreen, TheVisiblePageAnnouncesItsClaimableRewardsOnce)
+{
+    PassState pass;
+    pass.tasks = {{"bp_season_01_normal_02", 2}};
+    ASSERT_NO_FATAL_FAILURE(EnterWith(pass));
+    EXPECT_TRUE(UI::Lobby::BattlePass::BattlePassTrackPageUI::HasClaimableTaskIds());
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    // The page lit its dot and marked the reward when it was shown; the window's opening found nothing new.
+    EXPECT_FALSE(Screens().Shown(InWindow("Panel/Tabs/Tab_Track/Alarm")));
+    EXPECT_EQ(UI::Lobby::BattlePass::BattlePassPageUI::NotifiedTaskIdSet().count("bp_season_01_normal_02"),
+              1u);
+    EXPECT_FALSE(UI::Lobby::BattlePass::BattlePassTrackPageUI::HasClaimableTaskIds());
+    // Another reward becoming claimable lights the dot at the page's next alarm, once.
+    Account().SetTaskClaimable("bp_season_01_normal_03", 3);
+    Page().SetAlarm();
+    EXPECT_TRUE(Screens().Shown(InWindow("Panel/Tabs/Tab_Track/Alarm")));
+    Page().SetAlarm();
+    EXPECT_FALSE(Screens().Shown(InWindow("Panel/Tabs/Tab_Track/Alarm")));
+}
+
 TEST_F(BattlePassTrackScreen, ATierLockedRewardOffersThePurchasePopupAndALevelLockedOneDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWith({}));
