@@ -8,18 +8,21 @@
 #include "data/localization/LocalizationKeyExtension.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/ProductData.h"
+#include "framework/tools/ClassTypeReference.h"
 #include "platform/ui/Button.h"
 #include "tests/support/backend/LogCapture.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/rewards/BattlePassProductPopupUI.h"
 #include "ui/rewards/BattlePassSkipPanel.h"
+#include "ui/shop/ShopBattlePassSlotUI.h"
 #include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace Vantrel::Testing
@@ -138,6 +141,17 @@ TEST_F(BattlePassPurchaseScreen, ThePopupShowsASlotPerOfferedTierAndClosesItself
         Screens().Click(InPopup("CloseButton"));
         ASSERT_TRUE(StepUntilTrue([&] { return !PopupOpen(); }));
     }
+}
+
+TEST_F(BattlePassPurchaseScreen, TheShopsPassCardFindsThePopupByItsClassName)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWith({}));
+    const Tools::ClassTypeReference popup{std::string(UI::ShopBattlePassSlotUI::kProductPopup)};
+    ASSERT_NE(popup.Type(), nullptr);
+    EXPECT_EQ(popup.Type()->Index(), std::type_index(typeid(BattlePassProductPopupUI)));
+    ASSERT_NE(ScreenManager().OpenUI(popup.Type()->Index()), nullptr);
+    Step(2);
+    EXPECT_TRUE(PopupOpen());
 }
 
 TEST_F(BattlePassPurchaseScreen, BuyingTheLastTierClosesThePopupAndHidesTheActivateButton)
