@@ -12,7 +12,8 @@ namespace Vantrel::UI
 class ShopBattlePassSlotUI final : public Platform::Cloneable<ShopBattlePassSlotUI, ShopSubSlotUI>
 {
 public:
-    static constexpr const char* kProductPopup = "Vantrel::UI::BattlePassProductPopupUI, Vantrel";
+    static constexpr const char* kProductPopup =
+        "Vantrel::UI::Lobby::BattlePass::BattlePassProductPopupUI, Vantrel";
 
     void Refresh(Product product);
     void UpdateData() override;
