@@ -148,14 +148,15 @@ protected:
         Core::SceneLoadingHandler::SetServices(services);
     }
 
+    // The presence stream the lobby opened goes offline while the case's own objects still stand (a case's
+    // clock or hook may be called in the frames this takes). A fixture that overrides TearDown calls this one
+    // last; the destructor ends the stream too if it still runs.
+    void TearDown() override { EndPresence(); }
+
     ~LobbyScreenFixture() override
     {
         // The presence stream goes offline before the client it runs on.
-        if (Engine::OnlineSessionManager* presence = Engine::OnlineSessionManager::Current())
-        {
-            presence->DisConnectSessionStream();
-            StepUntilTrue([presence] { return !presence->SessionRunning(); });
-        }
+        EndPresence();
         EndCallsInFlight();
         _driver.reset();
         Core::SceneLoadingHandler::SetServices(nullptr);
@@ -247,6 +248,15 @@ protected:
         {
             ASSERT_TRUE(StepUntilTrue([party] { return party->FirstRefresh().IsCompleted(); }))
                 << "the party runner's first load did not end";
+        }
+    }
+
+    void EndPresence()
+    {
+        if (Engine::OnlineSessionManager* presence = Engine::OnlineSessionManager::Current())
+        {
+            presence->DisConnectSessionStream();
+            StepUntilTrue([presence] { return !presence->SessionRunning(); });
         }
     }
 

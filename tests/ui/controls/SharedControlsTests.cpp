@@ -48,7 +48,11 @@ protected:
         _canvas->SetSortingOrder(500);
         driver = std::make_unique<WidgetDriver>(engine, _canvas->transform(), [this] { Step(); });
     }
-    void TearDown() override { driver.reset(); }
+    void TearDown() override
+    {
+        driver.reset();
+        LobbyScreenFixture::TearDown();
+    }
 
     Platform::Transform& Canvas() { return _canvas->transform(); }
     std::uint64_t Plays() const { return Core::SoundManager::Instance().PlayRequests(); }

@@ -73,6 +73,7 @@ protected:
     {
         GroupRunnerManager::Instance().CancelGroup();
         GroupRunnerManager::Instance().Clear();
+        LobbyScreenFixture::TearDown();
     }
 
     UI::Lobby::GroupRunnerToastUI& Toast()

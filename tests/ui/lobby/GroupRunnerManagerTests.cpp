@@ -90,6 +90,7 @@ protected:
         Party().SetToastOpener({});
         Party().CancelGroup();
         Party().Clear();
+        LobbyScreenFixture::TearDown();
     }
 
     static GroupRunnerManager& Party() { return GroupRunnerManager::Instance(); }

@@ -83,6 +83,7 @@ protected:
     {
         Party().CancelGroup();
         Party().Clear();
+        LobbyScreenFixture::TearDown();
     }
 
     static GroupRunnerManager& Party() { return GroupRunnerManager::Instance(); }

@@ -116,7 +116,11 @@ protected:
         _canvas->SetSortingOrder(500);
         _driver = std::make_unique<WidgetDriver>(engine, _canvas->transform(), [this] { Step(); });
     }
-    void TearDown() override { _driver.reset(); }
+    void TearDown() override
+    {
+        _driver.reset();
+        LobbyScreenFixture::TearDown();
+    }
 
     // The driver over the canvas the test's widgets stand on.
     WidgetDriver& View() { return *_driver; }

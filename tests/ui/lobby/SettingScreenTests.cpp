@@ -108,6 +108,7 @@ protected:
         {
             auth->TokenCleared().Unsubscribe(signOutWatch);
         }
+        LobbyScreenFixture::TearDown();
     }
 
     static Engine::UserDataManager& Accounts()

@@ -39,7 +39,11 @@ constexpr const char* kOverlay = "Top/CommonLoadingUI";
 class CommonPopups : public LobbyScreenFixture
 {
 protected:
-    void TearDown() override { Platform::Time::SetTimeScale(1.0f); }
+    void TearDown() override
+    {
+        Platform::Time::SetTimeScale(1.0f);
+        LobbyScreenFixture::TearDown();
+    }
 
     std::vector<std::string> calls;
 };

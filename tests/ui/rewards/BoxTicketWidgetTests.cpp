@@ -45,7 +45,11 @@ protected:
         refilled.mutable_userstate()->mutable_userdata()->set_boxticket(3);
         server.SetDefault(kSyncCall, CallScript().Answer(refilled));
     }
-    void TearDown() override { widgets.reset(); }
+    void TearDown() override
+    {
+        widgets.reset();
+        LobbyScreenFixture::TearDown();
+    }
 
     void SetTickets(int tickets, std::chrono::seconds refillFromNow)
     {

@@ -44,7 +44,11 @@ protected:
         driver = std::make_unique<WidgetDriver>(engine, canvas.transform(), [this] { Step(); });
         Step();
     }
-    void TearDown() override { driver.reset(); }
+    void TearDown() override
+    {
+        driver.reset();
+        LobbyScreenFixture::TearDown();
+    }
 
     static Platform::Color RarityColor(RarityType rarity)
     {

@@ -87,7 +87,11 @@ protected:
         shop->Panel()->SetAnchoredPosition(Platform::Vector2(kPanelParked, 0.0f));
     }
 
-    void TearDown() override { Engine::IAPManager::Instance().SetShopService(nullptr); }
+    void TearDown() override
+    {
+        Engine::IAPManager::Instance().SetShopService(nullptr);
+        LobbyScreenFixture::TearDown();
+    }
 
     // The product as the only one of the catalogue.
     static Engine::Data::ProductData Install(const EntryCase& c)

@@ -176,7 +176,11 @@ protected:
         Engine::IAPManager::Instance().SetShopService(_shopService.get());
     }
 
-    void TearDown() override { Engine::IAPManager::Instance().SetShopService(nullptr); }
+    void TearDown() override
+    {
+        Engine::IAPManager::Instance().SetShopService(nullptr);
+        LobbyScreenFixture::TearDown();
+    }
 
     ShopUI& Shop()
     {

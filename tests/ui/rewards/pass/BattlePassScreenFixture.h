@@ -163,6 +163,7 @@ public:
     {
         EndCallsInFlight();
         Engine::IAPManager::Instance().SetShopService(nullptr);
+        LobbyScreenFixture::TearDown();
     }
 
     static Engine::UserData& Account()

@@ -72,6 +72,7 @@ protected:
     {
         EndCallsInFlight();
         Engine::IAPManager::Instance().SetShopService(nullptr);
+        LobbyScreenFixture::TearDown();
     }
 
     // The account the screens read, as the account manager holds it.
