@@ -83,6 +83,20 @@ Vector2 VTScrollListUIBase::ViewportSize() const
     return view != nullptr ? view->Rect().Size() : Vector2::Zero();
 }
 
+void VTScrollListUIBase::CopyListSettingsTo(VTScrollListUIBase& copy) const
+{
+    copy._orientation = _orientation;
+    copy._column = _column;
+    copy._row = _row;
+    copy._contentSpace = _contentSpace;
+    copy._startOffset = _startOffset;
+    copy._endOffset = _endOffset;
+    copy._initializeOnStart = _initializeOnStart;
+    copy._additiveContentSpace = _additiveContentSpace;
+    copy._templateContentReferences = _templateContentReferences;
+    copy._autoScrollSpeed = _autoScrollSpeed;
+}
+
 float VTScrollListUIBase::Pitch() const
 {
     const float along = _orientation == Orientation::Vertical ? _contentActualSize.y : _contentActualSize.x;

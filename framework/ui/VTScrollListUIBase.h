@@ -92,6 +92,9 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Copies the list's layout settings (orientation, lines, spacing, offsets, start, template, scroll speed)
+    // to a derived list's clone; its rows and records are the clone's own once it builds.
+    void CopyListSettingsTo(VTScrollListUIBase& copy) const;
     // The pitch: the slot's size along the list axis plus the spacing.
     float Pitch() const;
     int SlotsPerLine() const { return _orientation == Orientation::Vertical ? _row : _column; }

@@ -55,16 +55,7 @@ std::unique_ptr<Platform::Component> CustomLevelListUI::Clone() const
 {
     // The settings travel; the rows and the records are the copy's own once it builds itself.
     auto copy = std::make_unique<CustomLevelListUI>();
-    copy->_orientation = _orientation;
-    copy->_column = _column;
-    copy->_row = _row;
-    copy->_contentSpace = _contentSpace;
-    copy->_startOffset = _startOffset;
-    copy->_endOffset = _endOffset;
-    copy->_initializeOnStart = _initializeOnStart;
-    copy->_additiveContentSpace = _additiveContentSpace;
-    copy->_templateContentReferences = _templateContentReferences;
-    copy->_autoScrollSpeed = _autoScrollSpeed;
+    CopyListSettingsTo(*copy);
     copy->_contentRect = _contentRect;
     copy->_loadingPanel = _loadingPanel;
     return copy;

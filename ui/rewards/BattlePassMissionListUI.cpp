@@ -27,16 +27,7 @@ std::unique_ptr<Platform::Component> BattlePassMissionListUI::Clone() const
 {
     // The settings travel; the rows and their records are the copy's own once it builds itself.
     auto copy = std::make_unique<BattlePassMissionListUI>();
-    copy->_orientation = _orientation;
-    copy->_column = _column;
-    copy->_row = _row;
-    copy->_contentSpace = _contentSpace;
-    copy->_startOffset = _startOffset;
-    copy->_endOffset = _endOffset;
-    copy->_initializeOnStart = _initializeOnStart;
-    copy->_additiveContentSpace = _additiveContentSpace;
-    copy->_templateContentReferences = _templateContentReferences;
-    copy->_autoScrollSpeed = _autoScrollSpeed;
+    CopyListSettingsTo(*copy);
     copy->_contentRect = _contentRect;
     return copy;
 }

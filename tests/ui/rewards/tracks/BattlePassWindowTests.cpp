@@ -154,6 +154,9 @@ protected:
         // A stock refill to come: the missions page syncs the account when a refill time has passed.
         Account().BattlePass.StockRefillTime = std::chrono::time_point_cast<Engine::DateTimeTicks>(
             std::chrono::system_clock::now() + std::chrono::hours(24));
+        // A season still running: the track page syncs the account when the season has ended.
+        Account().BattlePass.SeasonEndDate = std::chrono::time_point_cast<Engine::DateTimeTicks>(
+            std::chrono::system_clock::now() + std::chrono::hours(24 * 30));
     }
     Engine::UserData& Account()
     {
