@@ -148,10 +148,14 @@ protected:
         Core::SceneLoadingHandler::SetServices(services);
     }
 
-    // The presence stream the lobby opened goes offline while the case's own objects still stand (a case's
-    // clock or hook may be called in the frames this takes). A fixture that overrides TearDown calls this one
-    // last; the destructor ends the stream too if it still runs.
-    void TearDown() override { EndPresence(); }
+    // The presence stream the lobby opened goes offline and the calls still in flight end while the case's own
+    // objects still stand (a case's clock or hook may be called in the frames this takes). A fixture that
+    // overrides TearDown calls this one last; the destructor does the same again for one that does not.
+    void TearDown() override
+    {
+        EndPresence();
+        EndCallsInFlight();
+    }
 
     ~LobbyScreenFixture() override
     {
