@@ -239,7 +239,8 @@ TEST_F(PassIndicators, WhenTheRefillTimePassesTheAccountIsSyncedOnceAndTheNewSto
     frontend::SyncResponse refilled;
     *refilled.mutable_userstate() = StateWith({});
     refilled.mutable_userstate()->mutable_battlepass()->set_points_in_stock(4);
-    server.Enqueue(kSyncCall, CallScript().Delay(200ms).Answer(refilled));
+    // Every sync answers the refilled stock, so the one the refill starts shows it whatever else syncs.
+    server.SetDefault(kSyncCall, CallScript().Delay(200ms).Answer(refilled));
     now += 4s;
     ASSERT_TRUE(StepUntilTrue([&] { return Syncs() == before + 1; }));
     ASSERT_TRUE(StepUntilTrue([&] { return Screens().Text(InPage("Stock/Count")) == "4/5"; }));
