@@ -161,6 +161,11 @@ Platform::Task<void> GameSceneBase::LoadUIObjects()
     return Platform::Task<void>::CompletedTask();
 }
 
+Platform::Task<void> GameSceneBase::LoadStartupScreens()
+{
+    return Platform::Task<void>::CompletedTask();
+}
+
 void GameSceneBase::Release()
 {
     Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();

@@ -59,6 +59,10 @@ public:
     virtual Platform::Task<void> LoadSounds(std::vector<Core::VTAudio::AudioType> audioTypes);
     // Completes at once; the derived handlers instantiate their UI objects.
     virtual Platform::Task<void> LoadUIObjects();
+    // The screens the start-up may show while this scene, the process's first, has not loaded yet (its
+    // notice and dialogs), made in the scene's screen root. Completes at once; the title's handler makes
+    // its cached screens.
+    virtual Platform::Task<void> LoadStartupScreens();
     // Releases the UI object instances this handler made and forgets the scene atlases.
     void Release() override;
     // Scene plus common atlas references.

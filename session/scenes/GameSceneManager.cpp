@@ -9,6 +9,7 @@
 #include "framework/tools/StopwatchUtils.h"
 #include "framework/tools/UtilsFailure.h"
 #include "framework/tools/UtilsText.h"
+#include "framework/ui/UIManager.h"
 #include "match/core/backend/ICloudServicesManager.h"
 #include "match/core/backend/INotification.h"
 #include "match/core/backend/IUserDataManager.h"
@@ -19,6 +20,7 @@
 #include "platform/async/Waits.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/services/IAnalytics.h"
 #include "session/scenes/GameSceneBase.h"
 #include "session/scenes/ServerStatusReader.h"
@@ -302,6 +304,48 @@ void GameSceneManager::QuitOnClose(const std::string& message)
     Tools::AnnouncementPopup::Open(message, QuitApplication).Forget();
 }
 
+Platform::Task<void> GameSceneManager::MakeStartupScreens()
+{
+    if (Tools::AnnouncementPopup::HasOpener() && UI::ICommonDialogUI::Instance() != nullptr &&
+        UI::IWebViewUI::Instance() != nullptr)
+    {
+        co_return;
+    }
+    const std::shared_ptr<GameSceneBase> first = GetGameScene(_startSceneType);
+    if (!first)
+    {
+        co_return;
+    }
+    // The first scene was asked for with this component; it stands, with its screen root, from the end of
+    // the frame that loads it.
+    const Platform::Ref<GameSceneManager> self(this);
+    const std::string sceneName = DefaultSceneName(_startSceneType);
+    for (int frame = 0; frame < kStartupSceneFrames && !FirstSceneStands(sceneName); ++frame)
+    {
+        Platform::Task<void> next = Platform::NextFrame();
+        co_await next;
+        if (self.Get() == nullptr)
+        {
+            co_return;
+        }
+    }
+    if (!FirstSceneStands(sceneName))
+    {
+        Core::DebugPrint::LogError("The start-up's screens have no scene to stand in: " + sceneName +
+                                   " is not loaded");
+        co_return;
+    }
+    Platform::Task<void> screens = first->LoadStartupScreens();
+    co_await screens;
+}
+
+bool GameSceneManager::FirstSceneStands(const std::string& sceneName)
+{
+    const Core::UIManager* ui = Core::UIManager::Current();
+    return Platform::SceneManager::GetActiveScene().Name() == sceneName && ui != nullptr &&
+           ui->HasUILayer(Core::UILayerType::Top);
+}
+
 Platform::Task<void> GameSceneManager::RunStartup()
 {
     if (_startSceneType != Engine::SceneType::TITLE)
@@ -315,12 +359,17 @@ Platform::Task<void> GameSceneManager::RunStartup()
         InitSelf();
         co_return;
     }
+    const Platform::Ref<GameSceneManager> self(this);
     if (Platform::Application::InternetReachability() == Platform::NetworkReachability::NotReachable)
     {
-        QuitOnClose(FAILED_TO_CONNECT_NETWORK);
+        Platform::Task<void> screens = MakeStartupScreens();
+        co_await screens;
+        if (self.Get() != nullptr)
+        {
+            QuitOnClose(FAILED_TO_CONNECT_NETWORK);
+        }
         co_return;
     }
-    const Platform::Ref<GameSceneManager> self(this);
     LogEvent("server_status_check");
     Platform::Task<std::optional<ServerStatus>> load = LoadServerStatus();
     const std::optional<ServerStatus> status = co_await load;
@@ -329,6 +378,21 @@ Platform::Task<void> GameSceneManager::RunStartup()
         co_return;
     }
     _serverStatus = status;
+    const bool announces =
+        status && status->ShowAnnouncement &&
+        (status->AnnouncementUrl.value_or("") != "" || status->AnnouncementMsg.value_or("") != "");
+    const bool launches = status && !announces && status->ServerOpen && status->AllowedVersions &&
+                          status->AllowedVersions->contains(version);
+    if (!launches)
+    {
+        // Whatever stops or asks here is shown in a screen of the title.
+        Platform::Task<void> screens = MakeStartupScreens();
+        co_await screens;
+        if (self.Get() == nullptr)
+        {
+            co_return;
+        }
+    }
     if (!status)
     {
         LogEvent("server_status_fail");

@@ -145,6 +145,13 @@ private:
     void OpenStorePage();
     void LogEvent(const char* name);
     void QuitOnClose(const std::string& message);
+    // The first scene's notice, dialog and web view, which the start-up shows before that scene has loaded:
+    // made by its handler once the scene and its screen root stand (at most kStartupSceneFrames frames
+    // after the start), unless they stand already.
+    Platform::Task<void> MakeStartupScreens();
+    static bool FirstSceneStands(const std::string& sceneName);
+
+    static constexpr int kStartupSceneFrames = 600;
 
     Platform::Ref<Platform::Net::NetworkRunner> _runner;
     bool _isReady = false;

@@ -71,6 +71,19 @@ Platform::Task<void> TitleScene::LoadUIObjects()
     return Platform::WhenAll(std::move(loads));
 }
 
+Platform::Task<void> TitleScene::LoadStartupScreens()
+{
+    std::vector<Platform::Task<void>> loads;
+    for (const UIObjectAssetData& record : UIObjectAssetDataList())
+    {
+        if (record.UIClassType.Type() != nullptr)
+        {
+            loads.push_back(LoadScreen(record));
+        }
+    }
+    return Platform::WhenAll(std::move(loads));
+}
+
 Platform::Task<void> TitleScene::LoadScreen(UIObjectAssetData record)
 {
     if (IsCachedScreen(record))
@@ -88,9 +101,17 @@ Platform::Task<void> TitleScene::LoadScreen(UIObjectAssetData record)
         {
             throw std::runtime_error("no UI object at '" + record.Reference.RuntimeKey() + "'");
         }
+        // A screen the cache keeps (its record names its class) is made in its layer, where it stands from
+        // then on: made outside the screen root, its own canvas would take the whole window as a root
+        // canvas's does and keep that rectangle (anchored at the corner) once moved into the layer.
+        Platform::Content::InstantiationParameters where;
+        Core::UIManager& ui = Core::UIManager::Instance();
+        if (record.UIClassType.Type() != nullptr && ui.HasUILayer(record.UILayerType))
+        {
+            where.Parent = &ui.GetUILayer(record.UILayerType);
+        }
         Platform::Task<Platform::Ref<Platform::GameObject>> instantiate =
-            content.InstantiateAsync(record.Reference, Platform::Content::InstantiationParameters{})
-                .GetTask();
+            content.InstantiateAsync(record.Reference, where).GetTask();
         const Platform::Ref<Platform::GameObject> instance = co_await instantiate;
         Platform::GameObject* object = instance.Get();
         if (object == nullptr)

@@ -32,6 +32,9 @@ public:
 
     Platform::Routine Init() override;
     Platform::Task<void> LoadUIObjects() override;
+    // The screens of the list that name their class, the ones the screen cache keeps (the notice, the
+    // dialog, the loading overlay, the web view, the region choice); Load skips them once they stand.
+    Platform::Task<void> LoadStartupScreens() override;
     // Screens and atlases together, then the fonts when none is loaded, then the title bar at complete.
     Platform::Task<void> Load() override;
     // The base count, 2 when no font is loaded yet, and 2 per UI object (cached screens included).

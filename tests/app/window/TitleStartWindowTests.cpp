@@ -2,7 +2,7 @@
 // started by the test on free ports of 127.0.0.1 and named to the client by a deployment file: the title is
 // drawn, the guest is signed in and reaches the lobby, and closing the window ends the program cleanly. A
 // deployment file that is missing or refused stops the client with a message naming it; a backend that does
-// not answer stops the start-up without a crash, and the window still closes cleanly.
+// not answer stops the start-up with its notice, whose OK ends the game cleanly.
 
 #include "ScreenPicture.h"
 #include "WatchedProgram.h"
@@ -296,8 +296,7 @@ TEST_F(TitleStartWindowTest, AGuestStartsAtTheTitleReachesTheLobbyAndTheWindowCl
     EXPECT_NE(ReadWhole(_home / "services" / "state.json").find("userId"), std::string::npos);
 }
 
-TEST_F(TitleStartWindowTest,
-       ABackendThatDoesNotAnswerStopsTheStartUpWithoutACrashAndTheWindowStillClosesCleanly)
+TEST_F(TitleStartWindowTest, ABackendThatDoesNotAnswerShowsTheStartUpsNoticeAndItsOKEndsTheGameCleanly)
 {
     XvfbDisplay xvfb;
     if (xvfb.Name().empty())
@@ -310,15 +309,39 @@ TEST_F(TitleStartWindowTest,
     const auto client =
         StartClient({"--deployment", WriteDeployment(nobody, nobody, nobody, nobody).string()});
     ASSERT_TRUE(client->Started());
-    // The start-up's server-status check fails and says so; the program goes on running in its window.
-    const auto until = std::chrono::steady_clock::now() + kScreenDeadline;
-    while (ReadWhole(_home / "client" / "stderr").find("Failed to load server status") == std::string::npos &&
-           std::chrono::steady_clock::now() < until)
-    {
-        ASSERT_FALSE(client->WaitForExit(1s).has_value()) << "the client ended\n" << client->Output();
-    }
+    // The start-up's server-status check fails and says so in its notice, drawn in the window; the title
+    // does not go on.
+    ASSERT_TRUE(Opened(*client, "AnnouncementUI"))
+        << client->Output() << ReadWhole(_home / "client" / "stderr");
     EXPECT_NE(ReadWhole(_home / "client" / "stderr").find("Failed to load server status"), std::string::npos);
-    CloseAndExpectCleanExit(*client);
+    EXPECT_EQ(client->Output().find("screen opened TitleUI"), std::string::npos) << client->Output();
+    const std::optional<ImageCodec::Image> notice = DrawnScreenshot("client_no_backend.png");
+    ASSERT_TRUE(notice) << "the notice is not drawn";
+    // The notice's panel stands in the middle of the window: its centre is drawn over, its corners are not.
+    const auto at = [&](int x, int y) { return ScreenPicture::At(*notice, x, y); };
+    const auto same = [](const auto& a, const auto& b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    ASSERT_GE(notice->width, 1280);
+    ASSERT_GE(notice->height, 720);
+    EXPECT_FALSE(same(at(640, 360), at(5, 5))) << "nothing drawn in the middle of the window";
+    EXPECT_TRUE(same(at(5, 714), at(1274, 5))) << "the window's corners differ: the notice is off its centre";
+
+    // Its OK button, at the bottom of the panel in the middle of the window, ends the game (a button that
+    // turns pressable a moment after the notice opens ignores the clicks before).
+    const Vantrel::Testing::XToolOutcome window =
+        XTool::Run(_display, {"timeout", "60", "xdotool", "search", "--sync", "--name", "^Vantrel$"});
+    ASSERT_EQ(window.status, 0) << window.output;
+    const std::string windowId = window.output.substr(0, window.output.find('\n'));
+    std::optional<int> status;
+    const auto until = std::chrono::steady_clock::now() + kExitDeadline;
+    while (!status && std::chrono::steady_clock::now() < until)
+    {
+        XTool::Run(_display, {"xdotool", "windowfocus", "--sync", windowId});
+        XTool::Run(_display, {"xdotool", "mousemove", "640", "490", "click", "1"});
+        status = client->WaitForExit(2s);
+    }
+    ASSERT_TRUE(status.has_value()) << "the notice's OK did not end the game\n" << client->Output();
+    EXPECT_EQ(*status, 0) << client->Output() << ReadWhole(_home / "client" / "stderr");
+    EXPECT_NE(client->Output().find("The game quit"), std::string::npos) << client->Output();
 }
 
 // A deployment file the client cannot take, and the part of its message that names the fault.

@@ -1,6 +1,7 @@
 #include "ContentTestServer.h"
 #include "ScenesTestSupport.h"
 
+#include "framework/ui/UIManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "session/scenes/ServerStatusReader.h"
 
@@ -329,6 +330,95 @@ TEST_F(StartupTest, AClosedServerShowsItsAnnouncementFirstThenTheClosedPopup)
     EXPECT_FALSE(Platform::Application::IsQuitRequested());
     popupClose();
     EXPECT_TRUE(Platform::Application::IsQuitRequested());
+}
+
+// A title handler whose start-up screens are its notice: once made, the notice serves the popup, as the
+// title's notice does when it wakes. It records the scene they were made in.
+class NoticeMakingHandler : public RecordingSceneHandler
+{
+public:
+    NoticeMakingHandler(CallLog& log, Tools::AnnouncementPopup::Opener notice)
+        : RecordingSceneHandler("title", log), _log(log), _notice(std::move(notice))
+    {
+    }
+    Platform::Task<void> LoadStartupScreens() override
+    {
+        _log.Add("title.LoadStartupScreens in " + Platform::SceneManager::GetActiveScene().Name());
+        Tools::AnnouncementPopup::SetOpener(_notice);
+        return Platform::Task<void>::CompletedTask();
+    }
+
+private:
+    CallLog& _log;
+    Tools::AnnouncementPopup::Opener _notice;
+};
+
+// The program's start: no notice stands until the title scene, with its screen root, is loaded.
+class StartupBeforeTheTitleTest : public StartupTest
+{
+public:
+    StartupBeforeTheTitleTest()
+    {
+        title = std::make_shared<NoticeMakingHandler>(log, Tools::AnnouncementPopup::SetOpener({}));
+        Platform::SceneManager::RegisterScene("TitleScene",
+                                              [](Platform::Scene)
+                                              {
+                                                  Platform::GameObject& root =
+                                                      Platform::GameObject::Create("UIRoot");
+                                                  root.SetActive(false);
+                                                  auto& screens = root.AddComponent<Core::UIManager>();
+                                                  Platform::GameObject& top =
+                                                      Platform::GameObject::Create("Top", &root.Transform());
+                                                  screens.SetUILayer(Core::UILayerType::Top, top.Transform());
+                                                  root.SetActive(true);
+                                              });
+    }
+};
+
+TEST_F(StartupBeforeTheTitleTest, AFailedCheckMakesTheTitlesNoticeOnceTheTitleStandsAndItsClosingQuits)
+{
+    server.SetBehaviour(kStatusPath, Behaviour::Status, 503);
+    Platform::SceneManager::LoadScene("TitleScene");
+    Create();
+    StepUntil([&] { return log.lines.size() >= 2; });
+    EXPECT_THAT(log.lines, ElementsAre("title.LoadStartupScreens in TitleScene",
+                                       "popup:Failed to load server status. Please check your connection."));
+    ASSERT_TRUE(popupClose);
+    popupClose();
+    EXPECT_TRUE(Platform::Application::IsQuitRequested());
+    EXPECT_FALSE(manager->IsInitialized());
+}
+
+TEST_F(StartupBeforeTheTitleTest, WithoutNetworkTheNoticeWaitsForTheTitleScene)
+{
+    Platform::Application::SetInternetReachabilityOverride(Platform::NetworkReachability::NotReachable);
+    Create();
+    Step(5);
+    EXPECT_THAT(log.lines, ElementsAre()) << "made before the title's screen root stands";
+    Platform::SceneManager::LoadScene("TitleScene");
+    Step(3);
+    EXPECT_THAT(log.lines, ElementsAre("title.LoadStartupScreens in TitleScene",
+                                       "popup:Please check your network connection and\ntry again."));
+}
+
+TEST_F(StartupBeforeTheTitleTest, ALaunchMakesNoScreenAheadOfTheTitlesLoad)
+{
+    Serve(R"({"ServerOpen":true,"AllowedVersions":["1.4.2"]})");
+    Platform::SceneManager::LoadScene("TitleScene");
+    Create();
+    RunUntilDecided();
+    Step(3);
+    EXPECT_THAT(log.lines, ElementsAre("patch.Set", "title.Load", "title.Loaded"));
+}
+
+TEST_F(StartupBeforeTheTitleTest, ATitleSceneThatNeverLoadsLeavesTheNoticeUnmadeAndSaysSo)
+{
+    Platform::Application::SetInternetReachabilityOverride(Platform::NetworkReachability::NotReachable);
+    Create();
+    Step(620);
+    EXPECT_THAT(log.lines, ElementsAre());
+    EXPECT_TRUE(
+        Logged(Core::eLogType::Error, "The start-up's screens have no scene to stand in: TitleScene"));
 }
 
 TEST_F(StartupTest, AnotherStartTypeStartsNothingAndInitRunsOnce)

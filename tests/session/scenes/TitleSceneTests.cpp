@@ -6,6 +6,9 @@
 #include "match/core/ui/title/ITitleUI.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 #include "session/assets/AssetManager.h"
 #include "session/scenes/GameSceneManager.h"
 #include "session/scenes/TitleScene.h"
@@ -183,6 +186,56 @@ TEST_F(TitleSceneTest, ReturningToTheTitleSkipsCachedScreensButCountsThem)
     EXPECT_THAT(built, ElementsAre(Pair("Cached", 1), Pair("Plain", 2), Pair("Title", 2)));
     EXPECT_EQ(std::count(ScreenLog().begin(), ScreenLog().end(), "Cached(Clone).OnLoad:1"), 0);
     EXPECT_EQ(title->UIObjectInstances().size(), 2u);
+}
+
+// The start-up's screens are the cached ones (their records name their class), made before the title loads,
+// in their layer under the screen root: a cached screen with a canvas of its own keeps its stretch over the
+// layer (made outside the root, its canvas would take the window's rectangle, anchored at the corner). The
+// load then makes the rest and not those again.
+TEST_F(TitleSceneTest, TheStartUpMakesTheCachedScreensInTheirLayerAndTheLoadMakesOnlyTheRest)
+{
+    Platform::Canvas& root = Platform::UIFactory::CreateCanvas("UIRoot");
+    Platform::GameObject& layer = Platform::UIFactory::CreateObject("Center", &root.transform());
+    Platform::UIFactory::Stretch(Platform::UIFactory::RectOf(layer));
+    Core::UIManager::Instance().SetUILayer(Core::UILayerType::Center, layer.Transform());
+    Platform::PrefabRegistry::Unregister("ui/Cached");
+    Platform::PrefabRegistry::Register(
+        "ui/Cached",
+        [this]() -> Platform::GameObject&
+        {
+            ++built["Cached"];
+            Platform::GameObject& object =
+                Platform::GameObject::CreateWith<Platform::RectTransform>("Cached");
+            auto* rect = object.GetComponent<Platform::RectTransform>();
+            rect->SetAnchors(Platform::Vector2(0.0f, 0.0f), Platform::Vector2(1.0f, 1.0f));
+            rect->SetSizeDelta(Platform::Vector2(0.0f, 0.0f));
+            object.AddComponent<Platform::Canvas>();
+            object.AddComponent<CachedScreen>();
+            return object;
+        });
+    auto title = MakeTitle(
+        {UIObjectAssetData{Core::UILayerType::Bottom, Platform::Content::ContentReference("ui/Title"),
+                           Tools::ClassTypeReference()},
+         Record<CachedScreen>(Core::UILayerType::Center, "ui/Cached")});
+
+    Platform::Task<void> screens = title->LoadStartupScreens();
+    StepUntil([&] { return screens.IsCompleted(); });
+    ASSERT_TRUE(screens.IsCompletedSuccessfully());
+    Step(2);
+    EXPECT_THAT(built, ElementsAre(Pair("Cached", 1)));
+    CachedScreen* cached = Core::UIManager::Instance().GetUI<CachedScreen>();
+    ASSERT_NE(cached, nullptr);
+    Platform::GameObject& object = cached->gameObject();
+    EXPECT_EQ(object.ParentObject(), &layer);
+    const Platform::RectTransform* rect = object.GetComponent<Platform::RectTransform>();
+    EXPECT_EQ(rect->AnchorMin(), Platform::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(rect->AnchorMax(), Platform::Vector2(1.0f, 1.0f))
+        << "the screen's canvas took the window's rectangle";
+    EXPECT_EQ(rect->SizeDelta(), Platform::Vector2(0.0f, 0.0f));
+
+    RunLoad(*title);
+    EXPECT_THAT(built, ElementsAre(Pair("Cached", 1), Pair("Title", 1)));
+    EXPECT_THAT(log.lines, ElementsAre()) << "no popup";
 }
 
 TEST_F(TitleSceneTest, EnteringThroughTheLoadingSequenceReportsTheAppOpeningAndSetsTheType)
