@@ -939,7 +939,9 @@ void ContentCore::CompleteInstantiate(const std::shared_ptr<OperationState<Ref<G
         fail(": its handle was released first");
         return;
     }
-    if (parameters.Parent != nullptr && !parent)
+    // A parent whose destruction is only requested goes at the end of this frame, and would take the new
+    // instance with it.
+    if (parameters.Parent != nullptr && (!parent || parent->gameObject().IsDestroyRequested()))
     {
         fail(": its parent was destroyed");
         return;
