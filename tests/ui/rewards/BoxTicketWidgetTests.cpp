@@ -141,7 +141,7 @@ TEST_F(BoxTicketWidget, ABackendThatKeepsAnsweringAPassedRefillTimeIsAskedAgainO
 
 TEST_F(BoxTicketWidget, AFailedSyncIsTriedAgainADayLater)
 {
-    server.SetDefault(kSyncCall, CallScript().Fail(grpc::StatusCode::UNAVAILABLE, "backend down"));
+    server.SetDefault(kSyncCall, CallScript().Fail(grpc::StatusCode::RESOURCE_EXHAUSTED, "backend busy"));
     SyncWith(2, -10s);
     const std::size_t before = Syncs();
     ASSERT_TRUE(SyncsSettleAt(before + 1));
