@@ -40,24 +40,6 @@ std::int32_t ConfiguredRefillCount()
     return count;
 }
 
-Platform::Task<void> SyncAccount()
-{
-    auto* client = dynamic_cast<Engine::FrontendServiceClient*>(Engine::IFrontendServiceClient::Instance());
-    if (client == nullptr)
-    {
-        co_return;
-    }
-    try
-    {
-        Platform::Task<std::shared_ptr<Engine::UserData>> sync = client->Sync();
-        co_await sync;
-    }
-    catch (const std::exception& error)
-    {
-        Core::DebugPrint::LogError(BoxTicketUI::kLogTag, error.what());
-    }
-}
-
 } // namespace
 
 void BoxTicketUI::Awake()
@@ -130,7 +112,11 @@ void BoxTicketUI::Update()
         }
         return;
     }
-    ReSyncBoxTicket();
+    if (!_resyncing && std::chrono::time_point_cast<Engine::DateTimeTicks>(now) >=
+                           _backoff.NextResync(accounts->UserData().BoxTicketStockRefillTime))
+    {
+        ReSyncBoxTicket();
+    }
 }
 
 void BoxTicketUI::ReSyncBoxTicket()
@@ -143,8 +129,39 @@ void BoxTicketUI::ReSyncBoxTicket()
         accounts->HeldUserData()->BoxTicketStockRefillTime =
             std::chrono::time_point_cast<Engine::DateTimeTicks>(_utcNow() + std::chrono::hours(24));
     }
-    Platform::Task<void> sync = SyncAccount();
+    Platform::Task<void> sync = ReSync();
     sync.Forget();
+}
+
+Platform::Task<void> BoxTicketUI::ReSync()
+{
+    auto* client = dynamic_cast<Engine::FrontendServiceClient*>(Engine::IFrontendServiceClient::Instance());
+    if (client == nullptr)
+    {
+        co_return;
+    }
+    _resyncing = true;
+    const Platform::Ref<BoxTicketUI> self(this);
+    bool succeeded = false;
+    try
+    {
+        Platform::Task<std::shared_ptr<Engine::UserData>> sync = client->Sync();
+        co_await sync;
+        succeeded = true;
+    }
+    catch (const std::exception& error)
+    {
+        Core::DebugPrint::LogError(kLogTag, error.what());
+    }
+    BoxTicketUI* widget = self.Get();
+    const Engine::UserDataManager* accounts = Accounts();
+    if (widget == nullptr || accounts == nullptr)
+    {
+        co_return;
+    }
+    widget->_resyncing = false;
+    widget->_backoff.AfterResync(succeeded, accounts->UserData().BoxTicketStockRefillTime,
+                                 std::chrono::time_point_cast<Engine::DateTimeTicks>(widget->_utcNow()));
 }
 
 void BoxTicketUI::OnEvent(const Engine::UserDataSyncEvent& event)

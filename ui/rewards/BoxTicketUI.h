@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/core/backend/UserDataSyncEvent.h"
+#include "platform/async/Task.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/GameObject.h"
@@ -8,6 +9,7 @@
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "ui/rewards/ResyncBackoff.h"
 
 #include <chrono>
 #include <cstdint>
@@ -18,7 +20,8 @@ namespace Vantrel::UI::Rewards
 
 // The lobby's box-ticket counter: the tickets held and, below the refill count, the time to the next one.
 // When that time has passed it moves the local refill time a day ahead and resynchronises the account once;
-// the synced account redraws it.
+// the synced account redraws it. A synced account whose refill time has passed too (tickets still below the
+// count) does not start the next resynchronisation at once: that one waits as the resync backoff says.
 class BoxTicketUI final : public Platform::Behaviour,
                           public Platform::EventListener<Engine::UserDataSyncEvent>
 {
@@ -31,6 +34,7 @@ public:
     void OnClickBoxTicket();
     void SetUtcClock(std::function<Clock::time_point()> utcNow) { _utcNow = std::move(utcNow); }
     std::int32_t RefillCount() const { return _boxTicketRefillCount; }
+    bool Resyncing() const { return _resyncing; }
 
 protected:
     void Awake() override;
@@ -40,6 +44,7 @@ protected:
 
 private:
     void ReSyncBoxTicket();
+    Platform::Task<void> ReSync();
 
     Platform::Ref<Platform::Text> _titleTxt;
     VANTREL_FIELD(BoxTicketUI, _titleTxt);
@@ -54,6 +59,8 @@ private:
 
     std::int32_t _boxTicketRefillCount = 0;
     std::function<Clock::time_point()> _utcNow = [] { return Clock::now(); };
+    Lobby::ResyncBackoff _backoff;
+    bool _resyncing = false;
     Platform::UIEvent<>::ListenerId _clickListener{};
     bool _wired = false;
 };

@@ -87,6 +87,7 @@ commons::UserState UserStateSamples::Accepted(const Shape& shape)
     pass.set_pass_points(120);
     pass.mutable_stock_refill_time()->set_seconds(kSomeDay + kDay);
     pass.mutable_season_end_date()->set_seconds(kSomeDay + 30 * kDay);
+    state.mutable_boxticketstockrefilltime()->set_seconds(kSomeDay + kDay);
     state.set_missionrerollcost(50);
     state.set_currentmissionrerollcount(1);
     return state;

@@ -24,7 +24,8 @@ public:
     UserStateSamples() = delete;
 
     // A state the conversion accepts, with five daily and five pass missions, two rewarded ads, a battle
-    // pass, three owned deck items (11, 12, 13) of which 11 and 13 are equipped, and two friends.
+    // pass, three owned deck items (11, 12, 13) of which 11 and 13 are equipped, two friends, and two box
+    // tickets whose next one comes after any test's clock.
     static commons::UserState Accepted(const Shape& shape);
     static commons::UserState Accepted() { return Accepted(Shape{}); }
 };

@@ -226,7 +226,8 @@ protected:
     }
     // The lobby with the account manager and the frontend client in place, entered from the title (or, with
     // fromTitle false, as the first scene). Without SyncAccount the account is a first launch's that has
-    // picked its runner (the hub shows a notice for an account without a playable runner).
+    // picked its runner (the hub shows a notice for an account without a playable runner) and whose next box
+    // ticket comes in a day, so the hub's ticket counter does not resynchronise it as the lobby opens.
     void EnterLobby(bool fromTitle = true)
     {
         if (!_accounts)
@@ -234,6 +235,8 @@ protected:
             _accounts = std::make_unique<Engine::UserDataManager>();
             auto account = std::make_shared<Engine::UserData>();
             account->SetSelectedHeroId(FirstPlayableHeroId());
+            account->BoxTicketStockRefillTime = std::chrono::time_point_cast<Engine::DateTimeTicks>(
+                std::chrono::system_clock::now() + std::chrono::hours(24));
             _accounts->SetUserData(std::move(account));
         }
         if (fromTitle)

@@ -1,15 +1,11 @@
-// The lobby's box-ticket counter made from its shipped prefab in the lobby, against a fixed UTC clock and the
+// The lobby hub's own box-ticket counter, the one the player sees, against the fixture's UTC clock and the
 // scripted server: below the refill count it counts down to the next ticket and, once that time has passed,
-// makes exactly one Sync; at the refill count it neither counts nor syncs.
+// makes exactly one Sync; at the refill count it neither counts nor syncs; a backend that keeps answering a
+// passed refill time is asked again only after a wait that doubles, and a failed Sync waits a day.
 
 #include "tests/support/ui/LobbyScreenFixture.h"
 
-#include "backend/account/UserDataManager.h"
 #include "framework/tools/TimeUtils.h"
-#include "match/core/backend/UserData.h"
-#include "platform/engine/PrefabRegistry.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UIFactory.h"
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "ui/rewards/BoxTicketUI.h"
@@ -17,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +24,8 @@ namespace
 using namespace std::chrono_literals;
 using UI::Rewards::BoxTicketUI;
 
+const std::string kWidget = "Bottom/LobbyUI/BoxTicket";
+
 class BoxTicketWidget : public LobbyScreenFixture
 {
 protected:
@@ -39,61 +36,51 @@ protected:
         // answered after it.
         ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
         SyncAccount();
+        widget = &Screens().Get<BoxTicketUI>(kWidget);
+        widget->SetUtcClock([this] { return now; });
         // The backend's answer to the widget's Sync: the refill count reached.
-        frontend::SyncResponse refilled;
-        *refilled.mutable_userstate() = UserStateSamples::Accepted();
-        refilled.mutable_userstate()->mutable_userdata()->set_boxticket(3);
-        server.SetDefault(kSyncCall, CallScript().Answer(refilled));
-    }
-    void TearDown() override
-    {
-        widgets.reset();
-        LobbyScreenFixture::TearDown();
+        server.SetDefault(kSyncCall, CallScript().Answer(Account(3, 24h)));
     }
 
-    void SetTickets(int tickets, std::chrono::seconds refillFromNow)
+    // The account as the backend sends it, with the tickets held and the next refill that far from now.
+    frontend::SyncResponse Account(int tickets, std::chrono::seconds refillFromNow) const
     {
-        auto* accounts = dynamic_cast<Engine::UserDataManager*>(Engine::IUserDataManager::Instance());
-        auto account = std::make_shared<Engine::UserData>(accounts->UserData());
-        account->SetBoxTicket(tickets);
-        account->BoxTicketStockRefillTime =
-            std::chrono::time_point_cast<Engine::DateTimeTicks>(now + refillFromNow);
-        accounts->SetUserData(account);
+        frontend::SyncResponse answer;
+        *answer.mutable_userstate() = UserStateSamples::Accepted();
+        answer.mutable_userstate()->mutable_userdata()->set_boxticket(tickets);
+        answer.mutable_userstate()->mutable_boxticketstockrefilltime()->set_seconds(
+            std::chrono::duration_cast<std::chrono::seconds>((now + refillFromNow).time_since_epoch())
+                .count());
+        return answer;
     }
-    BoxTicketUI& MakeWidget()
+    // The account synced with the tickets and the refill time (the widget redraws from the sync's event).
+    void SyncWith(int tickets, std::chrono::seconds refillFromNow)
     {
-        Platform::Canvas& canvas = Platform::UIFactory::CreateCanvas("Widgets");
-        Platform::GameObject* made =
-            Platform::PrefabRegistry::Instantiate("ui/rewards/BoxTicketUI", &canvas.transform());
-        if (made == nullptr || made->GetComponent<BoxTicketUI>() == nullptr)
-        {
-            throw std::runtime_error("no box-ticket prefab");
-        }
-        made->SetName("BoxTicketUI");
-        made->GetComponent<BoxTicketUI>()->SetUtcClock([this] { return now; });
-        widgets = std::make_unique<WidgetDriver>(engine, canvas.transform(), [this] { Step(); });
-        return *made->GetComponent<BoxTicketUI>();
+        server.Enqueue(kSyncCall, CallScript().Answer(Account(tickets, refillFromNow)));
+        SyncAccount();
     }
     std::size_t Syncs() const { return server.Calls(kSyncCall).size(); }
+    bool SyncsSettleAt(std::size_t count)
+    {
+        return StepUntilTrue([&] { return Syncs() >= count && !widget->Resyncing(); }) && Syncs() == count;
+    }
 
     BoxTicketUI::Clock::time_point now = BoxTicketUI::Clock::time_point(std::chrono::hours(24 * 365 * 55));
-    std::unique_ptr<WidgetDriver> widgets;
+    BoxTicketUI* widget = nullptr;
 };
 
 TEST_F(BoxTicketWidget, ThePassedRefillTimeMakesExactlyOneSync)
 {
-    SetTickets(2, -10s);
+    ASSERT_EQ(widget->RefillCount(), 3) << "the configured refill count";
+    SyncWith(2, -10s);
     const std::size_t before = Syncs();
-    BoxTicketUI& widget = MakeWidget();
-    ASSERT_EQ(widget.RefillCount(), 0) << "not started yet";
-    ASSERT_TRUE(StepUntilTrue([&] { return Syncs() > before; }));
+    ASSERT_TRUE(SyncsSettleAt(before + 1));
     Step(120);
     EXPECT_EQ(Syncs(), before + 1);
-    EXPECT_EQ(widget.RefillCount(), 3);
     // The synced account holds three tickets: the count shows them and the timer hides.
-    EXPECT_EQ(widgets->Text("BoxTicketUI/Count"), "3");
-    EXPECT_FALSE(widgets->Find("BoxTicketUI/Refill").ActiveSelf());
-    EXPECT_EQ(widgets->Text("BoxTicketUI/Title"),
+    EXPECT_EQ(Screens().Text(kWidget + "/Count"), "3");
+    EXPECT_FALSE(Screens().Find(kWidget + "/Refill").ActiveSelf());
+    EXPECT_EQ(Screens().Text(kWidget + "/Title"),
               Engine::Data::LocalizationManager::Instance().Get("lobby_box_ticket"));
 }
 
@@ -104,25 +91,65 @@ TEST_F(BoxTicketWidget, BelowTheRefillCountItCountsDownAndAtItItNeitherCountsNor
         std::string label;
         int tickets;
         std::chrono::seconds refillFromNow;
+        bool timerShown;
         std::string refillText;
     };
     const std::vector<Case> cases{
-        {"one ticket, the next in 2 h 5 min", 1, 2h + 5min,
+        {"one ticket, the next in 2 h 5 min", 1, 2h + 5min, true,
          Tools::TimeUtils::TimeToStringDHMHideZero(
              std::chrono::duration_cast<BoxTicketUI::Clock::duration>(2h + 5min))},
-        {"the refill count, the time passed", 3, -10s, ""},
+        {"the refill count, the time passed", 3, -10s, false, ""},
+        {"none, the next in 40 s", 0, 40s, true,
+         Tools::TimeUtils::TimeToStringDHMHideZero(
+             std::chrono::duration_cast<BoxTicketUI::Clock::duration>(40s))},
     };
     for (const Case& c : cases)
     {
-        SetTickets(c.tickets, c.refillFromNow);
+        SCOPED_TRACE(c.label);
+        SyncWith(c.tickets, c.refillFromNow);
         const std::size_t before = Syncs();
-        MakeWidget();
         Step(60);
-        EXPECT_EQ(Syncs(), before) << c.label;
-        EXPECT_EQ(widgets->Text("BoxTicketUI/Count"), std::to_string(c.tickets)) << c.label;
-        EXPECT_EQ(widgets->Text("BoxTicketUI/Refill/Time"), c.refillText) << c.label;
-        widgets.reset();
+        EXPECT_EQ(Syncs(), before);
+        EXPECT_EQ(Screens().Text(kWidget + "/Count"), std::to_string(c.tickets));
+        EXPECT_EQ(Screens().Find(kWidget + "/Refill").ActiveSelf(), c.timerShown);
+        if (c.timerShown)
+        {
+            EXPECT_EQ(Screens().Text(kWidget + "/Refill/Time"), c.refillText);
+        }
     }
+}
+
+TEST_F(BoxTicketWidget, ABackendThatKeepsAnsweringAPassedRefillTimeIsAskedAgainOnlyAfterAWaitThatDoubles)
+{
+    server.SetDefault(kSyncCall, CallScript().Answer(Account(2, -10s)));
+    SyncWith(2, -10s);
+    const std::size_t before = Syncs();
+    ASSERT_TRUE(SyncsSettleAt(before + 1));
+    Step(120);
+    EXPECT_EQ(Syncs(), before + 1) << "no Sync before the first wait of 30 s";
+    now += 29s;
+    Step(10);
+    EXPECT_EQ(Syncs(), before + 1);
+    now += 2s;
+    ASSERT_TRUE(SyncsSettleAt(before + 2)) << "the second Sync after 30 s";
+    now += 59s;
+    Step(10);
+    EXPECT_EQ(Syncs(), before + 2) << "the next wait is 60 s";
+    now += 2s;
+    EXPECT_TRUE(SyncsSettleAt(before + 3));
+}
+
+TEST_F(BoxTicketWidget, AFailedSyncIsTriedAgainADayLater)
+{
+    server.SetDefault(kSyncCall, CallScript().Fail(grpc::StatusCode::RESOURCE_EXHAUSTED, "backend busy"));
+    SyncWith(2, -10s);
+    const std::size_t before = Syncs();
+    ASSERT_TRUE(SyncsSettleAt(before + 1));
+    now += 10min;
+    Step(60);
+    EXPECT_EQ(Syncs(), before + 1) << "the local refill time moved a day ahead";
+    now += 24h;
+    EXPECT_TRUE(SyncsSettleAt(before + 2));
 }
 
 } // namespace
