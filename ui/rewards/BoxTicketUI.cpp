@@ -13,6 +13,7 @@
 #include "platform/toolkit/EventBus.h"
 #include "ui/AnnouncementUI.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <string>
@@ -102,13 +103,19 @@ void BoxTicketUI::Update()
         return;
     }
     const Clock::time_point now = _utcNow();
-    const auto refill =
-        std::chrono::time_point_cast<Clock::duration>(accounts->UserData().BoxTicketStockRefillTime);
-    if (refill > now)
+    // Compared in the account's ticks: a refill time the account does not hold (the earliest date) is out of
+    // the clock's range.
+    const Engine::DateTime refill = accounts->UserData().BoxTicketStockRefillTime;
+    const Engine::DateTime nowTicks = std::chrono::time_point_cast<Engine::DateTimeTicks>(now);
+    if (refill > nowTicks)
     {
         if (Platform::Text* text = _refillTimeTxt.Get())
         {
-            text->SetText(Tools::TimeUtils::TimeToStringDHMHideZero(refill - now));
+            // A far time (the latest date) is shown as a century, which the clock can hold.
+            const Engine::DateTimeTicks left =
+                std::min<Engine::DateTimeTicks>(refill - nowTicks, std::chrono::hours(24 * 365 * 100));
+            text->SetText(Tools::TimeUtils::TimeToStringDHMHideZero(
+                std::chrono::duration_cast<Tools::TimeUtils::TimeSpan>(left)));
         }
         return;
     }
