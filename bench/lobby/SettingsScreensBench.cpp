@@ -90,7 +90,7 @@ std::vector<commons::MmrLeaderboardEntry> RankAnswer()
         entry.set_mmr(5000.0f - static_cast<float>(i / 2) * 3.0f);
         entry.set_ranked(i % 10 != 9);
         entry.set_selectedheroid("1");
-        entry.set_selectedskinid("1");
+        entry.set_selectedskinid("101");
     }
     return entries;
 }
