@@ -21,6 +21,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ShineEffect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -58,6 +59,7 @@ void UIComponentClasses::Register(ComponentClassRegistry& registry)
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
     registry.Register<AspectRatioFitter>("AspectRatioFitter");
     registry.Register<UIGradient>("UIGradient");
+    registry.Register<ShineEffect>("ShineEffect");
     registry.Register<UIParticle, Graphic>("UIParticle");
     registry.Register<HorizontalLayoutGroup, LayoutGroup, HorizontalOrVerticalLayoutGroup>(
         "HorizontalLayoutGroup");

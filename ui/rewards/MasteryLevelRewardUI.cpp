@@ -156,7 +156,17 @@ Platform::Task<void> MasteryLevelRewardUI::ShowRewards(int32_t heroId, bool move
     {
         claimAll->SetInteractable(gettable);
     }
-    ShowObject(_getRewardEffect.Get(), gettable);
+    if (Platform::ShineEffect* shine = _getRewardEffect.Get())
+    {
+        if (gettable)
+        {
+            shine->Play();
+        }
+        else
+        {
+            shine->Stop();
+        }
+    }
     ShowObject(_btnDeactivateCover.Get(), !gettable);
 }
 

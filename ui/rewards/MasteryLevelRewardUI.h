@@ -8,6 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ShineEffect.h"
 #include "platform/ui/Text.h"
 #include "ui/rewards/LevelProgressBarUI.h"
 #include "ui/rewards/MasteryLevelReward.h"
@@ -71,8 +72,8 @@ private:
     VANTREL_FIELD(MasteryLevelRewardUI, _btnGetRewardAll);
     Platform::Ref<Platform::GameObject> _btnDeactivateCover;
     VANTREL_FIELD(MasteryLevelRewardUI, _btnDeactivateCover);
-    // The claim-all button's effect, shown while it plays.
-    Platform::Ref<Platform::GameObject> _getRewardEffect;
+    // The claim-all button's shine, played while something can be claimed.
+    Platform::Ref<Platform::ShineEffect> _getRewardEffect;
     VANTREL_FIELD(MasteryLevelRewardUI, _getRewardEffect);
 
     int32_t _selectedHeroId = 0;

@@ -14,6 +14,7 @@
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ShineEffect.h"
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "ui/rewards/LevelRewardSlotData.h"
@@ -133,7 +134,8 @@ TEST_F(MasteryTrackScreen, OpensOnTheRunnersSlotsCentredOnTheCurrentOne)
         EXPECT_EQ(Screens().SpriteName(InTrack("Panel/Banner")), "mastery_banner_1");
         EXPECT_EQ(Screens().Get<Platform::Button>(InTrack("Panel/GetAllButton")).Interactable(),
                   c.canClaimAll);
-        EXPECT_EQ(Screens().Shown(InTrack("Panel/GetAllButton/Shine")), c.canClaimAll);
+        EXPECT_EQ(Screens().Get<Platform::ShineEffect>(InTrack("Panel/GetAllButton/Shine")).IsPlaying(),
+                  c.canClaimAll);
         EXPECT_EQ(Screens().Shown(InTrack("Panel/GetAllButton/Cover")), !c.canClaimAll);
         // The slots lie where the tutorial looks for them.
         EXPECT_NE(Screens().TryFind(InTrack("ExperienceBar/Viewport")), nullptr);
