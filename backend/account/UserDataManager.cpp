@@ -46,6 +46,13 @@ QualityLevels LevelsOf(GameQuality quality)
 UserDataManager::UserDataManager()
 {
     IUserDataManager::SetInstance(this);
+    // The tables' current battle-pass season is the season of whichever account is held when they are asked.
+    Data::DataManager::Instance().SetCurrentSeasonIdProvider(
+        []
+        {
+            const IUserDataManager* accounts = IUserDataManager::Instance();
+            return accounts != nullptr ? accounts->UserData().BattlePass.SeasonId : std::string();
+        });
 }
 
 UserDataManager::~UserDataManager()

@@ -3,6 +3,7 @@
 #include "backend/account/UserDataManager.h"
 #include "data/tables/AccountLevelData.h"
 #include "data/tables/BasicUserData.h"
+#include "data/tables/BattlePassData.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "data/tables/HeroData.h"
@@ -153,6 +154,13 @@ public:
         basic->StartingDeckItemIds = {20001, 20003};
         basic->EquippedDeckItemIds = {20003};
         game.BasicUserData = basic;
+        for (const char* season : {"s1", "s2"})
+        {
+            auto pass = std::make_shared<Data::BattlePassData>();
+            pass->TaskId = std::string("bp_") + season + "_1";
+            pass->SeasonId = season;
+            game.BattlePassData.Add(pass->TaskId, pass);
+        }
         Data::DataManager::Instance().ConvertToData(game);
     }
 

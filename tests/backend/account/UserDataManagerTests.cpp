@@ -2,6 +2,7 @@
 
 #include "backend/account/AccountJson.h"
 #include "backend/account/UserStateExtensions.h"
+#include "data/tables/BattlePassSeasonRange.h"
 #include "platform/render/QualitySettings.h"
 
 #include <functional>
@@ -408,6 +409,27 @@ TEST_F(SavedData, LookUpsOnTheHeldAccount)
     EXPECT_TRUE(manager->HasHeroSkin(1, 101));
     EXPECT_FALSE(manager->HasHeroSkin(1, 201));
     EXPECT_FALSE(manager->HasHeroSkin(2, 201));
+}
+
+TEST_F(SavedData, TheTablesCurrentBattlePassSeasonIsTheHeldAccounts)
+{
+    const auto names = []
+    {
+        std::vector<std::string> ids;
+        for (const Data::BattlePassData& row :
+             Data::DataManager::Instance().GetBattlePassDataCurrentSeasons())
+        {
+            ids.push_back(row.TaskId);
+        }
+        return ids;
+    };
+    manager->SetUserData(UserStateExtensions::GetUserData(ValidState()));
+    manager->HeldUserData()->BattlePass.SeasonId = "s2";
+    EXPECT_EQ(names(), (std::vector<std::string>{"bp_s2_1"}));
+    manager->HeldUserData()->BattlePass.SeasonId = "s1";
+    EXPECT_EQ(names(), (std::vector<std::string>{"bp_s1_1"}));
+    manager.reset();
+    EXPECT_TRUE(names().empty()) << "no account, no season";
 }
 
 TEST(AccountRules, TrophiesMissionSlotsAndClear)
