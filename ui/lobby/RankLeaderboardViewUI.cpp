@@ -5,11 +5,8 @@
 #include "data/tables/HeroData.h"
 #include "framework/debug/DebugPrint.h"
 #include "framework/display/AtlasManager.h"
-#include "platform/content/ContentSystem.h"
-#include "platform/engine/Object.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Renderer.h"
 #include "platform/toolkit/EventBus.h"
+#include "ui/UIModelInstance.h"
 
 #include <algorithm>
 #include <string>
@@ -139,33 +136,11 @@ bool RankLeaderboardViewUI::UpdateRunnerModel(int heroId, int skinId)
         _currentHeroId = heroId;
         _currentSkinId = skinId;
         DestroyRunnerModel();
-        Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
-        Platform::GameObject* parent = _runnerModelParent.Get();
-        if (content != nullptr && parent != nullptr)
+        if (Platform::GameObject* parent = _runnerModelParent.Get())
         {
-            // Awaited within the frame: the next player's model stands before the frame ends.
-            auto handle = content->InstantiateAsync(Platform::Content::ContentKey(skin->LobbyAssetPath),
-                                                    &parent->transform());
-            handle.WaitForCompletion();
-            Platform::GameObject* model = handle.Succeeded() ? handle.Result().Get() : nullptr;
-            if (model == nullptr)
-            {
-                Core::DebugPrint::LogError(kRankViewLogTag,
-                                           "the lobby model " + skin->LobbyAssetPath + " did not load");
-            }
-            else
-            {
-                _runnerModel = Platform::Ref<Platform::GameObject>(model);
-                const int layer = Platform::LayerMask::NameToLayer(kModelLayer);
-                if (layer >= 0)
-                {
-                    for (Platform::Renderer* renderer :
-                         model->GetComponentsInChildren<Platform::Renderer>(true))
-                    {
-                        renderer->gameObject().SetLayer(layer);
-                    }
-                }
-            }
+            // Waited for within the frame: the next player's model stands before the frame ends.
+            _runnerModel = Platform::Ref<Platform::GameObject>(
+                UIModelInstance::Instantiate(skin->LobbyAssetPath, &parent->transform(), kRankViewLogTag));
         }
     }
     if (Platform::Image* picture = _runnerImage.Get())
@@ -254,15 +229,7 @@ void RankLeaderboardViewUI::DestroyRunnerModel()
 {
     Platform::GameObject* model = _runnerModel.Get();
     _runnerModel = {};
-    if (model == nullptr)
-    {
-        return;
-    }
-    Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
-    if (content == nullptr || !content->ReleaseInstance(model))
-    {
-        Platform::Object::Destroy(model);
-    }
+    UIModelInstance::Release(model);
 }
 
 } // namespace Vantrel::UI::Lobby

@@ -25,8 +25,6 @@ class RankLeaderboardViewUI final : public Platform::Behaviour,
                                     public Platform::EventListener<RankLeaderboardEvent>
 {
 public:
-    static constexpr const char* kModelLayer = "UI";
-
     // `mmr` is in trophies already. A hero without a skin list updates the texts only (logged).
     void Refresh(int heroId, int skinId, const std::vector<Engine::DeckItem>& equippedDeckItems,
                  const std::string& nickName, int mmr, int winCount, int matchCount, int mostPlayedHeroId);

@@ -1,13 +1,7 @@
 #include "ui/shop/DeckPressOutside.h"
 
 #include "match/core/tutorial/ITutorialInvoker.h"
-#include "platform/engine/GameObject.h"
-#include "platform/input/Input.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/PointerEventData.h"
-#include "platform/ui/RaycastResult.h"
-
-#include <vector>
+#include "platform/ui/PointerRaycast.h"
 
 namespace Vantrel::UI
 {
@@ -21,21 +15,7 @@ bool DeckPressOutside::PowerUpTutorialPlaying()
 
 Platform::GameObject* DeckPressOutside::FirstHit()
 {
-    if (!Platform::Input::GetMouseButton(0) || PowerUpTutorialPlaying())
-    {
-        return nullptr;
-    }
-    Platform::EventSystem* events = Platform::EventSystem::Current();
-    if (events == nullptr)
-    {
-        return nullptr;
-    }
-    Platform::PointerEventData pointer(events);
-    const Platform::Vector3 mouse = Platform::Input::MousePosition();
-    pointer.SetPosition(Platform::Vector2(mouse.x, mouse.y));
-    std::vector<Platform::RaycastResult> hits;
-    events->RaycastAll(pointer, hits);
-    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    return PowerUpTutorialPlaying() ? nullptr : Platform::PointerRaycast::FirstHitWhileHeld();
 }
 
 } // namespace Vantrel::UI
