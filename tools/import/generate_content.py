@@ -1019,7 +1019,7 @@ for season in SEASONS:
         vvip = "rw_material_%d" % (20 if level % 5 else 50) if level % 10 else "rw_skin_%d" % (102 + 100 * (level // 10 - 1))
         for track, rewards in [("Normal", normal), ("VIP", vip), ("VVIP", vvip)]:
             rows.append(("bp_%s_%s_%02d" % (season, track.lower(), level), season, track, rewards, step, total, level,
-                         track == "Normal" and level % 10 == 0))
+                         track == "VVIP" and level == PASS_LEVELS))
 
 for tier, rewards in [("01", ["rw_gold_100", "rw_gem_5", "rw_box_ticket_1"]),
                       ("02", ["rw_gold_300", "rw_gem_10", "rw_box_common"]),

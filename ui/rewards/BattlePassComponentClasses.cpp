@@ -2,6 +2,8 @@
 
 #include "framework/tools/SystemType.h"
 #include "platform/engine/ComponentClassRegistry.h"
+#include "ui/rewards/BattlePassAdvertiseReward.h"
+#include "ui/rewards/BattlePassExtraTrackTip.h"
 #include "ui/rewards/BattlePassIndicator.h"
 #include "ui/rewards/BattlePassInfoUI.h"
 #include "ui/rewards/BattlePassMissionListUI.h"
@@ -39,6 +41,8 @@ void BattlePassComponentClasses::Register(Platform::ComponentClassRegistry& regi
     registry.Register<BattlePassProductPopupUI>("BattlePassProductPopupUI");
     registry.Register<BattlePassProductSlotUI>("BattlePassProductSlotUI");
     registry.Register<BattlePassSkipPanel>("BattlePassSkipPanel");
+    registry.Register<BattlePassAdvertiseReward>("BattlePassAdvertiseReward");
+    registry.Register<BattlePassExtraTrackTip>("BattlePassExtraTrackTip");
     // The hub opens the window by class.
     (void)Tools::SystemType::Of<BattlePassUI>();
     // The shop's pass card opens the purchase popup by class.

@@ -29,8 +29,19 @@ void BattlePassTrackPageUI::Awake()
     if (Platform::Button* button = _btnActivate.Get())
     {
         _activateListener = button->OnClick().AddListener([this] { OnClickActivate(); });
-        _listening = true;
     }
+    if (Platform::Button* button = _btnExtraTrackTip.Get())
+    {
+        _tipListener = button->OnClick().AddListener(
+            [this]
+            {
+                if (BattlePassExtraTrackTip* tip = _extraTrackTip.Get())
+                {
+                    tip->gameObject().SetActive(true);
+                }
+            });
+    }
+    _listening = true;
     BattlePassPageUI::Awake();
 }
 
@@ -43,9 +54,16 @@ void BattlePassTrackPageUI::OnDisable()
 void BattlePassTrackPageUI::OnDestroy()
 {
     BattlePassPageUI::OnDestroy();
-    if (Platform::Button* button = _btnActivate.Get(); button != nullptr && _listening)
+    if (_listening)
     {
-        button->OnClick().RemoveListener(_activateListener);
+        if (Platform::Button* button = _btnActivate.Get())
+        {
+            button->OnClick().RemoveListener(_activateListener);
+        }
+        if (Platform::Button* button = _btnExtraTrackTip.Get())
+        {
+            button->OnClick().RemoveListener(_tipListener);
+        }
     }
     _listening = false;
     StopCountdown();
@@ -86,6 +104,10 @@ void BattlePassTrackPageUI::Refresh()
         scroll->MoveToCurrentSlot();
         _isFirstAlignment = false;
     }
+    if (BattlePassAdvertiseReward* showcase = _advertiseReward.Get())
+    {
+        showcase->ShowAdvertiseReward();
+    }
     const Engine::IUserDataManager* accounts = Engine::IUserDataManager::Instance();
     const bool topTier =
         accounts != nullptr && accounts->UserData().BattlePass.Type == Engine::BattlePassType::VVIP;
@@ -98,6 +120,14 @@ void BattlePassTrackPageUI::Refresh()
     _timeCountingSource = std::make_unique<Platform::CancellationTokenSource>();
     // The countdown ends every failure itself; the task is kept for whoever watches it.
     _countdown = CountSeasonTime(Platform::Ref<BattlePassTrackPageUI>(this), _timeCountingSource->Token());
+}
+
+void BattlePassTrackPageUI::OnClose()
+{
+    if (BattlePassAdvertiseReward* showcase = _advertiseReward.Get())
+    {
+        showcase->HideAdvertiseReward();
+    }
 }
 
 void BattlePassTrackPageUI::StopCountdown()

@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIEvent.h"
+#include "ui/rewards/BattlePassAdvertiseReward.h"
+#include "ui/rewards/BattlePassExtraTrackTip.h"
 #include "ui/rewards/BattlePassPageUI.h"
 #include "ui/rewards/BattlePassTrackScrollListUI.h"
 
@@ -39,6 +41,8 @@ public:
     void SetAlarm() override;
     void OnOpen() override;
     void OnClickActivate();
+    // Hides the showcased reward (the window's close button was pressed).
+    void OnClose() override;
 
     // The UTC clock the countdown reads (the system clock unless a test sets another).
     void SetUtcClock(std::function<Clock::time_point()> utcNow) { _utcNow = std::move(utcNow); }
@@ -62,6 +66,13 @@ private:
     VANTREL_FIELD(BattlePassTrackPageUI, _layerAlarm);
     Platform::Ref<BattlePassTrackScrollListUI> _scroll;
     VANTREL_FIELD(BattlePassTrackPageUI, _scroll);
+    Platform::Ref<BattlePassAdvertiseReward> _advertiseReward;
+    VANTREL_FIELD(BattlePassTrackPageUI, _advertiseReward);
+    // Shows the tip about the repeatable last step.
+    Platform::Ref<Platform::Button> _btnExtraTrackTip;
+    VANTREL_FIELD(BattlePassTrackPageUI, _btnExtraTrackTip);
+    Platform::Ref<BattlePassExtraTrackTip> _extraTrackTip;
+    VANTREL_FIELD(BattlePassTrackPageUI, _extraTrackTip);
     Platform::Ref<Platform::Text> _txtTimeHeader;
     VANTREL_FIELD(BattlePassTrackPageUI, _txtTimeHeader);
     Platform::Ref<Platform::Text> _txtRemainingSeasonTime;
@@ -72,6 +83,7 @@ private:
     Platform::Task<void> _countdown;
     std::function<Clock::time_point()> _utcNow = [] { return Clock::now(); };
     Platform::UIEvent<>::ListenerId _activateListener{};
+    Platform::UIEvent<>::ListenerId _tipListener{};
     bool _listening = false;
 };
 

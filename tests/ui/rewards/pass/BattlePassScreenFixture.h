@@ -55,6 +55,7 @@ public:
     // The account's pass as the backend holds it.
     struct PassState
     {
+        std::string season = "season_01";
         std::string tier = "Normal";
         int level = 3;
         int points = 250;
@@ -109,12 +110,12 @@ public:
         return answer;
     }
 
-    // The sample account with the pass of the content set's first season, ending in 30 days.
+    // The sample account with the pass of its season (the content set's first unless set), ending in 30 days.
     static commons::UserState StateOf(const PassState& pass)
     {
         commons::UserState state = UserStateSamples::Accepted();
         commons::BattlePass& record = *state.mutable_battlepass();
-        record.set_season_id("season_01");
+        record.set_season_id(pass.season);
         record.set_type(pass.tier);
         record.set_level(pass.level);
         record.set_pass_points(pass.points);
