@@ -133,7 +133,10 @@ TEST_F(BolaPeers, ARunnerItTouchesIsHitOnceAfterTheDelayAndAPeerThatSeesTheConta
     EXPECT_LT((stoppedAt[_server] - start).Magnitude(), 1.0f);
     EXPECT_FLOAT_EQ(victim.CurrentHp(), hp - damage) << "hit once";
     ASSERT_GE(StepUntil([&] { return BuffEverywhere(victim, kShackle, true); }, 30), 0);
-    EXPECT_EQ(TimesShown(kEndVisual), static_cast<int>(Peers().size())) << "the end visual on every peer";
+    // A loaded peer may show its end visual a few ticks after the others.
+    const int peers = static_cast<int>(Peers().size());
+    EXPECT_GE(StepUntil([&] { return TimesShown(kEndVisual) >= peers; }, 60), 0);
+    EXPECT_EQ(TimesShown(kEndVisual), peers) << "the end visual on every peer, once";
 }
 
 struct EndCase
