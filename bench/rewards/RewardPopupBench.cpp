@@ -2,7 +2,8 @@
 // rewards, read into records (each box merged and sorted, the others from the content table) and presented
 // in the shipped common reward popup under a scene's screen manager, tapped through to its last reward with
 // the reveal animation's effect event fired at once on each.
-// Target: under 5 ms of client CPU for the whole, no single tap over 1 ms (the "max_tap_us" counter).
+// Target: under 5 ms of client CPU for the whole, no single tap over 1 ms (the "max_tap_us" counter). Both
+// are measured in the thread's CPU time, so a loaded machine's waits for a core do not count.
 
 #include "data/tables/ContentDetailData.h"
 #include "data/tables/DataManager.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,7 +32,20 @@ namespace
 {
 
 using namespace Vantrel;
-using Clock = std::chrono::steady_clock;
+
+// The calling thread's CPU time.
+struct ThreadCpuClock
+{
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadCpuClock, duration>;
+    static time_point now()
+    {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+    }
+};
+using Clock = ThreadCpuClock;
 
 struct RewardPopupScene : Bench::LobbyBenchScene
 {
