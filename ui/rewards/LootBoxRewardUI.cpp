@@ -263,8 +263,17 @@ Platform::Task<void> LootBoxRewardUI::OnOpen()
         CommonLoadingUI::Close();
         co_return;
     }
-    _modelController = Platform::Ref<LootBoxModelController>(models);
     CommonLoadingUI::Close();
+    if (models != nullptr && !IsActiveAndEnabled())
+    {
+        // Closed while the model was on its way: the view goes back at once.
+        if (LootBoxCamController* camera = LootBoxCamController::Current())
+        {
+            camera->DeactivateLootBoxCamera();
+        }
+        co_return;
+    }
+    _modelController = Platform::Ref<LootBoxModelController>(models);
     if (models == nullptr)
     {
         // Without the box models the sequence cannot run: the overlay and the screen close, and the rewards
