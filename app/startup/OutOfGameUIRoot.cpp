@@ -2,6 +2,9 @@
 
 #include "framework/ui/UIManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/math/Color.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraClearFlags.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +36,17 @@ Core::UIManager& OutOfGameUIRoot::Build()
     return manager;
 }
 
+Platform::Camera& OutOfGameUIRoot::BuildLobbyCamera()
+{
+    Platform::GameObject& object = Platform::GameObject::Create(LobbyCameraName);
+    object.SetTag(Platform::Camera::kMainCameraTag);
+    auto& camera = object.AddComponent<Platform::Camera>();
+    camera.SetClearFlags(Platform::CameraClearFlags::SolidColor);
+    // The hub's ground (#141826).
+    camera.SetBackgroundColor(Platform::Color(0x14 / 255.0f, 0x18 / 255.0f, 0x26 / 255.0f, 1.0f));
+    return camera;
+}
+
 std::map<std::string, Platform::SceneManager::Builder> OutOfGameUIRoot::SceneBuilders()
 {
     std::map<std::string, Platform::SceneManager::Builder> builders;
@@ -40,6 +54,11 @@ std::map<std::string, Platform::SceneManager::Builder> OutOfGameUIRoot::SceneBui
     {
         builders[name] = [](Platform::Scene) { Build(); };
     }
+    builders["Lobby"] = [](Platform::Scene)
+    {
+        Build();
+        BuildLobbyCamera();
+    };
     return builders;
 }
 

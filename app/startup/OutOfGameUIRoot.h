@@ -11,6 +11,11 @@ namespace Vantrel::Core
 class UIManager;
 }
 
+namespace Vantrel::Platform
+{
+class Camera;
+}
+
 namespace Vantrel::Engine
 {
 
@@ -32,9 +37,16 @@ public:
 
     OutOfGameUIRoot() = delete;
 
+    static constexpr const char* LobbyCameraName = "Main Camera";
+
     // Makes the root in the active scene and wakes it; its screen manager.
     static Core::UIManager& Build();
-    // A builder per scene of SceneNames, for the engine's scene registration (EngineScenes::Register).
+    // The lobby's world camera, tagged as the main camera, in the active scene: the lobby's virtual cameras
+    // (the loot-box opening's among them) place it, and it draws the world behind the screens, cleared to
+    // the hub's ground colour.
+    static Platform::Camera& BuildLobbyCamera();
+    // A builder per scene of SceneNames, for the engine's scene registration (EngineScenes::Register); the
+    // lobby's also makes its world camera.
     static std::map<std::string, Platform::SceneManager::Builder> SceneBuilders();
 };
 

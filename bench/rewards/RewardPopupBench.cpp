@@ -1,8 +1,11 @@
 // A claim's rewards shown, headless: a claim answer of three boxes of ten entries each and twenty other
 // rewards, read into records (each box merged and sorted, the others from the content table) and presented
-// in the shipped common reward popup under a scene's screen manager, tapped through to its last reward with
-// the reveal animation's effect event fired at once on each.
-// Target: under 5 ms of client CPU for the whole, no single tap over 1 ms (the "max_tap_us" counter).
+// under a scene's screen manager, tapped through to the common reward popup's last reward with the
+// animations' events fired at once. BM_ClaimAnswerToLastReward shows the other rewards in the shipped popup
+// only; BM_ClaimAnswerThroughTheBoxesToLastReward opens the three boxes on the shipped loot-box screen first
+// (its model made beforehand, as after a first opening) and chains the popup to its close, as a claim does.
+// Target: under 5 ms of client CPU for the whole, no single tap over 1 ms (the "max_tap_us" counter). Both
+// are measured in the thread's CPU time, so a loaded machine's waits for a core do not count.
 
 #include "data/tables/ContentDetailData.h"
 #include "data/tables/DataManager.h"
@@ -11,7 +14,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PrefabRegistry.h"
+#include "ui/rewards/LootBoxCamController.h"
 #include "ui/rewards/LootBoxReward.h"
+#include "ui/rewards/LootBoxRewardUI.h"
+#include "ui/rewards/LootBoxSequenceEvent.h"
 #include "ui/rewards/RewardSlotData.h"
 #include "ui/shop/CommonRewardPopupUI.h"
 
@@ -21,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,17 +37,51 @@ namespace
 {
 
 using namespace Vantrel;
-using Clock = std::chrono::steady_clock;
+
+// The calling thread's CPU time.
+struct ThreadCpuClock
+{
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThreadCpuClock, duration>;
+    static time_point now()
+    {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+    }
+};
+using Clock = ThreadCpuClock;
 
 struct RewardPopupScene : Bench::LobbyBenchScene
 {
     UI::CommonRewardPopupUI* popup = nullptr;
+    UI::Rewards::LootBoxRewardUI* boxes = nullptr;
 
     RewardPopupScene()
-        : LobbyBenchScene({Core::UILayerType::Top}, [] { return std::make_shared<Engine::UserData>(); })
+        : LobbyBenchScene({Core::UILayerType::Center, Core::UILayerType::Top},
+                          [] { return std::make_shared<Engine::UserData>(); })
     {
         popup = &Load<UI::CommonRewardPopupUI>("ui/rewards/CommonRewardPopupUI", Core::UILayerType::Top);
+        boxes = &Load<UI::Rewards::LootBoxRewardUI>("ui/rewards/LootBoxRewardUI", Core::UILayerType::Center);
         engine.Step(0.016f);
+    }
+
+    // One opening run to its end on the frame loop, so the box model stands made for the measured ones.
+    bool MakeTheBoxModel()
+    {
+        UI::Rewards::LootBoxRewardUI::Open(
+            {UI::Rewards::LootBoxReward(Engine::Data::LootBoxTier::Common, {})}, {});
+        for (int frame = 0; frame < 600 && UI::Rewards::LootBoxCamController::Current() != nullptr &&
+                            UI::Rewards::LootBoxCamController::Current()->Model() == nullptr;
+             ++frame)
+        {
+            engine.Step(0.016f);
+        }
+        const bool made = UI::Rewards::LootBoxCamController::Current() != nullptr &&
+                          UI::Rewards::LootBoxCamController::Current()->Model() != nullptr;
+        boxes->Close();
+        engine.Step(0.016f);
+        return made;
     }
 };
 
@@ -122,5 +163,91 @@ void BM_ClaimAnswerToLastReward(benchmark::State& state)
     state.counters["max_tap_us"] = maxTap;
 }
 BENCHMARK(BM_ClaimAnswerToLastReward)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ClaimAnswerThroughTheBoxesToLastReward(benchmark::State& state)
+{
+    using UI::Rewards::LootBoxSequenceEvent;
+    using Seq = LootBoxSequenceEvent::E;
+    RewardPopupScene scene;
+    if (!scene.MakeTheBoxModel())
+    {
+        state.SkipWithError("the box model was not made");
+        return;
+    }
+    const ClaimAnswer answer;
+    UI::Rewards::LootBoxRewardUI& screen = *scene.boxes;
+    double maxTap = 0.0;
+    // A tap, then the events its animations would send once they end.
+    auto tap = [&](auto&& then)
+    {
+        const auto tapStart = Clock::now();
+        screen.ProgressToNextSequence();
+        then();
+        maxTap = std::max(maxTap, std::chrono::duration<double, std::micro>(Clock::now() - tapStart).count());
+    };
+    for (auto _ : state)
+    {
+        const auto start = Clock::now();
+        std::vector<UI::Rewards::LootBoxReward> boxes;
+        for (const auto& entries : answer.boxes)
+        {
+            boxes.emplace_back(Engine::Data::LootBoxTier::Epic, entries);
+        }
+        std::vector<UI::Rewards::RewardSlotData> rewards;
+        for (const auto& [row, amount] : answer.others)
+        {
+            rewards.emplace_back(*row, amount);
+        }
+        UI::Rewards::LootBoxRewardUI::Open(std::move(boxes),
+                                           [&rewards] { UI::CommonRewardPopupUI::Open(rewards); });
+        // The box comes in: its appear state ends.
+        LootBoxSequenceEvent::Trigger(LootBoxSequenceEvent::AnimState::Finish);
+        while (screen.CurrentSequence() != Seq::ShowAllRewards &&
+               screen.CurrentSequence() != Seq::UICloseFromSingleReward)
+        {
+            tap(
+                [&]
+                {
+                    switch (screen.CurrentSequence())
+                    {
+                    case Seq::ShowFirstReward:
+                    case Seq::ShowNextReward:
+                        screen.PlaySingleRewardEffect();
+                        break;
+                    case Seq::BoxDisappear:
+                        // The box leaves and the next one comes in.
+                        LootBoxSequenceEvent::Trigger(LootBoxSequenceEvent::AnimState::Finish);
+                        LootBoxSequenceEvent::Trigger(LootBoxSequenceEvent::AnimState::Finish);
+                        break;
+                    default:
+                        break;
+                    }
+                });
+        }
+        // The list of everything won; a tap closes it and the close state's end closes the screen, which
+        // opens the popup.
+        tap([&] { screen.Close(); });
+        while (!scene.popup->IsLastReward())
+        {
+            const auto tapStart = Clock::now();
+            scene.popup->OnClickNext();
+            scene.popup->PlaySingleRewardEffect();
+            maxTap =
+                std::max(maxTap, std::chrono::duration<double, std::micro>(Clock::now() - tapStart).count());
+        }
+        const auto end = Clock::now();
+        if (scene.popup->ShownCount() != rewards.size() ||
+            scene.ui->IsOpenedUI<UI::Rewards::LootBoxRewardUI>())
+        {
+            state.SkipWithError("the boxes and the popup did not reach their last reward");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        (void)scene.ui->CloseUI<UI::CommonRewardPopupUI>();
+        scene.engine.Step(0.016f);
+    }
+    state.counters["max_tap_us"] = maxTap;
+}
+BENCHMARK(BM_ClaimAnswerThroughTheBoxesToLastReward)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

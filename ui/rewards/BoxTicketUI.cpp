@@ -12,6 +12,7 @@
 #include "match/core/session/IGameLauncher.h"
 #include "platform/toolkit/EventBus.h"
 #include "ui/AnnouncementUI.h"
+#include "ui/rewards/ShopTabJump.h"
 
 #include <algorithm>
 #include <charconv>
@@ -193,8 +194,7 @@ void BoxTicketUI::OnClickBoxTicket()
             .Forget();
         return;
     }
-    // The shop's box-ticket tab is not there yet.
-    Core::DebugPrint::Log(kLogTag, "the shop is not loaded");
+    (void)ShopTabJump::Open(ShopTabType::BoxTicket, kLogTag);
 }
 
 } // namespace Vantrel::UI::Rewards

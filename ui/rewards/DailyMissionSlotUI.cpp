@@ -18,9 +18,9 @@
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
 #include "ui/rewards/RewardSlotData.h"
+#include "ui/rewards/ShopTabJump.h"
 #include "ui/rewards/TasksUI.h"
 #include "ui/shop/CommonRewardPopupUI.h"
-#include "ui/shop/IShopUI.h"
 #include "ui/shop/ShopTabType.h"
 
 #include <charconv>
@@ -63,32 +63,6 @@ void RefreshTasks()
     {
         Core::UIManager::Instance().RefreshUI<TasksUI>();
     }
-}
-
-// The shop screen of the scene opened (when it is not on show) on its currency section.
-void OpenCurrencyShop()
-{
-    if (!Core::UIManager::HasInstance())
-    {
-        return;
-    }
-    Core::UIManager& screens = Core::UIManager::Instance();
-    for (const std::shared_ptr<Core::TypeUIInfo>& entry : screens.Registry())
-    {
-        auto* shop = dynamic_cast<IShopUI*>(entry->Screen());
-        if (shop == nullptr)
-        {
-            continue;
-        }
-        const Platform::GameObject* object = entry->UIObject.Get();
-        if (object == nullptr || !object->ActiveInHierarchy())
-        {
-            screens.OpenUI(entry->ClassIndex());
-        }
-        shop->MoveTab(ShopTabType::Currency);
-        return;
-    }
-    Core::DebugPrint::LogWarning(DailyMissionSlotUI::kLogTag, "the scene holds no shop screen");
 }
 
 Engine::FrontendServiceClient* Client()
@@ -238,9 +212,10 @@ void DailyMissionSlotUI::OnClickChangeMission()
     const Engine::UserData* account = Account();
     if (account == nullptr || account->Gold() < cost)
     {
-        CommonDialogUI::Open(Engine::Data::LocalizationKeyExtension::Get(
-                                 Engine::Data::LocalizationKey::SHOPUI_NOT_ENOUGH_GOLD_PRODUCT),
-                             [] { OpenCurrencyShop(); }, {});
+        CommonDialogUI::Open(
+            Engine::Data::LocalizationKeyExtension::Get(
+                Engine::Data::LocalizationKey::SHOPUI_NOT_ENOUGH_GOLD_PRODUCT),
+            [] { (void)Rewards::ShopTabJump::Open(ShopTabType::Currency, DailyMissionSlotUI::kLogTag); }, {});
         return;
     }
     const std::int32_t number = _missionNumber;

@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/EventBus.h"
 #include "ui/CommonLoadingUI.h"
+#include "ui/rewards/LootBoxCamController.h"
 #include "ui/rewards/LootBoxClaimableChecker.h"
 #include "ui/rewards/RewardSlotDataComparer.h"
 #include "ui/shop/CommonRewardPopupUI.h"
@@ -251,22 +252,43 @@ void LootBoxRewardUI::EnableUIsBeforeOpened()
 
 Platform::Task<void> LootBoxRewardUI::OnOpen()
 {
+    const Platform::Ref<LootBoxRewardUI> self(this);
     CommonLoadingUI::Open();
     ITopFrameUI::Active(false);
-    if (_modelController.Get() == nullptr)
+    Platform::Task<LootBoxModelController*> activation =
+        LootBoxCamController::Instance().ActivateLootBoxCamera();
+    LootBoxModelController* models = co_await activation;
+    if (self.Get() == nullptr)
+    {
+        CommonLoadingUI::Close();
+        co_return;
+    }
+    CommonLoadingUI::Close();
+    if (models != nullptr && !IsActiveAndEnabled())
+    {
+        // Closed while the model was on its way: the view goes back at once.
+        if (LootBoxCamController* camera = LootBoxCamController::Current())
+        {
+            camera->DeactivateLootBoxCamera();
+        }
+        co_return;
+    }
+    _modelController = Platform::Ref<LootBoxModelController>(models);
+    if (models == nullptr)
     {
         // Without the box models the sequence cannot run: the overlay and the screen close, and the rewards
         // are shown in the common popup.
         Core::DebugPrint::LogError(kLogTag, "the loot-box model is not loaded");
-        CommonLoadingUI::Close();
         // Not within the screen manager's opening of this screen: the close and the popup's opening run on
         // the next frame.
         Platform::Task<void> frame = Platform::NextFrame();
         co_await frame;
-        FallBackToPopup();
+        if (self.Get() != nullptr)
+        {
+            FallBackToPopup();
+        }
         co_return;
     }
-    CommonLoadingUI::Close();
     LootBoxSequenceEvent::Trigger(E::UIOpen);
 }
 
@@ -302,11 +324,12 @@ void LootBoxRewardUI::OnClose()
 {
     _openedLootBoxes.clear();
     ClearEffectLayer();
-    if (LootBoxModelController* models = _modelController.Get())
-    {
-        models->HideAll();
-    }
+    _modelController = {};
     ITopFrameUI::Active(true);
+    if (LootBoxCamController* camera = LootBoxCamController::Current())
+    {
+        camera->DeactivateLootBoxCamera();
+    }
     EnableUIsBeforeOpened();
     if (_onClose)
     {

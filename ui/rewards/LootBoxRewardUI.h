@@ -119,9 +119,6 @@ private:
     VANTREL_FIELD(LootBoxRewardUI, _btnClose);
     Platform::Ref<Platform::Button> _btnCanvas;
     VANTREL_FIELD(LootBoxRewardUI, _btnCanvas);
-    // The box models; the screen shows the list of all rewards without them when they are missing.
-    Platform::Ref<LootBoxModelController> _modelController;
-    VANTREL_FIELD(LootBoxRewardUI, _modelController);
     Platform::Ref<MatchLootBoxOpenUI> _matchLootboxOpenUI;
     VANTREL_FIELD(LootBoxRewardUI, _matchLootboxOpenUI);
     float _rollingInterval = 0.5f;
@@ -135,6 +132,8 @@ private:
     Platform::Ref<Platform::GameObject> _effectMythic;
     VANTREL_FIELD(LootBoxRewardUI, _effectMythic);
 
+    // The box models the loot-box camera shows while the screen is open.
+    Platform::Ref<LootBoxModelController> _modelController;
     std::vector<LootBoxReward> _openedLootBoxes;
     std::vector<RewardSlotData> _totalRewards;
     std::vector<Platform::Ref<Platform::GameObject>> _disabledUIObjects;

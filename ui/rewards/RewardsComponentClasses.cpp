@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/rewards/BoxTicketUI.h"
+#include "ui/rewards/LootBoxCamController.h"
 #include "ui/rewards/LootBoxModel.h"
 #include "ui/rewards/LootBoxModelController.h"
 #include "ui/rewards/LootBoxRewardUI.h"
@@ -29,6 +30,7 @@ void RewardsComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<DeckItemInfoUI>("DeckItemInfoUI");
     registry.Register<LootBoxSlotUI>("LootBoxSlotUI");
     registry.Register<CommonRewardPopupUI>("CommonRewardPopupUI");
+    registry.Register<LootBoxCamController>("LootBoxCamController");
     registry.Register<LootBoxModel>("LootBoxModel");
     registry.Register<LootBoxModelController>("LootBoxModelController");
     registry.Register<LootBoxRewardUI>("LootBoxRewardUI");

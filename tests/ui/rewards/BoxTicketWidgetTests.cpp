@@ -1,14 +1,18 @@
 // The lobby hub's own box-ticket counter, the one the player sees, against the fixture's UTC clock and the
 // scripted server: below the refill count it counts down to the next ticket and, once that time has passed,
 // makes exactly one Sync; at the refill count it neither counts nor syncs; a backend that keeps answering a
-// passed refill time is asked again only after a wait that doubles, and a failed Sync waits a day.
+// passed refill time is asked again only after a wait that doubles, and a failed Sync waits a day. Its button
+// leads to the shop's box-ticket section.
 
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "definition/shop.pb.h"
 #include "framework/tools/TimeUtils.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/backend/CallScript.h"
 #include "tests/support/backend/UserStateSamples.h"
 #include "ui/rewards/BoxTicketUI.h"
+#include "ui/shop/ShopUI.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +154,45 @@ TEST_F(BoxTicketWidget, AFailedSyncIsTriedAgainADayLater)
     EXPECT_EQ(Syncs(), before + 1) << "the local refill time moved a day ahead";
     now += 24h;
     EXPECT_TRUE(SyncsSettleAt(before + 2));
+}
+
+// The hub with a shop whose layout holds the loot boxes and then the box tickets.
+class BoxTicketShopJump : public LobbyScreenFixture
+{
+protected:
+    void SetUp() override
+    {
+        frontend::GetLayoutResponse layout;
+        for (const auto& [category, product] :
+             {std::pair{"LootBox", "box_common"}, std::pair{"BoxTicket", "box_ticket_3"}})
+        {
+            frontend::LayoutComponents* section = layout.mutable_layout()->add_components();
+            section->set_category(category);
+            section->add_components()->set_productid(product);
+        }
+        server.SetDefault(kLayoutCall, CallScript().Answer(layout));
+        SyncAccount();
+        EnterLobby();
+        ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
+    }
+    float SlotX(const std::string& name)
+    {
+        const auto* rect = dynamic_cast<const Platform::RectTransform*>(
+            &Screens().Find("Center/ShopUI/Viewport/Panel/" + name).transform());
+        return rect != nullptr ? rect->AnchoredPosition().x : 0.0f;
+    }
+};
+
+TEST_F(BoxTicketShopJump, TheTicketButtonOpensTheShopOnItsBoxTicketSection)
+{
+    ASSERT_FALSE(ScreenManager().IsOpenedUI<UI::ShopUI>());
+    Screens().Click(kWidget);
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<UI::ShopUI>(); }));
+    Step(2);
+    UI::ShopUI& shop = *ScreenManager().GetUI<UI::ShopUI>();
+    const float tickets = SlotX("BoxTicketSlot");
+    ASSERT_NE(tickets, SlotX("LootBoxSlot")) << "the sections stand side by side";
+    EXPECT_FLOAT_EQ(shop.Panel()->AnchoredPosition().x, -tickets);
 }
 
 } // namespace

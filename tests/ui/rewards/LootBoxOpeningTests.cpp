@@ -4,12 +4,20 @@
 
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "app/startup/OutOfGameUIRoot.h"
+#include "data/tables/EnumTraits.h"
 #include "match/core/ui/ILootBoxRewardUI.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/render/Camera.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "tests/support/rewards/RewardTables.h"
 #include "ui/CommonLoadingUI.h"
+#include "ui/lobby/LobbyVirtualCamera.h"
+#include "ui/rewards/LootBoxCamController.h"
+#include "ui/rewards/LootBoxModelController.h"
 #include "ui/rewards/LootBoxReward.h"
 #include "ui/rewards/LootBoxRewardUI.h"
 #include "ui/rewards/LootBoxSequenceEvent.h"
@@ -229,9 +237,58 @@ TEST_F(LootBoxOpeningScreen, TapsAreRefusedWhileABoxLeavesAndTheLayersScreensCom
     }
 }
 
+TEST_F(LootBoxOpeningScreen, TheBoxStandsBeforeTheSceneCameraWhileItOpensAndThePlaceBeforeTakesTheCameraBack)
+{
+    // The lobby's world camera, as the lobby scene makes it, placed by a room's virtual camera.
+    Platform::Camera& main = Engine::OutOfGameUIRoot::BuildLobbyCamera();
+    Platform::GameObject& room = Platform::GameObject::Create("RoomCamera");
+    room.transform().SetPosition({0.0f, 2.0f, -6.0f});
+    room.AddComponent<UI::LobbyVirtualCamera>();
+    Step();
+    ASSERT_NEAR((main.transform().Position() - room.transform().Position()).Magnitude(), 0.0f, 1e-3f);
+
+    auto& rig = Screens().Get<UI::Rewards::LootBoxCamController>("Center/LootBoxRewardUI/LootBoxCam");
+    EXPECT_EQ(rig.Model(), nullptr) << "the model is made on the first opening only";
+    UI::Rewards::LootBoxModelController* first = nullptr;
+    for (const LootBoxTier tier : {LootBoxTier::Epic, LootBoxTier::Common})
+    {
+        SCOPED_TRACE(Engine::Data::EnumToString(tier));
+        LootBoxRewardUI::Open({Box(tier, {{9001, 10}})}, {});
+        ASSERT_TRUE(StepUntilTrue([&] { return Screen().CurrentSequence() == Seq::BoxIdle; }));
+        Step();
+        UI::Rewards::LootBoxModelController* model = rig.Model();
+        ASSERT_NE(model, nullptr);
+        EXPECT_TRUE(model->gameObject().ActiveInHierarchy());
+        EXPECT_EQ(&model->transform().Parent()->gameObject(), &rig.CamSpace()->gameObject());
+        for (const LootBoxTier shown : {LootBoxTier::Common, LootBoxTier::Rare, LootBoxTier::Epic})
+        {
+            EXPECT_EQ(model->ModelOf(shown)->gameObject().ActiveSelf(), shown == tier);
+        }
+        // The camera stands where the loot-box camera is, looking at the box.
+        EXPECT_NEAR((main.transform().Position() - rig.VirtualCamera()->transform().Position()).Magnitude(),
+                    0.0f, 1e-3f);
+        const Platform::Vector3 toBox = rig.CamSpace()->Position() - main.transform().Position();
+        EXPECT_GT(Platform::Vector3::Dot(toBox.Normalized(), main.transform().Forward()), 0.95f);
+
+        TapToTheEnd();
+        Step();
+        EXPECT_FALSE(model->gameObject().ActiveSelf()) << "the model stays hidden after the close";
+        EXPECT_NEAR((main.transform().Position() - room.transform().Position()).Magnitude(), 0.0f, 1e-3f)
+            << "the room's camera takes the view back";
+        if (first == nullptr)
+        {
+            first = model;
+        }
+        EXPECT_EQ(model, first) << "a second opening makes a second model";
+    }
+}
+
 TEST_F(LootBoxOpeningScreen, WithoutTheBoxModelTheRewardsGoToThePopupAndNothingBlocksInput)
 {
-    Platform::Object::Destroy(Screens().Find("Center/LootBoxRewardUI/Model"));
+    // The model's asset cannot be loaded.
+    Screens()
+        .Get<UI::Rewards::LootBoxCamController>("Center/LootBoxRewardUI/LootBoxCam")
+        .SetModelAsset("ui/rewards/NoSuchLootBoxModel");
     Step();
     int closed = 0;
     LootBoxRewardUI::Open(

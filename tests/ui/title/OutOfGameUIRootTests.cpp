@@ -1,11 +1,14 @@
 // The UI root every out-of-game scene is built with: its canvas, scaler and raycaster, the screen manager's
 // three layers in drawing order, and its event system, through which a press and release of the pointer on a
-// button of a layer clicks it, also on a screen larger than the 1280 x 720 the screens are laid out for.
+// button of a layer clicks it, also on a screen larger than the 1280 x 720 the screens are laid out for; the
+// lobby alone also gets its world camera.
 #include "app/startup/OutOfGameUIRoot.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraClearFlags.h"
 #include "platform/render/Display.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -112,6 +115,26 @@ TEST(OutOfGameUIRootScenes, EveryOutOfGameSceneAndNoOtherGetsTheRoot)
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"GameLobby", "LevelEditor", "Lobby", "TestRoom", "TitleScene"}));
+}
+
+TEST(OutOfGameUIRootScenes, OnlyTheLobbyGetsAWorldCameraForItsVirtualCamerasToPlace)
+{
+    for (const auto& [name, builder] : OutOfGameUIRoot::SceneBuilders())
+    {
+        SCOPED_TRACE(name);
+        Platform::Engine engine;
+        builder(Platform::Scene());
+        engine.Step(0.016f);
+        const Platform::Camera* camera = Platform::Camera::Main();
+        if (name != "Lobby")
+        {
+            EXPECT_EQ(camera, nullptr);
+            continue;
+        }
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->gameObject().Name(), OutOfGameUIRoot::LobbyCameraName);
+        EXPECT_EQ(camera->ClearFlags(), Platform::CameraClearFlags::SolidColor);
+    }
 }
 
 } // namespace

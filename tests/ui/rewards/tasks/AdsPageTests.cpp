@@ -256,34 +256,56 @@ TEST_F(AdsPageScreen, AFailedLoadDisablesItsRowOnTheMainThreadAndClosesTheOverla
 
 TEST_F(AdsPageScreen, WithoutTasksTheListResyncsAfterOneOClockAndThenWaitsLongerEachTime)
 {
-    RecordingRewardedAds ads;
-    EnterWithAds(ads, {{"ad_tier01_01", 0}});
-    AdvertisementListUI& list = List();
-    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    std::chrono::system_clock::time_point now = today + 30min;
-    list.SetUtcClock([&now] { return now; });
-    // Every sync answers an account without rewarded-ad tasks.
+    // Every sync answers an account without rewarded-ad tasks, or answers after its deadline has passed.
     frontend::SyncResponse bare;
     *bare.mutable_userstate() = UserStateSamples::Accepted();
     bare.mutable_userstate()->clear_rewardedads();
-    server.SetDefault(kSyncCall, CallScript().Answer(bare));
-    Account().RewardedAds.clear();
-    Window().SetPage(TaskPageType::Ads);
-    EXPECT_TRUE(List().Slots().empty());
-    EXPECT_EQ(list.Expiration(), std::chrono::time_point_cast<Engine::DateTimeTicks>(today + 1h));
-
-    const std::size_t before = Syncs();
-    struct Wait
+    struct Outcome
     {
-        std::chrono::seconds advance;
-        std::size_t syncs;
+        const char* label;
+        CallScript sync;
+        std::chrono::milliseconds deadline;
     };
-    for (const Wait w : {Wait{10s, 0}, Wait{1800s, 1}, Wait{29s, 1}, Wait{2s, 2}, Wait{59s, 2}, Wait{2s, 3}})
+    const std::vector<Outcome> outcomes{
+        {"an answer without tasks", CallScript().Answer(bare), std::chrono::seconds(30)},
+        {"a sync whose deadline passes", CallScript().Delay(2s).Answer(bare), 300ms},
+    };
+    for (const Outcome& outcome : outcomes)
     {
-        now += w.advance;
-        Step(2);
-        ASSERT_TRUE(StepUntilTrue([&] { return !list.Resyncing(); }));
-        EXPECT_EQ(Syncs(), before + w.syncs) << "after " << w.advance.count() << " s more";
+        SCOPED_TRACE(outcome.label);
+        RecordingRewardedAds ads;
+        EnterWithAds(ads, {{"ad_tier01_01", 0}});
+        AdvertisementListUI& list = List();
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        std::chrono::system_clock::time_point now = today + 30min;
+        list.SetUtcClock([&now] { return now; });
+        server.SetDefault(kSyncCall, outcome.sync);
+        client->SetCallDeadline(outcome.deadline);
+        Account().RewardedAds.clear();
+        Window().SetPage(TaskPageType::Ads);
+        EXPECT_TRUE(List().Slots().empty());
+        EXPECT_EQ(list.Expiration(), std::chrono::time_point_cast<Engine::DateTimeTicks>(today + 1h));
+
+        const std::size_t before = Syncs();
+        struct Wait
+        {
+            std::chrono::seconds advance;
+            std::size_t syncs;
+        };
+        for (const Wait w :
+             {Wait{10s, 0}, Wait{1800s, 1}, Wait{29s, 1}, Wait{2s, 2}, Wait{59s, 2}, Wait{2s, 3}})
+        {
+            now += w.advance;
+            Step(2);
+            ASSERT_TRUE(StepUntilTrue([&] { return !list.Resyncing(); }));
+            EXPECT_EQ(Syncs(), before + w.syncs) << "after " << w.advance.count() << " s more";
+        }
+        EXPECT_TRUE(List().Slots().empty());
+        client->SetCallDeadline(std::chrono::seconds(30));
+        // The next case's lobby is synced as the fixture's is.
+        frontend::SyncResponse synced;
+        *synced.mutable_userstate() = UserStateSamples::Accepted();
+        server.SetDefault(kSyncCall, CallScript().Answer(synced));
     }
 }
 

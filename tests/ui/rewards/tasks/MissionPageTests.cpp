@@ -290,14 +290,7 @@ TEST_F(MissionPageScreen, TheCountdownsShowTheTimeLeftWithTheMinutesRoundedUp)
 
 TEST_F(MissionPageScreen, AtTheResetEachListSyncsOnceAndWaitsLongerAfterEachSyncThatBringsNoNewReset)
 {
-    EnterOnMissions();
-    DailyMissionListUI& daily = *Page().DailyList();
-    WeeklyMissionListUI& weekly = *Page().WeeklyList();
-    // A virtual UTC clock for both lists.
-    auto now = std::chrono::system_clock::now();
-    daily.SetUtcClock([&now] { return now; });
-    weekly.SetUtcClock([&now] { return now; });
-    // Every sync brings an account whose day and week ended long ago.
+    // Every sync brings an account whose day and week ended long ago, or answers after its deadline.
     frontend::SyncResponse stale;
     *stale.mutable_userstate() = UserStateSamples::Accepted();
     for (commons::DailyMission& mission : *stale.mutable_userstate()->mutable_dailymissions())
@@ -305,38 +298,68 @@ TEST_F(MissionPageScreen, AtTheResetEachListSyncsOnceAndWaitsLongerAfterEachSync
         mission.mutable_expiration()->set_seconds(1'000'000'000);
     }
     stale.mutable_userstate()->mutable_weeklymissionexpiration()->set_seconds(1'000'000'000);
-    server.SetDefault(kSyncCall, CallScript().Answer(stale));
-    server.Enqueue(kSyncCall, CallScript().Delay(500ms).Answer(stale));
-    server.Enqueue(kSyncCall, CallScript().Delay(500ms).Answer(stale));
-    const std::size_t before = Syncs();
-    Engine::DailyMission first = Account().GetDailyMission(1);
-    first.Expiration = std::chrono::time_point_cast<Engine::DateTimeTicks>(now - 1s);
-    Account().SetDailyMission(1, first);
-    Account().WeeklyMissionExpiration = std::chrono::time_point_cast<Engine::DateTimeTicks>(now - 1s);
-    Window().SetPage(TaskPageType::Mission);
-    Step(2);
-    EXPECT_EQ(Screens().Text(MissionPage("Daily/ResetTime")), "00:00");
-    EXPECT_EQ(Screens().Text(MissionPage("Weekly/ResetTime")), "00:00:00");
-    ASSERT_TRUE(StepUntilTrue([&] { return Syncs() == before + 2; })) << "one sync for each list";
-    ASSERT_TRUE(StepUntilTrue([&] { return !daily.Resyncing(); }));
-    StepSeconds(1.0f);
-    EXPECT_EQ(Syncs(), before + 2) << "no second sync while the first is answered";
-    EXPECT_EQ(Screens().Text(MissionPage("Daily/ResetTime")), "00:00");
-
-    // Each further sync that brings no reset to come waits twice as long: 30 s, then 60 s.
-    struct Wait
+    struct Outcome
     {
-        std::chrono::seconds advance;
-        std::size_t syncs;
+        const char* label;
+        // The first two syncs' answer (they stay in flight a while), then every later one's.
+        CallScript first, later;
+        std::chrono::milliseconds deadline;
     };
-    for (const Wait w : {Wait{29s, 2}, Wait{2s, 4}, Wait{31s, 4}, Wait{30s, 6}})
+    const std::vector<Outcome> outcomes{
+        {"an answer with no reset to come", CallScript().Delay(500ms).Answer(stale),
+         CallScript().Answer(stale), std::chrono::seconds(30)},
+        {"a sync whose deadline passes", CallScript().Delay(2s).Answer(stale),
+         CallScript().Delay(2s).Answer(stale), 300ms},
+    };
+    for (const Outcome& outcome : outcomes)
     {
-        now += w.advance;
+        SCOPED_TRACE(outcome.label);
+        EnterOnMissions();
+        DailyMissionListUI& daily = *Page().DailyList();
+        WeeklyMissionListUI& weekly = *Page().WeeklyList();
+        // A virtual UTC clock for both lists.
+        auto now = std::chrono::system_clock::now();
+        daily.SetUtcClock([&now] { return now; });
+        weekly.SetUtcClock([&now] { return now; });
+        server.SetDefault(kSyncCall, outcome.later);
+        server.Enqueue(kSyncCall, outcome.first);
+        server.Enqueue(kSyncCall, outcome.first);
+        client->SetCallDeadline(outcome.deadline);
+        const std::size_t before = Syncs();
+        Engine::DailyMission first = Account().GetDailyMission(1);
+        first.Expiration = std::chrono::time_point_cast<Engine::DateTimeTicks>(now - 1s);
+        Account().SetDailyMission(1, first);
+        Account().WeeklyMissionExpiration = std::chrono::time_point_cast<Engine::DateTimeTicks>(now - 1s);
+        Window().SetPage(TaskPageType::Mission);
         Step(2);
+        EXPECT_EQ(Screens().Text(MissionPage("Daily/ResetTime")), "00:00");
+        EXPECT_EQ(Screens().Text(MissionPage("Weekly/ResetTime")), "00:00:00");
+        ASSERT_TRUE(StepUntilTrue([&] { return Syncs() == before + 2; })) << "one sync for each list";
         ASSERT_TRUE(StepUntilTrue([&] { return !daily.Resyncing() && !weekly.Resyncing(); }));
-        EXPECT_EQ(Syncs(), before + w.syncs) << "after " << w.advance.count() << " s more";
+        StepSeconds(1.0f);
+        EXPECT_EQ(Syncs(), before + 2) << "no second sync while the first is answered";
+        EXPECT_EQ(Screens().Text(MissionPage("Daily/ResetTime")), "00:00");
+
+        // Each further sync that brings no reset to come waits twice as long: 30 s, then 60 s.
+        struct Wait
+        {
+            std::chrono::seconds advance;
+            std::size_t syncs;
+        };
+        for (const Wait w : {Wait{29s, 2}, Wait{2s, 4}, Wait{31s, 4}, Wait{30s, 6}})
+        {
+            now += w.advance;
+            Step(2);
+            ASSERT_TRUE(StepUntilTrue([&] { return !daily.Resyncing() && !weekly.Resyncing(); }));
+            EXPECT_EQ(Syncs(), before + w.syncs) << "after " << w.advance.count() << " s more";
+        }
+        EXPECT_EQ(daily.Backoff().Wait(), std::chrono::duration_cast<Engine::DateTimeTicks>(120s));
+        client->SetCallDeadline(std::chrono::seconds(30));
+        // The next case's lobby is synced as the fixture's is.
+        frontend::SyncResponse synced;
+        *synced.mutable_userstate() = UserStateSamples::Accepted();
+        server.SetDefault(kSyncCall, CallScript().Answer(synced));
     }
-    EXPECT_EQ(daily.Backoff().Wait(), std::chrono::duration_cast<Engine::DateTimeTicks>(120s));
 }
 
 TEST_F(MissionPageScreen, TheWeeklyMilestonesFollowThePoints)
