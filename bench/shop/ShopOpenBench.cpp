@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -199,7 +200,7 @@ void BM_OpenShopFullCatalogue(benchmark::State& state)
         full.scene.engine.Step(0.016f);
     }
     state.counters["catalogue"] =
-        static_cast<double>(Engine::Data::DataManager::Instance().Products().size());
+        static_cast<double>(Engine::Data::DataManager::Instance().Products().Count());
     state.counters["kept"] = static_cast<double>(kept);
 }
 BENCHMARK(BM_OpenShopFullCatalogue)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -242,7 +243,17 @@ void BM_CountdownFrame(benchmark::State& state)
         state.SkipWithError("the shop did not open with its sections");
         return;
     }
-    auto now = std::chrono::system_clock::now();
+    // Moved on a minute a frame, the cards' clock goes round the first day of their two-day window.
+    const auto opened = std::chrono::system_clock::now();
+    auto now = opened;
+    std::int64_t frame = 0;
+    const auto advance = [&]
+    {
+        if (minuteAFrame)
+        {
+            now = opened + std::chrono::minutes(++frame % (24 * 60));
+        }
+    };
     std::size_t cards = 0;
     if (minuteAFrame)
     {
@@ -252,15 +263,16 @@ void BM_CountdownFrame(benchmark::State& state)
             ++cards;
         }
     }
-    // Warm: every text once at its longest.
-    full.scene.engine.Step(0.016f);
+    // Warm: the round once, so every text has been as long as it gets.
+    for (int warm = 0; warm < 24 * 60; ++warm)
+    {
+        advance();
+        full.scene.engine.Step(0.016f);
+    }
     double allocations = 0.0;
     for (auto _ : state)
     {
-        if (minuteAFrame)
-        {
-            now += std::chrono::minutes(1);
-        }
+        advance();
         const std::size_t before = Bench::AllocationCounter::Count();
         full.scene.engine.Step(0.016f);
         allocations += static_cast<double>(Bench::AllocationCounter::Count() - before);
