@@ -616,7 +616,9 @@ const std::vector<CanvasMesh>& Canvas::Meshes()
 
 Canvas* Canvas::MeshCanvasOf(const MeshRenderer& renderer)
 {
-    if (renderer.Layer() != kMeshLayer)
+    // A renderer on a UI rectangle is no model placed under one.
+    if (renderer.Layer() != kMeshLayer ||
+        dynamic_cast<const RectTransform*>(&renderer.transform()) != nullptr)
     {
         return nullptr;
     }

@@ -525,6 +525,8 @@ void CanvasPainter::Add(Canvas& canvas)
 {
     const std::vector<CanvasMesh>& meshes = canvas.Meshes();
     const std::vector<CanvasElement>& elements = canvas.Elements();
+    // A canvas's meshes draw over those of the canvases before it.
+    _meshRunOpen = false;
     std::size_t nextMesh = 0;
     for (std::size_t i = 0; i < elements.size(); ++i)
     {
@@ -546,12 +548,13 @@ void CanvasPainter::QueueMesh(const CanvasMesh& mesh)
     {
         return;
     }
-    if (_batches.empty() || !_batches.back().meshes)
+    if (!_meshRunOpen || _batches.empty() || !_batches.back().meshes)
     {
         Batch batch;
         batch.meshes = true;
         batch.first = _meshes.size();
         _batches.push_back(batch);
+        _meshRunOpen = true;
     }
     _meshes.push_back(mesh);
     ++_batches.back().count;

@@ -120,6 +120,8 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<CanvasMesh> _meshes;
+    // The last batch is a run of the canvas being added, which its next mesh joins.
+    bool _meshRunOpen = false;
     std::size_t _quads = 0;
     std::size_t _lastQuads = 0;
     std::size_t _lastBatches = 0;

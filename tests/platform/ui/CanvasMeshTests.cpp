@@ -106,6 +106,14 @@ TEST_F(CanvasMeshTest, OnlyUiLayerMeshesOfScreenCanvasesBelowARectangleAreTheCan
              return Cube("M", rect.Transform());
          },
          false},
+        {"on a UI rectangle",
+         [](Transform& root) -> MeshRenderer&
+         {
+             GameObject& rect = UIFactory::CreateObject("Rect", &root);
+             rect.SetLayer(Canvas::kMeshLayer);
+             return rect.AddComponent<MeshRenderer>(PrimitiveType::Cube);
+         },
+         false},
         {"in a world-space canvas",
          [](Transform&) -> MeshRenderer&
          {

@@ -77,6 +77,7 @@ TEST_F(SkinPreviewScreen, AnOwnedSaleSkinShowsItsRunnerPriceAndMarksButCannotBeB
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->transform().Parent(), &Screens().Find(Widget("Preview/ModelParent")).transform());
     const int uiLayer = Platform::LayerMask::NameToLayer("UI");
+    EXPECT_EQ(uiLayer, Platform::Canvas::kMeshLayer) << "the layer whose meshes canvases draw";
     const auto renderers = model->GetComponentsInChildren<Platform::Renderer>(true);
     ASSERT_FALSE(renderers.empty());
     for (const Platform::Renderer* renderer : renderers)

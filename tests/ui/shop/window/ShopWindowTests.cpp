@@ -1,7 +1,7 @@
 // The tabbed shop and the skin preview drawn by the GL renderer into a hidden window, with the content set's
 // tables and texts: the tab column with the gem tab chosen over its product rows, then the preview of a free
-// skin over it; the preview over the lobby hub with the runner's model standing in it. Saves the pictures
-// under <build>/screenshots.
+// skin over it; the preview over the lobby hub with the runner's model standing in it, and the locker room's
+// skin detail showing its model. Saves the pictures under <build>/screenshots.
 #include "data/localization/LocalizationDataAsset.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
@@ -9,6 +9,8 @@
 #include "data/tables/ProductData.h"
 #include "tests/support/ui/ScreenWindowFixture.h"
 #include "ui/lobby/LobbyUI.h"
+#include "ui/shop/LockerRoomDetailUI.h"
+#include "ui/shop/LockerRoomModelUI.h"
 #include "ui/shop/ShopUIOld.h"
 #include "ui/shop/SkinPreviewPopupUI.h"
 
@@ -166,6 +168,41 @@ TEST_F(ShopWindow, TheSkinPreviewDrawsTheRunnersModelInsideThePopupOverTheLobby)
     // The body is 243 wide and 540 high in all: most of that shows, the head over its top.
     EXPECT_GT(inside, 90000);
     EXPECT_EQ(outside, 0);
+}
+
+// The detail of skin 302 with its view switched to the model: the body stands 200 below the middle of the
+// model area (900 x 900, its middle 480 left of the window's right edge and 40 below its middle), 200 canvas
+// units a model unit (its head under the tier's text).
+TEST_F(ShopWindow, TheLockerRoomsDetailDrawsTheSkinsModelInItsModelArea)
+{
+    if (!OpenWindow("Vantrel locker room test"))
+    {
+        return;
+    }
+    LoadTables();
+    InstallProducts();
+    LoadShippedPrefabs();
+    auto& detail = screens->Load<LockerRoomDetailUI>("ui/shop/LockerRoomDetailUI", "LockerRoomDetailUI",
+                                                     Core::UILayerType::Center);
+    engine.Step(0.016f);
+    LockerRoomDetailUI::Open(LockerRoomFilterType::Skin, 3, 302, LockerRoomOption{});
+    LockerRoomModelUI* view = detail.DetailModel();
+    ASSERT_NE(view, nullptr);
+    view->ShowModel(true);
+    ASSERT_NE(view->ViewModel(), nullptr) << "the lobby model is placed";
+    auto picture = Draw();
+    Save("locker_room_detail_model.png");
+
+    const int areaX = 1280 - 480;
+    const int feetY = 360 - 40 - 200;
+    const float lit = 0.4f + 0.6f * 0.81f;
+    const auto shade = [lit](float channel) { return static_cast<int>(channel * lit * 255.0f + 0.5f); };
+    EXPECT_TRUE(
+        NearColour(picture->GetPixel32(areaX, feetY + 200), shade(0.346f), shade(0.75f), shade(0.337f), 6))
+        << "the body";
+    EXPECT_TRUE(
+        NearColour(picture->GetPixel32(areaX, feetY + 410), shade(1.0f), shade(0.86f), shade(0.72f), 6))
+        << "the head";
 }
 
 } // namespace
