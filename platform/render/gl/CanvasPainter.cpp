@@ -548,7 +548,14 @@ void CanvasPainter::QueueMesh(const CanvasMesh& mesh)
     {
         return;
     }
-    if (!_meshRunOpen || _batches.empty() || !_batches.back().meshes)
+    // A run shares one clip: meshes under other masks start a run of their own.
+    const auto sameClip = [](const CanvasMesh& a, const CanvasMesh& b)
+    {
+        return a.clipped == b.clipped &&
+               (!a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.width == b.clip.width &&
+                               a.clip.height == b.clip.height));
+    };
+    if (!_meshRunOpen || _batches.empty() || !_batches.back().meshes || !sameClip(_meshes.back(), mesh))
     {
         Batch batch;
         batch.meshes = true;

@@ -31,7 +31,7 @@ struct CanvasMesh;
 // through the glyph atlas) and plain graphics, in the list's order, confined to their masks' rectangles and
 // faded by their canvas groups. Quads are batched by texture and clip. The canvases' meshes (Canvas::Meshes)
 // are handed to the mesh drawer in their places among the graphics, each run of them between two graphics
-// at once.
+// (of one canvas, under the same masks) at once.
 class UIGradient;
 class UIParticle;
 

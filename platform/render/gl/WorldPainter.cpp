@@ -689,11 +689,8 @@ void WorldPainter::DrawCanvasMeshes(std::span<const CanvasMesh> meshes, int targ
     _screen = Rect(0.0f, 0.0f, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     Engine* engine = Engine::Current();
     const ShaderGlobals* globals = engine != nullptr ? ShaderGlobals::Find(*engine) : nullptr;
-    // One run of meshes shares one clip: the union of theirs (a run straddling a mask's end is clipped by
-    // neither part, nor is one with an unclipped mesh).
+    // The meshes of a run stand under the same masks.
     std::size_t drawn = 0;
-    bool unclipped = false;
-    Rect clip;
     for (const CanvasMesh& mesh : meshes)
     {
         const MeshRenderer* renderer = mesh.renderer.Get();
@@ -704,25 +701,14 @@ void WorldPainter::DrawCanvasMeshes(std::span<const CanvasMesh> meshes, int targ
         }
         AddMesh(*renderer, mesh.pixels, globals,
                 MeshPlace{mesh.pixels.m[14], false, mesh.groupAlpha, mesh.unitPixels});
-        if (!mesh.clipped)
-        {
-            unclipped = true;
-        }
-        else
-        {
-            clip = drawn == 0 ? mesh.clip
-                              : Rect::MinMaxRect(std::min(clip.XMin(), mesh.clip.XMin()),
-                                                 std::min(clip.YMin(), mesh.clip.YMin()),
-                                                 std::max(clip.XMax(), mesh.clip.XMax()),
-                                                 std::max(clip.YMax(), mesh.clip.YMax()));
-        }
         ++drawn;
     }
     if (drawn == 0)
     {
         return;
     }
-    const bool clipped = !unclipped;
+    const bool clipped = meshes.front().clipped;
+    const Rect clip = meshes.front().clip;
     // Pixels to clip space; z (away from the viewer) within the depth range.
     Matrix4x4 projection = Matrix4x4::Identity();
     projection.m[0] = 2.0f / static_cast<float>(targetWidth);

@@ -55,8 +55,9 @@ public:
     bool Initialise(std::string& error);
     // Into the current viewport (the camera's), over what is there.
     void Draw(const Camera& camera);
-    // One run of a canvas's meshes over a target of the given size (the viewport covering it): depth
-    // tested among themselves only (the depth buffer is cleared under them first), within their masks.
+    // One run of a canvas's meshes under the same masks over a target of the given size (the viewport
+    // covering it): depth tested among themselves only (the depth buffer is cleared under them first), within
+    // their masks' rectangle.
     void DrawCanvasMeshes(std::span<const CanvasMesh> meshes, int targetWidth, int targetHeight);
     // Lets go of the uploaded meshes of mesh filters that no draw used since the last call; once a frame.
     void EndFrame();

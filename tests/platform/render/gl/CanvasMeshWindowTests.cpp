@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 
@@ -115,6 +116,48 @@ TEST(CanvasMeshWindowTest, CanvasMeshesDrawInHierarchyOrderInPixelSpaceOverTheWo
     EXPECT_TRUE(Near(frame->GetPixel32(300, 50), kWorld, 3)) << "the faded cube is not drawn";
     EXPECT_TRUE(Near(frame->GetPixel32(940, 410), Color::Black(), 3)) << "nor drawn by the world camera";
     EXPECT_EQ(renderer->World().LastCanvasInstanceCount(), 2u);
+}
+
+// Two overlay canvases over black: the first with a near red cube (200) in the middle, the second, drawn
+// after it, with a far blue cube (100) there, and a green cube (120) 150 above the middle under a 100 x 40
+// mask.
+TEST(CanvasMeshWindowTest, ALaterCanvasesMeshesDrawOverAnEarlierOnesAndMasksClipThem)
+{
+    REQUIRE_WINDOW(window);
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    Engine engine;
+
+    Canvas& first = UIFactory::CreateCanvas("First");
+    GameObject& firstHolder = UIFactory::CreateObject("Holder", &first.transform());
+    CanvasCube("Near", firstHolder.Transform(), 200.0f, kModel, false)
+        .transform()
+        .SetLocalPosition({0.0f, 0.0f, -500.0f});
+    Canvas& second = UIFactory::CreateCanvas("Second");
+    second.SetSortingOrder(1);
+    GameObject& secondHolder = UIFactory::CreateObject("Holder", &second.transform());
+    CanvasCube("Far", secondHolder.Transform(), 100.0f, kBack, false)
+        .transform()
+        .SetLocalPosition({0.0f, 0.0f, 500.0f});
+    GameObject& viewport = UIFactory::CreateObject("Viewport", &second.transform());
+    RectTransform& viewportRect = UIFactory::RectOf(viewport);
+    viewportRect.SetSizeDelta({100.0f, 40.0f});
+    viewportRect.SetAnchoredPosition({0.0f, 150.0f});
+    viewport.AddComponent<RectMask2D>();
+    CanvasCube("Masked", viewport.Transform(), 120.0f, kWorld, false);
+
+    engine.Step(1.0f / 60.0f);
+    engine.Step(1.0f / 60.0f);
+    renderer->Render();
+    const std::shared_ptr<Texture2D> frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+
+    EXPECT_TRUE(Near(frame->GetPixel32(640, 360), kBack, 3)) << "the later canvas's cube, however far";
+    EXPECT_TRUE(Near(frame->GetPixel32(640 + 75, 360), kModel, 3)) << "the earlier one around it";
+    EXPECT_TRUE(Near(frame->GetPixel32(640, 510), kWorld, 3)) << "inside the mask";
+    EXPECT_TRUE(Near(frame->GetPixel32(640 + 55, 510), Color::Black(), 3)) << "beside the mask";
+    EXPECT_TRUE(Near(frame->GetPixel32(640, 510 + 25), Color::Black(), 3)) << "above the mask";
 }
 
 } // namespace
