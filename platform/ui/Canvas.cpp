@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UIGeneration.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vantrel::Platform
 {
@@ -86,11 +88,32 @@ Rect Intersect(const Rect& a, const Rect& b)
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
+Matrix4x4 LocalMatrix(const Transform& t)
+{
+    return Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+}
+
+// The placement of `t` in the pixel space of the canvas whose rectangle is `root`: the local placements from
+// the root's own down to t's.
+Matrix4x4 PixelMatrix(const Transform& t, const Transform& root)
+{
+    Matrix4x4 m = LocalMatrix(t);
+    for (const Transform* p = &t; p != &root && p->Parent() != nullptr;)
+    {
+        p = p->Parent();
+        m = LocalMatrix(*p) * m;
+    }
+    return m;
+}
+
 class ElementBuilder
 {
 public:
-    ElementBuilder(std::vector<CanvasElement>& out, bool worldSpace, const Camera* camera)
-        : _out(out), _worldSpace(worldSpace), _camera(camera)
+    // `meshes` collects the mesh renderers the canvas draws; null for a world-space canvas, whose meshes stay
+    // in the world.
+    ElementBuilder(std::vector<CanvasElement>& out, std::vector<CanvasMesh>* meshes, bool worldSpace,
+                   const Camera* camera, const Transform& root)
+        : _out(out), _meshes(meshes), _worldSpace(worldSpace), _camera(camera), _root(root)
     {
     }
 
@@ -207,19 +230,63 @@ public:
                 layoutChanged = true;
             }
         }
+        bool havePixels = false;
+        Matrix4x4 pixels;
         for (Transform* child : rect.Children())
         {
             if (auto* childRect = dynamic_cast<RectTransform*>(child))
             {
                 Visit(*childRect, state, false);
             }
+            else if (_meshes != nullptr)
+            {
+                if (!havePixels)
+                {
+                    pixels = PixelMatrix(rect, _root);
+                    havePixels = true;
+                }
+                const float unitPixels =
+                    std::sqrt(state.screen.a * state.screen.a + state.screen.b * state.screen.b);
+                VisitModel(*child, pixels, unitPixels, state);
+            }
         }
     }
 
 private:
+    // An object without a rectangle below a UI rectangle: its mesh renderer on the UI layer and those below.
+    void VisitModel(Transform& t, const Matrix4x4& parentPixels, float unitPixels, const VisitState& state)
+    {
+        if (!t.gameObject().ActiveInHierarchy())
+        {
+            return;
+        }
+        const Matrix4x4 pixels = parentPixels * LocalMatrix(t);
+        if (auto* renderer = t.gameObject().GetComponent<MeshRenderer>();
+            renderer != nullptr && renderer->IsActiveAndEnabled() && renderer->Layer() == Canvas::kMeshLayer)
+        {
+            CanvasMesh& mesh = _meshes->emplace_back();
+            mesh.renderer = Ref<MeshRenderer>(renderer);
+            mesh.beforeElement = _out.size();
+            mesh.pixels = pixels;
+            mesh.unitPixels = unitPixels;
+            mesh.clipped = state.clipped;
+            mesh.clip = state.clip;
+            mesh.groupAlpha = state.alpha;
+        }
+        for (Transform* child : t.Children())
+        {
+            if (dynamic_cast<RectTransform*>(child) == nullptr)
+            {
+                VisitModel(*child, pixels, unitPixels, state);
+            }
+        }
+    }
+
     std::vector<CanvasElement>& _out;
+    std::vector<CanvasMesh>* _meshes;
     bool _worldSpace;
     const Camera* _camera;
+    const Transform& _root;
     int _depth = 0;
 };
 
@@ -380,6 +447,7 @@ void Canvas::OnDisable()
     std::erase(EnabledCanvases(), this);
     _frameHook.Reset();
     _elements.clear();
+    _meshes.clear();
     _builtGeneration = 0;
     UIGeneration::Advance();
 }
@@ -504,6 +572,7 @@ void Canvas::UpdateCanvas(bool force)
 bool Canvas::BuildElements()
 {
     _elements.clear();
+    _meshes.clear();
     RectTransform* rect = GetRectTransform();
     if (rect == nullptr)
     {
@@ -515,7 +584,7 @@ bool Canvas::BuildElements()
     {
         camera = _worldCamera.Get() != nullptr ? _worldCamera.Get() : Camera::Main();
     }
-    ElementBuilder builder(_elements, worldSpace, camera);
+    ElementBuilder builder(_elements, worldSpace ? nullptr : &_meshes, worldSpace, camera, *rect);
     VisitState state{this, Affine2D::Local(*rect), Matrix4x4::Identity(), 1.0f, true, false, Rect()};
     if (worldSpace)
     {
@@ -536,6 +605,41 @@ const std::vector<CanvasElement>& Canvas::Elements()
     Canvas* root = RootCanvas();
     root->UpdateCanvas(false);
     return root->_elements;
+}
+
+const std::vector<CanvasMesh>& Canvas::Meshes()
+{
+    Canvas* root = RootCanvas();
+    root->UpdateCanvas(false);
+    return root->_meshes;
+}
+
+Canvas* Canvas::MeshCanvasOf(const MeshRenderer& renderer)
+{
+    // A renderer on a UI rectangle is no model placed under one.
+    if (renderer.Layer() != kMeshLayer ||
+        dynamic_cast<const RectTransform*>(&renderer.transform()) != nullptr)
+    {
+        return nullptr;
+    }
+    // Objects without rectangles up to a UI rectangle, then rectangles up to the topmost active canvas: the
+    // path the canvas walks to find the mesh.
+    const Transform* t = renderer.transform().Parent();
+    while (t != nullptr && dynamic_cast<const RectTransform*>(t) == nullptr)
+    {
+        t = t->Parent();
+    }
+    Canvas* root = nullptr;
+    for (const auto* rect = dynamic_cast<const RectTransform*>(t); rect != nullptr;)
+    {
+        if (Canvas* canvas = rect->Parts().canvas; canvas != nullptr && canvas->IsActive())
+        {
+            root = canvas;
+        }
+        // A canvas above an object without a rectangle is not this tree's.
+        rect = dynamic_cast<const RectTransform*>(rect->Parent());
+    }
+    return root != nullptr && root->_renderMode != Platform::RenderMode::WorldSpace ? root : nullptr;
 }
 
 } // namespace Vantrel::Platform

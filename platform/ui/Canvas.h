@@ -5,6 +5,7 @@
 #include "platform/engine/HookHandle.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/CanvasElement.h"
+#include "platform/ui/CanvasMesh.h"
 #include "platform/ui/RenderMode.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -26,9 +27,18 @@ class RectTransform;
 //
 // A canvas below another one (a nested canvas) groups its graphics for its own raycaster and sorting; a
 // disabled nested canvas hides everything below it.
+//
+// A root canvas in a screen-space mode also draws the enabled mesh renderers on the UI layer that stand in
+// its tree below a UI rectangle (under objects without rectangles, such as a 3D model placed under one):
+// each in hierarchy order among the graphics, placed in the canvas's pixel space by its transforms (their
+// positions in canvas units, their scales as canvas units per mesh unit, their rotations). World cameras do
+// not draw those. Mesh renderers in a world-space canvas stay in the world.
 class Canvas : public Cloneable<Canvas, UIBehaviour>
 {
 public:
+    // The layer of the meshes a canvas draws: the built-in "UI" layer.
+    static constexpr int kMeshLayer = 5;
+
     Canvas();
     Canvas(const Canvas& other);
     ~Canvas() override;
@@ -63,6 +73,11 @@ public:
 
     // The root canvas's draw list, brought up to date first. A nested canvas returns its root's.
     const std::vector<CanvasElement>& Elements();
+    // The mesh renderers the root canvas draws, in hierarchy order, brought up to date with Elements.
+    const std::vector<CanvasMesh>& Meshes();
+    // The screen-space root canvas that draws the renderer among its graphics (see above), or null when it
+    // is the world's to draw.
+    static Canvas* MeshCanvasOf(const MeshRenderer& renderer);
     // Layout rebuilds that are due, the root rectangle and the draw list, now. `force` rebuilds the draw list
     // even when no UI change was recorded (re-parenting through Transform, for instance).
     void UpdateCanvas(bool force = false);
@@ -99,6 +114,7 @@ private:
 
     HookHandle _frameHook;
     std::vector<CanvasElement> _elements;
+    std::vector<CanvasMesh> _meshes;
     std::uint64_t _builtGeneration = 0;
     std::vector<Ref<RectTransform>> _pendingLayouts;
     std::vector<Ref<RectTransform>> _runningLayouts;

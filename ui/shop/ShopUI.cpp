@@ -211,14 +211,14 @@ ShopUI::Action ShopUI::CategoryRefresh(ShopTabType category)
 ShopUI::ShopUI(const ShopUI& other)
     : Cloneable(other), Core::IBaseUI(other), IShopUI(other), _layerType(other._layerType),
       _animator(other._animator), _btnBack(other._btnBack), _btnProbLink(other._btnProbLink),
-      _probLinkUrl(other._probLinkUrl), _centerMenuPanel(other._centerMenuPanel),
-      _centerMenuViewport(other._centerMenuViewport), _lockerRoomSlot(other._lockerRoomSlot),
-      _battlePassSlot(other._battlePassSlot), _specialOfferSlots(other._specialOfferSlots),
-      _todayItemSlot(other._todayItemSlot), _skinSlot(other._skinSlot),
-      _runnerAndItemSlot(other._runnerAndItemSlot), _boxTicketSlot(other._boxTicketSlot),
-      _lootBoxSlot(other._lootBoxSlot), _currencySlot(other._currencySlot),
-      _specialOfferButton(other._specialOfferButton), _todayItemButton(other._todayItemButton),
-      _lockerRoomButton(other._lockerRoomButton), _currencyButton(other._currencyButton)
+      _centerMenuPanel(other._centerMenuPanel), _centerMenuViewport(other._centerMenuViewport),
+      _lockerRoomSlot(other._lockerRoomSlot), _battlePassSlot(other._battlePassSlot),
+      _specialOfferSlots(other._specialOfferSlots), _todayItemSlot(other._todayItemSlot),
+      _skinSlot(other._skinSlot), _runnerAndItemSlot(other._runnerAndItemSlot),
+      _boxTicketSlot(other._boxTicketSlot), _lootBoxSlot(other._lootBoxSlot),
+      _currencySlot(other._currencySlot), _specialOfferButton(other._specialOfferButton),
+      _todayItemButton(other._todayItemButton), _lockerRoomButton(other._lockerRoomButton),
+      _currencyButton(other._currencyButton)
 {
 }
 
@@ -738,12 +738,20 @@ void ShopUI::BackButtonOnClick()
 
 void ShopUI::OnClickProbLink()
 {
-    if (_probLinkUrl.empty())
+    OpenProbLinkPage();
+}
+
+void ShopUI::OpenProbLinkPage()
+{
+    const std::string* url =
+        Engine::Data::DataManager::HasInstance()
+            ? Engine::Data::DataManager::Instance().GameConfigData().Find(kProbLinkUrlKey)
+            : nullptr;
+    if (url == nullptr || url->empty() || !Platform::Application::OpenURL(*url))
     {
-        Core::DebugPrint::LogWarning(kLogTag, "no address of the loot-box odds page");
-        return;
+        Core::DebugPrint::LogWarning(kLogTag, std::string("no loot-box odds page to open for \"") +
+                                                  kProbLinkUrlKey + "\"");
     }
-    Platform::Application::OpenURL(_probLinkUrl);
 }
 
 } // namespace Vantrel::UI

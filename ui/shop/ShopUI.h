@@ -61,6 +61,8 @@ public:
     static constexpr const char* kBuyLimitExceededKey = "shopui_buy_limit_count_exceeded";
     static constexpr const char* kNotForSaleKey = "ui_purchase_not_available";
     static constexpr const char* kRunnerAndItemLog = "RunnerAndItem: {0} --- {1}";
+    // The game configuration's address of the loot-box odds page.
+    static constexpr const char* kProbLinkUrlKey = "shop_prob_link_url";
 
     ShopUI() = default;
     ShopUI(const ShopUI& other);
@@ -122,6 +124,8 @@ public:
     void BackButtonOnClick();
     // The loot-box odds page in the system browser.
     void OnClickProbLink();
+    // Opens the configured odds page (the tabbed shop's link too); a missing or refused address is logged.
+    static void OpenProbLinkPage();
 
     // What the last refresh kept per category (for the cards and the tests).
     const Products& TodayItemProducts() const { return _todayItemProducts; }
@@ -163,8 +167,6 @@ private:
     VANTREL_FIELD(ShopUI, _btnBack);
     Platform::Ref<Platform::Button> _btnProbLink;
     VANTREL_FIELD(ShopUI, _btnProbLink);
-    std::string _probLinkUrl;
-    VANTREL_FIELD(ShopUI, _probLinkUrl);
     Platform::Ref<Platform::RectTransform> _centerMenuPanel;
     VANTREL_FIELD(ShopUI, _centerMenuPanel);
     // The viewport over the panel; the horizontal scroll view is made on it when the screen wakes.

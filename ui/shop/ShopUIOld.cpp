@@ -4,7 +4,7 @@
 #include "framework/ui/UIManager.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "platform/async/Waits.h"
-#include "platform/engine/Application.h"
+#include "ui/shop/ShopUI.h"
 
 #include <cstddef>
 #include <functional>
@@ -210,12 +210,7 @@ void ShopUIOld::BackButtonOnClick()
 
 void ShopUIOld::OnClickProbLink()
 {
-    if (_probLinkUrl.empty())
-    {
-        Core::DebugPrint::LogWarning(kLogTag, "no address of the loot-box odds page");
-        return;
-    }
-    Platform::Application::OpenURL(_probLinkUrl);
+    ShopUI::OpenProbLinkPage();
 }
 
 } // namespace Vantrel::UI

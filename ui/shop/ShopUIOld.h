@@ -96,8 +96,6 @@ private:
     VANTREL_FIELD(ShopUIOld, _btnBack);
     Platform::Ref<Platform::Button> _btnProbLink;
     VANTREL_FIELD(ShopUIOld, _btnProbLink);
-    std::string _probLinkUrl;
-    VANTREL_FIELD(ShopUIOld, _probLinkUrl);
     // One toggle per tab, in the tabs' order, in one group that keeps at most one of them on.
     std::vector<Platform::Ref<Platform::Toggle>> _leftTabToggles;
     VANTREL_FIELD(ShopUIOld, _leftTabToggles);

@@ -10,6 +10,7 @@
 #include "platform/render/gl/TtfFont.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasElement.h"
+#include "platform/ui/CanvasMesh.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
@@ -136,7 +137,7 @@ bool CanvasPainter::Initialise(std::string& error)
 
 void CanvasPainter::Begin(GLuint texture, const CanvasElement& element)
 {
-    if (!_batches.empty())
+    if (!_batches.empty() && !_batches.back().meshes)
     {
         Batch& last = _batches.back();
         const bool sameClip =
@@ -522,54 +523,97 @@ void CanvasPainter::Draw(Canvas& canvas, int targetWidth, int targetHeight)
 
 void CanvasPainter::Add(Canvas& canvas)
 {
-    for (const CanvasElement& element : canvas.Elements())
+    const std::vector<CanvasMesh>& meshes = canvas.Meshes();
+    const std::vector<CanvasElement>& elements = canvas.Elements();
+    // A canvas's meshes draw over those of the canvases before it.
+    _meshRunOpen = false;
+    std::size_t nextMesh = 0;
+    for (std::size_t i = 0; i < elements.size(); ++i)
     {
-        const Graphic* graphic = element.graphic;
-        if (graphic == nullptr)
+        for (; nextMesh < meshes.size() && meshes[nextMesh].beforeElement <= i; ++nextMesh)
         {
-            continue;
+            QueueMesh(meshes[nextMesh]);
         }
-        if (const Mask* mask = graphic->gameObject().GetComponent<Mask>();
-            mask != nullptr && !mask->ShowMaskGraphic())
-        {
-            continue;
-        }
-        Color color = graphic->GetColor() * graphic->CanvasRendererColor();
-        color.a *= element.groupAlpha;
-        if (color.a <= 0.0f)
-        {
-            continue;
-        }
-        if (element.clipped && (element.clip.width <= 0.0f || element.clip.height <= 0.0f))
-        {
-            continue;
-        }
-        const Frame frame{element.corners[0], element.corners[3] - element.corners[0],
-                          element.corners[1] - element.corners[0]};
-        if (const auto* image = dynamic_cast<const Image*>(graphic))
-        {
-            const UIGradient* gradient = image->GetComponent<UIGradient>();
-            _gradient = gradient != nullptr && gradient->IsActiveAndEnabled() ? gradient : nullptr;
-            PaintImage(*image, element, frame, color);
-            _gradient = nullptr;
-        }
-        else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
-        {
-            PaintRawImage(*raw, element, frame, color);
-        }
-        else if (const auto* text = dynamic_cast<const Text*>(graphic))
-        {
-            PaintText(*text, element, frame, color);
-        }
-        else if (const auto* particles = dynamic_cast<const UIParticle*>(graphic))
-        {
-            PaintParticles(*particles, element, frame, color);
-        }
-        else
-        {
-            Begin(_textures.White(), element);
-            Quad(frame, 0, 0, 1, 1, 0, 0, 1, 1, color);
-        }
+        PaintElement(elements[i]);
+    }
+    for (; nextMesh < meshes.size(); ++nextMesh)
+    {
+        QueueMesh(meshes[nextMesh]);
+    }
+}
+
+void CanvasPainter::QueueMesh(const CanvasMesh& mesh)
+{
+    if (!_meshDrawer)
+    {
+        return;
+    }
+    // A run shares one clip: meshes under other masks start a run of their own.
+    const auto sameClip = [](const CanvasMesh& a, const CanvasMesh& b)
+    {
+        return a.clipped == b.clipped &&
+               (!a.clipped || (a.clip.x == b.clip.x && a.clip.y == b.clip.y && a.clip.width == b.clip.width &&
+                               a.clip.height == b.clip.height));
+    };
+    if (!_meshRunOpen || _batches.empty() || !_batches.back().meshes || !sameClip(_meshes.back(), mesh))
+    {
+        Batch batch;
+        batch.meshes = true;
+        batch.first = _meshes.size();
+        _batches.push_back(batch);
+        _meshRunOpen = true;
+    }
+    _meshes.push_back(mesh);
+    ++_batches.back().count;
+}
+
+void CanvasPainter::PaintElement(const CanvasElement& element)
+{
+    const Graphic* graphic = element.graphic;
+    if (graphic == nullptr)
+    {
+        return;
+    }
+    if (const Mask* mask = graphic->gameObject().GetComponent<Mask>();
+        mask != nullptr && !mask->ShowMaskGraphic())
+    {
+        return;
+    }
+    Color color = graphic->GetColor() * graphic->CanvasRendererColor();
+    color.a *= element.groupAlpha;
+    if (color.a <= 0.0f)
+    {
+        return;
+    }
+    if (element.clipped && (element.clip.width <= 0.0f || element.clip.height <= 0.0f))
+    {
+        return;
+    }
+    const Frame frame{element.corners[0], element.corners[3] - element.corners[0],
+                      element.corners[1] - element.corners[0]};
+    if (const auto* image = dynamic_cast<const Image*>(graphic))
+    {
+        const UIGradient* gradient = image->GetComponent<UIGradient>();
+        _gradient = gradient != nullptr && gradient->IsActiveAndEnabled() ? gradient : nullptr;
+        PaintImage(*image, element, frame, color);
+        _gradient = nullptr;
+    }
+    else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
+    {
+        PaintRawImage(*raw, element, frame, color);
+    }
+    else if (const auto* text = dynamic_cast<const Text*>(graphic))
+    {
+        PaintText(*text, element, frame, color);
+    }
+    else if (const auto* particles = dynamic_cast<const UIParticle*>(graphic))
+    {
+        PaintParticles(*particles, element, frame, color);
+    }
+    else
+    {
+        Begin(_textures.White(), element);
+        Quad(frame, 0, 0, 1, 1, 0, 0, 1, 1, color);
     }
 }
 
@@ -577,36 +621,53 @@ void CanvasPainter::Flush(int targetWidth, int targetHeight)
 {
     _lastQuads = _quads;
     _lastBatches = _batches.size();
-    if (!_vertices.empty())
+    if (!_batches.empty())
     {
         Submit(targetWidth, targetHeight);
     }
     _vertices.clear();
     _batches.clear();
+    _meshes.clear();
     _quads = 0;
 }
 
-void CanvasPainter::Submit(int targetWidth, int targetHeight)
+void CanvasPainter::UseQuadState(int targetWidth, int targetHeight)
 {
     _shader.Use();
     _gl.Uniform2f(_targetUniform, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
     _gl.BindVertexArray(_vao);
-    _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    // Fresh storage for every upload: writing into the storage earlier draws of the frame still read would
-    // make the driver wait for them.
-    const auto bytes = static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex));
-    _vboCapacity = std::max(_vboCapacity, static_cast<std::size_t>(bytes));
-    _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboCapacity), nullptr, GL_STREAM_DRAW);
-    _gl.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
     _gl.Disable(GL_DEPTH_TEST);
     _gl.Disable(GL_CULL_FACE);
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.ActiveTexture(GL_TEXTURE0);
+}
+
+void CanvasPainter::Submit(int targetWidth, int targetHeight)
+{
+    UseQuadState(targetWidth, targetHeight);
+    if (!_vertices.empty())
+    {
+        _gl.BindBuffer(GL_ARRAY_BUFFER, _vbo);
+        // Fresh storage for every upload: writing into the storage earlier draws of the frame still read
+        // would make the driver wait for them.
+        const auto bytes = static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex));
+        _vboCapacity = std::max(_vboCapacity, static_cast<std::size_t>(bytes));
+        _gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboCapacity), nullptr, GL_STREAM_DRAW);
+        _gl.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, _vertices.data());
+    }
     for (const Batch& batch : _batches)
     {
         if (batch.count == 0)
         {
+            continue;
+        }
+        if (batch.meshes)
+        {
+            _gl.Disable(GL_SCISSOR_TEST);
+            _meshDrawer(std::span<const CanvasMesh>(_meshes).subspan(batch.first, batch.count), targetWidth,
+                        targetHeight);
+            UseQuadState(targetWidth, targetHeight);
             continue;
         }
         if (batch.clipped)

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +24,14 @@ class RawImage;
 class Text;
 class TtfFont;
 struct CanvasElement;
+struct CanvasMesh;
 
 // Draws the draw lists of root canvases: images (simple, sliced, filled), raw images (their picture or their
 // render texture's pixels as they are at the draw, stretched over the rectangle), texts (rich-text runs
 // through the glyph atlas) and plain graphics, in the list's order, confined to their masks' rectangles and
-// faded by their canvas groups. Quads are batched by texture and clip.
+// faded by their canvas groups. Quads are batched by texture and clip. The canvases' meshes (Canvas::Meshes)
+// are handed to the mesh drawer in their places among the graphics, each run of them between two graphics
+// (of one canvas, under the same masks) at once.
 class UIGradient;
 class UIParticle;
 
@@ -54,6 +58,10 @@ public:
     {
         _globalTextures = std::move(source);
     }
+    // Draws one run of canvas meshes on a target of the given size; without one the meshes are not drawn.
+    using MeshDrawer =
+        std::function<void(std::span<const CanvasMesh> meshes, int targetWidth, int targetHeight)>;
+    void SetMeshDrawer(MeshDrawer drawer) { _meshDrawer = std::move(drawer); }
 
     // What the last Flush drew.
     std::size_t LastQuadCount() const { return _lastQuads; }
@@ -66,6 +74,8 @@ private:
     };
     struct Batch
     {
+        // A run of meshes (first and count index the queued meshes) instead of quads.
+        bool meshes = false;
         GLuint texture = 0;
         bool clipped = false;
         Rect clip;
@@ -82,6 +92,10 @@ private:
     };
 
     void Begin(GLuint texture, const CanvasElement& element);
+    void PaintElement(const CanvasElement& element);
+    void QueueMesh(const CanvasMesh& mesh);
+    // The state the quads draw in (again after a run of meshes).
+    void UseQuadState(int targetWidth, int targetHeight);
     void Quad(const Frame& frame, float s0, float t0, float s1, float t1, float u0, float v0, float u1,
               float v1, const Color& color, float mode = 0.0f);
     void Triangle(const Frame& frame, const Vector2& a, const Vector2& b, const Vector2& c,
@@ -105,12 +119,16 @@ private:
     std::size_t _vboCapacity = 0;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    std::vector<CanvasMesh> _meshes;
+    // The last batch is a run of the canvas being added, which its next mesh joins.
+    bool _meshRunOpen = false;
     std::size_t _quads = 0;
     std::size_t _lastQuads = 0;
     std::size_t _lastBatches = 0;
     // The gradient of the image being painted, blended into its quads' corners; null when it has none.
     const UIGradient* _gradient = nullptr;
     std::function<GLuint(std::string_view)> _globalTextures;
+    MeshDrawer _meshDrawer;
 };
 
 } // namespace Vantrel::Platform

@@ -18,9 +18,11 @@
 #include "platform/render/gl/Window.h"
 #include "platform/render/gl/WorldPainter.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasMesh.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Vantrel::Platform
 {
@@ -63,6 +65,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(Window& window, std::string& erro
     };
     renderer->_canvases->SetGlobalTextureSource(published);
     renderer->_world->SetGlobalTextureSource(published);
+    WorldPainter& world = *renderer->_world;
+    renderer->_canvases->SetMeshDrawer([&world](std::span<const CanvasMesh> meshes, int width, int height)
+                                       { world.DrawCanvasMeshes(meshes, width, height); });
     return renderer;
 }
 
@@ -172,6 +177,7 @@ void GlRenderer::Render()
         }
     }
     _canvases->Flush(width, height);
+    _world->EndFrame();
     _textures->Collect();
     ++_frames;
 }

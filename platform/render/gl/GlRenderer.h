@@ -20,8 +20,10 @@ class WorldPainter;
 
 // Draws frames into a window's OpenGL 3.3 core context. Each frame: the enabled cameras in depth order, each
 // cleared as its clear flags say and drawing the world into its viewport, then the canvases rendered with
-// that camera; last the screen-overlay canvases, in sorting order. Texts use the fonts they carry when those
-// are TrueType fonts, else the default TrueType font (the first under "<content>/fonts", else the system's).
+// that camera; last the screen-overlay canvases, in sorting order. The meshes a canvas holds (Canvas::Meshes)
+// are drawn by the world painter in their places among the canvas's graphics. Texts use the fonts they carry
+// when those are TrueType fonts, else the default TrueType font (the first under "<content>/fonts", else the
+// system's).
 class GlRenderer final : public IRenderer
 {
 public:

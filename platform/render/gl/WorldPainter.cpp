@@ -22,6 +22,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/render/gl/SpriteRenderer.h"
 #include "platform/render/gl/WorldShaderSources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIParticle.h"
 
 #include <algorithm>
@@ -279,6 +280,81 @@ GLuint WorldPainter::PublishedTexture(const Material* material) const
     return 0;
 }
 
+void WorldPainter::AddMesh(const MeshRenderer& renderer, const Matrix4x4& model, const ShaderGlobals* globals,
+                           const MeshPlace& place)
+{
+    SurfaceLook look = SurfaceLook::Of(renderer.MaterialForDrawing(), globals);
+    if (place.alpha < 1.0f)
+    {
+        look.base.a *= place.alpha;
+        look.transparent = true;
+    }
+    MeshInstance instance{};
+    std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
+    const Color& c = look.base;
+    instance.color[0] = c.r;
+    instance.color[1] = c.g;
+    instance.color[2] = c.b;
+    instance.color[3] = c.a;
+    instance.tint[0] = look.tint.r;
+    instance.tint[1] = look.tint.g;
+    instance.tint[2] = look.tint.b;
+    instance.tint[3] = look.tint.a;
+    instance.uvRect[2] = 1.0f;
+    instance.uvRect[3] = 1.0f;
+    instance.lit = renderer.Lit() ? 1.0f : 0.0f;
+    GLuint texture = PublishedTexture(renderer.MaterialForDrawing());
+    if (texture != 0)
+    {
+        instance.lit = 2.0f;
+    }
+    else
+    {
+        texture = _textures.Get(renderer.Texture());
+    }
+    if (const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+        filter != nullptr && filter->SharedMesh())
+    {
+        _filterDraws.push_back(FilterDraw{filter->SharedMesh(), instance, texture});
+        return;
+    }
+    const float* m = model.m.data();
+    const float determinant = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
+                              m[8] * (m[1] * m[6] - m[5] * m[2]);
+    const bool closed = renderer.Mesh() != PrimitiveType::Quad;
+    const MeshBatchKey key{renderer.Mesh(), place.coarse, texture, closed, determinant < 0.0f, false};
+
+    // Only closed meshes have a shell to show as an outline.
+    MeshInstance outline{};
+    if (closed && look.HasOutline())
+    {
+        std::memcpy(outline.model, instance.model, sizeof(outline.model));
+        outline.color[0] = look.outline.r;
+        outline.color[1] = look.outline.g;
+        outline.color[2] = look.outline.b;
+        outline.color[3] = look.transparent ? look.outline.a * look.base.a : 1.0f;
+        outline.uvRect[2] = 1.0f;
+        outline.uvRect[3] = 1.0f;
+        outline.extrude = look.outlineWidth * place.unitScale;
+    }
+    MeshBatchKey outlineKey = key;
+    if (outline.extrude > 0.0f)
+    {
+        outlineKey.texture = _textures.Get(nullptr);
+        outlineKey.outline = true;
+    }
+    if (look.transparent)
+    {
+        _batches.AddTransparent(look.queue, place.depth, key, instance, outlineKey, outline);
+        return;
+    }
+    _batches.AddOpaque(key, instance);
+    if (outline.extrude > 0.0f)
+    {
+        _batches.AddOpaque(outlineKey, outline);
+    }
+}
+
 void WorldPainter::AddMeshes(const Camera& camera)
 {
     const int mask = camera.CullingMask();
@@ -294,41 +370,12 @@ void WorldPainter::AddMeshes(const Camera& camera)
 
     for (const MeshRenderer* renderer : MeshRenderer::All())
     {
-        if (!Visible(*renderer, mask))
+        // A canvas draws the meshes placed in its tree among its graphics.
+        if (!Visible(*renderer, mask) || Canvas::MeshCanvasOf(*renderer) != nullptr)
         {
             continue;
         }
-        const SurfaceLook look = SurfaceLook::Of(renderer->MaterialForDrawing(), globals);
-        MeshInstance instance{};
         const Matrix4x4 model = renderer->transform().LocalToWorldMatrix();
-        std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
-        const Color& c = look.base;
-        instance.color[0] = c.r;
-        instance.color[1] = c.g;
-        instance.color[2] = c.b;
-        instance.color[3] = c.a;
-        instance.tint[0] = look.tint.r;
-        instance.tint[1] = look.tint.g;
-        instance.tint[2] = look.tint.b;
-        instance.tint[3] = look.tint.a;
-        instance.uvRect[2] = 1.0f;
-        instance.uvRect[3] = 1.0f;
-        instance.lit = renderer->Lit() ? 1.0f : 0.0f;
-        GLuint texture = PublishedTexture(renderer->MaterialForDrawing());
-        if (texture != 0)
-        {
-            instance.lit = 2.0f;
-        }
-        else
-        {
-            texture = _textures.Get(renderer->Texture());
-        }
-        if (const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-            filter != nullptr && filter->SharedMesh())
-        {
-            _filterDraws.push_back(FilterDraw{filter->SharedMesh(), instance, texture});
-            continue;
-        }
         const Vector3 position(model.m[12], model.m[13], model.m[14]);
         const float depth = Vector3::Dot(position - eyePosition, eyeForward);
         bool coarse = false;
@@ -339,41 +386,7 @@ void WorldPainter::AddMeshes(const Camera& camera)
             const float size = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
             coarse = depth > 0.0f && size * pixelsAtUnitDistance / depth < _coarseBelowPixels;
         }
-        const float* m = model.m.data();
-        const float determinant = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
-                                  m[8] * (m[1] * m[6] - m[5] * m[2]);
-        const bool closed = renderer->Mesh() != PrimitiveType::Quad;
-        const MeshBatchKey key{renderer->Mesh(), coarse, texture, closed, determinant < 0.0f, false};
-
-        // Only closed meshes have a shell to show as an outline.
-        MeshInstance outline{};
-        if (closed && look.HasOutline())
-        {
-            std::memcpy(outline.model, instance.model, sizeof(outline.model));
-            outline.color[0] = look.outline.r;
-            outline.color[1] = look.outline.g;
-            outline.color[2] = look.outline.b;
-            outline.color[3] = look.transparent ? look.outline.a * look.base.a : 1.0f;
-            outline.uvRect[2] = 1.0f;
-            outline.uvRect[3] = 1.0f;
-            outline.extrude = look.outlineWidth;
-        }
-        MeshBatchKey outlineKey = key;
-        if (outline.extrude > 0.0f)
-        {
-            outlineKey.texture = _textures.Get(nullptr);
-            outlineKey.outline = true;
-        }
-        if (look.transparent)
-        {
-            _batches.AddTransparent(look.queue, depth, key, instance, outlineKey, outline);
-            continue;
-        }
-        _batches.AddOpaque(key, instance);
-        if (outline.extrude > 0.0f)
-        {
-            _batches.AddOpaque(outlineKey, outline);
-        }
+        AddMesh(*renderer, model, globals, MeshPlace{depth, coarse, 1.0f, 1.0f});
     }
     for (const SpriteRenderer* renderer : SpriteRenderer::All())
     {
@@ -412,7 +425,7 @@ void WorldPainter::AddMeshes(const Camera& camera)
     }
 }
 
-void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
+void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection, const Vector3& sun)
 {
     const std::vector<const MeshBatch*>& ordered = _batches.Ordered();
     _packed.clear();
@@ -439,7 +452,7 @@ void WorldPainter::DrawMeshes(const Matrix4x4& viewProjection)
     _gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _packed.data());
     _lit.Use();
     _gl.UniformMatrix4fv(_lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    _gl.Uniform3f(_lit.Uniform("uSun"), _sun.x, _sun.y, _sun.z);
+    _gl.Uniform3f(_lit.Uniform("uSun"), sun.x, sun.y, sun.z);
     _gl.Uniform2f(_lit.Uniform("uScreenOrigin"), _screen.x, _screen.y);
     _gl.Uniform2f(_lit.Uniform("uScreenSize"), _screen.width > 0.0f ? _screen.width : 1.0f,
                   _screen.height > 0.0f ? _screen.height : 1.0f);
@@ -569,7 +582,12 @@ void WorldPainter::DrawFilterMeshes(std::size_t firstInstance)
         _gl.DrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr, 1);
         ++_drawCount;
     }
-    // Meshes no renderer drew this frame are let go.
+}
+
+void WorldPainter::EndFrame()
+{
+    _lastCanvasInstanceCount = _canvasInstanceCount;
+    _canvasInstanceCount = 0;
     for (auto it = _uploaded.begin(); it != _uploaded.end();)
     {
         if (!it->second.used)
@@ -603,7 +621,7 @@ void WorldPainter::Draw(const Camera& camera)
     _gl.Enable(GL_BLEND);
     _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _gl.ActiveTexture(GL_TEXTURE0);
-    DrawMeshes(viewProjection);
+    DrawMeshes(viewProjection, _sun);
 
     // Ribbons face the camera.
     _lineVertices.clear();
@@ -655,6 +673,85 @@ void WorldPainter::Draw(const Camera& camera)
     }
     _gl.Disable(GL_CULL_FACE);
     _gl.BindVertexArray(0);
+}
+
+void WorldPainter::DrawCanvasMeshes(std::span<const CanvasMesh> meshes, int targetWidth, int targetHeight)
+{
+    if (targetWidth <= 0 || targetHeight <= 0)
+    {
+        return;
+    }
+    // The world's figures stay those of the last camera.
+    const std::size_t instances = _instanceCount;
+    const std::size_t draws = _drawCount;
+    _batches.Clear();
+    _filterDraws.clear();
+    _screen = Rect(0.0f, 0.0f, static_cast<float>(targetWidth), static_cast<float>(targetHeight));
+    Engine* engine = Engine::Current();
+    const ShaderGlobals* globals = engine != nullptr ? ShaderGlobals::Find(*engine) : nullptr;
+    // The meshes of a run stand under the same masks.
+    std::size_t drawn = 0;
+    for (const CanvasMesh& mesh : meshes)
+    {
+        const MeshRenderer* renderer = mesh.renderer.Get();
+        if (renderer == nullptr || mesh.groupAlpha <= 0.0f ||
+            (mesh.clipped && (mesh.clip.width <= 0.0f || mesh.clip.height <= 0.0f)))
+        {
+            continue;
+        }
+        AddMesh(*renderer, mesh.pixels, globals,
+                MeshPlace{mesh.pixels.m[14], false, mesh.groupAlpha, mesh.unitPixels});
+        ++drawn;
+    }
+    if (drawn == 0)
+    {
+        return;
+    }
+    const bool clipped = meshes.front().clipped;
+    const Rect clip = meshes.front().clip;
+    // Pixels to clip space; z (away from the viewer) within the depth range.
+    Matrix4x4 projection = Matrix4x4::Identity();
+    projection.m[0] = 2.0f / static_cast<float>(targetWidth);
+    projection.m[5] = 2.0f / static_cast<float>(targetHeight);
+    projection.m[10] = 1.0f / kCanvasDepthRange;
+    projection.m[12] = -1.0f;
+    projection.m[13] = -1.0f;
+
+    _gl.Enable(GL_SCISSOR_TEST);
+    if (clipped)
+    {
+        const int x = static_cast<int>(std::floor(clip.x));
+        const int y = static_cast<int>(std::floor(clip.y));
+        const int w = static_cast<int>(std::ceil(clip.x + clip.width)) - x;
+        const int h = static_cast<int>(std::ceil(clip.y + clip.height)) - y;
+        _gl.Scissor(x, y, std::max(0, w), std::max(0, h));
+    }
+    else
+    {
+        _gl.Scissor(0, 0, targetWidth, targetHeight);
+    }
+    // The meshes are hidden only by each other, not by the world drawn under the canvas.
+    _gl.DepthMask(GL_TRUE);
+    _gl.ClearDepth(1.0);
+    _gl.Clear(GL_DEPTH_BUFFER_BIT);
+    if (!clipped)
+    {
+        _gl.Disable(GL_SCISSOR_TEST);
+    }
+    _gl.Enable(GL_DEPTH_TEST);
+    _gl.DepthFunc(GL_LEQUAL);
+    _gl.Disable(GL_CULL_FACE);
+    _gl.Enable(GL_BLEND);
+    _gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _gl.ActiveTexture(GL_TEXTURE0);
+    DrawMeshes(projection, kCanvasSun);
+    _gl.Disable(GL_SCISSOR_TEST);
+    _gl.Disable(GL_CULL_FACE);
+    _gl.Disable(GL_DEPTH_TEST);
+    _gl.BindVertexArray(0);
+    _canvasInstanceCount += _packed.size();
+    _instanceCount = instances;
+    _drawCount = draws;
 }
 
 } // namespace Vantrel::Platform

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,8 +24,11 @@ namespace Vantrel::Platform
 
 class Camera;
 class Material;
+class MeshRenderer;
+class ShaderGlobals;
 class GlTextureCache;
 class Mesh;
+struct CanvasMesh;
 struct Color;
 struct Matrix4x4;
 
@@ -34,8 +38,12 @@ struct Matrix4x4;
 // the late queues, drawn after the opaque meshes, farthest first), the sprites of the sprite renderers, the
 // ribbons of line and trail renderers (their colours times their material's base colour) and the particles of
 // particle systems (camera-facing squares or streaks of their start colour), for the objects
-// on the layers of the camera's culling mask. Global shader values come from the current engine's
-// ShaderGlobals.
+// on the layers of the camera's culling mask, but for the mesh renderers a canvas draws
+// (Canvas::MeshCanvasOf). Global shader values come from the current engine's ShaderGlobals.
+//
+// A canvas's meshes are drawn with the same looks (full detail, their outlines as wide as in the world when
+// one mesh unit is one world unit, faded by their canvas groups) into the canvas's pixel space, seen straight
+// on, lit by a light from above and in front of the viewer.
 class WorldPainter
 {
 public:
@@ -47,6 +55,12 @@ public:
     bool Initialise(std::string& error);
     // Into the current viewport (the camera's), over what is there.
     void Draw(const Camera& camera);
+    // One run of a canvas's meshes under the same masks over a target of the given size (the viewport
+    // covering it): depth tested among themselves only (the depth buffer is cleared under them first), within
+    // their masks' rectangle.
+    void DrawCanvasMeshes(std::span<const CanvasMesh> meshes, int targetWidth, int targetHeight);
+    // Lets go of the uploaded meshes of mesh filters that no draw used since the last call; once a frame.
+    void EndFrame();
 
     // Where a mesh whose material samples a published texture (Material::SampleTexture) gets it: the GL
     // texture of the name, 0 when none is published. Such a mesh shows the texture where it lies on the
@@ -63,6 +77,11 @@ public:
     void SetCoarseBelowPixels(float pixels) { _coarseBelowPixels = pixels; }
     std::size_t LastInstanceCount() const { return _instanceCount; }
     std::size_t LastDrawCount() const { return _drawCount; }
+    // The canvas meshes drawn in the frame before the last EndFrame (outlines counted).
+    std::size_t LastCanvasInstanceCount() const { return _lastCanvasInstanceCount; }
+
+    // How far in front of and behind the canvas's plane a canvas mesh may reach (canvas pixels).
+    static constexpr float kCanvasDepthRange = 20000.0f;
 
 private:
     struct MeshBuffers
@@ -91,13 +110,28 @@ private:
         float color[4];
     };
 
+    // Where a mesh stands for drawing: its depth along the view (ordering transparent meshes), whether its
+    // coarse level of detail shows, its canvas groups' alpha, and the size of a world unit in its space
+    // (outline widths).
+    struct MeshPlace
+    {
+        float depth = 0.0f;
+        bool coarse = false;
+        float alpha = 1.0f;
+        float unitScale = 1.0f;
+    };
+    // The light of canvas meshes (the direction it travels, canvas space: x right, y up, z away).
+    static constexpr Vector3 kCanvasSun{0.3f, -0.5f, 0.81f};
+
+    void AddMesh(const MeshRenderer& renderer, const Matrix4x4& model, const ShaderGlobals* globals,
+                 const MeshPlace& place);
     void AddMeshes(const Camera& camera);
     GLuint PublishedTexture(const Material* material) const;
     // The live particles of the enabled systems the camera sees (not those a canvas element shows).
     void AddParticles(const Camera& camera);
     // The engine's immediate-mode shapes: outlines as ribbons, solid arcs as fans.
     void AddShapes(const Vector3& eye);
-    void DrawMeshes(const Matrix4x4& viewProjection);
+    void DrawMeshes(const Matrix4x4& viewProjection, const Vector3& sun);
     void DrawFilterMeshes(std::size_t firstInstance);
     const MeshBuffers& Upload(const Mesh& mesh);
     void PointInstanceAttributes(std::size_t firstInstance);
@@ -127,6 +161,8 @@ private:
     Rect _screen;
     std::size_t _instanceCount = 0;
     std::size_t _drawCount = 0;
+    std::size_t _canvasInstanceCount = 0;
+    std::size_t _lastCanvasInstanceCount = 0;
 };
 
 } // namespace Vantrel::Platform

@@ -13,12 +13,14 @@
 #include "definition/common.pb.h"
 #include "definition/shop.pb.h"
 #include "match/core/backend/IUserDataManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Transform.h"
 #include "platform/services/IRewardedAds.h"
 #include "platform/services/SilentRewardedAds.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "tests/support/backend/LogCapture.h"
+#include "tests/support/ui/GameConfigOverride.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
@@ -413,6 +415,32 @@ TEST_F(ShopScreen, TheBackButtonClosesTheShop)
     OpenShop();
     Screens().Click(InShop("BackButton"));
     EXPECT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsOpenedUI<ShopUI>(); }));
+}
+
+TEST_F(ShopScreen, TheOddsButtonOpensTheConfiguredOddsPageAndAMissingAddressOpensNothing)
+{
+    std::vector<std::string> opened;
+    Platform::Application::SetUrlOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
+    EnterWith({{"LootBox", {"box_common"}}});
+    OpenShop();
+    const std::string* url =
+        Engine::Data::DataManager::Instance().GameConfigData().Find(ShopUI::kProbLinkUrlKey);
+    ASSERT_NE(url, nullptr) << "the shipped configuration holds the address";
+    EXPECT_EQ(url->rfind("https://", 0), 0u) << *url;
+    Screens().Click(InShop("ProbLinkButton"));
+    EXPECT_EQ(opened, std::vector<std::string>{*url});
+
+    LogCapture log;
+    GameConfigOverride::Set(VANTREL_GAME_DATA_ASSET, {{ShopUI::kProbLinkUrlKey, std::nullopt}});
+    Screens().Click(InShop("ProbLinkButton"));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(log.Logged("no loot-box odds page to open for \"shop_prob_link_url\""));
+    Platform::Application::SetUrlOpener({});
 }
 
 // ---- the today items

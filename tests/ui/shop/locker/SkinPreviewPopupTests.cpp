@@ -5,7 +5,9 @@
 
 #include "platform/engine/math/Quaternion.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
 #include "tests/support/ui/GameConfigOverride.h"
 #include "ui/shop/SkinPreviewPopupUI.h"
 #include "ui/shop/SkinPreviewRotator.h"
@@ -75,6 +77,7 @@ TEST_F(SkinPreviewScreen, AnOwnedSaleSkinShowsItsRunnerPriceAndMarksButCannotBeB
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->transform().Parent(), &Screens().Find(Widget("Preview/ModelParent")).transform());
     const int uiLayer = Platform::LayerMask::NameToLayer("UI");
+    EXPECT_EQ(uiLayer, Platform::Canvas::kMeshLayer) << "the layer whose meshes canvases draw";
     const auto renderers = model->GetComponentsInChildren<Platform::Renderer>(true);
     ASSERT_FALSE(renderers.empty());
     for (const Platform::Renderer* renderer : renderers)
@@ -270,6 +273,28 @@ TEST_F(SkinPreviewScreen, DraggingTurnsTheModelByTheConfiguredDegreesPerPixel)
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(rotator.PreviewModelTransform(), &model->transform());
 
+    // The popup's canvas draws the body among its graphics, not the world's cameras.
+    Platform::Transform* bodyObject = model->transform().Find("Model/Body");
+    ASSERT_NE(bodyObject, nullptr);
+    auto* body = bodyObject->gameObject().GetComponent<Platform::MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    Platform::Canvas* canvas = Platform::Canvas::MeshCanvasOf(*body);
+    ASSERT_NE(canvas, nullptr);
+    const auto bodyPlace = [&]
+    {
+        Platform::Canvas::ForceUpdateCanvases();
+        for (const Platform::CanvasMesh& mesh : canvas->Meshes())
+        {
+            if (mesh.renderer.Get() == body)
+            {
+                return mesh.pixels;
+            }
+        }
+        ADD_FAILURE() << "the canvas does not draw the body";
+        return Platform::Matrix4x4::Identity();
+    };
+    const Platform::Matrix4x4 before = bodyPlace();
+
     const Platform::Vector2 start = Screens().ScreenCenter(Widget("Preview"));
     Screens().PressAt(start);
     for (int step = 1; step <= 4; ++step)
@@ -281,6 +306,23 @@ TEST_F(SkinPreviewScreen, DraggingTurnsTheModelByTheConfiguredDegreesPerPixel)
     EXPECT_NEAR(yaw, 310.0f, 0.05f) << "100 pixels to the right turn it by -50 degrees";
     EXPECT_NEAR(model->transform().LocalEulerAngles().x, 0.0f, 0.05f);
     EXPECT_NEAR(model->transform().LocalEulerAngles().z, 0.0f, 0.05f);
+
+    // On the screen it turned in place about the vertical: the same spot, the same upright axis, its side
+    // swung away from the viewer.
+    const Platform::Matrix4x4 after = bodyPlace();
+    const Platform::Vector3 centreBefore = before.MultiplyPoint3x4(Platform::Vector3::Zero());
+    const Platform::Vector3 centreAfter = after.MultiplyPoint3x4(Platform::Vector3::Zero());
+    EXPECT_NEAR(centreAfter.x, centreBefore.x, 0.01f);
+    EXPECT_NEAR(centreAfter.y, centreBefore.y, 0.01f);
+    const Platform::Vector3 upBefore = before.MultiplyVector({0, 1, 0});
+    const Platform::Vector3 upAfter = after.MultiplyVector({0, 1, 0});
+    EXPECT_NEAR(upAfter.x, 0.0f, 0.01f);
+    EXPECT_NEAR(upAfter.y, upBefore.y, 0.01f);
+    EXPECT_NEAR(upAfter.z, 0.0f, 0.01f);
+    const Platform::Vector3 side = after.MultiplyVector({1, 0, 0});
+    EXPECT_NEAR(side.y, 0.0f, 0.01f);
+    EXPECT_NEAR(std::atan2(side.z, side.x) * 180.0f / 3.14159265f, 50.0f, 0.1f)
+        << "its right turned 50 degrees away from the viewer";
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The tabbed shop and the skin preview drawn by the GL renderer into a hidden window, with the content set's
 // tables and texts: the tab column with the gem tab chosen over its product rows, then the preview of a free
-// skin over it. Saves the pictures under <build>/screenshots.
+// skin over it; the preview over the lobby hub with the runner's model standing in it, and the locker room's
+// skin detail showing its model. Saves the pictures under <build>/screenshots.
 #include "data/localization/LocalizationDataAsset.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "data/tables/ProductData.h"
 #include "tests/support/ui/ScreenWindowFixture.h"
+#include "ui/lobby/LobbyUI.h"
+#include "ui/shop/LockerRoomDetailUI.h"
+#include "ui/shop/LockerRoomModelUI.h"
 #include "ui/shop/ShopUIOld.h"
 #include "ui/shop/SkinPreviewPopupUI.h"
 
@@ -105,6 +109,100 @@ TEST_F(ShopWindow, TheTabbedShopDrawsItsTabsAndRowsAndThePreviewDrawsOverIt)
     EXPECT_TRUE(NearColour(preview->GetPixel32(640 + 300 - 190, 360 - 300 - 50), 0x3A, 0xA6, 0x5A))
         << "the buy button, affordable";
     EXPECT_TRUE(NearColour(preview->GetPixel32(640 + 100, 360 + 150), 0x2B, 0x2B, 0x3A)) << "the panel";
+}
+
+// Skin 302's lobby model: a capsule body in (0.346, 0.75, 0.337) with a head above it, standing 60 above the
+// bottom edge of the preview area (640 x 800, its middle 330 left of the window's), 270 canvas units a model
+// unit.
+TEST_F(ShopWindow, TheSkinPreviewDrawsTheRunnersModelInsideThePopupOverTheLobby)
+{
+    if (!OpenWindow("Vantrel skin preview test"))
+    {
+        return;
+    }
+    LoadTables();
+    InstallProducts();
+    LoadShippedPrefabs();
+    screens->Load<LobbyUI>("ui/lobby/LobbyUI", "LobbyUI", Core::UILayerType::Bottom);
+    screens->Load<SkinPreviewPopupUI>("ui/shop/SkinPreviewPopupUI", "SkinPreviewPopupUI",
+                                      Core::UILayerType::Top);
+    engine.Step(0.016f);
+    ASSERT_NE(Manager().OpenUI<LobbyUI>(), nullptr);
+    SkinPreviewPopupUI::Open(302, {});
+    auto* popup = Manager().GetUI<SkinPreviewPopupUI>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->RunnerModel(), nullptr) << "the lobby model is placed";
+    auto picture = Draw();
+    Save("shop_skin_preview_model.png");
+
+    // The body's middle one model unit above its feet, facing the viewer: its colour lit by the canvas's
+    // light (0.4 ambient and 0.6 of the 0.81 that falls along the view). The head's middle 2.05 units up.
+    const int areaX = 640 - 330;
+    const int feetY = 360 - 400 + 60;
+    const float lit = 0.4f + 0.6f * 0.81f;
+    const auto shade = [lit](float channel) { return static_cast<int>(channel * lit * 255.0f + 0.5f); };
+    EXPECT_TRUE(
+        NearColour(picture->GetPixel32(areaX, feetY + 270), shade(0.346f), shade(0.75f), shade(0.337f), 6))
+        << "the body";
+    EXPECT_TRUE(
+        NearColour(picture->GetPixel32(areaX, feetY + 553), shade(1.0f), shade(0.86f), shade(0.72f), 6))
+        << "the head";
+
+    // Pixels of the body's colour (any shade of it) fill its outline in the model area and nowhere else.
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < 720; ++y)
+    {
+        for (int x = 0; x < 1280; ++x)
+        {
+            const Platform::Color32 pixel = picture->GetPixel32(x, y);
+            if (pixel.g < 40 || std::abs(pixel.r * 0.75f - pixel.g * 0.346f) > 3.0f ||
+                std::abs(pixel.b * 0.75f - pixel.g * 0.337f) > 3.0f)
+            {
+                continue;
+            }
+            const bool inArea = x >= areaX - 320 && x < areaX + 320 && y >= feetY - 60;
+            ++(inArea ? inside : outside);
+        }
+    }
+    // The body is 243 wide and 540 high in all: most of that shows, the head over its top.
+    EXPECT_GT(inside, 90000);
+    EXPECT_EQ(outside, 0);
+}
+
+// The detail of skin 302 with its view switched to the model: the body stands 200 below the middle of the
+// model area (900 x 900, its middle 480 left of the window's right edge and 40 below its middle), 200 canvas
+// units a model unit (its head under the tier's text).
+TEST_F(ShopWindow, TheLockerRoomsDetailDrawsTheSkinsModelInItsModelArea)
+{
+    if (!OpenWindow("Vantrel locker room test"))
+    {
+        return;
+    }
+    LoadTables();
+    InstallProducts();
+    LoadShippedPrefabs();
+    auto& detail = screens->Load<LockerRoomDetailUI>("ui/shop/LockerRoomDetailUI", "LockerRoomDetailUI",
+                                                     Core::UILayerType::Center);
+    engine.Step(0.016f);
+    LockerRoomDetailUI::Open(LockerRoomFilterType::Skin, 3, 302, LockerRoomOption{});
+    LockerRoomModelUI* view = detail.DetailModel();
+    ASSERT_NE(view, nullptr);
+    view->ShowModel(true);
+    ASSERT_NE(view->ViewModel(), nullptr) << "the lobby model is placed";
+    auto picture = Draw();
+    Save("locker_room_detail_model.png");
+
+    const int areaX = 1280 - 480;
+    const int feetY = 360 - 40 - 200;
+    const float lit = 0.4f + 0.6f * 0.81f;
+    const auto shade = [lit](float channel) { return static_cast<int>(channel * lit * 255.0f + 0.5f); };
+    EXPECT_TRUE(
+        NearColour(picture->GetPixel32(areaX, feetY + 200), shade(0.346f), shade(0.75f), shade(0.337f), 6))
+        << "the body";
+    EXPECT_TRUE(
+        NearColour(picture->GetPixel32(areaX, feetY + 410), shade(1.0f), shade(0.86f), shade(0.72f), 6))
+        << "the head";
 }
 
 } // namespace
