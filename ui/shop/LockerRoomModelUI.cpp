@@ -15,14 +15,11 @@
 #include "framework/tools/CompositeFormat.h"
 #include "framework/ui/UIManager.h"
 #include "match/core/backend/IFrontendServiceClient.h"
-#include "platform/content/ContentKey.h"
 #include "platform/content/ContentSystem.h"
-#include "platform/engine/Object.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Renderer.h"
 #include "platform/toolkit/EventBus.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
+#include "ui/UIModelInstance.h"
 #include "ui/shop/LockerRoomAccount.h"
 #include "ui/shop/ShopUI.h"
 #include "ui/shop/SkinPreviewPopupUI.h"
@@ -199,45 +196,21 @@ void LockerRoomModelUI::ShowModel(bool on)
 
 void LockerRoomModelUI::PlaceModel(const std::string& address)
 {
-    Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
     Platform::GameObject* parent = _viewParent.Get();
-    if (content == nullptr || parent == nullptr)
+    if (Platform::Content::ContentSystem::Current() == nullptr || parent == nullptr)
     {
         return;
     }
     // Waited for within the frame: the model stands before the detail draws.
-    auto handle = content->InstantiateAsync(Platform::Content::ContentKey(address), &parent->transform());
-    handle.WaitForCompletion();
-    Platform::GameObject* model = handle.Succeeded() ? handle.Result().Get() : nullptr;
-    if (model == nullptr)
-    {
-        Core::DebugPrint::LogError(kLockerModelLogTag, "the lobby model " + address + " did not load");
-        return;
-    }
-    _viewModel = Platform::Ref<Platform::GameObject>(model);
-    const int layer = Platform::LayerMask::NameToLayer(kModelLayer);
-    if (layer >= 0)
-    {
-        for (Platform::Renderer* renderer : model->GetComponentsInChildren<Platform::Renderer>(true))
-        {
-            renderer->gameObject().SetLayer(layer);
-        }
-    }
+    _viewModel = Platform::Ref<Platform::GameObject>(
+        UIModelInstance::Instantiate(address, &parent->transform(), kLockerModelLogTag));
 }
 
 void LockerRoomModelUI::DestroyModel()
 {
     Platform::GameObject* model = _viewModel.Get();
     _viewModel = {};
-    if (model == nullptr)
-    {
-        return;
-    }
-    Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
-    if (content == nullptr || !content->ReleaseInstance(model))
-    {
-        Platform::Object::Destroy(model);
-    }
+    UIModelInstance::Release(model);
 }
 
 // ---- select -----------------------------------------------------------------------------------------------

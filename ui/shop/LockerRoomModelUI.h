@@ -35,7 +35,6 @@ public:
     static constexpr const char* kNotForSaleKey = "ui_purchase_not_available";
     static constexpr const char* kBuyLimitExceededKey = "shopui_buy_limit_count_exceeded";
     static constexpr const char* kAskBuyingRunnerKey = "ask_buying_runner";
-    static constexpr const char* kModelLayer = "UI";
 
     void SetModelData(std::int32_t runnerId, std::int32_t runnerSkinId);
     void UpdateModelData();

@@ -12,13 +12,9 @@
 #include "framework/display/AtlasManager.h"
 #include "framework/ui/TypeUIInfo.h"
 #include "framework/ui/UIManager.h"
-#include "platform/content/ContentKey.h"
-#include "platform/content/ContentSystem.h"
-#include "platform/engine/Object.h"
-#include "platform/physics/LayerMask.h"
-#include "platform/render/Renderer.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
+#include "ui/UIModelInstance.h"
 #include "ui/shop/IShopUI.h"
 #include "ui/shop/LockerRoomAccount.h"
 #include "ui/shop/ShopPurchaseCheck.h"
@@ -409,36 +405,16 @@ void SkinPreviewPopupUI::UpdateRunnerModel(std::int32_t heroId, std::int32_t ski
         return;
     }
 
-    Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
     Platform::GameObject* parent = _previewModelParent.Get();
-    Platform::GameObject* model = nullptr;
-    if (content != nullptr)
-    {
-        // Waited for within the frame: the model stands before the popup draws.
-        auto handle = content->InstantiateAsync(Platform::Content::ContentKey(skin->LobbyAssetPath),
-                                                parent != nullptr ? &parent->transform() : nullptr);
-        handle.WaitForCompletion();
-        model = handle.Succeeded() ? handle.Result().Get() : nullptr;
-    }
-    if (model == nullptr)
-    {
-        Core::DebugPrint::LogError(kPreviewLogTag,
-                                   "the lobby model " + skin->LobbyAssetPath + " did not load");
-    }
-    else
+    // Waited for within the frame: the model stands before the popup draws.
+    Platform::GameObject* model = UIModelInstance::Instantiate(
+        skin->LobbyAssetPath, parent != nullptr ? &parent->transform() : nullptr, kPreviewLogTag);
+    if (model != nullptr)
     {
         _runnerModel = Platform::Ref<Platform::GameObject>(model);
         if (SkinPreviewRotator* rotator = _previewRotator.Get())
         {
             rotator->ApplyModel(model);
-        }
-        const int layer = Platform::LayerMask::NameToLayer(kModelLayer);
-        if (layer >= 0)
-        {
-            for (Platform::Renderer* renderer : model->GetComponentsInChildren<Platform::Renderer>(true))
-            {
-                renderer->gameObject().SetLayer(layer);
-            }
         }
     }
 
@@ -459,15 +435,7 @@ void SkinPreviewPopupUI::DestroyRunnerModel()
     {
         rotator->ApplyModel(nullptr);
     }
-    if (model == nullptr)
-    {
-        return;
-    }
-    Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
-    if (content == nullptr || !content->ReleaseInstance(model))
-    {
-        Platform::Object::Destroy(model);
-    }
+    UIModelInstance::Release(model);
 }
 
 } // namespace Vantrel::UI

@@ -45,7 +45,6 @@ public:
     using Action = std::function<void()>;
 
     static constexpr const char* kInvalidRequestText = "Invalid Request";
-    static constexpr const char* kModelLayer = "UI";
 
     // Opens the popup of the current scene and, when there is one, fills it. Without a product the skin's
     // own product is shown.
