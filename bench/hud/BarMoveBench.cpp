@@ -92,10 +92,8 @@ void BM_BarMoveFrame(benchmark::State& state)
         for (std::size_t i = 0; i < markers.size(); ++i)
         {
             const std::size_t place = (i + static_cast<std::size_t>(shift)) % markers.size();
-            strip
-                .MoveAnimation(*markers[i], places[place], static_cast<int>(place), strip.MoveHeight(),
-                               strip.MoveTime())
-                .Forget();
+            strip.MoveAnimation(*markers[i], places[place], static_cast<int>(place), strip.MoveHeight(),
+                                strip.MoveTime());
         }
     };
     std::size_t movingAllocations = 0;

@@ -83,7 +83,7 @@ void BM_BarReorder(benchmark::State& state)
             }
         }
         state.ResumeTiming();
-        strip.UpdateOrderByLife().Forget();
+        strip.UpdateOrderByLife();
         state.PauseTiming();
         moving += strip.IsPlayingSwapAnimation() ? 1 : 0;
         state.ResumeTiming();

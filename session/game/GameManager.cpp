@@ -415,8 +415,13 @@ void GameManager::OnEvent(const UI::RoundTimerUIEvent& event)
     }
 }
 
-void GameManager::OnMatchMakingCall()
+void GameManager::OnMatchMakingCall(const Platform::Net::RpcInfo& info)
 {
+    // The leader's press opened the leader's own wait; the call is for the members' peers, where it arrives.
+    if (info.IsInvokeLocal)
+    {
+        return;
+    }
     if (LauncherLobbyState() == LobbySessionState::GroupMemberInLobby)
     {
         if (UI::IMatchMakingScreen* screen = UI::IMatchMakingScreen::Instance())

@@ -125,7 +125,7 @@ private:
     Platform::Task<void> ReportLoaded();
     void OnReportLoaded(const std::string& uid, const Platform::Net::RpcInfo& info);
     void OnAllPlayerReadyCall();
-    void OnMatchMakingCall();
+    void OnMatchMakingCall(const Platform::Net::RpcInfo& info);
     void OnMatchCancelCall();
     void OnSyncExitPlayerInLoading(const PlayerRef& player, const std::string& uid);
     std::int32_t CurrentTick() const;

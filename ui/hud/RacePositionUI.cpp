@@ -5,7 +5,7 @@
 #include "framework/display/AtlasManager.h"
 #include "match/core/session/players/IPlayer.h"
 #include "match/core/session/players/PlayerManager.h"
-#include "platform/async/Waits.h"
+#include "platform/async/Routines.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -107,17 +107,21 @@ void RacePositionUI::Update()
     }
     if (changed)
     {
-        UpdateOrderByLife().Forget();
+        UpdateOrderByLife();
     }
 }
 
-Platform::Task<void> RacePositionUI::UpdateOrderByLife()
+void RacePositionUI::UpdateOrderByLife()
+{
+    Platform::StartRoutine(OrderByLifeRoutine());
+}
+
+Platform::Routine RacePositionUI::OrderByLifeRoutine()
 {
     const Platform::Ref<RacePositionUI> self(this);
     while (self.Get() != nullptr && _isPlayUISwapAnimation)
     {
-        Platform::Task<void> frame = Platform::NextFrame();
-        co_await frame;
+        co_yield nullptr;
     }
     if (self.Get() == nullptr)
     {
@@ -155,19 +159,28 @@ Platform::Task<void> RacePositionUI::UpdateOrderByLife()
         if (std::fabs(dx) > 1.0f)
         {
             const float height = dx < 0.0f ? _positionUIMoveHeight : -_positionUIMoveHeight;
-            MoveAnimation(*found, target, static_cast<int>(place), height, _positionUIMoveTime).Forget();
+            MoveAnimation(*found, target, static_cast<int>(place), height, _positionUIMoveTime);
         }
     }
 }
 
-Platform::Task<void> RacePositionUI::MoveAnimation(RacePositionPlayerUI& marker, Platform::Vector2 targetPos,
-                                                   int siblingIndex, float height, float time)
+void RacePositionUI::MoveAnimation(RacePositionPlayerUI& marker, Platform::Vector2 targetPos,
+                                   int siblingIndex, float height, float time)
+{
+    Platform::StartRoutine(
+        MoveRoutine(Platform::Ref<RacePositionPlayerUI>(&marker), targetPos, siblingIndex, height, time));
+}
+
+Platform::Routine RacePositionUI::MoveRoutine(Platform::Ref<RacePositionPlayerUI> moving,
+                                              Platform::Vector2 targetPos, int siblingIndex, float height,
+                                              float time)
 {
     const Platform::Ref<RacePositionUI> self(this);
-    const Platform::Ref<RacePositionPlayerUI> moving(&marker);
     _isPlayUISwapAnimation = true;
-    const Platform::Vector2 start =
-        marker.RectTransform() != nullptr ? marker.RectTransform()->AnchoredPosition() : Platform::Vector2();
+    RacePositionPlayerUI* first = moving.Get();
+    const Platform::Vector2 start = first != nullptr && first->RectTransform() != nullptr
+                                        ? first->RectTransform()->AnchoredPosition()
+                                        : Platform::Vector2();
     const float peak = targetPos.y + height;
     const float startTime = Platform::Time::GetTime();
     while (Platform::Time::GetTime() - startTime < time)
@@ -180,8 +193,7 @@ Platform::Task<void> RacePositionUI::MoveAnimation(RacePositionPlayerUI& marker,
                 {start.x + (targetPos.x - start.x) * Platform::Mathf::Clamp01(t),
                  start.y + (peak - start.y) * Platform::Mathf::Clamp01(s)});
         }
-        Platform::Task<void> frame = Platform::NextFrame();
-        co_await frame;
+        co_yield nullptr;
     }
     if (RacePositionPlayerUI* shown = moving.Get(); shown != nullptr && shown->RectTransform() != nullptr)
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/async/Task.h"
+#include "platform/async/Routine.h"
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
@@ -28,11 +28,13 @@ public:
     void Initialize();
     // One marker per registered runner with a hero, in registry order; the markers left over are hidden.
     void UpdatePlayer();
-    // Moves the markers to the places of the order by lives (fire and forget).
-    Platform::Task<void> UpdateOrderByLife();
+    // Moves the markers to the places of the order by lives, once the moves running have ended (fire and
+    // forget).
+    void UpdateOrderByLife();
     // Moves a marker along the arc to its place, then gives it the place's sibling index (fire and forget).
-    Platform::Task<void> MoveAnimation(RacePositionPlayerUI& marker, Platform::Vector2 targetPos,
-                                       int siblingIndex, float height, float time);
+    // The move runs frame by frame on its own routine, which holds no heap state past its start.
+    void MoveAnimation(RacePositionPlayerUI& marker, Platform::Vector2 targetPos, int siblingIndex,
+                       float height, float time);
 
     Platform::Canvas* Canvas() const { return _canvas.Get(); }
     const std::vector<Platform::Ref<RacePositionPlayerUI>>& Markers() const { return _racePositionPlayerUIs; }
@@ -52,6 +54,10 @@ protected:
     void OnDisable() override { _isPlayUISwapAnimation = false; }
 
 private:
+    Platform::Routine OrderByLifeRoutine();
+    Platform::Routine MoveRoutine(Platform::Ref<RacePositionPlayerUI> moving, Platform::Vector2 targetPos,
+                                  int siblingIndex, float height, float time);
+
     Platform::Ref<Platform::Canvas> _canvas;
     VANTREL_FIELD_NAMED(RacePositionUI, _canvas, "canvas");
     float _positionUIMoveHeight = 30.0f;

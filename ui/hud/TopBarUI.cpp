@@ -70,7 +70,7 @@ void TopBarUI::OnEvent(const TobBarUIEvent& e)
         strip->UpdatePlayer();
         break;
     case TobBarUIEvent::E::UpdateByLife:
-        strip->UpdateOrderByLife().Forget();
+        strip->UpdateOrderByLife();
         break;
     case TobBarUIEvent::E::UpdateInputAgent:
         break;

@@ -50,6 +50,7 @@
 #include "ui/hud/TouchAutoHideFourWayStick.h"
 #include "ui/hud/TouchAutoHideJoystick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -196,6 +197,70 @@ TEST_P(HudMatch, TheTopBarsMarkersFollowTheRegistryAndARealDeath)
     EXPECT_FLOAT_EQ(_hud->Place(marker).y, 0.0f);
     EXPECT_EQ(HeartsShown(mine), kLives);
     EXPECT_FALSE(_hud->Shown(mine + "/Fail"));
+}
+
+// A second death while the first one's markers still move: its reorder waits for the moves to end and orders
+// afresh, so both fallen runners end on the last two places and no marker is left between places.
+TEST_P(HudMatch, ADeathDuringAMoveReordersOnceTheMoveHasEnded)
+{
+    StartMatch(GameMode::Host, 2, 1, Data::ModeType::Main);
+    LoadHud();
+    LoadAndStart();
+    ASSERT_GE(StepUntilEntered(GamePhase::Running), 0);
+    std::vector<PlayerRef> victims;
+    for (NetworkRunner* peer : Peers())
+    {
+        if (peer->LocalPlayer() != PlayerRef::None() && peer->LocalPlayer() != WatchedPlayer())
+        {
+            victims.push_back(peer->LocalPlayer());
+        }
+    }
+    ASSERT_GE(victims.size(), 2u);
+    const std::string first = MarkerOf(victims[0]);
+    const std::string second = MarkerOf(victims[1]);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    auto& strip = _hud->Get<UI::RacePositionUI>(kStrip);
+    ASSERT_GE(StepUntil([&] { return !_hud->Shown(first + "/Fail") && !_hud->Shown(second + "/Fail"); }), 0);
+
+    Kill(victims[0]);
+    ASSERT_GE(StepUntil([&] { return strip.IsPlayingSwapAnimation(); }), 0)
+        << "the first death's markers move";
+    Kill(victims[1]);
+    ASSERT_GE(StepUntil([&] { return HeartsShown(second) == kLives - 1; }), 0);
+    ASSERT_TRUE(strip.IsPlayingSwapAnimation()) << "the second death is seen while the first move runs";
+
+    const std::vector<Platform::Vector2>& places = strip.Places();
+    const auto placeOf = [&](const std::string& marker)
+    {
+        for (std::size_t i = 0; i < places.size(); ++i)
+        {
+            if (std::fabs(_hud->Place(marker).x - places[i].x) < 0.01f)
+            {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(
+        StepUntil([&]
+                  { return !strip.IsPlayingSwapAnimation() && placeOf(first) >= 2 && placeOf(second) >= 2; }),
+        0)
+        << "both fallen runners end behind the runners with all their lives";
+    Step(60);
+    EXPECT_FALSE(strip.IsPlayingSwapAnimation());
+    EXPECT_GE(placeOf(first), 2);
+    EXPECT_GE(placeOf(second), 2);
+    std::vector<int> taken;
+    for (int i = 1; i <= 4; ++i)
+    {
+        const std::string marker = std::string(kStrip) + "/Player" + std::to_string(i);
+        SCOPED_TRACE(marker);
+        EXPECT_FLOAT_EQ(_hud->Place(marker).y, 0.0f) << "no marker is left on the arc";
+        taken.push_back(placeOf(marker));
+    }
+    std::sort(taken.begin(), taken.end());
+    EXPECT_EQ(taken, (std::vector<int>{0, 1, 2, 3})) << "one marker a place";
 }
 
 // An item put in the watched runner's slot on the state authority shows on the watched peer: the recharge

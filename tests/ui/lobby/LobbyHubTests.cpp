@@ -16,6 +16,8 @@
 #include "platform/engine/math/Random.h"
 #include "platform/net/LoopbackNetwork.h"
 #include "platform/net/NetworkPrefabTable.h"
+#include "platform/net/NetworkRunner.h"
+#include "platform/net/RunnerScope.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/toolkit/EventSubscription.h"
 #include "platform/ui/Button.h"
@@ -24,6 +26,7 @@
 #include "session/game/GameManager.h"
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
+#include "session/launcher/SessionLauncher.h"
 #include "ui/lobby/AccountInfoUI.h"
 #include "ui/lobby/JoinRoomPopupUI.h"
 #include "ui/lobby/LobbyRoomCodeUI.h"
@@ -33,7 +36,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -442,11 +447,22 @@ protected:
         Engine::NetworkConnectionSettings::Instance().Reset();
     }
 
+    void TearDown() override
+    {
+        if (Platform::Net::NetworkRunner* guest = _guest.Get(); guest != nullptr && guest->IsRunning())
+        {
+            Platform::Task<> shutdown = guest->Shutdown(true, Platform::Net::ShutdownReason::Ok);
+            StepUntilTrue([&] { return shutdown.IsCompleted(); });
+            Step(2);
+        }
+        LobbyHub::TearDown();
+    }
+
     void Host(ModeType mode)
     {
         EnterHub(true);
         launcher->SetWorldTemplates(Engine::WorldPrefabs::Register(_table, VANTREL_CONTENT_DIR));
-        Engine::NetworkConnectionSettings::Instance().SetLoopback(Platform::Net::LoopbackNetwork::Create());
+        Engine::NetworkConnectionSettings::Instance().SetLoopback(_network);
         Engine::NetworkConnectionSettings::Instance().SetTemplates(&_table);
         launcher->SetLobbySessionModeType(mode);
         Engine::NetworkRoomInfo room;
@@ -472,7 +488,40 @@ protected:
         Step(2);
     }
 
+    // Another player's peer in this process joins the host's room over the loopback; true once the host
+    // counts two players.
+    bool JoinGuest()
+    {
+        Platform::Net::NetworkRunner& guest =
+            Platform::GameObject::Create("Guest").AddComponent<Platform::Net::NetworkRunner>();
+        _guest = Platform::Ref<Platform::Net::NetworkRunner>(&guest);
+        Platform::Net::StartGameArgs args;
+        args.Mode = Platform::Net::GameMode::Client;
+        args.SessionName = "48213";
+        args.Region = "eu";
+        args.Templates = &_table;
+        args.Transport = _network->CreateTransport();
+        Platform::Task<Platform::Net::StartGameResult> started = guest.StartGame(std::move(args));
+        return StepUntilTrue([&] { return started.IsCompleted(); }) && started.GetResult().Ok &&
+               StepUntilTrue([&] { return HostPlayers() == 2; });
+    }
+
+    // The players the host's session counts (with a guest's peer in this process, read in the host's scope).
+    static std::size_t HostPlayers()
+    {
+        Engine::SessionLauncher* session = Engine::SessionLauncher::Instance();
+        Platform::Net::NetworkRunner* host = session != nullptr ? session->Runner() : nullptr;
+        if (host == nullptr)
+        {
+            return 0;
+        }
+        const Platform::Net::RunnerScope scope(*host);
+        return Engine::PlayerManager::TotalPlayers().size();
+    }
+
     Platform::Net::NetworkPrefabTable _table;
+    std::shared_ptr<Platform::Net::LoopbackNetwork> _network = Platform::Net::LoopbackNetwork::Create();
+    Platform::Ref<Platform::Net::NetworkRunner> _guest;
 };
 
 TEST_F(LobbyHubHosting, AHostAloneInAMainRoomGetsTheCompanyNoticeAndTheRoomShowsItsCode)
@@ -496,6 +545,7 @@ struct HostPlayCase
 {
     const char* name;
     ModeType mode;
+    bool guest; // another player's peer has joined the room
     bool starts;
 };
 
@@ -503,30 +553,44 @@ class LobbyHubHostPlay : public LobbyHubHosting, public ::testing::WithParamInte
 {
 };
 
-TEST_P(LobbyHubHostPlay, AloneTheHostStartsOnlyTheModesThatTakeOnePlayer)
+TEST_P(LobbyHubHostPlay, TheHostStartsByTheModeAndThePlayersInTheRoom)
 {
-    Host(GetParam().mode);
-    ASSERT_EQ(Engine::PlayerManager::TotalPlayers().size(), 1u);
+    const HostPlayCase& c = GetParam();
+    Host(c.mode);
+    if (c.guest)
+    {
+        ASSERT_TRUE(JoinGuest()) << "the guest's peer joins the host's room";
+    }
+    ASSERT_EQ(HostPlayers(), c.guest ? 2u : 1u);
     HubEventLog log;
-    hub->OnClickPlay();
+    {
+        // The host's peer presses play (with the guest's peer in this process, in the host's scope).
+        const Platform::Net::RunnerScope scope(*Engine::SessionLauncher::Instance()->Runner());
+        hub->OnClickPlay();
+    }
     const bool played =
         std::find(log.events.begin(), log.events.end(), HubEvent::PlayGame) != log.events.end();
-    EXPECT_EQ(played, GetParam().starts);
-    EXPECT_EQ(ScreenManager().IsOpenedUI<UI::AnnouncementUI>(), !GetParam().starts);
-    if (GetParam().starts)
+    EXPECT_EQ(played, c.starts);
+    EXPECT_EQ(ScreenManager().IsOpenedUI<UI::AnnouncementUI>(), !c.starts);
+    EXPECT_EQ(matchmaking.opened, 0) << "a host never matchmakes";
+    // (With a guest the match scene's load waits for the guest's peer, which loads no scenes here.)
+    if (c.starts && !c.guest)
     {
         EXPECT_TRUE(StepUntilTrue([&] { return sceneManager->SceneType() == Engine::SceneType::IN_GAME; }))
             << "the match scene is loaded";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByMode, LobbyHubHostPlay,
-                         ::testing::Values(HostPlayCase{"Main", ModeType::Main, false},
-                                           HostPlayCase{"CrownChaser", ModeType::CrownChaser, false},
-                                           HostPlayCase{"FallingSky", ModeType::FallingSky, false},
-                                           HostPlayCase{"TimeAttack", ModeType::TimeAttack, true},
-                                           HostPlayCase{"Goal", ModeType::Goal, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ByModeAndPlayers, LobbyHubHostPlay,
+    ::testing::Values(HostPlayCase{"MainAlone", ModeType::Main, false, false},
+                      HostPlayCase{"CrownChaserAlone", ModeType::CrownChaser, false, false},
+                      HostPlayCase{"FallingSkyAlone", ModeType::FallingSky, false, false},
+                      HostPlayCase{"TimeAttackAlone", ModeType::TimeAttack, false, true},
+                      HostPlayCase{"GoalAlone", ModeType::Goal, false, true},
+                      HostPlayCase{"MainWithAGuest", ModeType::Main, true, true},
+                      HostPlayCase{"CrownChaserWithAGuest", ModeType::CrownChaser, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- openers ----------------------------------------------------------------------------------------------
 

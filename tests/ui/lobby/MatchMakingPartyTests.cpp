@@ -1,8 +1,9 @@
-// The matchmaking wait's cancel in a real party session: the game launcher and its session launcher on the
-// loopback network (a leader's own party, or a member joined to another runner's party in this process), the
-// backend calls over gRPC to the scripted server on 127.0.0.1. A party's cancel goes through the game
-// manager's cancel call to every peer, which closes the wait; an expired join wait puts the session's phase
-// back to none before it ends the session and loads the lobby.
+// The matchmaking wait in a real party session: the game launcher and its session launcher on the loopback
+// network (a leader's own party, or a member joined to another runner's party in this process), the backend
+// calls over gRPC to the scripted server on 127.0.0.1. The leader's play opens the leader's wait and, through
+// the game manager's matchmaking call, the members' waits on their own peers; a party's cancel goes through
+// the game manager's cancel call to every peer, which closes the wait; an expired join wait puts the
+// session's phase back to none before it ends the session and loads the lobby.
 #include "tests/support/ui/PartySessionFixture.h"
 
 #include "definition/matchmake.pb.h"
@@ -42,6 +43,7 @@ using UI::Lobby::MatchMakingUI;
 
 constexpr const char* kPartyWaitMatchmake = "/frontend.Matchmake/Matchmake";
 constexpr const char* kPartyWaitCancel = "Center/MatchMakingUI/CancelButton";
+constexpr const char* kPartyWaitPlay = "Bottom/LobbyUI/Play/PlayButton";
 
 frontend::MatchmakeResponse PartyWaitReserved()
 {
@@ -200,6 +202,68 @@ INSTANTIATE_TEST_SUITE_P(ByRole, MatchWaitPartyCancel,
                          ::testing::Values(PartyCancelCase{"Leader", true}, PartyCancelCase{"Member", false}),
                          [](const ::testing::TestParamInfo<PartyCancelCase>& info)
                          { return std::string(info.param.name); });
+
+// The leader presses play in its own party's lobby: its wait opens and searches, and the game manager of the
+// party's session, whose state authority the leader is, takes the call for the members.
+TEST_F(MatchWaitPartySession, TheLeadersPlayOpensItsWaitSearchesAndMakesThePartysCall)
+{
+    Platform::Task<bool> invite = GroupRunnerManager::Instance().InviteGroup("Ann#1");
+    ASSERT_TRUE(StepUntilTrue([&] { return invite.IsCompleted(); }));
+    ASSERT_EQ(launcher->LobbySessionState(), Engine::LobbySessionState::GroupLeaderInLobby);
+    Engine::GameManager* game = Engine::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->HasStateAuthority()) << "the leader's peer holds the party's game manager";
+    auto* wait = ScreenManager().GetUI<MatchMakingUI>();
+    ASSERT_NE(wait, nullptr);
+    wait->SetAnalytics(analytics);
+    ASSERT_FALSE(ScreenManager().IsOpenedUI<MatchMakingUI>());
+
+    Screens().Click(kPartyWaitPlay);
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<MatchMakingUI>(); }));
+    ASSERT_TRUE(StepUntilTrue([&] { return !server.Calls(kPartyWaitMatchmake).empty(); }))
+        << "the leader searches for the party";
+    Step(5);
+    EXPECT_EQ(server.Calls(kPartyWaitMatchmake).size(), 1u)
+        << "the call's run on the leader's peer adds none";
+    EXPECT_FALSE(LoggedAt(Platform::LogType::Error, "RPC_OnMatchMaking")) << "the party's call is made";
+}
+
+// The leader's call arrives on this member's peer over the network and opens the member's wait there; its run
+// on the leader's own peer opens nothing on the member's screen, and the member does not search itself.
+TEST_F(MatchWaitPartySession, TheLeadersMatchmakingCallOpensTheWaitOnTheMembersPeerOnly)
+{
+    StartPartyHost("PARTYM");
+    Platform::Task<void> accepted = GroupRunnerManager::Instance().RespondInviteGroup("PARTYM", true);
+    ASSERT_TRUE(StepUntilTrue([&] { return accepted.IsCompleted(); }));
+    ASSERT_EQ(launcher->LobbySessionState(), Engine::LobbySessionState::GroupMemberInLobby);
+    Engine::GameManager* leaderGame = nullptr;
+    for (Platform::Net::NetworkObject* object : otherHost->SpawnedObjects())
+    {
+        if (auto* found = object->GetComponent<Engine::GameManager>())
+        {
+            leaderGame = found;
+        }
+    }
+    ASSERT_NE(leaderGame, nullptr);
+    ASSERT_TRUE(leaderGame->HasStateAuthority());
+    ASSERT_TRUE(StepUntilTrue(
+        [&]
+        {
+            Engine::GameManager* own = Engine::GameManager::Instance();
+            return own != nullptr && own != leaderGame;
+        }))
+        << "the member's peer holds its copy of the party's game manager";
+    ASSERT_FALSE(ScreenManager().IsOpenedUI<MatchMakingUI>());
+
+    leaderGame->RPC_OnMatchMaking();
+    Step();
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<MatchMakingUI>()) << "the call is still on its way to the member";
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<MatchMakingUI>(); }))
+        << "the call reached the member's peer";
+    Step(5);
+    EXPECT_TRUE(server.Calls(kPartyWaitMatchmake).empty()) << "a member waits on the leader's search";
+    EXPECT_FALSE(LoggedAt(Platform::LogType::Error, "RPC_OnMatchMaking"));
+}
 
 TEST_F(MatchWaitPartySession, AReservedRoomWithoutASessionInTimeEndsThePartysSessionAndLoadsTheLobby)
 {
