@@ -97,6 +97,7 @@ public:
     const Platform::Vector3& CameraPosition() const { return _camPos; }
     LobbyVirtualCamera* HeroVirtualCamera() const { return _heroVirtualCamera.Get(); }
     Platform::Transform* HeroRoot() const { return _heroRoot.Get(); }
+    const std::optional<Platform::Net::PlayerRef>& LocalPlayerRef() const { return _localPlayerRef; }
     // Raised with the hero id each time a runner is shown.
     Platform::Event<std::int32_t>& SelectedHeroUpdated() { return _selectedHeroUpdated; }
 

@@ -250,8 +250,10 @@ TEST_F(LobbyGallery, PointerInputIsIgnoredOutsideALobbySessionWhileLockedAndOver
 
     gallery->SetLockRotation(false);
     const Platform::Vector2 playButton = Screens().ScreenCenter("Bottom/LobbyUI/Play/PlayButton");
-    Drag(playButton, {playButton.x - 100.0f, playButton.y});
-    EXPECT_EQ(gallery->ModelAngle(), 0.0f) << "a drag that starts over a button";
+    // Released far from the button, so the press is no click.
+    Drag(playButton, {playButton.x - 200.0f, playButton.y + 300.0f});
+    EXPECT_EQ(gallery->ModelAngle(), 0.0f)
+        << "a drag that starts over a button at " << playButton.x << "," << playButton.y;
 
     Drag(kOpenGround, {kOpenGround.x - 100.0f, kOpenGround.y});
     EXPECT_NEAR(gallery->ModelAngle(), 30.0f, 1e-3f) << "the same drag over the stage";
