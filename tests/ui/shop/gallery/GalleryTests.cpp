@@ -16,6 +16,7 @@
 #include "ui/lobby/LobbyVirtualCameraBrain.h"
 #include "ui/shop/GalleryControlData.h"
 #include "ui/shop/GalleryController.h"
+#include "ui/shop/RunnersUI.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +258,35 @@ TEST_F(LobbyGallery, PointerInputIsIgnoredOutsideALobbySessionWhileLockedAndOver
 
     Drag(kOpenGround, {kOpenGround.x - 100.0f, kOpenGround.y});
     EXPECT_NEAR(gallery->ModelAngle(), 30.0f, 1e-3f) << "the same drag over the stage";
+}
+
+TEST_F(LobbyGallery, TheRunnersScreenBringsItsRunnerFocusedViewAndClosingItRestoresTheLobbys)
+{
+    ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
+    SyncAccount();
+    const UI::GalleryControlData lobby = gallery->CurrentGalleryControlData();
+    ASSERT_FALSE(lobby.IsRunnerFocused);
+    Platform::GameObject& platform = gallery->transform().Find("HeroPlatform")->gameObject();
+    Platform::GameObject& effect = gallery->transform().Find("RunnerUIPlatformEffect")->gameObject();
+    ASSERT_NE(ScreenManager().OpenUI<UI::RunnersUI>(), nullptr);
+    Step(3);
+    EXPECT_TRUE(gallery->CurrentGalleryControlData().IsRunnerFocused);
+    EXPECT_FALSE(platform.ActiveSelf());
+    EXPECT_TRUE(effect.ActiveSelf());
+    EXPECT_NEAR(gallery->HeroVirtualCamera()->transform().LocalPosition().z,
+                gallery->CurrentGalleryControlData().CameraPosition.z, 1e-4f);
+    ASSERT_NE(gallery->SelectedHero(), nullptr);
+    const std::int32_t focused = gallery->CurrentHeroId();
+    const Platform::Vector3 place = DataManager::Instance().GetHero(focused)->GalleryPosition;
+    EXPECT_NEAR(ShownModel().LocalPosition().x, place.x, 1e-4f) << "the runner at its place in the row";
+
+    ASSERT_TRUE(ScreenManager().CloseUI<UI::RunnersUI>());
+    Step(3);
+    EXPECT_EQ(gallery->CurrentGalleryControlData(), lobby);
+    EXPECT_TRUE(platform.ActiveSelf());
+    EXPECT_FALSE(effect.ActiveSelf());
+    EXPECT_TRUE(gallery->HeroRoot()->gameObject().ActiveSelf()) << "the models shown again";
+    EXPECT_NEAR(ShownModel().LocalPosition().x, 0.0f, 1e-4f) << "back on the platform";
 }
 
 } // namespace
