@@ -110,7 +110,11 @@ void GalleryController::Awake()
         transform().SetParent(nullptr, false);
     }
     LiveGallery() = this;
-    IGalleryController::SetInstance(this);
+    // A display already registered (a stand-in of the scene's) keeps the place.
+    if (IGalleryController::Instance() == nullptr)
+    {
+        IGalleryController::SetInstance(this);
+    }
     _loads = std::make_unique<Platform::CancellationTokenSource>();
     if (const std::string* text = ConfigText(kRotationModifierKey))
     {
