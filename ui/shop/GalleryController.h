@@ -37,8 +37,10 @@ namespace Vantrel::UI
 // is active. Its camera rig is one of the lobby's virtual cameras, placed by the current preset (the plain
 // lobby's, the social lobby's, or a screen's), and in a lobby session a drag turns the runner and a pinch or
 // the wheel moves the camera within the preset's zoom range, unless the pointer starts over the UI or the
-// rotation is locked. The stage stands in the world: loaded under a screen layer, it moves to the scene's
-// root as it wakes.
+// rotation is locked; outside a runner-focused preset a runner announcement of the session (ChangeHero) locks
+// the turn and brings the social view. It takes the scene's IGalleryController place unless a display holds
+// it already. The stage stands in the world: loaded under a screen layer, it moves to the scene's root as it
+// wakes.
 class GalleryController final : public Platform::Behaviour,
                                 public IGalleryController,
                                 public Platform::EventListener<LobbySessionEvent>

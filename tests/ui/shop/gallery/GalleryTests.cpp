@@ -8,6 +8,9 @@
 #include "data/tables/HeroData.h"
 #include "match/core/session/records/LobbySessionState.h"
 #include "match/core/ui/IGalleryController.h"
+#include "platform/anim/PlayableDirector.h"
+#include "platform/anim/TimelineAsset.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
@@ -287,6 +290,43 @@ TEST_F(LobbyGallery, TheRunnersScreenBringsItsRunnerFocusedViewAndClosingItResto
     EXPECT_FALSE(effect.ActiveSelf());
     EXPECT_TRUE(gallery->HeroRoot()->gameObject().ActiveSelf()) << "the models shown again";
     EXPECT_NEAR(ShownModel().LocalPosition().x, 0.0f, 1e-4f) << "back on the platform";
+}
+
+// The entrance length a model's timeline gives: the first entrance clip on an animation track.
+TEST(GalleryEntrance, TheFirstEntranceClipOfAnAnimationTrackGivesTheLength)
+{
+    Platform::Engine engine;
+    struct Case
+    {
+        const char* name;
+        const char* timeline;
+        double seconds;
+    };
+    for (const Case& c :
+         {Case{"entrance after an idle",
+               R"({"name": "Show", "tracks": [{"name": "Body", "type": "Animation", "clips": [
+                 {"start": 0, "duration": 0.5, "state": "Idle"},
+                 {"start": 0.5, "duration": 1.25, "state": "Entrance_Jump"},
+                 {"start": 2, "duration": 3, "state": "Entrance_Wave"}]}]})",
+               1.25},
+          Case{"an activation track does not count",
+               R"({"name": "Show", "tracks": [{"name": "Fx", "type": "Activation",
+                 "clips": [{"start": 0, "duration": 2}]}, {"name": "Body", "type": "Animation", "clips": [
+                 {"start": 0, "duration": 0.75, "state": "Entrance"}]}]})",
+               0.75},
+          Case{"no entrance", R"({"name": "Show", "tracks": [{"name": "Body", "type": "Animation", "clips": [
+                 {"start": 0, "duration": 1, "state": "Idle"}]}]})",
+               0.0}})
+    {
+        Platform::GameObject& model = Platform::GameObject::Create("Model");
+        auto& director = model.AddComponent<Platform::PlayableDirector>();
+        director.SetPlayableAsset(Platform::TimelineAsset::Parse(c.timeline));
+        EXPECT_DOUBLE_EQ(GalleryController::GetEntranceDuration(&director), c.seconds) << c.name;
+    }
+    Platform::GameObject& bare = Platform::GameObject::Create("Bare");
+    EXPECT_EQ(GalleryController::GetEntranceDuration(&bare.AddComponent<Platform::PlayableDirector>()), 0.0)
+        << "a director without a timeline";
+    EXPECT_EQ(GalleryController::GetEntranceDuration(nullptr), 0.0);
 }
 
 } // namespace
