@@ -8,6 +8,7 @@
 #include "tests/support/ui/LobbyScreenFixture.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 #include "tutorial/ui/OutGameDialogUI.h"
+#include "ui/shop/GalleryController.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,15 @@ constexpr const char* kTargetPath = "LobbyUI/Play/PlayButton";
 class TutorialDialogFixture : public Vantrel::Testing::LobbyScreenFixture
 {
 protected:
-    void SetUp() override { EnterLobby(); }
+    void SetUp() override
+    {
+        EnterLobby();
+        // A world-space canvas is read here without a camera; the lobby's stage would bring its own.
+        if (UI::GalleryController* stage = UI::GalleryController::Current())
+        {
+            stage->gameObject().SetActive(false);
+        }
+    }
 
     // A dialog command at the lobby's play button with the given lines.
     std::unique_ptr<OutGameDialogCommand> Dialog(std::vector<std::string> keys, bool finishOnLast = false,

@@ -3,6 +3,7 @@
 #include "framework/tools/SystemType.h"
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/shop/DeckComponentClasses.h"
+#include "ui/shop/GalleryController.h"
 #include "ui/shop/RunnerSlot.h"
 #include "ui/shop/RunnerStarUI.h"
 #include "ui/shop/RunnerStarsIndicatorUI.h"
@@ -43,6 +44,7 @@ void RunnersComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<RunnerStarUI>("RunnerStarUI");
     registry.Register<SkillViewStatListUI>("SkillViewStatListUI");
     registry.Register<SkillViewStatUI>("SkillViewStatUI");
+    registry.Register<GalleryController>("GalleryController");
     (void)Tools::SystemType::Of<RunnersUI>();
     (void)Tools::SystemType::Of<RunnerUpgradeUI>();
     // The power-up deck belongs with the runners among the player's collection screens.

@@ -26,6 +26,7 @@
 #include "session/launcher/GameLauncher.h"
 #include "session/players/Player.h"
 #include "ui/lobby/LobbyUI.h"
+#include "ui/shop/GalleryController.h"
 #include "ui/shop/RunnerAccount.h"
 #include "ui/shop/RunnerShopGate.h"
 #include "ui/shop/RunnerUpgradeUI.h"
@@ -189,6 +190,13 @@ void RunnersUI::OnEnable()
     {
         Core::DebugPrint::LogWarning(kRunnersLogTag, "GalleryController applied is null");
     }
+    else if (auto* stage = dynamic_cast<GalleryController*>(_gallery))
+    {
+        stage->SetGalleryControlData(_runnerGalleryData);
+        stage->SetRunnerUIPlatformEffect(true);
+        stage->SetPlatformVisibility(false);
+        stage->ShowHeroModel(false);
+    }
 }
 
 void RunnersUI::OnDisable()
@@ -200,6 +208,12 @@ void RunnersUI::OnDisable()
     if (_gallery != nullptr && _gallery == IGalleryController::Instance())
     {
         _gallery->ResetGalleryControlData();
+        if (auto* stage = dynamic_cast<GalleryController*>(_gallery))
+        {
+            stage->SetRunnerUIPlatformEffect(false);
+            stage->SetPlatformVisibility(true);
+            stage->ShowHeroModel(true);
+        }
     }
 }
 
@@ -432,6 +446,11 @@ void RunnersUI::ShowRunnerImage(bool show)
     {
         Core::DebugPrint::LogWarning(kRunnersLogTag, "Can't find GalleryController");
         return;
+    }
+    // The 3D model stands in for the picture while the picture is hidden.
+    if (auto* stage = dynamic_cast<GalleryController*>(_gallery))
+    {
+        stage->ShowHeroModel(!show);
     }
     _gallery->SetHero(_focusedHeroID, skin);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "ui/shop/GalleryControlData.h"
 #include "ui/shop/RunnerUIEvent.h"
 #include "ui/shop/RunnerUpgradeBasicUI.h"
 #include "ui/shop/RunnersListUI.h"
@@ -134,6 +135,10 @@ private:
     VANTREL_FIELD(RunnersUI, _skinToggle);
     Platform::Ref<Platform::Toggle> _overViewToggle;
     VANTREL_FIELD(RunnersUI, _overViewToggle);
+
+    // The gallery's camera and runner placement while the screen is shown.
+    GalleryControlData _runnerGalleryData;
+    VANTREL_FIELD(RunnersUI, _runnerGalleryData);
 
     IGalleryController* _gallery = nullptr;
     std::int32_t _focusedHeroID = 0;

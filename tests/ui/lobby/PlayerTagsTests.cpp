@@ -19,6 +19,7 @@
 #include "ui/lobby/PlayerInfoUI.h"
 #include "ui/lobby/PopupCloser.h"
 #include "ui/lobby/SettingUI.h"
+#include "ui/shop/GalleryController.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,11 @@ protected:
         Core::VT::SetTeamManager(teams);
         platforms = std::make_unique<TagPlatforms>();
         UI::Lobby::ISocialPlatformsHolder::SetInstance(platforms.get());
+        // The case films the tags with its own camera, which the lobby's stage would otherwise place.
+        if (UI::GalleryController* stage = UI::GalleryController::Current())
+        {
+            stage->gameObject().SetActive(false);
+        }
         Platform::GameObject& eye = Platform::GameObject::Create("TagCamera");
         eye.SetTag(Platform::Camera::kMainCameraTag);
         camera = &eye.AddComponent<Platform::Camera>();

@@ -1,0 +1,131 @@
+// The lobby's gallery drawn by the GL renderer into a hidden window: the stage as the lobby scene lists it,
+// its models loaded, the selected runner standing on its platform before the gallery's camera; then a drag
+// across the stage turns it. Saves the pictures under <build>/screenshots.
+#include "data/tables/DataManager.h"
+#include "data/tables/GameDataAsset.h"
+#include "match/core/session/records/LobbySessionState.h"
+#include "platform/content/ContentSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "session/launcher/GameLauncher.h"
+#include "tests/support/ui/ScreenWindowFixture.h"
+#include "ui/shop/GalleryController.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace Vantrel::UI
+{
+namespace
+{
+
+using Platform::Color32;
+using Platform::Vector3;
+
+class GalleryWindow : public Testing::ScreenWindowFixture
+{
+protected:
+    // The stage with its models, the shown runner turned to face the camera's right with a marker on its
+    // front.
+    GalleryController* Build()
+    {
+        Engine::Data::DataManager::Instance().ConvertToData(
+            *Engine::Data::GameDataAsset::Load(VANTREL_GAME_DATA_ASSET));
+        LoadShippedPrefabs();
+        launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
+        launcher->SetLobbySessionState(Engine::LobbySessionState::HostInLobby);
+        auto stage = content->System().InstantiateAsync(Platform::Content::ContentKey("scenes/LobbyGallery"));
+        stage.WaitForCompletion();
+        EXPECT_TRUE(stage.Succeeded()) << "the lobby lists the stage";
+        GalleryController* gallery = GalleryController::Current();
+        if (gallery == nullptr)
+        {
+            return nullptr;
+        }
+        Platform::Task<void> init = gallery->Init();
+        for (int i = 0; i < 100 && !init.IsCompleted(); ++i)
+        {
+            engine.Step(0.016f);
+        }
+        EXPECT_TRUE(init.IsCompleted());
+        gallery->SetHero(4, 401);
+        // A marker on the runner's front, at chest height, so its turn shows in the picture.
+        Platform::GameObject& front =
+            Platform::GameObject::Create("Front", &gallery->SelectedHero()->transform());
+        front.transform().SetLocalPosition({0.0f, 1.3f, -0.5f});
+        front.transform().SetLocalScale({0.35f, 0.35f, 0.35f});
+        auto& look = front.AddComponent<Platform::MeshRenderer>();
+        look.SetMesh(Platform::PrimitiveType::Cube);
+        look.SetColor(Platform::Color(1.0f, 0.25f, 0.2f, 1.0f));
+        return gallery;
+    }
+
+    Platform::Vector2 OnScreen(const Vector3& world) const
+    {
+        const Vector3 at = Platform::Camera::Main()->WorldToScreenPoint(world);
+        return {at.x, at.y};
+    }
+    static bool IsMarker(const Color32& pixel) { return pixel.r > 170 && pixel.g < 110 && pixel.b < 110; }
+    // How many marker pixels a square of the picture about a point holds.
+    static int MarkerPixels(const Platform::Texture2D& frame, Platform::Vector2 centre, int half)
+    {
+        int count = 0;
+        for (int y = static_cast<int>(centre.y) - half; y <= static_cast<int>(centre.y) + half; ++y)
+        {
+            for (int x = static_cast<int>(centre.x) - half; x <= static_cast<int>(centre.x) + half; ++x)
+            {
+                count += IsMarker(frame.GetPixel32(x, y)) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    Engine::GameLauncher* launcher = nullptr;
+};
+
+TEST_F(GalleryWindow, TheSelectedRunnerStandsOnTheStageAndADragTurnsIt)
+{
+    if (!OpenWindow("Vantrel gallery test"))
+    {
+        return;
+    }
+    GalleryController* gallery = Build();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_NE(Platform::Camera::Main(), nullptr) << "the stage brings the lobby's camera";
+
+    auto before = Draw();
+    Save("lobby_gallery.png");
+    const Platform::Vector2 body =
+        OnScreen(gallery->SelectedHero()->transform().Position() + Vector3(0, 1, 0));
+    EXPECT_GT(body.x, 480.0f) << "the runner stands about the picture's middle";
+    EXPECT_LT(body.x, 800.0f);
+    const Color32 bodyPixel = before->GetPixel32(static_cast<int>(body.x), static_cast<int>(body.y) - 30);
+    EXPECT_FALSE(Testing::NearColour(bodyPixel, 49, 77, 121, 20)) << "the runner, not the sky";
+    const Platform::Vector2 front =
+        OnScreen(gallery->SelectedHero()->transform().Position() + Vector3(0, 1.3f, -0.5f));
+    EXPECT_GT(MarkerPixels(*before, front, 12), 150) << "the marker faces the camera";
+
+    // A drag of 300 pixels to the left turns the runner by 90 degrees: its front goes to the picture's side.
+    Platform::InputSystem& input = Platform::InputSystem::Of(engine);
+    input.MoveMouse(body);
+    input.PressMouseButton(0);
+    engine.Step(0.016f);
+    input.MoveMouse({body.x - 300.0f, body.y});
+    engine.Step(0.016f);
+    input.ReleaseMouseButton(0);
+    engine.Step(0.016f);
+    EXPECT_NEAR(gallery->ModelAngle(), 90.0f, 0.01f);
+    auto after = Draw();
+    Save("lobby_gallery_turned.png");
+    EXPECT_LT(MarkerPixels(*after, front, 12), 40) << "the front has turned away from the camera";
+    const Vector3 turnedFront = gallery->SelectedHero()->transform().Find("Front")->Position();
+    EXPECT_GT(MarkerPixels(*after, OnScreen(turnedFront), 6), 20) << "and shows at the runner's side";
+}
+
+} // namespace
+} // namespace Vantrel::UI
