@@ -12,6 +12,7 @@
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/ui/ITopFrameUI.h"
 #include "platform/ui/Toggle.h"
+#include "ui/lobby/LobbyUI.h"
 #include "ui/rewards/BattlePassInfoUI.h"
 #include "ui/rewards/BattlePassPage.h"
 #include "ui/rewards/BattlePassPageUI.h"
@@ -209,6 +210,20 @@ TEST_F(BattlePassWindowScreen, TheHubsBattlePassButtonOpensTheWindow)
     ASSERT_TRUE(StepUntilTrue([&] { return IsOpen(); }));
     Step(2);
     EXPECT_EQ(Screens().Text(InWindow("Panel/Indicator/Level")), "3");
+}
+
+TEST_F(BattlePassWindowScreen, TheHubsPassPanelShowsTheLevelAndItsDotAndATapOpensTheWindow)
+{
+    constexpr const char* kPanel = "Bottom/LobbyUI/BattlePassInfo";
+    Account().SetTaskClaimable("bp_season_01_normal_02", 1);
+    ScreenManager().RefreshUI<UI::LobbyUI>();
+    Screens().Get<BattlePassInfoUI>(kPanel).RefreshBattlePassInfo();
+    EXPECT_EQ(Screens().Text(std::string(kPanel) + "/Indicator/Level"), "3");
+    EXPECT_EQ(Screens().Text(std::string(kPanel) + "/Indicator/Progress"), "50/100");
+    EXPECT_TRUE(Screens().Shown(std::string(kPanel) + "/Alarm")) << "a claimable pass reward";
+
+    Screens().Click(kPanel);
+    ASSERT_TRUE(StepUntilTrue([&] { return IsOpen(); }));
 }
 
 TEST_F(BattlePassWindowScreen, ASeasonWithoutRowsShowsLevelOneAndAnEmptyStepAndLeavesTheDot)

@@ -3,6 +3,7 @@
 // camera within the preset's range, but only in a lobby session, not over the screens and not while locked.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
+#include "app/startup/OutOfGameUIRoot.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/HeroData.h"
@@ -68,6 +69,9 @@ protected:
         launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
         Step();
         EnterLobby();
+        // The lobby scene's world camera, which the scene's builder makes.
+        Engine::OutOfGameUIRoot::BuildLobbyCamera();
+        Step();
         gallery = GalleryController::Current();
         ASSERT_NE(gallery, nullptr) << "the lobby scene carries the gallery";
     }

@@ -1,6 +1,7 @@
 // The lobby's gallery drawn by the GL renderer into a hidden window: the stage as the lobby scene lists it,
 // its models loaded, the selected runner standing on its platform before the gallery's camera; then a drag
 // across the stage turns it. Saves the pictures under <build>/screenshots.
+#include "app/startup/OutOfGameUIRoot.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
 #include "match/core/session/records/LobbySessionState.h"
@@ -39,6 +40,8 @@ protected:
         LoadShippedPrefabs();
         launcher = &Platform::GameObject::Create("GameLauncher").AddComponent<Engine::GameLauncher>();
         launcher->SetLobbySessionState(Engine::LobbySessionState::HostInLobby);
+        // The lobby scene's world camera, as the scene's builder makes it.
+        Engine::OutOfGameUIRoot::BuildLobbyCamera();
         auto stage = content->System().InstantiateAsync(Platform::Content::ContentKey("scenes/LobbyGallery"));
         stage.WaitForCompletion();
         EXPECT_TRUE(stage.Succeeded()) << "the lobby lists the stage";
@@ -96,7 +99,7 @@ TEST_F(GalleryWindow, TheSelectedRunnerStandsOnTheStageAndADragTurnsIt)
     }
     GalleryController* gallery = Build();
     ASSERT_NE(gallery, nullptr);
-    ASSERT_NE(Platform::Camera::Main(), nullptr) << "the stage brings the lobby's camera";
+    ASSERT_NE(Platform::Camera::Main(), nullptr);
 
     auto before = Draw();
     Save("lobby_gallery.png");
