@@ -272,7 +272,15 @@ TEST_F(LocalServicesProgram, AMatchmadePlayerGetsTheRoomOfARealDedicatedServerTh
     EXPECT_TRUE(answers[0].roomid().empty());
     EXPECT_EQ(answers[1].roomid(), "local-match-1");
     EXPECT_NE(process.Output().find("match local-match-1 formed: 1 players, 3 bots"), std::string::npos);
-    EXPECT_NE(process.Output().find("/orchestrator.Orchestrator/Standby user=server OK"), std::string::npos)
+    // The server's standby call is logged when it ends, which may come after the player's answer.
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            process.Pump();
+            return process.Output().find("/orchestrator.Orchestrator/Standby user=server OK") !=
+                   std::string::npos;
+        },
+        kProgramSeconds))
         << process.Output();
 
     const pid_t services = static_cast<pid_t>(std::stol("0" + ReadFile(pidFile)));
