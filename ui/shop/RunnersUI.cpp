@@ -379,6 +379,10 @@ void RunnersUI::ShowFocusedHeroInfo(std::int32_t id)
             rankUp->gameObject().SetActive(owned);
         }
     }
+    if (Rewards::MasteryInfoUI* mastery = _masteryInfoUI.Get())
+    {
+        mastery->ShowMasteryInfo(id);
+    }
     if (_gallery != nullptr && _gallery == IGalleryController::Instance())
     {
         _gallery->SetHero(id, GallerySkin(id));
@@ -390,6 +394,10 @@ void RunnersUI::RefreshBasicInfo(std::int32_t id)
     if (RunnerUpgradeBasicUI* basic = _runnerUpgradeBasicUI.Get())
     {
         basic->RefreshUI(id, false, false);
+    }
+    if (Rewards::MasteryInfoUI* mastery = _masteryInfoUI.Get())
+    {
+        mastery->ShowMasteryInfo(id);
     }
 }
 

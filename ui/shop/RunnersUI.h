@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "ui/rewards/MasteryInfoUI.h"
 #include "ui/shop/GalleryControlData.h"
 #include "ui/shop/RunnerUIEvent.h"
 #include "ui/shop/RunnerUpgradeBasicUI.h"
@@ -109,6 +110,9 @@ private:
     VANTREL_FIELD(RunnersUI, _selectDisabledText);
     Platform::Ref<RunnerUpgradeBasicUI> _runnerUpgradeBasicUI;
     VANTREL_FIELD(RunnersUI, _runnerUpgradeBasicUI);
+    // The focused runner's mastery panel (optional).
+    Platform::Ref<Rewards::MasteryInfoUI> _masteryInfoUI;
+    VANTREL_FIELD(RunnersUI, _masteryInfoUI);
     Platform::Ref<Platform::Button> _btnRunnersBack;
     VANTREL_FIELD(RunnersUI, _btnRunnersBack);
     Platform::Ref<Platform::Button> _btnRunnersSelect;

@@ -9,6 +9,8 @@
 #include "data/tables/HeroData.h"
 #include "definition/hero.pb.h"
 #include "framework/sound/SoundManager.h"
+#include "match/core/backend/IUserDataManager.h"
+#include "match/core/backend/UserHero.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Button.h"
@@ -145,6 +147,21 @@ TEST_F(RunnersScreen, OpensOnTheSelectedRunnerAndFocusesATouchedRow)
               Engine::Data::DataManager::Instance().GetHero(1)->FullName());
     EXPECT_EQ(Screens().Text(kSelectLabel), Text("select_button_selected"));
     EXPECT_FALSE(SelectInteractable());
+    // The mastery panel shows the focused runner's mastery level and opens its track.
+    const auto masteryOf = [](std::int32_t runner)
+    {
+        for (const Engine::UserHero& hero : Engine::IUserDataManager::Instance()->UserData().Heroes)
+        {
+            if (hero.HeroId == runner)
+            {
+                return std::to_string(hero.MasteryLevel);
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(Screens().Text("Center/RunnersUI/Detail/MasteryInfo/Level"), masteryOf(1));
+    EXPECT_TRUE(
+        Screens().Get<Platform::Button>("Center/RunnersUI/Detail/MasteryInfo/Button").IsInteractable());
 
     RunnerSlot* second = Row(2);
     ASSERT_NE(second, nullptr);
@@ -159,6 +176,9 @@ TEST_F(RunnersScreen, OpensOnTheSelectedRunnerAndFocusesATouchedRow)
     Tap(*third->RectTransform());
     EXPECT_EQ(Screens().Text(kSelectLabel), Text("buy_runner"));
     EXPECT_FALSE(Screens().Shown("Center/RunnersUI/Detail/RankUpButton"));
+    EXPECT_FALSE(
+        Screens().Get<Platform::Button>("Center/RunnersUI/Detail/MasteryInfo/Button").IsInteractable())
+        << "no mastery track for a runner the account lacks";
 }
 
 TEST_F(RunnersScreen, SelectSendsTheRunnerWithItsSkinAndCloses)
