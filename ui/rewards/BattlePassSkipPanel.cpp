@@ -18,6 +18,7 @@
 #include "ui/CommonLoadingUI.h"
 #include "ui/rewards/BattlePassUI.h"
 #include "ui/shop/IShopUI.h"
+#include "ui/shop/ShopTabJump.h"
 
 #include <exception>
 #include <string>
@@ -38,27 +39,7 @@ void Notice(LocalizationKey key)
 // The shop screen of the scene opened (when it is not on show) on its currency section.
 void OpenCurrencyShop()
 {
-    if (!Core::UIManager::HasInstance())
-    {
-        return;
-    }
-    Core::UIManager& screens = Core::UIManager::Instance();
-    for (const std::shared_ptr<Core::TypeUIInfo>& entry : screens.Registry())
-    {
-        auto* shop = dynamic_cast<IShopUI*>(entry->Screen());
-        if (shop == nullptr)
-        {
-            continue;
-        }
-        const Platform::GameObject* object = entry->UIObject.Get();
-        if (object == nullptr || !object->ActiveInHierarchy())
-        {
-            screens.OpenUI(entry->ClassIndex());
-        }
-        shop->MoveTab(ShopTabType::Currency);
-        return;
-    }
-    Core::DebugPrint::LogWarning(BattlePassSkipPanel::kLogTag, "the scene holds no shop screen");
+    (void)ShopTabJump::Open(ShopTabType::Currency, BattlePassSkipPanel::kLogTag);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "match/core/session/IGameLauncher.h"
 #include "platform/toolkit/EventBus.h"
 #include "ui/AnnouncementUI.h"
-#include "ui/rewards/ShopTabJump.h"
+#include "ui/shop/ShopTabJump.h"
 
 #include <algorithm>
 #include <charconv>

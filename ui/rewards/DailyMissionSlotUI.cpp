@@ -18,9 +18,9 @@
 #include "ui/CommonDialogUI.h"
 #include "ui/CommonLoadingUI.h"
 #include "ui/rewards/RewardSlotData.h"
-#include "ui/rewards/ShopTabJump.h"
 #include "ui/rewards/TasksUI.h"
 #include "ui/shop/CommonRewardPopupUI.h"
+#include "ui/shop/ShopTabJump.h"
 #include "ui/shop/ShopTabType.h"
 
 #include <charconv>
@@ -215,7 +215,7 @@ void DailyMissionSlotUI::OnClickChangeMission()
         CommonDialogUI::Open(
             Engine::Data::LocalizationKeyExtension::Get(
                 Engine::Data::LocalizationKey::SHOPUI_NOT_ENOUGH_GOLD_PRODUCT),
-            [] { (void)Rewards::ShopTabJump::Open(ShopTabType::Currency, DailyMissionSlotUI::kLogTag); }, {});
+            [] { (void)UI::ShopTabJump::Open(ShopTabType::Currency, DailyMissionSlotUI::kLogTag); }, {});
         return;
     }
     const std::int32_t number = _missionNumber;

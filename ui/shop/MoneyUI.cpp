@@ -14,6 +14,7 @@
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonDialogUI.h"
 #include "ui/shop/IShopUI.h"
+#include "ui/shop/ShopTabJump.h"
 
 namespace Vantrel::UI
 {
@@ -123,27 +124,7 @@ void MoneyUI::OnClick()
 
 void MoneyUI::MoveToCurrencyShop()
 {
-    if (!Core::UIManager::HasInstance())
-    {
-        return;
-    }
-    Core::UIManager& screens = Core::UIManager::Instance();
-    for (const std::shared_ptr<Core::TypeUIInfo>& entry : screens.Registry())
-    {
-        auto* shop = dynamic_cast<IShopUI*>(entry->Screen());
-        if (shop == nullptr)
-        {
-            continue;
-        }
-        const Platform::GameObject* object = entry->UIObject.Get();
-        if (object == nullptr || !object->ActiveInHierarchy())
-        {
-            screens.OpenUI(entry->ClassIndex());
-        }
-        shop->MoveTab(ShopTabType::Currency);
-        return;
-    }
-    Core::DebugPrint::LogWarning(kLogTag, "the scene holds no shop screen");
+    (void)ShopTabJump::Open(ShopTabType::Currency, kLogTag);
 }
 
 } // namespace Vantrel::UI

@@ -1,4 +1,4 @@
-#include "ui/rewards/ShopTabJump.h"
+#include "ui/shop/ShopTabJump.h"
 
 #include "framework/debug/DebugPrint.h"
 #include "framework/ui/TypeUIInfo.h"
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace Vantrel::UI::Rewards
+namespace Vantrel::UI
 {
 
 bool ShopTabJump::Open(ShopTabType tab, const char* logTag)
@@ -37,4 +37,4 @@ bool ShopTabJump::Open(ShopTabType tab, const char* logTag)
     return false;
 }
 
-} // namespace Vantrel::UI::Rewards
+} // namespace Vantrel::UI

@@ -2,10 +2,10 @@
 
 #include "ui/shop/ShopTabType.h"
 
-namespace Vantrel::UI::Rewards
+namespace Vantrel::UI
 {
 
-// The reward screens' way into the shop: the scene's shop screen (the registered screen that implements
+// The way into the shop from other screens: the scene's shop screen (the registered screen that implements
 // IShopUI) is opened when it is not on show and moved to the section.
 class ShopTabJump
 {
@@ -16,4 +16,4 @@ public:
     static bool Open(ShopTabType tab, const char* logTag);
 };
 
-} // namespace Vantrel::UI::Rewards
+} // namespace Vantrel::UI
