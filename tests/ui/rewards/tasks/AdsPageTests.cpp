@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +40,11 @@ using UI::Lobby::TaskPageType;
 class AdsPageScreen : public TasksPageFixture
 {
 protected:
-    void TearDown() override { RestoreAds(); }
+    void TearDown() override
+    {
+        RestoreAds();
+        TasksPageFixture::TearDown();
+    }
     // The sign-in manager's videos back in their place (a case's own go with it).
     void RestoreAds()
     {
@@ -270,15 +275,19 @@ TEST_F(AdsPageScreen, WithoutTasksTheListResyncsAfterOneOClockAndThenWaitsLonger
         {"an answer without tasks", CallScript().Answer(bare), std::chrono::seconds(30)},
         {"a sync whose deadline passes", CallScript().Delay(2s).Answer(bare), 300ms},
     };
+    // One recorder for both rounds: the second round's lobby loads while the first one's is still installed.
+    RecordingRewardedAds ads;
     for (const Outcome& outcome : outcomes)
     {
         SCOPED_TRACE(outcome.label);
-        RecordingRewardedAds ads;
         EnterWithAds(ads, {{"ad_tier01_01", 0}});
         AdvertisementListUI& list = List();
         const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        std::chrono::system_clock::time_point now = today + 30min;
-        list.SetUtcClock([&now] { return now; });
+        // The list keeps its clock after this case's loop (and its fixture) have gone: the clock owns the
+        // time.
+        const auto clock = std::make_shared<std::chrono::system_clock::time_point>(today + 30min);
+        std::chrono::system_clock::time_point& now = *clock;
+        list.SetUtcClock([clock] { return *clock; });
         server.SetDefault(kSyncCall, outcome.sync);
         client->SetCallDeadline(outcome.deadline);
         Account().RewardedAds.clear();

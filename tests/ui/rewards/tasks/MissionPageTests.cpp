@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -318,9 +319,13 @@ TEST_F(MissionPageScreen, AtTheResetEachListSyncsOnceAndWaitsLongerAfterEachSync
         DailyMissionListUI& daily = *Page().DailyList();
         WeeklyMissionListUI& weekly = *Page().WeeklyList();
         // A virtual UTC clock for both lists.
-        auto now = std::chrono::system_clock::now();
-        daily.SetUtcClock([&now] { return now; });
-        weekly.SetUtcClock([&now] { return now; });
+        // The lists keep their clocks after this case's loop (and its fixture) have gone: the clocks own the
+        // time.
+        const auto clock =
+            std::make_shared<std::chrono::system_clock::time_point>(std::chrono::system_clock::now());
+        std::chrono::system_clock::time_point& now = *clock;
+        daily.SetUtcClock([clock] { return *clock; });
+        weekly.SetUtcClock([clock] { return *clock; });
         server.SetDefault(kSyncCall, outcome.later);
         server.Enqueue(kSyncCall, outcome.first);
         server.Enqueue(kSyncCall, outcome.first);
