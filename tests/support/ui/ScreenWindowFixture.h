@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,33 @@ inline ::testing::AssertionResult NearColour(const Platform::Color32& pixel, int
     }
     return ::testing::AssertionFailure() << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b)
                                          << " is not near " << r << "," << g << "," << b;
+}
+
+// The pixels of a 1280 x 720 picture that show some shade of a colour (its channels in the colour's
+// proportions, within 3 levels, green at least 40), counted inside an area and outside it.
+struct ShadeCount
+{
+    int inside = 0;
+    int outside = 0;
+};
+inline ShadeCount CountShades(const Platform::Texture2D& picture, float r, float g, float b,
+                              const std::function<bool(int x, int y)>& inArea)
+{
+    ShadeCount count;
+    for (int y = 0; y < 720; ++y)
+    {
+        for (int x = 0; x < 1280; ++x)
+        {
+            const Platform::Color32 pixel = picture.GetPixel32(x, y);
+            if (pixel.g < 40 || std::abs(pixel.r * g - pixel.g * r) > 3.0f ||
+                std::abs(pixel.b * g - pixel.g * b) > 3.0f)
+            {
+                continue;
+            }
+            ++(inArea(x, y) ? count.inside : count.outside);
+        }
+    }
+    return count;
 }
 
 class ScreenWindowFixture : public ::testing::Test

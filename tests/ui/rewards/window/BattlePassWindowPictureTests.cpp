@@ -48,7 +48,8 @@ protected:
     void FillAccount()
     {
         auto account = std::make_shared<Engine::UserData>();
-        const auto now = std::chrono::time_point_cast<Engine::DateTimeTicks>(std::chrono::system_clock::now());
+        const auto now =
+            std::chrono::time_point_cast<Engine::DateTimeTicks>(std::chrono::system_clock::now());
         account->BattlePass.SeasonId = "season_01";
         account->BattlePass.Type = Engine::BattlePassType::VIP;
         account->BattlePass.Level = 12;
@@ -77,7 +78,8 @@ TEST_F(BattlePassWindowPicture, TheTrackShowsTheSeasonsShowcasedSkinBesideIt)
     auto* page = dynamic_cast<Lobby::BattlePass::BattlePassTrackPageUI*>(
         window->Page(Lobby::BattlePass::BattlePassPage::Track));
     ASSERT_NE(page, nullptr);
-    auto* showcase = window->gameObject().GetComponentInChildren<Lobby::BattlePass::BattlePassAdvertiseReward>();
+    auto* showcase =
+        window->gameObject().GetComponentInChildren<Lobby::BattlePass::BattlePassAdvertiseReward>();
     ASSERT_NE(showcase, nullptr);
     for (int frame = 0; frame < 30 && showcase->PreviewModel() == nullptr; ++frame)
     {
@@ -91,22 +93,11 @@ TEST_F(BattlePassWindowPicture, TheTrackShowsTheSeasonsShowcasedSkinBesideIt)
     Platform::Canvas::ForceUpdateCanvases();
     std::array<Platform::Vector3, 4> corners{};
     showcase->gameObject().GetComponent<Platform::RectTransform>()->GetWorldCorners(corners);
-    int inside = 0;
-    int outside = 0;
-    for (int y = 0; y < 720; ++y)
-    {
-        for (int x = 0; x < 1280; ++x)
-        {
-            const Platform::Color32 pixel = picture->GetPixel32(x, y);
-            if (pixel.g < 40 || std::abs(pixel.r * 0.75f - pixel.g * 0.346f) > 3.0f ||
-                std::abs(pixel.b * 0.75f - pixel.g * 0.337f) > 3.0f)
-            {
-                continue;
-            }
-            const bool inArea = x >= corners[0].x && x < corners[2].x && y >= corners[0].y && y < corners[2].y;
-            ++(inArea ? inside : outside);
-        }
-    }
+    const auto [inside, outside] = Testing::CountShades(*picture, 0.346f, 0.75f, 0.337f,
+                                                        [&](int x, int y) {
+                                                            return x >= corners[0].x && x < corners[2].x &&
+                                                                   y >= corners[0].y && y < corners[2].y;
+                                                        });
     EXPECT_GT(inside, 5000) << "the body shows in the showcase area";
     EXPECT_EQ(outside, 0);
 }

@@ -149,22 +149,9 @@ TEST_F(ShopWindow, TheSkinPreviewDrawsTheRunnersModelInsideThePopupOverTheLobby)
         << "the head";
 
     // Pixels of the body's colour (any shade of it) fill its outline in the model area and nowhere else.
-    int inside = 0;
-    int outside = 0;
-    for (int y = 0; y < 720; ++y)
-    {
-        for (int x = 0; x < 1280; ++x)
-        {
-            const Platform::Color32 pixel = picture->GetPixel32(x, y);
-            if (pixel.g < 40 || std::abs(pixel.r * 0.75f - pixel.g * 0.346f) > 3.0f ||
-                std::abs(pixel.b * 0.75f - pixel.g * 0.337f) > 3.0f)
-            {
-                continue;
-            }
-            const bool inArea = x >= areaX - 320 && x < areaX + 320 && y >= feetY - 60;
-            ++(inArea ? inside : outside);
-        }
-    }
+    const auto [inside, outside] = Testing::CountShades(
+        *picture, 0.346f, 0.75f, 0.337f,
+        [&](int x, int y) { return x >= areaX - 320 && x < areaX + 320 && y >= feetY - 60; });
     // The body is 243 wide and 540 high in all: most of that shows, the head over its top.
     EXPECT_GT(inside, 90000);
     EXPECT_EQ(outside, 0);
