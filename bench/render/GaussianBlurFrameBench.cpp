@@ -5,10 +5,11 @@
 // error.
 //
 // Where the time goes under software GL: the 16 draws of 8 steps run over the quarter-size buffers, each
-// one pass that must wait for the one before. Run with LP_NUM_THREADS=0 the figure is the rasteriser's own
-// work without its threads: about 1.1 ms a quarter-size draw. The full-size work the feature once paid for
-// (a copy of the whole picture to sample from, the clear of the published target and the scaled copy into
-// it) is gone: the first draw samples a quarter-size copy, the published target shows the last buffer.
+// one pass that must wait for the one before. The draws themselves, not their sampling, set the floor: with
+// a shader of one fetch in place of the blur's nine, 8 steps still added about 2.7 ms on 15 cores (the
+// blur's own shader: about 3.5 ms). The full-size work the feature once paid for (a copy of the whole
+// picture to sample from, the clear of the published target and the scaled copy into it) is gone: the first
+// draw samples a quarter-size copy, the published target shows the last buffer.
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"

@@ -40,9 +40,10 @@ void main()
 }
 )";
 
-// One direction of a 9-tap Gaussian (across for pass 0, down for pass 1), read in five bilinear fetches:
-// each pair of outer taps is one fetch between them, placed where the filter weighs the two texels as the
-// kernel does. On a target of the source's size that is the 9-tap sum exactly, at little over half its cost.
+// One direction of a 9-tap Gaussian (across for pass 0, down for pass 1), read texel by texel and clamped at
+// the edges. The pass draws between buffers of one size, so each fragment's own texel is the centre tap.
+// Nine plain fetches cost a software rasteriser less than the five filtered ones of the paired-tap form
+// (each of those reads four texels and blends them).
 constexpr const char* kGaussianFragment = R"(#version 330 core
 uniform sampler2D _MainTex;
 uniform vec2 _TexelSize;
@@ -51,11 +52,16 @@ in vec2 uv;
 out vec4 color;
 void main()
 {
-    vec2 near = _TexelSize * _Direction * 1.3846153846;
-    vec2 far = _TexelSize * _Direction * 3.2307692308;
-    vec4 sum = texture(_MainTex, uv) * 0.2270270270;
-    sum += (texture(_MainTex, uv + near) + texture(_MainTex, uv - near)) * 0.3162162162;
-    sum += (texture(_MainTex, uv + far) + texture(_MainTex, uv - far)) * 0.0702702703;
+    const float weight[5] = float[](0.2270270270, 0.1945945946, 0.1216216216, 0.0540540541, 0.0162162162);
+    ivec2 last = textureSize(_MainTex, 0) - 1;
+    ivec2 at = ivec2(uv * vec2(last + 1));
+    ivec2 step = ivec2(_Direction);
+    vec4 sum = texelFetch(_MainTex, at, 0) * weight[0];
+    for (int i = 1; i < 5; ++i)
+    {
+        sum += (texelFetch(_MainTex, clamp(at + i * step, ivec2(0), last), 0) +
+                texelFetch(_MainTex, clamp(at - i * step, ivec2(0), last), 0)) * weight[i];
+    }
     color = vec4(sum.rgb, 1.0);
 }
 )";
