@@ -77,6 +77,8 @@ protected:
             place.transform().SetPosition(PlaceAt(i));
             places.emplace_back(&place.transform());
         }
+        // These places stand in for any the lobby scene holds.
+        UI::Lobby::ISocialPlatformsHolder::SetInstance(nullptr);
         holder.AddComponent<UI::SocialPlatformsHolder>().SetSocialPlatforms(std::move(places));
         ASSERT_NE(UI::Lobby::ISocialPlatformsHolder::Instance(), nullptr);
         gallery->SetHero(2, 201);

@@ -319,6 +319,7 @@ TEST_F(LobbyGallery, ASuccessfulRunnerUpgradeBurstsTheLevelUpEffectOnceAtTheStag
     server.Enqueue("/frontend.Hero/UpgradeHero", CallScript().Answer(answer));
     Screens().Click("Top/RunnerUpgradeUI/Panel/UpgradeButton");
     ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsEscapeLocked(); })) << "the upgrade ends";
+    ASSERT_EQ(server.Calls("/frontend.Hero/UpgradeHero").size(), 1u);
 
     const auto* row = DataManager::Instance().EffectData().Find(kLevelUpEffectId);
     ASSERT_TRUE(row != nullptr && *row != nullptr) << "the stage's effect row is in the table";

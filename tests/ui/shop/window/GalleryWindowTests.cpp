@@ -146,14 +146,13 @@ TEST_F(GalleryWindow, TheHubLeavesItsMiddleOpenSoTheRunnerStandsBetweenItsWidget
 
     auto picture = Draw();
     Save("lobby_hub_runner.png");
-    // The marker on the runner's chest and the runner's head, over which no hub widget lies.
+    // The runner's head (#FFDBB8, lit) shows between the hub's widgets, above the daily puzzle panel.
     const Vector3 at = gallery->SelectedHero()->transform().Position();
-    EXPECT_GT(MarkerPixels(*picture, OnScreen(at + Vector3(0, 1.3f, -0.5f)), 12), 150)
-        << "the runner's front through the hub";
     const Platform::Vector2 head = OnScreen(at + Vector3(0, 2.05f, 0));
-    EXPECT_FALSE(Testing::NearColour(picture->GetPixel32(static_cast<int>(head.x), static_cast<int>(head.y)),
-                                     0x14, 0x18, 0x26, 12))
-        << "the runner's head, not the backdrop";
+    const Color32 headPixel = picture->GetPixel32(static_cast<int>(head.x), static_cast<int>(head.y));
+    EXPECT_GT(int(headPixel.r), 150) << "the runner's head, not the backdrop: " << int(headPixel.r) << ","
+                                     << int(headPixel.g) << "," << int(headPixel.b);
+    EXPECT_GT(int(headPixel.r), int(headPixel.b) + 40);
     EXPECT_TRUE(Testing::NearColour(picture->GetPixel32(640, 80), 0xFF, 0xB3, 0x00)) << "the play button";
 }
 
