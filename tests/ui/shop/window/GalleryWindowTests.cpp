@@ -140,14 +140,20 @@ TEST_F(GalleryWindow, TheHubLeavesItsMiddleOpenSoTheRunnerStandsBetweenItsWidget
     }
     GalleryController* gallery = Build();
     ASSERT_NE(gallery, nullptr);
+    // The hub outside a lobby session: the plain lobby's view.
+    launcher->SetLobbySessionState(Engine::LobbySessionState::None);
+    gallery->ResetGalleryControlData();
     screens->Load<LobbyUI>("ui/lobby/LobbyUI", "LobbyUI", Core::UILayerType::Bottom);
     engine.Step(0.016f);
     ASSERT_NE(Manager().OpenUI<LobbyUI>(), nullptr);
 
     auto picture = Draw();
     Save("lobby_hub_runner.png");
-    // The runner's head (#FFDBB8, lit) shows between the hub's widgets, above the daily puzzle panel.
+    // The runner stands wholly above the daily puzzle panel (its top 440 above the picture's bottom), between
+    // the entry columns: its front marker and its head (#FFDBB8, lit) show.
     const Vector3 at = gallery->SelectedHero()->transform().Position();
+    EXPECT_GT(OnScreen(at + Vector3(0, 0.3f, 0)).y, 440.0f) << "above the panel";
+    EXPECT_GT(MarkerPixels(*picture, OnScreen(at + Vector3(0, 1.3f, -0.5f)), 8), 150) << "the runner's front";
     const Platform::Vector2 head = OnScreen(at + Vector3(0, 2.05f, 0));
     const Color32 headPixel = picture->GetPixel32(static_cast<int>(head.x), static_cast<int>(head.y));
     EXPECT_GT(int(headPixel.r), 150) << "the runner's head, not the backdrop: " << int(headPixel.r) << ","
