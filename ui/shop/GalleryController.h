@@ -40,9 +40,9 @@ namespace Vantrel::UI
 // lobby's, the social lobby's, or a screen's), and in a lobby session a drag turns the runner and a pinch or
 // the wheel moves the camera within the preset's zoom range, unless the pointer starts over the UI or the
 // rotation is locked; outside a runner-focused preset a runner announcement of the session (ChangeHero) locks
-// the turn and brings the social view. It takes the scene's IGalleryController place unless a display holds
-// it already. The stage stands in the world: loaded under a screen layer, it moves to the scene's root as it
-// wakes.
+// the turn and brings the social view, and the session's other players' runners stand on the social platforms
+// of their team orders. It takes the scene's IGalleryController place unless a display holds it already. The
+// stage stands in the world: loaded under a screen layer, it moves to the scene's root as it wakes.
 class GalleryController final : public Platform::Behaviour,
                                 public IGalleryController,
                                 public Platform::EventListener<LobbySessionEvent>
