@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/toolkit/EventBus.h"
+#include "ui/shop/GalleryController.h"
 
 #include <algorithm>
 
@@ -57,6 +58,7 @@ void DeckUI::OnEnable()
     {
         Platform::EventBus::Register<DeckUIEvent>(*this);
     }
+    ApplyGalleryView();
 }
 
 void DeckUI::OnDisable()
@@ -66,6 +68,35 @@ void DeckUI::OnDisable()
         Platform::EventBus::Unregister<DeckUIEvent>(*this);
     }
     StopFade();
+    RestoreGalleryView();
+}
+
+void DeckUI::ApplyGalleryView()
+{
+    GalleryController* gallery = GalleryController::Current();
+    if (gallery == nullptr || _galleryViewApplied)
+    {
+        return;
+    }
+    gallery->SetGalleryControlData(_deckGalleryData);
+    gallery->SetPlatformVisibility(false);
+    gallery->SetLockRotation(true);
+    _galleryViewApplied = true;
+}
+
+void DeckUI::RestoreGalleryView()
+{
+    if (!_galleryViewApplied)
+    {
+        return;
+    }
+    _galleryViewApplied = false;
+    if (GalleryController* gallery = GalleryController::Current())
+    {
+        gallery->ResetGalleryControlData();
+        gallery->SetPlatformVisibility(true);
+        gallery->SetLockRotation(false);
+    }
 }
 
 void DeckUI::OnDestroy()

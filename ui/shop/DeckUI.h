@@ -12,6 +12,7 @@
 #include "ui/shop/DeckEquippedListUI.h"
 #include "ui/shop/DeckListUI.h"
 #include "ui/shop/DeckUIEvent.h"
+#include "ui/shop/GalleryControlData.h"
 
 #include <optional>
 
@@ -20,7 +21,8 @@ namespace Vantrel::UI
 
 // The power-up deck screen: the equipped row above the list of every other item. Equipping is a tap on Equip
 // (on a card or in the card information) and then on the equipped slot to replace; while the screen waits for
-// that slot its backdrop dims.
+// that slot its backdrop dims. While shown, the lobby's gallery takes the screen's camera preset, hides its
+// platform and does not turn the runner.
 class DeckUI final : public Platform::Behaviour,
                      public Core::IBaseUI,
                      public Platform::EventListener<DeckUIEvent>
@@ -50,6 +52,7 @@ public:
 
     DeckListUI* DeckList() const { return _deckList.Get(); }
     DeckEquippedListUI* EquippedList() const { return _equippedList.Get(); }
+    const GalleryControlData& DeckGalleryData() const { return _deckGalleryData; }
 
 protected:
     void Awake() override;
@@ -64,6 +67,8 @@ private:
     static void SetAlpha(Platform::Image* image, float alpha);
     void StopFade();
     void CloseWithTransition();
+    void ApplyGalleryView();
+    void RestoreGalleryView();
 
     Core::UILayerType _layerType = Core::UILayerType::Center;
     VANTREL_FIELD_NAMED(DeckUI, _layerType, "layerType");
@@ -75,9 +80,13 @@ private:
     VANTREL_FIELD(DeckUI, _equippedList);
     Platform::Ref<DeckListUI> _deckList;
     VANTREL_FIELD(DeckUI, _deckList);
+    GalleryControlData _deckGalleryData;
+    VANTREL_FIELD(DeckUI, _deckGalleryData);
 
     std::optional<Platform::CancellationTokenSource> _blurTokenSource;
     Platform::UIEvent<>::ListenerId _closeListener{};
+    // Whether this screen's view is on the gallery, so that only a shown screen gives it back.
+    bool _galleryViewApplied = false;
 };
 
 } // namespace Vantrel::UI

@@ -5,8 +5,10 @@
 #include "data/tables/EffectData.h"
 #include "data/tables/HeroData.h"
 #include "framework/core/IPlayerManager.h"
+#include "framework/core/ITeamManager.h"
 #include "framework/core/VT.h"
 #include "framework/debug/DebugPrint.h"
+#include "framework/tools/NetworkExtensions.h"
 #include "match/core/session/records/LobbySessionState.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/PlayableDirector.h"
@@ -18,12 +20,15 @@
 #include "platform/engine/math/Quaternion.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchPhase.h"
+#include "platform/net/NetworkBehaviour.h"
+#include "platform/net/NetworkObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RaycastResult.h"
 #include "session/launcher/GameLauncher.h"
 #include "session/players/Player.h"
 #include "skills/effects/EffectPoolManager.h"
+#include "ui/lobby/ISocialPlatformsHolder.h"
 #include "ui/lobby/LobbyVirtualCamera.h"
 #include "ui/lobby/LobbyVirtualCameraBrain.h"
 
@@ -50,6 +55,52 @@ GalleryController*& LiveGallery()
 const std::string* ConfigText(const char* key)
 {
     return DataManager::HasInstance() ? DataManager::Instance().GameConfigData().Find(key) : nullptr;
+}
+
+constexpr const char* kIsSocialParameter = "IsSocial";
+
+// The session's team manager, when there is one whose networked object is still valid.
+Core::ITeamManager* ValidTeams()
+{
+    Core::ITeamManager* teams = Core::VT::TeamManager();
+    if (teams == nullptr)
+    {
+        return nullptr;
+    }
+    if (const auto* networked = dynamic_cast<const Platform::Net::NetworkBehaviour*>(teams))
+    {
+        return Tools::NetworkExtensions::IsValidBehaviour(networked) ? teams : nullptr;
+    }
+    return teams;
+}
+
+// The social platform of a team order, or null without a holder of the places.
+Platform::Transform* SocialPlatformOf(int teamOrder)
+{
+    UI::Lobby::ISocialPlatformsHolder* holder = UI::Lobby::ISocialPlatformsHolder::Instance();
+    return holder != nullptr ? holder->GetSocialPlatform(teamOrder) : nullptr;
+}
+
+// The lobby model of a hero's skin, or null when the hero's skin list has no such row.
+const std::string* LobbyAssetOf(std::int32_t heroId, std::int32_t skinId)
+{
+    if (!DataManager::HasInstance())
+    {
+        return nullptr;
+    }
+    const auto* skins = DataManager::Instance().CharacterSkinData().Find(heroId);
+    if (skins == nullptr || *skins == nullptr)
+    {
+        return nullptr;
+    }
+    for (const auto& skin : **skins)
+    {
+        if (skin != nullptr && skin->ID == skinId)
+        {
+            return &skin->LobbyAssetPath;
+        }
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -152,6 +203,19 @@ void GalleryController::OnDestroy()
     {
         _loads->Cancel();
     }
+    for (auto& [player, models] : _otherRunners)
+    {
+        for (auto& [key, model] : models)
+        {
+            if (Platform::GameObject* made = model.Get())
+            {
+                Platform::Object::Destroy(made);
+            }
+        }
+    }
+    _otherRunners.clear();
+    _activatedOtherRunners.clear();
+    _wantedOtherRunners.clear();
     if (LiveGallery() == this)
     {
         LiveGallery() = nullptr;
@@ -367,17 +431,37 @@ void GalleryController::MoveCamera()
 void GalleryController::UpdateCharacterPosition()
 {
     const DataManager* tables = DataManager::HasInstance() ? &DataManager::Instance() : nullptr;
+    const bool session = IsLobbySession();
+    const Platform::Transform* social = session ? _socialPlatform.Get() : nullptr;
     for (auto& [hero, skins] : _lobbyHeroes)
     {
         const Engine::Data::HeroData* row = tables != nullptr ? tables->GetHero(hero) : nullptr;
         for (auto& [skin, info] : skins)
         {
-            if (Platform::Transform* tm = info.Tm.Get())
+            Platform::Transform* tm = info.Tm.Get();
+            if (tm == nullptr)
             {
-                tm->SetLocalPosition(_galleryControlData.IsRunnerFocused && row != nullptr
-                                         ? row->GalleryPosition
-                                         : Platform::Vector3::Zero());
+                continue;
             }
+            if (_galleryControlData.IsRunnerFocused)
+            {
+                tm->SetLocalPosition(row != nullptr ? row->GalleryPosition : Platform::Vector3::Zero());
+            }
+            else
+            {
+                tm->SetLocalPosition(social != nullptr ? social->Position() : Platform::Vector3::Zero());
+            }
+        }
+    }
+    if (!session)
+    {
+        return;
+    }
+    for (const Platform::Ref<Platform::GameObject>& other : _activatedOtherRunners)
+    {
+        if (Platform::GameObject* model = other.Get())
+        {
+            model->SetActive(!_galleryControlData.IsRunnerFocused);
         }
     }
 }
@@ -447,8 +531,13 @@ void GalleryController::GenerateLevelUpEffect()
                                                   " for the level-up");
         return;
     }
-    Engine::EffectPoolManager::Instance().GenerateEffect(**row, root->Position(),
-                                                         Platform::Quaternion::Identity());
+    Engine::EffectPoolManager& effects = Engine::EffectPoolManager::Instance();
+    // The lobby loads no match effects, so nothing has named its pools for the effect loader yet.
+    if (Core::VT::EffectPoolManager() == nullptr)
+    {
+        Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(&effects));
+    }
+    effects.GenerateEffect(**row, root->Position(), Platform::Quaternion::Identity());
 }
 
 // ---- turning and zoom
@@ -608,11 +697,14 @@ void GalleryController::OnEvent(const LobbySessionEvent& e)
     switch (e.EventType)
     {
     case LobbySessionEvent::E::ExitRoom:
+        DeactivateOtherRunners();
         _localPlayerRef.reset();
+        _socialPlatform = {};
         ResetGalleryControlData();
         _lockRotation = false;
         break;
     case LobbySessionEvent::E::ChangeHero:
+        SetSocialRunner(e.HasInputAuthority, e.PlayerRef, e.JoinedPlayerInfo.HeroId, e.SkinId).Forget();
         if (e.HasInputAuthority)
         {
             _localPlayerRef = e.PlayerRef;
@@ -624,9 +716,251 @@ void GalleryController::OnEvent(const LobbySessionEvent& e)
             ApplyGalleryControlData();
         }
         break;
+    case LobbySessionEvent::E::AlignPlayers:
+        SocialPlayerAlign();
+        break;
+    case LobbySessionEvent::E::ExitOtherPlayer:
+        SocialPlayerExit(e.PlayerRef, e.JoinedPlayerInfo.HeroId, e.SkinId);
+        break;
     default:
         break;
     }
+}
+
+// ---- the other players' runners
+// -------------------------------------------------------------------------------
+
+Platform::GameObject* GalleryController::OtherRunner(Platform::Net::PlayerRef playerRef, std::int32_t heroId,
+                                                     std::int32_t skinId) const
+{
+    const auto player = _otherRunners.find(playerRef);
+    if (player == _otherRunners.end())
+    {
+        return nullptr;
+    }
+    const auto model = player->second.find({heroId, skinId});
+    return model != player->second.end() ? model->second.Get() : nullptr;
+}
+
+void GalleryController::PlaceOwnRunners(const Platform::Transform& platform)
+{
+    const Platform::Vector3 at = platform.Position();
+    for (auto& [hero, skins] : _lobbyHeroes)
+    {
+        for (auto& [skin, info] : skins)
+        {
+            if (Platform::Transform* tm = info.Tm.Get())
+            {
+                tm->SetPosition(at);
+                tm->SetRotation(Platform::Quaternion::Identity());
+            }
+        }
+    }
+}
+
+void GalleryController::DeactivateOtherRunner(Platform::GameObject& model)
+{
+    model.SetActive(false);
+    std::erase_if(_activatedOtherRunners, [&model](const Platform::Ref<Platform::GameObject>& used)
+                  { return used.Get() == &model || used.Get() == nullptr; });
+}
+
+Platform::Task<void> GalleryController::SetSocialRunner(bool isLocalPlayer,
+                                                        Platform::Net::PlayerRef playerRef,
+                                                        std::int32_t heroId, std::int32_t skinId)
+{
+    if (isLocalPlayer)
+    {
+        Core::ITeamManager* teams = Core::VT::TeamManager();
+        Platform::Transform* platform =
+            teams != nullptr ? SocialPlatformOf(teams->GetTeamOrder(playerRef)) : nullptr;
+        _socialPlatform = Platform::Ref<Platform::Transform>(platform);
+        if (platform != nullptr && !_galleryControlData.IsRunnerFocused)
+        {
+            PlaceOwnRunners(*platform);
+        }
+        return Platform::Task<void>::CompletedTask();
+    }
+    // The runner this player showed before goes; the new one comes (made, or taken from the ones kept).
+    if (auto player = _otherRunners.find(playerRef); player != _otherRunners.end())
+    {
+        for (auto& [key, model] : player->second)
+        {
+            if (Platform::GameObject* made = model.Get())
+            {
+                DeactivateOtherRunner(*made);
+            }
+        }
+    }
+    _wantedOtherRunners[playerRef] = {heroId, skinId};
+    return RunSetSocialRunner(Platform::Ref<GalleryController>(this), playerRef, heroId, skinId);
+}
+
+Platform::Task<void> GalleryController::RunSetSocialRunner(Platform::Ref<GalleryController> self,
+                                                           Platform::Net::PlayerRef playerRef,
+                                                           std::int32_t heroId, std::int32_t skinId)
+{
+    GalleryController* gallery = self.Get();
+    if (gallery == nullptr)
+    {
+        co_return;
+    }
+    Platform::GameObject* model = gallery->OtherRunner(playerRef, heroId, skinId);
+    if (model == nullptr)
+    {
+        const std::string* address = LobbyAssetOf(heroId, skinId);
+        Platform::Content::ContentSystem* content = Platform::Content::ContentSystem::Current();
+        Platform::Transform* root = gallery->_heroRoot.Get();
+        if (address == nullptr || content == nullptr || root == nullptr)
+        {
+            Core::DebugPrint::LogWarning(kLogTag, "no lobby model for runner " + std::to_string(heroId) +
+                                                      " in skin " + std::to_string(skinId));
+            co_return;
+        }
+        const std::string path = *address;
+        const Platform::CancellationToken token = gallery->_loads->Token();
+        Platform::Content::ContentHandle<Platform::Ref<Platform::GameObject>> handle =
+            content->InstantiateAsync(Platform::Content::ContentKey(path), root, true);
+        try
+        {
+            Platform::Task<void> loaded = Platform::WaitUntil([&handle] { return handle.IsDone(); }, token);
+            co_await loaded;
+        }
+        catch (const Platform::OperationCanceledException&)
+        {
+            co_return;
+        }
+        gallery = self.Get();
+        model = handle.Succeeded() ? handle.Result().Get() : nullptr;
+        if (gallery == nullptr || model == nullptr)
+        {
+            Core::DebugPrint::LogWarning(kLogTag, "the lobby model " + path + " did not load");
+            co_return;
+        }
+        // Another choice of the same runner made its model while this one loaded: that one is kept.
+        if (Platform::GameObject* kept = gallery->OtherRunner(playerRef, heroId, skinId))
+        {
+            if (Platform::Content::ContentSystem* system = Platform::Content::ContentSystem::Current();
+                system == nullptr || !system->ReleaseInstance(model))
+            {
+                Platform::Object::Destroy(model);
+            }
+            model = kept;
+        }
+        else
+        {
+            model->SetActive(false);
+            gallery->_otherRunners[playerRef][{heroId, skinId}] = Platform::Ref<Platform::GameObject>(model);
+        }
+    }
+    const auto wanted = gallery->_wantedOtherRunners.find(playerRef);
+    if (wanted == gallery->_wantedOtherRunners.end() || wanted->second != RunnerKey{heroId, skinId})
+    {
+        co_return;
+    }
+    Core::ITeamManager* teams = Core::VT::TeamManager();
+    gallery->ActivateOtherRunner(*model, teams != nullptr ? SocialPlatformOf(teams->GetTeamOrder(playerRef))
+                                                          : nullptr);
+}
+
+void GalleryController::ActivateOtherRunner(Platform::GameObject& model, Platform::Transform* platform)
+{
+    model.SetActive(!_galleryControlData.IsRunnerFocused);
+    if (platform != nullptr)
+    {
+        model.transform().SetPosition(platform->Position());
+    }
+    if (std::none_of(_activatedOtherRunners.begin(), _activatedOtherRunners.end(),
+                     [&model](const Platform::Ref<Platform::GameObject>& used)
+                     { return used.Get() == &model; }))
+    {
+        _activatedOtherRunners.emplace_back(&model);
+    }
+    if (Platform::Animator* animator = model.GetComponentInChildren<Platform::Animator>(true))
+    {
+        const int isSocial = Platform::Animator::StringToHash(kIsSocialParameter);
+        // A model whose controller has no social pose stands as it is.
+        if (animator->HasParameter(isSocial, Platform::AnimatorControllerParameterType::Bool))
+        {
+            animator->SetBool(isSocial, true);
+        }
+    }
+}
+
+void GalleryController::SocialPlayerExit(Platform::Net::PlayerRef playerRef, std::int32_t heroId,
+                                         std::int32_t skinId)
+{
+    if (ValidTeams() == nullptr)
+    {
+        return;
+    }
+    // A model still loading for the player stays hidden when it comes.
+    if (auto wanted = _wantedOtherRunners.find(playerRef);
+        wanted != _wantedOtherRunners.end() && wanted->second == RunnerKey{heroId, skinId})
+    {
+        _wantedOtherRunners.erase(wanted);
+    }
+    if (Platform::GameObject* model = OtherRunner(playerRef, heroId, skinId))
+    {
+        DeactivateOtherRunner(*model);
+    }
+}
+
+void GalleryController::SocialPlayerAlign()
+{
+    Core::ITeamManager* teams = ValidTeams();
+    if (teams == nullptr)
+    {
+        return;
+    }
+    if (_localPlayerRef.has_value())
+    {
+        const int order = teams->GetTeamOrder(*_localPlayerRef);
+        if (order >= 0)
+        {
+            Platform::Transform* platform = SocialPlatformOf(order);
+            _socialPlatform = Platform::Ref<Platform::Transform>(platform);
+            if (platform != nullptr && !_galleryControlData.IsRunnerFocused)
+            {
+                PlaceOwnRunners(*platform);
+            }
+        }
+    }
+    for (auto& [player, models] : _otherRunners)
+    {
+        const int order = teams->GetTeamOrder(player);
+        Platform::Transform* platform = order >= 0 ? SocialPlatformOf(order) : nullptr;
+        if (platform == nullptr)
+        {
+            continue;
+        }
+        for (auto& [key, model] : models)
+        {
+            Platform::GameObject* made = model.Get();
+            if (made != nullptr && std::any_of(_activatedOtherRunners.begin(), _activatedOtherRunners.end(),
+                                               [made](const Platform::Ref<Platform::GameObject>& used)
+                                               { return used.Get() == made; }))
+            {
+                made->transform().SetPosition(platform->Position());
+            }
+        }
+    }
+}
+
+void GalleryController::DeactivateOtherRunners()
+{
+    for (auto& [player, models] : _otherRunners)
+    {
+        for (auto& [key, model] : models)
+        {
+            if (Platform::GameObject* made = model.Get())
+            {
+                made->SetActive(false);
+            }
+        }
+    }
+    _activatedOtherRunners.clear();
+    _wantedOtherRunners.clear();
 }
 
 } // namespace Vantrel::UI

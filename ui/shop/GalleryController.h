@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -38,9 +40,9 @@ namespace Vantrel::UI
 // lobby's, the social lobby's, or a screen's), and in a lobby session a drag turns the runner and a pinch or
 // the wheel moves the camera within the preset's zoom range, unless the pointer starts over the UI or the
 // rotation is locked; outside a runner-focused preset a runner announcement of the session (ChangeHero) locks
-// the turn and brings the social view. It takes the scene's IGalleryController place unless a display holds
-// it already. The stage stands in the world: loaded under a screen layer, it moves to the scene's root as it
-// wakes.
+// the turn and brings the social view, and the session's other players' runners stand on the social platforms
+// of their team orders. It takes the scene's IGalleryController place unless a display holds it already. The
+// stage stands in the world: loaded under a screen layer, it moves to the scene's root as it wakes.
 class GalleryController final : public Platform::Behaviour,
                                 public IGalleryController,
                                 public Platform::EventListener<LobbySessionEvent>
@@ -108,6 +110,31 @@ public:
     // Moves the camera in depth by `amount` within the preset's range.
     void PerformZoom(float amount);
 
+    // ---- the other players of a lobby session, on the social platforms by team order
+
+    // The local player's platform becomes the own runners' place; another player's runner (made from its
+    // skin's lobby model the first time, kept for reuse) replaces the one that player showed before. Ends
+    // once the model stands (at once when it was made before).
+    Platform::Task<void> SetSocialRunner(bool isLocalPlayer, Platform::Net::PlayerRef playerRef,
+                                         std::int32_t heroId, std::int32_t skinId);
+    // Hides the runner a player who left showed.
+    void SocialPlayerExit(Platform::Net::PlayerRef playerRef, std::int32_t heroId, std::int32_t skinId);
+    // Moves the own runners and every other player's shown runner to the platforms of their team orders.
+    void SocialPlayerAlign();
+    // Hides every other player's runner.
+    void DeactivateOtherRunners();
+
+    // The platform of the local player in the session, or null.
+    Platform::Transform* SocialPlatform() const { return _socialPlatform.Get(); }
+    // The model made for another player's runner in that skin, or null.
+    Platform::GameObject* OtherRunner(Platform::Net::PlayerRef playerRef, std::int32_t heroId,
+                                      std::int32_t skinId) const;
+    // The other players' models now in use.
+    const std::vector<Platform::Ref<Platform::GameObject>>& ActivatedOtherRunners() const
+    {
+        return _activatedOtherRunners;
+    }
+
     void OnEvent(const LobbySessionEvent& e) override;
 
 protected:
@@ -127,6 +154,14 @@ private:
     void HandleMouse();
     // Whether a UI element lies under the screen point.
     static bool PointerOverUI(const Platform::Vector2& position);
+    static Platform::Task<void> RunSetSocialRunner(Platform::Ref<GalleryController> self,
+                                                   Platform::Net::PlayerRef playerRef, std::int32_t heroId,
+                                                   std::int32_t skinId);
+    // Shows a made model of another player on its platform (null: where it stands).
+    void ActivateOtherRunner(Platform::GameObject& model, Platform::Transform* platform);
+    void DeactivateOtherRunner(Platform::GameObject& model);
+    // The own models at the platform, facing forward (not in a runner-focused preset).
+    void PlaceOwnRunners(const Platform::Transform& platform);
 
     Platform::Ref<LobbyVirtualCamera> _heroVirtualCamera;
     VANTREL_FIELD(GalleryController, _heroVirtualCamera);
@@ -162,6 +197,14 @@ private:
     bool _initialised = false;
     // The local player's reference in the session, once a runner change with input authority named it.
     std::optional<Platform::Net::PlayerRef> _localPlayerRef;
+    Platform::Ref<Platform::Transform> _socialPlatform;
+    using RunnerKey = std::pair<std::int32_t, std::int32_t>;
+    std::map<Platform::Net::PlayerRef, std::map<RunnerKey, Platform::Ref<Platform::GameObject>>>
+        _otherRunners;
+    std::vector<Platform::Ref<Platform::GameObject>> _activatedOtherRunners;
+    // The runner each other player chose last: a model that finishes loading after a newer choice (or after
+    // the player left) stays hidden.
+    std::map<Platform::Net::PlayerRef, RunnerKey> _wantedOtherRunners;
     Platform::Event<std::int32_t> _selectedHeroUpdated;
     std::unique_ptr<Platform::CancellationTokenSource> _loads;
 };

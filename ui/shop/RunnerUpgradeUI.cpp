@@ -21,6 +21,7 @@
 #include "ui/AnnouncementUI.h"
 #include "ui/CommonLoadingUI.h"
 #include "ui/lobby/LobbyUI.h"
+#include "ui/shop/GalleryController.h"
 #include "ui/shop/RunnerAccount.h"
 #include "ui/shop/RunnerCardProgress.h"
 #include "ui/shop/RunnerUIEvent.h"
@@ -290,6 +291,11 @@ Platform::Task<void> RunnerUpgradeUI::RunUpgrade(Platform::Ref<RunnerUpgradeUI> 
             Core::SoundManager::Instance().Play(kUpgradeSoundId,
                                                 Core::SoundManager::SameClipPlayType::StopAndPlay);
             RunnerAccount::Replace(Engine::UserStateExtensions::GetUserData(response->userstate()));
+            // The lobby's stage celebrates the new level.
+            if (GalleryController* gallery = GalleryController::Current())
+            {
+                gallery->GenerateLevelUpEffect();
+            }
             if (RunnerUpgradeUI* popup = self.Get())
             {
                 popup->_upgradeFlag = true;

@@ -4,6 +4,7 @@
 #include "platform/engine/ComponentClassRegistry.h"
 #include "ui/shop/DeckComponentClasses.h"
 #include "ui/shop/GalleryController.h"
+#include "ui/shop/RunnerSkillInformationUI.h"
 #include "ui/shop/RunnerSlot.h"
 #include "ui/shop/RunnerStarUI.h"
 #include "ui/shop/RunnerStarsIndicatorUI.h"
@@ -42,11 +43,13 @@ void RunnersComponentClasses::Register(Platform::ComponentClassRegistry& registr
     registry.Register<RunnerUpgradeStatSlotUI>("RunnerUpgradeStatSlotUI");
     registry.Register<RunnerStarsIndicatorUI>("RunnerStarsIndicatorUI");
     registry.Register<RunnerStarUI>("RunnerStarUI");
+    registry.Register<RunnerSkillInformationUI>("RunnerSkillInformationUI");
     registry.Register<SkillViewStatListUI>("SkillViewStatListUI");
     registry.Register<SkillViewStatUI>("SkillViewStatUI");
     registry.Register<GalleryController>("GalleryController");
     (void)Tools::SystemType::Of<RunnersUI>();
     (void)Tools::SystemType::Of<RunnerUpgradeUI>();
+    (void)Tools::SystemType::Of<RunnerSkillInformationUI>();
     // The power-up deck belongs with the runners among the player's collection screens.
     DeckComponentClasses::Register(registry);
 }

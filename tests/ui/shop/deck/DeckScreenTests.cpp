@@ -14,8 +14,11 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/AnnouncementUI.h"
+#include "ui/lobby/LobbyVirtualCamera.h"
 #include "ui/shop/DeckCardInformationUI.h"
 #include "ui/shop/DeckTexts.h"
+#include "ui/shop/GalleryControlData.h"
+#include "ui/shop/GalleryController.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +334,29 @@ TEST_F(DeckScreen, ClosingWhileWaitingEndsTheWaitFirst)
     EXPECT_EQ(Slot(0).SelectingDeckItemId(), 0);
     ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsOpenedUI<UI::DeckUI>(); }));
     EXPECT_TRUE(server.Calls(kUpdateEquippedCall).empty());
+}
+
+TEST_F(DeckScreen, WhileShownTheGalleryTakesTheDeckViewWithoutTurningAndGetsTheLobbysBackOnClose)
+{
+    UI::GalleryController* gallery = UI::GalleryController::Current();
+    ASSERT_NE(gallery, nullptr) << "the lobby scene carries the gallery";
+    const UI::GalleryControlData lobby = gallery->CurrentGalleryControlData();
+    Platform::GameObject& platform = gallery->transform().Find("HeroPlatform")->gameObject();
+    ASSERT_TRUE(platform.ActiveSelf());
+    UI::DeckUI& screen = Open();
+    ASSERT_NE(screen.DeckGalleryData(), lobby) << "the screen brings a view of its own";
+    EXPECT_EQ(gallery->CurrentGalleryControlData(), screen.DeckGalleryData());
+    EXPECT_EQ(gallery->HeroVirtualCamera()->transform().LocalPosition(),
+              screen.DeckGalleryData().CameraPosition);
+    EXPECT_FALSE(platform.ActiveSelf());
+    EXPECT_TRUE(gallery->LockRotation()) << "drags do not turn the runner behind the list";
+
+    Screens().Click("Center/DeckUI/CloseButton");
+    ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsOpenedUI<UI::DeckUI>(); }));
+    EXPECT_EQ(gallery->CurrentGalleryControlData(), lobby);
+    EXPECT_EQ(gallery->HeroVirtualCamera()->transform().LocalPosition(), lobby.CameraPosition);
+    EXPECT_TRUE(platform.ActiveSelf());
+    EXPECT_FALSE(gallery->LockRotation());
 }
 
 // ---- the card information

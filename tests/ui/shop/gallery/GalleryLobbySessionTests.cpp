@@ -1,9 +1,11 @@
 // The gallery in the player's own lobby session: the runner it shows goes to the host's record of the player,
-// unless the preset looks at the runners one by one (the runners screen's).
+// unless the preset looks at the runners one by one (the runners screen's); the record's change brings the
+// own runner to the social platform of the player's team order.
 #include "tests/support/ui/LobbyScreenFixture.h"
 
 #include "app/startup/WorldPrefabs.h"
 #include "framework/core/IPlayerManager.h"
+#include "framework/core/ITeamManager.h"
 #include "framework/core/VT.h"
 #include "match/core/session/records/LobbySessionState.h"
 #include "match/core/session/records/NetworkRoomInfo.h"
@@ -14,10 +16,16 @@
 #include "session/launcher/GameLauncher.h"
 #include "session/launcher/NetworkConnectionSettings.h"
 #include "session/players/Player.h"
+#include "ui/lobby/ISocialPlatformsHolder.h"
 #include "ui/shop/GalleryControlData.h"
 #include "ui/shop/GalleryController.h"
+#include "ui/shop/SocialPlatformsHolder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Vantrel::Testing
 {
@@ -67,6 +75,19 @@ TEST_F(GalleryLobbySession, TheShownRunnerGoesToTheHostOnlyOutsideARunnerFocused
     room.MapCreatorId = "Vantrel";
     room.MatchType = Engine::MatchType::HostJoin;
     room.LobbySessionState = Engine::LobbySessionState::HostInLobby;
+    // The social platforms, two places apart.
+    Platform::GameObject& holder = Platform::GameObject::Create("SocialPlatforms");
+    std::vector<Platform::Ref<Platform::Transform>> places;
+    for (int i = 0; i < 4; ++i)
+    {
+        Platform::GameObject& place = Platform::GameObject::Create("Place" + std::to_string(i));
+        place.transform().SetPosition({-3.0f + 2.0f * static_cast<float>(i), 0.0f, 4.0f});
+        places.emplace_back(&place.transform());
+    }
+    // These places stand in for any the lobby scene holds.
+    UI::Lobby::ISocialPlatformsHolder::SetInstance(nullptr);
+    auto& platforms = holder.AddComponent<UI::SocialPlatformsHolder>();
+    platforms.SetSocialPlatforms(std::move(places));
     UI::LobbySessionEvent::Trigger(UI::LobbySessionEvent::E::MakeLobby, room);
     ASSERT_TRUE(StepUntilTrue(
         [&]
@@ -88,6 +109,14 @@ TEST_F(GalleryLobbySession, TheShownRunnerGoesToTheHostOnlyOutsideARunnerFocused
     gallery->SetHero(3, 302);
     ASSERT_TRUE(StepUntilTrue([&] { return LocalPlayer()->HeroID() == 3 && LocalPlayer()->SkinID() == 302; }))
         << "the host's record holds the runner shown";
+    ASSERT_NE(Core::VT::TeamManager(), nullptr) << "the session's teams";
+    Platform::Transform* own =
+        platforms.GetSocialPlatform(Core::VT::TeamManager()->GetTeamOrder(LocalPlayer()->PlayerRef()));
+    ASSERT_TRUE(StepUntilTrue([&] { return gallery->SocialPlatform() == own; }))
+        << "the record's change names the player's platform";
+    ASSERT_NE(gallery->SelectedHero(), nullptr);
+    EXPECT_EQ(gallery->SelectedHero()->transform().Position(), own->Position())
+        << "the own runner stands on it";
 
     UI::GalleryControlData focused = gallery->CurrentGalleryControlData();
     focused.IsRunnerFocused = true;

@@ -6,7 +6,9 @@
 #include "app/startup/OutOfGameUIRoot.h"
 #include "data/tables/CharacterSkinData.h"
 #include "data/tables/DataManager.h"
+#include "data/tables/EffectData.h"
 #include "data/tables/HeroData.h"
+#include "definition/hero.pb.h"
 #include "match/core/session/records/LobbySessionState.h"
 #include "match/core/ui/IGalleryController.h"
 #include "platform/anim/PlayableDirector.h"
@@ -15,11 +17,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/InputSystem.h"
+#include "platform/toolkit/SimpleObjectPool.h"
 #include "session/launcher/GameLauncher.h"
+#include "skills/effects/EffectPoolManager.h"
+#include "tests/support/backend/UserStateSamples.h"
 #include "ui/lobby/LobbyVirtualCamera.h"
 #include "ui/lobby/LobbyVirtualCameraBrain.h"
 #include "ui/shop/GalleryControlData.h"
 #include "ui/shop/GalleryController.h"
+#include "ui/shop/RunnerUpgradeUI.h"
 #include "ui/shop/RunnersUI.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +43,9 @@ namespace
 
 using Engine::Data::DataManager;
 using UI::GalleryController;
+
+// The effect row the lobby's stage bursts on a runner's new level.
+constexpr std::int32_t kLevelUpEffectId = 40001;
 
 // Hero id to its skin ids, for the runners the lists show and a player may race.
 std::map<std::int32_t, std::set<std::int32_t>> DisplayedSkins()
@@ -294,6 +303,41 @@ TEST_F(LobbyGallery, TheRunnersScreenBringsItsRunnerFocusedViewAndClosingItResto
     EXPECT_FALSE(effect.ActiveSelf());
     EXPECT_TRUE(gallery->HeroRoot()->gameObject().ActiveSelf()) << "the models shown again";
     EXPECT_NEAR(ShownModel().LocalPosition().x, 0.0f, 1e-4f) << "back on the platform";
+}
+
+TEST_F(LobbyGallery, ASuccessfulRunnerUpgradeBurstsTheLevelUpEffectOnceAtTheStage)
+{
+    ASSERT_NO_FATAL_FAILURE(AwaitDailyPuzzleSync());
+    SyncAccount();
+    ASSERT_NE(ScreenManager().OpenUI<UI::RunnersUI>(), nullptr);
+    Step(3);
+    Screens().Click("Center/RunnersUI/Detail/RankUpButton");
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<UI::RunnerUpgradeUI>(); }));
+    Step(2);
+    frontend::UpgradeHeroResponse answer;
+    *answer.mutable_userstate() = UserStateSamples::Accepted();
+    server.Enqueue("/frontend.Hero/UpgradeHero", CallScript().Answer(answer));
+    Screens().Click("Top/RunnerUpgradeUI/Panel/UpgradeButton");
+    ASSERT_TRUE(StepUntilTrue([&] { return !ScreenManager().IsEscapeLocked(); })) << "the upgrade ends";
+    ASSERT_EQ(server.Calls("/frontend.Hero/UpgradeHero").size(), 1u);
+
+    const auto* row = DataManager::Instance().EffectData().Find(kLevelUpEffectId);
+    ASSERT_TRUE(row != nullptr && *row != nullptr) << "the stage's effect row is in the table";
+    const std::string path = (*row)->EffectPath;
+    Platform::SimpleObjectPool* pool = nullptr;
+    ASSERT_TRUE(StepUntilTrue(
+        [&]
+        {
+            Platform::Transform* holder = Engine::EffectPoolManager::Instance().transform().Find(path);
+            pool =
+                holder != nullptr ? holder->gameObject().GetComponent<Platform::SimpleObjectPool>() : nullptr;
+            return pool != nullptr && !pool->ActiveObjects().empty();
+        }))
+        << "the effect is loaded into its pool and shown";
+    ASSERT_EQ(pool->ActiveObjects().size(), 1u) << "once";
+    EXPECT_EQ(pool->ActiveObjects().front()->transform().Position(), gallery->HeroRoot()->Position());
+    StepSeconds((*row)->LifeTime + 0.5f);
+    EXPECT_TRUE(pool->ActiveObjects().empty()) << "its life time ends it";
 }
 
 // The entrance length a model's timeline gives: the first entrance clip on an animation track.

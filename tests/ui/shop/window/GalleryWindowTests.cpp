@@ -1,6 +1,7 @@
 // The lobby's gallery drawn by the GL renderer into a hidden window: the stage as the lobby scene lists it,
 // its models loaded, the selected runner standing on its platform before the gallery's camera; then a drag
-// across the stage turns it. Saves the pictures under <build>/screenshots.
+// across the stage turns it; and the hub drawn over the stage, its open middle showing the runner. Saves the
+// pictures under <build>/screenshots.
 #include "app/startup/OutOfGameUIRoot.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/GameDataAsset.h"
@@ -13,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "session/launcher/GameLauncher.h"
 #include "tests/support/ui/ScreenWindowFixture.h"
+#include "ui/lobby/LobbyUI.h"
 #include "ui/shop/GalleryController.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,36 @@ TEST_F(GalleryWindow, TheSelectedRunnerStandsOnTheStageAndADragTurnsIt)
     EXPECT_LT(MarkerPixels(*after, front, 12), 40) << "the front has turned away from the camera";
     const Vector3 turnedFront = gallery->SelectedHero()->transform().Find("Front")->Position();
     EXPECT_GT(MarkerPixels(*after, OnScreen(turnedFront), 6), 20) << "and shows at the runner's side";
+}
+
+TEST_F(GalleryWindow, TheHubLeavesItsMiddleOpenSoTheRunnerStandsBetweenItsWidgets)
+{
+    if (!OpenWindow("Vantrel hub and gallery test"))
+    {
+        return;
+    }
+    GalleryController* gallery = Build();
+    ASSERT_NE(gallery, nullptr);
+    // The hub outside a lobby session: the plain lobby's view.
+    launcher->SetLobbySessionState(Engine::LobbySessionState::None);
+    gallery->ResetGalleryControlData();
+    screens->Load<LobbyUI>("ui/lobby/LobbyUI", "LobbyUI", Core::UILayerType::Bottom);
+    engine.Step(0.016f);
+    ASSERT_NE(Manager().OpenUI<LobbyUI>(), nullptr);
+
+    auto picture = Draw();
+    Save("lobby_hub_runner.png");
+    // The runner stands wholly above the daily puzzle panel (its top 440 above the picture's bottom), between
+    // the entry columns: its front marker and its head (#FFDBB8, lit) show.
+    const Vector3 at = gallery->SelectedHero()->transform().Position();
+    EXPECT_GT(OnScreen(at + Vector3(0, 0.3f, 0)).y, 440.0f) << "above the panel";
+    EXPECT_GT(MarkerPixels(*picture, OnScreen(at + Vector3(0, 1.3f, -0.5f)), 8), 150) << "the runner's front";
+    const Platform::Vector2 head = OnScreen(at + Vector3(0, 2.05f, 0));
+    const Color32 headPixel = picture->GetPixel32(static_cast<int>(head.x), static_cast<int>(head.y));
+    EXPECT_GT(int(headPixel.r), 150) << "the runner's head, not the backdrop: " << int(headPixel.r) << ","
+                                     << int(headPixel.g) << "," << int(headPixel.b);
+    EXPECT_GT(int(headPixel.r), int(headPixel.b) + 40);
+    EXPECT_TRUE(Testing::NearColour(picture->GetPixel32(640, 80), 0xFF, 0xB3, 0x00)) << "the play button";
 }
 
 } // namespace
