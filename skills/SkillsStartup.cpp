@@ -15,6 +15,10 @@ void SkillsStartup::Awake()
     EnterScenePools();
     _sceneLoaded = Platform::SceneManager::SceneLoaded().Subscribe(
         [](Platform::Scene, Platform::LoadSceneMode) { EnterScenePools(); });
+    // A scene loaded beside the loading screen gets the pools made in the loading screen's scene; when that
+    // scene goes, so do they, and the scene left active makes its own.
+    _sceneUnloaded =
+        Platform::SceneManager::SceneUnloaded().Subscribe([](Platform::Scene) { EnterScenePools(); });
 }
 
 void SkillsStartup::OnDestroy()
@@ -23,6 +27,11 @@ void SkillsStartup::OnDestroy()
     {
         Platform::SceneManager::SceneLoaded().Unsubscribe(_sceneLoaded);
         _sceneLoaded = 0;
+    }
+    if (_sceneUnloaded != 0)
+    {
+        Platform::SceneManager::SceneUnloaded().Unsubscribe(_sceneUnloaded);
+        _sceneUnloaded = 0;
     }
     if (StatusEffect::IStatusEffectRegistry::Instance() == &_statusEffects)
     {

@@ -13,7 +13,8 @@ namespace Vantrel::Engine
 // What skills and effects need from the start-up, placed on the launcher's persistent object: the
 // persistent skill manager (registered as the skill-manager instance), the status-effect kinds (registered
 // for as long as this component lives) and, in every scene that loads, the scene's effect pools, created when
-// the scene has none and entered in the service locator.
+// the scene has none and entered in the service locator (again when a scene unloads, since pools made in a
+// scene that goes go with it).
 class SkillsStartup final : public Platform::Cloneable<SkillsStartup>
 {
 public:
@@ -31,6 +32,7 @@ private:
 
     StatusEffect::StatusEffectRegistry _statusEffects;
     Platform::Event<Platform::Scene, Platform::LoadSceneMode>::SubscriptionId _sceneLoaded = 0;
+    Platform::Event<Platform::Scene>::SubscriptionId _sceneUnloaded = 0;
 };
 
 } // namespace Vantrel::Engine

@@ -532,11 +532,6 @@ void GalleryController::GenerateLevelUpEffect()
         return;
     }
     Engine::EffectPoolManager& effects = Engine::EffectPoolManager::Instance();
-    // The lobby loads no match effects, so nothing has named its pools for the effect loader yet.
-    if (Core::VT::EffectPoolManager() == nullptr)
-    {
-        Core::VT::SetEffectPoolManager(static_cast<Core::IEffectPoolManager*>(&effects));
-    }
     effects.GenerateEffect(**row, root->Position(), Platform::Quaternion::Identity());
 }
 

@@ -46,5 +46,36 @@ TEST(SkillsStartupTest, RegistersTheSkillsServicesAndEachScenesEffectPools)
     EXPECT_EQ(StatusEffect::IStatusEffectRegistry::Instance(), nullptr);
 }
 
+// As a screen change runs: the next scene loads beside the loading screen's, which is active then, and the
+// loading screen's scene unloads once it stands. The pools made while the loading screen was active go with
+// it, so the scene that stays needs pools of its own in the locator.
+TEST(SkillsStartupTest, ASceneLoadedBesideTheActiveLoadingSceneHasPoolsOnceThatSceneUnloads)
+{
+    Platform::Engine engine;
+    Platform::GameObject& launcher = Platform::GameObject::Create("Launcher");
+    Platform::Object::DontDestroyOnLoad(&launcher);
+    launcher.AddComponent<SkillsStartup>();
+    Platform::SceneManager::RegisterScene("Loading", [](Platform::Scene) {});
+    Platform::SceneManager::RegisterScene("Lobby", [](Platform::Scene) {});
+    Platform::SceneManager::LoadScene("Loading");
+    engine.Step(0.016f);
+    Platform::SceneManager::LoadScene("Lobby", Platform::LoadSceneMode::Additive);
+    engine.Step(0.016f);
+    ASSERT_EQ(Platform::SceneManager::GetActiveScene().Name(), "Loading");
+
+    Platform::SceneManager::SetActiveScene(Platform::SceneManager::GetSceneByName("Lobby"));
+    Platform::SceneManager::UnloadSceneAsync("Loading");
+    engine.Step(0.016f);
+    engine.Step(0.016f);
+    Core::IEffectPoolManager* pools = Core::VT::EffectPoolManager();
+    ASSERT_NE(pools, nullptr) << "the lobby's effects find pools";
+    const EffectPoolManager* current = EffectPoolManager::Current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(pools, static_cast<const Core::IEffectPoolManager*>(current));
+    EXPECT_EQ(current->gameObject().GetScene().Name(), "Lobby");
+    Platform::Object::Destroy(&launcher);
+    engine.Step(0.016f);
+}
+
 } // namespace
 } // namespace Vantrel::Engine
