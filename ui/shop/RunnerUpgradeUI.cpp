@@ -154,6 +154,16 @@ void RunnerUpgradeUI::Awake()
     }
 }
 
+void RunnerUpgradeUI::OnDisable()
+{
+    Platform::VideoPlayer* video = _video.Get();
+    if (video != nullptr)
+    {
+        video->Stop();
+        video->SetClipAddress(std::string());
+    }
+}
+
 void RunnerUpgradeUI::OnDestroy()
 {
     if (Platform::Button* close = _btnClose.Get())
@@ -191,8 +201,36 @@ void RunnerUpgradeUI::RefreshUI(std::int32_t heroId)
         const Engine::Data::SkillData* skill = hero != nullptr ? SkillOf(*hero) : nullptr;
         SetText(_skillNameText, skill != nullptr ? skill->FullName() : std::string());
         SetText(_skillDescText, skill != nullptr ? skill->Desc() : std::string());
+        if (skill != nullptr)
+        {
+            PlaySkillVideo(*skill);
+        }
     }
     _upgradeFlag = false;
+}
+
+void RunnerUpgradeUI::PlaySkillVideo(const Engine::Data::SkillData& skill)
+{
+    Platform::VideoPlayer* video = _video.Get();
+    if (video == nullptr)
+    {
+        return;
+    }
+    if (video->TargetTexture() == nullptr)
+    {
+        if (_videoTexture == nullptr)
+        {
+            _videoTexture = std::make_shared<Platform::RenderTexture>(kVideoWidth, kVideoHeight);
+            _videoTexture->Create();
+        }
+        video->SetTargetTexture(_videoTexture);
+    }
+    video->SetClipAddress(skill.VideoPath);
+    if (Platform::RawImage* image = _videoRawImage.Get())
+    {
+        image->SetTexture(video->TargetTexture());
+    }
+    video->Play();
 }
 
 void RunnerUpgradeUI::RefreshUpgradeButton()

@@ -5,13 +5,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/VideoPlayer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "ui/shop/RunnerUpgradeBasicUI.h"
 #include "ui/shop/RunnerUpgradeCost.h"
 #include "ui/shop/RunnerUpgradeStatUI.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Vantrel::Engine::Data
 {
@@ -22,16 +26,19 @@ struct SkillData;
 namespace Vantrel::UI
 {
 
-// The runner upgrade popup: the skill's name and description, the basic panel, the stat table with the
-// change the next level brings, the gold and card costs and the upgrade button. The backend checks and
-// charges the upgrade; the popup refuses one the account cannot pay, of a runner it lacks or at the last
-// level without calling it.
+// The runner upgrade popup: the skill's name, description and demo video (the video player shows the clip's
+// still picture in the player's target, a texture of the popup's own when the player has none), the basic
+// panel, the stat table with the change the next level brings, the gold and card costs and the upgrade
+// button. The backend checks and charges the upgrade; the popup refuses one the account cannot pay, of a
+// runner it lacks or at the last level without calling it.
 class RunnerUpgradeUI final : public Platform::Behaviour, public Core::IBaseUI
 {
 public:
     static constexpr const char* kMaxLevelKey = "runner_ui_upgrade_max_level";
     static constexpr const char* kNotEnoughKey = "runner_ui_upgrade_not_enough";
     static constexpr int kUpgradeSoundId = 20006;
+    static constexpr int kVideoWidth = 640;
+    static constexpr int kVideoHeight = 360;
 
     // What the account can do about the runner's next level.
     struct UpgradeState
@@ -70,6 +77,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -96,7 +104,15 @@ private:
     VANTREL_FIELD(RunnerUpgradeUI, _skillNameText);
     Platform::Ref<Platform::Text> _skillDescText;
     VANTREL_FIELD(RunnerUpgradeUI, _skillDescText);
+    Platform::Ref<Platform::VideoPlayer> _video;
+    VANTREL_FIELD(RunnerUpgradeUI, _video);
+    Platform::Ref<Platform::RawImage> _videoRawImage;
+    VANTREL_FIELD(RunnerUpgradeUI, _videoRawImage);
 
+    void PlaySkillVideo(const Engine::Data::SkillData& skill);
+
+    // The video's target when the player came without one.
+    std::shared_ptr<Platform::RenderTexture> _videoTexture;
     std::int32_t _heroId = 0;
     bool _upgradeFlag = false;
     bool _isMaxLevel = false;

@@ -7,14 +7,17 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/tables/DataManager.h"
 #include "data/tables/HeroData.h"
+#include "data/tables/SkillData.h"
 #include "definition/hero.pb.h"
 #include "framework/sound/SoundManager.h"
 #include "match/core/backend/IUserDataManager.h"
 #include "match/core/backend/UserHero.h"
+#include "platform/render/VideoPlayer.h"
 #include "platform/toolkit/EventBus.h"
 #include "platform/toolkit/EventListener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
 #include "ui/AnnouncementUI.h"
 #include "ui/shop/RunnerSlot.h"
@@ -313,6 +316,29 @@ TEST_F(RunnersScreen, UpgradeLocksTheBackKeyUntilTheCallEndsAndPlaysTheRankUpOnc
 
     popup.RefreshUI(1);
     EXPECT_FALSE(firstStat.IsEffectRunning()) << "a refresh after the upgrade's does not replay the effect";
+}
+
+TEST_F(RunnersScreen, UpgradePopupPlaysTheSkillsVideoIntoItsPictureUntilItCloses)
+{
+    Open();
+    Screens().Click("Center/RunnersUI/Detail/RankUpButton");
+    ASSERT_TRUE(StepUntilTrue([&] { return ScreenManager().IsOpenedUI<RunnerUpgradeUI>(); }));
+    Step(2);
+    const Engine::Data::HeroData* hero = Engine::Data::DataManager::Instance().GetHero(1);
+    ASSERT_NE(hero, nullptr);
+    const Engine::Data::SkillData* skill = RunnerUpgradeUI::SkillOf(*hero);
+    ASSERT_NE(skill, nullptr);
+    auto& video = Screens().Get<Platform::VideoPlayer>("Top/RunnerUpgradeUI/Panel/Video");
+    auto& picture = Screens().Get<Platform::RawImage>("Top/RunnerUpgradeUI/Panel/Video");
+    EXPECT_EQ(video.ClipAddress(), skill->VideoPath);
+    ASSERT_NE(video.TargetTexture(), nullptr) << "the popup gives the player a texture to play into";
+    EXPECT_EQ(picture.TargetTexture(), video.TargetTexture())
+        << "the picture shows what the video plays into";
+    EXPECT_GE(video.StillsShown(), 1);
+
+    ASSERT_TRUE(ScreenManager().CloseUI<RunnerUpgradeUI>());
+    Step(2);
+    EXPECT_TRUE(video.ClipAddress().empty()) << "a hidden popup stops its video and lets the clip go";
 }
 
 TEST_F(RunnersScreen, UpgradeTheAccountCannotPayIsRefusedWithoutACall)
