@@ -5,7 +5,11 @@
 #include "platform/engine/Cloneable.h"
 #include "platform/engine/FieldDeclaration.h"
 #include "platform/engine/Ref.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+
+#include <utility>
+#include <vector>
 
 namespace Vantrel::UI
 {
@@ -15,6 +19,8 @@ namespace Vantrel::UI
 // copies of the sets below its object. At its first frame it applies the saved layout, puts every layout
 // button back to its default place and scale and hides the play controls while it is up. Its slider stands
 // for the button size (a value v for the scale 2v) and starts at the saved one; moving it applies nothing.
+// The settings dialog of a match opens it; its buttons (one per control set, reset, save and close) are
+// wired to those operations when it wakes.
 class InGameConfigUI final : public Platform::Cloneable<InGameConfigUI>, public Engine::IInGameConfigUI
 {
 public:
@@ -41,6 +47,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnCloned(const Platform::CloneMap& map) override;
 
 private:
@@ -48,6 +55,25 @@ private:
     VANTREL_FIELD_NAMED(InGameConfigUI, _configUIRoot, "configUIRoot");
     Platform::Ref<Platform::Slider> _buttonSizeScaler;
     VANTREL_FIELD_NAMED(InGameConfigUI, _buttonSizeScaler, "buttonSizeScaler");
+    Platform::Ref<Platform::Button> _btnSixButtons;
+    VANTREL_FIELD(InGameConfigUI, _btnSixButtons);
+    Platform::Ref<Platform::Button> _btnJoystickAutorun;
+    VANTREL_FIELD(InGameConfigUI, _btnJoystickAutorun);
+    Platform::Ref<Platform::Button> _btnJoystick;
+    VANTREL_FIELD(InGameConfigUI, _btnJoystick);
+    Platform::Ref<Platform::Button> _btnTouch;
+    VANTREL_FIELD(InGameConfigUI, _btnTouch);
+    Platform::Ref<Platform::Button> _btnDirectionButtons;
+    VANTREL_FIELD(InGameConfigUI, _btnDirectionButtons);
+    Platform::Ref<Platform::Button> _btnResetToDefault;
+    VANTREL_FIELD(InGameConfigUI, _btnResetToDefault);
+    Platform::Ref<Platform::Button> _btnSave;
+    VANTREL_FIELD(InGameConfigUI, _btnSave);
+    Platform::Ref<Platform::Button> _btnClose;
+    VANTREL_FIELD(InGameConfigUI, _btnClose);
+
+    // Each button with the operation it runs.
+    std::vector<std::pair<Platform::Ref<Platform::Button>*, void (InGameConfigUI::*)()>> Bindings();
 };
 
 } // namespace Vantrel::UI
