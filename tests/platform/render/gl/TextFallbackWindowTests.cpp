@@ -24,6 +24,8 @@ namespace
 {
 
 const char* const kHangulFace = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+// A face whose ascent is well below the main face's (72 against 84 pixels at 90).
+const char* const kLowAscentFace = "/usr/share/fonts/truetype/nanum/NanumGothicCoding.ttf";
 
 // What a text drew in one column range of its rectangle: the lit pixels and the lowest lit row.
 struct Ink
@@ -97,6 +99,42 @@ TEST(TextFallbackWindowTest, AHangulNameDrawsWithTheFallbackFaceOnTheLatinBaseli
     const auto plain = draw(Font::Default());
     EXPECT_GT(InkIn(*plain, cx - 160, cx - 120, cy - 60, cy + 60).pixels, 100);
     EXPECT_EQ(InkIn(*plain, cx - 120, cx + 160, cy - 60, cy + 60).pixels, 0);
+}
+
+// A fallback face with another ascent is moved onto the main face's baseline: a Latin H and a full-width H
+// (which only the fallback face has) end on about the same pixel row.
+TEST(TextFallbackWindowTest, AFallbackFaceWithAnotherAscentStandsOnTheMainBaseline)
+{
+    ASSERT_TRUE(std::filesystem::exists(kLowAscentFace))
+        << kLowAscentFace << " is missing (scripts/packages.txt)";
+    REQUIRE_WINDOW(window);
+    std::string error;
+    auto renderer = GlRenderer::Create(*window, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    Engine engine;
+
+    auto fallback = std::make_shared<Font>("fallback");
+    fallback->SetFaceFile(kLowAscentFace);
+    auto font = std::make_shared<Font>("main");
+    font->SetFallbackSource([fallback](Font::Fallbacks& fonts) { fonts.push_back(fallback); });
+    Canvas& canvas = UIFactory::CreateCanvas("Canvas");
+    Text& text = UIFactory::CreateText("Letters", canvas.transform(), "H\uff28", {160.0f, 120.0f});
+    text.SetFontSize(80);
+    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    text.SetFont(font);
+    engine.Step(1.0f / 60.0f);
+    renderer->Render();
+    const auto frame = renderer->CaptureFrame();
+    const int cx = window->Width() / 2;
+    const int cy = window->Height() / 2;
+    const Ink latin = InkIn(*frame, cx - 80, cx - 40, cy - 60, cy + 60);
+    const Ink wide = InkIn(*frame, cx - 40, cx + 80, cy - 60, cy + 60);
+    ASSERT_GT(latin.pixels, 100);
+    ASSERT_GT(wide.pixels, 100);
+    ASSERT_TRUE(latin.lowestRow && wide.lowestRow);
+    // The full-width letter's own design ends 3 pixels below the baseline; without the move it would end 8
+    // pixels above the Latin one.
+    EXPECT_NEAR(*wide.lowestRow, *latin.lowestRow, 4);
 }
 
 } // namespace
