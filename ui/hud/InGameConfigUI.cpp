@@ -35,7 +35,7 @@ InGameConfigUI::Bindings()
             {&_btnDirectionButtons, &InGameConfigUI::SetInputTypeDirectionButton},
             {&_btnResetToDefault, &InGameConfigUI::ResetToDefault},
             {&_btnSave, &InGameConfigUI::Save},
-            {&_btnClose, &InGameConfigUI::HideConfigUI}};
+            {&_btnClose, &InGameConfigUI::CloseAndShowControls}};
 }
 
 void InGameConfigUI::OnCloned(const Platform::CloneMap& map)
@@ -77,12 +77,27 @@ void InGameConfigUI::OnDestroy()
     }
 }
 
-void InGameConfigUI::Start()
+void InGameConfigUI::Update()
 {
+    if (_firstFrameDone)
+    {
+        return;
+    }
+    if (const Platform::GameObject* root = _configUIRoot.Get(); root != nullptr && !root->ActiveSelf())
+    {
+        return;
+    }
+    _firstFrameDone = true;
     Engine::VTInputManager& input = Input();
     input.RefreshInput();
     input.ResetInput();
     input.HideInput();
+}
+
+void InGameConfigUI::CloseAndShowControls()
+{
+    HideConfigUI();
+    Input().ShowInput();
 }
 
 void InGameConfigUI::ShowConfigUI()

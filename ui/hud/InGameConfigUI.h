@@ -16,11 +16,12 @@ namespace Vantrel::UI
 
 // The control-layout panel: its controls choose one of the five control sets, reset the layout buttons to
 // the set's defaults and save the layout, all through the input settings manager, which finds the panel's
-// copies of the sets below its object. At its first frame it applies the saved layout, puts every layout
-// button back to its default place and scale and hides the play controls while it is up. Its slider stands
-// for the button size (a value v for the scale 2v) and starts at the saved one; moving it applies nothing.
-// The settings dialog of a match opens it; its buttons (one per control set, reset, save and close) are
-// wired to those operations when it wakes.
+// copies of the sets below its object. At its first frame on screen (it waits hidden in the match until the
+// settings dialog opens it) it applies the saved layout, puts every layout button back to its default place
+// and scale and hides the play controls while it is up. Its slider stands for the button size (a value v for
+// the scale 2v) and starts at the saved one; moving it applies nothing. The settings dialog of a match opens
+// it; its buttons (one per control set, reset, save and close) are wired to those operations when it wakes,
+// and its close button brings the play controls of the chosen set back.
 class InGameConfigUI final : public Platform::Cloneable<InGameConfigUI>, public Engine::IInGameConfigUI
 {
 public:
@@ -46,7 +47,7 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnCloned(const Platform::CloneMap& map) override;
 
@@ -72,6 +73,9 @@ private:
     Platform::Ref<Platform::Button> _btnClose;
     VANTREL_FIELD(InGameConfigUI, _btnClose);
 
+    bool _firstFrameDone = false;
+
+    void CloseAndShowControls();
     // Each button with the operation it runs.
     std::vector<std::pair<Platform::Ref<Platform::Button>*, void (InGameConfigUI::*)()>> Bindings();
 };

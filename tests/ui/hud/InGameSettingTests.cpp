@@ -3,7 +3,8 @@
 // the match scenes or, inside a match of the shipped runners, puts the phases to None and ends the host's
 // session with the return-to-lobby reason, which the clients' sessions end with too; with the session gone it
 // goes straight to the lobby. Where the match has the control-layout panel, the dialog's layout button opens
-// it; a button dragged on it moves the play button, and its save keeps the new place as the layout's.
+// it (hiding the play controls until it closes); a button dragged on it moves the play button, and its save
+// keeps the new place as the layout's.
 
 #include "tests/support/match/MatchFixture.h"
 #include "tests/support/ui/ScreenManagerRoot.h"
@@ -236,6 +237,9 @@ TEST_F(SettingsDialogMatch, TheLayoutButtonOpensTheControlPanelWhoseSaveKeepsThe
     ASSERT_TRUE(_ui->Shown("InGameConfigUI/Root"));
 
     Input& input = Platform::PersistentSingleton<Input>::Instance();
+    Step();
+    EXPECT_FALSE(input.GetInputUISet(input.CurrentInputType)->ActiveSelf())
+        << "the play controls are hidden while the panel is up";
     _ui->Click("InGameConfigUI/Root/Joystick");
     ASSERT_EQ(input.CurrentInputType, Input::VTInputType::JOYSTICK);
     Platform::RectTransform* copy = input.GetConfigButtonTransform(Input::InGameButtons::Jump);
@@ -271,6 +275,8 @@ TEST_F(SettingsDialogMatch, TheLayoutButtonOpensTheControlPanelWhoseSaveKeepsThe
 
     _ui->Click("InGameConfigUI/Root/Close");
     EXPECT_FALSE(_ui->Shown("InGameConfigUI/Root"));
+    EXPECT_TRUE(input.GetInputUISet(Input::VTInputType::JOYSTICK)->ActiveSelf()) << "the chosen set is back";
+    EXPECT_FALSE(input.GetInputUISet(Input::VTInputType::TOUCH)->ActiveSelf());
     Platform::PlayerPrefs::DeleteAll();
     std::error_code ignored;
     std::filesystem::remove_all(prefs, ignored);
