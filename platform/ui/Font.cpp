@@ -26,6 +26,14 @@ float Font::LineHeight(float fontSize) const
     return _lineHeightEm * fontSize;
 }
 
+void Font::CollectFallbacks(Fallbacks& fonts) const
+{
+    if (_fallbacks)
+    {
+        _fallbacks(fonts);
+    }
+}
+
 std::shared_ptr<const Font> Font::Default()
 {
     static const std::shared_ptr<const Font> font = std::make_shared<const Font>("Default");

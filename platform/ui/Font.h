@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vantrel::Platform
 {
@@ -21,6 +23,18 @@ public:
     // Distance between two baselines at the given size (line spacing 1).
     virtual float LineHeight(float fontSize) const;
 
+    // The TrueType file a renderer draws this font with; empty: the renderer's own face.
+    const std::string& FaceFile() const { return _faceFile; }
+    void SetFaceFile(std::string file) { _faceFile = std::move(file); }
+
+    // The fonts whose faces draw, in order, the characters this font's face lacks. The source is asked each
+    // time, so fonts added to the owner's list after this font was handed out are seen.
+    using Fallbacks = std::vector<std::shared_ptr<const Font>>;
+    using FallbackSource = std::function<void(Fallbacks& fonts)>;
+    void SetFallbackSource(FallbackSource source) { _fallbacks = std::move(source); }
+    // Appends the fallback fonts to `fonts`.
+    void CollectFallbacks(Fallbacks& fonts) const;
+
     // The built-in font (shared, immutable).
     static std::shared_ptr<const Font> Default();
 
@@ -28,6 +42,8 @@ private:
     std::string _name;
     float _advanceEm;
     float _lineHeightEm;
+    std::string _faceFile;
+    FallbackSource _fallbacks;
 };
 
 } // namespace Vantrel::Platform

@@ -22,7 +22,33 @@ std::shared_ptr<FontAsset> FontAsset::Parse(std::string_view text)
     const std::string name = document["name"].get<std::string>();
     const float advance = document.value("advanceEm", 0.5f);
     const float lineHeight = document.value("lineHeightEm", 1.2f);
-    return std::make_shared<FontAsset>(name, std::make_shared<Platform::Font>(name, advance, lineHeight));
+    auto font = std::make_shared<Platform::Font>(name, advance, lineHeight);
+    if (document.contains("file"))
+    {
+        if (!document["file"].is_string())
+        {
+            throw std::runtime_error("a font asset's file is a path");
+        }
+        font->SetFaceFile(document["file"].get<std::string>());
+    }
+    auto asset = std::make_shared<FontAsset>(name, font);
+    // The drawn font's fallbacks are this asset's table as it stands when drawn.
+    std::weak_ptr<FontAsset> weak = asset;
+    font->SetFallbackSource(
+        [weak](Platform::Font::Fallbacks& fonts)
+        {
+            if (const std::shared_ptr<FontAsset> owner = weak.lock())
+            {
+                for (const std::shared_ptr<FontAsset>& fallback : owner->FallbackFontTable)
+                {
+                    if (fallback && fallback->Font())
+                    {
+                        fonts.push_back(fallback->Font());
+                    }
+                }
+            }
+        });
+    return asset;
 }
 
 } // namespace Vantrel::Engine

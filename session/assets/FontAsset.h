@@ -11,7 +11,10 @@ namespace Vantrel::Engine
 {
 
 // A font of the content system (labels "font" and "custom_font"): its metrics and the fonts that draw the
-// characters it lacks. Its byte form is JSON: { "name": "...", "advanceEm": 0.5, "lineHeightEm": 1.2 }.
+// characters it lacks. Its byte form is JSON: { "name": "...", "advanceEm": 0.5, "lineHeightEm": 1.2 }, with
+// an optional "file": the TrueType file it is drawn with (a file that is missing is warned about when drawn).
+// The platform font it gives reads this asset's fallback table, so a renderer draws a missing character with
+// the first fallback whose face has it.
 class FontAsset
 {
 public:

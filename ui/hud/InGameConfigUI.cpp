@@ -18,14 +18,35 @@ Engine::VTInputManager& Input()
 
 InGameConfigUI::InGameConfigUI(const InGameConfigUI& other)
     : Cloneable(other), Engine::IInGameConfigUI(), _configUIRoot(other._configUIRoot),
-      _buttonSizeScaler(other._buttonSizeScaler)
+      _buttonSizeScaler(other._buttonSizeScaler), _btnSixButtons(other._btnSixButtons),
+      _btnJoystickAutorun(other._btnJoystickAutorun), _btnJoystick(other._btnJoystick),
+      _btnTouch(other._btnTouch), _btnDirectionButtons(other._btnDirectionButtons),
+      _btnResetToDefault(other._btnResetToDefault), _btnSave(other._btnSave), _btnClose(other._btnClose)
 {
+}
+
+std::vector<std::pair<Platform::Ref<Platform::Button>*, void (InGameConfigUI::*)()>>
+InGameConfigUI::Bindings()
+{
+    return {{&_btnSixButtons, &InGameConfigUI::SetInputTypeSixButtons},
+            {&_btnJoystickAutorun, &InGameConfigUI::SetInputTypeJoystickAutorun},
+            {&_btnJoystick, &InGameConfigUI::SetInputTypeJoystick},
+            {&_btnTouch, &InGameConfigUI::SetInputTypeTouch},
+            {&_btnDirectionButtons, &InGameConfigUI::SetInputTypeDirectionButton},
+            {&_btnResetToDefault, &InGameConfigUI::ResetToDefault},
+            {&_btnSave, &InGameConfigUI::Save},
+            {&_btnClose, &InGameConfigUI::CloseAndShowControls}};
 }
 
 void InGameConfigUI::OnCloned(const Platform::CloneMap& map)
 {
     _configUIRoot = map.Map(_configUIRoot);
     _buttonSizeScaler = map.Map(_buttonSizeScaler);
+    for (const auto& [button, operation] : Bindings())
+    {
+        (void)operation;
+        *button = map.Map(*button);
+    }
 }
 
 void InGameConfigUI::Awake()
@@ -35,14 +56,48 @@ void InGameConfigUI::Awake()
         slider->OnValueChanged().AddListener([](float) {});
         slider->SetValue(Engine::VTInputManager::FetchButtonSizeScale() * 0.5f);
     }
+    for (const auto& [button, operation] : Bindings())
+    {
+        if (Platform::Button* control = button->Get())
+        {
+            control->OnClick().AddListener([this, operation = operation] { (this->*operation)(); });
+        }
+    }
 }
 
-void InGameConfigUI::Start()
+void InGameConfigUI::OnDestroy()
 {
+    for (const auto& [button, operation] : Bindings())
+    {
+        (void)operation;
+        if (Platform::Button* control = button->Get())
+        {
+            control->OnClick().RemoveAllListeners();
+        }
+    }
+}
+
+void InGameConfigUI::Update()
+{
+    if (_firstFrameDone)
+    {
+        return;
+    }
+    if (const Platform::GameObject* root = _configUIRoot.Get(); root != nullptr && !root->ActiveSelf())
+    {
+        return;
+    }
+    _firstFrameDone = true;
     Engine::VTInputManager& input = Input();
     input.RefreshInput();
     input.ResetInput();
     input.HideInput();
+}
+
+void InGameConfigUI::CloseAndShowControls()
+{
+    HideConfigUI();
+    Input().ShowInput();
 }
 
 void InGameConfigUI::ShowConfigUI()

@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/net/NetworkRunner.h"
 #include "session/game/GameManager.h"
+#include "ui/hud/InGameConfigUI.h"
 
 namespace Vantrel::UI
 {
@@ -30,7 +31,8 @@ std::string Localised(Engine::Data::LocalizationKey key, const char* builtIn)
 InGameSettingUI::InGameSettingUI(const InGameSettingUI& other)
     : Cloneable(other), Core::IBaseUI(other), _layerType(other._layerType), _txtDesc(other._txtDesc),
       _txtReturnToLobby(other._txtReturnToLobby), _btnReturnToLobby(other._btnReturnToLobby),
-      _btnClose(other._btnClose), _layoutReBuilders(other._layoutReBuilders)
+      _btnClose(other._btnClose), _btnControlLayout(other._btnControlLayout),
+      _layoutReBuilders(other._layoutReBuilders)
 {
 }
 
@@ -44,6 +46,10 @@ void InGameSettingUI::Awake()
     if (Platform::Button* close = _btnClose.Get())
     {
         close->OnClick().AddListener([this] { OnCloseClicked(); });
+    }
+    if (Platform::Button* layout = _btnControlLayout.Get())
+    {
+        layout->OnClick().AddListener([this] { OnControlLayoutClicked(); });
     }
     BecomeBackKeyScreen();
     // Cached, the dialog outlives its scene: each scene's own screen manager takes it as its back-key screen.
@@ -74,6 +80,10 @@ void InGameSettingUI::OnDestroy()
     if (Platform::Button* close = _btnClose.Get())
     {
         close->OnClick().RemoveAllListeners();
+    }
+    if (Platform::Button* layout = _btnControlLayout.Get())
+    {
+        layout->OnClick().RemoveAllListeners();
     }
 }
 
@@ -120,6 +130,10 @@ Platform::Task<void> InGameSettingUI::OnOpen()
     {
         text->SetText(confirm);
     }
+    if (Platform::Button* layout = _btnControlLayout.Get())
+    {
+        layout->gameObject().SetActive(Platform::Object::FindObjectOfType<InGameConfigUI>(true) != nullptr);
+    }
     for (const Platform::Ref<Core::UILayoutGroupRebuild>& rebuilder : _layoutReBuilders)
     {
         if (Core::UILayoutGroupRebuild* layout = rebuilder.Get())
@@ -129,6 +143,16 @@ Platform::Task<void> InGameSettingUI::OnOpen()
     }
     Platform::Task<void> frame = Platform::NextFrame();
     co_await frame;
+}
+
+void InGameSettingUI::OnControlLayoutClicked()
+{
+    OnCloseClicked();
+    if (InGameConfigUI* panel = Platform::Object::FindObjectOfType<InGameConfigUI>(true))
+    {
+        panel->gameObject().SetActive(true);
+        panel->ShowConfigUI();
+    }
 }
 
 void InGameSettingUI::OnCloseClicked()

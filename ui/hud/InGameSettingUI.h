@@ -21,7 +21,9 @@ namespace Vantrel::UI
 // lobby and, when confirmed, empties the player registry, puts the phases to None and ends the session
 // with the return-to-lobby reason (whose shutdown shows no notice and goes to the lobby), or switches to
 // the lobby at once when there is no live session. Kept by the screen cache, drawn over the screen below;
-// it is the back-key screen of the screen manager of every scene from its creation on.
+// it is the back-key screen of the screen manager of every scene from its creation on. Where the scene has
+// the control-layout panel (a match), its layout button closes the dialog and shows the panel; elsewhere that
+// button is hidden.
 class InGameSettingUI final : public Platform::Cloneable<InGameSettingUI>, public Core::IBaseUI
 {
 public:
@@ -36,6 +38,7 @@ public:
 
     void OnReturnToLobbyClicked();
     void OnCloseClicked();
+    void OnControlLayoutClicked();
 
     // The texts for a scene: the question and the confirm button's caption, localised, or the built-in
     // English ones when the lookup gives no text at all.
@@ -61,6 +64,8 @@ private:
     VANTREL_FIELD(InGameSettingUI, _btnReturnToLobby);
     Platform::Ref<Platform::Button> _btnClose;
     VANTREL_FIELD(InGameSettingUI, _btnClose);
+    Platform::Ref<Platform::Button> _btnControlLayout;
+    VANTREL_FIELD(InGameSettingUI, _btnControlLayout);
     std::vector<Platform::Ref<Core::UILayoutGroupRebuild>> _layoutReBuilders;
     VANTREL_FIELD(InGameSettingUI, _layoutReBuilders);
 

@@ -52,10 +52,19 @@ void LoadingGameInfoCharacterSlot::Set(const Engine::PlayerInfoNetworkStruct& pl
     }
     if (const Engine::AssetManager* assets = Engine::AssetManager::Current())
     {
+        if (!_nameFontAsset && !assets->FontAssets().empty())
+        {
+            // A card that names no font draws the name with the game's main font.
+            _nameFontAsset = assets->FontAssets().front();
+        }
         MergeFallbackFonts(assets->FontAssets());
     }
     if (Platform::Text* name = _textPlayerName.Get())
     {
+        if (_nameFontAsset && _nameFontAsset->Font())
+        {
+            name->SetFont(_nameFontAsset->Font());
+        }
         name->SetSupportRichText(false);
         name->SetText(player.Nickname.ToString());
     }

@@ -419,9 +419,9 @@ void CanvasPainter::PaintText(const Text& text, const CanvasElement& element, co
     {
         return;
     }
-    const auto* ownTtf = dynamic_cast<const TtfFont*>(text.Font().get());
-    const TtfFont* ttf = ownTtf != nullptr ? ownTtf : _defaultFont.get();
-    if (ttf == nullptr)
+    _faceChain.Assign(*text.Font(), _defaultFont.get(), _faces);
+    const TtfFont* primary = _faceChain.Primary();
+    if (primary == nullptr)
     {
         return;
     }
@@ -439,6 +439,7 @@ void CanvasPainter::PaintText(const Text& text, const CanvasElement& element, co
     }
     Begin(_glyphs.Texture(), element);
     const int pixelSize = std::max(1, static_cast<int>(std::lround(settings.fontSize * ky)));
+    const int primaryAscent = _faceChain.Size() > 1 ? primary->Ascent(pixelSize) : 0;
     const bool styleBold =
         text.GetFontStyle() == Text::FontStyle::Bold || text.GetFontStyle() == Text::FontStyle::BoldAndItalic;
     const bool styleItalic = text.GetFontStyle() == Text::FontStyle::Italic ||
@@ -447,27 +448,31 @@ void CanvasPainter::PaintText(const Text& text, const CanvasElement& element, co
     for (const TextLayout::Glyph& glyph : layout.glyphs)
     {
         const TextRun& run = runs[static_cast<std::size_t>(glyph.run)];
+        const TtfFont* face = _faceChain.FaceFor(glyph.codePoint);
         const GlyphAtlas::Entry& entry =
-            _glyphs.Find(*ttf, glyph.codePoint, pixelSize, styleBold || run.bold, styleItalic || run.italic);
+            _glyphs.Find(*face, glyph.codePoint, pixelSize, styleBold || run.bold, styleItalic || run.italic);
         if (!entry.drawable)
         {
             continue;
         }
         float width = static_cast<float>(entry.width) / kx;
-        if (ownTtf == nullptr)
+        if (face != primary || !_faceChain.PrimaryIsOwn())
         {
-            // Laid out with other metrics: narrow the glyph to its place when the drawing font is wider.
-            const float own = ttf->Advance(glyph.codePoint, settings.fontSize);
+            // Laid out with other metrics: narrow the glyph to its place when the drawing face is wider.
+            const float own = face->Advance(glyph.codePoint, settings.fontSize);
             if (own > glyph.advance && own > 0.0f)
             {
                 width *= glyph.advance / own;
             }
         }
+        // A fallback face's glyph stands on the primary face's baseline.
+        const float top =
+            glyph.lineTop + (face != primary ? static_cast<float>(primaryAscent - entry.ascent) / ky : 0.0f);
         const float height = static_cast<float>(entry.height) / ky;
         const float s0 = glyph.x / size.x;
         const float s1 = (glyph.x + width) / size.x;
-        const float t1 = 1.0f - glyph.lineTop / size.y;
-        const float t0 = 1.0f - (glyph.lineTop + height) / size.y;
+        const float t1 = 1.0f - top / size.y;
+        const float t0 = 1.0f - (top + height) / size.y;
         Color tint = color;
         if (run.hasColor)
         {

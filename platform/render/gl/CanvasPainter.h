@@ -3,8 +3,10 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/render/gl/FontFaceCache.h"
 #include "platform/render/gl/GlFunctions.h"
 #include "platform/render/gl/GlShader.h"
+#include "platform/render/gl/GlyphFaceChain.h"
 
 #include <array>
 #include <functional>
@@ -112,6 +114,8 @@ private:
     GlTextureCache& _textures;
     GlyphAtlas& _glyphs;
     std::shared_ptr<const TtfFont> _defaultFont;
+    FontFaceCache _faces;
+    GlyphFaceChain _faceChain;
     GlShader _shader;
     GLint _targetUniform = -1;
     GLuint _vao = 0;

@@ -103,6 +103,22 @@ float TtfFont::LineHeight(float fontSize) const
     return _lineSkip * fontSize;
 }
 
+bool TtfFont::Provides(char32_t character) const
+{
+    return TTF_GlyphIsProvided32(_metrics, static_cast<Uint32>(character)) != 0;
+}
+
+int TtfFont::Ascent(int pixelSize) const
+{
+    pixelSize = std::clamp(pixelSize, 1, 256);
+    if (_rasterSize != pixelSize)
+    {
+        TTF_SetFontSize(_raster, pixelSize);
+        _rasterSize = pixelSize;
+    }
+    return TTF_FontAscent(_raster);
+}
+
 bool TtfFont::Rasterize(char32_t character, int pixelSize, bool bold, bool italic, Bitmap& bitmap) const
 {
     pixelSize = std::clamp(pixelSize, 1, 256);

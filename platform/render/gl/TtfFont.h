@@ -39,6 +39,11 @@ public:
     float LineHeight(float fontSize) const override;
     const std::filesystem::path& Path() const { return _path; }
 
+    // Whether the face has a glyph of its own for the character.
+    bool Provides(char32_t character) const;
+    // Pixels from the top of a glyph bitmap of Rasterize to its baseline at a pixel size.
+    int Ascent(int pixelSize) const;
+
     // The glyph at a pixel size (1..256) in white with its coverage as alpha; false for a character the font
     // cannot draw.
     bool Rasterize(char32_t character, int pixelSize, bool bold, bool italic, Bitmap& bitmap) const;

@@ -2,7 +2,9 @@
 // and the top bar's settings button open it, its texts follow the scene type, and confirming quits out of
 // the match scenes or, inside a match of the shipped runners, puts the phases to None and ends the host's
 // session with the return-to-lobby reason, which the clients' sessions end with too; with the session gone it
-// goes straight to the lobby.
+// goes straight to the lobby. Where the match has the control-layout panel, the dialog's layout button opens
+// it (hiding the play controls until it closes); a button dragged on it moves the play button, and its save
+// keeps the new place as the layout's.
 
 #include "tests/support/match/MatchFixture.h"
 #include "tests/support/ui/ScreenManagerRoot.h"
@@ -10,17 +12,27 @@
 
 #include "data/localization/LocalizationKey.h"
 #include "data/localization/LocalizationKeyExtension.h"
+#include "hero/layouts/ControlButtonDefaults.h"
+#include "hero/layouts/VTInputManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/PrefabRegistry.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/KeyCode.h"
 #include "platform/net/INetworkRunnerCallbacks.h"
 #include "platform/net/RunnerScope.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 #include "session/game/GameManager.h"
+#include "ui/hud/DraggableConfigButton.h"
+#include "ui/hud/InGameConfigUI.h"
 #include "ui/hud/InGameSettingUI.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -184,6 +196,90 @@ TEST_F(SettingsDialogMatch, ConfirmingWhenTheSessionHasEndedGoesStraightToTheLob
     ASSERT_EQ(_scenes.switches.size(), 1u);
     EXPECT_EQ(_scenes.switches.front().first, SceneType::LOBBY);
     EXPECT_EQ(_scenes.switches.front().second, "");
+}
+
+TEST_F(SettingsDialogMatch, TheLayoutButtonOpensTheControlPanelWhoseSaveKeepsTheDraggedPlace)
+{
+    using Input = VTInputManager;
+    const std::filesystem::path prefs =
+        std::filesystem::temp_directory_path() / ("vantrel-layout-" + std::to_string(std::random_device()()));
+    Platform::Application::SetPersistentDataPath(prefs.string());
+    Platform::PlayerPrefs::DeleteAll();
+    StartMatch(GameMode::Host, 1, 0, Data::ModeType::Main);
+    LoadDialog();
+    PressBack();
+    ASSERT_TRUE(DialogShown());
+    EXPECT_FALSE(_ui->Shown("InGameSettingUI/Panel/ControlLayout"))
+        << "no panel in the scene: no layout button";
+    _ui->Click("InGameSettingUI/Panel/Close");
+
+    // The match's HUD as the level scene lays it out: the play sets below the screen manager, the panel on
+    // top.
+    Platform::GameObject* panel = nullptr;
+    {
+        const Platform::Net::RunnerScope scope(*_server);
+        Platform::Transform& root =
+            Platform::UIFactory::CreateObject("Root", &_screens->Manager().transform()).transform();
+        Platform::Transform& center = Platform::UIFactory::CreateObject("Center", &root).transform();
+        Platform::GameObject* sets = Platform::PrefabRegistry::Instantiate("ui/hud/ControlButtons", &center);
+        ASSERT_NE(sets, nullptr);
+        sets->SetName("ControlButtons");
+        panel = Platform::PrefabRegistry::Instantiate("ui/hud/InGameConfigUI",
+                                                      &_screens->Layer(Core::UILayerType::Top));
+        ASSERT_NE(panel, nullptr);
+        panel->SetName("InGameConfigUI");
+    }
+    Step();
+    PressBack();
+    ASSERT_TRUE(DialogShown());
+    _ui->Click("InGameSettingUI/Panel/ControlLayout");
+    EXPECT_FALSE(DialogShown());
+    ASSERT_TRUE(_ui->Shown("InGameConfigUI/Root"));
+
+    Input& input = Platform::PersistentSingleton<Input>::Instance();
+    Step();
+    EXPECT_FALSE(input.GetInputUISet(input.CurrentInputType)->ActiveSelf())
+        << "the play controls are hidden while the panel is up";
+    _ui->Click("InGameConfigUI/Root/Joystick");
+    ASSERT_EQ(input.CurrentInputType, Input::VTInputType::JOYSTICK);
+    Platform::RectTransform* copy = input.GetConfigButtonTransform(Input::InGameButtons::Jump);
+    Platform::RectTransform* play = input.GetButtonTransform(Input::InGameButtons::Jump);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(play, nullptr);
+    auto* handle = copy->gameObject().GetComponent<UI::DraggableConfigButton>();
+    ASSERT_NE(handle, nullptr);
+    const Platform::Vector2 start = copy->AnchoredPosition();
+    Platform::PointerEventData drag(nullptr);
+    drag.SetDragging(true);
+    drag.SetDelta(Platform::Vector2(30.0f, -20.0f));
+    handle->OnDrag(drag);
+    const Platform::Vector2 moved(start.x + 30.0f, start.y - 20.0f);
+    EXPECT_FLOAT_EQ(play->AnchoredPosition().x, moved.x) << "the play button follows the drag";
+    EXPECT_FLOAT_EQ(play->AnchoredPosition().y, moved.y);
+    const std::string keyX = Input::GetButtonKey(Input::VTInputType::JOYSTICK, Input::InGameButtons::Jump,
+                                                 Input::ButtonPositionAxis::X);
+    EXPECT_FALSE(Platform::PlayerPrefs::HasKey(keyX)) << "nothing is kept before the save";
+
+    _ui->Click("InGameConfigUI/Root/Save");
+    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat(keyX, 0.0f), moved.x);
+    const Platform::Vector2 kept = input.FetchButtonPosition(Input::InGameButtons::Jump);
+    EXPECT_FLOAT_EQ(kept.x, moved.x);
+    EXPECT_FLOAT_EQ(kept.y, moved.y);
+
+    // Reset puts the buttons back at the set's defaults without touching what was saved.
+    _ui->Click("InGameConfigUI/Root/ResetToDefault");
+    const std::optional<float> defaultX = ControlButtonDefaults::Get().Position(keyX);
+    ASSERT_TRUE(defaultX.has_value());
+    EXPECT_FLOAT_EQ(play->AnchoredPosition().x, *defaultX);
+    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat(keyX, 0.0f), moved.x);
+
+    _ui->Click("InGameConfigUI/Root/Close");
+    EXPECT_FALSE(_ui->Shown("InGameConfigUI/Root"));
+    EXPECT_TRUE(input.GetInputUISet(Input::VTInputType::JOYSTICK)->ActiveSelf()) << "the chosen set is back";
+    EXPECT_FALSE(input.GetInputUISet(Input::VTInputType::TOUCH)->ActiveSelf());
+    Platform::PlayerPrefs::DeleteAll();
+    std::error_code ignored;
+    std::filesystem::remove_all(prefs, ignored);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The match loading panel from its data prefab on the match fixture: it is filled from the state authority's
 // networked room and player records, cards follow the records' slot indices, a record of hero 0 ends the
 // walk, an unknown hero leaves its card as it was, other players' names are plain text, exactly the match
-// mode's icon shows, and the name font takes the loaded font's fallbacks once.
+// mode's icon shows, and the name font takes the loaded font's fallbacks once; with the shipped fonts loaded
+// a card draws its name with the main font, whose fallback names the system face that has Hangul.
 
 #include "tests/support/ui/HudMatchFixture.h"
 
 #include "data/tables/DataManager.h"
 #include "match/core/backend/UserData.h"
+#include "platform/content/ContentCatalog.h"
 #include "platform/net/RunnerScope.h"
+#include "platform/ui/Text.h"
+#include "session/assets/AssetManager.h"
 #include "session/assets/FontAsset.h"
 #include "ui/hud/LoadingGameInfoUI.h"
 
@@ -269,6 +273,37 @@ TEST_F(LoadingPanel, TheNameFontTakesTheLoadedFallbacksOnce)
         EXPECT_EQ(asset->FallbackFontTable, c.expected);
     }
     slot.SetNameFontAsset(nullptr);
+}
+
+TEST_F(LoadingPanel, ANameIsDrawnWithTheShippedMainFontAndItsFallbackFace)
+{
+    // The shipped fonts, by the labels the build's catalog gives them.
+    using Platform::Content::ContentCatalog;
+    _content->System().AddCatalog(ContentCatalog::Parse(
+        R"({"locations":[
+            {"address":"fonts/main","labels":["font"],"internalId":"fonts/main.json"},
+            {"address":"fonts/fallback","labels":["custom_font"],"internalId":"fonts/fallback.json"}]})",
+        ContentCatalog::Source::For(std::string(VANTREL_CONTENT_DIR) + "/catalog.json",
+                                    VANTREL_CONTENT_DIR)));
+    AssetManager& assets = AssetManager::Instance();
+    auto load = assets.LoadFont();
+    ASSERT_GE(StepUntil([&] { return load.IsCompleted(); }), 0);
+    ASSERT_FALSE(assets.FontAssets().empty());
+    const std::shared_ptr<FontAsset> main = assets.FontAssets().front();
+    EXPECT_EQ(main->Name(), "main");
+
+    Records({{0, Runner("\uae40\ubbfc\uc218")}});
+    _panel->UpdateUI();
+    Platform::Transform* at = _made->transform().Find("Cards/Card0/Name");
+    ASSERT_NE(at, nullptr);
+    const auto* name = at->gameObject().GetComponent<Platform::Text>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetText(), "\uae40\ubbfc\uc218");
+    ASSERT_EQ(name->Font(), main->Font());
+    Platform::Font::Fallbacks fallbacks;
+    name->Font()->CollectFallbacks(fallbacks);
+    ASSERT_EQ(fallbacks.size(), 1u);
+    EXPECT_EQ(fallbacks[0]->FaceFile(), "/usr/share/fonts/truetype/nanum/NanumGothic.ttf");
 }
 
 } // namespace
