@@ -35,11 +35,11 @@ int RoomRunnerController::AnimStateRun()
 void RoomRunnerController::OnEnable()
 {
     _pendingCount = 0;
-    (void)SetRandomDestination();
-    MoveToRandomDestination();
-    // The model's animator, enabled after this component, starts from its defaults: the state is given again
+    // The model's animator, enabled after this component, starts from its defaults: the state is given to it
     // in the first frame.
     _animationPending = true;
+    (void)SetRandomDestination();
+    MoveToRandomDestination();
 }
 
 void RoomRunnerController::OnDisable()
@@ -82,7 +82,7 @@ void RoomRunnerController::SetAnimation(bool idle, bool run)
 {
     _isIdle = idle;
     _isRun = run;
-    if (Platform::Animator* animator = _animator.Get())
+    if (Platform::Animator* animator = _animator.Get(); animator != nullptr && !_animationPending)
     {
         animator->SetBool(AnimStateIdle(), _isIdle);
         animator->SetBool(AnimStateRun(), _isRun);
