@@ -7,12 +7,17 @@
 #include "data/tables/DataManager.h"
 #include "data/tables/RoomUpgradeData.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorControllerParameterType.h"
+#include "platform/content/ContentKey.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshData.h"
+#include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "ui/lobby/ISocialPlatformsHolder.h"
@@ -276,6 +281,62 @@ TEST_F(LobbyRoomScene, PlacedRunnersWanderToSampledPointsAroundTheObstacleAndTur
     {
         EXPECT_GE(runner->PendingWalks(), 1);
     }
+}
+
+// Every room level and every runner skin has its room model at its table address: a room whose floor
+// builds a walkable surface with its obstacle cut out, and a runner with an agent, an animator whose
+// controller has the "Idle" and "Run" bools, and its wandering.
+TEST_F(LobbyRoomScene, EveryLevelAndSkinHasARoomModelAtItsAddress)
+{
+    Platform::Content::ContentSystem& content = *Platform::Content::ContentSystem::Current();
+    const auto& tables = Engine::Data::DataManager::Instance();
+    ASSERT_GT(tables.RoomUpgradeData().Count(), 1u);
+    for (const auto& [level, row] : tables.RoomUpgradeData())
+    {
+        SCOPED_TRACE(row->RoomAssetPath);
+        auto made = content.InstantiateAsync(Platform::Content::ContentKey(row->RoomAssetPath));
+        Platform::GameObject* model = made.WaitForCompletion().Get();
+        ASSERT_NE(model, nullptr);
+        auto* controller = model->GetComponent<UI::RoomObjectController>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(controller->Surface(), nullptr);
+        const Platform::NavMeshData* mesh = controller->Surface()->Data();
+        ASSERT_NE(mesh, nullptr) << "the room's floor is walkable as it wakes";
+        EXPECT_EQ(model->GetComponentsInChildren<Platform::BoxCollider>().size(), 2u)
+            << "a floor and an obstacle";
+        const Vector3 obstacle = model->transform().Find("Obstacle")->Position();
+        const auto beside = mesh->SamplePosition(obstacle, 5.0f);
+        ASSERT_TRUE(beside.has_value());
+        EXPECT_GT(std::hypot(beside->position.x - obstacle.x, beside->position.z - obstacle.z), 0.9f)
+            << "the obstacle's footprint is not walkable";
+        Platform::Object::Destroy(model);
+    }
+    std::size_t skins = 0;
+    for (const auto& [hero, list] : tables.CharacterSkinData())
+    {
+        for (const auto& skin : *list)
+        {
+            SCOPED_TRACE(skin->RoomAssetPath);
+            auto made = content.InstantiateAsync(Platform::Content::ContentKey(skin->RoomAssetPath));
+            Platform::GameObject* model = made.WaitForCompletion().Get();
+            ASSERT_NE(model, nullptr);
+            EXPECT_NE(model->GetComponent<Platform::NavMeshAgent>(), nullptr);
+            const auto* runner = model->GetComponent<RoomRunnerController>();
+            ASSERT_NE(runner, nullptr);
+            EXPECT_EQ(runner->Agent(), model->GetComponent<Platform::NavMeshAgent>());
+            const auto* animator = model->GetComponentInChildren<Platform::Animator>();
+            ASSERT_NE(animator, nullptr);
+            for (const int parameter :
+                 {RoomRunnerController::AnimStateIdle(), RoomRunnerController::AnimStateRun()})
+            {
+                EXPECT_TRUE(
+                    animator->HasParameter(parameter, Platform::AnimatorControllerParameterType::Bool));
+            }
+            Platform::Object::Destroy(model);
+            ++skins;
+        }
+    }
+    EXPECT_GE(skins, 8u);
 }
 
 TEST_F(LobbyRoomScene, TheMyRoomScreenShowsTheRoomAndItsLineUpAndTheHomeButtonHidesIt)
