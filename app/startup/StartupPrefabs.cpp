@@ -29,6 +29,7 @@
 #include "platform/content/ContentSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/nav/NavComponentClasses.h"
 #include "platform/net/NetComponentClasses.h"
 #include "platform/net/NetworkTransformController.h"
 #include "platform/physics/LayerMask.h"
@@ -94,6 +95,7 @@ std::shared_ptr<Platform::ComponentClassRegistry> StartupPrefabs::ComponentClass
 {
     auto classes = std::make_shared<Platform::ComponentClassRegistry>();
     Platform::PhysicsComponentClasses::Register(*classes);
+    Platform::NavComponentClasses::Register(*classes);
     Platform::RenderComponentClasses::Register(*classes);
     Platform::UIComponentClasses::Register(*classes);
     Platform::AudioComponentClasses::Register(*classes);

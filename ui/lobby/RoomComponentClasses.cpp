@@ -18,6 +18,9 @@
 #include "ui/lobby/RoomSponsorshipRewardSlotUI.h"
 #include "ui/lobby/RoomSponsorshipSlotUI.h"
 #include "ui/lobby/RoomUI.h"
+#include "ui/shop/RoomController.h"
+#include "ui/shop/RoomObjectController.h"
+#include "ui/shop/RoomRunnerController.h"
 #include "ui/shop/SocialPlatformsHolder.h"
 
 namespace Vantrel::UI
@@ -42,6 +45,9 @@ void RoomComponentClasses::Register(Platform::ComponentClassRegistry& registry)
     registry.Register<RoomSponsorshipRewardSlotUI>("RoomSponsorshipRewardSlotUI");
     registry.Register<RoomPopUpUpgrade>("RoomPopUpUpgrade");
     registry.Register<SocialPlatformsHolder>("SocialPlatformsHolder");
+    registry.Register<RoomController>("RoomController");
+    registry.Register<RoomObjectController>("RoomObjectController");
+    registry.Register<RoomRunnerController>("RoomRunnerController");
     // The hub's my-room button opens the screen by class.
     (void)Tools::SystemType::Of<RoomUI>();
 }
