@@ -135,7 +135,7 @@ TEST(InGameCourseAsset, TheLevelSceneLoadsTheCourseScreensOnlyWhileTheCoursePlay
     };
     for (const char* screen :
          {"InGameDialogUI", "InGameTutorialSkipButtonUI", "InGameTutorialDeadZoneAnnounceUI",
-          "InGameTutorialCompleteUI", "HighlightMaskUI"})
+          "InGameTutorialCompleteUI", "HighlightMaskUI", "ScreenFader"})
     {
         const std::string reference = std::string("ui/tutorial/") + screen;
         EXPECT_TRUE(listed(contents.TutorialUIObjects, reference)) << screen;
