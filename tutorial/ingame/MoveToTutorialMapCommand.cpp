@@ -10,6 +10,7 @@
 #include "framework/sound/VTAudio.h"
 #include "items/ItemObjectSpawner.h"
 #include "match/core/backend/IFrontendServiceClient.h"
+#include "match/core/session/IGameSceneManager.h"
 #include "match/core/session/records/NetworkRoomInfo.h"
 #include "platform/async/OperationCanceledException.h"
 #include "platform/async/TimeoutException.h"
@@ -112,6 +113,13 @@ void MoveToTutorialMapCommand::Execute()
 
 void MoveToTutorialMapCommand::OnSceneLoaded()
 {
+    // A match that could not load sends the player back out: the course's commands cannot run there.
+    const IGameSceneManager* scenes = IGameSceneManager::Instance();
+    if (scenes != nullptr && scenes->SceneType() != SceneType::IN_GAME)
+    {
+        Fail("the tutorial map did not load: the player is back in another scene");
+        return;
+    }
     Core::DebugPrint::Log(kLogTag, "Tutorial Map Loaded");
     Unsubscribe();
     _move.Stop();

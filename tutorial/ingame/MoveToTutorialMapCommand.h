@@ -19,8 +19,9 @@ namespace Vantrel::Engine::Tutorial::InGame
 // on the official level "Tutorial", gives the local player the course's runner, skin and runner level, loads
 // the music and screen sounds and starts the match; completes on the first scene load after Execute (the
 // match's). The game launcher is the process's, made from the template when there is none. A failed
-// synchronisation, no launcher, a session that does not come up or a match that has not loaded within
-// kMoveLimitSeconds end the course with the join error message where the player is (title or lobby). Cancel
+// synchronisation, no launcher, a session that does not come up, a load that ends in another scene (a match
+// that could not load sends the player back) or a match that has not loaded within kMoveLimitSeconds end the
+// course with the join error message where the player is (title or lobby). Cancel
 // stops the move without completing.
 class MoveToTutorialMapCommand final : public TutorialCommand
 {
