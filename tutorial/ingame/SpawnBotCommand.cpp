@@ -45,6 +45,17 @@ void SpawnBotCommand::Execute()
     run.Forget();
 }
 
+void SpawnBotCommand::Cancel()
+{
+    _cts.Stop();
+    if (_covered)
+    {
+        _covered = false;
+        Platform::ScreenFadeEvent::Trigger(Platform::ScreenFadeEvent::E::FadeOut, 0.0f, _fadeTween, kFaderId,
+                                           true);
+    }
+}
+
 void SpawnBotCommand::RespawnLocalAgentToSpawnPoint()
 {
     const auto* level = Platform::FindObjectOfType<UserLevelEditor::LevelSpawner>();
@@ -114,8 +125,9 @@ Platform::Task<void> SpawnBotCommand::LoadBotSounds(Platform::CancellationToken 
     }
 }
 
-Platform::Task<void> SpawnBotCommand::Fade(bool cover, Platform::CancellationToken token) const
+Platform::Task<void> SpawnBotCommand::Fade(bool cover, Platform::CancellationToken token)
 {
+    _covered = cover;
     Platform::ScreenFadeEvent::Trigger(cover ? Platform::ScreenFadeEvent::E::FadeIn
                                              : Platform::ScreenFadeEvent::E::FadeOut,
                                        kFadeSeconds, _fadeTween, kFaderId, true);
@@ -199,6 +211,7 @@ Platform::Task<void> SpawnBotCommand::Run(Platform::CancellationToken token)
     {
         co_return;
     }
+    _cts.Stop();
     SetCompleted(true);
 }
 

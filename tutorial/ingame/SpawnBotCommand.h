@@ -18,6 +18,7 @@ namespace Vantrel::Engine::Tutorial::InGame
 // ends and the runners go back to the start, and fades back in as the new countdown begins; then the command
 // completes. Waits for the runners and for the countdown end after a minute (logged), uncovering the
 // screen, so the course never hangs behind the fade; Cancel stops the run where it is without completing.
+// The screen fader of id kFaderId (the match scene's) shows the cover.
 class SpawnBotCommand final : public TutorialCommand
 {
 public:
@@ -34,18 +35,20 @@ public:
 
     void OnLoaded() override;
     void Execute() override;
-    void Cancel() override { _cts.Stop(); }
+    // Stops the run; a screen it covered is uncovered at once.
+    void Cancel() override;
     bool IsRunning() const { return _cts.IsWaiting(); }
 
 private:
     Platform::Task<void> Run(Platform::CancellationToken token);
     static void RespawnLocalAgentToSpawnPoint();
     Platform::Task<void> LoadBotSounds(Platform::CancellationToken token) const;
-    Platform::Task<void> Fade(bool cover, Platform::CancellationToken token) const;
+    Platform::Task<void> Fade(bool cover, Platform::CancellationToken token);
 
     std::vector<BotGenerateData> _botGenerateData;
     Platform::TweenCurve _fadeTween = Platform::TweenCurve::Linear;
     PendingWait _cts;
+    bool _covered = false;
 };
 
 } // namespace Vantrel::Engine::Tutorial::InGame
