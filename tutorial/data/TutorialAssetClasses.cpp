@@ -222,8 +222,10 @@ std::vector<BotGenerateData> BotsOf(const TutorialAssetFields& fields, std::stri
         if (entry.Has("OverrideStats"))
         {
             const nlohmann::json& stats = entry.Child("OverrideStats", nlohmann::json::value_t::object);
-            for (const auto& [statName, value] : stats.items())
+            for (const auto& item : stats.items())
             {
+                const std::string statName = item.key();
+                const nlohmann::json& value = item.value();
                 const auto* found = std::find_if(Data::EnumTraits<Data::StatType>::Entries.begin(),
                                                  Data::EnumTraits<Data::StatType>::Entries.end(),
                                                  [&statName](const auto& e) { return e.Name == statName; });
