@@ -1,6 +1,7 @@
 #include "tutorial/TutorialComponentClasses.h"
 
 #include "framework/tools/SystemType.h"
+#include "platform/toolkit/ScreenFader.h"
 #include "tutorial/ui/HighlightMaskUI.h"
 #include "tutorial/ui/InGameDialogUI.h"
 #include "tutorial/ui/InGameTutorialCompleteUI.h"
@@ -19,6 +20,7 @@ void TutorialComponentClasses::Register(Platform::ComponentClassRegistry& regist
     registry.Register<UI::Tutorial::InGameTutorialSkipButtonUI>("InGameTutorialSkipButtonUI");
     registry.Register<UI::Tutorial::InGameTutorialDeadZoneAnnounceUI>("InGameTutorialDeadZoneAnnounceUI");
     registry.Register<UI::Tutorial::InGameTutorialCompleteUI>("InGameTutorialCompleteUI");
+    registry.Register<Platform::ScreenFader>("ScreenFader");
     // The scenes' data files and the scenarios name screens by class.
     (void)Tools::SystemType::Of<UI::Tutorial::OutGameDialogUI>();
     (void)Tools::SystemType::Of<UI::Tutorial::HighlightMaskUI>();

@@ -189,6 +189,9 @@ for i, (name, life) in enumerate([("hit_flash", 0.3), ("skill_cast", 0.8), ("bli
                                   ("snipe_crosshair", 2.0)]):
     UI[name] = i + 1
     ui_rows.append((i + 1, "UI_vfx_" + name, life, vec(1, 1, 1)))
+# The in-game course's highlight of a block of grid cells.
+UI["highlight_grid"] = len(ui_rows) + 1
+ui_rows.append((UI["highlight_grid"], "ui/hud/HighlightGridEffectUI", 3.0, vec(1, 1, 1)))
 
 # ---------------------------------------------------------------------------------------------------------------
 # Skills and their level documents.

@@ -293,6 +293,45 @@ def tutorial_course():
     return race
 
 
+def tutorial():
+    """The in-game control course ("Tutorial"): numbered tutorial areas where the course stops to explain
+    running and jumping (1), the item box (2), the skill (3), the dummy runner among box obstacles (4), the
+    downhill slide (5, on the raised stretch before its slope) and the dead zone (6); then a race against
+    three bots to the goal. The start line has room for the player, the dummy and three bots."""
+    race = Race("Tutorial", 1, "Main")
+    race.ground(-4, 130)
+    race.walls(-4, 130)
+    race.start()
+    race.checkpoints(40, 80)
+    race.goal(126)
+    for number, (x, y) in enumerate([(10, 1), (20, 1), (28, 1), (36, 1), (60, 3), (70, 1)], start=1):
+        race.put("TutorialTriggerSaves", x, y, TriggerID=number, TriggerWidth=2, TriggerHeight=4,
+                 TriggerNumber=number)
+    race.hill(14)
+    race.put("ItemBoxSaves", 22, 2)
+    race.put("ItemBoxSaves", 23, 2)
+    # The dummy's ground: box obstacles in a row, each with a bot jump before it.
+    for x in (44, 47, 50):
+        race.jump_before(x - 2)
+        race.put("BoxObstacleSaves", x, 1)
+    # The slide: a raised stretch that ends in a long slope down.
+    race.jump_before(53)
+    race.tile(54, 1, "RampRight", 1)
+    race.tile(55, 2, "RampRight", 1)
+    for x in range(55, 63):
+        race.tile(x, 1, "Block", 1)
+    for x in range(56, 63):
+        race.tile(x, 2, "Block", 1)
+    race.tile(63, 2, "RampLeft", 1)
+    race.tile(63, 1, "Block", 1)
+    race.tile(64, 1, "RampLeft", 1)
+    race.put("ItemBoxSaves", 90, 2)
+    race.put("JumpSpringSaves", 100, 1, Length=2, Velocity=16.0)
+    race.hill(110)
+    race.turn(120, "Right")
+    return race
+
+
 def ember_works():
     """Main race through the foundry: a switch and a pressure plate with their path blockers, dropping,
     blinking and pushing blocks, a moving platform and a rail overhead, a laser sweeping the track and a
@@ -327,7 +366,7 @@ def ember_works():
     return race
 
 
-RACES = [meadow_dash, harbour_hop, sky_sprint, crown_court, falling_isles, tutorial_course, ember_works]
+RACES = [meadow_dash, harbour_hop, sky_sprint, crown_court, falling_isles, tutorial_course, tutorial, ember_works]
 
 
 def main():

@@ -1,5 +1,6 @@
 #include "tutorial/data/TutorialAssetClasses.h"
 
+#include "data/tables/StatType.h"
 #include "framework/tools/ClassTypeReference.h"
 #include "framework/tools/SystemType.h"
 #include "framework/tools/TypeRegistry.h"
@@ -23,18 +24,26 @@
 #include "tutorial/ingame/AgentJumpCommand.h"
 #include "tutorial/ingame/AgentUseItemCommand.h"
 #include "tutorial/ingame/AnnounceOnSlopeCommand.h"
+#include "tutorial/ingame/AwaitDummyAgentDeadCommand.h"
 #include "tutorial/ingame/AwaitItemCooldownCommand.h"
 #include "tutorial/ingame/AwaitPhaseCommand.h"
 #include "tutorial/ingame/AwaitSkillFullCommand.h"
 #include "tutorial/ingame/ControllableStateCommand.h"
 #include "tutorial/ingame/DeadZoneCommand.h"
+#include "tutorial/ingame/DespawnDummyAgentCommand.h"
 #include "tutorial/ingame/FixMaxSpeedWhileJumpingCommand.h"
+#include "tutorial/ingame/FromLocalAgentTarget.h"
 #include "tutorial/ingame/HandleRaceRetireCommand.h"
+#include "tutorial/ingame/HighlightGridCommand.h"
 #include "tutorial/ingame/InGameDialogCommand.h"
+#include "tutorial/ingame/MoveToTutorialMapCommand.h"
+#include "tutorial/ingame/NearestBoxObstacleTarget.h"
 #include "tutorial/ingame/SetHealthCommand.h"
 #include "tutorial/ingame/SetHeroComponentStateCommand.h"
 #include "tutorial/ingame/SetItemCommand.h"
 #include "tutorial/ingame/SetSkillGaugeCommand.h"
+#include "tutorial/ingame/SpawnBotCommand.h"
+#include "tutorial/ingame/SpawnDummyAgentCommand.h"
 #include "tutorial/ingame/TriggerCollisionCommand.h"
 #include "tutorial/ui/CurrentAttendanceUITarget.h"
 #include "tutorial/ui/DialogUIWithTargetCommand.h"
@@ -42,6 +51,7 @@
 #include "tutorial/ui/HighlightUIWithTargetCommand.h"
 #include "tutorial/ui/OutGameDialogCommand.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <typeindex>
@@ -160,6 +170,75 @@ GamePhase PhaseOf(const TutorialAssetFields& fields, std::string_view name)
                                          {"RoundResult", GamePhase::RoundResult},
                                          {"GameResult", GamePhase::GameResult},
                                          {"POTG", GamePhase::POTG}});
+}
+
+// A spawn target named by its class, with its fields.
+std::shared_ptr<const InGame::SpawnTarget> SpawnTargetOf(const TutorialAssetFields& fields,
+                                                         std::string_view name)
+{
+    const TutorialAssetFields target(fields.Child(name, nlohmann::json::value_t::object), fields.Path(),
+                                     fields.Where() + "." + std::string(name));
+    Tools::TypeRegistry::Register(Tools::SystemType::Of<InGame::FromLocalAgentTarget>());
+    Tools::TypeRegistry::Register(Tools::SystemType::Of<InGame::NearestBoxObstacleTarget>());
+    const std::string className = target.String("class");
+    const std::optional<Tools::SystemType> type = Tools::TypeRegistry::Resolve(className);
+    if (type && type->Index() == std::type_index(typeid(InGame::FromLocalAgentTarget)))
+    {
+        return std::make_shared<InGame::FromLocalAgentTarget>(
+            target.Has("additivePosition") ? target.Vector3("additivePosition") : Platform::Vector3{},
+            target.BoolOr("lookOtherSide", false));
+    }
+    if (type && type->Index() == std::type_index(typeid(InGame::NearestBoxObstacleTarget)))
+    {
+        return std::make_shared<InGame::NearestBoxObstacleTarget>(target.Int("capacity"));
+    }
+    target.Fail("class", "names no spawn target class: \"" + className + "\"");
+}
+
+InGame::TutorialAgentSpawnData AgentSpawnDataOf(const TutorialAssetFields& fields, std::string_view name)
+{
+    const TutorialAssetFields data(fields.Child(name, nlohmann::json::value_t::object), fields.Path(),
+                                   fields.Where() + "." + std::string(name));
+    return {data.Int("HeroId"), data.IntOr("SkinId", 0), data.IntOr("HeroLevel", 1)};
+}
+
+// The course's bots: hero, level, a name (blank: drawn) and stat overrides by stat name.
+std::vector<BotGenerateData> BotsOf(const TutorialAssetFields& fields, std::string_view name)
+{
+    const nlohmann::json& list = fields.Child(name, nlohmann::json::value_t::array);
+    std::vector<BotGenerateData> bots;
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        const std::string where = fields.Where() + "." + std::string(name) + "[" + std::to_string(i) + "]";
+        if (!list[i].is_object())
+        {
+            fields.Fail(name, "holds an entry that is not an object at " + std::to_string(i));
+        }
+        const TutorialAssetFields entry(list[i], fields.Path(), where);
+        BotGenerateData bot;
+        bot.HeroID = entry.Int("HeroID");
+        bot.HeroLevel = entry.IntOr("HeroLevel", 1);
+        bot.OverrideName = entry.StringOr("OverrideName", "");
+        if (entry.Has("OverrideStats"))
+        {
+            const nlohmann::json& stats = entry.Child("OverrideStats", nlohmann::json::value_t::object);
+            for (const auto& item : stats.items())
+            {
+                const std::string statName = item.key();
+                const nlohmann::json& value = item.value();
+                const auto* found = std::find_if(Data::EnumTraits<Data::StatType>::Entries.begin(),
+                                                 Data::EnumTraits<Data::StatType>::Entries.end(),
+                                                 [&statName](const auto& e) { return e.Name == statName; });
+                if (found == Data::EnumTraits<Data::StatType>::Entries.end() || !value.is_number())
+                {
+                    entry.Fail("OverrideStats", "names no stat with a number: \"" + statName + "\"");
+                }
+                bot.OverrideStats[found->Value] = value.get<float>();
+            }
+        }
+        bots.push_back(std::move(bot));
+    }
+    return bots;
 }
 
 template <class T> std::unique_ptr<T> Plain(const TutorialAssetFields&)
@@ -332,6 +411,47 @@ const std::map<std::type_index, Maker<TutorialCommand>>& Commands()
         CommandEntry<InGame::AwaitItemCooldownCommand>(Plain<InGame::AwaitItemCooldownCommand>),
         CommandEntry<InGame::AwaitSkillFullCommand>(Plain<InGame::AwaitSkillFullCommand>),
         CommandEntry<InGame::HandleRaceRetireCommand>(Plain<InGame::HandleRaceRetireCommand>),
+        CommandEntry<InGame::DespawnDummyAgentCommand>(Plain<InGame::DespawnDummyAgentCommand>),
+        CommandEntry<InGame::AwaitDummyAgentDeadCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::AwaitDummyAgentDeadCommand>();
+                c->SetTimeOutSec(f.Float("timeOutSec"));
+                return c;
+            }),
+        CommandEntry<InGame::SpawnDummyAgentCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::SpawnDummyAgentCommand>();
+                c->SetTarget(SpawnTargetOf(f, "target"));
+                c->SetSpawnData(AgentSpawnDataOf(f, "spawnData"));
+                return c;
+            }),
+        CommandEntry<InGame::SpawnBotCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::SpawnBotCommand>();
+                c->SetBotGenerateData(BotsOf(f, "botGenerateData"));
+                return c;
+            }),
+        CommandEntry<InGame::HighlightGridCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::HighlightGridCommand>();
+                c->SetUIEffectId(f.Int("uiEffectId"));
+                c->SetTarget(SpawnTargetOf(f, "target"));
+                const Platform::Vector2 grid =
+                    f.Has("gridSize") ? f.Vector2("gridSize") : Platform::Vector2{1, 1};
+                c->SetGridSize({static_cast<int>(grid.x), static_cast<int>(grid.y)});
+                return c;
+            }),
+        CommandEntry<InGame::MoveToTutorialMapCommand>(
+            [](const TutorialAssetFields& f)
+            {
+                auto c = std::make_unique<InGame::MoveToTutorialMapCommand>();
+                c->SetOverrideData(AgentSpawnDataOf(f, "overrideData"));
+                return c;
+            }),
         CommandEntry<InGame::AnnounceOnSlopeCommand>(
             [](const TutorialAssetFields& f)
             {

@@ -8,13 +8,15 @@
 namespace Vantrel::Engine::Tutorial::InGame
 {
 
-Platform::Net::PlayerRef InGameLocalPlayer::Ref()
+Platform::Net::NetworkRunner* InGameLocalPlayer::Runner()
 {
     Platform::Net::NetworkRunner* runner = Platform::Net::RunnerScope::Current();
-    if (runner == nullptr)
-    {
-        runner = SessionRunnerLookup::Find();
-    }
+    return runner != nullptr ? runner : SessionRunnerLookup::Find();
+}
+
+Platform::Net::PlayerRef InGameLocalPlayer::Ref()
+{
+    Platform::Net::NetworkRunner* runner = Runner();
     return runner != nullptr ? runner->LocalPlayer() : Platform::Net::PlayerRef::None();
 }
 

@@ -7,6 +7,11 @@ namespace Vantrel::Engine
 class VTHeroController;
 } // namespace Vantrel::Engine
 
+namespace Vantrel::Platform::Net
+{
+class NetworkRunner;
+} // namespace Vantrel::Platform::Net
+
 namespace Vantrel::Engine::Tutorial::InGame
 {
 
@@ -19,6 +24,8 @@ public:
     // The local peer's player: that of the session runner in scope, else of the scene's session runner;
     // none without a session.
     static Platform::Net::PlayerRef Ref();
+    // That session runner, or null.
+    static Platform::Net::NetworkRunner* Runner();
     // The runner over which this peer has input authority, or null.
     static VTHeroController* Hero();
 };

@@ -2,19 +2,27 @@
 // sets their fields (a misspelt member refused with its place), and the level scene's data lists the
 // course's screens only among the screens it loads while the course plays, each a prefab of its screen.
 
+#include "data/tables/StatType.h"
 #include "framework/scene/SceneLoadingHandler.h"
 #include "match/core/session/IGameSceneManager.h"
 #include "session/scenes/EngineScenes.h"
 #include "tutorial/data/TutorialAssetError.h"
 #include "tutorial/data/TutorialScenarioReader.h"
 #include "tutorial/ingame/AnnounceOnSlopeCommand.h"
+#include "tutorial/ingame/AwaitDummyAgentDeadCommand.h"
 #include "tutorial/ingame/AwaitPhaseCommand.h"
 #include "tutorial/ingame/ControllableStateCommand.h"
 #include "tutorial/ingame/DeadZoneCommand.h"
+#include "tutorial/ingame/FromLocalAgentTarget.h"
+#include "tutorial/ingame/HighlightGridCommand.h"
 #include "tutorial/ingame/InGameDialogCommand.h"
 #include "tutorial/ingame/InGamePreload.h"
+#include "tutorial/ingame/MoveToTutorialMapCommand.h"
+#include "tutorial/ingame/NearestBoxObstacleTarget.h"
 #include "tutorial/ingame/SetHealthCommand.h"
 #include "tutorial/ingame/SetItemCommand.h"
+#include "tutorial/ingame/SpawnBotCommand.h"
+#include "tutorial/ingame/SpawnDummyAgentCommand.h"
 #include "tutorial/ingame/TriggerCollisionCommand.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +97,54 @@ TEST(InGameCourseAsset, ReadsTheInGameCommandsIntoTheirClasses)
     EXPECT_EQ(scenario->CommandSets().at(0).Commands.size(), 10u);
 }
 
+TEST(InGameCourseAsset, ReadsTheMoveTheDummyTheBotsAndTheirPlaces)
+{
+    const nlohmann::json asset = nlohmann::json::parse(R"({
+        "name": "Course", "targetStep": "InGameControl",
+        "conditions": [],
+        "commandSets": [{"name": "Field", "commands": [
+            {"class": "Vantrel::Engine::Tutorial::InGame::MoveToTutorialMapCommand",
+             "overrideData": {"HeroId": 2, "SkinId": 21, "HeroLevel": 5}},
+            {"class": "Vantrel::Engine::Tutorial::InGame::SpawnDummyAgentCommand",
+             "target": {"class": "Vantrel::Engine::Tutorial::InGame::FromLocalAgentTarget",
+                        "additivePosition": [3, 0, 0], "lookOtherSide": true},
+             "spawnData": {"HeroId": 1, "SkinId": 11, "HeroLevel": 1}},
+            {"class": "Vantrel::Engine::Tutorial::InGame::AwaitDummyAgentDeadCommand", "timeOutSec": 20},
+            {"class": "Vantrel::Engine::Tutorial::InGame::DespawnDummyAgentCommand"},
+            {"class": "Vantrel::Engine::Tutorial::InGame::HighlightGridCommand", "uiEffectId": 10,
+             "target": {"class": "Vantrel::Engine::Tutorial::InGame::NearestBoxObstacleTarget", "capacity": 3},
+             "gridSize": [4, 2]},
+            {"class": "Vantrel::Engine::Tutorial::InGame::SpawnBotCommand", "botGenerateData": [
+                {"HeroID": 3, "HeroLevel": 2, "OverrideName": "Coach", "OverrideStats": {"MaxSpeed": 9.5}},
+                {"HeroID": 1}]}]}]})");
+    const auto scenario = TutorialScenarioReader::Read(asset, "course.json");
+    const auto& move = CommandAt<MoveToTutorialMapCommand>(*scenario, 0);
+    EXPECT_EQ(move.OverrideData().HeroId, 2);
+    EXPECT_EQ(move.OverrideData().SkinId, 21);
+    EXPECT_EQ(move.OverrideData().HeroLevel, 5);
+    const auto& dummy = CommandAt<SpawnDummyAgentCommand>(*scenario, 1);
+    const auto* beside = dynamic_cast<const FromLocalAgentTarget*>(dummy.Target().get());
+    ASSERT_NE(beside, nullptr);
+    EXPECT_EQ(beside->AdditivePosition(), Platform::Vector3(3.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(beside->LookOtherSide());
+    EXPECT_EQ(dummy.SpawnData().SkinId, 11);
+    EXPECT_FLOAT_EQ(CommandAt<AwaitDummyAgentDeadCommand>(*scenario, 2).TimeOutSec(), 20.0f);
+    const auto& grid = CommandAt<HighlightGridCommand>(*scenario, 4);
+    EXPECT_EQ(grid.UIEffectId(), 10);
+    EXPECT_EQ(grid.GridSize(), Platform::Vector2Int(4, 2));
+    const auto* boxes = dynamic_cast<const NearestBoxObstacleTarget*>(grid.Target().get());
+    ASSERT_NE(boxes, nullptr);
+    EXPECT_EQ(boxes->Capacity(), 3);
+    const auto& bots = CommandAt<SpawnBotCommand>(*scenario, 5).BotGenerateDataList();
+    ASSERT_EQ(bots.size(), 2u);
+    EXPECT_EQ(bots[0].HeroID, 3);
+    EXPECT_EQ(bots[0].OverrideName, "Coach");
+    EXPECT_FLOAT_EQ(bots[0].OverrideStats.at(Data::StatType::MaxSpeed), 9.5f);
+    EXPECT_EQ(bots[1].HeroLevel, 1);
+    EXPECT_TRUE(bots[1].OverrideName.empty());
+    EXPECT_TRUE(bots[1].OverrideStats.empty());
+}
+
 TEST(InGameCourseAsset, RefusesAMemberNamedWrongWithItsPlace)
 {
     struct Refusal
@@ -103,6 +159,12 @@ TEST(InGameCourseAsset, RefusesAMemberNamedWrongWithItsPlace)
           Refusal{R"({"class": "Vantrel::Engine::Tutorial::InGame::SetItemCommand", "itemId": 3,
                       "state": "Ready"})",
                   "commandSets[0].commands[0].state"},
+          Refusal{R"({"class": "Vantrel::Engine::Tutorial::InGame::SpawnDummyAgentCommand",
+                      "target": {"class": "Nowhere"}, "spawnData": {"HeroId": 1}})",
+                  "commandSets[0].commands[0].target.class"},
+          Refusal{R"({"class": "Vantrel::Engine::Tutorial::InGame::SpawnBotCommand",
+                      "botGenerateData": [{"HeroID": 1, "OverrideStats": {"Speediness": 2}}]})",
+                  "OverrideStats"},
           Refusal{R"({"class": "Vantrel::Engine::Tutorial::InGame::AnnounceOnSlopeCommand",
                       "localizeKeyOnSuccess": "k", "textPositionOffset": [1, 2]})",
                   "commandSets[0].commands[0].textPositionOffset"}})
@@ -135,7 +197,7 @@ TEST(InGameCourseAsset, TheLevelSceneLoadsTheCourseScreensOnlyWhileTheCoursePlay
     };
     for (const char* screen :
          {"InGameDialogUI", "InGameTutorialSkipButtonUI", "InGameTutorialDeadZoneAnnounceUI",
-          "InGameTutorialCompleteUI", "HighlightMaskUI"})
+          "InGameTutorialCompleteUI", "HighlightMaskUI", "ScreenFader"})
     {
         const std::string reference = std::string("ui/tutorial/") + screen;
         EXPECT_TRUE(listed(contents.TutorialUIObjects, reference)) << screen;
