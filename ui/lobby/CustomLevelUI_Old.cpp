@@ -15,6 +15,7 @@
 #include "platform/net/GameMode.h"
 #include "platform/ui/Canvas.h"
 #include "session/launcher/GameLauncher.h"
+#include "session/scenes/LevelSpawnableSceneBase.h"
 #include "ui/lobby/CustomLevelFolder.h"
 #include "ui/lobby/CustomLevelSlot_Old.h"
 #include "ui/lobby/GameSelectFilter.h"
@@ -430,7 +431,7 @@ void CustomLevelUI_Old::OnCreateNewLevelPressed()
     const std::string name = field != nullptr ? field->GetText() : std::string();
     // The editor saves the level under this name: one that cannot stand as a file name is refused here,
     // before any preference is written.
-    if (!Engine::UserLevelEditor::MapUtils::IsSafePathComponent(name))
+    if (name.empty() || !Engine::UserLevelEditor::MapUtils::IsSafePathComponent(name))
     {
         Core::DebugPrint::LogWarning(kLogTag, "a new level needs a name that can stand as a file name");
         return;
@@ -442,6 +443,8 @@ void CustomLevelUI_Old::OnCreateNewLevelPressed()
         return;
     }
     const Engine::UserData& account = accounts->UserData();
+    // The editor's scene starts a new level on this flag instead of looking for the level's files.
+    Platform::PlayerPrefs::SetInt(Engine::LevelSpawnableSceneBase::kCreateNewMapKey, 1);
     OpenEditor(name, account.UserId(), account.RunnerTag());
 }
 
@@ -452,8 +455,11 @@ void CustomLevelUI_Old::OpenEditor(const std::string& mapName, const std::string
     Platform::PlayerPrefs::SetString(kCreatorIdKey, creatorId);
     Platform::PlayerPrefs::SetString(kCreatorTagKey, creatorTag);
     ShowLoading(true);
+    // The session launcher enters the editor room on the level it names, as the level browser's entries do.
     Engine::NetworkRoomInfo room;
     room.RoomName = kEditorRoomName;
+    room.MapCreatorId = creatorId;
+    room.MapName = mapName;
     _enterTask = EnterEditor(room);
 }
 
