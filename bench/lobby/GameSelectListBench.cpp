@@ -1,13 +1,20 @@
 // Filling the game select list from disk: 100 hostable levels (metadata and a 455 x 256 picture each) in the
-// two local level folders, read, decoded and paired. Target: under 150 ms for the whole list.
+// two local level folders, read, decoded and paired, and the screen opened on them through the screen manager
+// until its 100 rows are bound. Target: under 150 ms for the whole list.
 
 #include "level/UserLevelMetaData.h"
 #include "level/UserLevelSerializer.h"
+#include "platform/engine/Application.h"
 #include "platform/render/Texture2D.h"
 #include "ui/lobby/GameSelectInfo.h"
 #include "ui/lobby/GameSelectLevelFolder.h"
+#include "ui/lobby/GameSelectUI.h"
+
+#include "LobbyBenchScene.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstdint>
 #include <filesystem>
@@ -83,5 +90,44 @@ void GameSelectListFromDisk(benchmark::State& state)
     }
 }
 BENCHMARK(GameSelectListFromDisk)->Unit(benchmark::kMillisecond);
+
+// The screen opened on the same folders, from the open call to the frame that ends with its rows bound.
+void GameSelectScreenOpenFromDisk(benchmark::State& state)
+{
+    const fs::path root = WriteLevels();
+    std::size_t rows = 0;
+    {
+        Bench::LobbyBenchScene scene({Core::UILayerType::Center},
+                                     []
+                                     {
+                                         auto account = Bench::LobbyBenchScene::PlayableAccount();
+                                         account->SetUserId("bench-user");
+                                         return account;
+                                     });
+        // The scene's engine reads its levels from the written folders.
+        Platform::Application::SetPersistentDataPath(root.string());
+        auto& screen =
+            scene.Load<UI::Lobby::GameSelectUI>("ui/lobby/GameSelectUI", Core::UILayerType::Center);
+        scene.engine.Step(0.016f);
+        for (auto _ : state)
+        {
+            const auto started = std::chrono::steady_clock::now();
+            scene.ui->OpenUI<UI::Lobby::GameSelectUI>();
+            scene.engine.Step(0.016f);
+            const auto ended = std::chrono::steady_clock::now();
+            state.SetIterationTime(std::chrono::duration<double>(ended - started).count());
+            rows = screen.SlotCount();
+            scene.ui->CloseUI<UI::Lobby::GameSelectUI>();
+            scene.engine.Step(0.016f);
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    fs::remove_all(root);
+    if (rows != 100)
+    {
+        state.SkipWithError(("not every level got its row: " + std::to_string(rows)).c_str());
+    }
+}
+BENCHMARK(GameSelectScreenOpenFromDisk)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

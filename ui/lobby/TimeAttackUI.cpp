@@ -534,6 +534,12 @@ Platform::Task<void> TimeAttackUI::OnSelectLevelPressedTask(int id)
     {
         co_return;
     }
+    if (outcome != Outcome::Completed)
+    {
+        // A matchmaking that failed after reserving a room leaves no room to join: its join wait ends here
+        // rather than adding the join failure to this outcome's message.
+        source->Cancel();
+    }
     switch (outcome)
     {
     case Outcome::Canceled:

@@ -33,8 +33,8 @@ class TimeAttackSlot;
 // lists the levels whose metadata says TimeAttack, with a text search (level name or creator tag). A choice
 // runs the time-attack matchmaking behind the loading panel: a failure shows its message, a reserved room
 // locks the back key and starts a 15 s wait for the match session, which ends when the session is ready,
-// on back or on close, and otherwise shows the join failure. The back key is released again after every
-// outcome but a match being entered, and whenever the screen closes.
+// on back, on close or when the matchmaking fails, and otherwise shows the join failure. The back key is
+// released again after every outcome but a match being entered, and whenever the screen closes.
 class TimeAttackUI final : public Platform::Cloneable<TimeAttackUI>, public Core::IBaseUI
 {
 public:

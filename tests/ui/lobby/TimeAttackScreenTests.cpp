@@ -235,6 +235,27 @@ TEST_F(TimeAttackScreen, AReservedRoomThatNeverBecomesActiveGivesTheJoinFailureA
     EXPECT_FALSE(ScreenManager().IsEscapeLocked()) << "the list can be left again";
 }
 
+TEST_F(TimeAttackScreen, AFailureAfterAReservedRoomGivesTheBackKeyBackWithOneMessage)
+{
+    ServeCommunity();
+    server.Enqueue(
+        kTimeAttackStream,
+        CallScript().Read().Write(TimeAttackReserved()).Fail(grpc::StatusCode::UNAVAILABLE, "gone"));
+    OpenList();
+    screen->SlotAt(0)->OnSlotClicked();
+    ASSERT_TRUE(StepUntilTrue([&] { return screen->SelectTask().IsCompleted(); }));
+    Step(2);
+    EXPECT_TRUE(NoticeShows(TimeAttackUI::FAILED_TO_MATCH));
+    EXPECT_FALSE(ScreenManager().IsEscapeLocked()) << "the reserved room's lock is released by the failure";
+    EXPECT_FALSE(screen->LoadingShown());
+    ASSERT_TRUE(ScreenManager().CloseUI<UI::AnnouncementUI>());
+    // The failed matchmaking has no room left to join: its join wait ends without a second message.
+    StepSeconds(TimeAttackUI::kJoinWaitSeconds + 1.0f);
+    EXPECT_FALSE(ScreenManager().IsOpenedUI<UI::AnnouncementUI>());
+    EXPECT_FALSE(LoggedAt(Platform::LogType::Error, "TimeAttackInTask failed due to dedicated timeout"));
+    EXPECT_FALSE(ScreenManager().IsEscapeLocked());
+}
+
 TEST_F(TimeAttackScreen, BackWhileWaitingCancelsTheRequestWithoutAMessage)
 {
     ServeCommunity();
