@@ -1,14 +1,8 @@
 #include "ui/lobby/CustomLevelFolder.h"
 
 #include "framework/debug/DebugPrint.h"
-#include "level/UserLevelSerializer.h"
 #include "ui/lobby/GameSelectLevelFolder.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <exception>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -19,65 +13,15 @@ namespace
 
 namespace fs = std::filesystem;
 using Engine::UserLevelEditor::UserLevelMetaData;
-using Engine::UserLevelEditor::UserLevelSerializer;
-
-std::optional<UserLevelMetaData> ReadOwnMetaData(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-    {
-        Core::DebugPrint::LogWarning(CustomLevelFolder::kLogTag, "could not read " + file.string());
-        return std::nullopt;
-    }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
-                                          std::istreambuf_iterator<char>());
-    if (stream.bad())
-    {
-        Core::DebugPrint::LogWarning(CustomLevelFolder::kLogTag, "could not read " + file.string());
-        return std::nullopt;
-    }
-    try
-    {
-        std::optional<UserLevelMetaData> meta = UserLevelSerializer::DeserializeMetaData(bytes);
-        if (!meta)
-        {
-            Core::DebugPrint::LogWarning(CustomLevelFolder::kLogTag,
-                                         "not a level metadata record, skipped: " + file.string());
-        }
-        return meta;
-    }
-    catch (const std::exception& error)
-    {
-        Core::DebugPrint::LogWarning(CustomLevelFolder::kLogTag, "unreadable level metadata, skipped: " +
-                                                                     file.string() + ": " + error.what());
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
 std::vector<CustomLevelInfo> CustomLevelFolder::Read(const fs::path& folder, std::string_view userId)
 {
     std::vector<CustomLevelInfo> infos;
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
+    for (const fs::path& file : GameSelectLevelFolder::MetaDataFiles(folder))
     {
-        Core::DebugPrint::LogWarning(kLogTag, "could not create " + folder.string() + ": " + error.message());
-        return infos;
-    }
-    std::vector<fs::path> metaFiles;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    {
-        if (it->is_regular_file(error) && it->path().extension() == ".kmmeta")
-        {
-            metaFiles.push_back(it->path());
-        }
-    }
-    std::sort(metaFiles.begin(), metaFiles.end());
-    for (const fs::path& file : metaFiles)
-    {
-        std::optional<UserLevelMetaData> meta = ReadOwnMetaData(file);
+        std::optional<UserLevelMetaData> meta = GameSelectLevelFolder::ReadMetaData(file);
         if (!meta)
         {
             continue;

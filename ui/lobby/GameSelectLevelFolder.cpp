@@ -42,32 +42,6 @@ std::optional<std::vector<std::uint8_t>> ReadBytes(const fs::path& file)
     return bytes;
 }
 
-std::optional<UserLevelMetaData> ReadMetaData(const fs::path& file)
-{
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(file);
-    if (!bytes)
-    {
-        Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag, "could not read " + file.string());
-        return std::nullopt;
-    }
-    try
-    {
-        std::optional<UserLevelMetaData> meta = UserLevelSerializer::DeserializeMetaData(*bytes);
-        if (!meta)
-        {
-            Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag,
-                                         "not a level metadata record, skipped: " + file.string());
-        }
-        return meta;
-    }
-    catch (const std::exception& error)
-    {
-        Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag, "unreadable level metadata, skipped: " +
-                                                                         file.string() + ": " + error.what());
-        return std::nullopt;
-    }
-}
-
 // The picture as a sprite, without logging (it runs on the decoding threads); `undecodable` tells a file that
 // holds bytes but no picture.
 std::shared_ptr<Platform::Sprite> DecodeThumbnail(const fs::path& file, bool& undecodable)
@@ -101,6 +75,53 @@ void LogUndecodable(const fs::path& file)
 
 } // namespace
 
+std::vector<fs::path> GameSelectLevelFolder::MetaDataFiles(const fs::path& folder)
+{
+    std::vector<fs::path> metaFiles;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+    {
+        Core::DebugPrint::LogWarning(kLogTag, "could not create " + folder.string() + ": " + error.message());
+        return metaFiles;
+    }
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
+        if (it->is_regular_file(error) && it->path().extension() == ".kmmeta")
+        {
+            metaFiles.push_back(it->path());
+        }
+    }
+    std::sort(metaFiles.begin(), metaFiles.end());
+    return metaFiles;
+}
+
+std::optional<UserLevelMetaData> GameSelectLevelFolder::ReadMetaData(const fs::path& file)
+{
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadBytes(file);
+    if (!bytes)
+    {
+        Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag, "could not read " + file.string());
+        return std::nullopt;
+    }
+    try
+    {
+        std::optional<UserLevelMetaData> meta = UserLevelSerializer::DeserializeMetaData(*bytes);
+        if (!meta)
+        {
+            Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag,
+                                         "not a level metadata record, skipped: " + file.string());
+        }
+        return meta;
+    }
+    catch (const std::exception& error)
+    {
+        Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag, "unreadable level metadata, skipped: " +
+                                                                         file.string() + ": " + error.what());
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<Platform::Sprite> GameSelectLevelFolder::LoadThumbnail(const fs::path& file)
 {
     bool undecodable = false;
@@ -119,26 +140,9 @@ namespace
 void ReadRecords(const fs::path& folder, std::string_view userId, std::vector<GameSelectInfo>& infos,
                  std::vector<fs::path>& pictures)
 {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
+    for (const fs::path& file : GameSelectLevelFolder::MetaDataFiles(folder))
     {
-        Core::DebugPrint::LogWarning(GameSelectLevelFolder::kLogTag,
-                                     "could not create " + folder.string() + ": " + error.message());
-        return;
-    }
-    std::vector<fs::path> metaFiles;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-    {
-        if (it->is_regular_file(error) && it->path().extension() == ".kmmeta")
-        {
-            metaFiles.push_back(it->path());
-        }
-    }
-    std::sort(metaFiles.begin(), metaFiles.end());
-    for (const fs::path& file : metaFiles)
-    {
-        std::optional<UserLevelMetaData> meta = ReadMetaData(file);
+        std::optional<UserLevelMetaData> meta = GameSelectLevelFolder::ReadMetaData(file);
         if (!meta)
         {
             continue;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "level/UserLevelMetaData.h"
 #include "ui/lobby/GameSelectInfo.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,12 @@ public:
     // The official folder, then the custom one, under the persistent data path.
     static std::vector<GameSelectInfo> ReadAll(const std::filesystem::path& persistentDataPath,
                                                std::string_view userId);
+    // The metadata files (".kmmeta") of the folder in file-name order; the folder is created when missing
+    // (none, with a warning, when it cannot be).
+    static std::vector<std::filesystem::path> MetaDataFiles(const std::filesystem::path& folder);
+    // One metadata file's record; nothing, with a warning, for a file that does not read.
+    static std::optional<Engine::UserLevelEditor::UserLevelMetaData>
+    ReadMetaData(const std::filesystem::path& file);
     // The whole picture with its pivot at the centre; null for a missing, empty or undecodable file.
     static std::shared_ptr<Platform::Sprite> LoadThumbnail(const std::filesystem::path& file);
 };
