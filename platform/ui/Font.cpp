@@ -1,5 +1,7 @@
 #include "platform/ui/Font.h"
 
+#include <unicode/uchar.h>
+
 namespace Vantrel::Platform
 {
 
@@ -17,6 +19,13 @@ float Font::Advance(char32_t character, float fontSize) const
     if (character == U'\t')
     {
         return 4.0f * _advanceEm * fontSize;
+    }
+    // Wide characters (Hangul, kana, ideographs, full-width forms) take two cells, as their faces draw them.
+    const auto width = static_cast<UEastAsianWidth>(
+        u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_EAST_ASIAN_WIDTH));
+    if (width == U_EA_WIDE || width == U_EA_FULLWIDTH)
+    {
+        return 2.0f * _advanceEm * fontSize;
     }
     return _advanceEm * fontSize;
 }

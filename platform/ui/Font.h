@@ -8,9 +8,10 @@
 namespace Vantrel::Platform
 {
 
-// The metrics a text is measured with. The built-in font gives every character the same advance (half the
-// font size) and lines 1.2 font sizes apart, so layouts are the same on every machine and in headless runs;
-// a renderer with real fonts supplies fonts with their own metrics.
+// The metrics a text is measured with. The built-in font gives each character a fixed advance (half the
+// font size; twice that for wide characters such as Hangul, kana and ideographs) and lines 1.2 font sizes
+// apart, so layouts are the same on every machine and in headless runs; a renderer with real fonts supplies
+// fonts with their own metrics.
 class Font
 {
 public:

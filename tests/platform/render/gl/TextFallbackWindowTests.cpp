@@ -69,7 +69,7 @@ TEST(TextFallbackWindowTest, AHangulNameDrawsWithTheFallbackFaceOnTheLatinBaseli
     withFallback->SetFallbackSource([fallback](Font::Fallbacks& fonts) { fonts.push_back(fallback); });
 
     Canvas& canvas = UIFactory::CreateCanvas("Canvas");
-    // "H김민수" at 80 units, each character 40 units wide with the font's metrics.
+    // "H김민수" at 80 units: "H" 40 units wide with the font's metrics, each Hangul syllable 80.
     Text& name = UIFactory::CreateText("Name", canvas.transform(), "H\uae40\ubbfc\uc218", {320.0f, 120.0f});
     name.SetFontSize(80);
     name.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
